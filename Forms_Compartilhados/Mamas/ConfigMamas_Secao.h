@@ -11,7 +11,7 @@
 
 VELMORA_GLOBAIS_DA_SECAO(VELMORA_CHAVES_MAMAS)
 
-// The section's table, in the order its keys are written (the form reads them in its own order).
+// The section's table, in the order the settings window writes and the form reads its keys.
 const TSecaoDeConfiguracoes &Secao_ConfiguracoesMamas();
 // The default paragraph order, also the reference of the order check.
 QString Ordem_Padrao_dos_Paragrafos_USMamas();

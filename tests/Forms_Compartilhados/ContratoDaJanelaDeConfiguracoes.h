@@ -74,7 +74,7 @@ protected:
     void naJanela(const std::function<void(TJanelaDeConfiguracoesDeExame *)> &f)
     {
         bool abriu = false;
-        quandoAbrirJanela([&](QDialog *d) {
+        const auto espera = quandoAbrirJanela([&](QDialog *d) {
             abriu = true;
             auto *janela = qobject_cast<TJanelaDeConfiguracoesDeExame *>(d);
             if (!janela) {

@@ -1,6 +1,7 @@
 #include "Abdome/ConfigAbdome.h"
 #include "Abdome/Form_Abdome.h"
 #include "AmbienteDeFormularios.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
@@ -15,17 +16,16 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
-// Runs `acao` on the settings window as soon as the opener shows it modally; the action must
-// close it (through the window's own buttons).
-void quandoAbrir(std::function<void(TFormConfigAbdome *)> acao)
+// Runs `acao` on the settings window as soon as the opener shows it modally, while the returned
+// wait lives; the action must close it (through the window's own buttons).
+EsperaDeJanela quandoAbrir(std::function<void(TFormConfigAbdome *)> acao)
 {
-    QTimer::singleShot(0, [acao] {
-        ASSERT_NE(FormConfigAbdome, nullptr);
-        acao(FormConfigAbdome);
+    return quandoAbrirJanela<TFormConfigAbdome>([acao](TFormConfigAbdome *janela) {
+        ASSERT_EQ(janela, FormConfigAbdome);
+        acao(janela);
         if (FormConfigAbdome && FormConfigAbdome->isVisible()) {
             ADD_FAILURE() << "a janela deveria ter fechado";
             FormConfigAbdome->done(0);
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(JanelaAbdomeTeste, AbrirEFecharSemMexerNaoPerguntaNemGrava)
 {
-    quandoAbrir([](TFormConfigAbdome *j) {
+    const auto espera = quandoAbrir([](TFormConfigAbdome *j) {
         EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Configurações US de Abdome/Pelve"));
         EXPECT_FALSE(j->Configuracoes_foram_alteradas);
         EXPECT_EQ(j->lbOrdemDosParagrafos->itens().join(QLatin1Char('*')), Ordem_Padrao_dos_Paragrafos_USAbdome());
@@ -65,7 +65,7 @@ TEST_F(JanelaAbdomeTeste, GravarComSimGuardaOsControlesEOTextoPosLaudo)
 {
     const QString tituloAntes = TituloUSPelve;
     dialogos->responder(Dialogos::mrYes);
-    quandoAbrir([this](TFormConfigAbdome *j) {
+    const auto espera = quandoAbrir([this](TFormConfigAbdome *j) {
         edicao(j, "edtVolMaxProstata")->setText(QStringLiteral("30"));
         edicao(j, "edtTituloUSPelve")->setText(QStringLiteral("Outro título"));
         caixa(j, "cbIncluirTituloUSAbdome")->setChecked(false);
@@ -103,7 +103,7 @@ TEST_F(JanelaAbdomeTeste, GravarComSimGuardaOsControlesEOTextoPosLaudo)
 TEST_F(JanelaAbdomeTeste, GravarComNaoFechaSemGravarEReiniciarNaoTocaAsGlobais)
 {
     dialogos->responder(Dialogos::mrNo);
-    quandoAbrir([this](TFormConfigAbdome *j) {
+    const auto espera = quandoAbrir([this](TFormConfigAbdome *j) {
         edicao(j, "edtConclusaoPreferidaNormal")->setText(QStringLiteral("x"));
         j->lbOrdemDosParagrafos->definirItens({QStringLiteral("b"), QStringLiteral("a")});
         findByName<QPushButton>(j, QStringLiteral("btResetarConfiguracoes"))->click();

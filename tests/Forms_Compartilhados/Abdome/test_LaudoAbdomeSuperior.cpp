@@ -5,6 +5,7 @@
 #include "Abdome/FormImagemSegmentacaoHepatica.h"
 #include "Abdome/Form_Abdome.h"
 #include "AmbienteDeFormularios.h"
+#include "JanelaModal.h"
 #include "Comum/RelatorioRTF.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <vector>
 
@@ -995,12 +995,10 @@ TEST_F(LaudoAbdomeSuperiorTeste, JanelaDaSegmentacaoHepatica)
     Modo_de_Teste = false;
     QString titulo;
     QSize tamanho;
-    QTimer::singleShot(0, [&] {
-        if (auto *janela = qobject_cast<TFormSegmentacaoHepatica *>(QApplication::activeModalWidget())) {
-            titulo = janela->windowTitle();
-            tamanho = janela->size();
-            janela->close();
-        }
+    const auto espera = quandoAbrirJanela<TFormSegmentacaoHepatica>([&](TFormSegmentacaoHepatica *janela) {
+        titulo = janela->windowTitle();
+        tamanho = janela->size();
+        janela->close();
     });
     botao->click();
     EXPECT_EQ(titulo, QStringLiteral("Velmora - Segmentação Hepática"));

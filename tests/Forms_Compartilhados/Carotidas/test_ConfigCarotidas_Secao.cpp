@@ -1,5 +1,6 @@
-// The carotid settings section as a whole (keys, defaults, kinds, write and read orders, what a
-// bad or missing value reads as) and the exam's section of the phrase bank, character for character.
+// The carotid settings section as a whole (keys, defaults, kinds, the order the window writes and
+// the form reads them, what a bad or missing value reads as) and the exam's section of the phrase
+// bank, character for character.
 
 #include "AmbienteDeFormularios.h"
 #include "Carotidas/ConfigCarotidas_Secao.h"
@@ -39,7 +40,7 @@ class ConfigCarotidasSecaoTeste : public AmbienteDeFormularios
 {
 };
 
-TEST_F(ConfigCarotidasSecaoTeste, ChavesPadroesTiposEOrdens)
+TEST_F(ConfigCarotidasSecaoTeste, ChavesPadroesETiposNaOrdemDeGravacao)
 {
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesCarotidas();
     EXPECT_EQ(s.secao(), QStringLiteral("ConfiguracoesCarotidas"));

@@ -1,5 +1,5 @@
-// The lower-limb arterial Doppler settings: the section "ConfiguracoesDopplerArterial" (7 keys,
-// their defaults, write order and read order, the order check and the separator) and its window
+// The lower-limb arterial Doppler settings: the section "ConfiguracoesDopplerArterial" (its keys,
+// their defaults and write order, the order check and the separator) and its window
 // (the title kept while switched off, the fibular and spacing choices, the active tab highlighted
 // once the section is written, the reset, "Não", a write that fails) and the window's inventory.
 

@@ -1,4 +1,4 @@
-// The upper-limb Doppler settings: the section "ConfiguracoesDopplerMMSS" (ten keys, their
+// The upper-limb Doppler settings: the section "ConfiguracoesDopplerMMSS" (its keys, their
 // defaults and write order, the order check and the separator that "SaltarLinhasMMSS" gives) and
 // its window (show, the titles saved whatever the title box says, reset, closing a changed window,
 // the closing text "DMMSS.PLD") and the window's inventory. "Não", a write that fails and the

@@ -1,4 +1,4 @@
-// The lower-limb venous Doppler settings: the section "ConfiguracoesDopplerVenoso" (13 keys, their
+// The lower-limb venous Doppler settings: the section "ConfiguracoesDopplerVenoso" (its keys, their
 // defaults and write order, the order check and the separator) and its window (how each choice is
 // shown for stored values it does not write, the title that is saved whatever its box says, the
 // reset) and the window's inventory. "Não", a write that fails and the opener:

@@ -1,5 +1,5 @@
 // The breast settings window: showing the stored values, the nodule-word and BI-RADS interlock with
-// its messages (also while the window opens), saving the 27 keys in the key rows' order with the
+// its messages (also while the window opens), saving every key in the key rows' order with the
 // plural opening taken from the singular radio button, the reset, closing with changes, a failed
 // write that keeps the window and its edits, and the checked-in inventory.
 

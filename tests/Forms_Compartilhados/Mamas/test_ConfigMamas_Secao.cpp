@@ -1,5 +1,6 @@
-// The breast settings section as a whole: keys, defaults, kinds, write and read orders, the skin
-// switch read however its letters are written, and what a bad paragraph order reads as.
+// The breast settings section as a whole: keys, defaults, kinds, the order the window writes and
+// the form reads them, the skin switch read however its letters are written, and what a bad
+// paragraph order reads as.
 
 #include "AmbienteDeFormularios.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
@@ -60,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(ConfigMamasSecaoTeste, ChavesPadroesTiposEOrdens)
+TEST_F(ConfigMamasSecaoTeste, ChavesPadroesETiposNaOrdemDeGravacao)
 {
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesMamas();
     EXPECT_EQ(s.secao(), QStringLiteral("ConfiguracoesMamas"));

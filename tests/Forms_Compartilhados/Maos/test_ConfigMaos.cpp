@@ -1,4 +1,4 @@
-// The hand settings: the section "ConfiguracoesMaos" (fourteen keys, their defaults and write
+// The hand settings: the section "ConfiguracoesMaos" (its keys, their defaults and write
 // order, the order check and the separator) and its window (show rules, the inverted "NÃO
 // CONCLUIR O EXAME" with the six conclusions it turns off, the finger word stored without its
 // accent, the title stored only while included, the reset's values). A failed write, the reset's
@@ -34,7 +34,7 @@ protected:
     bool conclusoesHabilitadas(QWidget *j, bool habilitadas) { return edicoesHabilitadas(j, kConclusoes, habilitadas); }
 };
 
-TEST_F(ConfigMaosTeste, SecaoComQuatorzeChavesNaOrdemDeGravacao)
+TEST_F(ConfigMaosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
     conferirChavesEPadroes({
         {"ConclusaoPreferidaCorpoEstranho", "Imagem compatível com corpo estranho na face %1 %2."},

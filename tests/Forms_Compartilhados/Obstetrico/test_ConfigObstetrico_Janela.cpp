@@ -1,5 +1,5 @@
 // The obstetric settings window: showing the stored values (switches, formula, organ lists, limits,
-// orders, both closing texts), the save with the 50 keys in their write order, the limits written
+// orders, both closing texts), the save with every key in its write order, the limits written
 // only while the normal values are cited, the range checks and the week check that stop a save
 // without changing anything, the DBP always cited, a failed write, the reset, the drag lists,
 // closing with and without changes, and the checked-in inventory.

@@ -6,6 +6,7 @@
 
 #include "Comum/Configuracoes.h"
 #include "Excecoes.h"
+#include "JanelaModal.h"
 #include "KitDeExame.h"
 #include "Obstetrico/FormGraficoDeCurvaDeCA.h"
 #include "Obstetrico/FormGraficoDeCurvaDeCC.h"
@@ -36,7 +37,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QValueAxis>
 
 namespace {
@@ -249,17 +249,14 @@ protected:
     std::optional<Aberta> abrir(const char *botao, Janela *&global)
     {
         std::optional<Aberta> lida;
-        QTimer::singleShot(0, [&] {
-            if (!global)
-                return;
-            lida = Aberta{global->titulo(), pontosDe(global->grafico()->series().at(CurvasDeCrescimento::indiceDoPonto(global->curva())))};
-            EXPECT_FALSE(pontosDe(global->grafico()->series().first()).isEmpty());   // filled when shown
-            global->done(0);
+        const auto espera = quandoAbrirJanela<Janela>([&](Janela *janela) {
+            EXPECT_EQ(janela, global);
+            lida = Aberta{janela->titulo(), pontosDe(janela->grafico()->series().at(CurvasDeCrescimento::indiceDoPonto(janela->curva())))};
+            EXPECT_FALSE(pontosDe(janela->grafico()->series().first()).isEmpty());   // filled when shown
+            janela->done(0);
         });
         controle<QPushButton>(botao)->click();
         EXPECT_EQ(global, nullptr);
-        if (!lida)
-            QCoreApplication::processEvents();   // the timer of a window that never opened
         return lida;
     }
 };

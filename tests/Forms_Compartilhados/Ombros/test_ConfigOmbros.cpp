@@ -1,4 +1,4 @@
-// The shoulder settings: the section "ConfiguracoesOmbros" (thirteen keys, their defaults and
+// The shoulder settings: the section "ConfiguracoesOmbros" (its keys, their defaults and
 // write order, the order check and the separator) and its window (show rules, the inverted
 // "NÃO CONCLUIR O EXAME" with the seven conclusions it turns off, the title stored only while
 // included, the noun, the reset's values). A failed write, the reset's save and the save that
@@ -35,7 +35,7 @@ protected:
     bool conclusoesHabilitadas(QWidget *j, bool habilitadas) { return edicoesHabilitadas(j, kConclusoes, habilitadas); }
 };
 
-TEST_F(ConfigOmbrosTeste, SecaoComTrezeChavesNaOrdemDeGravacao)
+TEST_F(ConfigOmbrosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
     conferirChavesEPadroes({
         {"Conclusao_Preferida_Ombro_Tenossinovite_da_cabeca_longa_do_biceps", "Tenossinovite da cabeça longa do bíceps braquial."},

@@ -1,5 +1,5 @@
-// The penis settings: the section "ConfiguracoesPenis" (keys and defaults in the window's write
-// order, the form's own reading order, the order check, the separator), its window (caption,
+// The penis settings: the section "ConfiguracoesPenis" (keys and defaults in the order the window
+// writes and the form reads them, the order check, the separator), its window (caption,
 // buttons, every key shown and stored, the rule that both titles are stored only while "Incluir
 // título" is ticked, the reset, the closing text "PENIS.PLD") and its checked-in inventory.
 

@@ -1,4 +1,4 @@
-// The wrist settings: the section "ConfiguracoesPunhos" (thirteen keys, their defaults and write
+// The wrist settings: the section "ConfiguracoesPunhos" (its keys, their defaults and write
 // order, the order check and the separator) and its window (show rules, the inverted "não citar
 // valores normais" and "NÃO CONCLUIR O EXAME" with the five conclusions it turns off, the title
 // stored only while included, the median-nerve track bar and its "valor:", the reset's values). A
@@ -42,7 +42,7 @@ protected:
 };
 
 
-TEST_F(ConfigPunhosTeste, SecaoComTrezeChavesNaOrdemDeGravacao)
+TEST_F(ConfigPunhosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
     conferirChavesEPadroes({
         {"TituloUSPunhos", "Ultrassonografia do Punho"},

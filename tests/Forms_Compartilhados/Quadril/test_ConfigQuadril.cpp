@@ -1,4 +1,4 @@
-// The hip settings: the section "ConfiguracoesQuadril" (13 keys, their defaults, the two order
+// The hip settings: the section "ConfiguracoesQuadril" (its keys, their defaults, the two order
 // checks, the separator) and its window (caption, every key shown and stored in the write order,
 // the title rule, "NÃO CONCLUIR O EXAME", the two order lists, reset), and the window's inventory.
 // A failed write, the opener and the form's re-reading: ContratoDaJanelaDeConfiguracoes.h.
@@ -28,7 +28,7 @@ const char *const kOrdemInfantil = "derrame_articular*cabeças_femorais*acetábu
 
 class ConfigQuadrilTeste : public AmbienteDaSecao<Secao_ConfiguracoesQuadril> {};
 
-TEST_F(ConfigQuadrilTeste, SecaoComTrezeChavesNaOrdemDeGravacaoEPadroes)
+TEST_F(ConfigQuadrilTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
     // The write order of the settings window, with each key's default.
     const std::pair<const char *, const char *> esperadas[] = {

@@ -1,4 +1,4 @@
-// The scrotal settings: the section "ConfiguracoesTesticulos" (its fifteen keys and defaults as one
+// The scrotal settings: the section "ConfiguracoesTesticulos" (its keys and defaults as one
 // table, the normal conclusion held in its own global, the reader's checks and the separator) and
 // its window (every key shown and stored, the title rule where the Doppler title is stored always,
 // the include box that enables both titles, the reset's values). A failed write, the reset's save
@@ -22,7 +22,7 @@
 
 class ConfigTesticulosTeste : public AmbienteDaSecao<Secao_ConfiguracoesTesticulos> {};
 
-TEST_F(ConfigTesticulosTeste, SecaoComAsQuinzeChavesEPadroes)
+TEST_F(ConfigTesticulosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
     // In the order the window writes them.
     conferirChavesEPadroes({

@@ -1,4 +1,4 @@
-// The thyroid settings: the section "ConfiguracoesTireoide" (51 keys, defaults, the order check and
+// The thyroid settings: the section "ConfiguracoesTireoide" (its keys, defaults, the order check and
 // the separator) and its window (every key round-trips, the four-way terminology choice, the volume
 // limits on track bars, the pattern families, the click rules, the reset and the closing text).
 

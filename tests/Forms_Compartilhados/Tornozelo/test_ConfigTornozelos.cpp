@@ -1,4 +1,4 @@
-// The ankle and foot settings: the section "ConfiguracoesTornozelos" (its fourteen keys and
+// The ankle and foot settings: the section "ConfiguracoesTornozelos" (its keys and
 // defaults as one table, the reader's checks and the separator) and its window (every key shown
 // and stored, the title rule with the include box that enables the ankle title alone, the inverted
 // "NÃO CONCLUIR O EXAME" and the conclusion boxes it disables, the reset's values). A failed
@@ -23,7 +23,7 @@
 
 class ConfigTornozelosTeste : public AmbienteDaSecao<Secao_ConfiguracoesTornozelos> {};
 
-TEST_F(ConfigTornozelosTeste, SecaoComAsQuatorzeChavesEPadroes)
+TEST_F(ConfigTornozelosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
     conferirChavesEPadroes({
         {"TituloUSTornozelos", "Ultrassonografia do Tornozelo"},

@@ -1,13 +1,13 @@
 #include "AmbienteDeTeste.h"
 #include "DialogoComMarcacoes.h"
 #include "DialogosWidgets.h"
+#include "JanelaModal.h"
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QMessageBox>
-#include <QTimer>
 
 class DialogosWidgetsTeste : public AmbienteDeTeste {};
 
@@ -16,9 +16,7 @@ TEST_F(DialogosWidgetsTeste, CaixaMostraOTextoComoTextoSimples)
     DialogosWidgets reais;
     Qt::TextFormat formato = Qt::AutoText;
     QString texto;
-    QTimer::singleShot(0, [&] {
-        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(caixa, nullptr);
+    const auto espera = quandoAbrirJanela<QMessageBox>([&](QMessageBox *caixa) {
         formato = caixa->textFormat();
         texto = caixa->text();
         caixa->buttons().first()->click();
@@ -69,9 +67,7 @@ TEST_F(DialogosWidgetsTeste, PerguntaComCaixasDeMarcacaoNoLugarDadoEEstadosDevol
     }
 
     DialogosWidgets reais;
-    QTimer::singleShot(0, [] {
-        auto *caixa = qobject_cast<TDialogoComMarcacoes *>(QApplication::activeModalWidget());
-        ASSERT_NE(caixa, nullptr);
+    auto espera = quandoAbrirJanela<TDialogoComMarcacoes>([](TDialogoComMarcacoes *caixa) {
         caixa->caixas()[0]->setChecked(false);
         caixa->caixas()[1]->setChecked(true);
         caixa->findChildren<QPushButton *>().first()->click();
@@ -81,7 +77,7 @@ TEST_F(DialogosWidgetsTeste, PerguntaComCaixasDeMarcacaoNoLugarDadoEEstadosDevol
     EXPECT_TRUE(m.marcacoes[1].marcada);
 
     // Esc answers the Esc result and the boxes keep what they show.
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    espera = quandoAbrirJanela<TDialogoComMarcacoes>([](TDialogoComMarcacoes *caixa) { caixa->close(); });
     EXPECT_EQ(reais.mostrarComMarcacoes(m), Dialogos::mrNo);
     EXPECT_TRUE(m.marcacoes[1].marcada);
 }

@@ -5,11 +5,11 @@
 
 #include "AmbienteDeTeste.h"
 #include "DialogosWidgets.h"
+#include "JanelaModal.h"
 #include "JanelasNoTopo.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -25,20 +25,17 @@ struct Vista {
     QString classe;
 };
 
-// On the next modal window that opens: notes how it stands, then closes it as Esc would.
-void verEFechar(Vista *vista)
+// On the next modal window that opens, while the returned wait lives: notes how it stands, then
+// closes it as Esc would.
+EsperaDeJanela verEFechar(Vista *vista)
 {
     *vista = {};
-    QTimer::singleShot(0, [vista] {
-        QWidget *janela = QApplication::activeModalWidget();
-        ASSERT_NE(janela, nullptr);
+    return quandoAbrirJanela([vista](QDialog *janela) {
         vista->aberta = true;
         vista->classe = QString::fromLatin1(janela->metaObject()->className());
         vista->noTopo = janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         vista->noTopoNaTela = janela->windowHandle() && janela->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-        auto *dialogo = qobject_cast<QDialog *>(janela);
-        ASSERT_NE(dialogo, nullptr);
-        dialogo->reject();
+        janela->reject();
     });
 }
 
@@ -118,7 +115,7 @@ TEST_F(JanelasNoTopoTeste, CadaCaixaAbreNaFrenteDaJanelaQueFicaNoTopo)
         espera.show();
         principal.activateWindow();
         QApplication::processEvents();
-        verEFechar(&vista);
+        const auto resposta = verEFechar(&vista);
         c.abrir();
         ASSERT_TRUE(vista.aberta);
         EXPECT_TRUE(vista.noTopo) << vista.classe.toStdString();
@@ -135,7 +132,7 @@ TEST_F(JanelasNoTopoTeste, CadaCaixaAbreNaFrenteDaJanelaQueFicaNoTopo)
             }
             principal.activateWindow();
             QApplication::processEvents();
-            verEFechar(&vista);
+            const auto resposta = verEFechar(&vista);
             c.abrir();
             ASSERT_TRUE(vista.aberta);
             EXPECT_FALSE(vista.noTopo) << vista.classe.toStdString() << (minimizada ? " minimised" : " hidden");

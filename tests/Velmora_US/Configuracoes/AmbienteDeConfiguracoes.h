@@ -8,6 +8,7 @@
 #include "Comum/Comandos.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/ServicosDoPrincipal.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "Principal/JanelasRegistradas.h"
 
@@ -60,10 +61,9 @@ protected:
     void abrir(const QString &comando, Janela *&global, std::function<void(Janela *)> acao)
     {
         bool agiu = false;
-        QTimer::singleShot(0, [&] {
+        const auto espera = quandoAbrirJanela<Janela>([&](Janela *janela) {
             agiu = true;
-            ASSERT_NE(global, nullptr);
-            ASSERT_TRUE(global->isVisible());
+            ASSERT_EQ(janela, global);
             acao(global);
             if (global && global->isVisible()) {
                 ADD_FAILURE() << "a janela deveria ter fechado";

@@ -118,34 +118,35 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoPeloMenuPassaPorCadaPaginaEGrava
 TEST_F(AssistentesJanelasTeste, AssistenteBasicoNaPrimeiraExecucao)
 {
     // "Prefiro fazer isso mais tarde": nothing is written.
-    QTimer::singleShot(0, [] {
-        ASSERT_NE(FormAssistenteDeConfiguracoesUS, nullptr);
-        EXPECT_EQ(paginaAtual(FormAssistenteDeConfiguracoesUS->PageControl1), QStringLiteral("tpPerguntaInicial"));
-        EXPECT_TRUE(FormAssistenteDeConfiguracoesUS->chbNaoExibirAssistenteNovamente->isVisible());
-        EXPECT_FALSE(FormAssistenteDeConfiguracoesUS->btAvancar->isVisible());
-        FormAssistenteDeConfiguracoesUS->btnPrefiroMaisTarde->click();
+    using Assistente = TFormAssistenteDeConfiguracoesUS;
+    auto espera = quandoAbrirJanela<Assistente>([](Assistente *a) {
+        EXPECT_EQ(a, FormAssistenteDeConfiguracoesUS);
+        EXPECT_EQ(paginaAtual(a->PageControl1), QStringLiteral("tpPerguntaInicial"));
+        EXPECT_TRUE(a->chbNaoExibirAssistenteNovamente->isVisible());
+        EXPECT_FALSE(a->btAvancar->isVisible());
+        a->btnPrefiroMaisTarde->click();
     });
     Exibe_Assistente_Basico(A::Abertura::PrimeiraExecucao);
     EXPECT_EQ(FormAssistenteDeConfiguracoesUS, nullptr);
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
 
     // "não exiba esse assistente novamente": the message, then the settings file with one empty line.
-    QTimer::singleShot(0, [] { FormAssistenteDeConfiguracoesUS->chbNaoExibirAssistenteNovamente->click(); });
+    espera = quandoAbrirJanela<Assistente>([](Assistente *a) { a->chbNaoExibirAssistenteNovamente->click(); });
     Exibe_Assistente_Basico(A::Abertura::PrimeiraExecucao);
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Você pode acessar este assistente novamente usando o menu "
                                                              "\"Configurações > Assistente de configurações básicas\"")});
     EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("\r\n"));
 
     // From the tutorial button: the same first page without the box.
-    QTimer::singleShot(0, [] {
-        EXPECT_FALSE(FormAssistenteDeConfiguracoesUS->chbNaoExibirAssistenteNovamente->isVisible());
-        FormAssistenteDeConfiguracoesUS->btnAjudeMe->click();
-        EXPECT_EQ(paginaAtual(FormAssistenteDeConfiguracoesUS->PageControl1), QStringLiteral("tpInicio"));
-        FormAssistenteDeConfiguracoesUS->btAvancar->click();
+    espera = quandoAbrirJanela<Assistente>([](Assistente *a) {
+        EXPECT_FALSE(a->chbNaoExibirAssistenteNovamente->isVisible());
+        a->btnAjudeMe->click();
+        EXPECT_EQ(paginaAtual(a->PageControl1), QStringLiteral("tpInicio"));
+        a->btAvancar->click();
         // Closing in the middle asks; "Não" keeps the wizard where it was.
-        FormAssistenteDeConfiguracoesUS->close();
-        EXPECT_TRUE(FormAssistenteDeConfiguracoesUS->isVisible());
-        FormAssistenteDeConfiguracoesUS->close();
+        a->close();
+        EXPECT_TRUE(a->isVisible());
+        a->close();
     });
     dialogos->limpar();
     dialogos->responder(Dialogos::mrNo);

@@ -4,6 +4,7 @@
 #include "Configuracoes/Config_Editor_Novo.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/EditorDeModelo.h"
+#include "Editor/Form_CabecalhoERodape.h"
 #include "Editor/WPRichText.h"
 #include "ModeloDePagina.h"
 #include "Ostrak_RotinasGerais.h"
@@ -49,15 +50,17 @@ protected:
             r.append(lista->item(i)->text());
         return r;
     }
-    // Closes the header and footer window that creating a header or footer opens.
-    static void fecharJanelaDoCabecalho()
+    // Clicks a button that creates a header or footer and closes the header and footer window
+    // that it opens.
+    static void criarFechandoAJanelaDoCabecalho(QAbstractButton *botao)
     {
-        QTimer::singleShot(0, [] {
-            if (QWidget *j = QApplication::activeModalWidget(); j && j->objectName() == QLatin1String("FormCabecalhoERodape"))
-                static_cast<QDialog *>(j)->reject();
-            else
-                ADD_FAILURE() << "a janela de cabeçalho e rodapé não abriu";
+        bool aberta = false;
+        const auto espera = quandoAbrirJanela<TFormCabecalhoERodape>([&aberta](TFormCabecalhoERodape *j) {
+            aberta = true;
+            j->reject();
         });
+        botao->click();
+        EXPECT_TRUE(aberta) << "a janela de cabeçalho e rodapé não abriu";
     }
 };
 
@@ -264,17 +267,14 @@ TEST_F(ConfigEditorNovoTeste, CabecalhoERodapeCriadosUmaVezCadaComLinhaENumeraca
     abrir([](TFormConfigNovoEditor *j) {
         j->chbInserirCabecalhosNosLaudos->setChecked(true);
         TEditorDeModelo *m = j->WPRichTextConfigEditor;
-        fecharJanelaDoCabecalho();
-        j->btnCriarCabecalho->click();
+        criarFechandoAJanelaDoCabecalho(j->btnCriarCabecalho);
         const QString comLinha = m->WPRichText->pagina().cabecalho;
         EXPECT_TRUE(comLinha.contains(QStringLiteral("clique aqui para editar o cabe\\'e7alho padr\\'e3o"))) << comLinha.toStdString();
-        fecharJanelaDoCabecalho();
-        j->btnCriarCabecalho->click();
+        criarFechandoAJanelaDoCabecalho(j->btnCriarCabecalho);
         const QString semLinha = m->WPRichText->pagina().cabecalho;
         EXPECT_LT(semLinha.size(), comLinha.size());
         EXPECT_EQ(semLinha.count(QStringLiteral("clique aqui")), 1);
-        fecharJanelaDoCabecalho();
-        j->btnCriarRodape->click();
+        criarFechandoAJanelaDoCabecalho(j->btnCriarRodape);
         const QString rodape = m->WPRichText->pagina().rodape;
         EXPECT_TRUE(rodape.contains(QStringLiteral("p\\'e1g. "))) << rodape.toStdString();
         EXPECT_TRUE(rodape.contains(QStringLiteral("PAGE")));

@@ -372,7 +372,7 @@ TEST_F(ConfigGeraisTeste, CadaGrupoInteiroNoTamanhoComQueAbre)
     for (const char *comando : {"Confgerais1", "ConfiguraesdeIntermet1", "ConfiguraesdoEditordetexto1", "ConfiguraesAvanadas1"}) {
         SCOPED_TRACE(comando);
         bool vista = false;
-        quandoAbrirJanela([&](QDialog *janela) {
+        const auto espera = quandoAbrirJanela([&](QDialog *janela) {
             vista = true;
             auto *caixa = findByName<QScrollArea>(janela, QStringLiteral("ScrollBox1"));
             ASSERT_NE(caixa, nullptr);

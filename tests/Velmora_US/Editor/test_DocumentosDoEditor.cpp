@@ -59,10 +59,10 @@
 
 namespace {
 
-// Answers the identifier window with `texto`, or cancels it.
-void responderIdentificacao(std::optional<QString> texto)
+// Answers the identifier window with `texto`, or cancels it, while the returned wait lives.
+EsperaDeJanela responderIdentificacao(std::optional<QString> texto)
 {
-    quandoAbrirJanela([texto](QDialog *janela) {
+    return quandoAbrirJanela([texto](QDialog *janela) {
         auto *id = qobject_cast<TFormIdentificacaoDoLaudo *>(janela);
         ASSERT_NE(id, nullptr);
         if (!texto) {
@@ -174,8 +174,9 @@ TEST_F(DocumentosDoEditorTeste, NomesDosLaudos)
         FormatoNomeDoArquivoDeLaudo = QString::fromLatin1(c.formato);
         SolicitarIdentificador = QString::fromLatin1(c.identificador);
         p->Ultimo_Tipo_de_Exame = QString::fromLatin1(c.tipo);
+        std::optional<EsperaDeJanela> identificacao;
         if (SolicitarIdentificador != QLatin1String("nao"))
-            responderIdentificacao(c.resposta);
+            identificacao.emplace(responderIdentificacao(c.resposta));
         EXPECT_EQ(d->nomeDoLaudo(), c.esperado) << c.formato << ' ' << c.identificador;
     }
 }
@@ -295,7 +296,7 @@ TEST_F(DocumentosDoEditorTeste, PastasNomesFixosEErros)
     for (auto comando : {&TDocumentosDoEditor::ActionSalvarExecute, &TDocumentosDoEditor::WPASaveAs1Execute,
                          &TDocumentosDoEditor::ExportarPDFExecute}) {
         dialogos->limpar();
-        responderIdentificacao(std::nullopt);
+        const auto identificacao = responderIdentificacao(std::nullopt);
         (d->*comando)();
         EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Gravação cancelada pelo usuário.")});
         EXPECT_TRUE(dialogos->pedidosDeArquivo().isEmpty());
@@ -594,7 +595,7 @@ TEST_F(DocumentosDoEditorTeste, ExportarPdfImprimirEConfigurarPagina)
 
     // Page setup: Letter with other margins, saved as the eight page defaults, nothing else.
     Configuracoes::gravar(Configuracoes::Chave::NomeDaFonte, QStringLiteral("Verdana"));
-    quandoAbrirJanela([](QDialog *janela) {
+    const auto espera = quandoAbrirJanela([](QDialog *janela) {
         findByName<QComboBox>(janela, QStringLiteral("cbPapel"))->setCurrentIndex(1);
         findByName<QDoubleSpinBox>(janela, QStringLiteral("edtMargemEsquerda"))->setValue(2.5);
         // No paper of nothing: a width of 0 typed over stops at the smallest paper.
@@ -1015,7 +1016,7 @@ TEST_F(DocumentosDoEditorTeste, DocumentoComSecaoDeitadaImpressoEConfigurado)
     EXPECT_EQ(papeis(impresso), (QStringList{QStringLiteral("595x842"), QStringLiteral("842x595"), QStringLiteral("595x842")}));
 
     QString aviso;
-    quandoAbrirJanela([&](QDialog *janela) {
+    auto espera = quandoAbrirJanela([&](QDialog *janela) {
         const auto *nota = findByName<QLabel>(janela, QStringLiteral("lblSecoesProprias"));
         aviso = nota->isVisibleTo(janela) ? nota->text() : QString();
         findByName<QDoubleSpinBox>(janela, QStringLiteral("edtMargemEsquerda"))->setValue(3.0);
@@ -1034,7 +1035,7 @@ TEST_F(DocumentosDoEditorTeste, DocumentoComSecaoDeitadaImpressoEConfigurado)
     dialogos->limpar();
     dialogos->responder(Dialogos::mrNo);   // "Salvar o texto atual?"
     d->ActionNovoExecute();
-    quandoAbrirJanela([&](QDialog *janela) {
+    espera = quandoAbrirJanela([&](QDialog *janela) {
         aviso = findByName<QLabel>(janela, QStringLiteral("lblSecoesProprias"))->isVisibleTo(janela) ? QStringLiteral("visível") : QString();
         janela->reject();
     });

@@ -373,7 +373,7 @@ TEST_F(EditorDeLaudosTeste, DigitarContinuaNoFormatoDoTextoNoCursor)
 TEST_F(EditorDeLaudosTeste, TabelasInseridasEditadasEAsDoLaudoIntactas)
 {
     irPara(QStringLiteral("CONCLUSÃO"));
-    quandoAbrirJanela([](QDialog *janela) {
+    const auto espera = quandoAbrirJanela([](QDialog *janela) {
         EXPECT_EQ(janela->objectName(), QStringLiteral("FormInserirTabela"));
         findByName<QSpinBox>(janela, QStringLiteral("edtLinhas"))->setValue(3);
         findByName<QSpinBox>(janela, QStringLiteral("edtColunas"))->setValue(4);
@@ -544,7 +544,7 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
     // A letterhead on every page, a footer with the page number, a first page without header and
     // a header of its own on even pages.
     w->definirCabecalhoERodape(QStringLiteral("{\\rtf1 Cl\\'ednica Exemplo}"), QString());
-    quandoAbrirJanela([](QDialog *janela) {
+    auto espera = quandoAbrirJanela([](QDialog *janela) {
         EXPECT_EQ(janela->objectName(), QStringLiteral("FormCabecalhoERodape"));
         EXPECT_EQ(janela->windowTitle(), QStringLiteral("Cabeçalho e rodapé"));
         auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
@@ -606,13 +606,13 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
 
     // Cancel changes nothing; an emptied block for every page is no block.
     const ModeloDePagina antes = w->pagina();
-    quandoAbrirJanela([](QDialog *janela) {
+    espera = quandoAbrirJanela([](QDialog *janela) {
         findByName<QPushButton>(janela, QStringLiteral("btnRemoverBloco"))->click();
         janela->reject();
     });
     disparar("WPAHeaderFooter1");
     EXPECT_EQ(w->pagina(), antes);
-    quandoAbrirJanela([](QDialog *janela) {
+    espera = quandoAbrirJanela([](QDialog *janela) {
         EXPECT_EQ(findByName<QListWidget>(janela, QStringLiteral("lstBlocos"))->currentRow(), 0);
         findByName<QTextEdit>(janela, QStringLiteral("edtBloco"))->clear();
         janela->accept();
@@ -626,7 +626,7 @@ TEST_F(EditorDeLaudosTeste, GerenciadorAcrescentaERemoveOBlocoDaUltimaPagina)
 {
     // A signature footer on the last page only, with the letterhead on every page.
     w->definirCabecalhoERodape(QStringLiteral("{\\rtf1 Cl\\'ednica Exemplo}"), QString());
-    quandoAbrirJanela([](QDialog *janela) {
+    auto espera = quandoAbrirJanela([](QDialog *janela) {
         auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
         auto *faixa = findByName<QComboBox>(janela, QStringLiteral("cbFaixa"));
         findByName<QComboBox>(janela, QStringLiteral("cbParte"))->setCurrentIndex(1);
@@ -655,7 +655,7 @@ TEST_F(EditorDeLaudosTeste, GerenciadorAcrescentaERemoveOBlocoDaUltimaPagina)
         EXPECT_EQ(textoDaPagina(ParteDaPagina::Cabecalho, numero, total), QStringLiteral("Clínica Exemplo"));
     }
 
-    quandoAbrirJanela([](QDialog *janela) {
+    espera = quandoAbrirJanela([](QDialog *janela) {
         auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
         ASSERT_EQ(lista->count(), 2);
         lista->setCurrentRow(1);

@@ -276,7 +276,7 @@ TEST_F(OrtografiaDoEditorTeste, VerificarOrtografiaPercorreODocumento)
         if (passo < int(std::size(passos)) && v->isVisible())
             QTimer::singleShot(0, janela, [janela, &responder] { responder(janela); });
     };
-    quandoAbrirJanela(responder);
+    auto espera = quandoAbrirJanela(responder);
     o->ActionVerificarOrtografiaComAddict4->trigger();
     EXPECT_EQ(passo, 4);
     EXPECT_EQ(w->document()->toPlainText(),
@@ -293,7 +293,7 @@ TEST_F(OrtografiaDoEditorTeste, VerificarOrtografiaPercorreODocumento)
     // Closing the window ends the walk without the message.
     dialogos->limpar();
     w->setPlainText(QStringLiteral("Figdo e baaço."));
-    quandoAbrirJanela([](QDialog *janela) { janela->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click(); });
+    espera = quandoAbrirJanela([](QDialog *janela) { janela->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click(); });
     o->ActionVerificarOrtografiaComAddict4->trigger();
     EXPECT_TRUE(dialogos->textos().isEmpty());
     EXPECT_EQ(w->document()->toPlainText(), QStringLiteral("Figdo e baaço."));
@@ -305,7 +305,7 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
     w->setPlainText(QStringLiteral("Figdo XPTOZ Kistos ecovelmora."));
     EXPECT_EQ(sublinhadas(), QStringList{QStringLiteral("Figdo")});
 
-    quandoAbrirJanela([](QDialog *janela) {
+    auto espera = quandoAbrirJanela([](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->windowTitle(), QStringLiteral("Configurações de ortografia"));
@@ -328,14 +328,14 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
     EXPECT_EQ(sublinhadas(), (QStringList{QStringLiteral("XPTOZ"), QStringLiteral("Kistos")}));
 
     // Checking as one types switched off: nothing underlined; "Cancelar" changes nothing.
-    quandoAbrirJanela([](QDialog *janela) {
+    espera = quandoAbrirJanela([](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         c->chbVerificarAoDigitar->setChecked(false);
         c->btnOK->click();
     });
     o->ActionConfiguracoesDeOrtografiaAddict4->trigger();
     EXPECT_EQ(sublinhadas(), QStringList());
-    quandoAbrirJanela([](QDialog *janela) {
+    espera = quandoAbrirJanela([](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         c->chbVerificarAoDigitar->setChecked(true);
         c->lbPalavrasDoUsuario->clear();
@@ -348,7 +348,7 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
 
     // "Esvaziar" asks first, and the emptied list is kept as a dated copy.
     dialogos->responder(Dialogos::mrYes);
-    quandoAbrirJanela([](QDialog *janela) {
+    espera = quandoAbrirJanela([](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         c->chbVerificarAoDigitar->setChecked(true);
         c->btnEsvaziarDicionario->click();
@@ -374,7 +374,7 @@ TEST_F(OrtografiaDoEditorTeste, ListaDoUsuarioIlegivelNaoESubstituida)
         + QStringLiteral(" existe, mas não pôde ser lido (");
     const QString fim = QStringLiteral("); nada foi gravado nele, para que as palavras que ele contém não se percam");
     bool ficouAberta = false;
-    quandoAbrirJanela([&ficouAberta](QDialog *janela) {
+    const auto espera = quandoAbrirJanela([&ficouAberta](QDialog *janela) {
         auto *c = qobject_cast<TFormConfiguracoesDeOrtografia *>(janela);
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->palavrasNaTela().isEmpty());

@@ -447,7 +447,7 @@ TEST_F(EditorDeFrasesTeste, TamanhoNaTelaRodaEAjuda)
     // The help opens over the editor, in front of it although the editor stays on top.
     JanelasNoTopo vigia;
     bool ajudaAberta = false;
-    quandoAbrirJanela([&](QDialog *janela) {
+    const auto espera = quandoAbrirJanela([&](QDialog *janela) {
         auto *j = qobject_cast<TFormDicasAvancadas *>(janela);
         ASSERT_NE(j, nullptr);
         ajudaAberta = true;
@@ -471,7 +471,7 @@ TEST_F(EditorDeFrasesTeste, ComandoPerguntaAntesDeAbrir)
     EXPECT_EQ(FormEditorFrases, nullptr);
 
     bool aberta = false;
-    quandoAbrirJanela([&aberta](QDialog *janela) {
+    const auto espera = quandoAbrirJanela([&aberta](QDialog *janela) {
         auto *j = qobject_cast<TFormEditorFrases *>(janela);
         ASSERT_NE(j, nullptr);
         aberta = j->PageControl1 && j->PageControl1->count() == 22 && QApplication::overrideCursor() == nullptr;

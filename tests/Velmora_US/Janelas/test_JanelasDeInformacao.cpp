@@ -9,6 +9,7 @@
 #include "Janelas/Form_Tutorial_Slideshow.h"
 #include "Janelas/OQueHaDeNovo.h"
 #include "Janelas/form_SplashScreen.h"
+#include "JanelaModal.h"
 #include "JanelasNoTopo.h"
 #include "Localizar.h"
 #include "Principal/DialogosDoVelmora.h"
@@ -32,20 +33,6 @@
 namespace {
 
 const QString kPastaDoPrograma = QStringLiteral(VELMORA_TEST_DATA_DIR "/../../Velmora_US/dados/programa/");
-
-// Runs `agir` on the modal window of type T once it is shown.
-template <typename T>
-void quandoAbrir(std::function<void(T *)> agir)
-{
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, agir] {
-        if (auto *j = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            relogio->deleteLater();
-            agir(j);
-        }
-    });
-    relogio->start(5);
-}
 
 } // namespace
 
@@ -129,7 +116,7 @@ TEST_F(JanelasTeste, EnviarMensagemPerguntaPelaInternet)
     EXPECT_EQ(dialogos->textos().last(),
               QStringLiteral("É necessário estar conectado à Internet para enviar uma mensagem para a Ostrak Vuravovi."));
     bool abriu = false;
-    quandoAbrir<TFormFormularioDeFeedback>([&](TFormFormularioDeFeedback *f) {
+    const auto espera = quandoAbrirJanela<TFormFormularioDeFeedback>([&](TFormFormularioDeFeedback *f) {
         abriu = true;
         f->reject();
     });
@@ -364,7 +351,7 @@ TEST_F(JanelasTeste, LembretePiscaERespondeSimOuNao)
     m.escape = Dialogos::mrNo;
     for (const bool sim : {true, false}) {
         QString titulo, texto;
-        quandoAbrir<TFormLembretedeSeguranca>([&](TFormLembretedeSeguranca *l) {
+        const auto espera = quandoAbrirJanela<TFormLembretedeSeguranca>([&](TFormLembretedeSeguranca *l) {
             titulo = l->windowTitle();
             texto = l->LabelMensagem->text();
             (sim ? l->rbOpcaoSim : l->rbOpcaoNao)->click();
@@ -405,11 +392,11 @@ TEST_F(JanelasTeste, MenuAbreAsJanelasDeInformacao)
         abertas.append(d->objectName());
         d->reject();
     };
-    quandoAbrir<TFormOQueHaDeNovo>(fechar);
+    auto espera = quandoAbrirJanela<TFormOQueHaDeNovo>(fechar);
     TComandos::executar(QStringLiteral("Oquehdenovo2"));
-    quandoAbrir<TFormTutorialSlideshow>(fechar);
+    espera = quandoAbrirJanela<TFormTutorialSlideshow>(fechar);
     TComandos::executar(QStringLiteral("Tutorial_Slideshow"));
-    quandoAbrir<TFormRefRapida>([&](TFormRefRapida *r) {
+    espera = quandoAbrirJanela<TFormRefRapida>([&](TFormRefRapida *r) {
         EXPECT_NE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor, Qt::WaitCursor);
         fechar(r);
     });
@@ -418,7 +405,7 @@ TEST_F(JanelasTeste, MenuAbreAsJanelasDeInformacao)
                                     QStringLiteral("TFormRefRapida")}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The About window's news link opens the release notes.
-    quandoAbrir<TFormOQueHaDeNovo>(fechar);
+    espera = quandoAbrirJanela<TFormOQueHaDeNovo>(fechar);
     emit FormSplashScreen->novidadesSolicitadas();
     EXPECT_EQ(abertas.size(), 4);
     TComandos::executar(QStringLiteral("Sobreoaplicativo1"));
@@ -444,13 +431,13 @@ TEST_F(JanelasTeste, JanelasAbertasComASobreNaTelaFicamNaFrenteDela)
         // A box of the main window (a box of no window of ours stays on top anyway).
         m_principal->activateWindow();
         QApplication::processEvents();
-        quandoAbrir<QMessageBox>(ver);
+        auto espera = quandoAbrirJanela<QMessageBox>(ver);
         Dialogos::Mensagem m;
         m.titulo = QStringLiteral("Velmora US");
         m.texto = QStringLiteral("Configurações gravadas.");
         m.botoes = {{Dialogos::mrOk, QStringLiteral("OK")}};
         reais.mostrar(m);
-        quandoAbrir<TFormTutorialSlideshow>(ver);
+        espera = quandoAbrirJanela<TFormTutorialSlideshow>(ver);
         TComandos::executar(QStringLiteral("Tutorial_Slideshow"));
         return noTopo;
     };

@@ -410,7 +410,7 @@ TEST_F(MascarasTeste, ItemDeEdicaoAbreOEditorModalNoSlot)
     gravarMascara(QStringLiteral("Normal.RTF"));
     iniciar();
     QString nome;
-    quandoAbrirJanela([&nome](QDialog *janela) {
+    const auto espera = quandoAbrirJanela([&nome](QDialog *janela) {
         auto *j = qobject_cast<TFormMascarasDeLaudo *>(janela);
         ASSERT_NE(j, nullptr);
         nome = j->edtNomeDaMascara->text();

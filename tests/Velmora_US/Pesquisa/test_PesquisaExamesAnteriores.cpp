@@ -337,7 +337,7 @@ TEST_F(PesquisaTeste, AcaoDoEditorAbreAJanela)
     EXPECT_TRUE(acao->isEnabled());
 
     bool aberta = false;
-    quandoAbrirJanela([&aberta](QDialog *janela) {
+    const auto espera = quandoAbrirJanela([&aberta](QDialog *janela) {
         aberta = qobject_cast<TFormPesquisaExamesAnteriores *>(janela) != nullptr;
         janela->close();
     });

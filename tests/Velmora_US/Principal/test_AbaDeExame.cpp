@@ -7,6 +7,7 @@
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
+#include "JanelaModal.h"
 #include "Moldura/CampoNumerico.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
@@ -140,22 +141,20 @@ TEST_F(AbaDeExameTeste, ConfiguracoesDeUmaAbaNuncaExibida)
     gravarArquivo(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Configuracoes), "[ConfiguracoesTireoide]\r\nTituloUSTireoide=US da tireoide (clínica)\r\n");
     TFormPrincipal *p = iniciar();
     QStringList abertas;
-    const auto fecharAJanela = [&] {
-        QTimer::singleShot(0, p, [&abertas] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                const auto *titulo = w->findChild<QLineEdit *>(QStringLiteral("edtTituloUSTireoide"));
-                abertas << w->objectName() + QLatin1Char(':') + (titulo ? titulo->text() : QStringLiteral("?"));
-                w->close();
-            }
+    const auto fecharAJanela = [&abertas] {
+        return quandoAbrirJanela([&abertas](QDialog *w) {
+            const auto *titulo = w->findChild<QLineEdit *>(QStringLiteral("edtTituloUSTireoide"));
+            abertas << w->objectName() + QLatin1Char(':') + (titulo ? titulo->text() : QStringLiteral("?"));
+            w->close();
         });
     };
     const QString janela = QStringLiteral("TFormConfigTireoide:US da tireoide (clínica)");
-    fecharAJanela();
+    auto espera = fecharAJanela();
     EXPECT_TRUE(TComandos::executar(QStringLiteral("ConfigTireoide")));
     EXPECT_EQ(abertas, QStringList{janela});
     EXPECT_EQ(p->formularioJaCriado(kTireoide), nullptr) << "the menu item needs no form";
 
-    fecharAJanela();
+    espera = fecharAJanela();
     p->formularioDeExame(kTireoide)->lblConfiguracoes->click();
     QApplication::processEvents();
     EXPECT_EQ(abertas, (QStringList{janela, janela}));

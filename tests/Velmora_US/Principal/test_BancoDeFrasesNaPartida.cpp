@@ -72,7 +72,7 @@ TEST_F(BancoAntigoNaPartida, NaoAvisadoDeNovoAoGravarAsConfiguracoes)
     EXPECT_EQ(avisos(), QStringList{kAviso.arg(caminho(QStringLiteral("frases.FRS")))});
 
     bool gravou = false;
-    quandoAbrirJanela([&](QDialog *janela) {
+    const auto espera = quandoAbrirJanela([&](QDialog *janela) {
         dialogos->responder(Dialogos::mrYes);
         QPushButton *gravar = findByName<QPushButton>(janela, QStringLiteral("btGravarConfiguracoesGerais"));
         ASSERT_NE(gravar, nullptr);

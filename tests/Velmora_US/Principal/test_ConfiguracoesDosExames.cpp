@@ -329,7 +329,7 @@ public:
         EXPECT_NE(item, nullptr) << classe.toStdString();
         if (!item)
             return vista;
-        quandoAbrirJanela([&](QDialog *d) { fechar(d, secao, vista, mudar); });
+        const auto espera = quandoAbrirJanela([&](QDialog *d) { fechar(d, secao, vista, mudar); });
         item->trigger();
         return vista;
     }
@@ -339,7 +339,7 @@ public:
     {
         JanelaVista vista;
         const TSecaoDeConfiguracoes &secao = exameDaClasse(form->objectName()).secao();
-        quandoAbrirJanela([&](QDialog *d) { fechar(d, secao, vista, {}); });
+        const auto espera = quandoAbrirJanela([&](QDialog *d) { fechar(d, secao, vista, {}); });
         form->lblConfiguracoes->click();
         return vista;
     }
@@ -781,7 +781,7 @@ TEST_F(ConfiguracoesDosExamesTeste, JanelasDeUmaPastaNovaMostramOsPadroesDosExam
     const auto abrir = [&](const QString &classe, const std::function<void(QDialog *)> &ver) {
         QAction *item = p->findChild<QAction *>(comandoDoExame(classe));
         ASSERT_NE(item, nullptr);
-        quandoAbrirJanela([&](QDialog *d) {
+        const auto espera = quandoAbrirJanela([&](QDialog *d) {
             ver(d);
             dialogos->responder(Dialogos::mrYes);
             qobject_cast<TJanelaDeConfiguracoesDeExame *>(d)->btGravarConfiguracoes->click();
@@ -833,7 +833,7 @@ TEST_F(ConfiguracoesDosExamesTeste, SegundoComandoDaMaoAbreAJanelaELimpaOIndicad
     ASSERT_NE(iniciar(), nullptr);
     aplicadas("TFormMaos") = true;
     QString classe;
-    quandoAbrirJanela([&](QDialog *d) {
+    const auto espera = quandoAbrirJanela([&](QDialog *d) {
         classe = d->objectName();
         dialogos->responder(Dialogos::mrYes);
         qobject_cast<TJanelaDeConfiguracoesDeExame *>(d)->btGravarConfiguracoes->click();

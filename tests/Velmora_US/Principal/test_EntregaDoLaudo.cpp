@@ -4,6 +4,7 @@
 #include "Comum/TabelaRTF.h"
 #include "Editor/WPRichText.h"
 #include "Excecoes.h"
+#include "JanelaModal.h"
 #include "Janelas/form_AvisoLegal.h"
 #include "Localizar.h"
 #include "Moldura/SaidaDoLaudo.h"
@@ -23,22 +24,14 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-void responderAvisoLegal()
+EsperaDeJanela responderAvisoLegal()
 {
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio] {
-        if (auto *aviso = qobject_cast<TFormAvisoLegal *>(QApplication::activeModalWidget())) {
-            aviso->btnConcordo->click();
-            relogio->deleteLater();
-        }
-    });
-    relogio->start(5);
+    return quandoAbrirJanela<TFormAvisoLegal>([](TFormAvisoLegal *aviso) { aviso->btnConcordo->click(); });
 }
 
 const char *const kMeses[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho",
@@ -66,7 +59,7 @@ protected:
         qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
         Configuracoes::reiniciar();
         m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US")});
-        responderAvisoLegal();
+        const auto aviso = responderAvisoLegal();
         m_principal->FormCreate();
         p = m_principal.get();
         // The settings the hand-off reads, as a fresh installation has them.
@@ -326,22 +319,17 @@ TEST_F(EntregaDoLaudoTeste, JanelaDoRtfBrutoAoSegurarCtrlEShift)
     QString mostrado;
     QSize tamanho;
     QRect memoGeometria;
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            auto *janela = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(janela, nullptr);
-            auto *memo = findByName<QPlainTextEdit>(janela, QStringLiteral("MemoRTFBruto"));
-            ASSERT_NE(memo, nullptr);
-            mostrado = memo->toPlainText();
-            tamanho = janela->size();
-            memoGeometria = memo->geometry();
-            // Still untouched: the window comes before the editor is cleared.
-            EXPECT_EQ(p->WPRichText1->textoVisivel(), QString());
-            memo->setPlainText(QStringLiteral("{\\rtf1\\ansi\\pard Texto editado}"));
-            janela->close();
-        },
-        Qt::QueuedConnection);
+    const auto espera = quandoAbrirJanela([&](QDialog *janela) {
+        auto *memo = findByName<QPlainTextEdit>(janela, QStringLiteral("MemoRTFBruto"));
+        ASSERT_NE(memo, nullptr);
+        mostrado = memo->toPlainText();
+        tamanho = janela->size();
+        memoGeometria = memo->geometry();
+        // Still untouched: the window comes before the editor is cleared.
+        EXPECT_EQ(p->WPRichText1->textoVisivel(), QString());
+        memo->setPlainText(QStringLiteral("{\\rtf1\\ansi\\pard Texto editado}"));
+        janela->close();
+    });
     p->WPRichText1->clear();
     const QString esperado = p->Relatorio.RTF_String;
     p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("ABDOM"));

@@ -2,6 +2,7 @@
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/Comandos.h"
 #include "Exames/TabelaDeExames.h"
+#include "JanelaModal.h"
 #include "Localizar.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/BarraDeStatus.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -303,11 +303,9 @@ TEST_F(MenuTeste, LinkDeConfiguracoesDoExamePassaPeloGuarda)
     QStringList abertas;
     const auto clicar = [&] {
         // A window that opens is noted and closed at once.
-        QTimer::singleShot(0, p, [&abertas] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                abertas << w->objectName();
-                w->close();
-            }
+        const auto espera = quandoAbrirJanela([&abertas](QDialog *w) {
+            abertas << w->objectName();
+            w->close();
         });
         link->click();
         QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "Comum/ServicosDoPrincipal.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
+#include "JanelaModal.h"
 #include "Janelas/form_AvisoLegal.h"
 #include "Janelas/form_AvisoLegal_PluginMode.h"
 #include "Janelas/form_SplashScreen.h"
@@ -29,9 +30,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include "Comum/PageControl.h"
-#include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,17 +45,12 @@ bool &aplicadas(const char *classe)
     return *Exame_da_Classe(QLatin1String(classe))->secao().indicadorDeConfiguracoesAplicadas();
 }
 
-// Answers the legal notice as soon as it is the active modal window.
-void responderAvisoLegal(bool concordo)
+// Answers the legal notice as soon as it is the active modal window, while the returned wait lives.
+EsperaDeJanela responderAvisoLegal(bool concordo)
 {
-    auto *relogio = new QTimer;
-    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, concordo] {
-        if (auto *aviso = qobject_cast<TFormAvisoLegal *>(QApplication::activeModalWidget())) {
-            (concordo ? aviso->btnConcordo : aviso->btnDiscordo)->click();
-            relogio->deleteLater();
-        }
+    return quandoAbrirJanela<TFormAvisoLegal>([concordo](TFormAvisoLegal *aviso) {
+        (concordo ? aviso->btnConcordo : aviso->btnDiscordo)->click();
     });
-    relogio->start(5);
 }
 
 } // namespace
@@ -77,8 +73,9 @@ protected:
     TFormPrincipal *iniciar(const QStringList &argumentos = {}, bool responderAviso = true)
     {
         m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US")} + argumentos);
+        std::optional<EsperaDeJanela> aviso;
         if (responderAviso)
-            responderAvisoLegal(true);
+            aviso.emplace(responderAvisoLegal(true));
         m_principal->FormCreate();
         return m_principal.get();
     }
@@ -128,7 +125,7 @@ TEST_F(PrincipalTeste, InicioCriaAsVinteAbasNaOrdemComOEditorPorUltimo)
 TEST_F(PrincipalTeste, AvisoRecusadoEncerraAntesDeCriarAsAbas)
 {
     m_principal = std::make_unique<TFormPrincipal>(QStringList{QStringLiteral("Velmora_US")});
-    responderAvisoLegal(false);
+    const auto aviso = responderAvisoLegal(false);
     try {
         m_principal->FormCreate();
         FAIL() << "a recusa do aviso legal deveria encerrar o programa";
