@@ -52,6 +52,18 @@ inline void prepararPasta(const QString &temporaria, const QString &pasta)
     ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 02770), 0);
 }
 
+// "Retorno" (or another name of the configuration folder) as the setup makes it: root's when the
+// test runs as root, of the group of the program's users, sticky and set-group-ID.
+inline void prepararRetorno(const QString &caminho)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    ASSERT_EQ(::mkdir(nome.constData(), 0700), 0) << caminho.toStdString();
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(nome.constData(), 0, kGrupo), 0);
+    }
+    ASSERT_EQ(::chmod(nome.constData(), 03770), 0);
+}
+
 // Every entry below `pasta`, as paths relative to it, sorted: what a member of the group may have
 // reached there.
 inline QStringList arvore(const QString &pasta)

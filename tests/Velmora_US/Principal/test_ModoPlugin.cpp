@@ -100,17 +100,7 @@ QString lerRetorno(const QString &base, QStringList *xml)
     return documento.toPlainText();
 }
 
-// "Retorno" (or another name of the configuration folder) as the README's set-up makes it: root's
-// when the test runs as root, of the group of the program's users, sticky and set-group-ID.
-void prepararRetorno(const QString &caminho)
-{
-    const QByteArray nome = QFile::encodeName(caminho);
-    ASSERT_EQ(::mkdir(nome.constData(), 0700), 0) << caminho.toStdString();
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(nome.constData(), 0, OutraConta::kGrupo), 0);
-    }
-    ASSERT_EQ(::chmod(nome.constData(), 03770), 0);
-}
+using OutraConta::prepararRetorno;
 
 // Every entry of a folder, hidden ones and temporary files included.
 QStringList entradas(const QString &pasta)

@@ -24,10 +24,7 @@ TEST_F(PastaCheiaNaPartida, UmaListagemDaPastaPorExecucao)
     ASSERT_FALSE(strace.isEmpty()) << "strace is installed by the setup (tools/velmora.sh)";
     if (::geteuid() == 0) {
         OutraConta::prepararPasta(m_temp.path(), pasta());
-        const QByteArray retorno = QFile::encodeName(caminho(QStringLiteral("Retorno")));
-        ASSERT_EQ(::mkdir(retorno.constData(), 0700), 0);
-        ASSERT_EQ(::chown(retorno.constData(), 0, OutraConta::kGrupo), 0);
-        ASSERT_EQ(::chmod(retorno.constData(), 03770), 0);
+        OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
     }
     const QByteArray configuracoes = QFile::encodeName(pasta());
     ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {

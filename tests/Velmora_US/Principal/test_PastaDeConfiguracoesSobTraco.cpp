@@ -110,10 +110,7 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     // account that can reach furthest outside; otherwise the folder is one account's own.
     if (::geteuid() == 0) {
         OutraConta::prepararPasta(m_temp.path(), pasta());
-        const QByteArray retorno = QFile::encodeName(caminho(QStringLiteral("Retorno")));
-        ASSERT_EQ(::mkdir(retorno.constData(), 0700), 0);
-        ASSERT_EQ(::chown(retorno.constData(), 0, OutraConta::kGrupo), 0);
-        ASSERT_EQ(::chmod(retorno.constData(), 03770), 0);
+        OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
     }
 
     // ---- The program as a radiology system starts it: start, hand-back, close. ----
