@@ -1,8 +1,5 @@
 #include "ConfigCotovelos.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
 TFormConfigCotovelos *FormConfigCotovelos = nullptr;
 
 namespace {
@@ -31,11 +28,6 @@ const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::ordem(C::Direita, {&Ordem_dos_Paragrafos_USCotovelo}),
 };
 
-// The texts that mean nothing while the exam is not concluded.
-const QString *const kTextosDaConclusao[] = {&ConclusaoPreferidaCotoveloNormal, &FraseDemaisAchadosNormaisCotovelos,
-                                             &ConclusaoPreferidaBursite_Cotovelo, &ConclusaoPreferidaEntesopatiaDoTriceps,
-                                             &ConclusaoPreferidaDerrameArticularCotovelo};
-
 } // namespace
 
 TFormConfigCotovelos::TFormConfigCotovelos(QWidget *parent)
@@ -51,13 +43,4 @@ TFormConfigCotovelos::TFormConfigCotovelos(QWidget *parent)
 {
     construirPelaTabela(kGrupos);
     controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USCotovelo)->setMinimumHeight(130);
-    m_naoConcluir = controle<QCheckBox>(&USCotovelo_Concluir);
-    connect(m_naoConcluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
-}
-
-void TFormConfigCotovelos::chb_Nao_ConcluirClick()
-{
-    Configuracoes_foram_alteradas = true;
-    for (const QString *conclusao : kTextosDaConclusao)
-        controle<QLineEdit>(conclusao)->setEnabled(!m_naoConcluir->isChecked());
 }

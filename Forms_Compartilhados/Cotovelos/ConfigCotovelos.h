@@ -6,24 +6,14 @@
 #include "ConfigCotovelos_Secao.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 
-class QCheckBox;
-
 class TFormConfigCotovelos : public TJanelaDeConfiguracoesDeExame
 {
     Q_OBJECT
 
 public:
+    // "NÃO CONCLUIR O EXAME": the conclusion texts, whose rows follow it, are greyed while it is
+    // ticked (and are still saved as they stand).
     explicit TFormConfigCotovelos(QWidget *parent = nullptr);
-
-    // "NÃO CONCLUIR O EXAME": the five conclusion texts are greyed while it is ticked (and are
-    // still saved as they stand).
-    void chb_Nao_ConcluirClick();
-
-protected:
-    void aposMostrarValores() override { chb_Nao_ConcluirClick(); }
-
-private:
-    QCheckBox *m_naoConcluir = nullptr;
 };
 
 // Non-empty only while the window is open.

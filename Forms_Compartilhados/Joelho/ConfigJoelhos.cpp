@@ -1,8 +1,5 @@
 #include "ConfigJoelhos.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
 TFormConfigJoelhos *FormConfigJoelhos = nullptr;
 
 namespace {
@@ -32,10 +29,6 @@ const GrupoNaJanela kGrupos[] = {
     }),
 };
 
-// The conclusions that "NÃO CONCLUIR O EXAME" disables.
-const QString *const kConclusoesDesligaveis[] = {&ConclusaoPreferidaJoelhoNormal, &FraseDemaisAchadosNormaisJoelhos,
-                                                 &ConclusaoPreferidaCistoDeBaker, &ConclusaoPreferidaCistoParameniscal};
-
 } // namespace
 
 TFormConfigJoelhos::TFormConfigJoelhos(QWidget *parent)
@@ -50,12 +43,4 @@ TFormConfigJoelhos::TFormConfigJoelhos(QWidget *parent)
     construirPelaTabela(kGrupos);
     // All six paragraph names in sight, none behind a scroll bar.
     controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USJoelhos)->setMinimumHeight(118);
-    chb_Nao_Concluir = controle<QCheckBox>(&USJoelho_Concluir);
-    connect(chb_Nao_Concluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
-}
-
-void TFormConfigJoelhos::chb_Nao_ConcluirClick()
-{
-    for (const QString *conclusao : kConclusoesDesligaveis)
-        controle<QLineEdit>(conclusao)->setEnabled(!chb_Nao_Concluir->isChecked());
 }

@@ -6,20 +6,14 @@
 #include "ConfigJoelhos_Secao.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 
-class QCheckBox;
-
 class TFormConfigJoelhos : public TJanelaDeConfiguracoesDeExame
 {
     Q_OBJECT
 
 public:
+    // "NÃO CONCLUIR O EXAME" disables the boxes of the conclusions whose rows follow it (their
+    // texts are still stored); the pes anserinus boxes stay enabled.
     explicit TFormConfigJoelhos(QWidget *parent = nullptr);
-
-    // "NÃO CONCLUIR O EXAME": while it is ticked the boxes of the conclusions it leaves out are
-    // disabled (their texts are still stored); the pes anserinus boxes stay enabled.
-    void chb_Nao_ConcluirClick();
-
-    QCheckBox *chb_Nao_Concluir;
 };
 
 // Non-empty only while the window is open.

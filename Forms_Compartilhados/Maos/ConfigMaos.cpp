@@ -2,9 +2,7 @@
 
 #include "Form_Maos.h"
 #include "Moldura/ControlesDoExame.h"
-#include "Ostrak_RotinasGerais.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 namespace {
@@ -30,12 +28,6 @@ const GrupoNaJanela kGrupos[] = {
     }),
 };
 
-// The edits that "NÃO CONCLUIR O EXAME" turns off.
-const QString *const kConclusoes[] = {
-    &ConclusaoPreferidaMaoNormal,        &FraseDemaisAchadosNormaisMaos,             &ConclusaoPreferidaOsteofitose,
-    &ConclusaoPreferidaDerrameArticular, &ConclusaoPreferidaAlteracoesPosCirurgicas, &ConclusaoPreferidaCorpoEstranho,
-};
-
 } // namespace
 
 TFormConfigMaos::TFormConfigMaos(QWidget *parent)
@@ -51,21 +43,11 @@ TFormConfigMaos::TFormConfigMaos(QWidget *parent)
 {
     construirPelaTabela(kGrupos);
     controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USMaos)->setMinimumHeight(150);
-    m_naoConcluir = controle<QCheckBox>(&USMao_Concluir);
-    connect(m_naoConcluir, &QCheckBox::toggled, this, [this] { Executa_Protegido([this] { chb_Nao_ConcluirClick(); }); });
-}
-
-void TFormConfigMaos::chb_Nao_ConcluirClick()
-{
-    const bool concluir = !m_naoConcluir->isChecked();
-    for (const QString *conclusao : kConclusoes)
-        controle<QLineEdit>(conclusao)->setEnabled(concluir);
 }
 
 void TFormConfigMaos::aposMostrarValores()
 {
-    chb_Nao_ConcluirClick();
     // Long conclusions are read from their beginning.
-    for (const QString *conclusao : kConclusoes)
-        controle<QLineEdit>(conclusao)->setCursorPosition(0);
+    for (QLineEdit *conclusao : grupo(QStringLiteral("Conclusoes"))->findChildren<QLineEdit *>())
+        conclusao->setCursorPosition(0);
 }

@@ -7,22 +7,15 @@
 #include "ConfigMaos_Secao.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 
-class QCheckBox;
-
 class TFormConfigMaos : public TJanelaDeConfiguracoesDeExame
 {
     Q_OBJECT
 
 public:
+    // "NÃO CONCLUIR O EXAME": the preferred conclusions, whose rows follow it, are edited only
+    // while the exam is concluded (their texts are saved either way).
     explicit TFormConfigMaos(QWidget *parent = nullptr);
-
-    // "NÃO CONCLUIR O EXAME": the six preferred conclusions are edited only while the exam is
-    // concluded (their texts are saved either way).
-    void chb_Nao_ConcluirClick();
 
 protected:
     void aposMostrarValores() override;
-
-private:
-    QCheckBox *m_naoConcluir = nullptr;
 };

@@ -663,6 +663,19 @@ void TJanelaDeConfiguracoesDeExame::vincularItem(const ItemDeConfiguracao &i, co
         if (!v.somenteCom)
             throw EVelmora(QStringLiteral("A chave %1 da janela %2 depende de uma caixa que a janela não tem").arg(i.chaveTexto(), objectName()));
     }
+    if (vn.habilitadaCom) {
+        // The switch's own check box, found by its name: its row may be bound after this one.
+        const ItemDeConfiguracao *chave = m_descricao.secao->item(vn.habilitadaCom);
+        if (chave && chave->vinculo.tipo == VinculoNaJanela::Tipo::Caixa) {
+            v.habilitadaCom = findChild<QAbstractButton *>(QString::fromUtf8(chave->vinculo.controles[0]));
+            using M = VinculoNaJanela::Marcacao;
+            v.habilitadaComInvertida = chave->vinculo.marcacao == M::SeFalso || chave->vinculo.marcacao == M::SalvoSeVerdadeiro;
+        }
+        if (!v.habilitadaCom)
+            throw EVelmora(QStringLiteral("A chave %1 da janela %2 segue uma caixa que a janela não tem").arg(i.chaveTexto(), objectName()));
+        connect(v.habilitadaCom, &QAbstractButton::toggled, this, [this, v] { seguirACaixa(v); });
+        seguirACaixa(v);
+    }
     vincular(v);
     if (vn.reset)
         definirValorDoReset(i.global, QString::fromUtf8(vn.reset));
@@ -753,6 +766,20 @@ void TJanelaDeConfiguracoesDeExame::atualizarTitulos()
     for (const Vinculo &v : std::as_const(m_vinculos))
         if (v.tipo == VinculoNaJanela::Tipo::Titulo)
             v.controles.first()->setEnabled(incluir);
+}
+
+void TJanelaDeConfiguracoesDeExame::seguirACaixa(const Vinculo &v)
+{
+    const bool ligada = v.habilitadaCom->isChecked() != v.habilitadaComInvertida;
+    for (QWidget *c : v.controles)
+        c->setEnabled(ligada);
+}
+
+void TJanelaDeConfiguracoesDeExame::atualizarHabilitadas()
+{
+    for (const Vinculo &v : std::as_const(m_vinculos))
+        if (v.habilitadaCom)
+            seguirACaixa(v);
 }
 
 void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString &valor)
@@ -918,6 +945,7 @@ void TJanelaDeConfiguracoesDeExame::FormShow()
         mostrarValor(v, *v.global);
     aposMostrarValores();
     atualizarTitulos();
+    atualizarHabilitadas();
     for (TEditorDoTextoPosLaudo *outro : std::as_const(OutrosEditoresPosLaudo))
         outro->carregar();
     EditorPosLaudo->carregar();
@@ -1067,6 +1095,7 @@ void TJanelaDeConfiguracoesDeExame::btResetarConfiguracoesClick()
         mostrarValor(v, valorDoReset(v));
     aposMostrarValores();
     atualizarTitulos();
+    atualizarHabilitadas();
     for (TEditorDoTextoPosLaudo *outro : std::as_const(OutrosEditoresPosLaudo))
         outro->RichEdit->clear();
     RichEdit1->clear();

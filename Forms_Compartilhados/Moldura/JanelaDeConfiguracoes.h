@@ -289,6 +289,8 @@ private:
         VinculoNaJanela::Marcacao marcacao = VinculoNaJanela::Marcacao::SeVerdadeiro;
         QStringList valores;          // a choice: the value of each radio button; codes: each box's code
         QAbstractButton *somenteCom = nullptr;   // taken and written only while this box is checked
+        QAbstractButton *habilitadaCom = nullptr;   // enabled only while this box shows its switch on
+        bool habilitadaComInvertida = false;        // ... which is while it is unticked
         bool inteiro = false;         // a line edit of a whole-number key, read as the forms read a number
     };
     bool gravadoAgora(const Vinculo &v) const;
@@ -299,6 +301,9 @@ private:
     void conectarAlteracao(QWidget *controle);
     void vincular(const Vinculo &v);
     void atualizarTitulos();
+    // The controls of every row that follows a switch's box enabled as the box shows the switch.
+    void atualizarHabilitadas();
+    void seguirACaixa(const Vinculo &v);
     void construir();
     bool prepararTextosPosLaudo(TextoArquivo::GravacaoUnica &gravacao, QString *erro);
     void concluirTextosPosLaudo(bool gravou);

@@ -64,6 +64,9 @@ struct VinculoNaJanela {
     // The global of the check-box row without which the key is neither taken from its control nor
     // written: its global and its line in the file stay as they were.
     const QString *somenteCom = nullptr;
+    // The global of the switch row whose check box the row's controls follow: enabled only while
+    // that box shows the switch on (ticked; an inverted box, unticked), stored either way.
+    const QString *habilitadaCom = nullptr;
     // A plain text on a line of its own just above the line of the row's first control ("clique e
     // arraste" over an order list), and one just after the row's last control on its line (a unit,
     // "cm³").
@@ -104,6 +107,14 @@ struct VinculoNaJanela {
     {
         VinculoNaJanela v = *this;
         v.somenteCom = caixa;
+        return v;
+    }
+    // Enabled only while the switch of another row is on, as its check box shows it:
+    // habilitadaSoCom(&USJoelho_Concluir) greys a conclusion while "NÃO CONCLUIR O EXAME" is ticked.
+    constexpr VinculoNaJanela habilitadaSoCom(const QString *chave) const
+    {
+        VinculoNaJanela v = *this;
+        v.habilitadaCom = chave;
         return v;
     }
     constexpr VinculoNaJanela comTextoAcima(const char *texto) const

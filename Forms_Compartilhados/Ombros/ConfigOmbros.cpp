@@ -2,9 +2,7 @@
 
 #include "Form_Ombros.h"
 #include "Moldura/ControlesDoExame.h"
-#include "Ostrak_RotinasGerais.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 namespace {
@@ -32,17 +30,6 @@ const GrupoNaJanela kGrupos[] = {
     }),
 };
 
-// The edits that "NÃO CONCLUIR O EXAME" turns off.
-const QString *const kConclusoes[] = {
-    &ConclusaoPreferidaExameNormal_Ombro,
-    &FraseDemaisAchadosNormaisOmbros,
-    &ConclusaoPreferidaBursite_Ombro,
-    &Conclusao_Preferida_Ombro_Tenossinovite_da_cabeca_longa_do_biceps,
-    &ConclusaoPreferidaOsteoartroseAcromioClavicular,
-    &ConclusaoPreferidaLiqNaBainhaDoBiceps,
-    &Conclusao_Preferida_Ombro_Atrofia_Muscular,
-};
-
 } // namespace
 
 TFormConfigOmbros::TFormConfigOmbros(QWidget *parent)
@@ -58,21 +45,11 @@ TFormConfigOmbros::TFormConfigOmbros(QWidget *parent)
 {
     construirPelaTabela(kGrupos);
     controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USOmbros)->setMinimumHeight(110);
-    m_naoConcluir = controle<QCheckBox>(&USOmbro_Concluir);
-    connect(m_naoConcluir, &QCheckBox::toggled, this, [this] { Executa_Protegido([this] { chb_Nao_ConcluirClick(); }); });
-}
-
-void TFormConfigOmbros::chb_Nao_ConcluirClick()
-{
-    const bool concluir = !m_naoConcluir->isChecked();
-    for (const QString *conclusao : kConclusoes)
-        controle<QLineEdit>(conclusao)->setEnabled(concluir);
 }
 
 void TFormConfigOmbros::aposMostrarValores()
 {
-    chb_Nao_ConcluirClick();
     // Long conclusions are read from their beginning.
-    for (const QString *conclusao : kConclusoes)
-        controle<QLineEdit>(conclusao)->setCursorPosition(0);
+    for (QLineEdit *conclusao : grupo(QStringLiteral("Conclusoes"))->findChildren<QLineEdit *>())
+        conclusao->setCursorPosition(0);
 }

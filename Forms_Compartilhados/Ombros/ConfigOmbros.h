@@ -6,22 +6,15 @@
 #include "ConfigOmbros_Secao.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 
-class QCheckBox;
-
 class TFormConfigOmbros : public TJanelaDeConfiguracoesDeExame
 {
     Q_OBJECT
 
 public:
+    // "NÃO CONCLUIR O EXAME": the preferred conclusions, whose rows follow it, are edited only
+    // while the exam is concluded (their texts are saved either way).
     explicit TFormConfigOmbros(QWidget *parent = nullptr);
-
-    // "NÃO CONCLUIR O EXAME": the seven preferred conclusions are edited only while the exam is
-    // concluded (their texts are saved either way).
-    void chb_Nao_ConcluirClick();
 
 protected:
     void aposMostrarValores() override;
-
-private:
-    QCheckBox *m_naoConcluir = nullptr;
 };

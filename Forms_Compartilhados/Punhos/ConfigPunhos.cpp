@@ -4,7 +4,6 @@
 #include "Moldura/ControlesDoExame.h"
 #include "Ostrak_RotinasGerais.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +36,6 @@ const GrupoNaJanela kGrupos[] = {
     }),
 };
 
-// The conclusions whose edits "NÃO CONCLUIR O EXAME" turns off.
-const QString *const kConclusoes[] = {
-    &ConclusaoPreferidaPunhoNormal,       &FraseDemaisAchadosNormaisPunhos, &ConclusaoPreferidaCistoDorsalPunho,
-    &ConclusaoPreferidaCistoVentralPunho, &ConclusaoPreferidaTunelDoCarpo,
-};
-
 // The range of the largest normal area, and the position of a stored value that is no whole number.
 constexpr int kAreaMinima = 5;
 constexpr int kAreaMaxima = 25;
@@ -65,8 +58,6 @@ TFormConfigPunhos::TFormConfigPunhos(QWidget *parent)
     m_areaMaxima->setRange(kAreaMinima, kAreaMaxima);
     m_areaMaxima->setPageStep(1);
     connect(m_areaMaxima, &QSlider::valueChanged, this, [this] { Executa_Protegido([this] { trbAreaMaxNervoMedianoChange(); }); });
-    m_naoConcluir = controle<QCheckBox>(&USPunho_Concluir);
-    connect(m_naoConcluir, &QCheckBox::toggled, this, [this] { Executa_Protegido([this] { chb_Nao_ConcluirClick(); }); });
 }
 
 QWidget *TFormConfigPunhos::criarValorDaArea(QWidget *grupo)
@@ -90,13 +81,6 @@ void TFormConfigPunhos::trbAreaMaxNervoMedianoChange()
     m_valorDaArea->setText(QString::number(m_areaMaxima->value()));
 }
 
-void TFormConfigPunhos::chb_Nao_ConcluirClick()
-{
-    const bool concluir = !m_naoConcluir->isChecked();
-    for (const QString *conclusao : kConclusoes)
-        controle<QLineEdit>(conclusao)->setEnabled(concluir);
-}
-
 void TFormConfigPunhos::aposMostrarValores()
 {
     // A stored area that is no whole number shows the default position (one out of range stands at
@@ -107,8 +91,7 @@ void TFormConfigPunhos::aposMostrarValores()
     if (!inteiro)
         m_areaMaxima->setValue(kAreaPadrao);
     trbAreaMaxNervoMedianoChange();
-    chb_Nao_ConcluirClick();
     // Long conclusions are read from their beginning.
-    for (const QString *conclusao : kConclusoes)
-        controle<QLineEdit>(conclusao)->setCursorPosition(0);
+    for (QLineEdit *conclusao : grupo(QStringLiteral("Conclusoes"))->findChildren<QLineEdit *>())
+        conclusao->setCursorPosition(0);
 }

@@ -7,7 +7,6 @@
 #include "ConfigPunhos_Secao.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 
-class QCheckBox;
 class QLineEdit;
 class QSlider;
 
@@ -16,11 +15,10 @@ class TFormConfigPunhos : public TJanelaDeConfiguracoesDeExame
     Q_OBJECT
 
 public:
+    // "NÃO CONCLUIR O EXAME": the preferred conclusions, whose rows follow it, are edited only
+    // while the exam is concluded (their texts are saved either way).
     explicit TFormConfigPunhos(QWidget *parent = nullptr);
 
-    // "NÃO CONCLUIR O EXAME": the five preferred conclusions are edited only while the exam is
-    // concluded (their texts are saved either way).
-    void chb_Nao_ConcluirClick();
     // The track bar's position shown as a whole number in "valor:".
     void trbAreaMaxNervoMedianoChange();
 
@@ -31,7 +29,6 @@ private:
     // "valor:" and the read-only edit beside the track bar.
     QWidget *criarValorDaArea(QWidget *grupo);
 
-    QCheckBox *m_naoConcluir = nullptr;
     QSlider *m_areaMaxima = nullptr;
     QLineEdit *m_valorDaArea = nullptr;
 };

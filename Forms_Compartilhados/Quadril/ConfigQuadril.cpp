@@ -1,8 +1,5 @@
 #include "ConfigQuadril.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
 TFormConfigQuadril *FormConfigQuadril = nullptr;
 
 namespace {
@@ -43,17 +40,4 @@ TFormConfigQuadril::TFormConfigQuadril(QWidget *parent)
     construirPelaTabela(kGrupos);
     for (const QString *ordem : {&Ordem_dos_Paragrafos_USQuadril_Adulto, &Ordem_dos_Paragrafos_USQuadril_Infantil})
         controle<TListaDeParagrafos>(ordem)->setMinimumHeight(120);
-    chb_Nao_Concluir = controle<QCheckBox>(&USQuadril_Concluir);
-    for (const QString *conclusao : {&Conclusao_Preferida_Quadril_Normal_Infantil, &Conclusao_Preferida_Displasia__Acetabular,
-                                     &Conclusao_Preferida_Quadril_Bursite, &Conclusao_Preferida_Quadril_Espessamento_da_fascia_lata,
-                                     &ConclusaoPreferidaQuadrilNormal, &FraseDemaisAchadosNormaisQuadril})
-        caixasDeConclusao.append(controle<QLineEdit>(conclusao));
-    connect(chb_Nao_Concluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
-    chb_Nao_ConcluirClick();
-}
-
-void TFormConfigQuadril::chb_Nao_ConcluirClick()
-{
-    for (QLineEdit *e : std::as_const(caixasDeConclusao))
-        e->setEnabled(!chb_Nao_Concluir->isChecked());
 }

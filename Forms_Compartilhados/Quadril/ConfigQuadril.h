@@ -7,21 +7,14 @@
 #include "ConfigQuadril_Secao.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 
-class QCheckBox;
-class QLineEdit;
-
 class TFormConfigQuadril : public TJanelaDeConfiguracoesDeExame
 {
     Q_OBJECT
 
 public:
+    // "NÃO CONCLUIR O EXAME": the conclusion boxes, whose rows follow it, disabled while it is
+    // ticked (still saved).
     explicit TFormConfigQuadril(QWidget *parent = nullptr);
-
-    // "NÃO CONCLUIR O EXAME": the six conclusion boxes disabled while it is ticked (still saved).
-    void chb_Nao_ConcluirClick();
-
-    QCheckBox *chb_Nao_Concluir;
-    QList<QLineEdit *> caixasDeConclusao;
 };
 
 // Non-empty only while the window is open.

@@ -1,7 +1,5 @@
 #include "ConfigTornozelos.h"
 
-#include <QCheckBox>
-
 TFormConfigTornozelos *FormConfigTornozelos = nullptr;
 
 namespace {
@@ -30,15 +28,6 @@ const GrupoNaJanela kGrupos[] = {
 
 } // namespace
 
-const QList<const QString *> &TFormConfigTornozelos::Caixas_de_Conclusao()
-{
-    static const QList<const QString *> caixas = {
-        &ConclusaoPreferidaTornozeloNormal,    &FraseDemaisAchadosNormaisTornozelos,   &Conclusao_Preferida_Fasceite_Plantar,
-        &Conclusao_Preferida_Cisto_Tornozelo, &Conclusao_Preferida_Neuroma_de_Morton, &Conclusao_Preferida_Bursite_Retrocalcaneana,
-    };
-    return caixas;
-}
-
 TFormConfigTornozelos::TFormConfigTornozelos(QWidget *parent)
     : TJanelaDeConfiguracoesDeExame(
           Descricao{.classe = QStringLiteral("TFormConfigTornozelos"),
@@ -55,13 +44,4 @@ TFormConfigTornozelos::TFormConfigTornozelos(QWidget *parent)
 {
     construirPelaTabela(kGrupos);
     controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USTornozelos)->setMinimumHeight(160);
-    chb_Nao_Concluir = controle<QCheckBox>(&USTornozelo_Concluir);
-    connect(chb_Nao_Concluir, &QCheckBox::toggled, this, [this] { chb_Nao_ConcluirClick(); });
-}
-
-void TFormConfigTornozelos::chb_Nao_ConcluirClick()
-{
-    const bool concluir = !chb_Nao_Concluir->isChecked();
-    for (const QString *conclusao : Caixas_de_Conclusao())
-        controle<QWidget>(conclusao)->setEnabled(concluir);
 }

@@ -7,26 +7,14 @@
 #include "ConfigTornozelos_Secao.h"
 #include "Moldura/JanelaDeConfiguracoes.h"
 
-class QCheckBox;
-
 class TFormConfigTornozelos : public TJanelaDeConfiguracoesDeExame
 {
     Q_OBJECT
 
 public:
+    // "NÃO CONCLUIR O EXAME" disables the conclusion boxes, whose rows follow it, while it is
+    // ticked; they are still saved.
     explicit TFormConfigTornozelos(QWidget *parent = nullptr);
-
-    // The conclusions whose boxes "NÃO CONCLUIR O EXAME" disables while it is ticked; they are
-    // still saved.
-    static const QList<const QString *> &Caixas_de_Conclusao();
-    // "NÃO CONCLUIR O EXAME" clicked: the conclusion boxes follow it.
-    void chb_Nao_ConcluirClick();
-
-protected:
-    void aposMostrarValores() override { chb_Nao_ConcluirClick(); }
-
-private:
-    QCheckBox *chb_Nao_Concluir = nullptr;
 };
 
 // Non-empty only while the window is open.

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <span>
 
 class AmbienteDeFormularios : public AmbienteDeTeste
@@ -99,6 +100,27 @@ inline void conferirChaves(const TSecaoDeConfiguracoes &secao, std::span<const C
     }
 }
 
+// The row of a section whose check box is "NÃO CONCLUIR O EXAME" (chb_Nao_Concluir); null when
+// the section has none.
+inline const ItemDeConfiguracao *linhaDoNaoConcluir(const TSecaoDeConfiguracoes &secao)
+{
+    for (const ItemDeConfiguracao &i : secao.itens())
+        if (i.vinculo.tipo == VinculoNaJanela::Tipo::Caixa && qstrcmp(i.vinculo.controles[0], "chb_Nao_Concluir") == 0)
+            return &i;
+    return nullptr;
+}
+
+// The controls of a window's rows that follow the switch row of `chave`'s check box
+// (VinculoNaJanela::habilitadaCom), in the section's order.
+inline QList<QWidget *> controlesQueSeguem(const TSecaoDeConfiguracoes &secao, const TJanelaDeConfiguracoesDeExame &janela, const QString *chave)
+{
+    QList<QWidget *> controles;
+    for (const ItemDeConfiguracao &i : secao.itens())
+        if (chave && i.vinculo.habilitadaCom == chave)
+            controles += janela.controlesDaLinha(i.global);
+    return controles;
+}
+
 // Fixture of one exam's settings tests: its section, the settings file as text, values written
 
 // straight into the section, the section's keys and defaults against a table.
@@ -116,13 +138,22 @@ protected:
         ASSERT_TRUE(arquivo.UpdateFile());
     }
     QLineEdit *edicao(QWidget *j, const char *nome) { return em<QLineEdit>(j, nome); }
-    // Whether every named edit is enabled (habilitadas) or every one disabled (!habilitadas).
-    bool edicoesHabilitadas(QWidget *j, std::span<const char *const> nomes, bool habilitadas)
+    // The controls that "NÃO CONCLUIR O EXAME" (chb_Nao_Concluir) turns off: those of the rows of
+    // the section that follow its row (VinculoNaJanela::habilitadaCom). A window where no row
+    // follows it fails.
+    QList<QWidget *> conclusoesDoNaoConcluir(const TJanelaDeConfiguracoesDeExame &janela)
     {
-        for (const char *n : nomes)
-            if (em<QLineEdit>(j, n)->isEnabled() != habilitadas)
-                return false;
-        return true;
+        const ItemDeConfiguracao *caixa = linhaDoNaoConcluir(secao());
+        const QList<QWidget *> conclusoes = controlesQueSeguem(secao(), janela, caixa ? caixa->global : nullptr);
+        EXPECT_FALSE(conclusoes.isEmpty()) << "no row follows \"NÃO CONCLUIR O EXAME\"";
+        return conclusoes;
+    }
+    // Whether every control that "NÃO CONCLUIR O EXAME" turns off is enabled (habilitadas) or every
+    // one disabled (!habilitadas).
+    bool conclusoesHabilitadas(const TJanelaDeConfiguracoesDeExame &janela, bool habilitadas)
+    {
+        const QList<QWidget *> conclusoes = conclusoesDoNaoConcluir(janela);
+        return std::all_of(conclusoes.begin(), conclusoes.end(), [&](QWidget *c) { return c->isEnabled() == habilitadas; });
     }
     // "Gravar e fechar" answered "Sim" on a window taken as changed; the save must succeed.
     void gravarComSim(TJanelaDeConfiguracoesDeExame &janela)
@@ -134,16 +165,15 @@ protected:
     }
     // "NÃO CONCLUIR O EXAME" (chb_Nao_Concluir) disables the conclusion edits while ticked, and a
     // text typed into `campo` before ticking it is still saved.
-    void naoConcluirDesligaAsConclusoes(TJanelaDeConfiguracoesDeExame &janela, std::span<const char *const> conclusoes,
-                                        const char *campo, const QString &texto)
+    void naoConcluirDesligaAsConclusoes(TJanelaDeConfiguracoesDeExame &janela, const char *campo, const QString &texto)
     {
         janela.FormShow();
         auto *naoConcluir = em<QAbstractButton>(&janela, "chb_Nao_Concluir");
         naoConcluir->setChecked(false);
-        EXPECT_TRUE(edicoesHabilitadas(&janela, conclusoes, true));
+        EXPECT_TRUE(conclusoesHabilitadas(janela, true));
         em<QLineEdit>(&janela, campo)->setText(texto);
         naoConcluir->setChecked(true);
-        EXPECT_TRUE(edicoesHabilitadas(&janela, conclusoes, false));
+        EXPECT_TRUE(conclusoesHabilitadas(janela, false));
     }
     // "Resetar configurações" (the button `botao`) marks the window changed, ticks the boxes and
     // radio buttons of `marcados`, clears those of `desmarcados` and puts each text into its edit.
@@ -163,12 +193,12 @@ protected:
     }
     // Freshly shown, the window is unchanged, "NÃO CONCLUIR O EXAME" shows `naoConcluir` and the
     // conclusion edits are enabled only while it is unticked.
-    void mostraNaoConcluir(TJanelaDeConfiguracoesDeExame &janela, std::span<const char *const> conclusoes, bool naoConcluir)
+    void mostraNaoConcluir(TJanelaDeConfiguracoesDeExame &janela, bool naoConcluir)
     {
         janela.FormShow();
         EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
         EXPECT_EQ(em<QAbstractButton>(&janela, "chb_Nao_Concluir")->isChecked(), naoConcluir);
-        EXPECT_TRUE(edicoesHabilitadas(&janela, conclusoes, !naoConcluir));
+        EXPECT_TRUE(conclusoesHabilitadas(janela, !naoConcluir));
     }
     // With "Incluir título" (the box `caixa`) unticked, the title edit `campo` is disabled, and what
     // was typed into it is not saved.

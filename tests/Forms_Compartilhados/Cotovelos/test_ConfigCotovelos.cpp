@@ -20,23 +20,15 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-namespace {
-
-const char *const kTextosDaConclusao[] = {"edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais", "edtConclusaoPreferidaBursite",
-                                          "edtConclusaoPreferidaEntesopatiaDoTriceps", "edtConclusaoPreferidaDerrameArticularCotovelo"};
-
-} // namespace
-
 class ConfigCotovelosTeste : public AmbienteDaSecao<Secao_ConfiguracoesCotovelos>
 {
 protected:
-    bool textosDaConclusaoHabilitados(QWidget *j)
+    // Whether the texts that "NÃO CONCLUIR O EXAME" greys are all enabled; they never stand apart.
+    bool textosDaConclusaoHabilitados(const TJanelaDeConfiguracoesDeExame &janela)
     {
-        int habilitados = 0;
-        for (const char *n : kTextosDaConclusao)
-            habilitados += em(j, n)->isEnabled();
-        EXPECT_TRUE(habilitados == 0 || habilitados == 5) << habilitados;
-        return habilitados == 5;
+        const bool todos = conclusoesHabilitadas(janela, true);
+        EXPECT_TRUE(todos || conclusoesHabilitadas(janela, false)) << "some conclusion texts greyed, some not";
+        return todos;
     }
 };
 
@@ -124,16 +116,16 @@ TEST_F(ConfigCotovelosTeste, JanelaMostraOsValoresGuardados)
         janela.FormShow();
         EXPECT_TRUE(em<QRadioButton>(&janela, c.radioDaExpressao)->isChecked());
         EXPECT_EQ(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked(), c.naoConcluir);
-        EXPECT_EQ(textosDaConclusaoHabilitados(&janela), !c.naoConcluir);
+        EXPECT_EQ(textosDaConclusaoHabilitados(janela), !c.naoConcluir);
         EXPECT_EQ(em<QRadioButton>(&janela, "rbConfigGeraisSaltarLinhas")->isChecked(), c.saltarLinhas);
         EXPECT_EQ(em<QRadioButton>(&janela, "rbConfigGeraisNaoSaltarLinhas")->isChecked(), !c.saltarLinhas);
         EXPECT_EQ(em(&janela, "edtTituloUSCotovelos")->isEnabled(), c.tituloHabilitado);
         EXPECT_EQ(em<QLineEdit>(&janela, "edtTituloUSCotovelos")->text(), QStringLiteral("Ultrassonografia do Cotovelo"));
         EXPECT_EQ(em<QLineEdit>(&janela, "edtConclusaoPreferidaDerrameArticularCotovelo")->text(), QStringLiteral("Derrame."));
         EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
-        // The box greys and ungreys the five texts, and marks the window modified.
+        // The box greys and ungreys the conclusion texts, and marks the window modified.
         em<QCheckBox>(&janela, "chb_Nao_Concluir")->click();
-        EXPECT_EQ(textosDaConclusaoHabilitados(&janela), c.naoConcluir);
+        EXPECT_EQ(textosDaConclusaoHabilitados(janela), c.naoConcluir);
         EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
     }
 }
@@ -186,7 +178,7 @@ TEST_F(ConfigCotovelosTeste, ResetarDaOsValoresDaJanela)
     EXPECT_EQ(secao().padrao(QStringLiteral("ConclusaoPreferidaBursite_Cotovelo")), QStringLiteral("Bursite olecraniana."));
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbTendinopatia")->isChecked());
     EXPECT_FALSE(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked());
-    EXPECT_TRUE(textosDaConclusaoHabilitados(&janela));
+    EXPECT_TRUE(textosDaConclusaoHabilitados(janela));
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigGeraisSaltarLinhas")->isChecked());
     EXPECT_TRUE(em<QCheckBox>(&janela, "cbIncluirTituloUSCotovelos")->isChecked());
     EXPECT_EQ(em<TListaDeParagrafos>(&janela, "lbOrdemDosParagrafos")->itens().join(QLatin1Char('*')), Ordem_Padrao_dos_Paragrafos_USCotovelo());

@@ -173,16 +173,20 @@ TEST_F(ConfigJoelhosTeste, NaoConcluirTituloEReset)
     TituloUSJoelhos = QStringLiteral("Joelho guardado");
     TFormConfigJoelhos janela;
     janela.FormShow();
-    const QStringList desligaveis = {"edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais", "edtConclusaoPreferidaCistoDeBaker",
-                                     "edtConclusaoPreferidaCistoParameniscal"};
-    const QStringList sempreLigadas = {"edtConclusao_Preferida_Bursite_da_Pata_de_Ganso", "edtConclusao_Preferida_Tendinopatia_da_Pata_de_Ganso"};
     EXPECT_EQ(em<QCheckBox>(&janela, "chb_Nao_Concluir")->text(), QStringLiteral("NÃO CONCLUIR O EXAME"));
     em<QCheckBox>(&janela, "chb_Nao_Concluir")->setChecked(true);
     EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
-    for (const QString &n : desligaveis)
-        EXPECT_FALSE(findByName<QLineEdit>(&janela, n)->isEnabled()) << n.toStdString();
-    for (const QString &n : sempreLigadas)
-        EXPECT_TRUE(findByName<QLineEdit>(&janela, n)->isEnabled()) << n.toStdString();
+    EXPECT_TRUE(conclusoesHabilitadas(janela, false));
+    // The conclusions whose rows do not follow it (the pes anserinus) stay enabled.
+    const QList<QWidget *> seguem = conclusoesDoNaoConcluir(janela);
+    int outras = 0;
+    for (QLineEdit *e : janela.grupo(QStringLiteral("Conclusoes"))->findChildren<QLineEdit *>()) {
+        if (seguem.contains(e))
+            continue;
+        ++outras;
+        EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+    }
+    EXPECT_GT(outras, 0);
     // Disabled boxes are still stored; a title typed while unticked is not.
     em<QLineEdit>(&janela, "edtConclusaoPreferidaCistoDeBaker")->setText(QStringLiteral("Cisto de Baker roto."));
     em<QLineEdit>(&janela, "edtTitulo")->setText(QStringLiteral("mudado"));

@@ -1,6 +1,6 @@
 // The hand settings: the section "ConfiguracoesMaos" (its keys, their defaults and write
 // order, the order check and the separator) and its window (show rules, the inverted "NÃO
-// CONCLUIR O EXAME" with the six conclusions it turns off, the finger word stored without its
+// CONCLUIR O EXAME" with the conclusions it turns off, the finger word stored without its
 // accent, the title stored only while included, the reset's values). A failed write, the reset's
 // save and the save that clears the applied flag: ContratoDaJanelaDeConfiguracoes.h.
 
@@ -19,20 +19,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-namespace {
-
-const char *const kConclusoes[] = {
-    "edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais", "edtConclusaoPreferidaOsteofitose",
-    "edtConclusaoPreferidaDerrameArticular", "edtConclusaoPreferidaAlteracoesPosCirurgicas", "edtConclusaoPreferidaAlteracoesCorpoEstranho",
-};
-
-} // namespace
-
-class ConfigMaosTeste : public AmbienteDaSecao<Secao_ConfiguracoesMaos>
-{
-protected:
-    bool conclusoesHabilitadas(QWidget *j, bool habilitadas) { return edicoesHabilitadas(j, kConclusoes, habilitadas); }
-};
+class ConfigMaosTeste : public AmbienteDaSecao<Secao_ConfiguracoesMaos> {};
 
 TEST_F(ConfigMaosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
@@ -98,7 +85,7 @@ TEST_F(ConfigMaosTeste, JanelaMostraComoGuardadoEGravaNaOrdem)
         ExpressaoPreferidaDedos = QString::fromUtf8(c.dedos);
         SempreCitarPolias = QString::fromUtf8(c.polias);
         TFormConfigMaos janela;
-        mostraNaoConcluir(janela, kConclusoes, c.naoConcluir);
+        mostraNaoConcluir(janela, c.naoConcluir);
         EXPECT_TRUE(em<QRadioButton>(&janela, c.radio)->isChecked());
         EXPECT_EQ(em<QCheckBox>(&janela, "chbSempreCitarPolias")->isChecked(), QLatin1String(c.polias) == QLatin1String("true"));
         EXPECT_TRUE(em<QCheckBox>(&janela, "chbSempreCitarOssos")->isChecked());
@@ -106,9 +93,9 @@ TEST_F(ConfigMaosTeste, JanelaMostraComoGuardadoEGravaNaOrdem)
         EXPECT_EQ(ExpressaoPreferidaDedos, QString::fromUtf8(c.gravada));
         EXPECT_EQ(USMao_Concluir, c.naoConcluir ? QStringLiteral("false") : QStringLiteral("true"));
     }
-    // Ticking "NÃO CONCLUIR O EXAME" turns the six conclusions off, whose texts are still saved.
+    // Ticking "NÃO CONCLUIR O EXAME" turns the conclusions off, whose texts are still saved.
     TFormConfigMaos janela;
-    naoConcluirDesligaAsConclusoes(janela, kConclusoes, "edtConclusaoPreferidaOsteofitose", QStringLiteral("Osteófitos."));
+    naoConcluirDesligaAsConclusoes(janela, "edtConclusaoPreferidaOsteofitose", QStringLiteral("Osteófitos."));
     em<QCheckBox>(&janela, "chbSempreCitarOssos")->setChecked(false);
     dialogos->responder(Dialogos::mrYes);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
@@ -137,7 +124,7 @@ TEST_F(ConfigMaosTeste, TituloSoGuardadoQuandoIncluidoEReinicio)
                 {"chb_Nao_Concluir"},
                 {{"edtTitulo", "Ultrassonografia da Mão"},
                  {"edtConclusaoPreferidaAlteracoesCorpoEstranho", "Imagem compatível com corpo estranho na face %1 %2."}});
-    EXPECT_TRUE(conclusoesHabilitadas(&outra, true));
+    EXPECT_TRUE(conclusoesHabilitadas(outra, true));
 }
 
 TEST_F(ConfigMaosTeste, JanelaMostraATabelaInteiraComoFoiConferida)

@@ -1,12 +1,16 @@
 // The settings-window contract (ContratoDaJanelaDeConfiguracoes.h) for every exam of the tab table:
-// one instance per row, so an exam added to the table is checked without a line here.
+// one instance per row, so an exam added to the table is checked without a line here; and what
+// "NÃO CONCLUIR O EXAME" turns off, for every exam whose window has that box.
 
 #include "ContratoDaJanelaDeConfiguracoes.h"
+#include "Joelho/ConfigJoelhos_Secao.h"
 #include "Moldura/EditorDoTextoPosLaudo.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QGroupBox>
+#include <QMap>
 #include <QScrollArea>
 #include <QTextEdit>
 
@@ -192,3 +196,86 @@ TEST_P(ContratoDaJanelaDeConfiguracoes, CadaGrupoInteiroNoTamanhoComQueAbre)
 
 INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ContratoDaJanelaDeConfiguracoes, ::testing::Range(0, int(Tabela_de_Exames().size())),
                          nomeDoExame);
+
+// The windows with "NÃO CONCLUIR O EXAME": each conclusion of its "Conclusão preferida para" group
+// follows the box by its row (.habilitadaSoCom), unless it is one of those the box has always left
+// editable, named here; and ticking the box changes the enabled state of the controls of the rows
+// that follow it, and of no other.
+class ContratoDoNaoConcluir : public ContratoDaJanelaDeConfiguracoes {};
+
+namespace {
+
+const QString *const kConclusoesQueONaoConcluirDeixa[] = {
+    &Conclusao_Preferida_Bursite_da_Pata_de_Ganso,
+    &Conclusao_Preferida_Tendinopatia_da_Pata_de_Ganso,
+};
+
+std::vector<int> examesComNaoConcluir()
+{
+    std::vector<int> exames;
+    for (int i = 0; i < int(Tabela_de_Exames().size()); ++i)
+        if (linhaDoNaoConcluir(Tabela_de_Exames().at(i).secao()))
+            exames.push_back(i);
+    return exames;
+}
+
+// The enabled state of every named control of a window.
+QMap<QString, bool> habilitados(QWidget *janela)
+{
+    QMap<QString, bool> r;
+    for (QWidget *w : janela->findChildren<QWidget *>())
+        if (!w->objectName().isEmpty())
+            r.insert(w->objectName(), w->isEnabled());
+    return r;
+}
+
+} // namespace
+
+TEST_P(ContratoDoNaoConcluir, CadaConclusaoSegueACaixaOuEstaNaListaDasQueEleDeixa)
+{
+    naJanela([&](TJanelaDeConfiguracoesDeExame *janela) {
+        const ItemDeConfiguracao *caixa = linhaDoNaoConcluir(secao());
+        ASSERT_NE(caixa, nullptr);
+        QStringList seguem;
+        for (QWidget *c : controlesQueSeguem(secao(), *janela, caixa->global))
+            seguem.append(c->objectName());
+        ASSERT_FALSE(seguem.isEmpty()) << "no row follows the box";
+        QStringList deixadas;
+        for (const QString *global : kConclusoesQueONaoConcluirDeixa)
+            if (secao().item(global))
+                for (QWidget *c : janela->controlesDaLinha(global))
+                    deixadas.append(c->objectName());
+
+        QWidget *grupo = janela->grupo(QStringLiteral("Conclusoes"));
+        ASSERT_NE(grupo, nullptr);
+        QStringList conclusoes;
+        for (QLineEdit *e : grupo->findChildren<QLineEdit *>()) {
+            conclusoes.append(e->objectName());
+            EXPECT_NE(seguem.contains(e->objectName()), deixadas.contains(e->objectName()))
+                << e->objectName().toStdString() << (seguem.contains(e->objectName()) ? ": follows the box and is named as left editable"
+                                                                                      : ": neither follows the box nor is named as left editable");
+        }
+        for (const QString &d : std::as_const(deixadas))
+            EXPECT_TRUE(conclusoes.contains(d)) << d.toStdString() << " is named as left editable but is no conclusion of the window";
+
+        // Ticked, then unticked: only the controls that follow it change, and all come back.
+        const QMap<QString, bool> antes = habilitados(janela);
+        auto *naoConcluir = janela->controle<QAbstractButton>(caixa->global);
+        ASSERT_FALSE(naoConcluir->isChecked());
+        naoConcluir->click();
+        const QMap<QString, bool> marcada = habilitados(janela);
+        QStringList mudaram;
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            if (marcada.value(it.key()) != it.value())
+                mudaram.append(it.key());
+        QStringList esperadas = seguem;
+        esperadas.sort();
+        EXPECT_EQ(mudaram, esperadas);
+        for (const QString &n : std::as_const(seguem))
+            EXPECT_FALSE(marcada.value(n)) << n.toStdString();
+        naoConcluir->click();
+        EXPECT_EQ(habilitados(janela), antes);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ContratoDoNaoConcluir, ::testing::ValuesIn(examesComNaoConcluir()), nomeDoExame);

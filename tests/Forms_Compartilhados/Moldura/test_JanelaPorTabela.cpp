@@ -2,7 +2,8 @@
 // can carry: show rules of switches (exactly "true", unless "false", inverted), the title rule, a
 // whole number, a reset value of the window's own, the order list, a track bar, controls made by
 // the window itself, each row's place (group, line, place on the line, texts above and after),
-// the look-up of a row's controls by its global, and the validation and after-write hooks.
+// the look-up of a row's controls by its global, rows that follow a switch's check box, and the
+// validation and after-write hooks.
 
 #include "AmbienteDeFormularios.h"
 #include "Excecoes.h"
@@ -241,6 +242,100 @@ TEST_F(JanelaPorTabela, LugarErradoNaLinhaDaChaveNaoConstroiAJanela)
         EXPECT_THROW(JanelaDeTabela janela({opcoes(c.linhas)}, {}, secao), EVelmora) << c.nome;
     // The same rows, each control once: built.
     EXPECT_NO_THROW(JanelaDeTabela janela({opcoes({{umPorLinha(&b)}, {&a}})}, {}, secao));
+}
+
+// Rows that follow a switch's check box: enabled only while the box shows the switch on, an
+// inverted box while unticked, however the box got its state (shown, clicked, reset); their values
+// are stored either way.
+TEST_F(JanelaPorTabela, LinhasQueSeguemACaixaDeUmaChave)
+{
+    using T = ItemDeConfiguracao::Tipo;
+    using M = VinculoNaJanela::Marcacao;
+    QString concluir, normal, cisto, livre, citar, forma;
+    const TSecaoDeConfiguracoes secao(
+        "ConfiguracoesQueSeguem",
+        {
+            {"Normal", "Exame normal.", &normal, T::Texto, NaJanela::texto("edtNormal").comRotulos("normal").habilitadaSoCom(&concluir)},
+            {"Concluir", "true", &concluir, T::Ligada, NaJanela::caixa("chbNaoConcluir", M::SalvoSeVerdadeiro).comRotulos("NÃO CONCLUIR")},
+            {"Cisto", "Cisto.", &cisto, T::Texto, NaJanela::texto("edtCisto").comRotulos("cisto").habilitadaSoCom(&concluir)},
+            {"Livre", "Livre.", &livre, T::Texto, NaJanela::texto("edtLivre").comRotulos("livre")},
+            {"Citar", "true", &citar, T::Ligada, NaJanela::caixa("chbCitar").comRotulos("citar")},
+            {"Forma", "a", &forma, T::Texto,
+             NaJanela::escolha("rbFormaA", "a", "rbFormaB", "b").comRotulos("a", "b").habilitadaSoCom(&citar)},
+        },
+        &concluir);
+    const std::vector<GrupoNaJanela> grupos = {{.grupo = "G", .titulo = "Grupo", .coluna = C::Esquerda, .arranjo = A::Titulos,
+                                                .linhas = {{&normal}, {&concluir}, {&cisto}, {&livre}, {&citar}, {&forma}}}};
+    const char *const seguemConcluir[] = {"edtNormal", "edtCisto"};
+    const char *const seguemCitar[] = {"rbFormaA", "rbFormaB"};
+    const auto habilitados = [&](JanelaDeTabela &j, std::span<const char *const> nomes) {
+        QList<bool> r;
+        for (const char *n : nomes)
+            r.append(em<QWidget>(&j, n)->isEnabled());
+        return r;
+    };
+    const QList<bool> ligados = {true, true}, desligados = {false, false};
+
+    struct Caso {
+        const char *concluir, *citar;
+        bool concluiu, citou;
+    };
+    const Caso casos[] = {
+        {"true", "true", true, true},
+        {"false", "false", false, false},
+        {"", "", false, false},
+        {"TRUE", "TRUE", false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.concluir);
+        concluir = QString::fromUtf8(c.concluir);
+        citar = QString::fromUtf8(c.citar);
+        JanelaDeTabela janela(grupos, {}, secao);
+        janela.FormShow();
+        EXPECT_EQ(habilitados(janela, seguemConcluir), c.concluiu ? ligados : desligados);
+        EXPECT_EQ(habilitados(janela, seguemCitar), c.citou ? ligados : desligados);
+        EXPECT_TRUE(em<QWidget>(&janela, "edtLivre")->isEnabled());
+        // Each box moves its own rows only.
+        em<QCheckBox>(&janela, "chbNaoConcluir")->click();
+        EXPECT_EQ(habilitados(janela, seguemConcluir), c.concluiu ? desligados : ligados);
+        EXPECT_EQ(habilitados(janela, seguemCitar), c.citou ? ligados : desligados);
+        em<QCheckBox>(&janela, "chbCitar")->click();
+        EXPECT_EQ(habilitados(janela, seguemCitar), c.citou ? desligados : ligados);
+        EXPECT_TRUE(em<QWidget>(&janela, "edtLivre")->isEnabled());
+        // The reset shows both switches on.
+        janela.btResetarConfiguracoesClick();
+        EXPECT_EQ(habilitados(janela, seguemConcluir), ligados);
+        EXPECT_EQ(habilitados(janela, seguemCitar), ligados);
+    }
+
+    // What was typed into a row that stands disabled is stored.
+    concluir = QStringLiteral("true");
+    JanelaDeTabela janela(grupos, {}, secao);
+    janela.FormShow();
+    em<QLineEdit>(&janela, "edtCisto")->setText(QStringLiteral("Cisto roto."));
+    em<QCheckBox>(&janela, "chbNaoConcluir")->click();
+    ASSERT_FALSE(em<QWidget>(&janela, "edtCisto")->isEnabled());
+    dialogos->responder(ID_SIM);
+    ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    EXPECT_EQ(cisto, QStringLiteral("Cisto roto."));
+    EXPECT_EQ(concluir, QStringLiteral("false"));
+
+    // A row can follow only a check box of its own window's switches.
+    QString foraDaSecao;
+    const std::pair<const char *, VinculoNaJanela> erradas[] = {
+        {"segue um texto", NaJanela::texto("edtErrada").habilitadaSoCom(&livre)},
+        {"segue uma escolha", NaJanela::texto("edtErrada").habilitadaSoCom(&forma)},
+        {"segue uma chave de outra seção", NaJanela::texto("edtErrada").habilitadaSoCom(&foraDaSecao)},
+    };
+    for (const auto &[nome, vinculo] : erradas) {
+        QString errada;
+        std::vector<ItemDeConfiguracao> itens = secao.itens();
+        itens.push_back({"Errada", "x", &errada, T::Texto, vinculo});
+        const TSecaoDeConfiguracoes comErrada("ConfiguracoesQueSeguem", itens, &concluir);
+        std::vector<GrupoNaJanela> comALinha = grupos;
+        comALinha[0].linhas.push_back({&errada});
+        EXPECT_THROW(JanelaDeTabela j(comALinha, {}, comErrada), EVelmora) << nome;
+    }
 }
 
 TEST_F(JanelaPorTabela, LinhasDoGrupoNaOrdemDasChavesOuDosLugaresDados)

@@ -1,6 +1,6 @@
 // The shoulder settings: the section "ConfiguracoesOmbros" (its keys, their defaults and
 // write order, the order check and the separator) and its window (show rules, the inverted
-// "NÃO CONCLUIR O EXAME" with the seven conclusions it turns off, the title stored only while
+// "NÃO CONCLUIR O EXAME" with the conclusions it turns off, the title stored only while
 // included, the noun, the reset's values). A failed write, the reset's save and the save that
 // clears the applied flag: ContratoDaJanelaDeConfiguracoes.h.
 
@@ -19,21 +19,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-namespace {
-
-const char *const kConclusoes[] = {
-    "edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais", "edtConclusaoPreferidaBursite",
-    "edtConclusao_Preferida_Ombro_Tenossinovite_da_cabeca_longa_do_biceps", "edtConclusaoPreferidaOsteoartroseAcromioClavicular",
-    "edtConclusaoPreferidaLiqNaBainhaDoBiceps", "edtConclusao_Preferida_Ombro_Atrofia_Muscular",
-};
-
-} // namespace
-
-class ConfigOmbrosTeste : public AmbienteDaSecao<Secao_ConfiguracoesOmbros>
-{
-protected:
-    bool conclusoesHabilitadas(QWidget *j, bool habilitadas) { return edicoesHabilitadas(j, kConclusoes, habilitadas); }
-};
+class ConfigOmbrosTeste : public AmbienteDaSecao<Secao_ConfiguracoesOmbros> {};
 
 TEST_F(ConfigOmbrosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
@@ -95,15 +81,15 @@ TEST_F(ConfigOmbrosTeste, JanelaMostraComoGuardadoEGravaNaOrdem)
         USOmbro_Concluir = QString::fromUtf8(c.concluir);
         ExpressaoPreferidaTendinopatia_Ombro = QString::fromUtf8(c.expressao);
         TFormConfigOmbros janela;
-        mostraNaoConcluir(janela, kConclusoes, c.naoConcluir);
+        mostraNaoConcluir(janela, c.naoConcluir);
         EXPECT_TRUE(em<QRadioButton>(&janela, c.radio)->isChecked());
         gravarComSim(janela);
         EXPECT_EQ(ExpressaoPreferidaTendinopatia_Ombro, QString::fromUtf8(c.gravada));
         EXPECT_EQ(USOmbro_Concluir, c.naoConcluir ? QStringLiteral("false") : QStringLiteral("true"));
     }
-    // Ticking "NÃO CONCLUIR O EXAME" turns the seven conclusions off, whose texts are still saved.
+    // Ticking "NÃO CONCLUIR O EXAME" turns the conclusions off, whose texts are still saved.
     TFormConfigOmbros janela;
-    naoConcluirDesligaAsConclusoes(janela, kConclusoes, "edtConclusaoPreferidaBursite", QStringLiteral("Bursite."));
+    naoConcluirDesligaAsConclusoes(janela, "edtConclusaoPreferidaBursite", QStringLiteral("Bursite."));
     dialogos->responder(Dialogos::mrYes);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
     EXPECT_EQ(ConclusaoPreferidaBursite_Ombro, QStringLiteral("Bursite."));
@@ -129,7 +115,7 @@ TEST_F(ConfigOmbrosTeste, TituloSoGuardadoQuandoIncluidoEReinicio)
                 {"chb_Nao_Concluir"},
                 {{"edtTituloUSOmbros", "Ultrassonografia do Ombro"},
                  {"edtConclusao_Preferida_Ombro_Atrofia_Muscular", "Sinais de atrofia muscular do %1."}});
-    EXPECT_TRUE(conclusoesHabilitadas(&outra, true));
+    EXPECT_TRUE(conclusoesHabilitadas(outra, true));
 }
 
 TEST_F(ConfigOmbrosTeste, JanelaMostraATabelaInteiraComoFoiConferida)

@@ -1,6 +1,6 @@
 // The wrist settings: the section "ConfiguracoesPunhos" (its keys, their defaults and write
 // order, the order check and the separator) and its window (show rules, the inverted "não citar
-// valores normais" and "NÃO CONCLUIR O EXAME" with the five conclusions it turns off, the title
+// valores normais" and "NÃO CONCLUIR O EXAME" with the conclusions it turns off, the title
 // stored only while included, the median-nerve track bar and its "valor:", the reset's values). A
 // failed write, the reset's save and the save that clears the applied flag:
 // ContratoDaJanelaDeConfiguracoes.h.
@@ -21,19 +21,9 @@
 #include <QSlider>
 #include <QTextEdit>
 
-namespace {
-
-const char *const kConclusoes[] = {
-    "edtConclusaoPreferidaExameNormal", "edtConfigFraseDemaisAchadosNormais", "edtConclusaoPreferidaCistoDorsalPunho",
-    "edtConclusaoPreferidaCistoVentralPunho", "edtConclusaoPreferidaTunelDoCarpo",
-};
-
-} // namespace
-
 class ConfigPunhosTeste : public AmbienteDaSecao<Secao_ConfiguracoesPunhos>
 {
 protected:
-    bool conclusoesHabilitadas(QWidget *j, bool habilitadas) { return edicoesHabilitadas(j, kConclusoes, habilitadas); }
     // Saves the window answering "Sim".
     void gravar(TFormConfigPunhos &janela)
     {
@@ -104,7 +94,7 @@ TEST_F(ConfigPunhosTeste, JanelaMostraComoGuardadoEGravaNaOrdem)
         USPunho_Concluir = CitarValoresNormaisNervoMediano = QString::fromUtf8(c.valor);
         ExpressaoPreferidaTendinopatia_Punho = QString::fromUtf8(c.expressao);
         TFormConfigPunhos janela;
-        mostraNaoConcluir(janela, kConclusoes, c.invertidaMarcada);
+        mostraNaoConcluir(janela, c.invertidaMarcada);
         EXPECT_EQ(em<QCheckBox>(&janela, "chbNaoCitarValoresNormaisNervoMediano")->isChecked(), c.invertidaMarcada);
         EXPECT_TRUE(em<QRadioButton>(&janela, c.radio)->isChecked());
         gravarComSim(janela);
@@ -113,9 +103,9 @@ TEST_F(ConfigPunhosTeste, JanelaMostraComoGuardadoEGravaNaOrdem)
         EXPECT_EQ(USPunho_Concluir, ligada);
         EXPECT_EQ(CitarValoresNormaisNervoMediano, ligada);
     }
-    // Ticking "NÃO CONCLUIR O EXAME" turns the five conclusions off, whose texts are still saved.
+    // Ticking "NÃO CONCLUIR O EXAME" turns the conclusions off, whose texts are still saved.
     TFormConfigPunhos janela;
-    naoConcluirDesligaAsConclusoes(janela, kConclusoes, "edtConclusaoPreferidaTunelDoCarpo", QStringLiteral("Túnel do carpo."));
+    naoConcluirDesligaAsConclusoes(janela, "edtConclusaoPreferidaTunelDoCarpo", QStringLiteral("Túnel do carpo."));
     gravarComSim(janela);
     EXPECT_EQ(ConclusaoPreferidaTunelDoCarpo, QStringLiteral("Túnel do carpo."));
     EXPECT_EQ(USPunho_Concluir, QStringLiteral("false"));
@@ -174,7 +164,7 @@ TEST_F(ConfigPunhosTeste, TituloSoGuardadoQuandoIncluidoEReinicio)
                 {{"edtTitulo", "Ultrassonografia do Punho"},
                  {"edtAreaMaxNervoMediano", "10"},
                  {"edtConclusaoPreferidaExameNormal", "Exame sem anormalidades detectáveis pelo método."}});
-    EXPECT_TRUE(conclusoesHabilitadas(&outra, true));
+    EXPECT_TRUE(conclusoesHabilitadas(outra, true));
     EXPECT_EQ(em<QSlider>(&outra, "trbAreaMaxNervoMediano")->value(), 10);
     EXPECT_TRUE(outra.RichEdit1->toPlainText().isEmpty());
     EXPECT_EQ(AreaMaxNervoMediano, QStringLiteral("20"));

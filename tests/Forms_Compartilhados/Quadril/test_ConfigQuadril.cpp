@@ -106,11 +106,9 @@ TEST_F(ConfigQuadrilTeste, JanelaGuardaCadaChaveNaOrdemDaTabela)
     EXPECT_FALSE(janela.Configuracoes_foram_alteradas);
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbTendinite")->isChecked());
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigNaoSaltarLinhas")->isChecked());
-    // "NÃO CONCLUIR O EXAME" shows the stored "false" ticked, and the six conclusion boxes disabled.
-    EXPECT_TRUE(janela.chb_Nao_Concluir->isChecked());
-    ASSERT_EQ(janela.caixasDeConclusao.size(), 6);
-    for (QLineEdit *e : janela.caixasDeConclusao)
-        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+    // "NÃO CONCLUIR O EXAME" shows the stored "false" ticked, and the conclusion boxes disabled.
+    EXPECT_TRUE(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked());
+    EXPECT_TRUE(conclusoesHabilitadas(janela, false));
     EXPECT_EQ(em<TListaDeParagrafos>(&janela, "lbOrdemDosParagrafosAdulto")->itens().first(), QStringLiteral("fáscia_lata"));
     // A name is never dragged from one list into the other.
     auto *adulto = em<TListaDeParagrafos>(&janela, "lbOrdemDosParagrafosAdulto");
@@ -148,9 +146,8 @@ TEST_F(ConfigQuadrilTeste, TituloSoComIncluirTituloEResetSemGravar)
     incluir->setChecked(false);
     EXPECT_FALSE(titulo->isEnabled());
     titulo->setText(QStringLiteral("Título não guardado"));
-    janela.chb_Nao_Concluir->setChecked(true);
-    for (QLineEdit *e : janela.caixasDeConclusao)
-        EXPECT_FALSE(e->isEnabled());
+    em<QCheckBox>(&janela, "chb_Nao_Concluir")->setChecked(true);
+    EXPECT_TRUE(conclusoesHabilitadas(janela, false));
     dialogos->responder(Dialogos::mrYes);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
     EXPECT_EQ(TituloUSQuadril, QStringLiteral("Ultrassonografia do Quadril"));
@@ -163,9 +160,8 @@ TEST_F(ConfigQuadrilTeste, TituloSoComIncluirTituloEResetSemGravar)
     em<QPushButton>(&outra, "btResetarConfiguracoes")->click();
     EXPECT_TRUE(outra.Configuracoes_foram_alteradas);
     EXPECT_TRUE(em<QCheckBox>(&outra, "cbIncluirTitulo")->isChecked());
-    EXPECT_FALSE(outra.chb_Nao_Concluir->isChecked());
-    for (QLineEdit *e : outra.caixasDeConclusao)
-        EXPECT_TRUE(e->isEnabled());
+    EXPECT_FALSE(em<QCheckBox>(&outra, "chb_Nao_Concluir")->isChecked());
+    EXPECT_TRUE(conclusoesHabilitadas(outra, true));
     EXPECT_EQ(em<TListaDeParagrafos>(&outra, "lbOrdemDosParagrafosInfantil")->itens().join(QLatin1Char('*')), QString::fromUtf8(kOrdemInfantil));
     EXPECT_EQ(USQuadril_Concluir, QStringLiteral("false"));
     dialogos->responder(Dialogos::mrNo);

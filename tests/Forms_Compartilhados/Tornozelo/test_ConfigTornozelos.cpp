@@ -96,11 +96,10 @@ TEST_F(ConfigTornozelosTeste, JanelaMostraEGuardaCadaChave)
     EXPECT_FALSE(edicao(&janela, "edtTituloUSTornozelo")->isEnabled());
     EXPECT_TRUE(edicao(&janela, "edtTituloUSTornozelo_e_Pe")->isEnabled());
     EXPECT_TRUE(edicao(&janela, "edtTituloUSPe")->isEnabled());
-    // Not exactly "true": "NÃO CONCLUIR O EXAME" ticked and the six conclusion boxes disabled.
+    // Not exactly "true": "NÃO CONCLUIR O EXAME" ticked and the conclusion boxes disabled.
     EXPECT_TRUE(em<QCheckBox>(&janela, "chb_Nao_Concluir")->isChecked());
     EXPECT_EQ(em<QCheckBox>(&janela, "chb_Nao_Concluir")->text(), QStringLiteral("NÃO CONCLUIR O EXAME"));
-    for (const QString *conclusao : TFormConfigTornozelos::Caixas_de_Conclusao())
-        EXPECT_FALSE(janela.controle<QLineEdit>(conclusao)->isEnabled()) << janela.controle<QLineEdit>(conclusao)->objectName().toStdString();
+    EXPECT_TRUE(conclusoesHabilitadas(janela, false));
     // A value neither radio writes exactly selects the second.
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbTendinite")->isChecked());
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbConfigGeraisNaoSaltarLinhas")->isChecked());
