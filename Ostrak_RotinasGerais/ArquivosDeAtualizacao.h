@@ -9,6 +9,7 @@
 namespace ArquivosDeAtualizacao {
 
 // The program whose updates these are; the service meets the application only under this name.
+// clang-format off
 inline QString programa() { return QStringLiteral("Velmora_US"); }
 
 // The update switch file ("Velmora_US_update.ini"), its section and its key (exactly "true" lets
@@ -32,18 +33,21 @@ inline QString pacoteDoPrograma() { return QStringLiteral("velmora-us"); }
 // short line each; the installer is a package of some tens of megabytes. A server that sends more
 // is refused and nothing of it is kept.
 constexpr qint64 kLimiteDoTextoDeVersao = 16 * 1024;
+// clang-format on
 constexpr qint64 kLimiteDaSoma = 16 * 1024;
 constexpr qint64 kLimiteDoInstalador = qint64(512) * 1024 * 1024;
 // The update switch file holds one section of one key: the service reads no more of it.
 constexpr qint64 kLimiteDaChaveDeAtualizacao = 16 * 1024;
 
 // Written by the service after an installation: the installer ran, or could not be started.
+// clang-format off
 inline QString sinalDeSucesso() { return QStringLiteral("UPDATE_OK.FLG"); }
 inline QString sinalDeFalha() { return QStringLiteral("UPDATE_FALHOU.FLG"); }
 
 // The last line of a text: "3.2.0.117\r\n" gives "3.2.0.117", a text ending in an empty line gives
 // "" and an empty text gives "". Lines end in CR LF, LF or CR.
 QString ultimaLinha(const QString &texto);
+// clang-format on
 
 // The last line of a text file (UTF-8, UTF-16 with BOM or Windows-1252). False, with the reason,
 // when the file cannot be read.

@@ -89,6 +89,7 @@ public:
     FilaDeRespostas(const FilaDeRespostas &) = delete;
     FilaDeRespostas &operator=(const FilaDeRespostas &) = delete;
 
+    // clang-format off
     void responder(int resultado) { m_respostas.append(resultado); }
     void responderArquivo(std::optional<QString> caminho) { m_arquivos.append(std::move(caminho)); }
     // The states the next box with check boxes ends with (one per box, in order); without one
@@ -98,6 +99,7 @@ public:
     const QList<Mensagem> &perguntas() const { return m_perguntas; }
     const QList<PedidoDeArquivo> &pedidosDeArquivo() const { return m_pedidos; }
     QStringList textos() const;   // the texts of every box shown, in order
+    // clang-format on
     // Answers queued that no box, and paths that no picker, has used yet.
     int pendentes() const { return int(m_respostas.size()); }
     int arquivosPendentes() const { return int(m_arquivos.size()); }
@@ -109,6 +111,7 @@ public:
 
 protected:
     // The result of a box with no answer queued (the default gives its Esc result).
+    // clang-format off
     virtual int semResposta(const Mensagem &m) { return m.escape; }
     // The path of a picker with no answer queued (the default cancels).
     virtual std::optional<QString> arquivoSemResposta(const PedidoDeArquivo &) { return std::nullopt; }
@@ -117,6 +120,7 @@ protected:
 
 private:
     Manipulador *m_anterior;
+    // clang-format on
     QList<int> m_respostas;
     QList<std::optional<QString>> m_arquivos;
     QList<QList<bool>> m_marcacoes;

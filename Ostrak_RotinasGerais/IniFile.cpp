@@ -56,7 +56,7 @@ struct Identidade {
 
 std::optional<Identidade> identidadeDe(const QString &caminho)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return Identidade{st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,

@@ -66,6 +66,7 @@ public:
     bool podeGravar();
     // For an unreadable file a confirmed save replaces: where the write moves it first (pass it
     // to GravacaoUnica::acrescentar with this file's text). Empty otherwise.
+    // clang-format off
     QString afastarPara() const { return m_afastarPara; }
     QString LastError() const { return m_erro; }
     bool existia() const { return m_existia; }   // the file was there when it was read
@@ -83,6 +84,7 @@ public:
     private:
         TIniFile &m_ini;
     };
+    // clang-format on
 
     // While one is alive (on any thread), each file is read from the disk once: later TIniFiles
     // of the same path take its lines, and what a TIniFile of this process saves replaces them.
@@ -131,10 +133,12 @@ public:
     // The whole text as it would be written.
     QString texto() const;
     // Forgets the pending changes: nothing is saved for them (the text was written otherwise).
+    // clang-format off
     void DescartarAlteracoes() { m_modificado = false; }
 
 private:
     std::unique_lock<QRecursiveMutex> m_trava;   // first: taken before the file is read
+    // clang-format on
 
     int linhaDaSecao(const QString &secao) const;            // index of "[secao]", or -1
     void linhasMudaram();                                      // lines inserted or removed

@@ -15,6 +15,7 @@ constexpr std::uint32_t PT_NOTE = 4;
 class Imagem
 {
 public:
+    // clang-format off
     Imagem(const unsigned char *dados, std::size_t tamanho, bool grandeEndian) : m_dados(dados), m_tamanho(tamanho), m_be(grandeEndian) {}
 
     std::size_t tamanho() const { return m_tamanho; }
@@ -38,6 +39,7 @@ public:
 
 private:
     const unsigned char *m_dados;
+    // clang-format on
     std::size_t m_tamanho;
     bool m_be;
 };

@@ -261,6 +261,7 @@ public:
             m_resposta->abort();
     }
 
+    // clang-format off
     const Tarefa *tarefa() const { return m_tarefa.get(); }
 
 private:
@@ -437,6 +438,7 @@ private:
     }
 
     QNetworkAccessManager &m_nam;
+    // clang-format on
     std::shared_ptr<Tarefa> m_tarefa;
     QUrl m_url;
     QNetworkReply *m_resposta = nullptr;
@@ -457,6 +459,7 @@ private:
 class Executor : public QObject
 {
 public:
+    // clang-format off
     explicit Executor(QNetworkAccessManager &nam) : m_nam(nam) {}
 
     void iniciar(const std::shared_ptr<Tarefa> &t)
@@ -481,6 +484,7 @@ public:
 
 private:
     QNetworkAccessManager &m_nam;
+    // clang-format on
 };
 
 class ThreadDeRede : public QThread

@@ -22,9 +22,11 @@ namespace NumeroDigitado {
 // does not compile, so no field is read with decimals or limits that nobody stated.
 template <typename T>
 struct Exigido {
+    // clang-format off
     constexpr Exigido(T v) : valor(v) {}
     constexpr operator T() const { return valor; }
     T valor;
+    // clang-format on
 };
 
 // What a field holds: its decimals and its limits, all three stated

@@ -34,8 +34,10 @@ bool Modo_de_Teste = false;
 int Repeticoes_do_Modo_de_Teste = 10;
 QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
     Senha_Do_Servidor_Proxy;
+// clang-format off
 std::atomic<bool> Download_OK_Via_IpWorks{false}, Download_OK_Via_idHTTP{false}, Download_OK_Via_URLMon{false},
     URL_Existe_Via_Indy{false}, URL_Existe_Via_IpWorks{false};
+// clang-format on
 
 namespace {
 
@@ -100,7 +102,7 @@ bool rotacionarLog(QFile &f, const TextoArquivo::Lugar &lugar, const QString &no
 {
     if (f.size() / 128 <= 4000)
         return false;
-    struct stat aberto {}, noLugar {};
+    struct stat aberto = {}, noLugar = {};
     if (::fstat(f.handle(), &aberto) != 0 || lugar.pasta.tipo(lugar.nome, &noLugar) != TextoArquivo::TipoDeEntrada::Arquivo
         || aberto.st_dev != noLugar.st_dev || aberto.st_ino != noLugar.st_ino)
         return false;

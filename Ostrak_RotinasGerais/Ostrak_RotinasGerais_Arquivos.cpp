@@ -99,7 +99,7 @@ bool dentroDe(const QString &raiz, const QString &caminho)
 // treated the same way here.
 bool somenteLeitura(const QString &caminho)
 {
-    struct stat st {};
+    struct stat st = {};
     if (TextoArquivo::tipoDe(caminho, &st) != TextoArquivo::TipoDeEntrada::Arquivo)
         return false;
     return (st.st_mode & S_IWUSR) == 0;
@@ -163,9 +163,11 @@ Arquivos::IndicadorDeOcupado &indicador()
 class Ocupado
 {
 public:
+    // clang-format off
     Ocupado() { if (indicador()) indicador()(true); }
     ~Ocupado() { if (indicador()) indicador()(false); }
     Ocupado(const Ocupado &) = delete;
+    // clang-format on
     Ocupado &operator=(const Ocupado &) = delete;
 };
 
@@ -174,6 +176,7 @@ public:
 class Copia
 {
 public:
+    // clang-format off
     Copia(const QString &raiz, bool renomear, QString *erro) : m_raiz(raiz), m_renomear(renomear), m_erro(erro) {}
 
     bool ok() const { return m_ok; }
@@ -283,6 +286,7 @@ private:
     }
 
     QString m_raiz;
+    // clang-format on
     bool m_renomear;
     QString *m_erro;
     bool m_ok = true;
@@ -392,7 +396,7 @@ bool DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const
     for (const QString &nome : aberta.nomes()) {
         if (!Arquivos::casaComMascara(nome, padrao))
             continue;
-        struct stat st {}, alvo {};
+        struct stat st = {}, alvo = {};
         const TextoArquivo::TipoDeEntrada tipo = aberta.tipo(nome, &st);
         if (tipo == TextoArquivo::TipoDeEntrada::Pasta || tipo == TextoArquivo::TipoDeEntrada::Nenhuma)
             continue;

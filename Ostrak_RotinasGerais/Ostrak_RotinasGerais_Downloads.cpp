@@ -90,8 +90,10 @@ ConfiguracaoDeProxy configuracaoDeProxyAtual()
 
 void publicarConfiguracaoDeProxy()
 {
+    // clang-format off
     const ConfiguracaoDeProxy atual{Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy,
                                     Usuario_Do_Servidor_Proxy, Senha_Do_Servidor_Proxy};
+    // clang-format on
     QMutexLocker trava(&g_travaDoProxy);
     proxyPublicado() = atual;
 }

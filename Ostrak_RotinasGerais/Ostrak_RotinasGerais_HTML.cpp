@@ -8,6 +8,7 @@ struct Entidade
     const char *entidade;
 };
 
+// clang-format off
 constexpr Entidade kEntidades[] = {
     {.caractere = u'á', .entidade = "&aacute;"}, {.caractere = u'é', .entidade = "&eacute;"}, {.caractere = u'í', .entidade = "&iacute;"},
     {.caractere = u'ó', .entidade = "&oacute;"}, {.caractere = u'ú', .entidade = "&uacute;"}, {.caractere = u'ã', .entidade = "&atilde;"},
@@ -21,6 +22,7 @@ constexpr Entidade kEntidades[] = {
     {.caractere = u'²', .entidade = "&sup2;"}, {.caractere = u'³', .entidade = "&sup3;"}, {.caractere = u'\u2013', .entidade = "&ndash;"},
     {.caractere = u'º', .entidade = "&ordm;"}, {.caractere = u'ß', .entidade = "&szlig;"},
 };
+// clang-format on
 
 const char *entidadeDe(char16_t c)
 {

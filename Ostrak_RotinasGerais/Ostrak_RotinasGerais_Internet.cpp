@@ -5,12 +5,14 @@
 
 QString Converte_Acentos_para_URL_Encoding(const QString &Text)
 {
+    // clang-format off
     static const std::array<std::pair<char16_t, const char *>, 24> kCodigos{{
         {u'á', "%E1"}, {u'à', "%E0"}, {u'ã', "%E3"}, {u'â', "%E2"}, {u'é', "%E9"}, {u'ê', "%EA"},
         {u'í', "%ED"}, {u'ó', "%F3"}, {u'õ', "%F5"}, {u'ô', "%F4"}, {u'ú', "%FA"}, {u'ç', "%E7"},
         {u'Á', "%C1"}, {u'À', "%C0"}, {u'Â', "%C2"}, {u'Ã', "%C3"}, {u'É', "%C9"}, {u'Ê', "%CA"},
         {u'Í', "%CD"}, {u'Ó', "%D3"}, {u'Ô', "%D4"}, {u'Õ', "%D5"}, {u'Ú', "%DA"}, {u'Ç', "%C7"},
     }};
+    // clang-format on
     QString r;
     r.reserve(Text.size());
     for (const QChar c : Text) {

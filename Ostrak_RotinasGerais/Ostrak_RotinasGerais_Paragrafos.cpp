@@ -7,10 +7,12 @@
 
 namespace {
 
+// clang-format off
 bool branco(QChar c) { return c.unicode() >= 1 && c.unicode() <= ' '; }
 
 // Number of paragraph slots of a report.
 constexpr int kSlots = 31;
+// clang-format on
 
 } // namespace
 

@@ -200,8 +200,10 @@ QString GerenciaLesoesFocaisSimilares(const QString &Descricoes, const QString &
 
 QString NumeroPorExtenso(int N)
 {
+    // clang-format off
     static const char16_t *const palavras[] = {u"zero", u"um",   u"dois", u"três", u"quatro", u"cinco",
                                                u"seis", u"sete", u"oito", u"nove", u"dez"};
+    // clang-format on
     if (N < 0 || N > 10)
         return QString();
     return QString::fromUtf16(palavras[N]);

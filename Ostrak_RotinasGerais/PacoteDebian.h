@@ -12,6 +12,7 @@
 namespace PacoteDebian {
 
 // The name of the signature member.
+// clang-format off
 inline QString membroDeAssinatura() { return QStringLiteral("_velmora.p7s"); }
 
 // The first line of the signed statement.
@@ -25,6 +26,7 @@ struct Membros {
     QByteArray controle;           // the control.tar.* member as stored
     QByteArray assinatura;         // _velmora.p7s; empty when the package carries none
 };
+// clang-format on
 
 // Splits a package into its members. False, with the reason in Portuguese, when it is no Debian
 // package of the expected shape (a missing, misplaced, repeated or unknown member).

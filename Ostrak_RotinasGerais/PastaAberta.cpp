@@ -163,7 +163,7 @@ PastaAberta PastaAberta::daConfiguracao(QString *erro)
     QMutexLocker trava(&p.trava);
     if (p.fd >= 0) {
         // The folder held is still the one at its path (tests make a new one at the same path).
-        struct stat held {}, atual {};
+        struct stat held = {}, atual = {};
         const bool mesma = p.caminho == raiz && ::fstat(p.fd, &held) == 0 && held.st_nlink > 0
             && ::stat(QFile::encodeName(raiz).constData(), &atual) == 0 && atual.st_dev == held.st_dev && atual.st_ino == held.st_ino;
         if (!mesma) {
@@ -247,7 +247,7 @@ bool PastaAberta::estado(struct stat *st) const
 
 bool PastaAberta::mesmaQue(const PastaAberta &outra) const
 {
-    struct stat a {}, b {};
+    struct stat a = {}, b = {};
     return estado(&a) && outra.estado(&b) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
@@ -269,7 +269,7 @@ PastaAberta PastaAberta::descer(const QString &relativo, QString *erro) const
         const int fd = abrirPastaEm(atual.m_fd, QFile::encodeName(parte), O_NOFOLLOW);
         if (fd < 0) {
             const int e = errno;
-            struct stat st {};
+            struct stat st = {};
             const bool ha = ::fstatat(atual.m_fd, QFile::encodeName(parte).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
             if (ha && S_ISLNK(st.st_mode))
                 dizer(erro, QStringLiteral("%1 é um link simbólico; por segurança, nada é gravado através dele").arg(destino));
@@ -308,7 +308,7 @@ PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso
         return nova;
     // The rights of the folder just made, through its own descriptor: another account of the group
     // may have swapped the name meanwhile, and then this is not the folder made, and stays as it is.
-    struct stat st {}, pai {};
+    struct stat st = {}, pai = {};
     if (!nova.estado(&st) || st.st_uid != ::geteuid() || !estado(&pai))
         return nova;
     const bool compartilhada = pai.st_mode & S_ISGID;
@@ -324,7 +324,7 @@ PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso
 
 TipoDeEntrada PastaAberta::tipo(const QString &nome, struct stat *st) const
 {
-    struct stat proprio {};
+    struct stat proprio = {};
     struct stat *alvo = st ? st : &proprio;
     if (m_fd < 0 || !nomeSimples(nome) || ::fstatat(m_fd, QFile::encodeName(nome).constData(), alvo, AT_SYMLINK_NOFOLLOW) != 0)
         return TipoDeEntrada::Nenhuma;
@@ -357,7 +357,7 @@ bool PastaAberta::lerBytes(const QString &nome, QByteArray *bytes, qint64 limite
     const int fd = abrirArquivo(nome, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
         const int e = errno;
-        struct stat st {};
+        struct stat st = {};
         const TipoDeEntrada t = tipo(nome, &st);
         if (t == TipoDeEntrada::Link)
             dizer(erro, QStringLiteral("não foi possível abrir %1: é um link simbólico, que não é seguido").arg(caminho));
@@ -369,7 +369,7 @@ bool PastaAberta::lerBytes(const QString &nome, QByteArray *bytes, qint64 limite
         return false;
     }
     const auto fecharFd = qScopeGuard([fd] { ::close(fd); });
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         dizer(erro, QStringLiteral("não foi possível abrir %1: %2").arg(caminho, descricaoDoTipo(st.st_mode)));
         errno = EINVAL;
@@ -407,7 +407,7 @@ bool PastaAberta::lerBytes(const QString &nome, QByteArray *bytes, qint64 limite
     if (limite >= 0 && bytes->size() > limite)
         return grandeDemais(qMax<qint64>(st.st_size, bytes->size()));
     // A file written while it was read is no whole file of either moment.
-    struct stat depois {};
+    struct stat depois = {};
     if (::fstat(fd, &depois) == 0
         && (depois.st_size != st.st_size || depois.st_mtim.tv_sec != st.st_mtim.tv_sec || depois.st_mtim.tv_nsec != st.st_mtim.tv_nsec
             || qint64(bytes->size()) != qint64(st.st_size))) {
@@ -517,7 +517,7 @@ bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteL
         const QString nomeDaEntrada = QFile::decodeName(proxima);
         bool pasta = tipoDaProxima == DT_DIR;
         if (tipoDaProxima == DT_UNKNOWN) {
-            struct stat st {};
+            struct stat st = {};
             pasta = ::fstatat(nivel.pasta.fd(), proxima.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         }
         if (pasta) {
@@ -534,7 +534,7 @@ bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteL
             }
             // Swapped for something else since it was listed: removed as what it is now.
         }
-        struct stat arquivo {};
+        struct stat arquivo = {};
         if (somenteLeituraFica && !pasta && ::fstatat(nivel.pasta.fd(), proxima.constData(), &arquivo, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISREG(arquivo.st_mode) && !(arquivo.st_mode & S_IWUSR)) {
             falhar(QStringLiteral("%1 é somente leitura").arg(nivel.pasta.caminhoDe(nomeDaEntrada)));
@@ -545,7 +545,7 @@ bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteL
         }
         if (::unlinkat(nivel.pasta.fd(), proxima.constData(), 0) != 0 && errno != ENOENT) {
             const int e = errno;
-            struct stat st {};
+            struct stat st = {};
             // A folder that appeared in a file's place since it was listed is met again as a folder.
             if (!pasta && (e == EISDIR || e == EPERM) && ::fstatat(nivel.pasta.fd(), proxima.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
                 && S_ISDIR(st.st_mode) && std::find(nivel.retomados.begin(), nivel.retomados.end(), proxima) == nivel.retomados.end()) {
@@ -615,7 +615,7 @@ bool PastaAberta::listar(QList<EntradaDaPasta> *entradas, int *codigo) const
         case DT_DIR: t = TipoDeEntrada::Pasta; break;
         case DT_LNK: t = TipoDeEntrada::Link; break;
         case DT_UNKNOWN: {
-            struct stat st {};
+            struct stat st = {};
             t = ::fstatat(m_fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? tipoDoModo(st.st_mode) : TipoDeEntrada::Nenhuma;
             break;
         }
@@ -655,7 +655,7 @@ public:
             m_pastas.clear();
             m_vigias.clear();
         }
-        struct stat st {};
+        struct stat st = {};
         if (!pasta.estado(&st))
             return {};
         aplicarAvisos();
@@ -716,6 +716,7 @@ private:
         QHash<QString, QStringList> nomes;
     };
 
+    // clang-format off
     Catalogo() : m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_dono(::getpid()) {}
 
     // Every notice that arrived since the last lookup, applied to the names kept.
@@ -768,6 +769,7 @@ private:
     }
 
     QMutex m_trava;
+    // clang-format on
     int m_inotify;
     pid_t m_dono;   // the process whose notices m_inotify holds
     int m_listagens = 0;

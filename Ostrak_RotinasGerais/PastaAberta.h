@@ -144,8 +144,10 @@ public:
     static bool nomeSimples(const QString &nome);
 
 private:
+    // clang-format off
     PastaAberta(int fd, QString caminho) : m_fd(fd), m_caminho(std::move(caminho)) {}
     void fechar();
+    // clang-format on
 
     int m_fd = -1;
     QString m_caminho;

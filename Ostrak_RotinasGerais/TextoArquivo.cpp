@@ -40,12 +40,14 @@ namespace {
 
 // Code points of the bytes 0x80 to 0x9F in Windows-1252 (0 where the code page leaves a gap;
 // those bytes map to the C1 control of the same value, as Windows does).
+// clang-format off
 constexpr char16_t kAlto1252[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 int byteWindows1252(char16_t c)
 {
@@ -150,7 +152,7 @@ QString motivoSimples(const QString &caminho, qint64 limite)
     const Lugar lugar = lugarDe(caminho);
     if (!lugar.valido()) {
         if (errno == EACCES) {
-            struct stat pasta {};
+            struct stat pasta = {};
             const bool daPasta = ::stat(QFile::encodeName(QFileInfo(caminho).absolutePath()).constData(), &pasta) == 0;
             return QStringLiteral("está protegido: a conta \"%1\" não tem permissão para abrir a pasta dele. %2 ou o administrador do "
                                   "computador pode liberar o acesso")
@@ -159,7 +161,7 @@ QString motivoSimples(const QString &caminho, qint64 limite)
         }
         return QStringLiteral("ele não foi encontrado");
     }
-    struct stat st {};
+    struct stat st = {};
     const TipoDeEntrada tipo = lugar.pasta.tipo(lugar.nome, &st);
     if (tipo == TipoDeEntrada::Nenhuma)
         return errno == EACCES ? QStringLiteral("está protegido: a conta \"%1\" não tem permissão para abrir a pasta dele").arg(nomeDaConta(::geteuid()))
@@ -201,7 +203,7 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
     Lugar lugar;
     if (!acrescentar && !naConfiguracao) {
         // A physician's own file is read as its path says, through a link too.
-        struct stat antes {};
+        struct stat antes = {};
         const QByteArray nome = QFile::encodeName(caminho);
         if (::stat(nome.constData(), &antes) == 0 && !S_ISREG(antes.st_mode))
             return falhar(descricaoDoTipo(antes.st_mode));
@@ -218,7 +220,7 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
         lugar = lugarDe(caminho, &motivo);
         if (!lugar.valido())
             return falhar(errno == ENOENT ? textoDoErrno(ENOENT) : motivo);
-        struct stat antes {};
+        struct stat antes = {};
         const TipoDeEntrada tipo = lugar.pasta.tipo(lugar.nome, &antes);
         if (tipo == TipoDeEntrada::Link)
             return falhar(acrescentar ? kLinkNaoSeguido : kLinkNaoLido);
@@ -231,7 +233,7 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
             return falhar(textoDoErrno(errno));
         }
     }
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const QString motivo = descricaoDoTipo(st.st_mode);
         ::close(fd);
@@ -309,7 +311,7 @@ namespace {
 // when the name is free or holds a regular file; otherwise why nothing may be written there.
 QString impedimentoEm(const PastaAberta &pasta, const QString &nome)
 {
-    struct stat st {};
+    struct stat st = {};
     switch (pasta.tipo(nome, &st)) {
     case TipoDeEntrada::Nenhuma:
     case TipoDeEntrada::Arquivo:
@@ -368,7 +370,7 @@ bool GravacaoSegura::abrir(const QString &caminho, QString *erro, Destino destin
 bool GravacaoSegura::criarTemporario(const QString &nome, Destino destino, QString *erro)
 {
     m_nome = nome;
-    struct stat atual {};
+    struct stat atual = {};
     const TipoDeEntrada tipo = m_pasta.tipo(nome, &atual);
     if (destino != Destino::Ilegivel) {
         if (const QString motivo = impedimentoEm(m_pasta, nome); !motivo.isEmpty())
@@ -384,7 +386,7 @@ bool GravacaoSegura::criarTemporario(const QString &nome, Destino destino, QStri
         m_nomeTemporario.clear();
         return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
     }
-    struct stat pasta {};
+    struct stat pasta = {};
     const bool deGrupo = m_pasta.estado(&pasta) && (pasta.st_mode & S_ISGID);
     if (destino == Destino::Entregue) {
         // The group reads what its members hand over, whatever the umask, and changes none of it.
@@ -626,12 +628,12 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
     const QSet<QString> nomeados = temporariosNomeadosEmDiarios(pasta);
     // In a folder where each file is its writer's (sticky), another account's are that account's to
     // remove.
-    struct stat daPasta {};
+    struct stat daPasta = {};
     const bool deCadaUm = ::geteuid() != 0 && dir.estado(&daPasta) && (daPasta.st_mode & S_ISVTX);
     for (const QString &nome : dir.nomes()) {
         if (!nome.endsWith(QLatin1String(".TMP"), Qt::CaseInsensitive) || nomeados.contains(dir.caminhoDe(nome)))
             continue;
-        struct stat st {};
+        struct stat st = {};
         const TipoDeEntrada tipo = dir.tipo(nome, &st);
         if ((tipo != TipoDeEntrada::Arquivo && tipo != TipoDeEntrada::Link) || (deCadaUm && st.st_uid != ::geteuid()))
             continue;
@@ -683,7 +685,7 @@ void ArquivoIlegivel::anotar(const QString &caminho, const QString &motivo)
     // leads nowhere, or to something that is no file, stays where it is, and the write refuses it.
     const Lugar lugar = lugarDe(caminho);
     const TipoDeEntrada tipo = lugar.valido() ? lugar.pasta.tipo(lugar.nome) : TipoDeEntrada::Nenhuma;
-    struct stat alvo {};
+    struct stat alvo = {};
     if (tipo == TipoDeEntrada::Nenhuma
         || (tipo == TipoDeEntrada::Link
             && (::fstatat(lugar.pasta.fd(), QFile::encodeName(lugar.nome).constData(), &alvo, 0) != 0 || !S_ISREG(alvo.st_mode))))
@@ -793,7 +795,7 @@ EntradaNoLugar entradaNoLugar(const struct stat &st)
 bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, bool tambemIlegivel)
 {
     const Lugar lugar = lugarDe(caminho);
-    struct stat st {};
+    struct stat st = {};
     if (!lugar.valido() || lugar.pasta.tipo(lugar.nome, &st) == TipoDeEntrada::Nenhuma)
         return true;
     if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) {
@@ -833,7 +835,7 @@ bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, 
     }
     // The rename went by name: when another program moved the entry first and made a sound one
     // meanwhile, that one was moved, and goes back.
-    struct stat movida {};
+    struct stat movida = {};
     if (lugar.pasta.tipo(nomeDoDestino, &movida) != TipoDeEntrada::Nenhuma && (movida.st_ino != st.st_ino || movida.st_dev != st.st_dev)) {
         lugar.pasta.renomear(nomeDoDestino, lugar.pasta, lugar.nome, nullptr, false);
         return true;
@@ -854,6 +856,7 @@ TravaDeGravacao::~TravaDeGravacao()
         ::close(m_fd);   // releases the lock
 }
 
+// clang-format off
 QString TravaDeGravacao::nome() { return QStringLiteral(".gravacao.trava"); }
 
 bool TravaDeGravacao::abrir(QString *erro)
@@ -876,7 +879,7 @@ bool TravaDeGravacao::abrir(QString *erro)
             if (fd < 0 && errno == ENOENT)
                 errno = EACCES;   // nothing there, and the folder takes no new file
         }
-        struct stat st {};
+        struct stat st = {};
         if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
             ::close(fd);
             fd = -1;
@@ -894,7 +897,7 @@ bool TravaDeGravacao::abrir(QString *erro)
     }
     if (m_fd < 0) {
         const int e = errno;
-        struct stat st {};
+        struct stat st = {};
         if (e == EACCES && lugar.pasta.tipo(lugar.nome, &st) == TipoDeEntrada::Arquivo) {
             // Another account's lock that this one may not open, and that its owner's program
             // holds: it is moved aside once that program has let go.
@@ -1108,7 +1111,7 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const std::function<bool(
             // In a folder where each file is its writer's (sticky), another account's new file can
             // be renamed by that account alone: the line waits for its owner's next start, and the
             // file is not read.
-            struct stat novo {}, pasta {};
+            struct stat novo = {}, pasta = {};
             if (::geteuid() != 0 && lugar.tipo(nomeDoNovo, &novo) == TipoDeEntrada::Arquivo && novo.st_uid != ::geteuid()
                 && lugar.estado(&pasta) && (pasta.st_mode & S_ISVTX)) {
                 Alimenta_Log(QStringLiteral("Gravação interrompida: %1 é da conta \"%2\", que a conclui no seu próximo início")
@@ -1188,6 +1191,7 @@ GravacaoUnica::GravacaoUnica(const QString &pasta)
 }
 
 GravacaoUnica::~GravacaoUnica() = default;
+// clang-format on
 
 QString GravacaoUnica::nomeDoDiario() { return QStringLiteral(".gravacao.diario"); }
 
@@ -1274,7 +1278,7 @@ bool GravacaoUnica::acrescentarNaPasta(const PastaAberta &pastaAberta, const QSt
     const QString nome = QFileInfo(caminho).fileName();
     Arquivo a;
     a.caminho = caminho;
-    struct stat st {}, pasta {};
+    struct stat st = {}, pasta = {};
     const TipoDeEntrada tipo = pastaAberta.tipo(nome, &st);
     // Another account's file in a folder where only its writer may replace it: refused before it
     // is read (the rename would refuse it anyway).

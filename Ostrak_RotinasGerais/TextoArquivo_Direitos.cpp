@@ -44,7 +44,7 @@ void darAoGrupoOQueODonoTem(int fd, const struct stat &st, bool deCadaUm)
 // the folders it makes there.
 void darDireitosDePastaCompartilhada(const PastaAberta &pasta, AcessoDoGrupo acesso)
 {
-    struct stat st {};
+    struct stat st = {};
     if (!pasta.estado(&st) || st.st_uid != ::geteuid())
         return;
     const mode_t novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
@@ -56,13 +56,13 @@ void darDireitosDePastaCompartilhada(const PastaAberta &pasta, AcessoDoGrupo ace
 
 bool pastaCompartilhada(const QString &pasta)
 {
-    struct stat st {};
+    struct stat st = {};
     return PastaAberta::abrir(pasta).estado(&st) && (st.st_mode & S_ISGID);
 }
 
 void compartilharDescritor(int fd, const PastaAberta &pasta)
 {
-    struct stat st {}, dono {};
+    struct stat st = {}, dono = {};
     if (fd < 0 || !pasta.estado(&dono) || !(dono.st_mode & S_ISGID))
         return;
     if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())
@@ -102,7 +102,7 @@ void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
     // link, each file from the folder likewise, and each is checked and changed through its own
     // descriptor, never by its name again.
     const Lugar lugar = lugarDe(QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()));
-    struct stat st {};
+    struct stat st = {};
     // Only the shared folder's rules are the program's; elsewhere the user's own choice stays.
     if (!lugar.valido() || !lugar.pasta.estado(&st) || !(st.st_mode & S_ISGID))
         return;
@@ -125,7 +125,7 @@ void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso)
             continue;
         // A file of another account, a link, and a file with a second name (maybe a member's hard
         // link to a file elsewhere) stay as they are.
-        struct stat a {};
+        struct stat a = {};
         if (::fstat(arquivo, &a) == 0 && S_ISREG(a.st_mode) && a.st_uid == ::geteuid() && a.st_nlink == 1)
             darAoGrupoOQueODonoTem(arquivo, a, deCadaUm);
         ::close(arquivo);

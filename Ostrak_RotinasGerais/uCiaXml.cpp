@@ -412,7 +412,7 @@ bool TXMLConfig::guardarCopiaDoArquivoDanificado()
     const QString sufixo = QStringLiteral(".danificado");
     const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta.absolutePath());
     for (const QString &nome : aberta.nomes()) {
-        struct stat st {};
+        struct stat st = {};
         if (!nome.startsWith(prefixo) || !nome.endsWith(sufixo) || aberta.tipo(nome, &st) != TextoArquivo::TipoDeEntrada::Arquivo
             || st.st_size != bytes.size())
             continue;

@@ -57,9 +57,11 @@ public:
 private:
     friend class TXMLDocumento;
     friend class TXMLConfig;
+    // clang-format off
     TXMLNo(Tipo tipo, const QString &conteudo) : m_tipo(tipo), m_nome(conteudo) {}
     // Unchecked forms, for what the XML reader already accepted.
     TXMLNo &acrescentarNo(TXMLNo &&no);
+    // clang-format on
     void gravarAtributo(const QString &nome, const QString &valor);
     void escrever(QXmlStreamWriter &w) const;
 

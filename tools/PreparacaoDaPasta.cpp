@@ -34,6 +34,7 @@ constexpr int kProfundidadeMaxima = 32;
 class Descritor
 {
 public:
+    // clang-format off
     explicit Descritor(int fd) noexcept : m_fd(fd) {}
     ~Descritor()
     {
@@ -41,6 +42,7 @@ public:
             ::close(m_fd);
     }
     Descritor(const Descritor &) = delete;
+    // clang-format on
     Descritor &operator=(const Descritor &) = delete;
     int fd() const noexcept { return m_fd; }
     int soltar() noexcept
@@ -58,11 +60,13 @@ private:
 class Preparacao
 {
 public:
+    // clang-format off
     explicit Preparacao(gid_t grupo) noexcept : m_grupo(grupo) {}
 
     // Prepares the folder held by `fd` (which it takes) and everything below it. `retorno`: the
     // folder is the hand-back folder, root's and sticky. `profundidade`: levels below the top.
     void pasta(int fd, const std::string &caminho, int profundidade, bool retorno);
+    // clang-format on
     bool semFalhas() const noexcept { return m_falhas == 0; }
 
 private:
@@ -91,7 +95,7 @@ bool mudouDeLugar(int erro) noexcept
 template<typename Modo>
 bool Preparacao::ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0) {
         falha(caminho, "ler os direitos de", errno);
         return false;
@@ -132,7 +136,7 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, boo
     else
         ajustar(fd, caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_ISGID | S_IRWXG) & ~mode_t(S_IRWXO); });
     // In "Retorno", and in any sticky folder, every file stays its writer's: the group only reads it.
-    struct stat st {};
+    struct stat st = {};
     const bool deQuemEscreveu = retorno || (::fstat(fd, &st) == 0 && (st.st_mode & S_ISVTX));
     while (const dirent *e = ::readdir(lista)) {
         const char *nome = e->d_name;
@@ -140,7 +144,7 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, boo
             continue;
         const std::string dele = caminho + '/' + nome;
         const bool ehRetorno = topo && std::strcmp(nome, kRetorno) == 0;
-        struct stat entrada {};
+        struct stat entrada = {};
         if (::fstatat(fd, nome, &entrada, AT_SYMLINK_NOFOLLOW) != 0) {
             if (!mudouDeLugar(errno))
                 falha(dele, "ler", errno);
@@ -181,7 +185,7 @@ void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho
             falha(caminho, "abrir", errno);
         return;
     }
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return;
     if (st.st_nlink > 1) {

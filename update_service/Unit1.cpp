@@ -47,6 +47,7 @@ QString textoDoErro(int erro)
 class Descritor
 {
 public:
+    // clang-format off
     explicit Descritor(int fd = -1) : m_fd(fd) {}
     ~Descritor()
     {
@@ -54,6 +55,7 @@ public:
             ::close(m_fd);
     }
     Descritor(const Descritor &) = delete;
+    // clang-format on
     Descritor &operator=(const Descritor &) = delete;
     int get() const { return m_fd; }
     bool valido() const { return m_fd >= 0; }
@@ -87,7 +89,7 @@ int abrirParaGravar(const QString &caminho, int opcoes)
     const int fd = lugar.valido() ? lugar.pasta.abrirArquivo(lugar.nome, acesso | O_CREAT | O_NONBLOCK | opcoes, 0664) : -1;
     if (fd < 0)
         return -1;
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EINVAL;
@@ -104,7 +106,7 @@ int abrirArquivoProprio(const QString &caminho)
 {
     const int fd = abrirParaGravar(caminho, O_RDWR | O_APPEND);
     if (fd >= 0) {
-        struct stat st {};
+        struct stat st = {};
         if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && st.st_nlink == 1)
             return fd;
         ::close(fd);
@@ -187,7 +189,7 @@ void TVelmora_US_Update_Svc::Alimenta_Log_do_Velmora_US_Update(const QString &ev
         Descritor log(abrirArquivoProprio(caminho));
         if (!log.valido())
             return;
-        struct stat st {};
+        struct stat st = {};
         if (::fstat(log.get(), &st) != 0)
             return;
         if (st.st_size >= kTamanhoDeRotacao) {
@@ -245,7 +247,7 @@ QString TVelmora_US_Update_Svc::prepararPastaPrivada() const
     const QByteArray pasta = QFile::encodeName(m_locais.pastaPrivada);
     if (::mkdir(pasta.constData(), 0700) != 0 && errno != EEXIST)
         throw EVelmora(QStringLiteral("não foi possível criar a pasta privada %1: %2").arg(m_locais.pastaPrivada, textoDoErro(errno)));
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(pasta.constData(), &st) != 0)
         throw EVelmora(QStringLiteral("a pasta privada %1 não pôde ser lida: %2").arg(m_locais.pastaPrivada, textoDoErro(errno)));
     // Ours alone: a real folder of this user that nobody else can write.
@@ -436,7 +438,7 @@ bool TVelmora_US_Update_Svc::copiarParaAPastaPrivada(const QString &instalador, 
         throw EVelmora(QStringLiteral("não foi possível abrir %1: %2").arg(instalador, textoDoErro(errno)));
     }
     Descritor origem(origemFd);
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(origem.get(), &st) != 0)
         throw EVelmora(QStringLiteral("não foi possível ler %1: %2").arg(instalador, textoDoErro(errno)));
     if (!S_ISREG(st.st_mode)) {

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     // single cycle always runs to its end.
     if (::pipe2(g_tuboDeSinais, O_CLOEXEC | O_NONBLOCK) != 0)
         return 1;
-    struct sigaction acao {};
+    struct sigaction acao = {};
     acao.sa_handler = aoReceberSinal;
     sigemptyset(&acao.sa_mask);
     acao.sa_flags = SA_RESTART;

@@ -14,6 +14,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::formatacao(&SaltarLinhasAbdome),
     {.grupo = "Utero", .titulo = "Vol. máximo normal do útero", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
@@ -115,6 +116,7 @@ const GrupoNaJanela kGrupos[] = {
         {&FraseDemaisAchadosNormaisAbdome},
     }),
 };
+// clang-format on
 
 } // namespace
 

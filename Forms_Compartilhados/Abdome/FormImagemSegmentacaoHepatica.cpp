@@ -45,6 +45,7 @@ QPixmap desenhoDosSegmentos(const QSize &tamanho)
     f.setBold(true);
     g.setFont(f);
     g.setPen(Qt::white);
+    // clang-format off
     const struct {
         const char *numero;
         qreal x, y;
@@ -53,6 +54,7 @@ QPixmap desenhoDosSegmentos(const QSize &tamanho)
         {.numero = "IV", .x = 0.52, .y = 0.58}, {.numero = "V", .x = 0.33, .y = 0.62}, {.numero = "VI", .x = 0.14, .y = 0.62},
         {.numero = "VII", .x = 0.13, .y = 0.32}, {.numero = "VIII", .x = 0.36, .y = 0.24},
     };
+    // clang-format on
     for (const auto &r : rotulos)
         g.drawText(QRectF(r.x * w - 30, r.y * h - 14, 60, 28), Qt::AlignCenter, QLatin1String(r.numero));
     return p;

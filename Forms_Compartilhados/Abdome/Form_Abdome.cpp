@@ -44,6 +44,7 @@ TFormularioDeExame::Descricao descricaoDoAbdome()
 
 const QList<std::pair<const char *, const char *>> &TFormAbdome::Grupos_de_Secoes()
 {
+    // clang-format off
     static const QList<std::pair<const char *, const char *>> grupos = {
         {"gbAlcasIntestinais", "Alças intestinais"}, {"gbAorta", "Aorta / retroperitôneo"}, {"gbBaco", "Baço"},
         {"gbBexiga", "Bexiga"}, {"gbColedoco", "Vias biliares"}, {"gbFigado", "Fígado"},
@@ -51,6 +52,7 @@ const QList<std::pair<const char *, const char *>> &TFormAbdome::Grupos_de_Secoe
         {"gbOvarios", "Ovários e regiões anexiais"}, {"gbPancreas", "Pâncreas"}, {"gbProstata", "Próstata"},
         {"gbRins", "Rins e ureteres"}, {"gbUtero", "Útero"}, {"gbVesicula", "Vesícula biliar"},
     };
+    // clang-format on
     return grupos;
 }
 
@@ -59,6 +61,7 @@ const QList<TFormAbdome::Subtipo> &TFormAbdome::Tabela_de_Subtipos()
     const QStringList abdomeSuperior = nomes({"gbFigado", "gbVesicula", "gbColedoco", "gbPancreas", "gbBaco"});
     const QStringList comAorta = abdomeSuperior + nomes({"gbAorta"});
     const QStringList comRins = comAorta + nomes({"gbRins"});
+    // clang-format off
     static const QList<Subtipo> tabela = {
         {.texto = "US de Abdome Superior", .limitacoesSempreOcultas = false,
          .esquerda = abdomeSuperior + nomes({"gbLiquidoLivre"}),
@@ -118,6 +121,7 @@ const QList<TFormAbdome::Subtipo> &TFormAbdome::Tabela_de_Subtipos()
          .esquerda = nomes({"gbBexiga", "gbProstata"}),
          .direita = {}, .listaDeLiquidoLivre = 'F'},
     };
+    // clang-format on
     return tabela;
 }
 
@@ -125,16 +129,22 @@ QStringList TFormAbdome::Lista_de_Liquido_Livre(char letra)
 {
     switch (letra) {
     case 'A':
+        // clang-format off
         return {QStringLiteral("não citar"), QStringLiteral("ausente"), QStringLiteral("no abdome"), QStringLiteral("na fossa hepatorrenal"),
                 QStringLiteral("no flanco direito"), QStringLiteral("no flanco esquerdo")};
+        // clang-format on
     case 'B':
+        // clang-format off
         return {QStringLiteral("ausente"), QStringLiteral("no abdome"), QStringLiteral("na pelve"), QStringLiteral("na fossa hepatorrenal"),
                 QStringLiteral("no flanco direito"), QStringLiteral("no flanco esquerdo"), QStringLiteral("na fossa ilíaca direita"),
                 QStringLiteral("na fossa ilíaca esquerda")};
+        // clang-format on
     case 'C':
+        // clang-format off
         return {QStringLiteral("ausente"), QStringLiteral("no abdome"), QStringLiteral("na pelve"), QStringLiteral("no fundo de saco retrouterino"),
                 QStringLiteral("na fossa hepatorrenal"), QStringLiteral("no flanco direito"), QStringLiteral("no flanco esquerdo"),
                 QStringLiteral("na fossa ilíaca direita"), QStringLiteral("na fossa ilíaca esquerda")};
+        // clang-format on
     case 'D':
         return {QStringLiteral("ausente"), QStringLiteral("na pelve"), QStringLiteral("no fundo de saco retrouterino"),
                 QStringLiteral("na fossa ilíaca direita"), QStringLiteral("na fossa ilíaca esquerda")};
@@ -188,11 +198,13 @@ TFormAbdome::TFormAbdome(QWidget *parent)
     connect(cbUsAbdomeSubtipo, &QComboBox::currentIndexChanged, this, [this] { Reposiciona_Boxes_da_Aba_Abdome(); });
     // The conclusion takes the organs in an order of its own (the aorta after the kidneys and bowel
     // loops), which decides the order of the tags.
+    // clang-format off
     definirOrdemDasConclusoes({QStringLiteral("gbFigado"), QStringLiteral("gbVesicula"), QStringLiteral("gbColedoco"),
                                QStringLiteral("gbPancreas"), QStringLiteral("gbBaco"), QStringLiteral("gbRins"),
                                QStringLiteral("gbAlcasIntestinais"), QStringLiteral("gbAorta"), QStringLiteral("gbBexiga"),
                                QStringLiteral("gbProstata"), QStringLiteral("gbUtero"), QStringLiteral("gbOvarios"),
                                QStringLiteral("gbLiquidoLivre")});
+    // clang-format on
     FormCreate();
 }
 
@@ -231,9 +243,11 @@ void TFormAbdome::construirSecoes()
 
     TConstrutorDeSecao(*this, grupo(QStringLiteral("gbLiquidoLivre"))->primeiroPainel()->corpo())
         .construir({lista(VELMORA_CONTROLE(cbLiquidoLivre), QString(), 220), lista(VELMORA_CONTROLE(cbLiquidoLivreQuantidade), "pequena quantidade|moderada quantidade|grande quantidade", 200)});
+    // clang-format off
     interlocks().adicionar({{.nome = QStringLiteral("cbLiquidoLivreChange"), .gatilho = QStringLiteral("cbLiquidoLivre"),
                              .condicao = RegraDeInterlock::Condicao::TextoForaDe, .textos = {QStringLiteral("ausente"), QStringLiteral("não citar")},
                              .habilita = {QStringLiteral("cbLiquidoLivreQuantidade")}}});
+    // clang-format on
 }
 
 void TFormAbdome::Le_Configuracoes_do_Arquivo_INI()

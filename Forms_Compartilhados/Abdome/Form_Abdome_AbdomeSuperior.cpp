@@ -45,6 +45,7 @@ void TAbdomeSuperior::construirTabelas()
                radio(VELMORA_CONTROLE(rbExameLimitadoPorMeteorismoEObesidade), "meteorismo + biotipo (obesidade)")});
 
     // The liver group's height is given in inches (it follows the portal box).
+    // clang-format off
     construir(corpo(QStringLiteral("gbFigado")), {
         caixa(VELMORA_CONTROLE(chbFigadoNormal), "homogêneo").normal(), espaco(12), caixa(VELMORA_CONTROLE(chbFigadoEsteatotico), "esteatose"),
         lista(VELMORA_CONTROLE(cbFigadoEsteatose), "grau não especificado|discreta|moderada|acentuada", 175),
@@ -93,10 +94,12 @@ void TAbdomeSuperior::construirTabelas()
             fim(),
         fim(),
     });
+    // clang-format on
     form().controle<TCaixaQueDobra>(QStringLiteral("gbSistemaPorta"))
         ->ajustarAlturaDobrada(form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta")), m_form.pixelsDePolegadas(0.22));
     aplicarAlturaDoFigado();
 
+    // clang-format off
     construirSecao(QStringLiteral("gbVesicula"), {
         caixa(VELMORA_CONTROLE(chbVesiculaNormal), "normal").normal(), espaco(12), caixa(VELMORA_CONTROLE(chbVesiculaAusente), "ausente"), espaco(12),
         caixa(VELMORA_CONTROLE(chbVesiculaVazia), "vazia"), espaco(12), caixa(VELMORA_CONTROLE(chbVesiculaColesterolose), "colesterolose"),
@@ -145,8 +148,10 @@ void TAbdomeSuperior::construirTabelas()
         linha(), caixa(VELMORA_CONTROLE(chbBacoAcessorio), "presença de baço acessório medindo"), comprimento(VELMORA_CONTROLE(nudBacoAcessorio1), 2.0),
         rotulo("x", "lblXBacoAcessorio"), comprimento(VELMORA_CONTROLE(nudBacoAcessorio2), 1.0), unidade("lblUnidadeBacoAcessorio"),
     });
+    // clang-format on
 
     // Four of the five radio buttons of the aorta carry the "chb" prefix.
+    // clang-format off
     construirSecao(QStringLiteral("gbAorta"), {
         radio(VELMORA_CONTROLE(chbAortaNormal), "aorta normal").marcada(), espaco(12), radio(VELMORA_CONTROLE(chbAortaAteromatosa), "aorta ateromatosa"),
         linha(), radio(VELMORA_CONTROLE(chbAortaAteromatosaeEctasiada), "aorta ateromatosa e ectasiada"),
@@ -160,6 +165,7 @@ void TAbdomeSuperior::construirTabelas()
         linha(), caixa(VELMORA_CONTROLE(chbCitarDopplerNormalDaAorta), "citar fluxo normal ao Doppler"), espaco(12), caixa(VELMORA_CONTROLE(chbCitarVPSDopplerAorta), "Citar VPS:"),
         numerico(VELMORA_CONTROLE(nudDopplerAortaVPS), "100"), rotulo("cm/s", "lblCmsVPSAorta"),
     });
+    // clang-format on
 }
 
 void TAbdomeSuperior::aplicarAlturaDoFigado()
@@ -176,15 +182,18 @@ void TAbdomeSuperior::aplicarAlturaDoFigado()
 void TAbdomeSuperior::adicionarRegras()
 {
     using C = RegraDeInterlock::Condicao;
+    // clang-format off
     const QStringList detalhesDoAneurisma = {"cbAneurismaAorticoTipo", "cbAneurismaAorticoLocal", "nudAneurismaAorticoCalibre",
                                              "nudAneurismaAorticoExtensao", "lblCalibreMaximoAneurisma", "Label103", "Label104",
                                              "chbAneurismaAorticoTromboParietal"};
+    // clang-format on
     const QStringList colecistites = {"chbVesiculaCalculoUnicoColecistite", "chbVesiculaMultiplosCalculosColecistite"};
     const QStringList dopplerDaAortaECalibre = {"chbCitarDopplerNormalDaAortaClick", "chbCitarCalibreAorticoClick"};
     const QStringList medidasDoPancreas = {"chbMedidaPancreasCabecaClick", "chbMedidaPancreasCorpoClick", "chbMedidaPancreasCaudaClick"};
     const QStringList caixasDoPancreas = {"chbMedidaPancreasCabeca", "chbMedidaPancreasCorpo", "chbMedidaPancreasCauda"};
     const QStringList calcificacaoEMedidasDoBaco = {"chbCalcificacaoEsplenicaClick", "chbBacoIncluirMedidasClick"};
 
+    // clang-format off
     regras({
         // Liver: the coarse calcification may stand beside a normal parenchyma.
         {.nome = "chbFigadoNormalClick", .gatilho = "chbFigadoNormal",
@@ -209,6 +218,7 @@ void TAbdomeSuperior::adicionarRegras()
         {.nome = "chbFigadoCalcificacaoClick", .gatilho = "chbFigadoCalcificacao", .habilita = {"nudFigadoCalcificacao", "cbFigadoCalcificacaoLocal"},
          .seVerdadeira = {.desmarca = {"chbFigadoNormal"}}},
     });
+    // clang-format on
     // Each lobe's measure follows its box.
     for (const auto &[citar, campo, unidadeDoLobo] : {std::tuple{chbCitarDimensoesLoboDireito, nudDimensoesLoboDireito, "lblUnidadeLoboDireito"},
                                                       std::tuple{chbCitarDimensoesLoboEsquerdo, nudDimensoesLoboEsquerdo, "lblUnidadeLoboEsquerdo"},
@@ -216,6 +226,7 @@ void TAbdomeSuperior::adicionarRegras()
         regras({{.nome = citar->objectName() + "Click", .gatilho = citar->objectName(), .habilita = {campo->objectName(), QLatin1String(unidadeDoLobo)}}});
 
     // Portal system: the portal Doppler always cites the portal calibre.
+    // clang-format off
     regras({
         {.nome = "chbIncluirSistemaPortaClick", .gatilho = "chbIncluirSistemaPorta",
          .habilita = {"chbRecanalizacaoVeiaUmbilical", "nudCalibreVeiaPorta", "lblUnidadeVeiaPorta", "lblCmsVeiaPorta"},
@@ -237,6 +248,7 @@ void TAbdomeSuperior::adicionarRegras()
         {.nome = "chbCitarVelocidadeVeiaEsplenicaClick", .gatilho = "chbCitarVelocidadeVeiaEsplenica", .condicao = C::MarcadaEHabilitada,
          .habilita = {"nudVelVeiaEsplenica", "lblCmsVeiaEsplenica"}},
     });
+    // clang-format on
     handler(QStringLiteral("btnMostraSegmentacaoHepaticaClick"), QString(), [] {
         if (!Modo_de_Teste)
             TFormularioDeExame::Abre_Janela_de_Configuracoes(FormSegmentacaoHepatica);
@@ -245,6 +257,7 @@ void TAbdomeSuperior::adicionarRegras()
             [this] { Executa_Protegido([this] { form().interlocks().executar(QStringLiteral("btnMostraSegmentacaoHepaticaClick")); }); });
 
     // Gallbladder: a stone and a polyp may stand together; a polyp disables the cholecystitis boxes.
+    // clang-format off
     regras({
         {.nome = "chbVesiculaNormalClick", .gatilho = "chbVesiculaNormal",
          .seVerdadeira = {.desmarca = {"chbVesiculaAusente", "chbVesiculaCalculoUnico", "chbVesiculaMultiplosCalculos", "chbVesiculaPolipoUnico",
@@ -282,8 +295,10 @@ void TAbdomeSuperior::adicionarRegras()
         {.nome = "chbVesiculaColesteroloseClick", .gatilho = "chbVesiculaColesterolose",
          .seVerdadeira = {.desmarca = {"chbVesiculaNormal", "chbVesiculaPolipoUnico", "chbVesiculaMultiplosPolipos"}}},
     });
+    // clang-format on
 
     // Bile ducts: a dilated duct requires its calibre.
+    // clang-format off
     regras({
         {.nome = "rbColedocoNormalClick", .gatilho = "rbColedocoNormal", .seVerdadeira = {.desabilita = {"chbColedocoCalculo"}},
          .executa = {"chbColedocoCalculoClick"}},
@@ -301,8 +316,10 @@ void TAbdomeSuperior::adicionarRegras()
          },
          .executa = {"chbColedocoCalculoClick"}},
     });
+    // clang-format on
 
     // Pancreas: an inaccessible pancreas is not measured.
+    // clang-format off
     regras({
         {.nome = "rbPancreasNormalClick", .gatilho = "rbPancreasNormal", .seVerdadeira = {.habilita = caixasDoPancreas}, .executa = medidasDoPancreas},
         {.nome = "rbPancreasParcialmenteAcessivelClick", .gatilho = "rbPancreasParcialmenteAcessivel",
@@ -312,6 +329,7 @@ void TAbdomeSuperior::adicionarRegras()
         {.nome = "rbPancreatiteAgudaClick", .gatilho = "rbPancreatiteAguda", .seVerdadeira = {.habilita = caixasDoPancreas},
          .executa = medidasDoPancreas},
     });
+    // clang-format on
     // Each pancreas measure follows its box while the box is enabled.
     for (const auto &[citar, campo, unidadeDaMedida] : {std::tuple{chbMedidaPancreasCabeca, nudMedidaPancreasCabeca, "lblUnidadePancreasCabeca"},
                                                         std::tuple{chbMedidaPancreasCorpo, nudMedidaPancreasCorpo, "lblUnidadePancreasCorpo"},
@@ -320,6 +338,7 @@ void TAbdomeSuperior::adicionarRegras()
                  .habilita = {campo->objectName(), QLatin1String(unidadeDaMedida)}}});
 
     // Spleen: the size choice decides what may be described.
+    // clang-format off
     regras({
         {.nome = "rbBacoNormalClick", .gatilho = "rbBacoNormal",
          .seVerdadeira = {.habilita = {"chbBacoIncluirMedidas", "chbCalcificacaoEsplenica"}, .desabilita = {"cbBacoAumentadoEcotextura"}},
@@ -337,6 +356,7 @@ void TAbdomeSuperior::adicionarRegras()
         {.nome = "chbBacoAcessorioClick", .gatilho = "chbBacoAcessorio",
          .habilita = {"nudBacoAcessorio1", "nudBacoAcessorio2", "lblXBacoAcessorio", "lblUnidadeBacoAcessorio"}},
     });
+    // clang-format on
 
     // Aorta: the aneurysm has its own calibre; an inaccessible aorta cites nothing.
     QList<RegraDeInterlock> aorta;
@@ -344,6 +364,7 @@ void TAbdomeSuperior::adicionarRegras()
         aorta.append({.nome = QLatin1String(normalOuAteromatosa) + QStringLiteral("Click"), .gatilho = QLatin1String(normalOuAteromatosa),
                       .seVerdadeira = {.habilita = {"chbCitarCalibreAortico", "chbCitarDopplerNormalDaAorta"}, .desabilita = detalhesDoAneurisma},
                       .executa = dopplerDaAortaECalibre});
+    // clang-format off
     aorta += {
         {.nome = "rbAneurismaAorticoClick", .gatilho = "rbAneurismaAortico",
          .seVerdadeira = {.habilita = QStringList{"chbCitarDopplerNormalDaAorta"} + detalhesDoAneurisma, .desabilita = {"chbCitarCalibreAortico"}},
@@ -359,5 +380,6 @@ void TAbdomeSuperior::adicionarRegras()
         {.nome = "chbCitarVPSDopplerAortaClick", .gatilho = "chbCitarVPSDopplerAorta", .condicao = C::MarcadaEHabilitada,
          .habilita = {"nudDopplerAortaVPS", "lblCmsVPSAorta"}},
     };
+    // clang-format on
     regras(aorta);
 }

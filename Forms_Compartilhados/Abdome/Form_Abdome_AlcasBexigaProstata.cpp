@@ -29,11 +29,13 @@ TabelaDeControles volumeVesical(const QString &nome, const QString &diametros, c
     const auto medida = [&](int i) {
         return comprimento(VinculoDeControle::chamado(medidas[i - 1], "nud" + diametros + "Medida" + QString::number(i)), padraoCm, 42).comZero();
     };
+    // clang-format off
     return {linha(), Linhas::rotulo(rotulo, "lbl" + nome), naoCitarLinha,
             linha(20), medida(1), Linhas::rotulo("x", "lblX" + nome + "1"),
             medida(2), Linhas::rotulo("x", "lblX" + nome + "2"),
             medida(3), unidade("lblUnidade" + nome), Linhas::rotulo("=", "lblIgual" + nome),
             numerico(volume, "0", 0, 56).limites(0.0, 1500.0).passoDe(2.0), Linhas::rotulo("ml", "lblMl" + nome)};
+    // clang-format on
 }
 
 } // namespace
@@ -58,6 +60,7 @@ TAbdomeAlcasBexigaProstata::TAbdomeAlcasBexigaProstata(TFormAbdome &form)
 
 void TAbdomeAlcasBexigaProstata::construirTabelas()
 {
+    // clang-format off
     construirSecao(QStringLiteral("gbAlcasIntestinais"), {
         caixa(VELMORA_CONTROLE(chbApendicite), "apendicite"), rotulo("calibre:", "lblCalibreApendice"), comprimento(VELMORA_CONTROLE(nudCalibreApendice), 0.7),
         unidade("lblUnidadeCalibreApendice"), espaco(8), caixa(VELMORA_CONTROLE(chbApendiciteColecao), "coleção?"),
@@ -70,6 +73,7 @@ void TAbdomeAlcasBexigaProstata::construirTabelas()
         radio(VELMORA_CONTROLE(rbBexigaVazia), "repleção insuficiente"),
         linha(), caixa(VELMORA_CONTROLE(chbNaoCitarBexiga), "Não citar bexiga"),
     });
+    // clang-format on
 
     TabelaDeControles prostata = {caixa(VELMORA_CONTROLE(chbProstataTransretal), "exame por via Transretal"), espaco(12),
                                   caixa(VELMORA_CONTROLE(chbNaoIncluirProstata), "Não citar próstata")};
@@ -80,6 +84,7 @@ void TAbdomeAlcasBexigaProstata::construirTabelas()
     for (const LinhaDeControle &l : volumeVesical(QStringLiteral("Residuo"), QStringLiteral("Residuo"), QStringLiteral("Resíduo:"),
                                                   VELMORA_CONTROLE(chbNaoIncluirResiduo), VELMORA_CONTROLE(nudVolResiduo), nudResiduoMedida, 0.0, false))
         prostata.push_back(l);
+    // clang-format off
     prostata.insert(prostata.end(), {
         linha(), caixa(VELMORA_CONTROLE(chbProstatectomiaRadical), "prostatectomia radical"), espaco(12),
         caixa(VELMORA_CONTROLE(chbSinaisDeRTU), "ressecção transuretral da próstata (R.T.U.)"),
@@ -103,6 +108,7 @@ void TAbdomeAlcasBexigaProstata::construirTabelas()
         linha(), caixa(VELMORA_CONTROLE(chbProstataBiopsia), "realizada biópsia com"), lista(VELMORA_CONTROLE(cbProstataBiopsiaNumeroDeFragmentos), "6|12|18|24", 60).itemInicial("12"),
         rotulo("fragmentos", "lblFragmentos"),
     });
+    // clang-format on
     construirSecao(QStringLiteral("gbProstata"), prostata);
 }
 
@@ -112,9 +118,12 @@ void TAbdomeAlcasBexigaProstata::adicionarRegras()
 {
     using C = RegraDeInterlock::Condicao;
     const auto detalhesDoVolume = [](const QString &nome, const QString &diametros) {
+        // clang-format off
         return QStringList{"nud" + diametros + "Medida1", "nud" + diametros + "Medida2", "nud" + diametros + "Medida3", "nudVol" + nome,
                            "lblX" + nome + "1", "lblX" + nome + "2", "lblUnidade" + nome, "lblIgual" + nome, "lblMl" + nome};
+        // clang-format on
     };
+    // clang-format off
     regras({
         {.nome = "chbApendiciteClick", .gatilho = "chbApendicite", .habilita = {"nudCalibreApendice", "lblUnidadeCalibreApendice", "chbApendiciteColecao"}},
         {.nome = "chbDiverticuliteClick", .gatilho = "chbDiverticulite", .habilita = {"cbDiverticuliteLocal", "chbDiverticuliteColecao"}},
@@ -162,6 +171,7 @@ void TAbdomeAlcasBexigaProstata::adicionarRegras()
                  }
              }},
     });
+    // clang-format on
 
     // The volumes follow their diameters and the grade its protrusion, with no number while one
     // of them holds no measure.

@@ -86,6 +86,7 @@ QString TFormAbdome::tituloDoLaudo() const
 }
 
 // Phrases the check under a debugger leaves out.
+// clang-format off
 const QStringList kFrasesForaDaVerificacao = {
     Chave::Frase_Introdutoria_Pelve_Feminina_Suprapubica,
     Chave::Frase_Introdutoria_Pelve_Feminina_Suprapubica_e_Transvaginal,
@@ -111,6 +112,7 @@ const QStringList kFrasesForaDaVerificacao = {
     Chave::Frase_Estruturas_Pelvicas_Avaliadas_com_Preparo_Intestinal_Normais_EXCETO_ALCAS_E_REG_RETROCERVICAL,
     Chave::Frase_Placa_Retrocervical, Chave::Frase_Placa_Hipoecogenica_no_RetoSigmoide,
     Chave::Frase_Placas_Hipoecogenicas_no_RetoSigmoide};
+// clang-format on
 
 bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
@@ -133,10 +135,12 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.ordemDosParagrafos = Ordem_dos_Paragrafos_USAbdome;
     r.achados = [this](TGeradorDeLaudo &g) { escreverAchados(g); };
     r.aposCorpo = [subtipo](TGeradorDeLaudo &g) {
+        // clang-format off
         static const QStringList transvaginais = {QStringLiteral("US de Pelve Feminina Transvaginal"),
                                                    QStringLiteral("US de Abdome Total e Pelve Feminina Transvaginal"),
                                                    QStringLiteral("US de Aparelho Urinário e Pelve Feminina Transvaginal"),
                                                    QStringLiteral("US de Pelve Feminina Suprapúbico e Transvaginal")};
+        // clang-format on
         if (!transvaginais.contains(subtipo) || !ligada(CitarCanalVaginal))
             return;
         const QString subtitulo = g.frase(Chave::Frase_Subtitulo_Canal_Vaginal);

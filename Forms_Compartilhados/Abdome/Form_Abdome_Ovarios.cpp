@@ -34,12 +34,14 @@ struct NomesDoOvario {
 
 const NomesDoOvario &nomesDoOvario(Lado lado)
 {
+    // clang-format off
     static const NomesDoOvario direito = {.lado = "Direito", .curto = "Dir", .titulo = "Ovário direito", .xDoCisto = {"Label42", "Label43"},
                                           .unidadeDoCisto = {"Label331", "Label332"},
                                           .multifolicular = "padrão multifolicular com cistos de até", .palavra = "direita"};
     static const NomesDoOvario esquerdo = {.lado = "Esquerdo", .curto = "Esq", .titulo = "Ovário esquerdo", .xDoCisto = {"Label45", "Label46"},
                                            .unidadeDoCisto = {"Label329", "Label330"},
                                            .multifolicular = "padrão multifolicular com cistos de até ", .palavra = "esquerda"};
+    // clang-format on
     return lado == Lado::Direito ? direito : esquerdo;
 }
 
@@ -81,6 +83,7 @@ GrupoDeControles TAbdomeOvarios::cistoDoOvario(Lado l, int c)
     const V ir = V::chamado(o.irCisto[c], "nudIRCisto" + n + curto);
     const QString rotuloDoDoppler = "lblDopplerCisto" + n + curto, rotuloDoIR = "lblIRCisto" + n + curto;
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {linha(), caixa(cisto, "cisto " + n), comprimento(a, 1.0, 44), rotulo("x", x), comprimento(b, 1.0, 44), unidade(unidadeDoCisto),
                 lista(tipo, kTiposDeCisto, 130),
                 linha(20), rotulo("Doppler do cisto " + n + ":", rotuloDoDoppler), lista(doppler, kFluxos, 180), rotulo("I.R. :", rotuloDoIR),
@@ -88,6 +91,7 @@ GrupoDeControles TAbdomeOvarios::cistoDoOvario(Lado l, int c)
     g.regras = {{.nome = cisto.nome + "Click", .gatilho = cisto.nome,
                  .habilita = {a.nome, b.nome, tipo.nome, doppler.nome, ir.nome, x, unidadeDoCisto, rotuloDoDoppler, rotuloDoIR},
                  .seVerdadeira = {.desmarca = {"chbOvario" + lado + "Normal", "chbOvario" + lado + "Ausente"}}}};
+    // clang-format on
     return g;
 }
 
@@ -111,6 +115,7 @@ GrupoDeControles TAbdomeOvarios::ovarioDoLado(Lado l, const TabelaDeControles &c
         medidas.push_back(i < 2 ? rotulo("x", "lblXOvario" + lado + k) : unidade("lblUnidadeOvario" + lado));
     }
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {linha(), grupo("gbOvario" + lado, nomes.titulo).com(462).contendo({
         caixa(normal, "normal").normal(), espaco(12), caixa(ausente, "não caracterizado"),
         sequencia(medidas),
@@ -142,6 +147,7 @@ GrupoDeControles TAbdomeOvarios::ovarioDoLado(Lado l, const TabelaDeControles &c
          .seVerdadeira = {.desmarca = {policistico.nome}}},
         {.nome = policistico.nome + "Click", .gatilho = policistico.nome, .seVerdadeira = {.desmarca = {multifolicular.nome}}},
     };
+    // clang-format on
     return g;
 }
 
@@ -157,6 +163,7 @@ GrupoDeControles TAbdomeOvarios::hidrossalpinge(Lado l)
                           V::chamado(o.hidrossalpingeMedida[2], "nudHidrossalpinge" + curto + "3")};
     const QString x1 = "lblXHidrossalpinge" + curto + "1", x2 = "lblXHidrossalpinge" + curto + "2", unidadeDoLado = "lblUnidadeHidrossalpinge" + curto;
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {linha(), caixa(caixaDoLado, "presente à " + nomesDoOvario(l).palavra.toUpper() + ", medindo"), comprimento(medidas[0], 3.0, 44),
                 rotulo("x", x1), comprimento(medidas[1], 2.0, 44), rotulo("x", x2), comprimento(medidas[2], 2.0, 44), unidade(unidadeDoLado)};
     g.regras = {{.nome = caixaDoLado.nome + "Click", .gatilho = caixaDoLado.nome,
@@ -166,6 +173,7 @@ GrupoDeControles TAbdomeOvarios::hidrossalpinge(Lado l)
                          if (marcada)
                              livre = false;
                      }}};
+    // clang-format on
     return g;
 }
 
@@ -178,8 +186,10 @@ GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
     Placa &p = placa[i];
     const V caixaDaPlaca = V::chamado(p.caixa, "chbEndometriosePlacaRetoSigmoide" + k);
     const V tipo = V::chamado(p.tipo, "cbPlacaRetosigmoideTipo" + k);
+    // clang-format off
     const V medidas[3] = {V::chamado(p.medida[0], "nudPlacaRetosigmoide" + k + "Medida1"), V::chamado(p.medida[1], "nudPlacaRetosigmoide" + k + "Medida2"),
                           V::chamado(p.medida[2], "nudPlacaRetosigmoide" + k + "Medida3")};
+    // clang-format on
     const V camada = V::chamado(p.camada, "cbPlacaRetosigmoideCamadaAcometida" + k);
     const V porcentagem = V::chamado(p.porcentagem, "nudPlacaRetosigmoidePorcentagemAcometida" + k);
     const V distancia = V::chamado(p.distancia, "nudPlacaRetosigmoideDistanciaDaBordaAnal" + k);
@@ -187,6 +197,7 @@ GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
                   incluindo = "lblPlacaIncluindo" + k, envolvendo = "lblPlacaEnvolvendo" + k, circunferencia = "lblPlacaCircunferencia" + k,
                   unidadeDaDistancia = "lblUnidadePlacaDistancia" + k, bordaAnal = "lblPlacaBordaAnal" + k;
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {linha(), caixa(caixaDaPlaca, "placa hipoecogênica na parede do"),
                 lista(tipo, "reto|sigmoide|retosigmoide", 120).itemInicial("retosigmoide"),
                 linha(20), rotulo("medindo", medindo), comprimento(medidas[0], 2.0, 44), rotulo("x", xa),
@@ -200,6 +211,7 @@ GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
     g.regras = {{.nome = caixaDaPlaca.nome + "Click", .gatilho = caixaDaPlaca.nome,
                  .habilita = {tipo.nome, medindo, medidas[0].nome, medidas[1].nome, medidas[2].nome, xa, xb, unidadeDaPlaca, incluindo, camada.nome,
                               envolvendo, porcentagem.nome, circunferencia, distancia.nome, unidadeDaDistancia, bordaAnal}}};
+    // clang-format on
     return g;
 }
 
@@ -217,6 +229,7 @@ TAbdomeOvarios::GruposDosOvarios TAbdomeOvarios::construirTabela()
     }
     for (int i = 0; i < 3; ++i)
         grupos.placas.push_back(placaRetossigmoide(i));
+    // clang-format off
     TabelaDeControles t = {
         bloco("pnlIdadeOvario"),
             radio(VELMORA_CONTROLE(rbOvarioMenopausada), "menopausada").marcada(), espaco(8), radio(VELMORA_CONTROLE(rbOvarioIdadeFertil), "idade fértil"),
@@ -256,6 +269,7 @@ TAbdomeOvarios::GruposDosOvarios TAbdomeOvarios::construirTabela()
             fim(),
         fim(),
     };
+    // clang-format on
     construir(corpo(QStringLiteral("gbOvarios")), t);
     return grupos;
 }
@@ -291,6 +305,7 @@ void TAbdomeOvarios::aplicarAlturas()
 void TAbdomeOvarios::adicionarRegras(const GruposDosOvarios &grupos)
 {
     // The age status, shared with the uterus panel.
+    // clang-format off
     regras({
         {.nome = "rbUteroIdadeFertilClick", .gatilho = "rbUteroIdadeFertil",
          .seVerdadeira = {.marca = {"rbOvarioIdadeFertil"}, .habilita = {"rbUteroUsarGesta"}}, .executa = {"rbUteroUsarGestaClick"}},
@@ -302,15 +317,18 @@ void TAbdomeOvarios::adicionarRegras(const GruposDosOvarios &grupos)
                                        "chbOvarioDirMultifolicular"},
                           .marca = {"rbUteroMenopausada"}}},
     });
+    // clang-format on
 
     // Each ovary, its hydrosalpinx and its two cysts.
     for (size_t l = 0; l < 2; ++l)
         regras(grupos.lados[l].regras + grupos.hidrossalpinges[l].regras + grupos.cistos[2 * l].regras + grupos.cistos[2 * l + 1].regras);
 
     // The ovarian Doppler; each index box and its twin act as one.
+    // clang-format off
     regras({{.nome = "chbAbdomeIncluirDopplerOvarianoClick", .gatilho = "chbAbdomeIncluirDopplerOvariano",
              .habilita = {"chbCitarIRArtOvarianaD", "chbCitarIRArtOvarianaE", "chbCitarIPArtOvarianaD", "chbCitarIPArtOvarianaE"},
              .executa = {"chbCitarIRArtOvarianaDClick", "chbCitarIPArtOvarianaDClick"}}});
+    // clang-format on
     for (const auto &[d, e, campoD, campoE] : {std::tuple{chbCitarIRArtOvarianaD, chbCitarIRArtOvarianaE, nudArtOvarianaDirIR, nudArtOvarianaEsqIR},
                                                  std::tuple{chbCitarIPArtOvarianaD, chbCitarIPArtOvarianaE, nudArtOvarianaDirIP, nudArtOvarianaEsqIP}}) {
         const QString direita = d->objectName(), esquerda = e->objectName();
@@ -318,11 +336,14 @@ void TAbdomeOvarios::adicionarRegras(const GruposDosOvarios &grupos)
             const bool ligados = d->isChecked() && chbAbdomeIncluirDopplerOvariano->isChecked();
             habilitar({campoD, campoE}, ligados);
         };
+        // clang-format off
         regras({{.nome = direita + "Click", .gatilho = direita, .seVerdadeira = {.marca = {esquerda}}, .seFalsa = {.desmarca = {esquerda}}, .codigo = seguir},
                 {.nome = esquerda + "Click", .gatilho = esquerda, .seVerdadeira = {.marca = {direita}}, .seFalsa = {.desmarca = {direita}}, .codigo = seguir}});
+        // clang-format on
     }
 
     // The endometriosis research and its findings.
+    // clang-format off
     regras({{.nome = "chbPesquisaDeEndometrioseClick", .gatilho = "chbPesquisaDeEndometriose",
              .codigo =
                  [this](bool) {
@@ -333,5 +354,6 @@ void TAbdomeOvarios::adicionarRegras(const GruposDosOvarios &grupos)
              .habilita = {"cbPlacaRetrocervicalLocal", "lblPlacaRetrocervicalMedindo", "lblXPlacaRetrocervical1", "lblXPlacaRetrocervical2",
                           "lblPlacaRetrocervical4", "lblPlacaRetrocervicalPara", "nudPlacaRetrocervical1", "nudPlacaRetrocervical2",
                           "nudPlacaRetrocervical3", "cbPlacaRetrocervicalExtensao"}}});
+    // clang-format on
     regras(regrasDosGrupos(grupos.placas));
 }

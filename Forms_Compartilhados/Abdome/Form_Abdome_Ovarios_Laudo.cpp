@@ -355,6 +355,7 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
     };
     const auto preferida = [](const QString &s) { return TGeradorDeLaudo::textoDeConfiguracao(s); };
     const auto fixa = [](const char *frase) { return [frase](const QString &l) { return QString::fromUtf8(frase).arg(l); }; };
+    // clang-format off
     const QList<Conclusao> conclusoes = {
         {.tipo = "folículo", .tag = "foliculo_de_ovario", .bilateral = [&] { return preferida(Conclusao_Preferida_Foliculos_Ovarianos); },
          .um = [&](const QString &l) { return Preenche_Frase(preferida(Conclusao_Preferida_Foliculo_Ovariano), l); },
@@ -380,6 +381,7 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
          .um = fixa("Cisto com aspecto sugestivo de corpo lúteo no ovário %1."),
          .varios = fixa("Cistos com aspecto sugestivo de corpo lúteo no ovário %1.")},
     };
+    // clang-format on
     for (const Conclusao &c : conclusoes) {
         int quantos[2] = {0, 0};
         for (const Lado l : {Lado::Direito, Lado::Esquerdo})

@@ -24,6 +24,7 @@ const QString kDilatacoes = QStringLiteral("ausente|discreta|discreta/moderada|m
 
 const QList<TAbdomeRins::ListaDeLado> &TAbdomeRins::Listas_de_Lado()
 {
+    // clang-format off
     static const QList<ListaDeLado> listas = {
         {.lista = "cbRinsCisto1b", .inicial = "rim esquerdo", .semRimDireito = "rim esquerdo", .semRimEsquerdo = "rim direito",
          .achado = "chbRinsCisto1"},
@@ -52,6 +53,7 @@ const QList<TAbdomeRins::ListaDeLado> &TAbdomeRins::Listas_de_Lado()
         {.lista = "cbRinsCalculoUreteral2", .inicial = "à esquerda", .semRimDireito = "à esquerda", .semRimEsquerdo = "à direita",
          .achado = "chbRinsCalculoUreteral"},
     };
+    // clang-format on
     return listas;
 }
 
@@ -89,15 +91,19 @@ GrupoDeControles TAbdomeRins::achadoNumerado(Achado achado, int i)
     // A calculus row fills its box: its size (a stone never takes three digits) and its side list
     // take no more than their texts need, so that the list's button stays inside the box.
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {caixa(caixaDoAchado, (cisto ? QStringLiteral("cisto ") : QStringLiteral("cálculo ")) + n),
                 cisto ? comprimento(medida, 1.0, 52) : comprimento(medida, 1.0, 44).comAlgarismos(2), unidade("lblUnidadeRins" + tipo + n),
                 rotulo(cisto ? "no" : "grupamento"), lista(local, cisto ? kLugares : kGrupamentos, cisto ? 110 : 78), rotulo("do"),
                 listaSemTeclado(lado, kRins, cisto ? 112 : 100), linha()};
+    // clang-format on
     // The side list is enabled while the finding is ticked and both kidneys are present.
+    // clang-format off
     g.regras = {{.nome = caixaDoAchado.nome + "Click", .gatilho = caixaDoAchado.nome, .habilita = {medida.nome, local.nome},
                  .seVerdadeira = {.desmarca = {varios, "rbRinsNormais"}, .desabilita = detalhesDosVarios},
                  .seFalsa = {.desabilita = detalhesDosVarios},
                  .codigo = [this, &ladoDoAchado](bool marcada) { ladoDoAchado->setEnabled(marcada && !algumRimAusente()); }}};
+    // clang-format on
     return g;
 }
 
@@ -124,9 +130,12 @@ GrupoDeControles TAbdomeRins::dopplerDoRim(Lado l)
     }
     const QString rotuloDaVPS = "lblVPSARenal" + lado, unidadeDaVPS = "lblCmsVPSARenal" + lado, titulo = "lblSegmentares" + lado;
     // An absent kidney disables its artery's controls, the "m/s2" labels apart.
+    // clang-format off
     m_controlesDoLado[direito ? 0 : 1] += QStringList{rotuloDaVPS, vps.nome, unidadeDaVPS, inacessivel.nome, citarSegmentares.nome, detalhes[0][0],
                                                       detalhes[1][0], detalhes[2][0], detalhes[0][1], detalhes[1][1], detalhes[2][1], titulo};
+    // clang-format on
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {bloco().justaAoConteudo().contendo(TabelaDeControles{
         rotulo(QStringLiteral("VPS à ") + (direito ? "direita" : "esquerda") + ":", rotuloDaVPS), velocidade(vps, "100"),
         rotulo("cm/s", unidadeDaVPS),
@@ -137,6 +146,7 @@ GrupoDeControles TAbdomeRins::dopplerDoRim(Lado l)
                  .habilita = {detalhes[0][0], detalhes[0][1], detalhes[1][1], detalhes[1][0], detalhes[2][0], detalhes[2][1], detalhes[0][2],
                               detalhes[1][2], detalhes[2][2]}},
                 {.nome = inacessivel.nome + "Click", .gatilho = inacessivel.nome, .executa = {"Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal"}}};
+    // clang-format on
     return g;
 }
 
@@ -157,13 +167,16 @@ TAbdomeRins::GruposDosRins TAbdomeRins::construirTabela()
         const QString titulo = "lblRim" + lado + "L", unidadeDoComprimento = "lblUnidadeComprimentoRim" + lado;
         m_controlesDoLado[lado == QLatin1String("Direito") ? 0 : 1] += QStringList{
             titulo, comprimento.nome, unidadeDoComprimento, citarTrans.nome, trans.nome, citarAP.nome, ap.nome, citarCortical.nome, cortical.nome};
+        // clang-format off
         return {linha(), rotulo("rim " + nome + ": L=", titulo), Linhas::comprimento(comprimento, 10.0, 48),
                 unidade(unidadeDoComprimento), espaco(2), caixa(citarTrans, "T="),
                 Linhas::comprimento(trans, 4.0, 44), unidade("lblUnidadeTransRim" + lado), espaco(2), caixa(citarAP, "AP="),
                 Linhas::comprimento(ap, 3.0, 44), unidade("lblUnidadeAPRim" + lado),
                 linha(70), caixa(citarCortical, "parênquima"), Linhas::comprimento(cortical, 1.3, 44),
                 unidade("lblUnidadeCorticalRim" + lado)};
+        // clang-format on
     };
+    // clang-format off
     construir(corpo(QStringLiteral("gbRins")), {
         caixa(VELMORA_CONTROLE(rbRinsNormais), "aspecto normal").normal(), espaco(12), caixa(VELMORA_CONTROLE(chbAusenciaDoRimD), "ausência do rim DIR."), espaco(8),
         caixa(VELMORA_CONTROLE(chbAusenciaDoRimE), "ausência do rim ESQ."),
@@ -228,6 +241,7 @@ TAbdomeRins::GruposDosRins TAbdomeRins::construirTabela()
             listaSemTeclado(VELMORA_CONTROLE(cbRinsCalculoUreteral2), "à esquerda|à direita", 95),
         fim(),
     });
+    // clang-format on
     return grupos;
 }
 
@@ -278,6 +292,7 @@ void TAbdomeRins::adicionarRegras(const GruposDosRins &grupos)
     const QStringList variosCistos = {"nudRinsMultiplosCistos", "cbRinsMultiplosCistos1", "cbRinsMultiplosCistos2"};
     const QStringList variosCalculos = {"nudRinsMultiplosCalculos", "cbRinsMultiplosCalculos1", "cbRinsMultiplosCalculos2"};
 
+    // clang-format off
     regras({
         // The NORMAL box leaves the ureteral calculus, the dilatation and the absent kidneys alone.
         {.nome = "rbRinsNormaisClick", .gatilho = "rbRinsNormais",
@@ -287,9 +302,11 @@ void TAbdomeRins::adicionarRegras(const GruposDosRins &grupos)
         {.nome = "chbNefropatiaParenquimatosaClick", .gatilho = "chbNefropatiaParenquimatosa", .seVerdadeira = {.desmarca = {"rbRinsNormais"}},
          .codigo = ladoSeAmbosOsRins("cbNefropatiaParenquimatosaLado")},
     });
+    // clang-format on
     // Cyst and calculus 1, then 2...
     for (int i = 0; i < 4; ++i)
         regras(grupos.cistos[size_t(i)].regras + grupos.calculos[size_t(i)].regras);
+    // clang-format off
     regras({
         {.nome = "chbRinsMultiplosCistosClick", .gatilho = "chbRinsMultiplosCistos", .habilita = {"nudRinsMultiplosCistos", "cbRinsMultiplosCistos1"},
          .seVerdadeira = {.desmarca = cistos + QStringList{"rbRinsNormais"},
@@ -311,8 +328,10 @@ void TAbdomeRins::adicionarRegras(const GruposDosRins &grupos)
         {.nome = "cbHidronefroseEsqChange", .gatilho = "cbHidronefroseEsq", .condicao = RegraDeInterlock::Condicao::TextoForaDe,
          .textos = {"ausente"}, .habilita = {"chbDilatacaoUreteralEsq"}},
     });
+    // clang-format on
 
     // Measures: the right and left boxes of each measure act as one.
+    // clang-format off
     regras({{.nome = "chbAbdomeIncluirMedidasRinsClick", .gatilho = "chbAbdomeIncluirMedidasRins",
              .seFalsa = {.desabilita = {"nudComprimentoRimDireito", "nudComprimentoRimEsquerdo", "nudTransRimDireito", "nudTransRimEsquerdo",
                                         "nudAPRimDireito", "nudAPRimEsquerdo", "nudCorticalRimDireito", "nudCorticalRimEsquerdo",
@@ -327,16 +346,20 @@ void TAbdomeRins::adicionarRegras(const GruposDosRins &grupos)
                  }
                  m_form.Reposiciona_Boxes_da_Aba_Abdome();
              }}});
+    // clang-format on
     for (const char *medida : {"Trans", "AP", "Cortical"}) {
         const QString m = QLatin1String(medida);
         const QStringList campos = {"nud" + m + "RimDireito", "nud" + m + "RimEsquerdo", "lblUnidade" + m + "RimDireito", "lblUnidade" + m + "RimEsquerdo"};
+        // clang-format off
         regras({{.nome = "chbCitar" + m + "RimDireitoClick", .gatilho = "chbCitar" + m + "RimDireito", .habilita = campos,
                  .seVerdadeira = {.marca = {"chbCitar" + m + "RimEsquerdo"}}, .seFalsa = {.desmarca = {"chbCitar" + m + "RimEsquerdo"}}},
                 {.nome = "chbCitar" + m + "RimEsquerdoClick", .gatilho = "chbCitar" + m + "RimEsquerdo", .habilita = campos,
                  .seVerdadeira = {.marca = {"chbCitar" + m + "RimDireito"}}, .seFalsa = {.desmarca = {"chbCitar" + m + "RimDireito"}}}});
+        // clang-format on
     }
 
     // Renal-artery Doppler.
+    // clang-format off
     regras({{.nome = "chbAbdomeIncluirDopplerRinsClick", .gatilho = "chbAbdomeIncluirDopplerRins",
              .seFalsa = {.desabilita = {"nudVPSARenalDir", "chbARenalDirInacessivel", "chbCitarAaSegmentaresDir", "nudVPSARenalEsq",
                                         "chbARenalEsqInacessivel", "chbCitarAaSegmentaresEsq"}},
@@ -348,6 +371,7 @@ void TAbdomeRins::adicionarRegras(const GruposDosRins &grupos)
                  }
                  m_form.Reposiciona_Boxes_da_Aba_Abdome();
              }}});
+    // clang-format on
     regras(regrasDosGrupos(grupos.doppler));
     handler(QStringLiteral("Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal"), QString(),
             [this] { Ativar_Desativar_checkboxes_RelacaoVPSAortaXartRenal(); });

@@ -28,10 +28,12 @@ const char *const kAspectosDoEndometrio = "não citar o aspecto|atrófico|hipere
 struct RotulosDoMioma {
     const char *x, *unidade;
 };
+// clang-format off
 const RotulosDoMioma kRotulosDosMiomas[4] = {
     {.x = "Label189", .unidade = "Label39"}, {.x = "Label319", .unidade = "Label320"}, {.x = "Label37", .unidade = "Label38"},
     {.x = "Label105", .unidade = "Label106"},
 };
+// clang-format on
 
 QStringList dias()
 {
@@ -68,10 +70,12 @@ GrupoDeControles TAbdomeUtero::mioma(int i)
     const QString x = QLatin1String(kRotulosDosMiomas[i].x), unidadeDoMioma = QLatin1String(kRotulosDosMiomas[i].unidade);
     const QString localizacao = "lblMioma" + n + "Localizacao";
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {linha(16), caixa(citar, n + ":"), comprimento(a, 1.0, 44), rotulo("x", x), comprimento(b, 1.0, 44), unidade(unidadeDoMioma, ","),
                 lista(tipo, kTiposDeMioma, 150), linha(56), rotulo("em localização", localizacao), lista(local, kLocaisDeMioma, 150)};
     g.regras = {{.nome = citar.nome + "Click", .gatilho = citar.nome, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
                  .habilita = {a.nome, b.nome, tipo.nome, local.nome, x, unidadeDoMioma, localizacao}}};
+    // clang-format on
     return g;
 }
 
@@ -80,6 +84,7 @@ std::vector<GrupoDeControles> TAbdomeUtero::construirTabela()
     std::vector<GrupoDeControles> miomas;
     for (int i = 0; i < 4; ++i)
         miomas.push_back(mioma(i));
+    // clang-format off
     TabelaDeControles t = {
         bloco("pnlIdadeUtero"),
             radio(VELMORA_CONTROLE(rbUteroMenopausada), "menopausada").marcada(), espaco(8), radio(VELMORA_CONTROLE(rbUteroIdadeFertil), "idade fértil"),
@@ -139,6 +144,7 @@ std::vector<GrupoDeControles> TAbdomeUtero::construirTabela()
             espaco(12), caixa(VELMORA_CONTROLE(chbCitarIPArtUterinaE), "I.P. à esquerda:"), indice(VELMORA_CONTROLE(nudIPArtUterinaE), "1,50", 56),
         fim(),
     };
+    // clang-format on
     construirSecao(QStringLiteral("gbUtero"), t);
     return miomas;
 }
@@ -161,9 +167,12 @@ void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
 {
     using C = RegraDeInterlock::Condicao;
     const QStringList diametros = {"nudUtero1", "nudUtero2", "nudUtero3", "lblUteroMedidas", "lblXUtero1", "lblXUtero2", "lblUnidadeUtero"};
+    // clang-format off
     const QStringList coto = {"nudCotoUterino1", "nudCotoUterino2", "nudCotoUterino3", "lblCotoUterino", "lblXCotoUterino1", "lblXCotoUterino2",
                               "lblUnidadeCotoUterino"};
+    // clang-format on
     // What each hysterectomy switches off, and on again when unticked.
+    // clang-format off
     const QStringList parcialDesliga = QStringList{"chbUsarDUM", "chbEndometrioHeterogeneo", "chbEndometrioComLaminaLiquida", "cbUteroPosicao",
                                                    "chbUteroPolipo", "chbUteroNormal", "chbUteroNodulos", "chbUteroMultiplosNodulos",
                                                    "chbUteroHeterogeneo", "chbUteroHisterectomiaTotal", "chbUteroDIU_Sem_Medidas", "chbUteroDIU",
@@ -184,6 +193,7 @@ void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
                                                  "chbEndometrioMalCaracterizado", "lblAspectoEndometrial", "cbPadraoEndometrial",
                                                  "lblUnidadeEndometrio", "chbUteroCistosRetencao", "chbAbdomeIncluirDopplerUterino"}
         + diametros;
+    // clang-format on
 
     // The myoma boxes and their rules, which the nodules box enables and runs.
     QStringList citarMiomas, regrasDosMiomas;
@@ -191,11 +201,13 @@ void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
         citarMiomas.append(c->objectName());
     for (const GrupoDeControles &m : miomas)
         regrasDosMiomas.append(m.regras.first().nome);
+    // clang-format off
     regras({
         {.nome = "rbUteroUsarGestaClick", .gatilho = "rbUteroUsarGesta", .condicao = C::MarcadaEHabilitada, .habilita = {"cbUteroGesta"}},
         // The menstrual date: "data exata:" or "há", while "incluir D.U.M:" is ticked.
         {.nome = "chbUsarDUMClick", .gatilho = "chbUsarDUM", .habilita = {"rbDUM_Data_Exata", "rbDUM_Ha_N_Dias"}, .executa = {"rbDUM_Data_ExataClick"}},
     });
+    // clang-format on
     const auto dum = [this] {
         dtpDUM->setEnabled(habilitado(rbDUM_Data_Exata) && rbDUM_Data_Exata->isChecked());
         habilitar({cbDumValor, cbDUMUnidades}, habilitado(rbDUM_Ha_N_Dias) && rbDUM_Ha_N_Dias->isChecked());
@@ -203,6 +215,7 @@ void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
     handler(QStringLiteral("rbDUM_Data_ExataClick"), QStringLiteral("rbDUM_Data_Exata"), dum);
     handler(QStringLiteral("rbDUM_Ha_N_DiasClick"), QStringLiteral("rbDUM_Ha_N_Dias"), dum);
 
+    // clang-format off
     regras({
         // Hysterectomies: each unticks the other first, whose unticked branch runs nested.
         {.nome = "chbUteroHisterectomiaParcialClick", .gatilho = "chbUteroHisterectomiaParcial",
@@ -260,8 +273,10 @@ void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
                                        "chbUteroHisterectomiaTotal"},
                           .habilita = {"cbUteroPosicao"}}},
     });
+    // clang-format on
     regras(regrasDosGrupos(miomas));
 
+    // clang-format off
     regras({
         // Endometrium, cavity and endocervix.
         {.nome = "chbEndometrioHeterogeneoClick", .gatilho = "chbEndometrioHeterogeneo", .habilita = {"chbEndometrioComAreasCisticas"},
@@ -293,6 +308,7 @@ void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
          .habilita = {"chbCitarIRArtUterinaD", "chbCitarIRArtUterinaE", "chbCitarIPArtUterinaE", "chbCitarIPArtUterinaD"},
          .executa = {"chbCitarIRArtUterinaDClick", "chbCitarIPArtUterinaDClick"}},
     });
+    // clang-format on
     for (const auto &[d, e, campoD, campoE] : {std::tuple{chbCitarIRArtUterinaD, chbCitarIRArtUterinaE, nudArtUterinaDirIR, nudArtUterinaEsqIR},
                                                  std::tuple{chbCitarIPArtUterinaD, chbCitarIPArtUterinaE, nudIPArtUterinaD, nudIPArtUterinaE}}) {
         const QString direita = d->objectName(), esquerda = e->objectName();
@@ -300,7 +316,9 @@ void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
             const bool ligados = d->isChecked() && chbAbdomeIncluirDopplerUterino->isChecked();
             habilitar({campoD, campoE}, ligados);
         };
+        // clang-format off
         regras({{.nome = direita + "Click", .gatilho = direita, .seVerdadeira = {.marca = {esquerda}}, .seFalsa = {.desmarca = {esquerda}}, .codigo = seguir},
                 {.nome = esquerda + "Click", .gatilho = esquerda, .seVerdadeira = {.marca = {direita}}, .seFalsa = {.desmarca = {direita}}, .codigo = seguir}});
+        // clang-format on
     }
 }

@@ -17,6 +17,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {
         {&IncluirTituloUSCarotidas},
@@ -45,6 +46,7 @@ const GrupoNaJanela kGrupos[] = {
     {.grupo = "Referencia", .titulo = "Referência", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&IncluirReferenciaConsenso}}},
     GrupoNaJanela::ordem(C::Direita, {&Ordem_dos_Paragrafos_USCarotidas}),
 };
+// clang-format on
 
 } // namespace
 

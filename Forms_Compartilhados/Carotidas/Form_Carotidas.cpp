@@ -57,6 +57,7 @@ GrupoDeControles placas(TFormCarotidas::Segmento &g, const QString &l, const Pla
     GrupoDeControles grupo;
     grupo.linhas = {caixa(semPlacas, "sem placas").normal()};
     if (!completo) {
+        // clang-format off
         grupo.linhas.insert(grupo.linhas.end(), {
             linha(), caixa(placa, "placa"), listaFixa(tipo, kTiposDePlaca, 120).desabilitada(),
             listaFixa(local, locais, 150).itemInicial(localInicial).desabilitada(),
@@ -66,6 +67,7 @@ GrupoDeControles placas(TFormCarotidas::Segmento &g, const QString &l, const Pla
             {.nome = placa.nome + "Click", .gatilho = placa.nome, .habilita = {tipo.nome, local.nome},
              .seVerdadeira = {.desmarca = {semPlacas.nome}}},
         };
+        // clang-format on
         return grupo;
     }
     const V minimas = V::chamado(g.placasMinimas, "chb" + s + l + "PlacasMinimas");
@@ -73,6 +75,7 @@ GrupoDeControles placas(TFormCarotidas::Segmento &g, const QString &l, const Pla
     const V superficie = V::chamado(g.superficie, "cbPlaca" + s + l + "Superficie");
     const QString rotuloDaEspessura = "lblPlaca" + s + l + "Espessura";
     const QString rotuloDaSuperficie = "lblPlaca" + s + l + "Superficie";
+    // clang-format off
     grupo.linhas.insert(grupo.linhas.end(), {
         caixa(minimas, "com placas mínimas"),
         linha(), caixa(placa, "placa"), listaFixa(tipo, kTiposDePlaca, 120).desabilitada(),
@@ -82,6 +85,7 @@ GrupoDeControles placas(TFormCarotidas::Segmento &g, const QString &l, const Pla
         rotulo("superfície:", rotuloDaSuperficie).desabilitada(),
         listaFixa(superficie, kSuperficies, 90).desabilitada(),
     });
+    // clang-format on
     grupo.regras = {
         {.nome = semPlacas.nome + "Click", .gatilho = semPlacas.nome, .seVerdadeira = {.desmarca = {placa.nome, minimas.nome}}},
         {.nome = minimas.nome + "Click", .gatilho = minimas.nome, .seVerdadeira = {.desmarca = {semPlacas.nome, placa.nome}}},
@@ -98,10 +102,12 @@ TabelaDeControles velocidades(TCampoNumerico *&campoSistolico, TCampoNumerico *&
                               const char *sistolica, double maximoSistolica, const char *diastolica)
 {
     using V = VinculoDeControle;
+    // clang-format off
     return {linha(), rotulo("velocidade sistólica:"),
             velocidade(V::chamado(campoSistolico, "nudVelSist" + vaso + l), sistolica).limites(0.0, maximoSistolica), rotulo("cm/s"),
             espaco(12), rotulo("velocidade diastólica:"),
             velocidade(V::chamado(campoDiastolico, "nudVelDiast" + vaso + l), diastolica).limites(0.0, 300.0), rotulo("cm/s")};
+    // clang-format on
 }
 
 TFormularioDeExame::Descricao descricaoDasCarotidas()
@@ -201,9 +207,11 @@ TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
                            velocidades(d.sistVertebral, d.diastVertebral, "Vertebral", l, "50", 300.0, "15")}));
     grupo->ajustarAltura();
     registrarListaVermelha(d.espessura, kEspessuraIntocada);
+    // clang-format off
     return {.placas = {comum.regras, interna.regras, bulbo.regras, externa.regras},
             .citarEspessura = citarEspessura.nome,
             .espessura = espessura.nome};
+    // clang-format on
 }
 
 void TFormCarotidas::adicionarRegras(const RegrasDoLado &direita, const RegrasDoLado &esquerda)

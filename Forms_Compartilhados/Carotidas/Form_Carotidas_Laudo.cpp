@@ -53,9 +53,11 @@ struct VelocidadesDoLado {
 class LaudoDeCarotidas
 {
 public:
+    // clang-format off
     LaudoDeCarotidas(TFormCarotidas &form, TGeradorDeLaudo &g) : f(form), g(g) {}
 
     void achados();
+    // clang-format on
     void conclusoes();
 
 private:
@@ -228,16 +230,20 @@ void LaudoDeCarotidas::tabela()
         const auto lado = [&](const TFormCarotidas::Vasos &l, const VelocidadesDoLado &v, bool daDireita) {
             t.linha({rotulo(daDireita ? Chave::Frase_Tabela_Carotida_Comum_Dir : Chave::Frase_Tabela_Carotida_Comum_Esq), valor(l.sistComum),
                      valor(l.diastComum)});
+            // clang-format off
             t.linha({rotulo(daDireita ? Chave::Frase_Tabela_Carotida_Interna_Dir : Chave::Frase_Tabela_Carotida_Interna_Esq),
                      valor(l.sistInterna), valor(l.diastInterna)});
+            // clang-format on
             if (externas)
                 t.linha({rotulo(daDireita ? Chave::Frase_Tabela_Carotida_Externa_Dir : Chave::Frase_Tabela_Carotida_Externa_Esq),
                          valor(l.sistExterna), valor(l.diastExterna)});
             if (vertebrais)
                 t.linha({rotulo(daDireita ? Chave::Frase_Tabela_Arteria_Vertebral_Dir : Chave::Frase_Tabela_Arteria_Vertebral_Esq),
                          valor(l.sistVertebral), valor(l.diastVertebral)});
+            // clang-format off
             t.linha({rotulo(daDireita ? Chave::Frase_Tabela_Relacao_ACI_ACC_Dir : Chave::Frase_Tabela_Relacao_ACI_ACC_Esq),
                      CelulaRTF::texto(v.razao)});
+            // clang-format on
         };
         lado(f.direito, direita, true);
         lado(f.esquerdo, esquerda, false);

@@ -86,6 +86,7 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
             {.nome = tendinopatia + "Click", .gatilho = tendinopatia, .seVerdadeira = {.desabilita = medidas}},
             {.nome = roturaParcial + "Click", .gatilho = roturaParcial, .seVerdadeira = {.habilita = medidas}},
         };
+        // clang-format off
         return {
             radio(V::chamado(m.normal, normal), "aspecto normal").marcada(),
             linha(), radio(V::chamado(m.tendinopatia, tendinopatia), "tendinopatia sem rotura (i.e. \"" + epicondilite + "\")"),
@@ -94,11 +95,13 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
             unidade(n("lblUnidade" + t)),
             linha(), caixa(V::chamado(m.pequenasCalcificacoes, n("chbTendao" + t + "PeqCalcif")), "pequenas calcificações junto à inserção"),
         };
+        // clang-format on
     };
     painelDeLinhas(g, n(QStringLiteral("cpTendaoExtensores")), QStringLiteral("tendão comum dos extensores do antebraço"), EstadoNoReset::Expandido,
                    tendaoComum(QStringLiteral("Extensores"), QStringLiteral("epicondilite lateral"), c.extensores, regras.extensores));
     painelDeLinhas(g, n(QStringLiteral("cpTendaoFlexores")), QStringLiteral("tendão comum dos flexores do antebraço"), EstadoNoReset::Expandido,
                    tendaoComum(QStringLiteral("Flexores"), QStringLiteral("epicondilite medial"), c.flexores, regras.flexores));
+    // clang-format off
     painelDeLinhas(g, n(QStringLiteral("cpTendaoBiceps")), QStringLiteral("tendão do bíceps braquial"), EstadoNoReset::Expandido, {
         radio(V::chamado(c.bicepsNormal, n("rbTendaoBicepsNormal")), "aspecto normal").marcada(),
         linha(), radio(V::chamado(c.bicepsTendinopatia, n("rbTendaoBicepsTendinopatiaSemRotura")), "tendinopatia sem rotura"),
@@ -139,20 +142,24 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
         radio(n("rbCotoveloDerrameArticularAusente"), "ausente").marcada(), espaco(12),
         radio(V::chamado(c.derramePresente, n("rbCotoveloDerrameArticularPresente")), "presente"),
     });
+    // clang-format on
 
     // Biceps: each choice enables its own details and greys the others'; the calcification list
     // then decides "medindo", and "medindo" its measure. A choice acts only when it becomes
     // selected, so running every rule (creation, reset) leaves the selected choice's state.
     const QStringList roturaParcial = {n("nudTendaoBicepsTendinopatiaComRoturaParcial1"), n("nudTendaoBicepsTendinopatiaComRoturaParcial2"),
                                        n("nudTendaoBicepsTendinopatiaComRoturaParcial3")};
+    // clang-format off
     const QStringList roturaCompleta = {n("nudTendaoBicepsTendinopatiaComRoturaCompleta"), n("chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao"),
                                         n("lblBicepsIntervalo")};
+    // clang-format on
     const QStringList listaDeCalcificacoes = {n("cbTendaoBicepsTendinopatiaSemRotura")};
     const QString regraDaLista = n("cbTendaoBicepsTendinopatiaSemRotura") + "Change";
     const QString citarMedida = n("chbBicepsCitarMedidaCalcificacao");
     const auto regra = [&](const QString &gatilho, AcoesDaRegra acoes, const QStringList &executa = {}) {
         return RegraDeInterlock{.nome = gatilho + "Click", .gatilho = gatilho, .seVerdadeira = std::move(acoes), .executa = executa};
     };
+    // clang-format off
     regras.demais = {
         regra(n("rbTendaoBicepsNormal"), {.desabilita = roturaParcial + listaDeCalcificacoes + roturaCompleta}, {regraDaLista}),
         regra(n("rbTendaoBicepsTendinopatiaSemRotura"), {.habilita = listaDeCalcificacoes, .desabilita = roturaParcial + roturaCompleta},
@@ -172,6 +179,7 @@ void TFormCotovelos::construirLado(TCategoryPanelGroup &g, Lado lado)
         regra(n("chbNervoUlnarLuxacao"), {.desmarca = {n("chbNervoUlnarSubluxacao")}}),
         regra(n("chbNervoUlnarSubluxacao"), {.desmarca = {n("chbNervoUlnarLuxacao")}}),
     };
+    // clang-format on
 }
 
 // ---- Interlocks -----------------------------------------------------------------------------------------

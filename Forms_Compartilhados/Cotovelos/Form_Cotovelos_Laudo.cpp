@@ -67,9 +67,11 @@ void TFormCotovelos::escreverAchados(TGeradorDeLaudo &g, Lado lado) const
                                                    {c.flexores.tendinopatia->isChecked(), QStringLiteral("comum dos flexores")},
                                                    {bicepsTendinopatia, QStringLiteral("do bíceps braquial")}});
     if (tendinopatias.quantidade > 0) {
+        // clang-format off
         QString frase = tendinopatias.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
                                              .fraseSingular = g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Cotovelo),
                                              .frasePlural = g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Cotovelo_no_Plural)});
+        // clang-format on
         if (bicepsTendinopatia && c.bicepsCalcificacoes->currentText() != QStringLiteral("não citar calcificações")) {
             frase += tendinopatias.quantidade == 1 ? QStringLiteral(" Possui calcificações intrasubstanciais")
                                                    : QStringLiteral(" Há calcificações intrasubstanciais no bíceps braquial");

@@ -13,6 +13,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
         {&IncluirTituloDopplerArterial},
@@ -23,6 +24,7 @@ const GrupoNaJanela kGrupos[] = {
     {.grupo = "Fibular", .titulo = "Artéria fibular ", .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&CitarArtFibular}}},
     GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerArterialMMII}),
 };
+// clang-format on
 
 } // namespace
 

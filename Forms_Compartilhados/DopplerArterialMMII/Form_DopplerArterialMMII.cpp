@@ -22,11 +22,13 @@ struct Arteria {
     const char *nome;
     const char *legenda;
 };
+// clang-format off
 const Arteria kArteriasDoLaudo[] = {
     {.nome = "Comum", .legenda = "femoral comum"}, {.nome = "Sup", .legenda = "femoral superficial"}, {.nome = "Prof", .legenda = "femoral profunda"},
     {.nome = "Poplitea", .legenda = "poplítea"}, {.nome = "TibPost", .legenda = "tibial posterior"}, {.nome = "TibAnt", .legenda = "tibial anterior"},
     {.nome = "Fibular", .legenda = "fibular"},
 };
+// clang-format on
 
 struct PainelDeAchado {
     const char *painel, *titulo, *caixa;
@@ -122,6 +124,7 @@ void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
         painelDeLinhas(g, u(kPaineisDeAchado[achado].painel) + S, u(kPaineisDeAchado[achado].titulo), EstadoNoReset::Expandido, t);
     }
 
+    // clang-format off
     const std::vector<std::pair<QString, TabelaDeControles>> sitios = {
         {QStringLiteral("Aneurisma"),
          {lista(V::chamado(m.aneurisma, "cbDopplerArtAneurisma" + S), "não citar|poplítea|femoral comum|femoral superficial|femoral profunda", 170),
@@ -141,6 +144,7 @@ void TFormDopplerArterialMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
           unidade("lblUnidadePseudoAneurisma" + S + "Colo"),
           linha(), caixa(V::chamado(m.somentePseudoaneurisma, "chbCitarSoPseudoAneurisma" + S), "o exame é só para pesquisa de pseudoaneurisma")}},
     };
+    // clang-format on
     for (const auto &[titulo, tabela] : sitios) {
         painelDeLinhas(g, "gb" + titulo + S, titulo, EstadoNoReset::Recolhido, tabela);
     }
@@ -178,10 +182,13 @@ void TFormDopplerArterialMMII::adicionarRegrasDoLado(Lado lado)
     for (size_t a = 0; a < kArterias; ++a)
         for (size_t achado = 0; achado < 3; ++achado) {
             const QString esta = nome(achado, a);
+            // clang-format off
             regras.append({.nome = esta + "Click", .gatilho = esta,
                            .seVerdadeira = {.desmarca = {nome((achado + 1) % 3, a), nome((achado + 2) % 3, a)}}});
+            // clang-format on
         }
     // A site cited opens its sizes; "não citar" closes them and leaves their values.
+    // clang-format off
     regras.append({.nome = "cbDopplerArtAneurisma" + S + "Change", .gatilho = "cbDopplerArtAneurisma" + S,
                    .condicao = RegraDeInterlock::Condicao::TextoForaDe, .textos = {kNaoCitar},
                    .habilita = {"chbAneurismaTrombo" + S, "nudAneurisma" + S + "1", "nudAneurisma" + S + "2", "lblAneurisma" + S + "1",
@@ -191,6 +198,7 @@ void TFormDopplerArterialMMII::adicionarRegrasDoLado(Lado lado)
                    .habilita = {"nudPseudoAneurisma" + S + "1", "nudPseudoAneurisma" + S + "2", "nudPseudoAneurisma" + S + "Colo",
                                 "lblPseudoAneurisma" + S + "1", "lblPseudoAneurisma" + S + "2", "lblUnidadePseudoAneurisma" + S,
                                 "lblUnidadePseudoAneurisma" + S + "Colo", "lblPseudoAneurisma" + S + "Colo"}});
+    // clang-format on
     interlocks().adicionar(regras);
     // The pseudoaneurysm-only mode is one choice of both legs: each box follows the other.
     QCheckBox *este = m.somentePseudoaneurisma;

@@ -59,6 +59,7 @@ public:
         }
     }
 
+    // clang-format off
     bool bilateral() const { return lado == LadoDoExame::Bilateral; }
     bool comDireito() const { return lado != LadoDoExame::Esquerdo; }
     bool comEsquerdo() const { return lado != LadoDoExame::Direito; }
@@ -299,6 +300,7 @@ private:
     }
 
     const TFormDopplerArterialMMII &f;
+    // clang-format on
     TGeradorDeLaudo &g;
     const bool somentePseudo;
     LadoDoExame lado = LadoDoExame::Bilateral;

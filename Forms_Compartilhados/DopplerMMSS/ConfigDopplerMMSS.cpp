@@ -11,6 +11,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
         {&IncluirTituloDopplerMMSS},
@@ -27,6 +28,7 @@ const GrupoNaJanela kGrupos[] = {
     }),
     GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerMMSS}),
 };
+// clang-format on
 
 } // namespace
 

@@ -29,13 +29,16 @@ const char *const kNomesDasArterias[] = {"subclávia", "axilar", "braquial", "ra
 const char *const kTercos[] = {"Sup", "Med", "Inf"};
 const char *const kNomesDosTercos[] = {"superior", "médio", "inferior"};
 const char *const kSitios[] = {"TercoSupBraco", "TercoMedBraco", "TercoInfBraco", "TercoSupAnteBraco", "TercoMedAnteBraco", "TercoInfAnteBraco"};
+// clang-format off
 const char *const kNomesDosSitios[] = {"terço superior do braço", "terço médio do braço", "terço inferior do braço",
                                        "terço superior do antebraço", "terço médio do antebraço", "terço inferior do antebraço"};
+// clang-format on
 
 // The thoracic-outlet choices: the right limb's name, the left limb's, the caption.
 struct Desfiladeiro {
     const char *direito, *esquerdo, *legenda;
 };
+// clang-format off
 const Desfiladeiro kDesfiladeiro[] = {
     {.direito = "rbSindDesfiladeiroNaoCitarD", .esquerdo = "rbSindDesfiladeiroNaoCitarE", .legenda = "não citar"},
     {.direito = "rbSindDesfiladeiroArtVenSuBclaviaAxilarD", .esquerdo = "rbSindDesfiladeiroArtVenSubclaviaAxilarE",
@@ -52,6 +55,7 @@ const Desfiladeiro kDesfiladeiro[] = {
      .legenda = "sinais de compressão venosa (v. subclávia)"},
     {.direito = "rbSindDesfiladeiroAusenteD", .esquerdo = "rbSindDesfiladeiroAusenteE", .legenda = "ausente"},
 };
+// clang-format on
 
 QString nomeDoDesfiladeiro(int i, Lado lado)
 {
@@ -238,8 +242,10 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
                                   .limites(0, 100)
                                   .desabilitada());
             medidas.push_back(unidade("lblUnidadeCalibre" + sitio).desabilitada());
+            // clang-format off
             regrasDosCalibres.append({.nome = "chbCitarCalibre" + sitio + "Click", .gatilho = "chbCitarCalibre" + sitio,
                                       .habilita = {"nudCalibre" + sitio, "lblUnidadeCalibre" + sitio}});
+            // clang-format on
         }
         medidas.push_back(fim());
     }
@@ -262,6 +268,7 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         const char *painel, *titulo, *caixa;
         std::array<QCheckBox *, 5> &caixas;
     };
+    // clang-format off
     const Familia familias[] = {{.painel = "cpArtEstenoseAcimaDe50", .titulo = "Artérias com estenose > 50%", .caixa = "chbDopplerArterialEstenose",
                                  .caixas = m.estenose},
                                 {.painel = "cpArtFluxoPosEstenotico", .titulo = "Artérias com fluxo de padrão pós-estenótico ",
@@ -269,6 +276,7 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
                                  .caixas = m.posEstenose},
                                 {.painel = "cpArtSemFluxo", .titulo = "Artérias sem fluxo detectável", .caixa = "chbDopplerArterialOclusao",
                                  .caixas = m.oclusao}};
+    // clang-format on
     for (const Familia &f : familias) {
         TabelaDeControles t;
         for (size_t a = 0; a < 5; ++a)
@@ -349,6 +357,7 @@ void TFormDopplerMMSS::adicionarRegras()
 
     // The fistula: its details follow "presença de fístula", each value its own box.
     using C = RegraDeInterlock::Condicao;
+    // clang-format off
     interlocks().adicionar({
         {.nome = "chbCalibreFAVClick", .gatilho = "chbCalibreFAV", .condicao = C::MarcadaEHabilitada, .habilita = {"nudCalibreFAV", "lblUnidadeCalibreFAV"}},
         {.nome = "chbFluxoFAVClick", .gatilho = "chbFluxoFAV", .condicao = C::MarcadaEHabilitada, .habilita = {"nudFluxoFAV", "lblUnidadeFluxoFAV"}},
@@ -359,6 +368,7 @@ void TFormDopplerMMSS::adicionarRegras()
         {.nome = "chbVelocidadeNaVeiaClick", .gatilho = "chbVelocidadeNaVeia", .condicao = C::MarcadaEHabilitada,
          .habilita = {"nudVelocidadeNaVeia", "lblUnidadeVelocidadeNaVeia"}},
     });
+    // clang-format on
     interlocks().registrar(QStringLiteral("chbFAVHClick"), QStringLiteral("chbFAVH"), [this] { chbFAVHClick(); });
     interlocks().registrar(QStringLiteral("cbTipoDeFAVChange"), QStringLiteral("cbTipoDeFAV"), [this] {
         const QString tipo = cbTipoDeFAV->currentText();

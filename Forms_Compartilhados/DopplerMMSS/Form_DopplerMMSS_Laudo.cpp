@@ -33,9 +33,11 @@ const QString kSuperficial = QStringLiteral("sistema_venoso_superficial");
 const char *const kArteriasNoLaudo[] = {"& na artéria subclávia", "& na artéria axilar", "& na artéria braquial", "& na artéria radial",
                                         "& na artéria ulnar"};
 const char *const kVeiasNoLaudo[] = {"veia subclávia", "veia axilar", "veias braquiais", "veias radiais", "veias ulnares"};
+// clang-format off
 const char *const kSitiosNoLaudo[] = {"\\par - terço superior do braço: ", "\\par - terço médio do braço: ", "\\par - terço inferior do braço: ",
                                       "\\par - terço superior do antebraço: ", "\\par - terço médio do antebraço: ",
                                       "\\par - terço inferior do antebraço: "};
+// clang-format on
 
 // One artery list of a limb: its text (" na artéria subclávia e na artéria axilar") and count.
 struct ListaDeArterias {
@@ -429,6 +431,7 @@ public:
 
     // ---- Conclusion ---------------------------------------------------------------------------------
 
+    // clang-format off
     static QString semNa(QString lista) { return lista.remove(QStringLiteral("na ")); }
     static QString comDa(QString lista) { return lista.replace(QStringLiteral("na "), QStringLiteral("da ")); }
 
@@ -520,6 +523,7 @@ public:
     }
 
     const TFormDopplerMMSS &f;
+    // clang-format on
     TGeradorDeLaudo &g;
     const LadoDoExame lado;
     const QString subtipo;
@@ -537,6 +541,7 @@ bool TFormDopplerMMSS::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.secaoDeFrases = QStringLiteral("Frases_Doppler_MMSS");
     // Under a debugger only the venous initial sentences, the venous phrases, the introductions and
     // the comparison phrases are checked.
+    // clang-format off
     r.frasesForaDaVerificacao = {
         Chave::Frase_Inicial_Doppler_Arterial_MMSS_Bilateral, Chave::Frase_Inicial_Doppler_Arterial_MMSS_Unilateral,
         Chave::Frase_Inicial_Doppler_Arterial_e_Venoso_MMSS_Bilateral, Chave::Frase_Inicial_Doppler_Arterial_e_Venoso_MMSS_Unilateral,
@@ -549,6 +554,7 @@ bool TFormDopplerMMSS::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         Chave::Frase_MMSS_Ateromatose_Difusa, Chave::Frase_MMSS_Estenose_Arterial_Unica, Chave::Frase_MMSS_Mais_de_Uma_Estenose_Arterial,
         Chave::Frase_MMSS_Fluxo_Arterial_Pos_estenotico, Chave::Frase_MMSS_Fluxo_Normal_nas_demais_Arterias,
         Chave::Frase_MMSS_Ausencia_de_Placas_Ateromatosas, Chave::Frase_MMSS_Fluxo_Normal_em_Todas_as_Arterias};
+    // clang-format on
     r.titulo = [&laudo](TGeradorDeLaudo &) { return laudo.titulo(); };
     r.incluirTitulo = ligada(IncluirTituloDopplerMMSS);
     r.antesDoTitulo = QStringLiteral("\\par");

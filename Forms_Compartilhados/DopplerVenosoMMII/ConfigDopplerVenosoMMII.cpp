@@ -12,6 +12,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
         {&IncluirTituloDopplerVenoso},
@@ -33,6 +34,7 @@ const GrupoNaJanela kGrupos[] = {
     }},
     GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_DopplerVenosoMMII}),
 };
+// clang-format on
 
 } // namespace
 

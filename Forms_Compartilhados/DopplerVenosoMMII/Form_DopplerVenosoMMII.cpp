@@ -60,6 +60,7 @@ struct RotulosDoLado {
     std::array<const char *, 4> sitios, unidadesDosSitios;
     const char *unidadeParva;
 };
+// clang-format off
 const RotulosDoLado kRotulosDireitos = {
     .desde = "Label1", .ate = "Label190", .cmOrigem = "Label2", .cmTermino = "Label3",
     .a = {"Label200", "Label201", "Label203"}, .cmPerfurante = {"Label199", "Label202", "Label204"},
@@ -74,6 +75,7 @@ const RotulosDoLado kRotulosEsquerdos = {
     .sitios = {"Label207", "Label208", "Label211", "Label387"}, .unidadesDosSitios = {"Label206", "Label209", "Label210", "Label388"},
     .unidadeParva = "Label502",
 };
+// clang-format on
 
 const RotulosDoLado &rotulos(Lado lado)
 {
@@ -92,8 +94,10 @@ QString nomeDoPainel(const PainelDaColuna &p, Lado lado)
     return QLatin1String(p.nome) == QLatin1String("gbCalibreMagna") ? n + comB(lado) : n;
 }
 
+// clang-format off
 const char *const kVeiasProfundas[] = {"FemComum", "FemSuperficial", "FemProfunda", "Poplitea", "TibPost", "TibAnt", "Fibulares",
                                        "Gastrocnemias", "Soleares"};
+// clang-format on
 
 TFormularioDeExame::Descricao descricaoDoVenoso()
 {
@@ -141,8 +145,10 @@ QWidget *TFormDopplerVenosoMMII::construirMetodologia(QWidget *faixa)
     // "Metodologia" beside "Lado examinado" across the top.
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupMetodologia"), faixa);
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Metodologia"), TCategoryPanel::kAlturaRecolhida);
+    // clang-format off
     construirNoPainel(painel, {caixa(VELMORA_CONTROLE(chbDopplerVenosoDecubitoOrtostase), "exame realizado em decúbito e ortostase"),
                                linha(), caixa(VELMORA_CONTROLE(chbDopplerVenosoAvaliarSomenteTVP), "exame é somente para pesquisa de T.V.P.")});
+    // clang-format on
     grupo->ajustarAltura();
     registrarPainelFixo(painel);
     return grupo;
@@ -160,6 +166,7 @@ TabelaDeControles perfurante(int k, const QString &S, const RotulosDoLado &r, TF
     const QString a = QString::fromUtf8(r.a[size_t(k - 1)]), cm = QString::fromUtf8(r.cmPerfurante[size_t(k - 1)]),
                   unidadeDoCalibre = QString::fromUtf8(r.unidadePerfurante[size_t(k - 1)]);
     const QString face = "cbPerf" + n + "Face", citarCalibre = "chbCitarCalibrePerf" + n;
+    // clang-format off
     regras += QList<RegraDeInterlock>{
         {.nome = citarCalibre + "Click", .gatilho = citarCalibre, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
          .habilita = {"cbCitarCalibrePerf" + n, unidadeDoCalibre}},
@@ -173,6 +180,7 @@ TabelaDeControles perfurante(int k, const QString &S, const RotulosDoLado &r, TF
             lista(V::chamado(p.referencia, "nudPerf" + n + "Ref"), "do solo|da linha interarticular do joelho", 190),
             linha(200), caixa(V::chamado(p.citarCalibre, citarCalibre), QString()),
             comprimento(V::chamado(p.calibre, "cbCitarCalibrePerf" + n), 0.4, 48).limites(0.2, 15), unidade(unidadeDoCalibre)};
+    // clang-format on
 }
 
 } // namespace
@@ -194,10 +202,12 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
     const auto trombo = [&](size_t i, const char *legenda) { return veia("chbTrombo", m.trombo[i], i, legenda); };
     // A great-saphenous calibre site (i: 0 to 3): its caption, field and unit.
     const auto sitio = [&](size_t i, const char *legenda, double padraoCm) {
+        // clang-format off
         return TabelaDeControles{rotulo(QString::fromUtf8(legenda), V::chamado(m.sitiosMagna[i], txt(r.sitios[i]))).com(80),
                                  comprimento(V::chamado(m.calibresMagna[i], "nudCalibreSafMagna" + S + QString::number(i + 1) + b), padraoCm, 48)
                                      .limites(0, 100),
                                  unidade(V::chamado(m.unidadesMagna[i], txt(r.unidadesDosSitios[i])))};
+        // clang-format on
     };
     QList<RegraDeInterlock> &regrasDasPerfurantes = m_regrasDasPerfurantes[lado == Lado::Direito ? 0 : 1];
     regrasDasPerfurantes.clear();
@@ -205,6 +215,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
     for (int k = 1; k <= 3; ++k)
         perfurantes.push_back(sequencia(perfurante(k, S, r, m.perfurantes[size_t(k - 1)], regrasDasPerfurantes)));
 
+    // clang-format off
     const std::vector<TabelaDeControles> tabelas = {
         // Deep veins with reflux.
         {refluxo(0, "femoral comum"), refluxo(2, "femoral profunda"), refluxo(1, "femoral superficial"), linha(), refluxo(3, "poplítea"),
@@ -258,6 +269,7 @@ void TFormDopplerVenosoMMII::construirLado(TCategoryPanelGroup &g, Lado lado)
         // Three perforator rows: face, place, distance from a landmark, calibre.
         perfurantes,
     };
+    // clang-format on
     for (size_t i = 0; i < std::size(kPaineis); ++i) {
         const PainelDaColuna &p = kPaineis[i];
         TCategoryPanel *painel = painelDeLinhas(g, nomeDoPainel(p, lado), QString::fromUtf8(p.titulo), p.estado, tabelas[i]);
@@ -311,12 +323,14 @@ void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
         TCampoNumerico *distancia;
         const char *rotuloCm;
     };
+    // clang-format off
     const Par pares[] = {{.fim = "Origem", .tradicional = m.origemTradicional, .cm = m.origemCm, .extensao = m.origem,
                           .acimaAbaixo = m.origemAcimaAbaixo, .referencia = m.origemReferencia, .distancia = m.origemDistancia,
                           .rotuloCm = r.cmOrigem},
                          {.fim = "Termino", .tradicional = m.terminoTradicional, .cm = m.terminoCm, .extensao = m.termino,
                           .acimaAbaixo = m.terminoAcimaAbaixo, .referencia = m.terminoReferencia, .distancia = m.terminoDistancia,
                           .rotuloCm = r.cmTermino}};
+    // clang-format on
     QStringList tratadoresDosPares;
     QList<QWidget *> extensao = {controle<QLabel>(txt(r.desde)), controle<QLabel>(txt(r.ate))};
     for (const Par &p : pares) {
@@ -373,6 +387,7 @@ void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
     QStringList detalhesDosCalibres;
     for (size_t i = 0; i < 4; ++i)
         detalhesDosCalibres << m.calibresMagna[i]->objectName() << txt(r.sitios[i]) << txt(r.unidadesDosSitios[i]);
+    // clang-format off
     interlocks().adicionar({
         {.nome = "chbRefluxoSafParva" + S + "Click", .gatilho = "chbRefluxoSafParva" + S,
          .seVerdadeira = {.desmarca = {"chbTrmboflebiteSafenaParva" + S}, .desabilita = {"chbTrmboflebiteSafenaParva" + S}},
@@ -390,6 +405,7 @@ void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
         {.nome = "chbIncluirCalibresSafParva" + S + "Click", .gatilho = "chbIncluirCalibresSafParva" + S,
          .habilita = {"nudCalibreSafParva" + S, txt(r.unidadeParva)}},
     });
+    // clang-format on
     interlocks().adicionar(m_regrasDasPerfurantes[lado == Lado::Direito ? 0 : 1]);
 }
 

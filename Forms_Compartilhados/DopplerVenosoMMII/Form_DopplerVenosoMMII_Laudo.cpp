@@ -40,6 +40,7 @@ struct VeiaProfunda {
     const char *texto;
     size_t indice;
 };
+// clang-format off
 const VeiaProfunda kVeiasComRefluxo[] = {
     {.texto = " a veia femoral comum", .indice = 0}, {.texto = " a veia femoral superficial", .indice = 1},
     {.texto = " a veia femoral profunda", .indice = 2}, {.texto = " a veia poplítea", .indice = 3},
@@ -53,6 +54,7 @@ const VeiaProfunda kVeiasComTrombo[] = {
     {.texto = " nas veias fibulares", .indice = 6}, {.texto = " nas veias gastrocnêmias", .indice = 7},
     {.texto = " nas veias soleares", .indice = 8},
 };
+// clang-format on
 
 // What the findings tell the conclusion, per leg.
 struct Achados {
@@ -114,6 +116,7 @@ public:
         mostraEsquerdo = form.lados()->grupo(Lado::Esquerdo)->isVisibleTo(&form);
     }
 
+    // clang-format off
     bool bilateral() const { return lado == LadoDoExame::Bilateral; }
     bool comDireito() const { return lado != LadoDoExame::Esquerdo; }
     bool comEsquerdo() const { return lado != LadoDoExame::Direito; }
@@ -168,6 +171,7 @@ public:
     }
 
     void conclusoes();
+    // clang-format on
     void fraseNormal()
     {
         if (g.normal())
@@ -179,6 +183,7 @@ public:
     LadoDoExame lado = LadoDoExame::Bilateral;
 
 private:
+    // clang-format off
     const Membro &m(Lado l) const { return f.membro(l); }
     Achados &achado(Lado l) { return l == Lado::Direito ? direito : esquerdo; }
 
@@ -297,6 +302,7 @@ private:
     }
 
     void superficialDeUmLado(Lado l);
+    // clang-format on
     void superficialBilateral();
     // The two-leg layout's paragraphs, in the report's order.
     void safenasMagnas();

@@ -8,6 +8,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSJoelhos}, {&TituloUSJoelhos}}),
     GrupoNaJanela::formatacao(&SaltarLinhasJoelho),
@@ -28,6 +29,7 @@ const GrupoNaJanela kGrupos[] = {
         {&Conclusao_Preferida_Tendinopatia_da_Pata_de_Ganso},
     }),
 };
+// clang-format on
 
 } // namespace
 

@@ -94,6 +94,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         for (const QString &opcao : std::as_const(desabilitam))
             regrasDosTendoes.append({.nome = opcao + "Click", .gatilho = opcao, .desabilita = campos});
         regrasDosTendoes.append({.nome = lesaoParcial + "Click", .gatilho = lesaoParcial, .habilita = campos});
+        // clang-format off
         return TabelaDeControles{
             radio(V::chamado(m.normal, desabilitam[0]), "aspecto normal").marcada(), espaco(12),
             radio(V::chamado(m.tendinopatia, desabilitam[1]), "tendinopatia sem rotura"), linha(),
@@ -101,6 +102,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             medida(V::chamado(m.lesao1, campos[0]), mensagem), rotulo("x"), medida(V::chamado(m.lesao2, campos[1]), mensagem), rotulo("x"),
             medida(V::chamado(m.lesao3, campos[2]), mensagem), unidade(n("lblUnidadeJoelho" + t + "LesaoParcial")),
         };
+        // clang-format on
     };
     // A cyst: its box, three measures with their labels, then the rows of its lists, which the
     // box enables with the measures.
@@ -109,6 +111,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
                            const TabelaDeControles &linhasDasListas) {
         const QString r = "Joelho" + nome;
         const QString chb = n("chb" + r);
+        // clang-format off
         regrasDosCistos.append({.nome = chb + "Click", .gatilho = chb,
                                 .habilita = QStringList{n("nud" + r + "1"), n("nud" + r + "2"), n("nud" + r + "3"), n("lbl" + r + "X1"),
                                                         n("lbl" + r + "X2"), n("lblUnidade" + r)}
@@ -119,6 +122,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             medida(V::chamado(m2, n("nud" + r + "2")), mensagem), rotulo("x", n("lbl" + r + "X2")).desabilitada(),
             medida(V::chamado(m3, n("nud" + r + "3")), mensagem), unidade(n("lblUnidade" + r)).desabilitada(),
         }, linhasDasListas});
+        // clang-format on
     };
 
     const QString ausente = n("rbJoelhoDerrameArticularAusente"), presente = n("rbJoelhoDerrameArticularPresente");
@@ -127,6 +131,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         {.nome = ausente + "Click", .gatilho = ausente, .desabilita = detalhesDoDerrame},
         {.nome = presente + "Click", .gatilho = presente, .habilita = detalhesDoDerrame},
     };
+    // clang-format off
     painelDeLinhas(grupo, n("CategoryPanelDerrameArticular"), QStringLiteral("Derrame articular"), EstadoNoReset::Recolhido, {
         radio(ausente, "ausente").marcada(), espaco(12),
         radio(V::chamado(c.derramePresente, presente), "presente"),
@@ -156,8 +161,10 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
          medida(V::chamado(c.quadricepsEntesofitoValor, n("nudJoelhoQuadricepsEntesofitoMedida")),
                 QStringLiteral("entesófito do tendão do quadríceps femoral (") + j + QLatin1Char(')')),
          unidade(n("lblUnidadeJoelhoQuadricepsEntesofito"))}}));
+    // clang-format on
     painelDeLinhas(grupo, n("CategoryPanelBiceps"), QStringLiteral("tendão do bíceps femoral"), EstadoNoReset::Expandido,
                    tendao(QStringLiteral("Biceps"), QStringLiteral("tendão do bíceps femoral"), c.biceps, false));
+    // clang-format off
     painelDeLinhas(grupo, n("CategoryPanelPatelar"), QStringLiteral("tendão patelar"), EstadoNoReset::Expandido, juntar({
         tendao(QStringLiteral("Patelar"), QStringLiteral("tendão patelar"), c.patelar, true),
         {linha(), radio(V::chamado(c.patelarPosCirurgico, n("rbJoelhoPatelarAspectoPosCirurgico")), "aspecto pós cirúrgico"),
@@ -167,6 +174,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
          medida(V::chamado(c.patelarEntesofitoValor, n("nudJoelhoPatelarEntesofitoMedidas")),
                 QStringLiteral("entesófito do tendão patelar (") + j + QLatin1Char(')')),
          unidade(n("lblUnidadeJoelhoPatelarEntesofito"))}}));
+    // clang-format on
     const QString baker = QStringLiteral("cisto de Baker (") + j + QLatin1Char(')');
     const QString parameniscal = QStringLiteral("cisto parameniscal (") + j + QLatin1Char(')');
     const QStringList listasDeBaker = {n("cbJoelhoBakerParedes"), n("cbJoelhoBakerConteudo"), n("cbJoelhoBakerContornos")};
@@ -191,6 +199,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 
     const QString quadricepsEntesofitos = n("chbJoelhoQuadricepsEntesofitos"), quadricepsMedida = n("chbJoelhoQuadricepsEntesofitoCitarMedida");
     const QString patelarEntesofitos = n("chbJoelhoPatelarEntesofitos"), patelarMedidas = n("chbJoelhoPatelarEntesofitoCitarMedidas");
+    // clang-format off
     m_regras[lado == Lado::Direito ? 0 : 1] = regras + regrasDosTendoes + regrasDosCistos + QList<RegraDeInterlock>{
         {.nome = quadricepsEntesofitos + "Click", .gatilho = quadricepsEntesofitos, .habilita = {quadricepsMedida},
          .executa = {quadricepsMedida + "Click"}},
@@ -201,6 +210,7 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         {.nome = patelarMedidas + "Click", .gatilho = patelarMedidas, .condicao = C::MarcadaEHabilitada,
          .habilita = {n("nudJoelhoPatelarEntesofitoMedidas")}},
     };
+    // clang-format on
 }
 
 // ---- Interlocks -----------------------------------------------------------------------------------------

@@ -54,10 +54,12 @@ bool TFormJoelho::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.achados = [this](TGeradorDeLaudo &g, Lado lado) { achados(g, lado); };
     r.conclusoes = [this](TGeradorDeLaudo &g, Lado lado) { conclusoes(g, lado); };
     // After the volume units, before the tabs: the ligaments' names as the settings prefer.
+    // clang-format off
     r.passes = {{.momento = MomentoDosPasses::AposVolume,
                  .passe = [](TGeradorDeLaudo &g) {
                      g.RTF_String() = Ajusta_Terminologia_Joelho(g.RTF_String(), ExpressaoPreferida_Lig_Colateral_Joelho);
                  }}};
+    // clang-format on
     return gerador.gerarPorLado(r, lados()->direito(), lados()->esquerdo(), estadoDaComparacao()).estaPronto();
 }
 

@@ -15,6 +15,7 @@ using A = GrupoNaJanela::Arranjo;
 const QString kBiradsSemImagemNodular = QStringLiteral("O uso da terminologia BI-RADS não prevê o uso da expressão IMAGEM NODULAR.");
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     {.grupo = "Titulo", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {{&IncluirTituloUSMamas}, {&TituloUSMamas}}},
     GrupoNaJanela::conclusoes(C::Esquerda, {
@@ -70,6 +71,7 @@ const GrupoNaJanela kGrupos[] = {
         {umControle(&ComparacaoAntesDaConclusao, 0)},
     }},
 };
+// clang-format on
 
 } // namespace
 

@@ -32,10 +32,12 @@ LinhaDeControle medida(const VinculoDeControle &campo, double padraoCm)
     return comprimento(campo, padraoCm, 48).limites(0.0, 100.0).desabilitada();
 }
 
+// clang-format off
 const QStringList kDetalhesDosMultiplosNodulos = {
     "lblMedindoAte", "lblUnidadeMultiplosNodsDireita", "lblUnidadeMultiplosNodsEsquerda", "nudMamasMultiplosNods1", "nudMamasMultiplosNods2",
     "cbMamasMultiplosNodsEcogenicidade", "cbMamasMultiplosNodsContornos", "chbMamasMultiplosNodsOrientacao", "cbMamasMultiplosNodsOrientacao",
     "cbMamasMultiplosNodsEfeitoAcustico", "cmbMamasMultiplosNodsEfeitoAcustico"};
+// clang-format on
 
 TFormularioDeExame::Descricao descricaoDasMamas()
 {
@@ -78,6 +80,7 @@ TFormMamas::GruposRepetidos::Cisto cisto(int n, TFormMamas::ControlesDoLaudo::Ci
     const QString k = QString::number(n);
     using V = VinculoDeControle;
     TFormMamas::GruposRepetidos::Cisto g;
+    // clang-format off
     g.linhas = {Linhas::grupo("gbCisto" + k, "Cisto " + k), caixa(V::chamado(c.descrito, "chbMamasCisto" + k), "cisto de conteúdo "),
                 lista(V::chamado(c.conteudo, "cbCistoMamas" + k + "Ecogenicidade"), "anecogênico|hipoecogênico", 130).desabilitada(),
                 rotulo("medindo"), medida(V::chamado(c.medida1, "nudMamasCisto" + k + "Medida"), 0.4).naMensagem("Cisto " + k),
@@ -92,6 +95,7 @@ TFormMamas::GruposRepetidos::Cisto cisto(int n, TFormMamas::ControlesDoLaudo::Ci
                             "cbMamasCisto" + k + "Lado", "cbCistoMamas" + k + "Ecogenicidade"},
                .seVerdadeira = {.desmarca = {"chbMamasNormais"}},
                .executa = {kComparacao}};
+    // clang-format on
     return g;
 }
 
@@ -106,6 +110,7 @@ TFormMamas::GruposRepetidos::Nodulo nodulo(int n, TFormMamas::ControlesDoLaudo::
     const QString titulo = "Nódulo Sólido " + k;
     using V = VinculoDeControle;
     TFormMamas::GruposRepetidos::Nodulo g;
+    // clang-format off
     g.linhas = {
         Linhas::grupo("gbNodulo" + k, ""), caixa(V::chamado(c.descrito, "chbMamasDescreverNodulo" + k), "Descrever " + titulo),
         linha(20), rotulo("Mede:", "lblMedeNod" + k).desabilitada(),
@@ -134,7 +139,9 @@ TFormMamas::GruposRepetidos::Nodulo nodulo(int n, TFormMamas::ControlesDoLaudo::
         caixa(V::chamado(c.possivelCistoEspesso, "chbMamasNod" + k + "PossivelCistoDeConteudoEspesso"),
               "possível pseudonódulo (cisto de conteúdo espesso?)").desabilitada(),
         fim(), linha()};
+    // clang-format on
     const QString distancias = "chbDescreverDistMamiloEPeleNod" + k;
+    // clang-format off
     g.descrever = {.nome = "chbMamasDescreverNodulo" + k + "Click", .gatilho = "chbMamasDescreverNodulo" + k,
                    .habilita = {"nudMamasNod" + k + "a", "nudMamasNod" + k + "b", "nudMamasNod" + k + "c", "cbMamasNod" + k + "Local",
                                 "cbMamasNod" + k + "Ecogenicidade", "cbMamasNod" + k + "Contornos", "chbMamasNod" + k + "Orientacao",
@@ -145,6 +152,7 @@ TFormMamas::GruposRepetidos::Nodulo nodulo(int n, TFormMamas::ControlesDoLaudo::
                    .executa = {distancias + "Click", kComparacao}};
     g.distancias = {.nome = distancias + "Click", .gatilho = distancias, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
                     .habilita = {"nudDistMamiloNod" + k, "lblDistMamiloNod" + k, "nudDistpeleNod" + k, "lblDistPeleNod" + k}};
+    // clang-format on
     if (n <= 4) {
         const QString ilhota = "chbMamasNod" + k + "PossivelIlhota";
         const QString cistoEspesso = "chbMamasNod" + k + "PossivelCistoDeConteudoEspesso";
@@ -178,12 +186,14 @@ const QStringList &TFormMamas::Locais_em_Horas()
 
 const QStringList &TFormMamas::Locais_em_Quadrantes()
 {
+    // clang-format off
     static const QStringList l = {
         QStringLiteral("no quadrante súpero-lateral da mama"),  QStringLiteral("no quadrante súpero-medial da mama"),
         QStringLiteral("no quadrante ínfero-lateral da mama"),  QStringLiteral("no quadrante ínfero-medial da mama"),
         QStringLiteral("na região retroareolar da mama"),        QStringLiteral("na junção dos quadrantes laterais da mama"),
         QStringLiteral("na junção dos quadrantes mediais da mama"), QStringLiteral("na junção dos quadrantes superiores da mama"),
         QStringLiteral("na junção dos quadrantes inferiores da mama")};
+    // clang-format on
     return l;
 }
 
@@ -198,9 +208,11 @@ QStringList TFormMamas::Itens_de_Nodulo(ListaDeNodulo lista, bool birads, bool m
                     QStringLiteral("redondos, circunscritos"),    QStringLiteral("redondos, microlobulados"), QStringLiteral("irregulares, angulados"),
                     QStringLiteral("irregulares, espiculados"),   QStringLiteral("irregulares, microlobulados"),
                     QStringLiteral("irregulares, indistintos")};
+        // clang-format off
         return {QStringLiteral("oval, circunscrito"),     QStringLiteral("oval, indistinto"),      QStringLiteral("oval, microlobulado"),
                 QStringLiteral("redondo, circunscrito"),  QStringLiteral("redondo, microlobulado"), QStringLiteral("irregular, angulado"),
                 QStringLiteral("irregular, espiculado"),  QStringLiteral("irregular, microlobulado"), QStringLiteral("irregular, indistinto")};
+        // clang-format on
     case ListaDeNodulo::Orientacao:
         return {QStringLiteral("paralela à pele"), birads ? QStringLiteral("não-paralela à pele") : QStringLiteral("perpendicular à pele")};
     case ListaDeNodulo::Ecogenicidade:
@@ -399,6 +411,7 @@ void TFormMamas::adicionarRegras()
 {
     using C = RegraDeInterlock::Condicao;
     const QStringList desmarcaNormais = {QStringLiteral("chbMamasNormais")};
+    // clang-format off
     QList<RegraDeInterlock> regras = {
         {.nome = "chbMamasNormaisClick", .gatilho = "chbMamasNormais",
          .seVerdadeira = {.desmarca = {"chbMamasMastectomia", "chbMamasQuadrantectomia", "chbMamasMultiplosCistos", "chbMamasAglomeradoCistos",
@@ -431,13 +444,16 @@ void TFormMamas::adicionarRegras()
         {.nome = "chbMamasAusenciaDeAchadosSubjacentesACicatrizClick", .gatilho = "chbMamasAusenciaDeAchadosSubjacentesACicatriz",
          .habilita = {"cbMamasAusenciaDeAchadosSubjacentesACicatrizLado"}},
     };
+    // clang-format on
     interlocks().registrar(QStringLiteral("Ativa_ou_Desativa_Checkbox_Tipo_de_Implante"), QString(),
                            [this] { Ativa_ou_Desativa_Checkbox_Tipo_de_Implante(); });
     // The four implant problems: each enables its side.
+    // clang-format off
     const std::pair<QString, QString> problemas[] = {{"RoturaIntracapsular", "cbMamasProteseRoturaIntracapsularLado"},
                                                 {"RoturaExtracapsular", "cbMamasProteseRoturaExtracapsularLado"},
                                                 {"Dobras", "cbMamasImplantesDobras"},
                                                 {"ConteudoHeterogeneo", "cbMamasImplantesConteudoHeterogeneo"}};
+    // clang-format on
     for (const auto &[problema, lado] : problemas)
         regras.append({.nome = "chbMamasImplantes" + problema + "Click", .gatilho = "chbMamasImplantes" + problema, .habilita = {lado},
                        .seVerdadeira = {.desmarca = {"chbMamasImplantesNormais", "chbMamasNormais"}},
@@ -468,14 +484,17 @@ void TFormMamas::adicionarRegrasDeNodulosECistos(const GruposRepetidos &grupos)
     }
     for (const GruposRepetidos::Nodulo &n : grupos.nodulos)
         regras.append(n.distancias);
+    // clang-format off
     regras.append({.nome = "chbMamasDescreverMultiplosNodulosClick", .gatilho = "chbMamasDescreverMultiplosNodulos",
                    .habilita = kDetalhesDosMultiplosNodulos,
                    .seVerdadeira = {.desmarca = QStringList{"chbMamasNormais"} + nodulos},
                    .executa = {kComparacao}});
+    // clang-format on
     for (const GruposRepetidos::Nodulo &n : grupos.nodulos)
         regras += n.pseudonodulo;
     for (const GruposRepetidos::Cisto &c : grupos.cistos)
         regras.append(c.regra);
+    // clang-format off
     regras.append({.nome = "chbMamasAglomeradoCistosClick", .gatilho = "chbMamasAglomeradoCistos",
                    .habilita = {"nudMamasAglomeradoCistos1", "nudMamasAglomeradoCistos2", "cbMamasAglomeradoCistosLocal", "cbMamasAglomeradoCistosLado"},
                    .seVerdadeira = {.desmarca = {"chbMamasNormais"}},
@@ -489,6 +508,7 @@ void TFormMamas::adicionarRegrasDeNodulosECistos(const GruposRepetidos &grupos)
                                                        == QLatin1String("bilaterais"));
                    },
                    .executa = {kComparacao}});
+    // clang-format on
     interlocks().adicionar(regras);
     interlocks().registrar(QStringLiteral("cbMamasMultiplosCistosLadoChange"), QStringLiteral("cbMamasMultiplosCistosLado"),
                            [this] { cbMamasMultiplosCistosLadoChange(); });

@@ -270,6 +270,7 @@ void TGeracaoDoLaudoDeMamas::implantes()
         const QComboBox *lado;
         QString descricao;
     };
+    // clang-format off
     const Problema problemas[] = {
         {.caixa = c.chbMamasImplantesDobras, .lado = c.cbMamasImplantesDobras, .descricao = frase(Chave::Frase_Implantes_Com_Dobras)},
         {.caixa = c.chbMamasImplantesRoturaIntracapsular, .lado = c.cbMamasProteseRoturaIntracapsularLado,
@@ -278,6 +279,7 @@ void TGeracaoDoLaudoDeMamas::implantes()
          .descricao = frase(Chave::Frase_Implantes_Rotura_Extracapsular)},
         {.caixa = c.chbMamasImplantesConteudoHeterogeneo, .lado = c.cbMamasImplantesConteudoHeterogeneo},
     };
+    // clang-format on
     const auto marcado = [](const Problema &p) { return p.caixa->isChecked(); };
     if (std::none_of(std::begin(problemas), std::end(problemas), marcado))
         return;

@@ -36,8 +36,10 @@ QList<Parte> falanges(int dedo)
 {
     if (dedo == 0)
         return {{.nome = "chbOsteofitosProx", .texto = "falange proximal"}, {.nome = "chbOsteofitosDist", .texto = "falange distal"}};
+    // clang-format off
     return {{.nome = "chbOsteofitosProx", .texto = "falange proximal"}, {.nome = "chbOsteofitosMed", .texto = "falange média"},
             {.nome = "chbOsteofitosDist", .texto = "falange distal"}};
+    // clang-format on
 }
 QList<Parte> articulacoes(int dedo)
 {
@@ -148,11 +150,13 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     for (int i = 0; i < 5; ++i)
         liquido.push_back(caixa(V::chamado(m.dedos[size_t(i)].liquido, "chbLiqPeritendineoFlexor" + dedo(i) + L), dedo(i) + QStringLiteral(" dedo")));
 
+    // clang-format off
     TabelaDeControles polias = {
         radio(V::chamado(m.poliasNaoCitar, "rbPoliasNaoCitar" + L), "não citar").marcada(), linha(),
         radio(V::chamado(m.poliasNormais, "rbPoliasAspectoNormal" + L), "aspecto normal"), linha(),
         radio(V::chamado(m.poliasDescontinuidade, "rbPoliasDescontinuidade" + L), "descontinuidade das seguintes polias:"),
     };
+    // clang-format on
     for (int i = 0; i < 5; ++i) {
         Dedo &o = m.dedos[size_t(i)];
         const QStringList nomesDasPolias = poliasDoDedo(i);
@@ -165,6 +169,7 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 
     const auto cisto = [&](const QString &n, Cisto &k) {
         const QString c = "Cisto" + n;
+        // clang-format off
         return TabelaDeControles{
             caixa(V::chamado(k.caixa, "chb" + c + L), "cisto junto ao tendão flexor do"),
             lista(V::chamado(k.dedo, "cb" + c + "dedo" + L), kItensDosDedos, 56).desabilitada(),
@@ -176,6 +181,7 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             rotulo("medindo", "lbl" + c + "Medindo" + L).desabilitada(), medida(k.medida1, "nud" + c + "medida1" + L),
             rotulo("x", "lbl" + c + "X" + L).desabilitada(), medida(k.medida2, "nud" + c + "medida2" + L), unidade("lblUnidade" + c + L),
         };
+        // clang-format on
     };
     const TabelaDeControles cistos = juntar({cisto(QStringLiteral("1"), m.cistos[0]), {linha()}, cisto(QStringLiteral("2"), m.cistos[1])});
 
@@ -286,9 +292,11 @@ QList<RegraDeInterlock> TFormMaos::regrasDoLado(Lado lado)
     const auto escolha = [&](const QStringList &radios, const QStringList &locais) {
         for (qsizetype i = 0; i < radios.size(); ++i) {
             const bool locaisLigados = i == radios.size() - 1;
+            // clang-format off
             regras.append({.nome = radios[i] + "Click", .gatilho = radios[i],
                            .seVerdadeira = {.habilita = locaisLigados ? locais : QStringList(),
                                             .desabilita = locaisLigados ? QStringList() : locais}});
+            // clang-format on
         }
     };
     QStringList polias, osteofitos, derrames;
@@ -318,19 +326,25 @@ QList<RegraDeInterlock> TFormMaos::regrasDoLado(Lado lado)
     const QString artefato1 = "chbArtefatoCirurgico1" + L;
     const QString artefato2 = "chbArtefatoCirurgico2" + L;
     regras.append({.nome = artefato1 + "Click", .gatilho = artefato1, .seVerdadeira = {.desmarca = {artefato2}}});
+    // clang-format off
     regras.append({.nome = artefato2 + "Click", .gatilho = artefato2, .habilita = {"cbArtefatoCirurgico2" + L},
                    .seVerdadeira = {.desmarca = {artefato1}}});
+    // clang-format on
 
     for (const char *n : {"1", "2"}) {
         const QString c = QStringLiteral("Cisto") + QLatin1String(n);
+        // clang-format off
         habilitaEnquantoMarcada("chb" + c + L, {"cb" + c + "dedo" + L, "cb" + c + "Local" + L, "nud" + c + "medida1" + L, "nud" + c + "medida2" + L,
                                                 "lbl" + c + "Nivel" + L, "lbl" + c + "Medindo" + L, "lbl" + c + "X" + L, "lblUnidade" + c + L});
+        // clang-format on
     }
+    // clang-format off
     habilitaEnquantoMarcada("chbColecao" + L, {"cbColecaoFace" + L, "cbColecaoConteudo" + L, "nudColecao1" + L, "nudColecao2" + L,
                                                "nudColecao3" + L, "lblColecaoNaFace" + L, "lblColecaoDaMao" + L, "lblColecaoMedindo" + L,
                                                "lblColecaoX1" + L, "lblColecaoX2" + L, "lblUnidadeColecao" + L});
     habilitaEnquantoMarcada("chbCE" + L, {"chbCEProfundidade" + L, "chbCEFace" + L, "chbCELocal" + L, "nudCE" + L, "lblCEDaFace" + L,
                                           "lblCEMedindo" + L, "lblUnidadeCE" + L});
+    // clang-format on
     return regras;
 }
 

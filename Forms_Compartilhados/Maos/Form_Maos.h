@@ -34,6 +34,7 @@ public:
     // The settings opener that the main window's menu calls without an instance.
     static void ConfigMaosClick();
 
+    // clang-format off
     TLadosDoFormulario *lados() const { return m_lados; }
 
     // ---- Controls the report reads, one set per hand -------------------------------------------
@@ -46,6 +47,7 @@ public:
         QList<QCheckBox *> derrame;     // proximal, middle (fingers II to V), distal joint
         QCheckBox *osteofitoMetacarpo, *derrameMetacarpofalangeana;
     };
+    // clang-format on
     struct Cisto {
         QCheckBox *caixa;
         QComboBox *dedo, *local;

@@ -118,6 +118,7 @@ Locais locais(const std::array<TFormMaos::Dedo, 5> &dedos, bool ossos, const Pal
     return r;
 }
 
+// clang-format off
 const PalavrasDosLocais kPalavrasDosOssos = {
     .umaParteVarias = " nas falanges ", .umaParte = " na falange ",
     .umMetacarpo = " na epífise distal do ", .umMetacarpoFim = " metacarpo",
@@ -128,6 +129,7 @@ const PalavrasDosLocais kPalavrasDasArticulacoes = {
     .umMetacarpo = " na metacarpofalangeana do ", .umMetacarpoFim = " dedo",
     .variosMetacarpos = " nas metacarpofalangeanas do ", .variosMetacarposFim = " dedos",
 };
+// clang-format on
 
 const QString kMensagemPolias = QStringLiteral("Você assinalou a opção \"Descontinuidade de polias\" mas não marcou nenhuma polia com lesão.");
 

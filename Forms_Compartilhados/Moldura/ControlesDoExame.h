@@ -60,10 +60,12 @@ class TGrupoComTitulo : public QGroupBox
     Q_OBJECT
 
 public:
+    // clang-format off
     explicit TGrupoComTitulo(const QString &titulo, QWidget *parent = nullptr) : QGroupBox(titulo, parent) {}
 
 protected:
     void initStyleOption(QStyleOptionGroupBox *opcao) const override;
+    // clang-format on
 };
 
 // A box without caption that folds to its own check box, a fraction of an inch high: only its

@@ -692,6 +692,7 @@ void pintarLista(QComboBox *lista, bool vermelha)
 class SaidaDaListaVermelha : public QObject
 {
 public:
+    // clang-format off
     SaidaDaListaVermelha(QComboBox *lista, const QString &textoIntocado) : QObject(lista), m_lista(lista), m_intocado(textoIntocado) {}
 
 protected:
@@ -704,6 +705,7 @@ protected:
 
 private:
     QComboBox *m_lista;
+    // clang-format on
     QString m_intocado;
 };
 

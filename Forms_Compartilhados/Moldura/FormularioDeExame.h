@@ -118,9 +118,11 @@ public:
     // What every paint does: applies the settings while the applied flag is false.
     void FormPaint();
     // Reads the exam's settings section into its globals and sets the paragraph separator.
+    // clang-format off
     virtual void Le_Configuracoes_do_Arquivo_INI() {}
     // The unit switch: kind and step of the unit-bearing fields, unit labels, default values, red.
     void Ajusta_Unidade_a_Usar_Nos_Formularios();
+    // clang-format on
     QString Unidade_Aplicada_nos_Controles() const { return m_unidadeAplicada; }
     QString Separador_de_Paragrafos() const { return m_separadorDeParagrafos; }
 
@@ -240,6 +242,7 @@ public:
     // ---- Two-column grid (GradeDoFormulario::DuasColunas) ---------------------------------------------
     // The band across the top (the side choice) and the column of a side's sections; null in a
     // form laid out freely. Widgets added to them are stacked top to bottom.
+    // clang-format off
     QWidget *faixaDoTopo() const { return m_faixaDoTopo; }
     QWidget *coluna(Lado lado) const { return lado == Lado::Direito ? m_colunaDireita : m_colunaEsquerda; }
     // One more choice of the comparison panel, under the four of every exam: a radio button and,
@@ -249,6 +252,7 @@ public:
     // The radio button, the box and the date are registered controls (the reset restores them).
     QRadioButton *adicionarEscolhaDaComparacao(const QString &nome, const QString &texto, const QString &nomeDaCaixa,
                                                const QString &textoDaCaixa, const QString &nomeDaData);
+    // clang-format on
     // The same choice, its three controls named by the pointers they fill, one spelling each
     // (a pointer of another kind than its control fails at once, EVelmora):
     //     adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbCistoEstavel), "o cisto descrito encontra-se estável",
@@ -325,6 +329,7 @@ public:
     QPlainTextEdit *edtDescricaoAlteracoes;
 
 protected:
+    // clang-format off
     void definirSeparadorDeParagrafos(const QString &separador) { m_separadorDeParagrafos = separador; }
 
     // ---- Hooks -----------------------------------------------------------------------------------
@@ -346,7 +351,9 @@ protected:
     // throw EInterrupcaoDoLaudo (review question answered "Sim", impossible input).
     // A tab whose report is not written yet says so and hands nothing off.
     virtual bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador);
+    // clang-format on
     // After the hand-off, before the progress bar (the obstetric chart).
+    // clang-format off
     virtual void aposEntregarLaudo(TGeradorDeLaudo &gerador) { Q_UNUSED(gerador); }
     // The very end of a click on "  Gerar Laudo", whatever came of it (a report, a stop, a fault):
     // after the reset policy and the preview (the twin report leaves concept 2's button down).
@@ -355,6 +362,7 @@ protected:
     // background panel; the abdomen re-stacks its sections. While a panel routine of a form with
     // suspenderReLayoutNosPaineis runs, it is not called; reLayoutDosPaineis() runs once at the end.
     virtual void painelMudouDeAltura(TCategoryPanel *painel, bool expandido);
+    // clang-format on
     // The single re-layout at the end of a suspended panel routine.
     virtual void reLayoutDosPaineis() { ajustarPainelDeFundo(); }
     // Sizes the background panel to its contents (the scroll range follows the visible sections).

@@ -26,9 +26,11 @@ class TRelatorioRTF;
 class EInterrupcaoDoLaudo : public EVelmora
 {
 public:
+    // clang-format off
     EInterrupcaoDoLaudo() : EVelmora(QStringLiteral("geração do laudo interrompida")) {}
     explicit EInterrupcaoDoLaudo(const QString &motivo) : EVelmora(motivo) {}
 };
+    // clang-format on
 
 // How a generation ended: the report is ready to hand off, or it stopped (a review question
 // answered "Sim", an impossible input); a stopped report is never handed off and resets nothing.
@@ -36,6 +38,7 @@ class ResultadoDoLaudo
 {
 public:
     enum class Tipo { Pronto, Interrompido };
+    // clang-format off
     static ResultadoDoLaudo pronto() { return ResultadoDoLaudo(Tipo::Pronto, QString()); }
     static ResultadoDoLaudo interrompido(const QString &motivo) { return ResultadoDoLaudo(Tipo::Interrompido, motivo); }
     Tipo tipo() const { return m_tipo; }
@@ -46,6 +49,7 @@ public:
 private:
     ResultadoDoLaudo(Tipo tipo, const QString &motivo) : m_tipo(tipo), m_motivo(motivo) {}
     Tipo m_tipo;
+    // clang-format on
     QString m_motivo;
 };
 

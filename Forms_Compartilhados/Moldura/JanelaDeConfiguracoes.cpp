@@ -206,6 +206,7 @@ private:
 class RodaDaCaixaDeRolagem : public QObject
 {
 public:
+    // clang-format off
     RodaDaCaixaDeRolagem(QScrollArea *caixa, bool soSemFoco = false) : QObject(caixa), m_caixa(caixa), m_soSemFoco(soSemFoco) {}
 
 protected:
@@ -226,6 +227,7 @@ protected:
 
 private:
     QScrollArea *m_caixa;
+    // clang-format on
     bool m_soSemFoco;
 };
 
@@ -401,8 +403,10 @@ QWidget *TJanelaDeConfiguracoesDeExame::criarControle(const ItemDeConfiguracao &
 
 GrupoNaJanela GrupoNaJanela::formatacao(QString *saltarLinhas, Coluna coluna)
 {
+    // clang-format off
     return {.grupo = "Formatacao", .titulo = "Formatação", .coluna = coluna, .arranjo = Arranjo::Linhas,
             .linhas = {{umPorLinha(saltarLinhas)}}};
+    // clang-format on
 }
 
 GrupoNaJanela GrupoNaJanela::conclusoes(Coluna coluna, std::vector<LinhaNaJanela> linhas)
@@ -427,8 +431,10 @@ GrupoNaJanela GrupoNaJanela::ordem(Coluna coluna, std::initializer_list<QString 
 
 GrupoNaJanela GrupoNaJanela::ordemComArrasteNoTitulo(Coluna coluna, std::initializer_list<QString *> listas)
 {
+    // clang-format off
     return {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo (clique e arraste):", .coluna = coluna, .arranjo = Arranjo::Linhas,
             .linhas = cadaUmaNumaLinha(listas)};
+    // clang-format on
 }
 
 GrupoNaJanela GrupoNaJanela::titulos(Coluna coluna, std::vector<LinhaNaJanela> linhas, const char *nome)
@@ -470,10 +476,12 @@ public:
             }
         }
     }
+    // clang-format off
     bool todosColocados() const { return std::all_of(m_colocados.begin(), m_colocados.end(), [](bool b) { return b; }); }
 
 private:
     const std::vector<ExtraNaJanela> &m_extras;
+    // clang-format on
     std::vector<bool> m_colocados;
     QString m_janela;
 };

@@ -190,6 +190,7 @@ public:
     // Runs the save when something changed; false keeps the window open.
     bool FormCloseQuery();
 
+    // clang-format off
     QWidget *conteudo() const { return m_conteudo; }
     // The box a group of the layout table was built into (null for an unknown name).
     QWidget *grupo(const QString &nome) const { return m_grupos.value(nome); }
@@ -207,6 +208,7 @@ public:
         return c;
     }
     QList<QWidget *> controlesDaLinha(const QString *global) const;
+    // clang-format on
     // The key a global holds in the window's section, as the settings file names it, for the errors.
     QString chaveDe(const QString *global) const;
     QList<QRadioButton *> radios(const QString *global) const;
@@ -249,6 +251,7 @@ protected:
     // Around the moments the window puts values into its bound controls (opening, reset): rules
     // that tie controls together (a minimum that must stay below its maximum) wait for all of
     // them, then settle once.
+    // clang-format off
     virtual void antesDeMostrarValores() {}
     virtual void aposMostrarValores() {}
 
@@ -259,6 +262,7 @@ protected:
     // limits, from a hand-edited or older file), marked when the window shows it: framed in red,
     // with `motivo` in its tooltip, until its value is next edited. Number fields mark themselves.
     void marcarValorRecusado(QWidget *controle, const QString &motivo);
+    // clang-format on
     // Every number field holds a number within its limits, read as the forms read one; else a
     // message names the value and the field takes the focus. A whole-number edit left empty is for
     // validar() to name; one that holds a number is written as the whole number it reads ("30,5"
@@ -266,6 +270,7 @@ protected:
     bool camposNumericosValidos();
     // Right after the section was written, whether the write succeeded or not, before the
     // settings are re-read (the arterial window highlights the main window's active tab).
+    // clang-format off
     virtual void aposFecharArquivoDeConfiguracoes() {}
     // After the section was written and the settings re-read, before the window closes.
     virtual void aposGravar() {}
@@ -276,6 +281,7 @@ protected:
     virtual QList<std::pair<QString *, QString>> valoresDerivados() const { return {}; }
     // Scroll box, group helpers for the exams.
     TListaDeParagrafos *criarListaDeOrdem(QWidget *pai, const QString &nome = QStringLiteral("lbOrdemDosParagrafos"));
+    // clang-format on
 
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;

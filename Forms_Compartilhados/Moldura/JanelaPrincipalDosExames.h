@@ -19,9 +19,11 @@ public:
     virtual void configuracoesDoExameGravadas(const QString &classeDoFormulario) = 0;
     // Highlights the active tab of the main page control again, and no other (the lower-limb
     // arterial settings window does so once its section is written).
+    // clang-format off
     virtual void DestacaAbaAtiva() {}
 
     // The one installed (null when none); installs one (not owned) and returns the previous one.
     static TJanelaPrincipalDosExames *atual();
+    // clang-format on
     static TJanelaPrincipalDosExames *instalar(TJanelaPrincipalDosExames *janela);
 };

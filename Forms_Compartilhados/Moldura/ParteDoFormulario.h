@@ -18,6 +18,7 @@ public:
 
     // Hooks, run by the form at its own moments (FormularioDeExame.h).
     // Settings that change the form's appearance, applied on paint after the reader.
+    // clang-format off
     virtual void aplicarConfiguracoesDeAparencia() {}
     // Kinds and steps that differ from the unit's, after the generic unit step.
     virtual void ajustarExcecoesDeUnidade(const QString &unidade) { Q_UNUSED(unidade); }
@@ -28,11 +29,13 @@ protected:
     TFormularioDeExame &form() const { return m_form; }
     // The body of a section group's (first) panel.
     QWidget *corpo(const QString &grupo) const;
+    // clang-format on
     TCategoryPanel *painel(const QString &grupo) const;
     // Builds a table inside a section's body (or any container of it).
     void construir(QWidget *corpo, const TabelaDeControles &tabela);
     // Builds a table in a section and gives its panel the height of the content.
     void construirSecao(const QString &grupo, const TabelaDeControles &tabela);
+    // clang-format off
     void regras(const QList<RegraDeInterlock> &r) { m_form.interlocks().adicionar(r); }
     void handler(const QString &nome, const QString &gatilho, std::function<void()> codigo)
     {
@@ -40,6 +43,7 @@ protected:
     }
     void blocoDoLaudo(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados,
                       std::function<void(TGeradorDeLaudo &)> conclusoes = {});
+    // clang-format on
 
 private:
     TFormularioDeExame &m_form;

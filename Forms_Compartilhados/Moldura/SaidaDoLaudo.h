@@ -38,11 +38,13 @@ public:
     ~TSaidaRegistrada() override;
     TRelatorioRTF &relatorio() override;
     void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) override;
+    // clang-format off
     void Roda_Barra_de_Progressao() override {}
     void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { ++previsualizacoes; }
     void Exame_eh_de_TN_com_Observacao_no_final(bool comObservacao) override { observacaoDeTranslucencia = comObservacao; }
 
     QStringList laudosEntregues;   // RTF text of every hand-off, in order
+    // clang-format on
     QStringList codigosEntregues;
     int previsualizacoes = 0;
     bool observacaoDeTranslucencia = false;   // the flag as the last obstetric report left it

@@ -320,6 +320,7 @@ private:
 #define VELMORA_ITEM_GRAVADO_COMO(global, chave, padrao, tipo, vinculo) {chave, padrao, &global, ItemDeConfiguracao::Tipo::tipo, vinculo},
 #define VELMORA_ITEM_DA_SECAO(global, padrao, tipo, vinculo) VELMORA_ITEM_GRAVADO_COMO(global, #global, padrao, tipo, vinculo)
 #define VELMORA_GLOBAIS_DA_SECAO(chaves) chaves(VELMORA_GLOBAL_DECLARADO, VELMORA_GLOBAL_DECLARADO)
+// clang-format off
 #define VELMORA_SECAO_DE_CONFIGURACOES(funcao, secao, chaves, ...)                                                                 \
     chaves(VELMORA_GLOBAL_DEFINIDO, VELMORA_GLOBAL_DEFINIDO)                                                                       \
     const TSecaoDeConfiguracoes &funcao()                                                                                          \
@@ -327,3 +328,4 @@ private:
         static const TSecaoDeConfiguracoes tabela(secao, {chaves(VELMORA_ITEM_DA_SECAO, VELMORA_ITEM_GRAVADO_COMO)}, __VA_ARGS__); \
         return tabela;                                                                                                             \
     }
+// clang-format on

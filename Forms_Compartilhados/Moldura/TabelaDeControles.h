@@ -120,6 +120,7 @@ struct LinhaDeControle {
     std::function<bool(QObject *)> vincular;
 
     // ---- Modifiers, chained after the row functions below -------------------------------------
+    // clang-format off
     LinhaDeControle &marcada() { marcadaInicial = true; return *this; }
     LinhaDeControle &normal() { caixaNormal = marcadaInicial = true; return *this; }
     LinhaDeControle &desabilitada() { desabilitadaInicial = true; return *this; }
@@ -147,6 +148,7 @@ struct LinhaDeControle {
     //     grupo("gbTireoideNodulo1", QString()).com(918).contendo({lista(...), linha(), ...}),
     // Any other row fails at once (EVelmora).
     LinhaDeControle contendo(std::vector<LinhaDeControle> linhas) const;
+    // clang-format on
 };
 using TabelaDeControles = std::vector<LinhaDeControle>;
 

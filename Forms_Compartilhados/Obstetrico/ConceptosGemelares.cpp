@@ -17,6 +17,7 @@ struct Guardado {
     unsigned guarda;
 };
 
+// clang-format off
 const Guardado kCaixas[] = {
     {.nome = "chbArtCerebrMedia", .guarda = SemHabilitacao}, {.nome = "chbArtCerebrMediaDiastoleAlta", .guarda = SemHabilitacao},
     {.nome = "chbArtCerebrMediaNormal", .guarda = SemHabilitacao}, {.nome = "chbArtUmbilicais", .guarda = SemHabilitacao},
@@ -66,8 +67,10 @@ const Guardado kCampos[] = {
     {.nome = "nudUSObst1TrimSG2", .guarda = Completo}, {.nome = "nudUSObst1TrimSG3", .guarda = Completo},
     {.nome = "nudUSObst1TrimTranslucencia", .guarda = Completo}, {.nome = "nudObstPlacentaEspessura", .guarda = SemHabilitacao},
 };
+// clang-format on
 
 // The lists keep their text and, for eight of them, their enabling; the sac's place only its enabling.
+// clang-format off
 const Guardado kListas[] = {
     {.nome = "cbGenitaliaSexo", .guarda = Completo}, {.nome = "cbObst1OssoNasal", .guarda = Completo},
     {.nome = "cbObstApresentacao", .guarda = Completo}, {.nome = "cbObstDorso", .guarda = Completo},
@@ -77,6 +80,7 @@ const Guardado kListas[] = {
     {.nome = "cbSDArtUmbilicais", .guarda = SemHabilitacao}, {.nome = "cbUSObst1TrimSGLocal", .guarda = SoHabilitacao},
     {.nome = "cbUSObst1TrimTrofoblasto", .guarda = SemHabilitacao},
 };
+// clang-format on
 
 std::vector<PropriedadeGuardada> montarLista()
 {

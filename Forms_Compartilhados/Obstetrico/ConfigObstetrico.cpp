@@ -18,6 +18,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::formatacao(&SaltarLinhasObstetrico),
     GrupoNaJanela::titulos(C::Esquerda, {
@@ -80,6 +81,7 @@ const GrupoNaJanela kGrupos[] = {
         {umPorLinha(&Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional)},
     }},
 };
+// clang-format on
 
 // The three ranges, in the order they are checked, with the message of a pair that fails.
 struct Faixa {
@@ -93,8 +95,10 @@ const Faixa kFaixas[] = {
 };
 
 
+// clang-format off
 const QString *const kSempreCitados[] = {&SempreCitarDBP, &SempreCitarDOF,   &SempreCitarCC,
                                          &SempreCitarCA,  &SempreCitarFemur, &SempreCitarUmero};
+// clang-format on
 
 TJanelaDeConfiguracoesDeExame::Descricao descricaoDaJanela()
 {
@@ -107,8 +111,10 @@ TJanelaDeConfiguracoesDeExame::Descricao descricaoDaJanela()
     d.classeDoFormulario = QStringLiteral("TFormObstetrico");
     d.botaoGravar = QStringLiteral("btGravarConfiguracoesUSObstetrico");
     d.botaoResetar = QStringLiteral("btResetarConfiguracoesUSObstetrico");
+    // clang-format off
     d.titulosQueACaixaHabilita = {&TituloUSObstetrico1Trimestre,          &TituloUSObstetrico1TrimestreComTN, &TituloUSObstetrico2Trimestre,
                                   &TituloUSObstetrico2TrimestreComDoppler, &TituloUSMorfologico2Trimestre,     &TituloUSMorfologico2TrimestreComDoppler};
+    // clang-format on
     d.outrosTextosPosLaudo = {{QStringLiteral("OBSTN"), QStringLiteral("Translucência nucal: observação opcional pós-laudo "), QStringLiteral("TN"),
                                QStringLiteral("Digite aqui um texto (opcional) que será exibido ao final dos laudos de translucência nucal.")}};
     return d;
@@ -127,6 +133,7 @@ TFormConfigUSObstetrico::TFormConfigUSObstetrico(QWidget *parent)
             return r;
         };
     };
+    // clang-format off
     construirPelaTabela(kGrupos, {
         ExtraNaJanela::antesDe(&IndiceCefalicoMin, rotuloDoIndice("lblIndiceCefalico", "Índice cefálico:")),
         ExtraNaJanela::antesDe(&RelacaoCF_DBPmin, rotuloDoIndice("lblRelacaoCF_DBP", "Relação CF/DBP:")),
@@ -143,6 +150,7 @@ TFormConfigUSObstetrico::TFormConfigUSObstetrico(QWidget *parent)
                                    return nota;
                                }),
     });
+    // clang-format on
     // A drop beside the items changes nothing; each list shows all its names.
     for (const auto &[ordem, altura] : {std::pair{&Ordem_dos_Paragrafos_US_Obstetrico_Inicial, 115}, std::pair{&Ordem_dos_Paragrafos_US_Obstetrico_Tardio, 170}}) {
         auto *lista = controle<TListaDeParagrafos>(ordem);

@@ -13,6 +13,7 @@ const QColor kAzul(0, 0, 220);
 struct Percentis {
     double p10, p50, p90;
 };
+// clang-format off
 constexpr std::array<Percentis, 23> kPeso = {{
     {.p10 = 316, .p50 = 368.5, .p90 = 424}, {.p10 = 367, .p50 = 425, .p90 = 489}, {.p10 = 432, .p50 = 505, .p90 = 570},
     {.p10 = 510, .p50 = 578, .p90 = 658}, {.p10 = 595, .p50 = 684.5, .p90 = 747}, {.p10 = 672.5, .p50 = 774.5, .p90 = 864.5},
@@ -23,6 +24,7 @@ constexpr std::array<Percentis, 23> kPeso = {{
     {.p10 = 2704, .p50 = 3127.5, .p90 = 3491}, {.p10 = 2816, .p50 = 3305, .p90 = 3772.5}, {.p10 = 2826, .p50 = 3334, .p90 = 3870},
     {.p10 = 2844, .p50 = 3411, .p90 = 3823.5}, {.p10 = 2938, .p50 = 3385.5, .p90 = 3865.5},
 }};
+// clang-format on
 
 // Head circumference in mm, weeks 16 to 42: the mean and two and three standard deviations either side.
 struct DesviosDaMedia {
@@ -62,6 +64,7 @@ constexpr std::array<DesviosDaMedia, 27> kCC = {{
 struct Medias {
     double dbp, ca, femur;
 };
+// clang-format off
 constexpr std::array<Medias, 29> kMedias = {{
     {.dbp = 17, .ca = 46, .femur = 7}, {.dbp = 21, .ca = 60, .femur = 11}, {.dbp = 25, .ca = 73, .femur = 14},
     {.dbp = 29, .ca = 86, .femur = 17}, {.dbp = 32, .ca = 99, .femur = 20}, {.dbp = 36, .ca = 112, .femur = 24},
@@ -74,6 +77,7 @@ constexpr std::array<Medias, 29> kMedias = {{
     {.dbp = 89, .ca = 318, .femur = 70}, {.dbp = 90, .ca = 327, .femur = 72}, {.dbp = 92, .ca = 336, .femur = 74},
     {.dbp = 93, .ca = 344, .femur = 75}, {.dbp = 94, .ca = 353, .femur = 77},
 }};
+// clang-format on
 
 // The charts of a mean with ±2 standard deviations.
 QList<SerieDeReferencia> mediaEDoisDesvios(double Medias::*medida, double desvio)
@@ -97,6 +101,7 @@ namespace CurvasDeCrescimento {
 
 const DescricaoDaCurva &descricao(CurvaDeCrescimento curva)
 {
+    // clang-format off
     static const DescricaoDaCurva d[] = {
         {.nomeDaJanela = QStringLiteral("FormGraficoCurvaDePesoFetal"),
          .tituloDaJanela = QStringLiteral("Velmora - Curva de peso fetal segundo a idade gestacional"),
@@ -134,6 +139,7 @@ const DescricaoDaCurva &descricao(CurvaDeCrescimento curva)
                                  "Radiology 1984; 152:497-501."),
          .falhaAoCopiar = QStringLiteral("Falha ao copiar gráfico de comprimento femoral para o ClipBoard")},
     };
+    // clang-format on
     return d[int(curva)];
 }
 
@@ -156,12 +162,14 @@ QList<SerieDeReferencia> referencias(CurvaDeCrescimento curva)
             SerieDeReferencia serie;
             double DesviosDaMedia::*medida;
         };
+        // clang-format off
         const Linha linhas[] = {
             {.serie = {.nome = QStringLiteral("+3DP"), .cor = kVermelho}, .medida = &DesviosDaMedia::mais3},
             {.serie = {.nome = QStringLiteral("+2DP"), .cor = kLaranja}, .medida = &DesviosDaMedia::mais2},
             {.serie = {.nome = QStringLiteral("média"), .cor = kVerde}, .medida = &DesviosDaMedia::media},
             {.serie = {.nome = QStringLiteral("-2DP"), .cor = kLaranja}, .medida = &DesviosDaMedia::menos2},
             {.serie = {.nome = QStringLiteral("-3DP"), .cor = kVermelho}, .medida = &DesviosDaMedia::menos3}};
+        // clang-format on
         QList<SerieDeReferencia> r;
         for (const Linha &l : linhas) {
             SerieDeReferencia serie = l.serie;

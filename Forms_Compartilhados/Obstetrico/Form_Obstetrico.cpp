@@ -81,10 +81,12 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
     conectarCalculos();
     adicionarRegras();
     conectarGemelar();
+    // clang-format off
     const std::pair<QPushButton *, void (TFormObstetrico::*)()> curvas[] = {
         {m_ui.peso.btCurvaDePesoFetal, &TFormObstetrico::btCurvaDePesoFetalClick},
         {m_medidas[MF::CC].curva, &TFormObstetrico::btCurvaDeCCClick}, {m_medidas[MF::DBP].curva, &TFormObstetrico::btCurvaDeDBPClick},
         {m_medidas[MF::CA].curva, &TFormObstetrico::btCurvaDeCAClick}, {m_medidas[MF::Femur].curva, &TFormObstetrico::btCurvaDeFemurClick}};
+    // clang-format on
     for (const auto &[botao, tratador] : curvas)
         connect(botao, &QPushButton::clicked, this, [this, tratador] { Executa_Protegido([this, tratador] { (this->*tratador)(); }); });
     // After a report with its weight cited, the weight chart on a page of its own in the editor the
@@ -159,7 +161,9 @@ struct PainelVinculado {
     TCategoryPanel *&ponteiro;
     QString nome;
 };
+// clang-format off
 #define PAINEL(membro) PainelVinculado{(membro), VinculoDeControle::nomeDoMembro(#membro)}
+// clang-format on
 
 TCategoryPanel *adicionarPainel(TCategoryPanelGroup *grupo, const PainelVinculado &painel, const QString &legenda)
 {
@@ -187,6 +191,7 @@ void TFormObstetrico::construirColunaEsquerda()
     registrarSecao(CategoryPanelGroupD);
     TCategoryPanelGroup *g = CategoryPanelGroupD;
 
+    // clang-format off
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbDUM), QStringLiteral("D.U.M./Idade gestacional"), {
         Linhas::grupo("AdvGroupBox4", "Idade Gestacional pela D.U.M.").com(kLarguraDaColuna - 16),
             bloco(), radio(VELMORA_CONTROLE(m_ui.dum.rbObstIncluirDUM), "Usar a D.U.M."), linha(),
@@ -290,6 +295,7 @@ void TFormObstetrico::construirColunaEsquerda()
         linha(), rotulo("Circular:", "Label238"),
         listaFixa(VELMORA_CONTROLE(m_ui.cordao.cbObstTipoDeCircular), "não citar|ausente|completa|incompleta", 110),
     });
+    // clang-format on
     construirDoppler(adicionarPainel(g, PAINEL(m_ui.paineis.gbDopplerObstetrico), QStringLiteral("Doppler")));
     g->ajustarAltura();
 }
@@ -303,6 +309,7 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
                              const char *nomeDoIP) {
         intocados.emplace_back(&v, QLatin1String(inicial));
         using V = VinculoDeControle;
+        // clang-format off
         return TabelaDeControles{
             linha(), Linhas::caixa(V::chamado(v.caixa, QLatin1String(nome)), legenda).marcada().desabilitada().com(170),
             rotulo("S/D", V::chamado(v.rotuloSD, QLatin1String(rotSD))).desabilitada(),
@@ -312,7 +319,9 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
             Linhas::caixa(V::chamado(v.citarIP, QLatin1String(caixaIP)), "I.P.").desabilitada(),
             indice(V::chamado(v.ip, QLatin1String(ip)), QStringLiteral("1,50"), 52).desabilitada().naMensagem(QString::fromUtf8(nomeDoIP)),
         };
+        // clang-format on
     };
+    // clang-format off
     const TabelaDeControles t = juntar({
         {caixa(VELMORA_CONTROLE(m_ui.doppler.chbIncluirDopplerObstetrico), "Incluir Doppler")},
         vaso(m_ui.doppler.uterinaD, "chbArtUterinaD", "Artéria uterina DIR", "cbSDArtUterinaD", itensDeSD(18, 35), "2,3", "Label310", "Label311", "nudRIArtUterinaD",
@@ -343,6 +352,7 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
                     "achados do Doppler não serão referidos\nautomaticamente na Conclusão.", VELMORA_CONTROLE(m_ui.doppler.Label59)).desabilitada(),
          fim()},
     });
+    // clang-format on
     TConstrutorDeSecao construtor(*this, painel->corpo());
     construtor.construir(t);
     painel->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + construtor.alturaDoConteudo());
@@ -358,6 +368,7 @@ void TFormObstetrico::construirColunaDireita()
     registrarSecao(CategoryPanelGroupE);
     TCategoryPanelGroup *g = CategoryPanelGroupE;
 
+    // clang-format off
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbObst1TrimSacoGestacional), QStringLiteral("Saco gestacional / Cavidade Uterina"), {
         caixa(VELMORA_CONTROLE(m_ui.saco.chbUSObst1TrimCitar_o_SG), "citar o SG").marcada(),
         rotulo("em localização", VELMORA_CONTROLE(m_ui.saco.Label249)),
@@ -423,7 +434,9 @@ void TFormObstetrico::construirColunaDireita()
                 .naMensagem("risco corrigido pela TN"),
         fim(),
     });
+    // clang-format on
     construirBiometria(adicionarPainel(g, PAINEL(m_ui.paineis.gbBiometriaFetal), QStringLiteral("Biometria fetal")));
+    // clang-format off
     painelDaTabela(*this, g, PAINEL(m_ui.paineis.gbIndicesObstetricos), QStringLiteral("Índices"), {
         caixa(VELMORA_CONTROLE(m_ui.indices.chbObstCitarIC), "Índice cefálico").marcada().com(130),
         rotulo("75,00", VELMORA_CONTROLE(m_ui.indices.lblIC)),
@@ -470,6 +483,7 @@ void TFormObstetrico::construirColunaDireita()
         caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal), "Concluir DOPPLER como NORMAL").desabilitada(),
         linha(), caixa(VELMORA_CONTROLE(m_ui.conclusao.chbConcluirMorfologiaNormal), "Concluir MORFOLOGIA como NORMAL").desabilitada(),
     });
+    // clang-format on
     g->ajustarAltura();
 
     registrarListaVermelha(m_ui.placenta.cbObstPlacentaGrau, QStringLiteral("II"));
@@ -486,16 +500,20 @@ void TFormObstetrico::construirBiometria(TCategoryPanel *painel)
         const auto caixa = Linhas::caixa(VinculoDeControle::chamado(c.citar, QLatin1String(m.caixa)), QString::fromUtf8(m.legenda));
         const auto campo = comprimento(VinculoDeControle::chamado(c.campo, QLatin1String(m.campo)), m.padraoCm, 52);
         if (!MF::principal(MF::Medida(i))) {
+            // clang-format off
             opcionais.insert(opcionais.end(), {linha(), LinhaDeControle(caixa).com(230), LinhaDeControle(campo).limites(0, 400).desabilitada(),
                                                unidade(QLatin1String(m.rotuloDaUnidade)).desabilitada()});
+            // clang-format on
             continue;
         }
+        // clang-format off
         principais.insert(principais.end(), {
             linha(), LinhaDeControle(caixa).marcada().com(60), campo, unidade(QLatin1String(m.rotuloDaUnidade)),
             rotulo("I.G.:", QLatin1String(m.rotuloIG)),
             rotulo(QString(), VinculoDeControle::chamado(c.idade, QLatin1String(m.rotuloDaIdade))).com(34),
             Linhas::caixa(VinculoDeControle::chamado(c.incluirNaIG, QLatin1String(m.incluirNaIG)), "incluir no cálculo da I.G.").marcada(),
         });
+        // clang-format on
         if (m.curva)
             principais.push_back(botao(VinculoDeControle::chamado(c.curva, QLatin1String(m.curva)), "Curva", 60));
     }
@@ -532,12 +550,14 @@ void TFormObstetrico::lblConfiguracoesClick()
 void TFormObstetrico::aplicarCaixasDasConfiguracoes()
 {
     const TSecaoDeConfiguracoes &s = Secao_ConfiguracoesUSObstetrico();
+    // clang-format off
     const std::pair<QCheckBox *, const QString *> caixas[] = {
         {m_ui.dum.chbCitarDUM, &CitarDUMNosLaudosObstetricos}, {m_ui.dum.chbCitarDPPpelaDUM, &CitarDPPNosLaudosObstetricos},
         {m_ui.placenta.chbCitarEspessuraPlacentaria, &CitarSempreEspessuraDaPlacenta},
         {m_ui.cordao.chbObstCordaoNormal, &CitarSempreCordaoUmbilicalNormal},
         {m_ui.indices.chbCitarValoresNormaisIndicesObstetricos, &CitarValoresNormaisIndicesObstetricos},
     };
+    // clang-format on
     for (const auto &[caixa, global] : caixas)
         caixa->setChecked(s.ligada(*global));
     for (int i = 0; i < MF::kQuantas; ++i)
@@ -621,10 +641,12 @@ bool TFormObstetrico::primeiroTrimestre() const
 
 void TFormObstetrico::cbUsObstetricoSubtipoChange()
 {
+    // clang-format off
     desmarcar({m_ui.saco.chbUSObst1TrimAbortamentoIncompleto, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel, m_ui.embriao.chbUSObst1TrimCitarTranslucencia,
                m_ui.conclusao.chbConcluirDesenvolvimentoNormal, m_ui.conclusao.chbConcluirMorfologiaNormal,
                m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal,
                m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal, m_ui.utero.chbUteroNoduloUnico});
+    // clang-format on
     m_ui.doppler.chbDuctoVenoso->setChecked(primeiroTrimestre());
     const QString subtipo = m_ui.gemelar.cbUsObstetricoSubtipo->currentText();
     if (subtipo == Subtipos().at(1))
@@ -686,6 +708,7 @@ void TFormObstetrico::aplicarOrgaosACitar(const QString &lista, bool primeiro)
 {
     // The organ codes of the settings lists and the boxes they tick.
     using Orgao = std::pair<const char *, QCheckBox *>;
+    // clang-format off
     const Orgao doPrimeiroTrimestre[] = {
         {"sac", m_ui.saco.chbUSObst1TrimCitar_o_SG}, {"ves", m_ui.embriao.chbUSObst1TrimVesiculaVitelina},
         {"mem", m_ui.embriao.chbUSObst1TrimCitarMembrosNormais}, {"ins", m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao},
@@ -703,6 +726,7 @@ void TFormObstetrico::aplicarOrgaosACitar(const QString &lista, bool primeiro)
         {"par", m_ui.morfologia.chbObstParedeAbdominalNormal}, {"gen", m_ui.morfologia.chbObstGenitaliaExternaNormal},
         {"mem", m_ui.morfologia.chbObstMembrosNormal}, {"fal", m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal},
     };
+    // clang-format on
     for (const auto &[codigo, caixa] : primeiro ? std::span<const Orgao>(doPrimeiroTrimestre) : std::span<const Orgao>(fetais))
         caixa->setChecked(lista.contains(QLatin1String(codigo)));
 }

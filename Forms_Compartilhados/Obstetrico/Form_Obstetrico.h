@@ -72,6 +72,7 @@ public:
         QLabel *idade = nullptr;            // the main six
         QPushButton *curva = nullptr;       // the measures with a chart
     };
+    // clang-format off
     const ControlesDaMedida &medida(MedidasFetais::Medida m) const { return m_medidas[m]; }
     // The controls of each panel that the report, the calculations and the twin code read, bound
     // by their rows (the member's name is the control's).
@@ -230,6 +231,7 @@ public:
             QWidget *gbBiometriaOpcional = nullptr;
         } paineis;
     };
+    // clang-format on
     const Controles &ui() const { return m_ui; }
     // The three sac and the three detachment measures.
     std::array<TCampoNumerico *, 3> medidasDoSaco() const;

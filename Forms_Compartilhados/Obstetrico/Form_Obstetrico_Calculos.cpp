@@ -224,9 +224,11 @@ void TFormObstetrico::nudUSObst1TrimSG1Change(TCampoNumerico *campo)
     // Twins: the shown concept's sac as its fields show it (a text past the limits too), shared by
     // a monochorionic pair.
     registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
+        // clang-format off
         r.saco = {m_ui.saco.nudUSObst1TrimSG1->Text(),
                   m_ui.saco.nudUSObst1TrimSG2->Text(),
                   m_ui.saco.nudUSObst1TrimSG3->Text()};
+        // clang-format on
     });
 }
 
@@ -487,11 +489,13 @@ void TFormObstetrico::Calcula_e_Exibe_Relacao_CF_CC()
 const QStringList &TFormObstetrico::CamposChecados()
 {
     static const QStringList c = [] {
+        // clang-format off
         QStringList l = {"nudObstBPM", "nudObstILA", "nudUSObst1TrimUtero1", "nudUSObst1TrimUtero2", "nudUSObst1TrimUtero3", "nudUSObst1TrimSG1",
                          "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "nudRIArtUterinaD",
                          "nudRIArtUterinaE",
                          "nudRIArtUmbilicais", "nudRIArtCerebrMedia", "nudObstPeso", "nudUSObst1TrimTranslucencia", "nudUteroNoduloUnico2",
                          "nudUteroNoduloUnico", "nudUSObst1TrimCorpoLuteo1", "nudUSObst1TrimCorpoLuteo2", "nudUSObst1TrimCorpoLuteo3"};
+        // clang-format on
         // The fetal measures.
         for (const MF::Linha &m : MF::Tabela())
             l.append(QLatin1String(m.campo));

@@ -44,9 +44,11 @@ QString rotuloDoConcepto(int concepto)
 class SemAtualizacoes
 {
 public:
+    // clang-format off
     explicit SemAtualizacoes(QWidget *w) : m_w(w), m_antes(w->updatesEnabled()) { m_w->setUpdatesEnabled(false); }
     ~SemAtualizacoes() { m_w->setUpdatesEnabled(m_antes); }
     SemAtualizacoes(const SemAtualizacoes &) = delete;
+    // clang-format on
     SemAtualizacoes &operator=(const SemAtualizacoes &) = delete;
 
 private:
@@ -58,9 +60,11 @@ private:
 class Sinalizador
 {
 public:
+    // clang-format off
     explicit Sinalizador(bool &flag) : m_flag(flag) { m_flag = true; }
     ~Sinalizador() { m_flag = false; }
     Sinalizador(const Sinalizador &) = delete;
+    // clang-format on
     Sinalizador &operator=(const Sinalizador &) = delete;
 
 private:

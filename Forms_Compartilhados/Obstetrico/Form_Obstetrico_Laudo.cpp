@@ -67,20 +67,26 @@ const QString kLiquido = QStringLiteral("liquido_amniótico");
 const QString kNaoCitar = QStringLiteral("não citar");
 
 const QStringList kParagrafosIniciais = {kDUM, kUtero, kSaco, kTrofoblasto, kEmbriao, kAnexos, kDoppler};
+// clang-format off
 const QStringList kParagrafosTardios = {kDUM, kPosicao, kMorfologia, kVitalidade, kCordao, kBiometria,
                                         kIndices, kPeso, kPlacenta, kLiquido, kDoppler};
+// clang-format on
 // A twin pass: the uterus, trophoblast, adnexa and Doppler are written outside the slots.
 const QStringList kParagrafosGemelaresIniciais = {kDUM, kSaco, kEmbriao};
+// clang-format off
 const QStringList kParagrafosGemelaresTardios = {kDUM, kPosicao, kMorfologia, kVitalidade, kCordao, kBiometria,
                                                  kIndices, kPeso, kPlacenta, kLiquido};
+// clang-format on
 
 // The phrases a check under a debugger leaves out: the ten read first.
+// clang-format off
 const QStringList kForaDaVerificacao = {
     Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas, Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume,
     Chave::Frase_Corpo_Luteo_Gestacional_sem_Medidas, Chave::Frase_Colo_Uterino_Fechado, Chave::Frase_Batimentos_Cardiacos_1o_trimestre,
     Chave::Frase_Idade_Gestacional_pela_IG_Corrigida, Chave::Frase_DPP_pela_IG_Corrigida, Chave::Frase_Placenta_sem_citar_Espessura,
     Chave::Frase_Subtitulo_Doppler_IP_Medio_Art_Uterinas, Chave::Frase_Utero_com_Mioma,
 };
+// clang-format on
 
 // The morphology boxes in report order: box, short-form phrase, subtitled-form phrase.
 using Morfologia = TFormObstetrico::Controles::Morfologia;
@@ -89,6 +95,7 @@ struct OrgaoDaMorfologia {
     QLatin1String curta;
     QLatin1String subtitulada;
 };
+// clang-format off
 const OrgaoDaMorfologia kMorfologiaFetal[] = {
     {.caixa = &Morfologia::chbObstColunaNormal, .curta = Chave::Frase_Coluna_Normal, .subtitulada = Chave::Frase_Coluna_Normal_Ex_Morfologico},
     {.caixa = &Morfologia::chbObstCranioNormal, .curta = Chave::Frase_Cranio_Normal, .subtitulada = Chave::Frase_Cranio_Normal_Ex_Morfologico},
@@ -116,6 +123,7 @@ const OrgaoDaMorfologia kMorfologiaFetal[] = {
     {.caixa = &Morfologia::chbObstFalangeDoQuintoDedoNormal, .curta = Chave::Frase_Falange_do_Quinto_Dedo_Normal,
      .subtitulada = Chave::Frase_Falange_do_Quinto_Dedo_Normal_Ex_Morfologico},
 };
+// clang-format on
 constexpr int kGenitalia = 15;
 
 // The subtitled form's groups: subtitle, the boxes that call for it, the boxes written under it.
@@ -145,13 +153,16 @@ class LaudoObstetrico
 {
 public:
     // passe 0: the single-pregnancy report; 1 or 2: that pass of the twin report.
+    // clang-format off
     LaudoObstetrico(TFormObstetrico &form, TGeradorDeLaudo &gerador, int passe = 0) : f(form), ui(form.ui()), g(gerador), m_passe(passe) {}
 
     TFormObstetrico::IdadeDoExame gerar();
+    // clang-format on
     // One twin pass; a stop throws EInterrupcaoDoLaudo. Pass 2 ends with the report assembled.
     TFormObstetrico::IdadeDoExame passeGemelar(bool interrompido, QString &laudoDoConcepto1, QString &laudoDoConcepto2);
 
 private:
+    // clang-format off
     bool visivel(const TCategoryPanel *painel) const { return painel->isVisibleTo(&f); }
     QString frase(const QString &chave) const { return g.frase(chave); }
     static QString configuracao(const QString &texto) { return TGeradorDeLaudo::textoDeConfiguracao(texto); }
@@ -193,6 +204,7 @@ private:
         LaudoObstetrico &m_l;
         QString m_p;
     };
+    // clang-format on
 
     bool gemelar() const { return m_passe != 0; }
     void checarFormulario();
@@ -658,10 +670,12 @@ void LaudoObstetrico::dopplerMaterno()
         QLatin1String subtitulo;
         const QCheckBox *incisura;
     };
+    // clang-format off
     const Uterina uterinas[] = {{.vaso = &ui.doppler.uterinaD, .subtitulo = Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Direita,
                                  .incisura = ui.doppler.chbIncisuraArtUterinaD},
                                 {.vaso = &ui.doppler.uterinaE, .subtitulo = Chave::Frase_Subtitulo_Doppler_Arteria_Uterina_Esquerda,
                                  .incisura = ui.doppler.chbIncisuraArtUterinaE}};
+    // clang-format on
     for (const auto &[uterina, subtitulo, incisura] : uterinas) {
         if (!marcada(uterina->caixa))
             continue;

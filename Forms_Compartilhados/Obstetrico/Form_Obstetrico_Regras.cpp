@@ -20,6 +20,7 @@ void TFormObstetrico::adicionarRegras()
     adicionarRegrasDoPrimeiroTrimestre();
 
     // The dating options.
+    // clang-format off
     interlocks().adicionar({
         {.nome = "rbObstIncluirDUMClick", .gatilho = "rbObstIncluirDUM", .todas = {{.controle = "rbObstIncluirDUM"}},
          .habilita = {"dtpDUMObstetrico", "lblIG_pela_DUM", "chbCitarDUM", "chbCitarDPPpelaDUM", "chbUsarDUMcomoIGDoExameAtual"}},
@@ -27,6 +28,7 @@ void TFormObstetrico::adicionarRegras()
          .habilita = {"Label24", "dtpDataExameAnteriorParaIGCorrigida", "Label25", "nudIGCorrigidaSemanas", "Label26", "nudIGCorrigidaDias",
                       "Label27", "lblIG_Corrigida", "chbCitarDPPpelaIGCorrigida", "chbUsarIGCorrigidaComoIGDoExameAtual"}},
     });
+    // clang-format on
     // At most one base of the exam's age, each after the physician agrees.
     const auto base = [this](QCheckBox *caixa, QCheckBox *outra, const QString &texto) {
         return [this, caixa, outra, texto] {
@@ -50,6 +52,7 @@ void TFormObstetrico::adicionarRegras()
 
 void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
 {
+    // clang-format off
     interlocks().adicionar({
         {.nome = "chbUSObst1TrimCitar_o_SGClick", .gatilho = "chbUSObst1TrimCitar_o_SG",
          .habilita = {"Label249", "Label243", "cbUSObst1TrimSGLocal", "nudUSObst1TrimSG1", "nudUSObst1TrimSG2", "nudUSObst1TrimSG3", "lblXSG1",
@@ -75,11 +78,14 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
         {.nome = "cbUSObst1TrimCistoLuteoChange", .gatilho = "cbUSObst1TrimCistoLuteo", .condicao = C::TextoForaDe, .textos = {"não citar"},
          .habilita = {"chbUSObst1TrimCitarMedidasCorpoLuteo"}, .executa = {"chbUSObst1TrimCitarMedidasCorpoLuteoClick"}},
     });
+    // clang-format on
     // Nuchal translucency: its details while it is usable and cited, then its conclusion and the risk.
     interlocks().registrar(QStringLiteral("chbUSObst1TrimCitarTranslucenciaClick"), QStringLiteral("chbUSObst1TrimCitarTranslucencia"), [this] {
         auto *tn = m_ui.embriao.chbUSObst1TrimCitarTranslucencia;
+        // clang-format off
         habilitar({m_ui.embriao.nudUSObst1TrimTranslucencia, m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia, m_ui.embriao.Label5, m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia},
                   tn->isEnabled() && tn->isChecked());
+        // clang-format on
         Ativa_ou_Desativa_Concl_TN_Normal();
         interlocks().executar(QStringLiteral("chbUSObst1TrimCitarRiscoParaTrissomiaClick"));
     });
@@ -98,6 +104,7 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
 
     interlocks().registrar(QStringLiteral("chbUSObst1TrimAbortamentoIncompletoClick"), QStringLiteral("chbUSObst1TrimAbortamentoIncompleto"), [this] {
         const bool a = m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked();
+        // clang-format off
         habilitar({m_ui.saco.Label249, m_ui.saco.Label243, m_ui.saco.cbUSObst1TrimSGLocal, m_ui.saco.nudUSObst1TrimSG1, m_ui.saco.nudUSObst1TrimSG2, m_ui.saco.nudUSObst1TrimSG3, m_ui.saco.lblXSG1,
                    m_ui.saco.lblXSG2, m_ui.saco.Label248, m_ui.saco.chbUSObst1TrimSGSemDescolamento,
                    m_ui.saco.chbUSObst1TrimSGComDescolamento, m_ui.saco.Label254, m_ui.saco.lblDMSG,
@@ -107,7 +114,9 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
                    m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, m_ui.embriao.Label17,
                    m_ui.saco.chbUSObst1TrimCitar_o_SG, m_ui.utero.chbUSObst1TrimColoFechado},
                   !a);
+        // clang-format on
         if (a) {
+            // clang-format off
             desmarcar({m_ui.saco.chbUSObst1TrimSGSemDescolamento, m_ui.saco.chbUSObst1TrimSGComDescolamento, m_ui.embriao.chbUSObst1TrimEmbriaoIndetectavel,
                        m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva, m_ui.embriao.chbUSObst1TrimVesiculaVitelina,
                        m_ui.saco.chbUSObst1TrimCitar_o_SG,
@@ -117,6 +126,7 @@ void TFormObstetrico::adicionarRegrasDoPrimeiroTrimestre()
                        m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal,
                        m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
                        m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.conclusao.chbConcluirMorfologiaNormal});
+            // clang-format on
             m_ui.embriao.cbObst1OssoNasal->setCurrentIndex(0);
         }
         Ativa_ou_Desativa_Controles_do_Embriao();
@@ -142,6 +152,7 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
         const bool l = d && !primeiroTrimestre();
         if (!d)
             desmarcar({m_ui.conclusao.chbConcluirDopplerObstetricoComoNormal});
+        // clang-format off
         habilitar({m_ui.doppler.uterinaD.caixa, m_ui.doppler.uterinaE.caixa, m_ui.doppler.umbilicais.caixa, m_ui.doppler.chbDiastZeroArtUmbilicais, m_ui.doppler.chbDiastReversaArtUmbilicais,
                    m_ui.doppler.chbIncisuraArtUterinaD, m_ui.doppler.chbIncisuraArtUterinaE, m_ui.doppler.uterinaD.sd,
                    m_ui.doppler.uterinaE.sd, m_ui.doppler.uterinaD.ir,
@@ -157,17 +168,20 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
         habilitar({m_ui.doppler.cerebralMedia.caixa, m_ui.doppler.cerebralMedia.sd, m_ui.doppler.cerebralMedia.ir, m_ui.doppler.chbArtCerebrMediaNormal, m_ui.doppler.chbArtCerebrMediaDiastoleAlta,
                    m_ui.doppler.cerebralMedia.rotuloSD, m_ui.doppler.cerebralMedia.rotuloIR, m_ui.doppler.cerebralMedia.citarIP},
                   l);
+        // clang-format on
         for (const char *ip : {"chbCitarIPArtUterinaDClick", "chbCitarIPArtUterinaEClick", "chbCitarIPMedioArtUterinasClick",
                                "chbCitarIPArtUmbilicaisClick", "chbCitarIPArtCerebralMediaClick", "chbCitarIPDuctoVenosoClick"})
             interlocks().executar(QLatin1String(ip));
         Ativa_ou_Desativa_Concl_Doppler_Normal();
     });
     // Pulsatility fields follow their boxes while these are usable.
+    // clang-format off
     const std::pair<const char *, const char *> ips[] = {
         {"chbCitarIPArtUterinaD", "nudIPArtUterinaD"}, {"chbCitarIPArtUterinaE", "nudIPArtUterinaE"},
         {"chbCitarIPMedioArtUterinas", "nudIPMedioArtUterinas"}, {"chbCitarIPArtUmbilicais", "nudIPArtUmbilicais"},
         {"chbCitarIPArtCerebralMedia", "nudIPArtCerebrMedia"}, {"chbCitarIPDuctoVenoso", "nudIPDuctoVenoso"},
     };
+    // clang-format on
     QList<RegraDeInterlock> regras;
     for (const auto &[caixa, campo] : ips)
         regras.append({.nome = QLatin1String(caixa) + QStringLiteral("Click"), .gatilho = QLatin1String(caixa),
@@ -198,15 +212,19 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
         biometria.append(r);
     }
     biometria.append({.nome = "chbObstCitarPesoClick", .gatilho = "chbObstCitarPeso", .habilita = {"btCurvaDePesoFetal", "chbInserirGraficoNoLaudo"}});
+    // clang-format off
     biometria.append({.nome = "chbCitarEspessuraPlacentariaClick", .gatilho = "chbCitarEspessuraPlacentaria",
                       .habilita = {"nudObstPlacentaEspessura", "Label230"}});
+    // clang-format on
     biometria.append({.nome = "chbObstCitarILAClick", .gatilho = "chbObstCitarILA", .habilita = {"nudObstILA"}});
     // The traces of each vessel exclude each other; an abnormal one unticks the Doppler conclusion.
     const auto traco = [](const char *caixa, QStringList rivais, bool anormal) {
         if (anormal)
             rivais.append(QStringLiteral("chbConcluirDopplerObstetricoComoNormal"));
+        // clang-format off
         return RegraDeInterlock{.nome = QLatin1String(caixa) + QStringLiteral("Click"), .gatilho = QLatin1String(caixa),
                                 .seVerdadeira = {.desmarca = rivais}};
+        // clang-format on
     };
     biometria.append({
         traco("chbArtUmbilicaisNormais", {"chbDiastZeroArtUmbilicais", "chbDiastReversaArtUmbilicais", "chbDiastBaixaArtUmbilicais"}, false),
@@ -246,8 +264,10 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
     connect(m_ui.embriao.cbObst1OssoNasal, &QComboBox::currentTextChanged, this,
             [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
 
+    // clang-format off
     interlocks().adicionar({{.nome = "chbGenitaliaCitarSexoClick", .gatilho = "chbGenitaliaCitarSexo", .condicao = C::MarcadaEHabilitada,
                              .habilita = {"cbGenitaliaSexo"}}});
+    // clang-format on
 }
 
 // ---- Conclusion switches ------------------------------------------------------------------------
@@ -310,8 +330,10 @@ void TFormObstetrico::Ativa_ou_Desativa_Controles_do_Embriao()
 {
     const bool n = embriaoAusente();
     const auto &e = m_ui.embriao;
+    // clang-format off
     const std::initializer_list<QWidget *> controles = {e.nudUSObst1TrimCCN, e.nudUSObst1TrimBPM, e.chbUSObst1TrimMovimentacaoAtiva, e.lblComprimento, e.Label245, e.Label246, e.Label244, e.Label252, e.lblUSObstIGCCN, e.chbUSObst1TrimBCF_Indetectavel, e.chbUSObst1TrimCitarTranslucencia, e.Label17, e.cbObst1OssoNasal,
                                                        e.chbUSObst1TrimCitarCerebroNormal, e.chbUSObst1TrimCitarEstomagoNormal, e.chbUSObst1TrimCitarMembrosNormais, e.chbUSObst1TrimCitarGlobosOcularesNormais, e.chbUSObst1TrimCitarInsercaoNormalDoCordao};
+    // clang-format on
     if (n) {
         desmarcar({e.chbUSObst1TrimBCF_Indetectavel});
         habilitar(controles, false);

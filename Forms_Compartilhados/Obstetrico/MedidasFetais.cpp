@@ -17,6 +17,7 @@ constexpr Recalculo operator|(Recalculo a, Recalculo b) { return Recalculo(unsig
 
 std::array<Linha, kQuantas> montar()
 {
+    // clang-format off
     return {{
         {.campo = "nudObstDBP", .caixa = "chbObstCitarDBP", .incluirNaIG = "chbObstIncluirDBPNaIG", .rotuloDaIdade = "lblIGDBP",
          .rotuloIG = "Label232", .rotuloDaUnidade = "Label221", .legenda = "DBP", .nomeNaMensagem = "DBP", .nomeNaIdade = "o DBP",
@@ -91,6 +92,7 @@ std::array<Linha, kQuantas> montar()
          .nomeNaMensagem = "Prega Nucal", .subtitulo = Chave::Frase_Subtitulo_Prega_Nucal, .padraoCm = 0.3, .fina = true,
          .ordemNoLaudo = 19, .ordemNoAviso = 13},
     }};
+    // clang-format on
 }
 
 std::array<Medida, kQuantas> ordenadas(int Linha::*ordem)

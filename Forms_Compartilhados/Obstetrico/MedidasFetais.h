@@ -62,10 +62,12 @@ struct Linha {
 };
 
 const std::array<Linha, kQuantas> &Tabela();
+// clang-format off
 inline const Linha &linha(Medida m) { return Tabela()[m]; }
 inline bool principal(Medida m) { return m < kPrincipais; }
 // The rows in the report's order and in the untouched-field check's order.
 const std::array<Medida, kQuantas> &NaOrdemDoLaudo();
+// clang-format on
 const std::array<Medida, kQuantas> &NaOrdemDoAviso();
 
 } // namespace MedidasFetais

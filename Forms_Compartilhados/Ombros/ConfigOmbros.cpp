@@ -11,6 +11,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {{&IncluirTituloUSOmbros}, {&TituloUSOmbros}}},
     GrupoNaJanela::formatacao(&SaltarLinhasOmbro),
@@ -29,6 +30,7 @@ const GrupoNaJanela kGrupos[] = {
         {&USOmbro_Concluir},
     }),
 };
+// clang-format on
 
 } // namespace
 

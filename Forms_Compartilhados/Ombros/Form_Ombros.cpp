@@ -51,6 +51,7 @@ struct Rotura {
     QString x1, x2, unidadeParcial, unidadeIntervalo, unidadeRetracao;
 
     // What the partial tear enables, and what the complete one enables.
+    // clang-format off
     QStringList dimensoes() const { return {dimensao1.nome, x1, dimensao2.nome, x2, dimensao3.nome, unidadeParcial}; }
     QStringList gap() const { return {intervalo.nome, unidadeIntervalo, retracao.nome}; }
 
@@ -84,6 +85,7 @@ struct Rotura {
         };
     }
 };
+    // clang-format on
 
 // A tendon's or the biceps' tears, `s` being the short name of its measures ("Supra", "Bic").
 template <typename T>
@@ -125,6 +127,7 @@ GrupoDeControles tendao(const NomesDoTendao &t, TFormOmbros::Tendao &d, const QS
     const V pequenas = V::chamado(d.pequenasCalcificacoes, "chb" + QLatin1String(t.pequenas) + "PeqCalcif" + L);
 
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {
         radio(normal, "aspecto normal").marcada(),
         linha(), radio(tendinopatia, "tendinopatia sem rotura"),
@@ -135,21 +138,26 @@ GrupoDeControles tendao(const NomesDoTendao &t, TFormOmbros::Tendao &d, const QS
         sequencia(r.linhasDaCompleta(true)),
         linha(), caixa(pequenas, "pequenas calcificações junto à inserção"),
     };
+    // clang-format on
 
     const QStringList dims = r.dimensoes() + QStringList{tipo.nome};
     const QStringList gap = r.gap();
     const QStringList depois = {r.retracao.nome + "Click", calcificacoes.nome + "Change"};
     const auto estado = [&](const V &radio, const QStringList &habilita, const QStringList &desabilita) {
+        // clang-format off
         g.regras.append({.nome = radio.nome + "Click", .gatilho = radio.nome,
                          .seVerdadeira = {.habilita = habilita, .desabilita = desabilita}, .executa = depois});
+        // clang-format on
     };
     estado(normal, {}, QStringList{calcificacoes.nome} + dims + gap);
     estado(tendinopatia, {calcificacoes.nome}, dims + gap);
     estado(r.parcial, dims, QStringList{calcificacoes.nome} + gap);
     estado(r.completa, gap, dims + QStringList{calcificacoes.nome});
     g.regras += r.regrasDaRetracao();
+    // clang-format off
     g.regras.append({.nome = medindo.nome + "Click", .gatilho = medindo.nome, .condicao = Condicao::MarcadaEHabilitada,
                      .habilita = {medidaDaCalcificacao.nome, unidadeDaCalcificacao}});
+    // clang-format on
     return g;
 }
 
@@ -166,6 +174,7 @@ GrupoDeControles biceps(TFormOmbros::Biceps &b, const QString &L)
     const V liquido = V::chamado(b.liquido, "chbCabecaBicepsLiquido" + L);
 
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {
         radio(normal, "aspecto normal").marcada(),
         linha(), radio(tendinopatia, "tendinopatia sem rotura"),
@@ -176,14 +185,17 @@ GrupoDeControles biceps(TFormOmbros::Biceps &b, const QString &L)
         linha(), radio(luxacao, "luxação"), lista(luxacaoTipo, "medial|lateral", 90).desabilitada(),
         linha(), caixa(liquido, "líquido peritendíneo"),
     };
+    // clang-format on
 
     const QStringList dims = r.dimensoes();
     const QStringList gap = r.gap();
     const auto estado = [&](const V &radio, const QStringList &habilita, const QStringList &desabilita,
                             const QStringList &desmarca = {}) {
+        // clang-format off
         g.regras.append({.nome = radio.nome + "Click", .gatilho = radio.nome,
                          .seVerdadeira = {.desmarca = desmarca, .habilita = habilita, .desabilita = desabilita},
                          .executa = {r.retracao.nome + "Click"}});
+        // clang-format on
     };
     estado(normal, {}, dims + gap + QStringList{luxacaoTipo.nome, espessamento.nome}, {espessamento.nome});
     estado(tendinopatia, {espessamento.nome}, dims + gap + QStringList{luxacaoTipo.nome});

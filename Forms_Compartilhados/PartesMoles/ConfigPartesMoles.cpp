@@ -11,6 +11,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSPartesMoles}, {&TituloUSPartesMoles}, {&TituloUSTorax}}),
     GrupoNaJanela::formatacao(&SaltarLinhasPartesMoles),
@@ -28,6 +29,7 @@ const GrupoNaJanela kGrupos[] = {
         {&ConclusaoPreferidaColecao},
     }),
 };
+// clang-format on
 
 } // namespace
 

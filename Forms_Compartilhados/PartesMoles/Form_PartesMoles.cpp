@@ -64,6 +64,7 @@ Grupo ladoDoTorax(const NomesDoHemitorax &n, TFormPartesMoles::ControlesDoLaudo:
 {
     const QString &letra = n.letra, &rotuloDoPulmao = n.rotuloDoPulmao, &rotuloDaMobilidade = n.rotuloDaMobilidade;
     Grupo g;
+    // clang-format off
     g.linhas = {
         Linhas::grupo(n.caixa, n.titulo).com(kLarguraDosPaineis / 2 - 14),
             radio(V::chamado(l.naoCitar, "rbNaoCitarDerrame" + letra), "não citar").desabilitada(),
@@ -80,11 +81,14 @@ Grupo ladoDoTorax(const NomesDoHemitorax &n, TFormPartesMoles::ControlesDoLaudo:
                 .desabilitada(),
         fim(),
     };
+    // clang-format on
     const QString presente = "rbDerramePresente" + letra;
+    // clang-format off
     g.regra = {.nome = presente + "Click", .gatilho = presente, .todas = {{.controle = presente}},
                .habilita = {"cbDerrameVolume" + letra, "cbDerrameSeptos" + letra, "cbDerramePulmao" + letra, "cbMobilidadeFrenica" + letra,
                             rotuloDoPulmao, rotuloDaMobilidade},
                .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}};
+    // clang-format on
     return g;
 }
 
@@ -93,6 +97,7 @@ Grupo nodulo(int n, const QString &x1, const QString &x2, const QString &rotuloD
 {
     const QString k = QString::number(n);
     Grupo g;
+    // clang-format off
     g.linhas = {
         linha(kRecuo), caixa(V::chamado(c.descrito, "chbNodulo" + k), "nódulo " + k + " medindo").desabilitada(),
         medida(V::chamado(c.a, "nudNodulo" + k + "a"), 1.0), rotulo("x", x1).desabilitada(),
@@ -101,6 +106,7 @@ Grupo nodulo(int n, const QString &x1, const QString &x2, const QString &rotuloD
     };
     g.regra = {.nome = "chbNodulo" + k + "Click", .gatilho = "chbNodulo" + k, .condicao = RegraDeInterlock::Condicao::MarcadaEHabilitada,
                .habilita = {"nudNodulo" + k + "a", "nudNodulo" + k + "b", "nudNodulo" + k + "c", x1, x2, rotuloDaUnidade}};
+    // clang-format on
     return g;
 }
 
@@ -108,6 +114,7 @@ Grupo nodulo(int n, const QString &x1, const QString &x2, const QString &rotuloD
 
 const QStringList &TFormPartesMoles::Areas()
 {
+    // clang-format off
     static const QStringList a = {
         QStringLiteral("do tórax"), QStringLiteral("do hemitórax direito"), QStringLiteral("do hemitórax esquerdo"),
         QStringLiteral("da parede abdominal"), QStringLiteral("do epigástrio"), QStringLiteral("do mesogástrio"),
@@ -120,6 +127,7 @@ const QStringList &TFormPartesMoles::Areas()
         QStringLiteral("da coxa direita"), QStringLiteral("da coxa esquerda"), QStringLiteral("da perna direita"),
         QStringLiteral("da perna esquerda"), QStringLiteral("da face"),
     };
+    // clang-format on
     return a;
 }
 
@@ -139,6 +147,7 @@ TFormPartesMoles::TFormPartesMoles(QWidget *parent)
     , m_laudo(std::make_unique<ControlesDoLaudo>())
 {
     GruposRepetidos grupos;
+    // clang-format off
     grupos.lados = {ladoDoTorax({.letra = "D", .caixa = "cbHemitoraxDir", .titulo = "Hemitórax DIREITO", .rotuloDoPulmao = "Label17",
                                  .rotuloDaMobilidade = "Label19"},
                                 m_laudo->lados[0]),
@@ -148,6 +157,7 @@ TFormPartesMoles::TFormPartesMoles(QWidget *parent)
     grupos.nodulos = {nodulo(1, "Label627", "Label628", "Label629", m_laudo->nodulos[0]),
                       nodulo(2, "Label1", "Label3", "Label4", m_laudo->nodulos[1]),
                       nodulo(3, "Label5", "Label6", "Label7", m_laudo->nodulos[2])};
+    // clang-format on
     construirPaineis(grupos);
     adicionarRegras(grupos);
     FormCreate();
@@ -219,9 +229,11 @@ void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
         m_laudo->edtCitarAreaExaminadaLocalOutro->setEnabled(habilitado(outro) && outro->isChecked());
         m_laudo->cbCitarAreaExaminadaLocal->setEnabled(habilitado(local) && local->isChecked());
     };
+    // clang-format off
     interlocks().adicionar({{.nome = "chbCitarAreaExaminadaClick", .gatilho = "chbCitarAreaExaminada",
                              .habilita = {"rbCitarAreaExaminadaLocal", "rbCitarAreaExaminadaLocalOutro"},
                              .executa = {"rbCitarAreaExaminadaLocalClick", "cbCitarAreaExaminadaLocalChange"}}});
+    // clang-format on
     interlocks().registrar(QStringLiteral("rbCitarAreaExaminadaLocalClick"), QStringLiteral("rbCitarAreaExaminadaLocal"), habilitarArea);
     interlocks().registrar(QStringLiteral("rbCitarAreaExaminadaLocalOutroClick"), QStringLiteral("rbCitarAreaExaminadaLocalOutro"),
                            [this, habilitarArea] {
@@ -235,6 +247,7 @@ void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
                            [this] { cbCitarAreaExaminadaLocalChange(); });
 
     interlocks().adicionar({grupos.lados[0].regra, grupos.lados[1].regra});
+    // clang-format off
     interlocks().adicionar({
         {.nome = "chbCitarPeleeSubcutaneoNormaisClick", .gatilho = "chbCitarPeleeSubcutaneoNormais",
          .seVerdadeira = {.desmarca = {"chbCistoSebaceo", "chbNodulos"}}},
@@ -262,10 +275,13 @@ void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
          .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes", "chbCitarPeleeSubcutaneoNormais"}},
          .executa = {"chbNodulo1Click", "chbNodulo2Click", "chbNodulo3Click"}},
     });
+    // clang-format on
     interlocks().adicionar({grupos.nodulos[0].regra, grupos.nodulos[1].regra, grupos.nodulos[2].regra});
+    // clang-format off
     interlocks().adicionar({{.nome = "chbColecaoClick", .gatilho = "chbColecao",
                              .habilita = {"nudColecao1", "nudColecao2", "nudColecao3", "Label11", "Label12", "Label13", "cbColecaoConteudo"},
                              .seVerdadeira = {.desmarca = {"chbCitarAusenciaDeMassasOuColecoes"}}}});
+    // clang-format on
 
     // Mouse-down handlers: the two side boxes and the refusal of the absence of masses.
     interlocks().registrar(QStringLiteral("cbHemitoraxDirClick"), QString(), [this] { cbHemitoraxDirClick(); });

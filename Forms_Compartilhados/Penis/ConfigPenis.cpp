@@ -8,6 +8,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSPenis}, {&TituloUSPenis}, {&TituloUSDopplerPenis}}),
     {.grupo = "Tabela", .titulo = "Tabela de velocidades", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {
@@ -25,6 +26,7 @@ const GrupoNaJanela kGrupos[] = {
     }),
     GrupoNaJanela::ordem(C::Direita, {&Ordem_dos_Paragrafos_USPenis}),
 };
+// clang-format on
 
 } // namespace
 

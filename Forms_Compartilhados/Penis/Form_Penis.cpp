@@ -85,6 +85,7 @@ GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
     GrupoDeControles arterias;
     arterias.linhas = {linha(), rotulo("Artéria cavernosa DIR", "lblArteriaCavernosaDir").com(kLarguraDaColuna).desabilitada(), espaco(8),
                        rotulo("Artéria cavernosa ESQ", "lblArteriaCavernosaEsq").desabilitada()};
+    // clang-format off
     const std::vector<GrupoDeControles> velocidades = {
         arterias,
         linhaDaTabela(c, &Arteria::velSistPre, "nudPenisDopplerVelSistPre", "Vel.Sistólica pré:", "VelSistPre", "cm/s", velocidade("20")),
@@ -94,6 +95,7 @@ GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
             return numerico(v, "6,0", 1).limites(2.5, 9.5).passoDe(0.1).foraDaTrocaDeUnidade();
         }),
     };
+    // clang-format on
     const GrupoDeControles indices = linhaDaTabela(c, &Arteria::ri, "nudPenisDopplerRI", "I.R.:", "RI", QString(), [](const VinculoDeControle &v) {
         return indice(v, "0,65").foraDaTrocaDeUnidade();
     });
@@ -105,6 +107,7 @@ GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
     };
 
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {linha(), caixa(exibir, "Exibir Tabela de velocidades e índices").desabilitada(), sequencia(velocidades),
                 linha(), caixa(citarIR, "Citar I.R.").desabilitada(), sequencia(indices.linhas),
                 linha(), caixa(citarCalibres, "Citar calibres").desabilitada(), sequencia(calibres)};
@@ -116,13 +119,16 @@ GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
          .habilita = nomesDosGrupos(calibres)},
         {.nome = citarIR.nome + "Click", .gatilho = citarIR.nome, .condicao = C::MarcadaEHabilitada, .habilita = indices.nomes()},
     };
+    // clang-format on
     return g;
 }
 
+// clang-format off
 const QStringList kControlesDaPlaca = {
     "cbbPenisAlbugineaPlacaCalcificacao", "nudPenisAlbugineaPlacaCalcificada1", "lblPlacaX", "nudPenisAlbugineaPlacaCalcificada2",
     "lblUnidadePlaca", "cbbPenisAlbugineaPlacaCalcificadaFace", "cbbPenisAlbugineaPlacaCalcificadaTerco", "lblDesvio",
     "cbbPenisAlbugineaPlacaCalcificadaDesvio"};
+// clang-format on
 
 const QString kNotaDoDoppler = QStringLiteral(
     "A avaliação dos parâmetros do\r\nDoppler é muitas vezes subjetiva\r\ne consiste em ato exclusivamente\r\nmédico, portanto os achados do\r\n"
@@ -210,6 +216,7 @@ void TFormPenis::construirPaineis(const GrupoDeControles &tabela)
 void TFormPenis::adicionarRegras(const GrupoDeControles &tabela)
 {
     using C = RegraDeInterlock::Condicao;
+    // clang-format off
     QList<RegraDeInterlock> regras = {
         {.nome = "rbPenisAlbugineaPlacaCalcificadaClick", .gatilho = "rbPenisAlbugineaPlacaCalcificada",
          .seVerdadeira = {.habilita = kControlesDaPlaca}},
@@ -221,6 +228,7 @@ void TFormPenis::adicionarRegras(const GrupoDeControles &tabela)
         {.nome = "chbPenisDopplerCitarErecaoClick", .gatilho = "chbPenisDopplerCitarErecao", .condicao = C::MarcadaEHabilitada,
          .habilita = {"cbbPenisDopplerErecao"}},
     };
+    // clang-format on
     // The velocity table's three boxes come last.
     regras += tabela.regras;
     interlocks().adicionar(regras);

@@ -15,6 +15,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     {.grupo = "Titulo", .titulo = "Título", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {{&IncluirTituloUSPunhos}, {&TituloUSPunhos}}},
     GrupoNaJanela::formatacao(&SaltarLinhasPunho),
@@ -35,6 +36,7 @@ const GrupoNaJanela kGrupos[] = {
         {&USPunho_Concluir},
     }),
 };
+// clang-format on
 
 // The range of the largest normal area, and the position of a stored value that is no whole number.
 constexpr int kAreaMinima = 5;

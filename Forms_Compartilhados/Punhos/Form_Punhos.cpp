@@ -76,9 +76,11 @@ GrupoDeControles cisto(TFormPunhos::Cisto &c, const QString &face, const QString
                        local,
                        {linha(24), caixa(comunicacao, "comunicando-se com a articulação radiocárpica").desabilitada()}});
     // A cyst's details follow its box; what was typed stays.
+    // clang-format off
     g.regras = {{.nome = presente.nome + "Click", .gatilho = presente.nome,
                  .habilita = QStringList{tamanho1.nome, tamanho2.nome, tamanho3.nome, unidadeDoCisto} + nomesDoLocal
                      + QStringList{comunicacao.nome}}};
+    // clang-format on
     return g;
 }
 
@@ -155,11 +157,13 @@ void TFormPunhos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const GrupoDeControles volar = cisto(p.volar, QStringLiteral("Ventral"), QStringLiteral("face VOLAR (palmar) medindo "), L);
     painelDeLinhas(grupo, QStringLiteral("gbCistos") + L, QStringLiteral("Cistos"), {sequencia(dorsal.linhas), linha(), sequencia(volar.linhas)});
 
+    // clang-format off
     m_regras[lado == Lado::Direito ? 0 : 1] = dorsal.regras + volar.regras + QList<RegraDeInterlock>{
         // The area is cited with either nerve choice.
         {.nome = citarArea.nome + "Click", .gatilho = citarArea.nome, .condicao = Condicao::MarcadaEHabilitada,
          .habilita = {area.nome, unidadeDaArea}},
     };
+    // clang-format on
 }
 
 // ---- Life cycle --------------------------------------------------------------------------------------

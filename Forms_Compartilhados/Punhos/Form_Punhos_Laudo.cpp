@@ -42,6 +42,7 @@ struct Compartimento {
     const char *continuado;
     const char *ultimo;
 };
+// clang-format off
 const Compartimento kCompartimentos[] = {
     {.primeiro = " abdutor longo do polegar, extensor curto do polegar", .continuado = "", .ultimo = ""},
     {.primeiro = " extensor longo radial do carpo, extensor curto radial do carpo",
@@ -53,6 +54,7 @@ const Compartimento kCompartimentos[] = {
     {.primeiro = " extensor do V dedo", .continuado = ", extensor do V dedo", .ultimo = " e extensor do V dedo"},
     {.primeiro = " extensor ulnar do carpo", .continuado = "", .ultimo = " e extensor ulnar do carpo"},
 };
+// clang-format on
 
 // The extensor tendons' names as the conclusion numbers their compartments, in this order.
 const std::pair<const char *, const char *> kNumerosDosCompartimentos[] = {

@@ -8,6 +8,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSQuadril}, {&TituloUSQuadril}}),
     GrupoNaJanela::conclusoes(C::Esquerda, {
@@ -25,6 +26,7 @@ const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::formatacao(&SaltarLinhasQuadril, C::Direita),
     GrupoNaJanela::ordemComArrasteNoTitulo(C::Direita, {&Ordem_dos_Paragrafos_USQuadril_Adulto, &Ordem_dos_Paragrafos_USQuadril_Infantil}),
 };
+// clang-format on
 
 } // namespace
 

@@ -117,9 +117,11 @@ TabelaDeControles TFormQuadril::derrameArticular(const QString &sufixo, QRadioBu
     // them (their values stay).
     regras = {{.nome = nomeAusente + "Click", .gatilho = nomeAusente, .desabilita = detalhes},
               {.nome = nomePresente + "Click", .gatilho = nomePresente, .habilita = detalhes}};
+    // clang-format off
     return {radio(V::chamado(ausente, nomeAusente), "ausente").marcada(), linha(),
             radio(V::chamado(presente, nomePresente), "presente"), lista(V::chamado(volume, detalhes[0]), kVolumes, 100).desabilitada(),
             caixa(V::chamado(sinovial, detalhes[1]), "com espessamento sinovial").desabilitada()};
+    // clang-format on
 }
 
 void TFormQuadril::construirLadoAdulto(TCategoryPanelGroup &g, Lado lado)

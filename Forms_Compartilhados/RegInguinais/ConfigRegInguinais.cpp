@@ -8,6 +8,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSRegioes_Inguinais}, {&TituloUSRegioes_Inguinais}, {&TituloUSRegiao_Inguinal}}),
     {.grupo = "Pele", .titulo = "", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&RegInguinaisCitarPeleNormal}}},
@@ -22,6 +23,7 @@ const GrupoNaJanela kGrupos[] = {
         {&Conclusao_Preferida_para_Hernia_de_Spiegel},
     }),
 };
+// clang-format on
 
 TJanelaDeConfiguracoesDeExame::Descricao descricao()
 {

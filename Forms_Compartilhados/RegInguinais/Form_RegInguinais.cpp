@@ -106,9 +106,11 @@ void TFormRegInguinais::construirLado(TCategoryPanelGroup &grupo, Lado lado)
                     lista(V::chamado(c.contorno, n("cbRegInguinalLinfonodomegaliaContorno")), "contornos regulares|contornos lobulados|contornos irregulares", 170)
                         .desabilitada()});
 
+    // clang-format off
     const QStringList medidas = {n("lblSacoHerniario"), n("nudSacoHerniario") + QLatin1Char('1'), n("lblSacoHerniarioX"),
                                  n("nudSacoHerniario") + QLatin1Char('2'), QLatin1String(u.saco), n("lblColoDaHernia"), n("nudColoDaHernia"),
                                  QLatin1String(u.colo)};
+    // clang-format on
     const QStringList conteudo = {n("rbHerniaConteudoAdiposo"), n("rbHerniaConteudoAlcas"), n("chbCitarMedidasHernia")};
     const QStringList unica = {n("nudLinfonodomegaliaInguinalUnica") + QLatin1Char('1'), n("lblUnicaX1"),
                                n("nudLinfonodomegaliaInguinalUnica") + QLatin1Char('2'), n("lblUnicaX2"),
@@ -120,11 +122,13 @@ void TFormRegInguinais::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     // The box's rule comes first, so that running every rule (creation, reset) ends with "ausente"
     // disabling the measures again.
     QList<RegraDeInterlock> &regras = m_regras[lado == Lado::Direito ? 0 : 1];
+    // clang-format off
     regras = {
         {.nome = n("chbCitarMedidasHernia") + QStringLiteral("Click"), .gatilho = n("chbCitarMedidasHernia"), .habilita = medidas},
         {.nome = n("rbHerniaAusente") + QStringLiteral("Click"), .gatilho = n("rbHerniaAusente"),
          .seVerdadeira = {.desabilita = conteudo + medidas}},
     };
+    // clang-format on
     for (const char *tipo : tipos)
         regras.append({.nome = n(tipo) + QStringLiteral("Click"), .gatilho = n(tipo), .seVerdadeira = {.habilita = conteudo},
                        // The measures follow "citar medidas:" only when it is ticked; unticked, they stay as they are.
@@ -133,6 +137,7 @@ void TFormRegInguinais::construirLado(TCategoryPanelGroup &grupo, Lado lado)
                                for (const QString &m : medidas)
                                    controle<QWidget>(m)->setEnabled(true);
                        }});
+    // clang-format off
     regras.append({
         {.nome = n("rbRegInguinalLinfonodomegaliasNaoCitar") + QStringLiteral("Click"), .gatilho = n("rbRegInguinalLinfonodomegaliasNaoCitar"),
          .seVerdadeira = {.desabilita = unica + varias + listas}},
@@ -143,6 +148,7 @@ void TFormRegInguinais::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         {.nome = n("rbRegInguinalLinfonodomegaliasVarias") + QStringLiteral("Click"), .gatilho = n("rbRegInguinalLinfonodomegaliasVarias"),
          .seVerdadeira = {.habilita = varias + listas, .desabilita = unica}},
     });
+    // clang-format on
 }
 
 void TFormRegInguinais::adicionarRegras()

@@ -38,6 +38,7 @@ struct TipoDeHernia {
 
 const std::array<TipoDeHernia, 4> &tiposDeHernia()
 {
+    // clang-format off
     static const std::array<TipoDeHernia, 4> tipos = {{
         {.umLadoComMedidas = Chave::Frase_Presenca_de_Hernia_Qualquer_Tipo_com_Medidas,
          .umLadoSemMedidas = Chave::Frase_Presenca_de_Hernia_Qualquer_Tipo_SEM_Medidas,
@@ -68,6 +69,7 @@ const std::array<TipoDeHernia, 4> &tiposDeHernia()
          .conclusao = &Conclusao_Preferida_para_Hernia_de_Spiegel,
          .tags = {"hernia_inguinal", "hernia_de_spiegel"}, .spiegel = true},
     }};
+    // clang-format on
     return tipos;
 }
 

@@ -8,6 +8,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSTesticulos}, {&TituloUSTesticulos}, {&TituloUSTesticulosComDoppler}}),
     {.grupo = "Volume", .titulo = nullptr, .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&CitarVolumeTesticular}}},
@@ -27,6 +28,7 @@ const GrupoNaJanela kGrupos[] = {
         {&ConclusaoPreferidaNoduloTesticular},
     }),
 };
+// clang-format on
 
 } // namespace
 

@@ -84,6 +84,7 @@ void TFormTesticulos::construirLado(Lado lado)
     col->layout()->addWidget(grupo);
     registrarSecao(grupo);
 
+    // clang-format off
     painelDeLinhas(*grupo, n("gbLiquido"), QStringLiteral("Líquido"), {
         radio(V::chamado(c.liquidoNormal, n("rbTest", "LiqNormal")), "líquido em quantidade fisiológica").marcada(),
         linha(), radio(V::chamado(c.hidrocele, n("rbTest", "Hidrocele")), "hidrocele"),
@@ -145,6 +146,7 @@ void TFormTesticulos::construirLado(Lado lado)
         rotulo("x", V::chamado(c.cistoX, n("lblCistoEpididimo", "X"))),
         campo(V::chamado(c.cisto2, n("nudCistoEpididimo", "2")), 0.4).desabilitada(), unidade(V::chamado(c.unidadeDoCisto, QLatin1String(r.cisto))),
     });
+    // clang-format on
     grupo->ajustarAltura();
 }
 
@@ -165,9 +167,11 @@ void TFormTesticulos::adicionarRegras(Lado lado)
                   microlitiase = c.microlitiase->objectName(), nodulo = c.nodulo->objectName(),
                   criptorquidia = c.criptorquidia->objectName(), doppler = c.doppler->objectName(),
                   citarCalibre = c.citarCalibre->objectName(), calibreDoOutroLado = doOutroLado.citarCalibre->objectName();
+    // clang-format off
     const QStringList detalhesDoNodulo = nomes({c.noduloEstrutura, c.noduloEcogenicidade, c.noduloContornos, c.noduloLocal, c.noduloMede,
                                                 c.nodulo1, c.noduloX1, c.nodulo2, c.noduloX2, c.nodulo3, c.dopplerNodulo,
                                                 c.predominioNoNodulo, c.citarIndiceDoNodulo, c.indiceDoNodulo, c.unidadeDoNodulo});
+    // clang-format on
     const QStringList hidrocele = nomes({c.hidroceleGrau, c.hidroceleAspecto});
     const QStringList calibre = nomes({c.citarCalibre, c.calibre, c.unidadeDoCalibre});
     const QString ausenciaDeRefluxo = c.ausenciaDeRefluxo->objectName();
@@ -175,10 +179,13 @@ void TFormTesticulos::adicionarRegras(Lado lado)
     const QString hiperfluxo = c.hiperfluxo->objectName();
     // A radio's rule, run when it becomes the selected one.
     const auto aoSelecionar = [](const QRadioButton *radio, const QStringList &habilita, const QStringList &desabilita) {
+        // clang-format off
         return RegraDeInterlock{.nome = radio->objectName() + QStringLiteral("Click"), .gatilho = radio->objectName(),
                                 .seVerdadeira = {.habilita = habilita, .desabilita = desabilita}};
+        // clang-format on
     };
 
+    // clang-format off
     interlocks().adicionar({
         {.nome = normal + QStringLiteral("Click"), .gatilho = normal,
          .seVerdadeira = {.desmarca = {heterogeneo, microlitiase, nodulo, criptorquidia}}},
@@ -204,6 +211,7 @@ void TFormTesticulos::adicionarRegras(Lado lado)
         aoSelecionar(c.cisto, cisto, {hiperfluxo}),
         aoSelecionar(c.epididimite, {hiperfluxo}, cisto),
     });
+    // clang-format on
 }
 
 // ---- Settings ---------------------------------------------------------------------------------------------

@@ -33,6 +33,7 @@ struct FamiliaNaJanela {
     const char *botao;
 };
 
+// clang-format off
 const FamiliaNaJanela kFamilias[] = {
     {.familia = FamiliaDePadroes::Calcificacao, .grupo = "PadroesDeCalcificacao", .edicaoDoPrimeiro = "tedPadraoCalcificacao0",
      .primeiro = "não citar", .botao = "btnRestaurarPadroesDeCalcificacao"},
@@ -41,6 +42,7 @@ const FamiliaNaJanela kFamilias[] = {
     {.familia = FamiliaDePadroes::Ecogenicidade, .grupo = "PadroesDeEcogenicidade", .edicaoDoPrimeiro = "tedPadraoEcogenicidade0",
      .primeiro = "hipoecogênico", .botao = "btnRestaurarPadroesDeEcogenicidade"},
 };
+// clang-format on
 
 QString rotuloDoLimite(int posicao)
 {
@@ -51,6 +53,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     {.grupo = "Titulos", .titulo = "Títulos", .coluna = C::Esquerda, .arranjo = A::Titulos, .linhas = {
         {&TituloUSTireoideComPAAF},
@@ -134,6 +137,7 @@ const GrupoNaJanela kGrupos[] = {
         {&PadraoDeEcogenicidade8},
     }},
 };
+// clang-format on
 
 } // namespace
 
@@ -261,8 +265,10 @@ void TFormConfigTireoide::aposMostrarValores()
     }
     // A stored limit the bar cannot reach (a hand-edited or older file) stands at the bar's end:
     // said now, not found only when a save writes that end in its place.
+    // clang-format off
     const std::pair<const QString *, QSlider *> barras[] = {{&VolMinTireoideMasc, masculino.minimo}, {&VolMaxTireoideMasc, masculino.maximo},
                                                             {&VolMinTireoideFem, feminino.minimo}, {&VolMaxTireoideFem, feminino.maximo}};
+    // clang-format on
     for (const auto &[guardado, barra] : barras) {
         bool ok = false;
         const int decimos = guardado->trimmed().toInt(&ok);

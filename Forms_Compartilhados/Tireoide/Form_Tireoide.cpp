@@ -62,6 +62,7 @@ struct GlandulaDaTabela {
     QStringList rotulos;
 };
 
+// clang-format off
 const GlandulaDaTabela kGlandulas[3] = {
     {.nome = "Parotidas", .grupo = "GroupBox122", .titulo = "Parótidas",
      .rotulos = {"Label618", "Label619", "Label632", "Label621", "Label622", "Label623", "Label624", "Label620"}},
@@ -70,6 +71,7 @@ const GlandulaDaTabela kGlandulas[3] = {
     {.nome = "Sublinguais", .grupo = "gbSublinguais", .titulo = "Sublinguais",
      .rotulos = {"Label12", "Label13", "Label19", "Label14", "Label15", "Label16", "Label17", "Label18"}},
 };
+// clang-format on
 
 // One line of three measures (a lobe, the isthmus): its caption, the three fields with their
 // centimetre defaults, and the names of its two "x" and of its unit.
@@ -86,9 +88,11 @@ struct LinhaDeTresMedidas {
 GrupoDeControles tresMedidas(const LinhaDeTresMedidas &l)
 {
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {rotulo(l.titulo).com(100), medida(l.campos[0].controle, l.campos[0].padraoCm), rotulo("x", QLatin1String(l.x1)),
                 medida(l.campos[1].controle, l.campos[1].padraoCm), rotulo("x", QLatin1String(l.x2)),
                 medida(l.campos[2].controle, l.campos[2].padraoCm), unidade(QLatin1String(l.unidade))};
+    // clang-format on
     return g;
 }
 
@@ -148,6 +152,7 @@ GrupoDeControles noduloDaTireoide(int n, TFormTireoide::Nodulo &d, const Rotulos
                   rotuloDasCalcificacoes = QLatin1String(r.calcificacoes);
 
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {
         linha(), caixa(ativar, "Descrever Nódulo " + k),
         linha(), Linhas::grupo(grupo, QString()).com(kLarguraDosPaineis - 28).contendo({
@@ -173,6 +178,7 @@ GrupoDeControles noduloDaTireoide(int n, TFormTireoide::Nodulo &d, const Rotulos
         {.nome = vasc.nome + "Click", .gatilho = vasc.nome, .condicao = C::MarcadaEHabilitada, .habilita = {tipoDeVasc.nome}},
         {.nome = ir.nome + "Click", .gatilho = ir.nome, .condicao = C::MarcadaEHabilitada, .habilita = {campoIR.nome}},
     };
+    // clang-format on
     return g;
 }
 
@@ -254,9 +260,12 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
 {
     ControlesDoLaudo &c = *m_laudo;
     const QString locais = juntar(Locais_de_Nodulos());
+    // clang-format off
     const ListasDoNodulo listas{.composicoes = juntar(Itens_da_Familia(FamiliaDePadroes::Composicao)),
                                 .ecogenicidades = juntar(Itens_da_Familia(FamiliaDePadroes::Ecogenicidade)), .locais = locais};
+    // clang-format on
     // The lobes' and the isthmus' lines; the surgeries and the filiform isthmus switch them whole.
+    // clang-format off
     const GrupoDeControles loboDireito = tresMedidas({.titulo = "Lobo direito:",
                                                       .campos = {{{.controle = VELMORA_CONTROLE(c.nudTirLoboDir3), .padraoCm = 4.0},
                                                                   {.controle = VELMORA_CONTROLE(c.nudTirLoboDir2), .padraoCm = 1.2},
@@ -272,6 +281,7 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
                                                             {.controle = VELMORA_CONTROLE(c.nudTirIstmo2), .padraoCm = 1.6},
                                                             {.controle = VELMORA_CONTROLE(c.nudTirIstmo3), .padraoCm = 1.8}}},
                                                 .x1 = "Label62", .x2 = "Label63", .unidade = "Label64"});
+    // clang-format on
     m_medidasDoLoboDireito = loboDireito.nomes();
     m_medidasDoLoboEsquerdo = loboEsquerdo.nomes();
     m_medidasDoIstmo = istmo.nomes();
@@ -282,13 +292,16 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
     // One thyroid artery's line (superior right, superior left, inferior right, inferior left).
     const auto arteria = [&c](int i, const QString &s, const QString &nomeDoTitulo, const QString &titulo, const QString &nomeDaUnidade) {
         ControlesDoLaudo::Arteria &a = c.arterias[size_t(i)];
+        // clang-format off
         return TabelaDeControles{
             linha(20), rotulo(titulo, nomeDoTitulo).com(120), caixa(VinculoDeControle::chamado(a.citarVelocidade, "chbCitarVelSistArtTir" + s), "Vel.Sistólica"),
             numerico(VinculoDeControle::chamado(a.velocidade, "nudVelSistArtTir" + s), "40", 0, 48).limites(0.0, 100.0), rotulo("cm/s", nomeDaUnidade),
             espaco(12), caixa(VinculoDeControle::chamado(a.citarIndice, "chbCitarIRArtTir" + s), "I.R."),
             indice(VinculoDeControle::chamado(a.indice, "nudIRArtTir" + s), QStringLiteral("0,65"))};
+        // clang-format on
     };
 
+    // clang-format off
     construirNoPainel(gbTireoide, {
         Linhas::grupo("gbTireoideMedidas", "Medidas"),
             sequencia(loboDireito.linhas), linha(), sequencia(loboEsquerdo.linhas), linha(), sequencia(istmo.linhas),
@@ -348,6 +361,7 @@ QList<RegraDeInterlock> TFormTireoide::construirTireoide()
             sequencia(arteria(3, "InfE", "Label509", "A. Tir. Inferior E:", "Label510")),
         fim(),
     });
+    // clang-format on
     return regrasDosGrupos(nodulos);
 }
 
@@ -355,6 +369,7 @@ void TFormTireoide::construirLinfonodos()
 {
     ControlesDoLaudo &c = *m_laudo;
     const QString contornos = QStringLiteral("contornos regulares|contornos lobulados|contornos irregulares");
+    // clang-format off
     construirNoPainel(gbLinfonodomegalias, {
         Linhas::grupo("gbLinfonodoIsolado", QString()).com(kLarguraDosPaineis - 14),
             caixa(VELMORA_CONTROLE(c.chbTireoideLinfonodoIsoladoAtivar), "Descrever Linfonodomegalia isolada"), espaco(24),
@@ -386,6 +401,7 @@ void TFormTireoide::construirLinfonodos()
             indice(VELMORA_CONTROLE(c.edtTirMultiplosLinfonodosIR), QStringLiteral("0,60")).foraDaTrocaDeUnidade(),
         fim(),
     });
+    // clang-format on
 }
 
 // One salivary gland's box and the rules of its options; `grupoEOpcoes` names the box and its
@@ -438,9 +454,12 @@ TFormTireoide::GrupoDaGlandula TFormTireoide::glandulaSalivar(int k, Glandula &d
         linhas.push_back(radio(naoCitar, "não citar"));
     linhas.push_back(radio(normais, "normais").marcada());
     if (parotidas) {
+        // clang-format off
         linhas.insert(linhas.end(), {linha(), radio(VELMORA_CONTROLE(c.rbParotidasLinfonodosIntraglandulares), "normais, com linfonodos intraglandulares de até "),
                                      medida(VELMORA_CONTROLE(c.nudParotidasLinfonodosIntraglandulares), 1.0), unidade("Label595")});
+        // clang-format on
     }
+    // clang-format off
     linhas.insert(linhas.end(), {
         linha(), radio(aumentadas, "heterogeneidade e aumento volumétrico"), listaSemTeclado(ladoAumentadas, kLadosDeAumento, 110),
         linha(), radio(heterogeneas, "heterogeneidade com dimensões normais"), listaSemTeclado(ladoHeterogeneas, kLadosDeAumento, 110),
@@ -458,6 +477,7 @@ TFormTireoide::GrupoDaGlandula TFormTireoide::glandulaSalivar(int k, Glandula &d
         linha(24), caixa(citarVasc, "vascularização"), lista(tipoDeVasc, kVascularizacao, 190).itemInicial(kVascularizacaoInicial),
         caixa(citarIR, "índice de resistividade: "), indice(campoIR, QStringLiteral("0,60")),
     });
+    // clang-format on
 
     // The options in the box's order, each with its details.
     struct Opcao {
@@ -473,8 +493,10 @@ TFormTireoide::GrupoDaGlandula TFormTireoide::glandulaSalivar(int k, Glandula &d
     opcoes.push_back({aumentadas.nome, {ladoAumentadas.nome}});
     opcoes.push_back({heterogeneas.nome, {ladoHeterogeneas.nome}});
     opcoes.push_back({ectasia.nome, {calibre.nome, r[0], comCalculo.nome, calculo.nome, r[1], r[2], ladoEctasia.nome}});
+    // clang-format off
     opcoes.push_back({nodulo.nome, {nodulo1.nome, nodulo2.nome, nodulo3.nome, r[3], r[4], r[5], solido.nome, misto, r[7], ladoNodulo.nome, ecogenicidade.nome,
                                     contornos.nome, citarVasc.nome, citarIR.nome, r[6], calcificacoes.nome}});
+    // clang-format on
 
     GrupoDaGlandula resultado;
     resultado.linhas = {linha(), Linhas::grupo(grupo, QString::fromUtf8(t.titulo)).com(kLarguraDosPaineis - 14).contendo(linhas)};
@@ -542,6 +564,7 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
     using C = RegraDeInterlock::Condicao;
     const QStringList noduloMaisTodos = {"chbTireoideNodulo1Ativar", "chbTireoideNodulo2Ativar", "chbTireoideNodulo3Ativar",
                                          "chbTireoideNodulo4Ativar", "chbTireoideNodulo5Ativar", "chbTireoideNodulo6Ativar"};
+    // clang-format off
     interlocks().adicionar({
         // Echotexture: the three boxes exclude each other and a total thyroidectomy.
         {.nome = "chbTireoideComEcotexturaNormalClick", .gatilho = "chbTireoideComEcotexturaNormal",
@@ -560,6 +583,7 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
          .seVerdadeira = {.desmarca = {"chbTireoideCistoColoideUnico", "chbTireoideAusente"}}},
         {.nome = "chbPuncaoAspirativaClick", .gatilho = "chbPuncaoAspirativa", .habilita = {"chbPAAF_ReferirSoNodulos"}},
     });
+    // clang-format on
 
     // Nodules 1 to 6 (their rules come with their rows); the caption of each TIRADS box says whether
     // its nodule is described.
@@ -570,6 +594,7 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
             corDoTitulo(grupo, ativar->isChecked() ? kTituloAtivo : kTituloInativo);
         });
     }
+    // clang-format off
     interlocks().adicionar({
         {.nome = "chbTireoideMultiplosNodulosAtivarClick", .gatilho = "chbTireoideMultiplosNodulosAtivar",
          .habilita = {"gbTireoideMultiplosNodulos", "cbTirNodsSolidosNatureza", "nudTirMultiplosNodsb", "nudTirMultiplosNodsc", "cbTirNodsSolidosa",
@@ -581,6 +606,7 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
         {.nome = "chbTirMultiplosNodsSolidosIRClick", .gatilho = "chbTirMultiplosNodsSolidosIR", .condicao = C::MarcadaEHabilitada,
          .habilita = {"nudTirMultiplosNodsSolidosIR"}},
     });
+    // clang-format on
 
     // Parenchymal Doppler: the flow choices, the arteries box and the four arteries.
     QStringList doppler = {"rbTireoideDopplerVascNormal", "rbTireoideDopplerHiperfluxo", "rbTireoideDopplerHipofluxo",
@@ -595,12 +621,15 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
         doppler += QStringList{QLatin1String(rotulo), QStringLiteral("chbCitarVelSistArtTir") + QLatin1String(a),
                                QStringLiteral("nudVelSistArtTir") + QLatin1String(a), QLatin1String(unidade),
                                QStringLiteral("chbCitarIRArtTir") + QLatin1String(a), QStringLiteral("nudIRArtTir") + QLatin1String(a)};
+    // clang-format off
     interlocks().adicionar({{.nome = "chbTireoideDopplerDescreverFluxoParenquimaClick", .gatilho = "chbTireoideDopplerDescreverFluxoParenquima",
                              .habilita = doppler}});
+    // clang-format on
 
     // Total thyroidectomy: every finding of the gland is unticked (each by its own rule), then
     // the measures follow the box.
     const QStringList medidas = m_medidasDoLoboDireito + m_medidasDoLoboEsquerdo + m_medidasDoIstmo + QStringList{"chbTireoideIstmoFiliforme"};
+    // clang-format off
     interlocks().adicionar({{.nome = "chbTireoideAusenteClick", .gatilho = "chbTireoideAusente",
                              .seVerdadeira = {.desmarca = QStringList{"chbHemitireoidectomia", "chbTireoideTireopatiaDifusa", "chbTireoideCistoColoideUnico",
                                                                       "chbTireoideCistosColoides", "chbTireoideComEcotexturaNormal"}
@@ -611,6 +640,7 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
                                  for (const QString &n : medidas)
                                      controle<QWidget>(n)->setEnabled(!marcada);
                              }}});
+    // clang-format on
     // Hemithyroidectomy: the removed lobe and the isthmus are not measured; the locations offer
     // only the remaining lobe and the isthmus.
     interlocks().registrar(QStringLiteral("chbHemitireoidectomiaClick"), QStringLiteral("chbHemitireoidectomia"), [this] { Hemitireoidectomia(); });
@@ -665,6 +695,7 @@ void TFormTireoide::Hemitireoidectomia()
 void TFormTireoide::adicionarRegrasDosLinfonodosEGlandulas(const std::vector<GrupoDaGlandula> &grupos)
 {
     using C = RegraDeInterlock::Condicao;
+    // clang-format off
     interlocks().adicionar({
         {.nome = "chbTireoideLinfonodoIsoladoAtivarClick", .gatilho = "chbTireoideLinfonodoIsoladoAtivar",
          .habilita = {"Label392", "nudTirLinfonodoIsolado1", "nudTirLinfonodoIsolado2", "nudTirLinfonodoIsolado3", "Label391",
@@ -689,6 +720,7 @@ void TFormTireoide::adicionarRegrasDosLinfonodosEGlandulas(const std::vector<Gru
         {.nome = "chbTirMultiplosLinfonodosIRClick", .gatilho = "chbTirMultiplosLinfonodosIR", .condicao = C::MarcadaEHabilitada,
          .habilita = {"edtTirMultiplosLinfonodosIR"}},
     });
+    // clang-format on
     interlocks().registrar(QStringLiteral("btnMostraSitiosNodaisCervicaisClick"), QString(), [this] { btnMostraSitiosNodaisCervicaisClick(); });
 
     // Salivary glands: the switch enables the three boxes and their options; then each gland's rules.
@@ -701,12 +733,14 @@ void TFormTireoide::adicionarRegrasDosLinfonodosEGlandulas(const std::vector<Gru
     QList<QWidget *> gruposDasGlandulas;
     for (const Glandula &g : glandulas)
         gruposDasGlandulas.append(g.grupo);
+    // clang-format off
     interlocks().adicionar({{.nome = "chbGlandulasSalivaresAtivarClick", .gatilho = "chbGlandulasSalivaresAtivar", .habilita = gruposEOpcoes,
                              .codigo = [gruposDasGlandulas](bool marcada) {
                                  const QColor inativo = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
                                  for (QWidget *g : gruposDasGlandulas)
                                      corDoTitulo(g, marcada ? kTituloAtivo : inativo);
                              }}});
+    // clang-format on
     interlocks().adicionar(opcoes);
 }
 
@@ -720,6 +754,7 @@ void TFormTireoide::Reposiciona_Boxes_da_Aba_Cervical()
         QList<TCategoryPanel *> ocultos, mostrados;
         bool glandulas;
     };
+    // clang-format off
     const Linha linhas[] = {
         {.subtipo = Subtipos().at(2), .ocultos = {gbTireoide, gbLinfonodomegalias, gbGlandulasSalivares},
          .mostrados = {gbLinfonodomegalias, gbTireoide}, .glandulas = false},
@@ -728,6 +763,7 @@ void TFormTireoide::Reposiciona_Boxes_da_Aba_Cervical()
         {.subtipo = Subtipos().at(1), .ocultos = {gbGlandulasSalivares, gbLinfonodomegalias, gbTireoide},
          .mostrados = {gbLinfonodomegalias, gbGlandulasSalivares}, .glandulas = true},
     };
+    // clang-format on
     for (const Linha &l : linhas) {
         if (texto != l.subtipo)
             continue;

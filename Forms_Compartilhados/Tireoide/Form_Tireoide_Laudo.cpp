@@ -73,9 +73,11 @@ double arredondarVolume(double v)
 class Laudo
 {
 public:
+    // clang-format off
     Laudo(TFormTireoide &form, const TFormTireoide::ControlesDoLaudo &c, TGeradorDeLaudo &g) : f(form), c(c), g(g) {}
 
     void achados();
+    // clang-format on
     void conclusoes();
     void fraseFinal();
 
@@ -527,12 +529,14 @@ void Laudo::listaDeNodulos()
             for (QString &entrada : gr)
                 entrada.replace(comum, QString(), Qt::CaseInsensitive);
         comum.remove(QStringLiteral("nódulo"), Qt::CaseInsensitive);
+        // clang-format off
         const std::pair<const char *, const char *> plurais[] = {
             {"sólido", "sólidos"}, {"misto", "mistos"}, {"espongiforme", "espongiformes"},
             {"(mais alto do que largo)", "(mais altos do que largos)"}, {"hipoecogênico", "hipoecogênicos"},
             {"hiperecogênico", "hiperecogênicos"}, {"isoecogênico", "isoecogênicos"}, {"halo", "halos"}, {"fino", "finos"},
             {"espesso", "espessos"}, {"cístico", "císticos"}, {"componente", "componentes"},
         };
+        // clang-format on
         for (const auto &[singular, plural] : plurais)
             comum.replace(QString::fromUtf8(singular), QString::fromUtf8(plural), Qt::CaseInsensitive);
     }
@@ -623,10 +627,12 @@ void Laudo::dopplerEMedidas()
             g.novaFrase(kDoppler, g.frase(Chave::Frase_Doppler_do_Parenquima_Com_Hipofluxo));
         if (c.chbTireoideDopplerIncluirArterias->isChecked()) {
             g.novaFrase(kDoppler, g.frase(Chave::Frase_Doppler_Normal_Arterias_Tireoidianas));
+            // clang-format off
             const QLatin1String subtitulos[] = {Chave::Subtitulo_Tabela_Doppler_Art_Tireoidiana_Superior_Dir,
                                                 Chave::Subtitulo_Tabela_Doppler_Art_Tireoidiana_Superior_Esq,
                                                 Chave::Subtitulo_Tabela_Doppler_Art_Tireoidiana_Inferior_Dir,
                                                 Chave::Subtitulo_Tabela_Doppler_Art_Tireoidiana_Inferior_Esq};
+            // clang-format on
             for (size_t k = 0; k < 4; ++k) {
                 const auto &a = c.arterias[k];
                 if (!a.citarVelocidade->isChecked() && !a.citarIndice->isChecked())
@@ -891,6 +897,7 @@ QString TFormTireoide::tituloDoLaudo() const
 }
 
 // Phrases the check under a debugger leaves out.
+// clang-format off
 const QStringList kFrasesForaDaVerificacao = {
     Chave::Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo_e_Tomimori, Chave::Frase_Titulo_da_Lista_de_Tomimori,
     Chave::Frase_Tireoide_Tomimori_IV, Chave::Frase_Tireoide_Tomimori_III, Chave::Frase_Tireoide_Tomimori_II,
@@ -903,6 +910,7 @@ const QStringList kFrasesForaDaVerificacao = {
     Chave::Frase_Tireoide_TIRADS_3_nodulo_a_nodulo, Chave::Frase_Tireoide_TIRADS_2_nodulo_a_nodulo,
     Chave::Frase_Tireoide_TIRADS_1_nodulo_a_nodulo, Chave::Frase_Puncao_Aspirativa_com_Agulha_Fina,
     Chave::Frase_Tireoide_Ausencia_de_Nodulos_nas_Paratireoides, Chave::Frase_Tireoide_TIRADS_Global};
+// clang-format on
 
 bool TFormTireoide::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
 {
@@ -938,6 +946,7 @@ QString TFormTireoide::Ajusta_Terminologia_Tiroide_ou_Tireoide(const QString &rt
     struct Troca {
         const char *de, *para;
     };
+    // clang-format off
     static const QHash<QString, std::array<Troca, 15>> tabela = {
         {QStringLiteral("tireoide"),
          {{{.de = "TIREÓIDE", .para = "TIREOIDE"}, {.de = "tireóide", .para = "tireoide"}, {.de = "Tireóide", .para = "Tireoide"},
@@ -968,6 +977,7 @@ QString TFormTireoide::Ajusta_Terminologia_Tiroide_ou_Tireoide(const QString &rt
            {.de = "tiroidianas", .para = "tireoidianas"}, {.de = "tiroidiano", .para = "tireoidiano"}, {.de = "tiroidianos", .para = "tireoidianos"},
            {.de = "tiroidite", .para = "tireoidite"}}}},
     };
+    // clang-format on
     QString r = rtf;
     const auto it = tabela.constFind(terminologia);
     if (it != tabela.cend())

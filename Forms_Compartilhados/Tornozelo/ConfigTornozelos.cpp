@@ -8,6 +8,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSTornozelos}, {&TituloUSTornozelos}, {&TituloUSTornozelo_e_Pe}, {&TituloUSPe}}),
     GrupoNaJanela::formatacao(&SaltarLinhasTornozelo),
@@ -25,6 +26,7 @@ const GrupoNaJanela kGrupos[] = {
     }),
     {.grupo = "NaoConcluir", .titulo = nullptr, .coluna = C::Direita, .arranjo = A::Linhas, .linhas = {{&USTornozelo_Concluir}}},
 };
+// clang-format on
 
 } // namespace
 

@@ -123,6 +123,7 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     };
     const auto tendao = [&](const TendaoDoPainel &t, ControlesDoLado::Tendao &m) {
         const QString r = QStringLiteral("Tornozelo") + QLatin1String(t.radical);
+        // clang-format off
         TabelaDeControles tabela = {
             radio(V::chamado(m.normal, N("rb" + r + "Normal#")), "aspecto normal").marcada(), espaco(12),
             caixa(V::chamado(m.fisiologico, N(caixaFisiologica(QLatin1String(t.radical)))), "com líquido peritendíneo fisiológico"),
@@ -132,6 +133,7 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             campo(m.lesao[0], "nud" + r + "LesaoParcial#1"), rotulo("x"), campo(m.lesao[1], "nud" + r + "LesaoParcial#2"), rotulo("x"),
             campo(m.lesao[2], "nud" + r + "LesaoParcial#3"), unidade(),
         };
+        // clang-format on
         if (QLatin1String(t.radical) == QLatin1String("TibialPosterior"))
             tabela.insert(tabela.end(), {linha(), caixa(V::chamado(c.navicularAcessorio, N("chbTornozeloTibialPosteriorOssoNavicularAcessorio#")),
                                                         "presença de osso navicular acessório"),
@@ -149,6 +151,7 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 
     // The sixteen panels, "gb1#" to "gb16#"; the effusion, the nine tendons and the bursa fold at reset.
     using E = EstadoNoReset;
+    // clang-format off
     painelDeLinhas(grupo, N("gb1#"), QStringLiteral("Derrame articular"), E::Recolhido, {
         radio(N("rbTornozeloDerrameArticularAusente#"), "ausente").marcada(),
         linha(), radio(V::chamado(c.derramePresente, N("rbTornozeloDerrameArticularPresente#")), "presente"),
@@ -156,9 +159,11 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
               "no recesso tibiotalar anterior|no recesso tibiotalar posterior|nos recessos tibiotalares anterior e posterior", 270),
         linha(20), caixa(V::chamado(c.espessamentoSinovial, N("rbTornozeloEspessamentoSinovial#")), "com espessamento sinovial"),
     });
+    // clang-format on
     for (size_t i = 0; i < std::size(kTendoes); ++i)
         painelDeLinhas(grupo, N(QLatin1String(kTendoes[i].painel)), QString::fromUtf8(kTendoes[i].titulo), E::Recolhido,
                        tendao(kTendoes[i], c.tendoes[i]));
+    // clang-format off
     painelDeLinhas(grupo, N("gb10#"), QStringLiteral("tendão calcâneo"), E::Recolhido, {
         radio(V::chamado(c.calcaneoNormal, N("rbTornozeloCalcaneoNormal#")), "aspecto normal").marcada(), espaco(12),
         radio(V::chamado(c.calcaneoTendinopatia, N("rbTornozeloCalcaneoTendinopatia#")), "tendinopatia sem rotura"),
@@ -214,6 +219,7 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         campo(c.mortonMedidas[1], "nudTornozeloNeuromaMortonPresente#2"), rotulo("x"),
         campo(c.mortonMedidas[2], "nudTornozeloNeuromaMortonPresente#3"), unidade(),
     });
+    // clang-format on
     m_regras[lado == Lado::Direito ? 0 : 1] = regrasDoLado(lado);
 }
 
@@ -231,9 +237,11 @@ QList<RegraDeInterlock> TFormTornozelo::regrasDoLado(Lado lado)
     // A radio's rule, run when it becomes the selected one.
     const auto aoSelecionar = [&](const QString &radio, const QStringList &habilita, const QStringList &desabilita,
                                   const QStringList &marca = {}) {
+        // clang-format off
         return RegraDeInterlock{.nome = N(radio) + QStringLiteral("Click"), .gatilho = N(radio),
                                 .seVerdadeira = {.marca = nomesDoLado(marca, lado), .habilita = nomesDoLado(habilita, lado),
                                                  .desabilita = nomesDoLado(desabilita, lado)}};
+        // clang-format on
     };
     QList<RegraDeInterlock> r;
 
@@ -301,6 +309,7 @@ QList<RegraDeInterlock> TFormTornozelo::regrasDoLado(Lado lado)
     r += aoSelecionar("rbTornozeloBursiteRetrocalcaneana#", {}, {}, {"rbTornozeloGorduraKagerNaoCitar#"});
     QRadioButton *bursite = controles(lado).bursite;
     QRadioButton *kagerNaoCitar = controles(lado).kagerNaoCitar;
+    // clang-format off
     r += RegraDeInterlock{.nome = N("rbTornozeloGorduraKagerNormal#Click"), .gatilho = N("rbTornozeloGorduraKagerNormal#"),
                           .codigo = [bursite, kagerNaoCitar](bool selecionado) {
                               if (!selecionado || !bursite->isChecked())
@@ -309,6 +318,7 @@ QList<RegraDeInterlock> TFormTornozelo::regrasDoLado(Lado lado)
                                                                   "A gordura de Kager não pode estar normal."));
                               kagerNaoCitar->setChecked(true);
                           }};
+    // clang-format on
     return r;
 }
 

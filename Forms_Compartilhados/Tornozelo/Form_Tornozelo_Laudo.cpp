@@ -30,12 +30,14 @@ struct Tendao {
     size_t indice;
     const char *palavras;
 };
+// clang-format off
 const Tendao kAnteriorEMedial[] = {
     {.indice = 0, .palavras = "tibial anterior"}, {.indice = 1, .palavras = "extensor longo do hálux"},
     {.indice = 2, .palavras = "extensor longo dos dedos"},
     {.indice = 3, .palavras = "tibial posterior"}, {.indice = 4, .palavras = "flexor longo do hálux"},
     {.indice = 5, .palavras = "flexor longo dos dedos"},
 };
+// clang-format on
 // The fibular group names the longo before the curto.
 const Tendao kFibulares[] = {{.indice = 7, .palavras = "fibular longo"}, {.indice = 6, .palavras = "fibular curto"}};
 
@@ -142,8 +144,10 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
         tendaoAlterado(t);
     const GrupoDeTendoes anterior = lerGrupo(c, kAnteriorEMedial);
     if (anterior.normais.quantidade > 0) {
+        // clang-format off
         g.novaFrase(kTendoes, anterior.normais.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
                                                       .fraseSingular = normal, .frasePlural = normal}));
+        // clang-format on
         const ListaManual &f = anterior.fisiologicos;
         if (f.quantidade == 1)
             g.continuarFrase(kTendoes, QStringLiteral("O tendão ") + f.texto.trimmed() + QStringLiteral(" possui líquido peritendíneo fisiológico."));

@@ -8,6 +8,7 @@ using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
 
 // The window's groups, column by column, each listing its rows' controls line by line as shown.
+// clang-format off
 const GrupoNaJanela kGrupos[] = {
     GrupoNaJanela::titulos(C::Esquerda, {{&IncluirTituloUSTransfontanela}, {&TituloUSTransfontanela}}),
     GrupoNaJanela::formatacao(&SaltarLinhasTransfontanela),
@@ -23,6 +24,7 @@ const GrupoNaJanela kGrupos[] = {
         {&ConclusaoPreferidaCistosPeriventriculares},
     }),
 };
+// clang-format on
 
 } // namespace
 

@@ -31,6 +31,7 @@ TabelaDeControles locaisDeUmLado(const QString &achado, const QString &letra, co
 {
     locais = {{nullptr, QStringLiteral("corno anterior")}, {nullptr, QStringLiteral("corpo")}, {nullptr, QStringLiteral("corno posterior")}};
     const QString radical = "chb" + achado + "V" + letra;
+    // clang-format off
     return {
         Linhas::grupo(caixaDoLado, titulo).desabilitada().justaAoConteudo(),
             caixa(V::chamado(locais[0].caixa, radical + "CornoAnterior"), "corno anterior").desabilitada(),
@@ -38,13 +39,16 @@ TabelaDeControles locaisDeUmLado(const QString &achado, const QString &letra, co
             caixa(V::chamado(locais[2].caixa, radical + "CornoPosterior"), "corno posterior").desabilitada(),
         fim(),
     };
+    // clang-format on
 }
 
 // The four ventricles of grades II and III, of one finding ("SangueIntraventricular"). Fills `locais`.
 TabelaDeControles ventriculos(const QString &achado, ListaDeLocais &locais)
 {
+    // clang-format off
     locais = {{nullptr, QStringLiteral("do ventrículo lateral direito")}, {nullptr, QStringLiteral("do ventrículo lateral esquerdo")},
               {nullptr, QStringLiteral("do terceiro ventrículo")}, {nullptr, QStringLiteral("do quarto ventrículo")}};
+    // clang-format on
     const QString radical = "chb" + achado;
     return {
         caixa(V::chamado(locais[0].caixa, radical + "VLD"), "ventrículo lateral DIREITO").desabilitada(),
@@ -117,6 +121,7 @@ void TFormTransfontanela::construirPaineis()
     for (TCategoryPanel *p : {normais, patologico})
         registrarPainelExpansivel(p, EstadoNoReset::Expandido);
 
+    // clang-format off
     construirNoPainel(normais, {
         caixa(VELMORA_CONTROLE(c.chbCitarParenquimaNormal), "citar parênquima cerebral normal").marcada(),
         linha(), caixa(VELMORA_CONTROLE(c.chbCitarVentriculosNormais), "citar ventrículos normais").marcada(),
@@ -154,12 +159,14 @@ void TFormTransfontanela::construirPaineis()
             sequencia(regioesIntraparenquimatosas(c.regioes)),
         fim(),
     });
+    // clang-format on
     grupo->setGeometry(0, 0, kLarguraDosPaineis, grupo->height());
 }
 
 void TFormTransfontanela::adicionarRegras()
 {
     using C = RegraDeInterlock::Condicao;
+    // clang-format off
     const QStringList regioes = {"cbHemorragiaIntraparenquimatosaFrontalD", "cbHemorragiaIntraparenquimatosaParietalD",
                                  "cbHemorragiaIntraparenquimatosaTemporalD", "cbHemorragiaIntraparenquimatosaOccipitalD",
                                  "cbHemorragiaIntraparenquimatosaFrontalE", "cbHemorragiaIntraparenquimatosaParietalE",
@@ -192,6 +199,7 @@ void TFormTransfontanela::adicionarRegras()
          .habilita = regioes + QStringList{"chbHemorragiaIntraparenquimatosaAspecto"},
          .seVerdadeira = {.desmarca = {"chbCitarParenquimaNormal"}}},
     });
+    // clang-format on
 }
 
 void TFormTransfontanela::Le_Configuracoes_do_Arquivo_INI()

@@ -32,6 +32,7 @@ const Regras &regras()
         // Every command of the settings menu that changes settings or files of the configuration
         // folder (the exams' own are handed over, protegerComandos). The window-size and
         // backup-folder commands of that menu change nothing and stay free.
+        // clang-format off
         x.restritos = {
             QStringLiteral("AssistentedeConfiguraesiniciais1"),
             QStringLiteral("btnAbreTutorial"),   // opens the basic settings wizard
@@ -51,6 +52,7 @@ const Regras &regras()
             QStringLiteral("Exportarlistademdicosassinantes1"),
             QStringLiteral("Importarlistademdicosassinantes1"),
         };
+        // clang-format on
         x.soAdministradores.insert(QStringLiteral("ConfiguraesAvanadas1"), textoAvancadas());
         x.soAdministradores.insert(QStringLiteral("Assistentedeconfiguraesavanadas1"), textoAvancadas());
         const QString soAdministradores =

@@ -65,6 +65,7 @@ QString pastaPadraoDosLaudos()
 
 using A = Arquivo;
 using C = Chave;
+// clang-format off
 #define VELMORA_ITEM(arquivo, secao, chave, padrao, global) Item{C::chave, A::arquivo, secao, #chave, padrao, nullptr, global}
 
 constexpr std::array<Item, kQuantidadeDeChaves> kTabela = {{
@@ -149,6 +150,7 @@ constexpr std::array<Item, kQuantidadeDeChaves> kTabela = {{
 
     VELMORA_ITEM(Abas, kAbas, Abas_Ocultas, "", &::Lista_de_Abas_Ocultas),
 }};
+// clang-format on
 
 // The table is indexed by the key enum: its rows must stand in the enum's order.
 constexpr bool tabelaNaOrdemDasChaves()
@@ -162,6 +164,7 @@ static_assert(tabelaNaOrdemDasChaves(), "the rows of kTabela must follow the ord
 #undef VELMORA_ITEM
 
 // The order in which the general section is read; the alignment words follow their switches.
+// clang-format off
 const Chave kOrdemDosGerais[] = {
     C::NomeDaFonte, C::EspacamentoEntreLinhas, C::TamanhoDaFonte, C::NomeDaFonteTitulo, C::TamanhoDaFonteTitulo,
     C::ConclusaoPreferida, C::ConclusaoMaiusculas, C::ConclusaoNegrito, C::TextoDaConclusaoEmNegrito,
@@ -179,6 +182,7 @@ const Chave kOrdemDoEditor[] = {
     C::Margem_Inferior_Padrao, C::Margem_Superior_Padrao, C::Largura_de_Pagina_Padrao, C::Altura_de_Pagina_Padrao,
     C::Margem_de_Cabecalho_Padrao, C::Margem_de_Rodape_Padrao, C::FormatoDeArquivoDosLaudos,
 };
+// clang-format on
 
 const QString kTrue = QStringLiteral("true");
 const QString kMaximizado = QStringLiteral("maximizado");
@@ -556,6 +560,7 @@ bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta)
 
 bool fonteConhecida(const QString &familia)
 {
+    // clang-format off
     static const QStringList kFontesDoWindows = {
         QStringLiteral("Arial"), QStringLiteral("Arial Narrow"), QStringLiteral("Book Antiqua"), QStringLiteral("Calibri"),
         QStringLiteral("Cambria"), QStringLiteral("Candara"), QStringLiteral("Century Gothic"), QStringLiteral("Consolas"),
@@ -564,6 +569,7 @@ bool fonteConhecida(const QString &familia)
         QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("Times New Roman"), QStringLiteral("Trebuchet MS"),
         QStringLiteral("Verdana"),
     };
+    // clang-format on
     const QString f = familia.trimmed();
     return !f.isEmpty() && aceitoNoLaudo(Chave::NomeDaFonte, f)
         && (kFontesDoWindows.contains(f, Qt::CaseInsensitive) || QFontDatabase::hasFamily(f));

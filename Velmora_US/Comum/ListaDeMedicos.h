@@ -28,9 +28,11 @@ public:
     TListaDeMedicos() = default;
     explicit TListaDeMedicos(const QStringList &medicos);
 
+    // clang-format off
     const QStringList &medicos() const { return m_medicos; }
     int selecionado() const { return m_selecionado; }   // -1: none
     QString textoSelecionado() const;
+    // clang-format on
     // Selects an entry (-1 or a position outside the list: none).
     void selecionar(int indice);
     // The stored selection as the list is shown: "-1" or a position outside the list selects none,

@@ -12,6 +12,7 @@ namespace {
 class LayoutDeFluxo : public QLayout
 {
 public:
+    // clang-format off
     explicit LayoutDeFluxo(QWidget *pai) : QLayout(pai) { setContentsMargins(2, 2, 2, 0); setSpacing(1); }
     ~LayoutDeFluxo() override
     {
@@ -67,6 +68,7 @@ private:
     }
 
     QList<QLayoutItem *> m_itens;
+    // clang-format on
 };
 
 } // namespace

@@ -259,9 +259,11 @@ void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto()
 
 void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Titulo()
 {
+    // clang-format off
     static const QStringList tamanhos = {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
                                          QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14"),
                                          QStringLiteral("16")};
+    // clang-format on
     if (!tamanhos.contains(TamanhoDaFonteTitulo))
         return;
     RTF_String += QStringLiteral("\\pard\\f1\\fs") + QString::number(TamanhoDaFonteTitulo.toInt() * 2) + QLatin1Char(' ');
@@ -269,8 +271,10 @@ void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Titulo()
 
 void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Laudo()
 {
+    // clang-format off
     static const QStringList tamanhos = {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
                                          QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14")};
+    // clang-format on
     if (!tamanhos.contains(TamanhoDaFonte))
         return;
     RTF_String += QStringLiteral("\\pard\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\f0\\fs")
@@ -390,8 +394,10 @@ void TRelatorioRTF::Ajusta_Terminologia_Ecogenicidade()
         {.escrito = "hipoecogênico", .estilos = {"hipoecóico", "hipoecoico", "hipoecóide", "hipoecoide"}},
         {.escrito = "hipoecogênica", .estilos = {"hipoecóica", "hipoecoica", "hipoecóide", "hipoecoide"}},
     };
+    // clang-format off
     static const QStringList estilos = {QStringLiteral("anecóico"), QStringLiteral("anecoico"),
                                         QStringLiteral("anecóide"), QStringLiteral("anecoide")};
+    // clang-format on
     const qsizetype coluna = estilos.indexOf(TerminologiaPreferidaEcogenicidade);
     if (coluna < 0)
         return;

@@ -89,7 +89,7 @@ bool semLinksNoCaminho(const QString &pasta, const QString &caminho)
     const QStringList partes = caminho.mid(pasta.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i + 1 < partes.size(); ++i) {
         atual += partes[i] + QLatin1Char('/');
-        struct stat st {};
+        struct stat st = {};
         if (::lstat(QFile::encodeName(atual.chopped(1)).constData(), &st) != 0)
             return errno == ENOENT;
         if (!S_ISDIR(st.st_mode))
@@ -472,8 +472,10 @@ void TSubstituicao::guardarMovendo(const QString &existente, const QString &subp
     operacaoDeArquivo();
     if (!renomear(existente, copia, &erro))
         throw EVelmora(QStringLiteral("não foi possível guardar %1 em %2: %3").arg(existente, copia, erro));
+    // clang-format off
     feitos.append({[existente, copia] { return renomear(copia, existente, nullptr); },
                    QStringLiteral("%1 de volta de %2").arg(existente, copia)});
+    // clang-format on
 }
 
 void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)

@@ -46,12 +46,14 @@ QString pastaDeMascaras();     // "Mascaras" (28)
 QList<Membro> membrosDaAtualizacao();
 QList<Membro> ordemDeSubstituicao();
 // What a staged copy adds to its member's name.
+// clang-format off
 inline QString extensaoDeEspera() { return QStringLiteral(".UPDATE"); }
 
 // A reset removes, directly in the configuration folder, every file with these extensions, then
 // "local.cfg". The first three kinds are settings and are kept in the reset's folder of copies;
 // staged and temporary files are copies in transit and are only deleted.
 QStringList extensoesGuardadasNoReset();    // "INI", "PLD", "PRE"
+// clang-format on
 QStringList extensoesApagadasNoReset();     // "TMP", "UPDATE"
 
 // ---- Files ------------------------------------------------------------------------------------
@@ -110,6 +112,7 @@ QList<AlteracaoProtegida> alteracoesProtegidas(const QString &configuracoesAntes
 class TPastaDeCopias
 {
 public:
+    // clang-format off
     explicit TPastaDeCopias(QString motivo) : m_motivo(std::move(motivo)) {}
     // The folder of an operation begun earlier, which exists already.
     static TPastaDeCopias existente(const QString &caminho)
@@ -124,6 +127,7 @@ public:
 
 private:
     QString m_motivo;
+    // clang-format on
     QString m_caminho;
 };
 

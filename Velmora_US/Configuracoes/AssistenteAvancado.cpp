@@ -58,8 +58,10 @@ QString naPasta(const QString &pasta, const QString &nome)
 TAssistenteAvancado::TAssistenteAvancado(bool abrirNoDiagnostico)
     : m_pagina(abrirNoDiagnostico ? tpDiagnostico : tpInicio)
 {
+    // clang-format off
     m_copias = {AtivarAtualizacoesAutomaticas_do_Aplicativo, ServidorAtualizacoes, AtualizacaoAutomaticas_de_Configuracoes,
                 ServidorConfiguracoes, RestringirConfiguracoesAoUsuarioVelmora, RestringirConfiguracoesAosAdminstradores};
+    // clang-format on
     m_respostas.atualizar = AtivarAtualizacoesAutomaticas_do_Aplicativo == kVerdadeiro;
     m_respostas.buscarNaRede = !ServidorAtualizacoes.isEmpty();
     m_respostas.servidorAtualizacoes = ServidorAtualizacoes;

@@ -88,6 +88,7 @@ const std::vector<LimiteDeExame> &limites()
 }
 
 // The general keys the wizard writes, in their order, with their answers.
+// clang-format off
 const std::pair<C, QString R::*> kGerais[] = {
     {C::NomeDaFonteTitulo, &R::NomeDaFonteTitulo}, {C::TamanhoDaFonteTitulo, &R::TamanhoDaFonteTitulo},
     {C::TituloItalico, &R::TituloItalico}, {C::TituloNegrito, &R::TituloNegrito}, {C::TituloSublinhado, &R::TituloSublinhado},
@@ -99,6 +100,7 @@ const std::pair<C, QString R::*> kGerais[] = {
     {C::TerminologiaPreferidaEcogenicidade, &R::TerminologiaPreferidaEcogenicidade},
     {C::VelmoraEmModoParalelo, &R::VelmoraEmModoParalelo}, {C::InserirCabecalhosNosLaudos, &R::InserirCabecalhosNosLaudos},
 };
+// clang-format on
 
 QString caminhoDoCabecalho()
 {

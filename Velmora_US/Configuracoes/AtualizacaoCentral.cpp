@@ -89,7 +89,7 @@ QByteArray conteudoDe(const QString &caminho)
 
 bool iguais(const QString &a, const QString &b)
 {
-    struct stat sa {}, sb {};
+    struct stat sa = {}, sb = {};
     if (TextoArquivo::tipoDe(a, &sa) != TextoArquivo::TipoDeEntrada::Arquivo || TextoArquivo::tipoDe(b, &sb) != TextoArquivo::TipoDeEntrada::Arquivo
         || sa.st_size != sb.st_size)
         return false;

@@ -41,10 +41,12 @@ const QString kFontePadrao = QStringLiteral("Calibri");
 const QString kEspacamentoPadrao = QStringLiteral("1,15 pt (padrão)");
 
 // Line spacing: combo text and stored value, the same pairs both ways.
+// clang-format off
 const std::pair<const char *, const char *> kEspacamentos[] = {
     {"0,50 pt", "120"}, {"0,85 pt", "180"}, {"1,00 pt", "240"},
     {"1,15 pt (padrão)", "276"}, {"1,50 pt", "360"}, {"2,00 pt", "480"},
 };
+// clang-format on
 
 const char *const kCodificacoes[] = {"Unicode", "Ansi", "Unicode literal", "Ansi literal"};
 
@@ -55,6 +57,7 @@ struct Caixa {
     C chave;
 };
 
+// clang-format off
 const Caixa kCaixasAvancadas[] = {
     {"cbInserir_Tags_no_Laudo", "Incluir tags de laudo estruturado no laudo", nullptr, C::Inserir_Tags_no_Laudo},
     {"chkUsarRTFLineAoInvesDePar", "Usar código RTF \"\\line\" ao invés de \"\\par\"",
@@ -73,6 +76,7 @@ const Caixa kCaixasAvancadas2[] = {
      "Usa uma rotina de impressão alternativa para tentar solucionar evnetuais bugs de impressão",
      C::Imprimir_com_modo_alternativo},
 };
+// clang-format on
 const Caixa kCaixasDoTitulo[] = {
     {"chbTituloMaiusculas", "usar só letras maiúsculas", nullptr, C::TituloMaiusculas},
     {"chbTituloNegrito", "negrito", nullptr, C::TituloNegrito},
@@ -214,6 +218,7 @@ void TFormConfigGerais::construir()
     QWidget *pai = conteudo();
     Construcao c{.j = *this, .pai = pai, .grade = new QGridLayout(pai)};
     using Col = Construcao::Coluna;
+    // clang-format off
     c.coluna(Col{
         .nome = "gbTituloDosLaudos", .titulo = "Título dos laudos", .coluna = 0,
         .tamanho = {.grupo = "gbTamanhoDaFonteTitulo", .chave = C::TamanhoDaFonteTitulo,
@@ -243,6 +248,7 @@ void TFormConfigGerais::construir()
         .cor = {.botao = "btnEscolherCorDaConclusao", .rotulo = "Escolher cor da conclusão", .amostra = "Shape3", .indice = 2,
                 .membro = &TFormConfigGerais::Shape3},
     });
+    // clang-format on
     c.terminologiaEUnidades();
     c.modoDeOperacao();
     c.opcoesAvancadas();
@@ -624,6 +630,7 @@ bool TFormConfigGerais::gravarConfiguracoes(QString *erro)
 {
     const QHash<Chave, QString> v = valores();
     // The 34 keys of the general section, in the order the file has always been written.
+    // clang-format off
     static const C kOrdem[] = {
         C::NomeDaFonte, C::EspacamentoEntreLinhas, C::TamanhoDaFonte, C::NomeDaFonteTitulo, C::TamanhoDaFonteTitulo,
         C::ConclusaoPreferida, C::ConclusaoMaiusculas, C::ConclusaoNegrito, C::TextoDaConclusaoEmNegrito,
@@ -635,6 +642,7 @@ bool TFormConfigGerais::gravarConfiguracoes(QString *erro)
         C::UsarRTFLineAoInvesDePar, C::Inserir_Tags_no_Laudo, C::CopiarEmHTML, C::CodificacaoHTML,
         C::VelmoraEmModoParalelo, C::TextoJustificado,
     };
+    // clang-format on
     QList<std::pair<Chave, QString>> gerais;
     for (C c : kOrdem)
         gerais.append({c, v.value(c)});

@@ -44,10 +44,12 @@ const QString kVerdadeiro = QStringLiteral("true");
 const QString kFalso = QStringLiteral("false");
 
 // The eight page values, in the order the window keeps them.
+// clang-format off
 const C kChavesDaPagina[8] = {
     C::Margem_Esquerda_Padrao, C::Margem_Direita_Padrao, C::Margem_Inferior_Padrao, C::Margem_Superior_Padrao,
     C::Largura_de_Pagina_Padrao, C::Altura_de_Pagina_Padrao, C::Margem_de_Cabecalho_Padrao, C::Margem_de_Rodape_Padrao,
 };
+// clang-format on
 
 // Centimetres as the page keys store them: two decimals and a decimal comma.
 QString centimetros(int twips)
@@ -484,8 +486,10 @@ void TFormConfigNovoEditor::definirEdicaoDePagina(EdicaoDePagina edicao)
 void TFormConfigNovoEditor::WPAPageSetupExecute()
 {
     ModeloDePagina p;
+    // clang-format off
     int *medidas[8] = {&p.margemEsquerda, &p.margemDireita, &p.margemInferior, &p.margemSuperior,
                        &p.largura,        &p.altura,        &p.distanciaCabecalho, &p.distanciaRodape};
+    // clang-format on
     for (int i = 0; i < 8; ++i)
         *medidas[i] = twips(m_pagina[size_t(i)], kChavesDaPagina[i]);
     if (!editorDePagina()(p, this))

@@ -34,6 +34,7 @@ const QString kImportacaoCancelada = QStringLiteral("A importação foi cancelad
 const QString kGravacaoCancelada = QStringLiteral("A gravação foi cancelada.");
 const QString kQuebra = QStringLiteral("\r\n");
 
+// clang-format off
 QString pasta() { return Descobre_Pasta_de_Configuracoes(); }
 
 bool presente(const QString &caminho)
@@ -84,6 +85,7 @@ public:
 private:
     bool m_ativo = true;
 };
+// clang-format on
 
 enum class BotoesDaPergunta { OkCancelar, SimNao };
 
@@ -733,6 +735,7 @@ void Importarbancodefrases1Click()
 
 void Importarlistademdicosassinantes1Click()
 {
+    // clang-format off
     importarArquivoUnico({.pergunta = QStringLiteral("Esse procedimento irá substituir a lista atual de médicos cadastrados para assinatura por "
                                                      "outra lista. Confirma?"),
                           .titulo = QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"),
@@ -742,6 +745,7 @@ void Importarlistademdicosassinantes1Click()
                           .sucesso = QStringLiteral("Lista importada com sucesso."),
                           .falha = QStringLiteral("Não foi possível importar a lista de médicos."),
                           .conteudo = listaDeMedicos().conteudo});
+    // clang-format on
 }
 
 void Registra_Comandos_dos_Conjuntos()

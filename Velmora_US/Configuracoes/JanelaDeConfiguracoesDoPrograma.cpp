@@ -27,6 +27,7 @@ namespace {
 class RodaDaCaixaDeRolagem : public QObject
 {
 public:
+    // clang-format off
     explicit RodaDaCaixaDeRolagem(QScrollArea *caixa) : QObject(caixa), m_caixa(caixa) {}
 
 protected:
@@ -44,6 +45,7 @@ protected:
 
 private:
     QScrollArea *m_caixa;
+    // clang-format on
 };
 
 QWidget *janelaPrincipalNaTela()

@@ -75,6 +75,7 @@ TDocumentosDoEditor::TDocumentosDoEditor(TEditorDeLaudos *editor, Estado estado,
 {
     MenuArquivo = new QMenu(QStringLiteral("&Arquivo"), editor);
     MenuArquivo->setObjectName(QStringLiteral("MenuArquivo"));
+    // clang-format off
     const struct {
         const char *nome;
         const char *texto;
@@ -90,6 +91,7 @@ TDocumentosDoEditor::TDocumentosDoEditor(TEditorDeLaudos *editor, Estado estado,
         {.nome = "WPAPageSetup", .texto = "&Configurar página", .tecla = QKeySequence(), .metodo = &TDocumentosDoEditor::WPAPageSetupExecute},
         {.nome = "WPAPrint", .texto = "&Imprimir", .tecla = QKeySequence(Qt::CTRL | Qt::Key_P), .metodo = &TDocumentosDoEditor::WPAPrintExecute},
     };
+    // clang-format on
     for (const auto &c : comandos) {
         auto *a = new QAction(QString::fromUtf8(c.texto), editor);
         a->setObjectName(QLatin1String(c.nome));
@@ -720,12 +722,14 @@ void TDocumentosDoEditor::WPAPageSetupExecute()
     const int largura = p.paisagem ? qMax(p.largura, p.altura) : p.largura;
     const int altura = p.paisagem ? qMin(p.largura, p.altura) : p.altura;
     using C = Configuracoes::Chave;
+    // clang-format off
     const QList<std::pair<C, QString>> valores = {
         {C::Margem_Esquerda_Padrao, cm(p.margemEsquerda)},     {C::Margem_Direita_Padrao, cm(p.margemDireita)},
         {C::Margem_Inferior_Padrao, cm(p.margemInferior)},     {C::Margem_Superior_Padrao, cm(p.margemSuperior)},
         {C::Largura_de_Pagina_Padrao, cm(largura)},            {C::Altura_de_Pagina_Padrao, cm(altura)},
         {C::Margem_de_Cabecalho_Padrao, cm(p.distanciaCabecalho)}, {C::Margem_de_Rodape_Padrao, cm(p.distanciaRodape)},
     };
+    // clang-format on
     // Saved as the report-editor settings save does: asked first, only these keys change.
     if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), kConfirmacao, BotaoPadrao::Nao) != ID_SIM)
         return;
@@ -760,12 +764,14 @@ void TDocumentosDoEditor::Aplica_Configuracoes_de_Pagina_Padrao(TWPRichText *Edi
         QString *global;
         const char *padrao;
     };
+    // clang-format off
     Medida medidas[] = {
         {.global = &Largura_de_Pagina_Padrao, .padrao = "21"}, {.global = &Altura_de_Pagina_Padrao, .padrao = "29,7"},
         {.global = &Margem_Esquerda_Padrao, .padrao = "3,0"}, {.global = &Margem_Direita_Padrao, .padrao = "3,0"},
         {.global = &Margem_Superior_Padrao, .padrao = "2,5"}, {.global = &Margem_Inferior_Padrao, .padrao = "2,5"},
         {.global = &Margem_de_Cabecalho_Padrao, .padrao = "1,25"}, {.global = &Margem_de_Rodape_Padrao, .padrao = "1,25"},
     };
+    // clang-format on
     int twips[8];
     for (int i = 0; i < 8; ++i) {
         // A page needs a size: a width or height of zero counts as not set.

@@ -33,6 +33,7 @@ struct CorDoMenu {
     const char *texto;
     QRgb rgb;
 };
+// clang-format off
 const CorDoMenu kCores[] = {
     {.nome = "CorPreta", .texto = "&Preto", .rgb = qRgb(0, 0, 0)},
     {.nome = "CorAzulEscura", .texto = "Azul &escuro", .rgb = qRgb(0, 0, 128)},
@@ -41,6 +42,7 @@ const CorDoMenu kCores[] = {
     {.nome = "CorVerde", .texto = "V&erde", .rgb = qRgb(0, 128, 0)},
     {.nome = "CorCinza", .texto = "&Cinza", .rgb = qRgb(128, 128, 128)},
 };
+// clang-format on
 
 } // namespace
 
@@ -261,10 +263,12 @@ void TEditorDeLaudos::construirAcoes()
     novaAcao("WPADelCol1", QStringLiteral("Ex&cluir coluna"), QString(), MenuTabela, &TEditorDeLaudos::excluirColunas);
     novaAcao("WPACombineCells1", QStringLiteral("&Mesclar células"), QString(), MenuTabela, &TEditorDeLaudos::mesclarCelulas);
     novaAcao("WPACellBorders1", QStringLiteral("B&ordas das células"), QString(), MenuTabela, &TEditorDeLaudos::alternarBordas);
+    // clang-format off
     const QStringList deTabela = {QStringLiteral("WPAInsRowAbove1"), QStringLiteral("WPAInsRowBelow1"),
                                   QStringLiteral("WPAInsColLeft1"),  QStringLiteral("WPAInsColRight1"),
                                   QStringLiteral("WPADelRow1"),      QStringLiteral("WPADelCol1"),
                                   QStringLiteral("WPACombineCells1"), QStringLiteral("WPACellBorders1")};
+    // clang-format on
     connect(MenuTabela, &QMenu::aboutToShow, this, [this, deTabela] {
         const bool naTabela = tabelaNoCursor() != nullptr;
         for (const QString &n : deTabela)

@@ -31,6 +31,7 @@ namespace {
 const QColor kCinzaDaLinha(128, 128, 128);
 
 // The sixteen colours of the colour box.
+// clang-format off
 const std::pair<const char *, QRgb> kCores[] = {
     {"Preto", qRgb(0, 0, 0)},          {"Marrom", qRgb(128, 0, 0)},        {"Verde", qRgb(0, 128, 0)},
     {"Oliva", qRgb(128, 128, 0)},      {"Azul-marinho", qRgb(0, 0, 128)},  {"Roxo", qRgb(128, 0, 128)},
@@ -39,6 +40,7 @@ const std::pair<const char *, QRgb> kCores[] = {
     {"Azul", qRgb(0, 0, 255)},         {"Fúcsia", qRgb(255, 0, 255)},      {"Água", qRgb(0, 255, 255)},
     {"Branco", qRgb(255, 255, 255)},
 };
+// clang-format on
 
 QIcon amostraDeCor(const QColor &cor)
 {

@@ -27,10 +27,12 @@ namespace {
 constexpr ParteDaPagina kPartes[] = {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape};
 
 // The ranges a new block may be for, in the order the physician chooses among them.
+// clang-format off
 constexpr FaixaDePaginas kFaixasDaEscolha[] = {FaixaDePaginas::Todas,    FaixaDePaginas::Impares,
                                                FaixaDePaginas::Pares,    FaixaDePaginas::Primeira,
                                                FaixaDePaginas::Ultima,   FaixaDePaginas::TodasMenosPrimeiraEUltima,
                                                FaixaDePaginas::TodasMenosUltima};
+// clang-format on
 static_assert(std::size(kFaixasDaEscolha) == std::size(ModeloDePagina::kFaixas));
 
 int indiceNaEscolha(FaixaDePaginas faixa)

@@ -95,8 +95,10 @@ void TWPRichText::aoPedirVisibilidade(const QRectF &retanguloNoDocumento)
 
 const PaginasDoDocumento &TWPRichText::paginas() const
 {
+    // clang-format off
     const ChaveDasPaginas chave{document()->revision(), document()->pageSize(),
                                 document()->documentLayout()->documentSize(), m_pagina};
+    // clang-format on
     if (!(chave == m_chaveDasPaginas) || m_paginas.total() == 0) {
         m_paginas = PaginasDoDocumento(document(), m_pagina);
         m_chaveDasPaginas = chave;

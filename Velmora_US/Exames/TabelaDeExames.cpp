@@ -101,6 +101,7 @@ bool todas(const ExameDaAba &) { return true; }
 // two orders (fechamentosNoConjunto); the plug-in goes by the hide keys' alphabetical order.
 const QList<ExameDaAba> &Tabela_de_Exames()
 {
+    // clang-format off
     static const QList<ExameDaAba> tabela = {
         {.classe = "TFormAbdome", .titulo = "Abdome/Ap.Urinário/Pelve", .nomeDaAba = "tp_US_Abdome",
          .textoDeCarga = "Carregando US Abdome...", .progresso = 10, .chaveOculta = "abdome", .abaProcurada = "tp_US_Abdome",
@@ -256,6 +257,7 @@ const QList<ExameDaAba> &Tabela_de_Exames()
          .palavraDoPlugin = "smallparts", .posicaoNoAssistente = 10,
          .fechamentosNoConjunto = {{.codigo = "PARMOL", .posicaoNoConjunto = 2, .posicaoNaAtualizacao = 14}}},
     };
+    // clang-format on
     return tabela;
 }
 

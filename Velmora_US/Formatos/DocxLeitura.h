@@ -51,12 +51,14 @@ inline double px(int twips)
 class Pacote
 {
 public:
+    // clang-format off
     explicit Pacote(const QByteArray &dados) : m_dados(dados), m_buffer(&m_dados), m_zip(&m_buffer) {}
 
     bool abrir() { return m_zip.open(QuaZip::mdUnzip); }
 
     // The part, or nothing (with a reason) when it is missing or too large.
     std::optional<QByteArray> ler(const QString &nome, QString *motivo);
+    // clang-format on
 
 private:
     QByteArray m_dados;
@@ -453,9 +455,11 @@ private:
 class Montagem
 {
 public:
+    // clang-format off
     Montagem(QTextDocument *doc, const Numeracoes &listas) : m_cursor(doc), m_listas(listas) {}
     // Places items after what the document already holds.
     static Montagem noFim(QTextDocument *doc, const Numeracoes &listas);
+    // clang-format on
 
     void colocar(const QList<Item> &itens);
 

@@ -47,9 +47,11 @@ using Parte = ParteDoPacote;
 class Pacote
 {
 public:
+    // clang-format off
     explicit Pacote(const QTextDocument *doc) : m_doc(doc) {}
 
     QByteArray documento(const ModeloDePagina &pagina);
+    // clang-format on
     QByteArray numeracao() const;
     QByteArray estilos() const;
     QByteArray relacoesDoDocumento() const;
@@ -552,6 +554,7 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
         margensDaTabela.lados[FormatosExtras::Cima] = primeira.lados[FormatosExtras::Cima];
         margensDaTabela.lados[FormatosExtras::Baixo] = primeira.lados[FormatosExtras::Baixo];
     }
+    // clang-format off
     const struct {
         int lado;
         const char *nome;
@@ -559,6 +562,7 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
         {.lado = FormatosExtras::Cima, .nome = "top"}, {.lado = FormatosExtras::Esquerda, .nome = "left"},
         {.lado = FormatosExtras::Baixo, .nome = "bottom"}, {.lado = FormatosExtras::Direita, .nome = "right"},
     };
+    // clang-format on
     auto margens = [&w, &ladosDaMargem](const QString &elemento, const RtfComum::MargensDaCelula &m) {
         w.writeStartElement(elemento);
         for (const auto &[lado, nome] : ladosDaMargem) {
@@ -611,6 +615,7 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
             w.writeStartElement(QStringLiteral("w:tcBorders"));
             // Each side's own line, with its width (w:sz in eighths of a point: 6 a pixel) and
             // colour; else the table's border, black.
+            // clang-format off
             const struct {
                 const char *nome;
                 int lado;
@@ -618,6 +623,7 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
                 {.nome = "top", .lado = FormatosExtras::Cima}, {.nome = "left", .lado = FormatosExtras::Esquerda},
                 {.nome = "bottom", .lado = FormatosExtras::Baixo}, {.nome = "right", .lado = FormatosExtras::Direita},
             };
+            // clang-format on
             for (const auto &[nome, lado] : bordas) {
                 const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(cf, lado);
                 const bool tem = b.largura > 0 || bordaDaTabela;
@@ -774,8 +780,10 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
                 midias.append({QStringLiteral("word/_rels/%1.rels").arg(arquivo), relacoes({}, m_relacoes)});
             m_relacoes = doDocumento;
             m_proximaRelacao = proxima;
+            // clang-format off
             m_referencias.append({c ? QStringLiteral("w:headerReference") : QStringLiteral("w:footerReference"),
                                   QLatin1String(tipo), novaRelacao(QString::fromLatin1(c ? kRelCabecalho : kRelRodape), arquivo)});
+            // clang-format on
         }
     }
     // Sections of pages of their own: their last paragraph ends them, and the paragraph before

@@ -54,6 +54,7 @@ struct OmissoesDaLeitura {
         PaginaPequena = 1u << 12,
     };
     unsigned naoMantidos = 0;
+    // clang-format off
     void anotar(Tipo tipo) { naoMantidos |= tipo; }
 
     bool vazia() const
@@ -61,6 +62,7 @@ struct OmissoesDaLeitura {
         return paragrafos == 0 && linhasDeTabela == 0 && imagensReduzidas == 0 && imagensOmitidas == 0 && naoMantidos == 0;
     }
     void somar(const OmissoesDaLeitura &outra);
+    // clang-format on
     // One text for the physician naming what was left out or reduced; empty when nothing was.
     QString mensagem() const;
 };
@@ -72,9 +74,11 @@ struct OmissoesDaLeitura {
 class ImagensDaLeitura
 {
 public:
+    // clang-format off
     explicit ImagensDaLeitura(OmissoesDaLeitura &omissoes) : m_omissoes(omissoes) {}
 
     enum class Resultado { Colocada, Reduzida, Omitida, Ilegivel };
+    // clang-format on
 
     // Places the picture held in `dados` (PNG or JPEG) in `documento` under `nome`; `pixels`
     // gets its size in the file. A name placed before in this reading is not decoded again, but

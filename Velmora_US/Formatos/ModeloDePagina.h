@@ -55,9 +55,11 @@ public:
     bool operator==(const ModeloDePagina &) const = default;
 
     // Every range, in the order of the enum (kFaixas[int(f)] == f).
+    // clang-format off
     static constexpr FaixaDePaginas kFaixas[] = {FaixaDePaginas::Todas, FaixaDePaginas::Primeira, FaixaDePaginas::Impares,
                                                  FaixaDePaginas::Pares, FaixaDePaginas::Ultima,
                                                  FaixaDePaginas::TodasMenosPrimeiraEUltima, FaixaDePaginas::TodasMenosUltima};
+    // clang-format on
     static constexpr int kNumeroDeFaixas = int(std::size(kFaixas));
     // "Todas as páginas", "Primeira página", "Páginas ímpares (direitas)", "Páginas pares (esquerdas)",
     // "Última página", "Todas menos a primeira e a última", "Todas menos a última".

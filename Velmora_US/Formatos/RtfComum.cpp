@@ -33,6 +33,7 @@ const std::array<char16_t, 256> &tabela1252()
 }
 
 // The characters of a font of symbols (Adobe's Symbol encoding), from 0x20.
+// clang-format off
 const char16_t kSimbolos[224] = {
     0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
     0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037, 0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
@@ -49,6 +50,7 @@ const char16_t kSimbolos[224] = {
     0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C, 0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
     0xF8FF, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0x0020,
 };
+// clang-format on
 
 } // namespace
 
@@ -161,8 +163,10 @@ void definirBordasDaCelula(QTextTableCellFormat &formato, const BordaDaCelula (&
 
 MargensDaCelula margensDaCelula(const QTextTableFormat &tabela, const QTextTableCellFormat &celula)
 {
+    // clang-format off
     static constexpr QTextFormat::Property kLados[4] = {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
                                                        QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding};
+    // clang-format on
     MargensDaCelula r;
     for (int lado = 0; lado < 4; ++lado) {
         const double v = celula.hasProperty(kLados[lado]) ? celula.doubleProperty(kLados[lado]) : tabela.cellPadding();
@@ -362,9 +366,11 @@ QString numeroNoEstilo(QTextListFormat::Style estilo, int n)
     case QTextListFormat::ListUpperRoman: {
         if (n <= 0 || n >= 5000)
             return QString::number(n);
+        // clang-format off
         static const std::pair<int, const char *> kRomanos[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
                                                                 {90, "xc"},  {50, "l"},   {40, "xl"}, {10, "x"},   {9, "ix"},
                                                                 {5, "v"},    {4, "iv"},   {1, "i"}};
+        // clang-format on
         QString r;
         for (const auto &[valor, letras] : kRomanos)
             for (; n >= valor; n -= valor)

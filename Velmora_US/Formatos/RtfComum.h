@@ -140,10 +140,12 @@ struct NumeracaoDeNotas {
 };
 // As word processors number notes where the document says nothing: footnotes in arabic numbers,
 // endnotes in lower roman ones.
+// clang-format off
 inline NumeracaoDeNotas numeracaoDasNotasDeRodape() { return {}; }
 inline NumeracaoDeNotas numeracaoDasNotasDeFim() { return {QTextListFormat::ListLowerRoman, false, 1}; }
 
 // The kind of picture held in the bytes: "png", "jpeg" or empty.
 QByteArray tipoDaImagem(const QByteArray &dados);
+// clang-format on
 
 } // namespace RtfComum

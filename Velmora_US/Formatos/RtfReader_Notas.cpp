@@ -102,9 +102,11 @@ void RtfReader::Leitura::hNumeracaoDasNotas(const Token &t, int qual)
     // the kind in the tens, the numbering in the units (0 arabic, 1 and 2 lower and upper letters,
     // 3 and 4 lower and upper roman, 5 Chicago's symbols, 9 the first number).
     RtfComum::NumeracaoDeNotas &n = qual / 10 == 0 ? m_numeracaoDeRodape : m_numeracaoDeFim;
+    // clang-format off
     static const QTextListFormat::Style kEstilos[] = {QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha,
                                                       QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerRoman,
                                                       QTextListFormat::ListUpperRoman, QTextListFormat::ListDecimal};
+    // clang-format on
     const int numeracao = qual % 10;
     if (numeracao == 9) {
         if (t.temValor)

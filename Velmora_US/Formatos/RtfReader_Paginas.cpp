@@ -163,8 +163,10 @@ void RtfReader::Leitura::concluirSaida()
         m_marcaPendente = {};
     RtfWriter escritor;
     ModeloDePagina::BlocosDoArquivo &lidos = m_blocosLidos[o.bloco / kBlocosPorParte];
+    // clang-format off
     QString *destinos[kBlocosPorParte] = {&lidos.todas, &lidos.direitas, &lidos.esquerdas, &lidos.primeira,
                                           &lidos.ultima, &lidos.menosPrimeiraEUltima, &lidos.menosUltima};
+    // clang-format on
     *destinos[o.bloco % kBlocosPorParte] = QString::fromLatin1(escritor.escrever(o.documento));
     m_saidas.pop_back();
 }

@@ -889,8 +889,10 @@ void RtfReader::Leitura::passarBordaAoParagrafo()
     if (m_bordaAtual != &m_bordaDoParagrafo || m_ladoDoParagrafo < 0)
         return;
     PropsParagrafo &p = estado().par;
+    // clang-format off
     const PropsParagrafo::BordaLida lida{m_bordaDoParagrafo.estilo ? m_bordaDoParagrafo.tipo : 0,
                                          m_bordaDoParagrafo.largura, m_bordaDoParagrafo.cor};
+    // clang-format on
     for (int lado = 0; lado < 4; ++lado)
         if (m_ladoDoParagrafo == lado || m_ladoDoParagrafo == 4)
             p.bordas[lado] = lida;

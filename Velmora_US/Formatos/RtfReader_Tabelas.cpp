@@ -28,8 +28,10 @@ void RtfReader::Leitura::emitirNaTabela(Terminador t)
     std::shared_ptr<const ParagrafoLido::Item> item;
     if (props.lista > 0 || props.numeracaoAntiga > 0)
         item = std::make_shared<const ParagrafoLido::Item>(ParagrafoLido::Item{props, m_rotuloDoParagrafo});
+    // clang-format off
     celula->paragrafos.append(ParagrafoLido{paraOLayout(o, formatoDeBloco(props), o.pendente, estado().car), estado().car,
                                             std::move(o.pendente), {}, std::move(item)});
+    // clang-format on
     o.pendente.clear();
     o.primeiroNaCelula = false;
     if (t != Terminador::Celula && t != Terminador::CelulaAninhada)
@@ -176,8 +178,10 @@ void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula 
                 r.cor = m_cores[b.cor];
             return r;
         };
+        // clang-format off
         const RtfComum::BordaDaCelula lados[4] = {lado(d.bordas[Cima]), lado(d.bordas[Esquerda]), lado(d.bordas[Baixo]),
                                                   lado(d.bordas[Direita])};
+        // clang-format on
         RtfComum::definirBordasDaCelula(f, lados);
     }
     if (d.fundo.isValid())

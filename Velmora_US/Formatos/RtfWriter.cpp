@@ -912,9 +912,11 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, int nivel, const char *
     const bool vazio = bloco.length() <= 1 && !m_quebraPendente;
     QPair<quint64, quintptr> chaveDoVazio;
     if (vazio) {
+        // clang-format off
         chaveDoVazio = {(quint64(quint32(bloco.blockFormatIndex())) << 32) | (quint64(quint32(indiceDeCaractere(bloco))) << 4)
                             | quint64(nivel & 0xF),
                         quintptr(marca)};
+        // clang-format on
         if (const auto ja = m_paragrafosVazios.constFind(chaveDoVazio); ja != m_paragrafosVazios.constEnd()) {
             m_saida += ja->rtf;
             m_quebraPendente = ja->quebraDepois;

@@ -46,12 +46,14 @@ constexpr int kPassoDaRoda = 60;
 // Sections of the old numbered layout that are not phrase sections.
 bool secaoIgnorada(const QString &secao)
 {
+    // clang-format off
     static const QStringList ignoradas = {
         QStringLiteral("0"),  QStringLiteral("1"),  QStringLiteral("1b"), QStringLiteral("2"),  QStringLiteral("3"),
         QStringLiteral("4"),  QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),  QStringLiteral("8"),
         QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"),
         QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("16"),
     };
+    // clang-format on
     return ignoradas.contains(secao);
 }
 
@@ -107,10 +109,12 @@ public:
         bool visivel = true;
     };
 
+    // clang-format off
     TPainelDeFrases(bool doUsuario, QWidget *pai) : QWidget(pai), m_doUsuario(doUsuario) {}
 
     bool doUsuario() const { return m_doUsuario; }
     QList<LinhaDeFrase> frases;
+    // clang-format on
     QList<LinhaDoUsuario> usuario;
     QLabel *instrucoes = nullptr;
     QList<QWidget *> exemplo;   // name label, name edit, text label, text box

@@ -17,12 +17,14 @@
 // ---- Names and constants ----------------------------------------------------------------------
 
 // The phrase file, in the configuration folder.
+// clang-format off
 inline QString Nome_do_Arquivo_de_Frases() { return QStringLiteral("frases.FRS"); }
 // What a phrase key reads as when it is missing; a phrase stored as exactly this text is undefined
 // and receives its default at the next upkeep run.
 inline QString Frase_Nao_Definida() { return QStringLiteral("**NAO_DEFINIDA**"); }
 inline QString Secao_Frases_do_Usuario() { return QStringLiteral("Frases_do_Usuario"); }
 constexpr int Quantidade_de_Frases_do_Usuario = 50;
+// clang-format on
 // "Frase_do_Usuario_" and the slot number (0 to 49) without leading zeros.
 QString Chave_da_Frase_do_Usuario(int slot);
 

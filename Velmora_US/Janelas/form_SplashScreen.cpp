@@ -38,8 +38,10 @@ TFormSplashScreen::TFormSplashScreen(QWidget *parent)
     imgFundo->setGeometry(0, 0, 512, 287);
     imgFundo->setPixmap(QPixmap(QStringLiteral(":/FundoUS.png")));
 
+    // clang-format off
     lblTitulo = rotulo(this, "lblTitulo", QString(), {24, 22, 470, 44},
                        QStringLiteral("color: #87CEEB; font: bold 26px 'DejaVu Sans';"));
+    // clang-format on
     lblVersao = rotulo(this, "lblVersao", QString(), {28, 68, 300, 18}, QStringLiteral("color: white; font: 11px;"));
     lblModalidade = rotulo(this, "lblModalidade", QString(), {28, 90, 460, 20}, QStringLiteral("color: white; font: bold 13px;"));
     lblInformacoesDeRegistro = rotulo(this, "lblInformacoesDeRegistro", QString(), {28, 200, 460, 18}, QStringLiteral("color: white;"));

@@ -19,6 +19,7 @@ void Acrescenta_Ferramentas_ao_Editor(TEditorDeLaudos *Editor)
         const char *dica;
         const char *botao;   // the tool bar's shorter caption
     };
+    // clang-format off
     const Item itens[] = {
         {.acao = "action_Configuracoes_do_Editor", .comando = "ConfiguraesdoEditordetexto1", .texto = "&Configurações do editor",
          .dica = "Configurações do editor",
@@ -26,6 +27,7 @@ void Acrescenta_Ferramentas_ao_Editor(TEditorDeLaudos *Editor)
         {.acao = "PesquisarExamesAnteriores", .comando = "PesquisarExamesAnteriores", .texto = "&Pesquisar exames anteriores",
          .dica = "Pesquisa laudos gravados anteriormente", .botao = "Exames anteriores"},
     };
+    // clang-format on
     Editor->BarraDoEditor->addSeparator();
     for (const Item &i : itens) {
         auto *a = new QAction(QString::fromUtf8(i.texto), Editor);

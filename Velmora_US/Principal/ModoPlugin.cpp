@@ -94,7 +94,7 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
 {
     using TextoArquivo::PastaAberta;
     const QString caminho = configuracoes.caminhoDe(QStringLiteral("Retorno"));
-    struct stat st {};
+    struct stat st = {};
     const bool compartilhada = configuracoes.estado(&st) && (st.st_mode & S_ISGID);
     const bool raiz = ::geteuid() == 0;
     const QString conta = TextoArquivo::nomeDaConta(::geteuid());
@@ -254,13 +254,13 @@ void TModoPlugin::ajustarPastaDeRetorno()
 
 QString TModoPlugin::oQueFazer(const TextoArquivo::PastaAberta &retorno, const QString &nome)
 {
-    struct stat st {};
+    struct stat st = {};
     if (!retorno.estado(&st))
         return {};
     // Another account's pair of the same study: the sticky folder keeps it that account's. A name
     // planted as a link is its planter's, whatever it leads to.
     for (const QString &extensao : {QStringLiteral(".RTF"), QStringLiteral(".XML")}) {
-        struct stat arquivo {};
+        struct stat arquivo = {};
         if (retorno.tipo(nome + extensao, &arquivo) != TextoArquivo::TipoDeEntrada::Nenhuma && arquivo.st_uid != ::geteuid()
             && ::geteuid() != 0) {
             const QString outra = TextoArquivo::nomeDaConta(arquivo.st_uid);
@@ -313,7 +313,7 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         // The folder written in is still the configuration folder's "Retorno": any member of the
         // group may rename it away while the hand-back waits for the folder's lock, and then the
         // RIS would never see the pair.
-        struct stat agora {}, escrito {};
+        struct stat agora = {}, escrito = {};
         if (ok
             && !(configuracoesAbertas.tipo(QStringLiteral("Retorno"), &agora) == TextoArquivo::TipoDeEntrada::Pasta && retorno.estado(&escrito)
                  && agora.st_dev == escrito.st_dev && agora.st_ino == escrito.st_ino)) {

@@ -59,8 +59,10 @@ void registrar(const QString &linha)
 
 const QStringList &comandos()
 {
+    // clang-format off
     static const QStringList c = {QStringLiteral("responder"), QStringLiteral("marcar"),  QStringLiteral("arquivo"),  QStringLiteral("clicar"),
                                   QStringLiteral("acionar"),   QStringLiteral("valor"),   QStringLiteral("registrar")};
+    // clang-format on
     return c;
 }
 
@@ -134,6 +136,7 @@ public:
     }
 
     // The states of the check boxes of the next box that carries them.
+    // clang-format off
     void marcar(QList<bool> estados) { m_marcacoes.append(std::move(estados)); }
     // Answers, paths and check-box states that no box or picker has used yet.
     int naoUsadas() const { return pendentes() + arquivosPendentes() + int(m_marcacoes.size()); }
@@ -242,6 +245,7 @@ private:
     }
 
     DialogosWidgets *m_reais;
+    // clang-format on
     TRoteiroDeAutomacao *m_roteiro;
     QList<QList<bool>> m_marcacoes;
 };

@@ -66,6 +66,7 @@ namespace {
 class SaidaParaAJanelaPrincipal : public TSaidaDoLaudo, public TJanelaPrincipalDosExames
 {
 public:
+    // clang-format off
     explicit SaidaParaAJanelaPrincipal(TFormPrincipal &principal) : m_principal(principal) {}
     TRelatorioRTF &relatorio() override { return m_principal.Relatorio; }
     void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) override
@@ -93,6 +94,7 @@ public:
 
 private:
     TFormPrincipal &m_principal;
+    // clang-format on
 };
 
 // Five hours between two rounds of the background threads.
@@ -235,8 +237,10 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     // The editor's documents (new, open, save, PDF, print, page setup) and their notices.
     Documentos = new TDocumentosDoEditor(EditorDeLaudos1,
                                           {&Ultimo_Tipo_de_Exame, &Salvar_Age_Como_Salvar_Como, &Arquivo_Aberto_no_Editor}, this);
+    // clang-format off
     Documentos->definirAvisos(lblAvisoDoNovoEditor, btnGerarLaudoNovoEditor, [this] { return Modo_Plugin; },
                               [this] { return PageControl2->currentWidget() == tpEditorDeLaudosWPTools; });
+    // clang-format on
     // The report-editor settings window edits its default page in the editor's page setup window.
     TFormConfigNovoEditor::definirEdicaoDePagina(
         [](ModeloDePagina &pagina, QWidget *pai) { return TFormConfigurarPagina::editar(pagina, pai); });

@@ -37,8 +37,10 @@ namespace {
 
 const QLatin1String kVerdadeiro("true");
 
+// clang-format off
 const char *const kMeses[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho",
                               "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"};
+// clang-format on
 
 // "05 de março de 2026".
 QString dataPorExtenso(const QDate &data)

@@ -81,8 +81,10 @@ QList<Inclusao> inclusoesDoPrograma()
     const QDir raiz(kRaiz);
     QList<Inclusao> r;
     for (const QString &arvore : {QStringLiteral("Velmora_US"), QStringLiteral("Forms_Compartilhados")}) {
+        // clang-format off
         QDirIterator it(raiz.filePath(arvore), {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
                         QDir::Files, QDirIterator::Subdirectories);
+        // clang-format on
         while (it.hasNext()) {
             const QString relativo = raiz.relativeFilePath(it.next());
             if (relativo.startsWith(QLatin1String("Velmora_US/Formatos/")))
@@ -115,8 +117,10 @@ TEST(CamadasTeste, CadaPastaDoProgramaTemSuaCamada)
     const QDir raiz(kRaiz);
     QStringList semCamada;
     for (const QString &arvore : {QStringLiteral("Velmora_US"), QStringLiteral("Forms_Compartilhados")}) {
+        // clang-format off
         QDirIterator it(raiz.filePath(arvore), {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
                         QDir::Files, QDirIterator::Subdirectories);
+        // clang-format on
         while (it.hasNext()) {
             const QString pasta = pastaDe(raiz.relativeFilePath(it.next()));
             if (!pasta.startsWith(QLatin1String("Velmora_US/Formatos")) && !camada(pasta) && !semCamada.contains(pasta))

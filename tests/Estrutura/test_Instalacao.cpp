@@ -58,8 +58,10 @@ TEST(Instalacao, OProgramaDoExemploDoModoPluginEhOQueOSetupInstala)
     QTemporaryDir prefixo;
     ASSERT_TRUE(prefixo.isValid());
     QProcess cmake;
+    // clang-format off
     cmake.start(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(VELMORA_BUILD_DIR),
                                           QStringLiteral("--prefix"), prefixo.path()});
+    // clang-format on
     ASSERT_TRUE(terminou(cmake));
     ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
     const QString instalado = prefixo.path() + programa.mid(int(qstrlen("/opt")));
@@ -102,7 +104,7 @@ TEST(Instalacao, PreparacaoDaPastaAbreORetornoATodasAsContasDoGrupo)
     ASSERT_TRUE(terminou(script));
     ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     const auto modo = [](const QString &caminho) {
-        struct stat st {};
+        struct stat st = {};
         return ::stat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
     };
     if (::geteuid() != 0) {
@@ -112,7 +114,7 @@ TEST(Instalacao, PreparacaoDaPastaAbreORetornoATodasAsContasDoGrupo)
     EXPECT_EQ(modo(pasta), 02770u);
     EXPECT_EQ(modo(retorno), 03770u);
     EXPECT_EQ(modo(antigo.fileName()) & 0070, 0040u);
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(QFile::encodeName(retorno).constData(), &st), 0);
     EXPECT_EQ(st.st_uid, 0u) << "an account that owned it could remove the others' pairs";
 }
@@ -169,7 +171,7 @@ struct Estado {
 
 std::optional<Estado> estado(const QString &caminho)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
         return std::nullopt;
     return Estado{st.st_uid, st.st_gid, unsigned(st.st_mode & 07777)};
@@ -320,6 +322,7 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
         const char *destino;
         bool pasta;
     };
+    // clang-format off
     const Troca trocas[] = {
         {false, "arquivo", "ligacao", "arquivo", false},
         {false, "pasta", "ligacaoDePasta", "pasta", true},
@@ -327,6 +330,7 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
         {true, "pasta", "ligacaoDePasta", "pastaDoRetorno", true},
         {false, "Retorno", "RetornoFalso", "outroRetorno", true},
     };
+    // clang-format on
     std::vector<QByteArray> destinos;
     for (const Troca &t : trocas)
         destinos.push_back(QFile::encodeName(alvo(t.destino)));
@@ -429,7 +433,7 @@ TEST(Instalacao, PreparacaoDaPastaTerminaBemComUmaArvoreDePastasSemFim)
     acima = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(acima, 0);
     for (int i = 0; i < kNiveis; ++i) {
-        struct stat st {};
+        struct stat st = {};
         ASSERT_EQ(::fstatat(acima, "p", &st, AT_SYMLINK_NOFOLLOW), 0) << i;
         modos.push_back(unsigned(st.st_mode & 07777));
         const int sub = ::openat(acima, "p", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

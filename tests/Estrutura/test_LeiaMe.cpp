@@ -15,8 +15,10 @@
 namespace {
 
 const QString kRaiz = QStringLiteral(VELMORA_SOURCE_DIR);
+// clang-format off
 const QStringList kPastas = {QStringLiteral("Velmora_US"), QStringLiteral("Forms_Compartilhados"), QStringLiteral("Ostrak_RotinasGerais"),
                              QStringLiteral("update_service"), QStringLiteral("tests"), QStringLiteral("benchmarks")};
+// clang-format on
 
 QString lerTexto(const QString &caminho)
 {
@@ -31,8 +33,10 @@ const QSet<QString> &identificadores()
         QSet<QString> nomes;
         static const QRegularExpression palavra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
         for (const QString &pasta : kPastas) {
+            // clang-format off
             QDirIterator it(kRaiz + QLatin1Char('/') + pasta, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
                             QDir::Files, QDirIterator::Subdirectories);
+            // clang-format on
             while (it.hasNext()) {
                 const QString texto = lerTexto(it.next());
                 for (auto m = palavra.globalMatch(texto); m.hasNext();)
@@ -170,8 +174,10 @@ TEST(LeiaMe, LugaresQueNomeiamUmExameEstaoListados)
 
     QStringList listas;
     for (const QString &pasta : {QStringLiteral("Velmora_US"), QStringLiteral("Forms_Compartilhados")}) {
+        // clang-format off
         QDirIterator it(kRaiz + QLatin1Char('/') + pasta, {QStringLiteral("*.h"), QStringLiteral("*.cpp"), QStringLiteral("*.inc")},
                         QDir::Files, QDirIterator::Subdirectories);
+        // clang-format on
         while (it.hasNext()) {
             const QString caminho = it.next();
             const QString relativo = caminho.mid(kRaiz.size() + 1);

@@ -50,6 +50,7 @@ protected:
         ASSERT_TRUE(Configuracoes::gravar(valores));
         Configuracoes::Le_Configuracoes_do_Arquivo_INI();
     }
+    // clang-format off
     void criarBancoDeFrases() { Resetar_Banco_de_Frases(); }
     // Puts values (UTF-8) into keys of a section, each named by the global that holds it (which
     // must be one of the section's), and writes the section to the settings file.
@@ -78,6 +79,7 @@ protected:
     }
 
     TSaidaRegistrada saida;
+    // clang-format on
     TSaidaDoLaudo *m_anterior = nullptr;
 };
 
@@ -128,6 +130,7 @@ template <const TSecaoDeConfiguracoes &(*Secao)()>
 class AmbienteDaSecao : public AmbienteDeFormularios
 {
 protected:
+    // clang-format off
     const TSecaoDeConfiguracoes &secao() const { return Secao(); }
     QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
     void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
@@ -225,3 +228,4 @@ protected:
         EXPECT_EQ(obtido, lista);
     }
 };
+    // clang-format on

@@ -31,9 +31,11 @@
 class PrincipalDeTeste : public TJanelaPrincipalDosExames
 {
 public:
+    // clang-format off
     PrincipalDeTeste() : m_anterior(TJanelaPrincipalDosExames::instalar(this)) {}
     ~PrincipalDeTeste() override { TJanelaPrincipalDosExames::instalar(m_anterior); }
     PrincipalDeTeste(const PrincipalDeTeste &) = delete;
+    // clang-format on
     PrincipalDeTeste &operator=(const PrincipalDeTeste &) = delete;
     QWidget *janelaVisivel() override { return nullptr; }
     void configuracoesDoExameGravadas(const QString &classe) override
@@ -52,6 +54,7 @@ private:
 class ContratoDaJanelaDeConfiguracoes : public AmbienteDeFormularios, public ::testing::WithParamInterface<int>
 {
 protected:
+    // clang-format off
     const ExameDaAba &exame() const { return Tabela_de_Exames().at(GetParam()); }
     const TSecaoDeConfiguracoes &secao() const { return exame().secao(); }
 
@@ -117,6 +120,7 @@ protected:
     }
 
     bool aplicadas = false;
+    // clang-format on
     PrincipalDeTeste principal;
 
 private:

@@ -134,6 +134,7 @@ protected:
         Modo_de_Teste = false;
         AmbienteDeFormularios::TearDown();
     }
+    // clang-format off
     virtual bool comTags() const { return false; }
     // The form a test drives: a TForm, or the exam of its row in a suite over several exams
     // (whose TForm is the frame's class).
@@ -405,5 +406,6 @@ protected:
     }
 
     bool aplicado = false;
+    // clang-format on
     std::unique_ptr<TForm> form;
 };

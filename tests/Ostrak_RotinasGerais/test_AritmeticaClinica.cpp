@@ -119,11 +119,13 @@ TEST_P(AritmeticaClinicaTeste, CalibreEmMilimetrosQualquerQueSejaAUnidade)
 TEST_P(AritmeticaClinicaTeste, DatasDoExameAnterior)
 {
     struct Caso { QDateTime agora; QDateTime esperado; };
+    // clang-format off
     const Caso casos[] = {
         {QDateTime(QDate(2026, 3, 7), QTime(9, 30)), QDateTime(QDate(2025, 9, 8), QTime(9, 30))},
         {QDateTime(QDate(2024, 8, 27), QTime(0, 0)), QDateTime(QDate(2024, 2, 29), QTime(0, 0))},   // across 29 February
         {QDateTime(QDate(2027, 1, 1), QTime(23, 59)), QDateTime(QDate(2026, 7, 5), QTime(23, 59))},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         EXPECT_EQ(dataDoExameAnteriorPadrao(c.agora), c.esperado) << c.agora.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(DateToStr(dataDoExameAnteriorPadrao(c.agora).date()), DateToStr(c.esperado.date()));
@@ -179,6 +181,7 @@ TEST_P(AritmeticaClinicaTeste, IdadesPorMedidaDeUmFetoDe24Semanas)
 TEST_P(AritmeticaClinicaTeste, IdadeEscritaPertoDasViradasDeSemana)
 {
     struct Caso { float semanas; const char *extenso; const char *abreviada; };
+    // clang-format off
     const Caso casos[] = {
         {20.95f, "20 semanas e 6 dias", "20 sem 6 d"},   // 6.65 days round to 7, kept at 6
         {12.0f + 1.0f / 7.0f, "12 semanas e 1 dia", "12 sem 1 d"},
@@ -188,6 +191,7 @@ TEST_P(AritmeticaClinicaTeste, IdadeEscritaPertoDasViradasDeSemana)
         {10.0f + 0.5f / 7.0f, "10 semanas", "10 sem"},     // half a day rounds to the even 0
         {10.0f + 1.5f / 7.0f, "10 semanas e 2 dias", "10 sem 2 d"},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         EXPECT_EQ(idadeGestacionalPorExtenso(c.semanas), QString::fromUtf8(c.extenso)) << c.semanas;
         EXPECT_EQ(idadeGestacionalAbreviada(c.semanas), QString::fromUtf8(c.abreviada)) << c.semanas;
@@ -234,6 +238,7 @@ TEST_P(AritmeticaClinicaTeste, PesoFetalPelasDuasFormulas)
 TEST_P(AritmeticaClinicaTeste, RazoesBiometricasELimites)
 {
     struct Caso { const char *nome; std::optional<float> valor; const char *impresso; double min, max; bool dentro; };
+    // clang-format off
     const Caso casos[] = {
         {"IC 60/80", indiceCefalico(60, 80), "75,00", 70, 86, true},
         {"IC 70/80", indiceCefalico(70, 80), "87,50", 70, 86, false},
@@ -246,6 +251,7 @@ TEST_P(AritmeticaClinicaTeste, RazoesBiometricasELimites)
         {"CF/CC 44/225", relacaoCFCC(44, 225), "19,56", 0, 0, false},
         {"CF/DBP 55/75", relacaoCFDBP(55, 75), "73,33", 71, 87, true},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         ASSERT_TRUE(c.valor.has_value()) << c.nome;
         EXPECT_EQ(duasCasas(*c.valor), QString::fromLatin1(c.impresso)) << c.nome;
@@ -265,6 +271,7 @@ TEST_P(AritmeticaClinicaTeste, RazoesBiometricasELimites)
 TEST_P(AritmeticaClinicaTeste, TabelasDeReferenciaEMargemDaDatacao)
 {
     struct Caso { float semanas; const char *media, *mais2DP, *p5, *p95, *margem; };
+    // clang-format off
     const Caso casos[] = {
         {12.99f, "NA", "NA", "NA", "NA", " (+/-3 dias)."},
         {13.0f, "NA", "NA", "1,14", "1,31", " (+/-3 dias)."},
@@ -281,6 +288,7 @@ TEST_P(AritmeticaClinicaTeste, TabelasDeReferenciaEMargemDaDatacao)
         {42.9f, "23,0", "26,5", "0,93", "1,00", " (+/-21 dias)."},
         {43.0f, "NA", "NA", "NA", "NA", " (+/-21 dias)."},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         EXPECT_EQ(mediaDaRelacaoCFCC(c.semanas), QString::fromLatin1(c.media)) << c.semanas;
         EXPECT_EQ(mediaMais2DPDaRelacaoCFCC(c.semanas), QString::fromLatin1(c.mais2DP)) << c.semanas;

@@ -118,8 +118,10 @@ TEST_F(ArquivosTeste, BuscaRecursivaListaAPastaAntesDasSubpastasSemSairPorLinks)
     link(QStringLiteral("m/pastafora"), QStringLiteral("fora"));
 
     const QStringList r = Busca_Arquivos(p(QStringLiteral("m/*.RTF")));
+    // clang-format off
     const QStringList proprios = {p(QStringLiteral("m/a.RTF")), p(QStringLiteral("m/b.rtf")),
                                   p(QStringLiteral("m/laudos.rtf")), p(QStringLiteral("m/dentro.rtf"))};
+    // clang-format on
     const QStringList dasSubpastas = {p(QStringLiteral("m/sub/d.RTF")), p(QStringLiteral("m/laudos.rtf/f.rtf"))};
     ASSERT_EQ(r.size(), proprios.size() + dasSubpastas.size()) << r.join(QLatin1Char('\n')).toStdString();
     QStringList primeiros = r.mid(0, proprios.size()), ultimos = r.mid(proprios.size());
@@ -343,6 +345,7 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
         else
             criar(QStringLiteral("cfg/sub/alvo.ini.1-0000000000ab.TMP"), "novo");
     };
+    // clang-format off
     const struct {
         const char *nome;
         QByteArray texto;
@@ -356,6 +359,7 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
         {"temporário de outra pasta", "VELMORA-GRAVACAO 1\nsub%2Falvo.ini.1-0000000000ab.TMP\ta.ini\t" + resumo + "\nfim\n", false},
         {"pasta que é um link", "VELMORA-GRAVACAO 1\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n", true},
     };
+    // clang-format on
     for (const auto &c : recusados) {
         SCOPED_TRACE(c.nome);
         ligarSub(c.subEhLink);

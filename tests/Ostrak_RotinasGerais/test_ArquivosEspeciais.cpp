@@ -62,6 +62,7 @@ TEST_F(ArquivosEspeciais, LeitoresRecusamFifoNaHoraComoArquivoIlegivel)
         std::function<void(const QString &, ArquivosEspeciais *)> ler;
     };
     // The log first: the other readers log their failure.
+    // clang-format off
     const Caso casos[] = {
         {"VELMORA_LOG.LOG", [](const QString &, ArquivosEspeciais *) { Alimenta_Log(QStringLiteral("linha perdida")); }},
         {"Velmora_US.ini", [](const QString &c, ArquivosEspeciais *) {
@@ -86,6 +87,7 @@ TEST_F(ArquivosEspeciais, LeitoresRecusamFifoNaHoraComoArquivoIlegivel)
              EXPECT_TRUE(Sto_GetFmtFileVersion(c, QStringLiteral("%d.%d.%d.%d")).isEmpty());
          }},
     };
+    // clang-format on
     for (const Caso &caso : casos) {
         const QString c = fifo(QString::fromLatin1(caso.nome));
         EXPECT_TRUE(terminaSemBloquear(c, [&] { caso.ler(c, this); })) << caso.nome << " bloqueou";

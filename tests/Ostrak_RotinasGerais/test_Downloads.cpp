@@ -114,23 +114,30 @@ Resposta resposta(int status, const QByteArray &corpo = QByteArray())
 std::vector<CasoDeResposta> casosDeResposta()
 {
     std::vector<CasoDeResposta> c;
+    // clang-format off
     c.push_back({.nome = "Resposta200", .operacao = Operacao::Download, .resposta = resposta(200, kCorpo), .esperado = true,
                  .motores = {true, false, false}, .gets = 1, .conteudo = kCorpo});
+    // clang-format on
     // A 404 costs every attempt; without redirects the third is not tried.
     c.push_back({.nome = "Resposta404", .operacao = Operacao::Download, .resposta = resposta(404), .gets = 3});
+    // clang-format off
     c.push_back({.nome = "Resposta404SemRedirecionamentos", .operacao = Operacao::Download, .resposta = resposta(404),
                  .seguir = false, .gets = 2});
+    // clang-format on
 
     Resposta head405 = resposta(200, kCorpo);
     head405.statusDoHead = 405;
+    // clang-format off
     c.push_back({.nome = "Head405", .operacao = Operacao::Existencia, .resposta = head405, .esperado = true,
                  .motores = {false, true, false}, .gets = 1, .heads = 1});
     c.push_back({.nome = "ExistenciaHead200", .operacao = Operacao::Existencia, .resposta = resposta(200, kCorpo),
                  .esperado = true, .motores = {true, true, false}, .gets = 1, .heads = 1});
+    // clang-format on
     c.push_back({.nome = "Existencia404", .operacao = Operacao::Existencia, .resposta = resposta(404), .gets = 1, .heads = 1});
 
     Resposta redir = resposta(302);
     redir.redirecionarPara = "/destino";
+    // clang-format off
     c.push_back({.nome = "Redirecionamento302", .operacao = Operacao::Download, .resposta = redir,
                  .destino = resposta(200, kCorpo), .esperado = true, .motores = {true, false, false}, .gets = 1,
                  .conteudo = kCorpo});
@@ -138,13 +145,16 @@ std::vector<CasoDeResposta> casosDeResposta()
                  .destino = resposta(200, kCorpo), .seguir = false, .gets = 2});
     c.push_back({.nome = "ExistenciaRedirecionada", .operacao = Operacao::Existencia, .resposta = redir,
                  .destino = resposta(200, kCorpo), .esperado = true, .motores = {true, true, false}, .gets = 1, .heads = 1});
+    // clang-format on
 
     // A slow but steady body arrives whole; one that stops sending fails after the stall limit.
     Resposta lento = resposta(200, corpoDeTeste(64 * 1024));
     lento.tamanhoDoPedaco = 8 * 1024;
     lento.intervaloMs = 40;
+    // clang-format off
     c.push_back({.nome = "CorpoLento", .operacao = Operacao::Download, .resposta = lento, .tempoLimiteMs = 2000,
                  .esperado = true, .motores = {true, false, false}, .gets = 1, .conteudo = lento.corpo});
+    // clang-format on
     Resposta parado = resposta(200, kCorpo);
     parado.pararApos = 1000;
     c.push_back({.nome = "CorpoParado", .operacao = Operacao::Download, .resposta = parado, .tempoLimiteMs = 300, .gets = 3});
@@ -153,10 +163,12 @@ std::vector<CasoDeResposta> casosDeResposta()
     truncado.tamanhoAnunciado = 10000;
     c.push_back({.nome = "CorpoTruncado", .operacao = Operacao::Download, .resposta = truncado, .gets = 3});
 
+    // clang-format off
     c.push_back({.nome = "SomaErrada", .operacao = Operacao::Download, .resposta = resposta(200, kCorpo), .somaErrada = true,
                  .gets = 3});
     c.push_back({.nome = "SomaCerta", .operacao = Operacao::Download, .resposta = resposta(200, kCorpo), .somaCerta = true,
                  .esperado = true, .motores = {true, false, false}, .gets = 1, .conteudo = kCorpo});
+    // clang-format on
     return c;
 }
 
@@ -367,6 +379,7 @@ std::vector<CasoDeProxy> casosDeProxy()
                      EXPECT_EQ(p.last().alvo, QByteArray("http://127.0.0.1:1/arquivo"));
                      EXPECT_EQ(p.last().autorizacaoDeProxy, "Basic " + QByteArray("ana:s3nh@:x").toBase64());
                  }});
+    // clang-format off
     c.push_back({.nome = "HttpSenhaErrada", .uso = "true", .tipo = "HTTP Proxy", .usuario = "ana", .senha = "errada",
                  .verificar = [](const ServidorHttpDeTeste &, const QString &erro) {
                      EXPECT_TRUE(erro.contains(QStringLiteral("o servidor proxy recusou o usuário e a senha"))) << erro.toStdString();
@@ -381,7 +394,9 @@ std::vector<CasoDeProxy> casosDeProxy()
                      EXPECT_EQ(p.last().usuarioSocks, QByteArray("ana"));
                      EXPECT_EQ(p.last().senhaSocks, QByteArray("s3nh@"));
                  }});
+    // clang-format on
     // Qt has no SOCKS4: both attempts fail and say why.
+    // clang-format off
     c.push_back({.nome = "Socks4NaoSuportado", .uso = "true", .tipo = "SOCKS4 Firewall",
                  .verificar = [](const ServidorHttpDeTeste &s, const QString &erro) {
                      const QString motivo = QStringLiteral("o proxy SOCKS4 não é suportado neste sistema; escolha um proxy SOCKS5 ou HTTP nas configurações de internet");
@@ -395,8 +410,10 @@ std::vector<CasoDeProxy> casosDeProxy()
                  }});
     c.push_back({.nome = "PortaSocksAcimaDe65535", .uso = "true", .tipo = "SOCKS5 Firewall", .porta = "65536",
                  .verificar = [](const ServidorHttpDeTeste &s, const QString &) { EXPECT_TRUE(s.pedidos().isEmpty()); }});
+    // clang-format on
     // "auto": the first attempt asks the system (here http_proxy), the second keeps the
     // configured proxy.
+    // clang-format off
     c.push_back({.nome = "AutoPrimeiraTentativaDetecta", .uso = "auto", .tipo = "HTTP Proxy", .enderecoDoServidor = false,
                  .proxyNoAmbiente = true, .esperado = true, .motores = {true, false, false}});
     c.push_back({.nome = "AutoSegundaTentativaUsaOConfigurado", .uso = "auto", .tipo = "HTTP Proxy", .usuario = "ana",
@@ -407,9 +424,12 @@ std::vector<CasoDeProxy> casosDeProxy()
                      ASSERT_FALSE(p.isEmpty());
                      EXPECT_EQ(p.last().agente, QByteArray("Mozilla/4.0 (compatible; MSIE 6.0; Windows 98)"));
                  }});
+    // clang-format on
     // Only the third attempt always follows the system's proxy.
+    // clang-format off
     c.push_back({.nome = "DesligadoSoATerceiraUsaOSistema", .uso = "false", .tipo = "HTTP Proxy", .proxyNoAmbiente = true,
                  .seguir = true, .esperado = true, .motores = {false, false, true}});
+    // clang-format on
     return c;
 }
 
@@ -547,9 +567,11 @@ TEST_F(AmbienteDeDownloads, TravaSerializaETelaContinuaViva)
 }
 
 struct JanelaFalsa : Downloads::JanelaDeEspera {
+    // clang-format off
     explicit JanelaFalsa(QStringList *textos) : textos(textos) {}
     void tentativa(const QString &texto) override { textos->append(texto); }
     QStringList *textos;
+    // clang-format on
 };
 
 TEST_F(AmbienteDeDownloads, JanelaDeEsperaMostraCadaTentativa)
@@ -562,9 +584,11 @@ TEST_F(AmbienteDeDownloads, JanelaDeEsperaMostraCadaTentativa)
     EXPECT_FALSE(Faz_Download(servidor.url(QStringLiteral("/nada")), caminho(QStringLiteral("x")), true, false, true));
     EXPECT_FALSE(Arquivo_Remoto_Existe(servidor.url(QStringLiteral("/nada")), true, true));
     EXPECT_EQ(janelas, QStringList({QStringLiteral("download"), QStringLiteral("busca")}));
+    // clang-format off
     EXPECT_EQ(textos, QStringList({QStringLiteral("obtendo arquivo...  tentativa 1"), QStringLiteral("obtendo arquivo...  tentativa 2"),
                                    QStringLiteral("obtendo arquivo...  tentativa 3"), QStringLiteral("efetuando busca...  tentativa 1"),
                                    QStringLiteral("efetuando busca...  tentativa 2")}));
+    // clang-format on
 
     // Under a debugger each text also names the address, without its credentials, and the engine.
     textos.clear();
@@ -575,11 +599,13 @@ TEST_F(AmbienteDeDownloads, JanelaDeEsperaMostraCadaTentativa)
     Arquivo_Remoto_Existe(servidor.url(QStringLiteral("/nada")), true, true);
     Definir_Depurador_Presente({});
     const QString u = servidor.url(QStringLiteral("/nada"));
+    // clang-format off
     EXPECT_EQ(textos, QStringList({QStringLiteral("obtendo arquivo... ") + u + QStringLiteral(" tentativa 1:IPWORKS"),
                                    QStringLiteral("obtendo arquivo... ") + u + QStringLiteral(" tentativa 2:INDY"),
                                    QStringLiteral("obtendo arquivo... ") + u + QStringLiteral(" tentativa 3:URLMON"),
                                    QStringLiteral("efetuando busca... ") + u + QStringLiteral(" tentativa 1:INDY"),
                                    QStringLiteral("efetuando busca... ") + u + QStringLiteral(" tentativa 2:IPWORKS")}));
+    // clang-format on
 
     // Not asked for, or asked from another thread: no window.
     janelas.clear();

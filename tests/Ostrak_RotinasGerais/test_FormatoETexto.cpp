@@ -20,6 +20,7 @@ protected:
 TEST_P(FormatoLocalTeste, FormatFloatComoAsMascarasDosLaudos)
 {
     struct Caso { const char *mascara; double valor; const char *esperado; };
+    // clang-format off
     const Caso casos[] = {
         {"0.0", 3.5, "3,5"},       {"0.0", 2.25, "2,3"},     {"0.0", 0.15, "0,2"},
         {"0.0", -0.04, "0,0"},     {"0.0", -1.25, "-1,3"},   {"0", 2.5, "3"},
@@ -27,6 +28,7 @@ TEST_P(FormatoLocalTeste, FormatFloatComoAsMascarasDosLaudos)
         {"0.##", 3.0, "3"},        {"0.##", 3.1, "3,1"},     {"00", 7, "07"},
         {"#0.0", 0.05, "0,1"},     {"0.0 cm", 4.44, "4,4 cm"}, {"0.0", 9.96, "10,0"},
     };
+    // clang-format on
     for (const Caso &c : casos)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.mascara), c.valor), QString::fromUtf8(c.esperado)) << c.mascara << " " << c.valor;
 }

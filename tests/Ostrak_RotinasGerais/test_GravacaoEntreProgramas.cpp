@@ -111,6 +111,7 @@ TEST_F(GravacaoEntreProgramasTeste, EntradaDeOutraContaNoLugarDaTravaOuDoDiarioN
         const int fd = ::mkdir(lugar.constData(), 0700) == 0 ? ::open((lugar + "/da-outra-conta.txt").constData(), O_WRONLY | O_CREAT, 0600) : -1;
         return fd >= 0 && ::close(fd) == 0;
     };
+    // clang-format off
     const struct {
         const char *nome;
         QString lugar;
@@ -126,6 +127,7 @@ TEST_F(GravacaoEntreProgramasTeste, EntradaDeOutraContaNoLugarDaTravaOuDoDiarioN
         {"trava que é um FIFO", trava, [](const QByteArray &lugar) { return ::mkfifo(lugar.constData(), 0600) == 0; }, true},
         {"diário que é uma pasta com um arquivo", diario, pastaComArquivo, true},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         ASSERT_TRUE(QDir(pasta()).removeRecursively());
@@ -138,7 +140,7 @@ TEST_F(GravacaoEntreProgramasTeste, EntradaDeOutraContaNoLugarDaTravaOuDoDiarioN
         }
         const QByteArray lugar = QFile::encodeName(caminho(c.lugar));
         ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return c.plantar(lugar) ? 0 : 1; }), 0);
-        struct stat plantada {};
+        struct stat plantada = {};
         ASSERT_EQ(::lstat(lugar.constData(), &plantada), 0);
 
         EXPECT_EQ(gravarParComo(OutraConta::kSegunda), QString());
@@ -146,7 +148,7 @@ TEST_F(GravacaoEntreProgramasTeste, EntradaDeOutraContaNoLugarDaTravaOuDoDiarioN
         EXPECT_EQ(lerArquivo(QStringLiteral("b.ini")), QByteArray("novo b"));
         EXPECT_EQ(gravarParComo(OutraConta::kSegunda), QString()) << "and the next save too";
         const QStringList afastadas = aoLadoDe(c.lugar);
-        struct stat agora {};
+        struct stat agora = {};
         if (c.afastada) {
             EXPECT_EQ(afastadas.size(), 1) << afastadas.join(QLatin1Char(' ')).toStdString();
             if (afastadas.size() != 1)
@@ -191,7 +193,7 @@ TEST_F(GravacaoEntreProgramasTeste, RootQueDaODireitoDoGrupoNaoMudaUmArquivoDeFo
         TextoArquivo::compartilharComOGrupo(caminho(QStringLiteral("a.ini")));
     }
     ASSERT_TRUE(membro.parar()) << "the member swapped the names";
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u) << std::oct << (st.st_mode & 07777);
     ASSERT_EQ(::fchmod(real, 0600), 0);
@@ -292,8 +294,10 @@ TEST_F(GravacaoEntreProgramasTeste, OutroProgramaNaoDesfazOQueODiarioDeUmProgram
             TextoArquivo::removerTemporariosAbandonados(pasta());
             EXPECT_EQ(sobras(), QStringList());
         };
+        // clang-format off
         Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(voltar, [&] { return gravarPar(pasta(), "novo a", "novo b"); }, partida, retrato,
                                                           {"velho a", "velho b"}, {"novo a", "novo b"}, descrever, 40);
+        // clang-format on
     }
     TextoArquivo::GravacaoUnica::definirNomesDasGravacoes({});
 }
@@ -349,6 +353,7 @@ TEST_F(GravacaoEntreProgramasTeste, DiarioPlantadoSoRenomeiaTemporariosDaPropria
     const QByteArray medicos = "Dra. Ana\r\n";
     const QString diario = TextoArquivo::GravacaoUnica::nomeDoDiario();
     const auto aceito = [](const QString &relativo) { return relativo == QLatin1String("MEDICOS.DAT") || relativo == QLatin1String("abas.ini"); };
+    // clang-format off
     const struct {
         const char *nome;
         QByteArray temporario;   // as written in the journal
@@ -358,6 +363,7 @@ TEST_F(GravacaoEntreProgramasTeste, DiarioPlantadoSoRenomeiaTemporariosDaPropria
         {"temporário que não é desta gravação", "abas.ini.TMP"},
         {"temporário de outro arquivo", "abas.ini.123-0123456789ab.TMP"},
     };
+    // clang-format on
     for (const auto &c : recusados) {
         SCOPED_TRACE(c.nome);
         gravarArquivo(QStringLiteral("MEDICOS.DAT"), medicos);
@@ -425,7 +431,7 @@ TEST_F(GravacaoEntreProgramasTeste, GravacaoNaoLeOArquivoQueSubstituiAlemDoTaman
                                                           .arg(TextoArquivo::Limite::kTexto));
     EXPECT_TRUE(gravacao.vazia());
     EXPECT_EQ(sobras(), QStringList());
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(a.constData(), &st), 0);
     EXPECT_EQ(st.st_size, qint64(1) << 30);
 }

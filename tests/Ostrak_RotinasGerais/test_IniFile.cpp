@@ -192,9 +192,11 @@ TEST_F(IniFileTeste, ArquivoQueExisteMasNaoPodeSerLidoNuncaEhReescrito)
                                "13: the batch was saved, 14: the error lacks the file, 15/16: not one log line";
     QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), original) << "the file on disk never changes";
+    // clang-format off
     EXPECT_EQ(QDir(pasta()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("VELMORA_LOG.LOG"),
                                                                                  QStringLiteral("Velmora_US.ini")}))
         << "no temporary file left behind";
+    // clang-format on
 }
 
 // A settings file that is no small regular text file reads as empty, is never written, and is
@@ -364,8 +366,10 @@ TEST_F(IniFileTeste, GravacaoConfirmadaSobreIlegivelMortaEmCadaOperacaoTerminaIn
                                  g.size() == 1 ? lerArquivo(g.first()) : QByteArray::number(g.size()) + " guardados"};
     };
     const auto descrever = [](const QList<QByteArray> &r) { return "arquivo: " + r[0].toStdString() + "; guardado: " + r[1].toStdString(); };
+    // clang-format off
     Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(preparar, gravar, partida, retrato, {ilegivel, "0 guardados"}, {novo, ilegivel},
                                                       descrever, 40);
+    // clang-format on
 }
 
 // Zeros that a crash left at the end of a settings file cut its text short there: the text before

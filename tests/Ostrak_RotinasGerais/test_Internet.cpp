@@ -20,6 +20,7 @@ TEST(Converte_Acentos_para_URL_Encoding, CadaLetraComSeuCodigo)
 
 TEST(Email_eh_Valido, Tabela)
 {
+    // clang-format off
     const std::pair<const char *, bool> casos[] = {
         {"maria.silva@clinica.saude.br", true},
         {"joao@exemplo.com", true},
@@ -39,6 +40,7 @@ TEST(Email_eh_Valido, Tabela)
         {"", false},
         {"@clinica.com", false},
     };
+    // clang-format on
     for (const auto &[texto, valido] : casos)
         EXPECT_EQ(Email_eh_Valido(QString::fromUtf8(texto)), valido) << texto;
     // Characters 127 to 255 are atom characters, above 255 they are not.
@@ -53,6 +55,7 @@ TEST(ArquivosDeAtualizacao, NomesEUltimaLinha)
     EXPECT_EQ(ArquivosDeAtualizacao::instalador(), QStringLiteral("Instala_Velmora_US.deb"));
     EXPECT_EQ(ArquivosDeAtualizacao::somaDoInstalador(), QStringLiteral("Instala_Velmora_US.deb.MD5"));
 
+    // clang-format off
     const std::pair<const char *, const char *> linhas[] = {
         {"3.2.0.117\r\n", "3.2.0.117"},
         {"3.2.0.117", "3.2.0.117"},
@@ -61,6 +64,7 @@ TEST(ArquivosDeAtualizacao, NomesEUltimaLinha)
         {"3.2.0.117\r\n\r\n", ""},
         {"", ""},
     };
+    // clang-format on
     for (const auto &[texto, ultima] : linhas)
         EXPECT_EQ(ArquivosDeAtualizacao::ultimaLinha(QString::fromUtf8(texto)), QString::fromUtf8(ultima)) << texto;
 }

@@ -157,6 +157,7 @@ TEST(PacoteDebian, FormasRecusadas)
     const QByteArray controle = PacoteDeTeste::tar({{"./control", "Version: 1.0.0.0\n"}});
     const QByteArray dados = PacoteDeTeste::tar({});
     using Membros = QList<std::pair<QByteArray, QByteArray>>;
+    // clang-format off
     const std::pair<const char *, QByteArray> casos[] = {
         {"não é ar", QByteArray("PK\x03\x04 não é pacote")},
         {"vazio", QByteArray()},
@@ -168,6 +169,7 @@ TEST(PacoteDebian, FormasRecusadas)
         {"formato 3.0", PacoteDeTeste::ar(Membros{{"debian-binary", "3.0\n"}, {"control.tar", controle}, {"data.tar", dados}})},
         {"membro cortado", PacoteDeTeste::pacote(QStringLiteral("1.0.0.0")).chopped(700)},
     };
+    // clang-format on
     for (const auto &[nome, bytes] : casos) {
         PacoteDebian::Membros m;
         QString erro;
@@ -187,6 +189,7 @@ TEST(PacoteDebian, ArquivoDeControleComoUmParagrafo)
         QString versao;                                      // empty: refused
     };
     const QByteArray bom = "Package: velmora-us\nVersion: 0.0.0.1\nArchitecture: all\n";
+    // clang-format off
     const Caso casos[] = {
         {"versão na continuação da descrição", {{"./control", bom + "Description: teste\n version: 99.0.0.0\n"}}, QStringLiteral("0.0.0.1")},
         {"descrição antes da versão", {{"./control", "Package: velmora-us\nDescription: teste\n Version: 99.0.0.0\nVersion: 0.0.0.1\n"}},
@@ -204,6 +207,7 @@ TEST(PacoteDebian, ArquivoDeControleComoUmParagrafo)
         {"dois arquivos de controle", {{"./control", bom}, {"control", "Package: velmora-us\nVersion: 99.0.0.0\n"}}, QString()},
         {"o segundo por outro caminho", {{"./control", bom}, {"./x/../control", "Package: velmora-us\nVersion: 99.0.0.0\n"}}, QString()},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         QString versao, erro;
         const bool lida = PacoteDebian::lerVersao(PacoteDeTeste::tar(c.entradas), &versao, &erro);

@@ -88,7 +88,7 @@ protected:
         ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
         ASSERT_TRUE(WIFEXITED(estado));
         ASSERT_EQ(WEXITSTATUS(estado), 0) << "1: could not become nobody, 2: could not create a link";
-        struct stat st {};
+        struct stat st = {};
         ASSERT_EQ(::lstat(QFile::encodeName(caminho(links.first().first)).constData(), &st), 0);
         EXPECT_EQ(st.st_uid, ninguem->pw_uid) << "the links belong to the other account";
     }
@@ -115,6 +115,7 @@ TEST_F(LinksNaPastaCompartilhada, EscritoresRecusamLinksEOAlvoFicaIntocado)
         std::function<bool(QString *erro)> gravar;
         QString link;   // the link the refusal names
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"file over a link to a file", [&](QString *e) { return TextoArquivo::gravar(caminho(QStringLiteral("Velmora_US.ini")), QStringLiteral("[x]\r\n"), e); },
          caminho(QStringLiteral("Velmora_US.ini"))},
@@ -145,6 +146,7 @@ TEST_F(LinksNaPastaCompartilhada, EscritoresRecusamLinksEOAlvoFicaIntocado)
          },
          caminho(QStringLiteral("MEDICOS.DAT"))},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         QString erro;
         EXPECT_FALSE(c.gravar(&erro)) << c.escritor;
@@ -210,7 +212,7 @@ TEST_F(LinksNaPastaCompartilhada, PastasFeitasEnquantoUmMembroTrocaUmNivelPorLin
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 02777), 0);
-    struct stat antes {};
+    struct stat antes = {};
     ASSERT_EQ(::stat(QFile::encodeName(m_secreta).constData(), &antes), 0);
     const QStringList conteudo = retrato(m_secreta);
     const QByteArray a = QFile::encodeName(caminho(QStringLiteral("A"))), link = QFile::encodeName(caminho(QStringLiteral("A.link")));
@@ -229,7 +231,7 @@ TEST_F(LinksNaPastaCompartilhada, PastasFeitasEnquantoUmMembroTrocaUmNivelPorLin
             TextoArquivo::criarPastas(caminho(QStringLiteral("A/Backup/2026.03.05")), nullptr, TextoArquivo::AcessoDoGrupo::Laudos);
             membro.parar();
         }
-        struct stat depois {};
+        struct stat depois = {};
         ASSERT_EQ(::stat(QFile::encodeName(m_secreta).constData(), &depois), 0);
         ASSERT_EQ(depois.st_mode, antes.st_mode) << "round " << rodada;
         ASSERT_EQ(retrato(m_secreta), conteudo) << "round " << rodada;

@@ -43,6 +43,7 @@ static_assert(!SemCasas<Formato> && !SemMinimo<Formato> && !SemMaximo<Formato> &
 
 TEST(NumeroDigitado, CadaTextoComoOFormatoDoCampoOLe)
 {
+    // clang-format off
     const Caso casos[] = {
         // "," and "." are the decimal mark alike; too many decimals round half away from zero.
         {"7,5", kInteiroMm, Estado::Numero, 8},
@@ -109,6 +110,7 @@ TEST(NumeroDigitado, CadaTextoComoOFormatoDoCampoOLe)
         {"0.500,5", kPeso, Estado::Invalido, kSemNumero},
         {"00.500.", kPeso, Estado::Invalido, kSemNumero},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string("\"") + c.texto + "\" casas " + std::to_string(c.formato.casas) + " max " + std::to_string(c.formato.maximo));
         const NumeroDigitado::Leitura l = NumeroDigitado::ler(QString::fromUtf8(c.texto), c.formato);
@@ -141,6 +143,7 @@ TEST(NumeroDigitado, NumeroComAUnidadeDoCampo)
         const char *unidade;
         const char *numero;   // null: not a number in that unit
     };
+    // clang-format off
     const ComUnidade casos[] = {
         {"7,5 mm", "mm", "7,5"},
         {"7,5mm", "mm", "7,5"},
@@ -162,6 +165,7 @@ TEST(NumeroDigitado, NumeroComAUnidadeDoCampo)
         {"abc", "mm", nullptr},
         {"7,5 mm", "", nullptr},
     };
+    // clang-format on
     for (const ComUnidade &c : casos) {
         SCOPED_TRACE(std::string("\"") + c.texto + "\" em " + c.unidade);
         const std::optional<QString> numero = NumeroDigitado::semAUnidade(QString::fromUtf8(c.texto), QString::fromUtf8(c.unidade));

@@ -27,12 +27,14 @@ TEST_F(PastaELog, PastaDeConfiguracoesVemDaVariavelDeAmbienteComBarraFinal)
 TEST_F(PastaELog, IdentificadorDeterminaAPasta)
 {
     struct Caso { QString id; bool ostrakExiste; QString esperado; };
+    // clang-format off
     const QList<Caso> casos = {
         {QStringLiteral("velmora_us_update_service"), true, QStringLiteral("ostrak")},
         {QString(), true, QStringLiteral("ostrak")},
         {QStringLiteral("Velmora_US"), true, QString()},       // compared with letter case
         {QStringLiteral("outro_produto"), true, QString()},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         Reinicia_Estado_da_Biblioteca();
         Identificador_do_Aplicativo = c.id;
@@ -222,12 +224,12 @@ TEST_F(PastaELog, LogEsparsoEnormeEhPostoDeLadoSemCopia)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(::ftruncate(f.handle(), qint64(1) << 30), 0);
     }
-    struct stat antes {};
+    struct stat antes = {};
     ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &antes), 0);
     Alimenta_Log(QStringLiteral("depois do log enorme"));
     const QStringList copias = QDir(pasta()).entryList({QStringLiteral("*-VELMORA_LOG.OLD.LOG")});
     ASSERT_EQ(copias.size(), 1);
-    struct stat copia {};
+    struct stat copia = {};
     ASSERT_EQ(::stat(QFile::encodeName(caminho(copias.first())).constData(), &copia), 0);
     EXPECT_EQ(copia.st_ino, antes.st_ino) << "put aside by its name, not copied";
     EXPECT_EQ(copia.st_blocks, antes.st_blocks);

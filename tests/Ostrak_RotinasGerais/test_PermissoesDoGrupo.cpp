@@ -16,7 +16,7 @@ namespace {
 // The group's rights and the owner's, as "rwx" triplets.
 std::string direitos(const QString &caminho)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::stat(QFile::encodeName(caminho).constData(), &st) != 0)
         return "ausente";
     auto trio = [](bool r, bool w, bool x) { return std::string{r ? 'r' : '-', w ? 'w' : '-', x ? 'x' : '-'}; };
@@ -59,6 +59,7 @@ TEST_F(PermissoesDoGrupoTeste, SoNaPastaDoGrupoOGrupoGanhaOsDireitosDoDono)
         std::function<bool(const QString &pasta)> escrever;
         QStringList criados;   // files and folders it makes, under the folder
     };
+    // clang-format off
     const std::vector<Caso> casos = {
         {"gravação atômica", [](const QString &p) { return TextoArquivo::gravar(p + QStringLiteral("a.ini"), QStringLiteral("x"), nullptr); },
          {QStringLiteral("a.ini")}},
@@ -72,6 +73,7 @@ TEST_F(PermissoesDoGrupoTeste, SoNaPastaDoGrupoOGrupoGanhaOsDireitosDoDono)
         {"pastas", [](const QString &p) { return TextoArquivo::criarPastas(p + QStringLiteral("x/y")); },
          {QStringLiteral("x"), QStringLiteral("x/y")}},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         ASSERT_TRUE(c.escrever(pasta())) << c.escrita;
         ASSERT_TRUE(c.escrever(propria)) << c.escrita;

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 QString u(const char *texto) { return QString::fromUtf8(texto); }
 
 // One row of a one-argument text routine: input and the exact text expected.
@@ -13,6 +14,7 @@ struct Caso {
     const char *entrada;
     const char *esperado;
 };
+// clang-format on
 
 void confere(QString (*rotina)(const QString &), std::initializer_list<Caso> casos)
 {
@@ -39,12 +41,14 @@ TEST(TextoTeste, PreencheFraseSubstituiNaOrdemDeUmASete)
 
 TEST(TextoTeste, RemovePontoDoFinalTiraUmSo)
 {
+    // clang-format off
     confere(Remove_Ponto_do_Final, {{"Fígado normal.", "Fígado normal"},
                                     {"etc..", "etc."},
                                     {"sem ponto", "sem ponto"},
                                     {"ponto e blank. ", "ponto e blank. "},
                                     {".", ""},
                                     {"", ""}});
+    // clang-format on
 }
 
 TEST(TextoTeste, GerenciaSeparadoresFazEnumeracao)
@@ -76,6 +80,7 @@ TEST(TextoTeste, GerenciaLesoesFocaisAgrupaPorTipo)
         const char *tipos;
         const char *esperado;
     };
+    // clang-format off
     const CasoLesoes casos[] = {
         {"&a&b&c", "&X&Y&X", " X ( a e c) e Y ( b)"},
         {"&intramural com 2,0 cm&subseroso com 1,5 cm&intramural com 1,0 cm",
@@ -94,6 +99,7 @@ TEST(TextoTeste, GerenciaLesoesFocaisAgrupaPorTipo)
         {"&a", "&X&Y", " X ( a)"},
         {"", "", ""},
     };
+    // clang-format on
     for (const CasoLesoes &c : casos)
         EXPECT_EQ(GerenciaLesoesFocaisSimilares(u(c.descricoes), u(c.tipos)), u(c.esperado))
             << c.descricoes << " / " << c.tipos;
@@ -110,6 +116,7 @@ TEST(TextoTeste, NumeroPorExtensoDeZeroADez)
 
 TEST(TextoTeste, CapitalizeAparaExtremosESoLetraSimples)
 {
+    // clang-format off
     confere(Capitalize, {{"  exame normal  ", "Exame normal"},
                          {"\t\r\nexame normal\r\n", "Exame normal"},
                          {"ótimo", "ótimo"},
@@ -118,6 +125,7 @@ TEST(TextoTeste, CapitalizeAparaExtremosESoLetraSimples)
                          {"1 cisto", "1 cisto"},
                          {" \t ", ""},
                          {"", ""}});
+    // clang-format on
 }
 
 TEST(TextoTeste, UpperCaseComAcentosSoOMapaDoPortugues)
@@ -169,6 +177,7 @@ TEST(TextoTeste, NomesDeArquivo)
         bool trocarEspacos;
         const char *esperado;
     };
+    // clang-format off
     const CasoNome maiusculos[] = {
         {" Ação: exame 1/2 ", true, "AcaO_EXAME_12"},
         {" Ação: exame 1/2 ", false, "AcaO EXAME 12"},
@@ -177,6 +186,7 @@ TEST(TextoTeste, NomesDeArquivo)
         {"../../etc/passwd", false, "....ETCPASSWD"},
         {"", true, ""},
     };
+    // clang-format on
     for (const CasoNome &c : maiusculos)
         EXPECT_EQ(UpperCase_Compativel_com_Nome_de_Arquivo(u(c.texto), c.trocarEspacos), u(c.esperado)) << c.texto;
 

@@ -129,6 +129,7 @@ TEST(CrossLanguage, EntradasQueNaoSeDeciframDaoTextoVazio)
 // cryptography package) in the older form's block chaining.
 TEST(FormatoAntigo, VetoresConhecidos)
 {
+    // clang-format off
     const std::pair<QString, QString> casos[] = {
         {QStringLiteral("SKH1na2UhE6b"), QStringLiteral("proxyuser")},                                 // shorter than a block
         {QStringLiteral("l04yWDHVaA2kEiIVaV6ze+bEW/IJjA=="), QStringLiteral("usuário-do-proxy-longo")},  // block + tail, 8-bit
@@ -137,6 +138,7 @@ TEST(FormatoAntigo, VetoresConhecidos)
         {QStringLiteral("S9P/5brhnyuINg=="), QStringLiteral("senha")},  // stored as UTF-16
         {QStringLiteral("a9Nw5brhnyuINg=="), QStringLiteral("Sênha")},  // UTF-16 with an accent
     };
+    // clang-format on
     for (const auto &[guardado, claro] : casos)
         EXPECT_EQ(Decripta_Dados_em_Geral(guardado, kChaveDeTeste), claro) << guardado.toStdString();
     EXPECT_EQ(Decripta_Dados_em_Geral(QString(), kChaveDeTeste), QString());

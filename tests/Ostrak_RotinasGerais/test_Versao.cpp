@@ -8,6 +8,7 @@
 TEST(VersaoTeste, ComparacaoDeVersoes)
 {
     struct Caso { const char *primeira; const char *segunda; int esperado; };
+    // clang-format off
     const Caso casos[] = {
         {"3.2.0.117", "3.2.0.118", 2},
         {"3.2.1.0", "3.2.0.999", 1},
@@ -30,6 +31,7 @@ TEST(VersaoTeste, ComparacaoDeVersoes)
         {"-1.0.0.0", "0.0.0.0", 2},
         {"010.0.0.0", "9.0.0.0", 1},
     };
+    // clang-format on
     for (const Caso &c : casos)
         EXPECT_EQ(Compara_Numeros_de_Versao(QString::fromUtf8(c.primeira), QString::fromUtf8(c.segunda)), c.esperado)
             << '"' << c.primeira << "\" x \"" << c.segunda << '"';

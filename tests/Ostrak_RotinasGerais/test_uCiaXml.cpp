@@ -51,6 +51,7 @@ QDateTime antigo()
 class XMLConfigTeste : public AmbienteDeTeste
 {
 protected:
+    // clang-format off
     QString arquivo() const { return caminho(QStringLiteral("frases.FRS")); }
 
     void envelhecer(const QString &nome)
@@ -66,6 +67,7 @@ protected:
         return QDir(pasta()).entryList({QStringLiteral("frases.FRS.*.danificado")}, QDir::Files);
     }
 };
+    // clang-format on
 
 TEST_F(XMLConfigTeste, NovoArquivoGuardaSecoesEChavesNaOrdemEscritaEVazioComoParagrafo)
 {
@@ -106,6 +108,7 @@ TEST_F(XMLConfigTeste, LeituraDaPadraoOuVazio)
     const TXMLConfig xml(arquivo());
     const QString nd = QStringLiteral("**NAO_DEFINIDA**");
     struct Caso { QString secao, chave, padrao, esperado; };
+    // clang-format off
     const Caso casos[] = {
         {S, QStringLiteral("Vazia"), nd, QString()},
         {S, QStringLiteral("Texto"), nd, QStringLiteral("valor")},
@@ -115,6 +118,7 @@ TEST_F(XMLConfigTeste, LeituraDaPadraoOuVazio)
         {QStringLiteral("frases_gerais"), QStringLiteral("Texto"), nd, nd},
         {QStringLiteral("Outra"), QStringLiteral("Texto"), QStringLiteral("p"), QStringLiteral("p")},
     };
+    // clang-format on
     for (const Caso &c : casos)
         EXPECT_EQ(xml.ReadString(c.secao, c.chave, c.padrao), c.esperado) << c.secao.toStdString() << "/" << c.chave.toStdString();
 

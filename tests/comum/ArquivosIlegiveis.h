@@ -30,6 +30,7 @@ inline void gravarBytesDeTeste(const QString &caminho, const QByteArray &bytes)
 
 inline const std::vector<ArquivoIlegivel> &arquivosIlegiveis()
 {
+    // clang-format off
     static const std::vector<ArquivoIlegivel> casos = {
         {"FIFO", [](const QString &c) { ASSERT_EQ(::mkfifo(QFile::encodeName(c).constData(), 0600), 0); }, "não é um arquivo: no lugar dele há um arquivo especial do sistema"},
         {"pasta", [](const QString &c) { ASSERT_TRUE(QDir().mkdir(c)); }, "não é um arquivo: no lugar dele há uma pasta"},
@@ -44,6 +45,7 @@ inline const std::vector<ArquivoIlegivel> &arquivosIlegiveis()
         {"só zeros", [](const QString &c) { gravarBytesDeTeste(c, QByteArray(4096, '\0')); },
          "não tem texto: no lugar dele só há zeros, o que uma queda do computador costuma deixar"},
     };
+    // clang-format on
     return casos;
 }
 

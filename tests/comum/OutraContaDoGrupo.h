@@ -222,7 +222,7 @@ public:
                 if (::read(parar, &c, 1) == 0)
                     break;
             }
-            struct stat st {};
+            struct stat st = {};
             if (aoParar == AoParar::OriginalNoSeuNome && ::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
                 ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE);
             return trocas > 0 ? 0 : 1;
@@ -321,7 +321,7 @@ public:
                 return 123;
             const QByteArray vigiada = porVigia.value(reinterpret_cast<const inotify_event *>(buffer)->wd);
             acao(vigiada);
-            struct stat st {};
+            struct stat st = {};
             return ::lstat(vigiada.constData(), &st) == 0 ? 0 : 1;
         }, true);
         EXPECT_TRUE(pronta) << "the member could not watch the folders";

@@ -63,9 +63,11 @@ inline QByteArray pacote(const QString &versao, const QList<std::pair<QByteArray
     if (!versao.isEmpty())
         controle += "Version: " + versao.toLatin1() + "\n";
     controle += "Architecture: all\nDescription: pacote de teste\n";
+    // clang-format off
     QList<std::pair<QByteArray, QByteArray>> membros{{"debian-binary", "2.0\n"},
                                                     {"control.tar", tar({{"./control", controle}})},
                                                     {"data.tar", tar({})}};
+    // clang-format on
     membros += extras;
     return ar(membros);
 }

@@ -23,6 +23,7 @@ TEST(ExecutaPrograma, CadaFormaDeTerminar)
         int codigo;
         QString saida;
     };
+    // clang-format off
     const Caso casos[] = {
         {"sucesso", QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo pronto")}, true, true, true, 0, QStringLiteral("pronto")},
         {"código de saída", QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo falhou >&2; exit 7")}, true, true, false, 7,
@@ -30,6 +31,7 @@ TEST(ExecutaPrograma, CadaFormaDeTerminar)
         {"morto por sinal", QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}, true, false, false, -1, QString()},
         {"programa que não existe", QStringLiteral("/nao/existe/instalador"), {}, false, false, false, -1, QString()},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         const ExecucaoDePrograma r = Executa_Programa_e_Aguarda(c.programa, c.argumentos, 60000);

@@ -83,6 +83,7 @@ public:
         static Certificados c;
         return c;
     }
+    // clang-format off
     QString pasta() const { return m_pasta.path() + QLatin1Char('/'); }
     QString raiz() const { return pasta() + QStringLiteral("raiz.pem"); }
     // The intermediate certificate that a signature by `assinante` carries; empty when none.
@@ -174,6 +175,7 @@ private:
         executar(QStringLiteral("openssl"), assinatura, pasta());
     }
     QTemporaryDir m_pasta;
+    // clang-format on
     QStringList m_autoridadesIntermediarias;
     QHash<QString, QString> m_intermediarias;   // signer -> its intermediate
 };
@@ -243,11 +245,13 @@ QByteArray assinadoAMao(const QList<std::pair<QByteArray, QByteArray>> &membros,
     const QString pasta = Certificados::instancia().pasta();
     gravar(pasta + QStringLiteral("declaracao"), declaracao);
     const QString cert = pasta + assinante;
+    // clang-format off
     executar(QStringLiteral("openssl"), {QStringLiteral("cms"), QStringLiteral("-sign"), QStringLiteral("-binary"), QStringLiteral("-in"),
                                          QStringLiteral("declaracao"), QStringLiteral("-signer"), cert + QStringLiteral(".pem"), QStringLiteral("-inkey"),
                                          cert + QStringLiteral(".key"), QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"),
                                          QStringLiteral("_velmora.p7s")},
              pasta);
+    // clang-format on
     return PacoteDeTeste::ar(QList<std::pair<QByteArray, QByteArray>>(membros) << std::pair<QByteArray, QByteArray>{"_velmora.p7s", ler(pasta + QStringLiteral("_velmora.p7s"))});
 }
 
@@ -269,6 +273,7 @@ protected:
         ASSERT_TRUE(QFile::copy(Certificados::instancia().raiz(), m_raiz + QStringLiteral("anchors.pem")));
     }
 
+    // clang-format off
     QString ostrak() const { return m_raiz + QStringLiteral("Ostrak/"); }
     QString instalador() const { return ostrak() + QStringLiteral("Instala_Velmora_US.deb"); }
     QString soma() const { return ostrak() + QStringLiteral("Instala_Velmora_US.deb.MD5"); }
@@ -350,6 +355,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    // clang-format on
     QString m_raiz;
 };
 
@@ -430,6 +436,7 @@ std::vector<CasoDeRecusa> casosDeRecusa()
     };
     const QString cadeiaFraca = QStringLiteral("Motivo: o certificado do signatário não é confiável: ");
     const QString verificada = QStringLiteral("Verificação da assinatura digital do instalador = True");
+    // clang-format off
     return {
         {"SomaErrada", Pacote(), true, md5("outro") + "\r\n", {kFalso + QStringLiteral("; Arquivo MD5 não confere"), kNaoExiste}},
         {"SomaEmMinusculas", Pacote(), true, QByteArray(), {kFalso + QStringLiteral("; Arquivo MD5 não confere"), kNaoExiste}},
@@ -463,6 +470,7 @@ std::vector<CasoDeRecusa> casosDeRecusa()
          {verificada, QStringLiteral("Versao_do_instalador = 0.0.0.1; Versao_em_uso = ") + kVersaoEmUso, kFalso, kNaoExiste}},
         {"PacoteDeOutroPrograma", outroPacote, true, QByteArray(), {verificada, kFalso + QStringLiteral("; Pacote de outro programa (outro-programa)"), kNaoExiste}},
     };
+    // clang-format on
 }
 
 class Recusas : public ServicoDeAtualizacao, public ::testing::WithParamInterface<CasoDeRecusa>
@@ -553,11 +561,15 @@ TEST_F(ServicoDeAtualizacao, InstaladorRodaUmaCopiaPrivadaSemOAmbienteDoServico)
     EXPECT_EQ(QFileInfo(m_raiz + QStringLiteral("privado")).permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
     EXPECT_EQ(QString::fromUtf8(ler(m_raiz + QStringLiteral("pasta"))).trimmed(), QStringLiteral("/"));
     QStringList ambiente = QString::fromUtf8(ler(m_raiz + QStringLiteral("ambiente"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // clang-format off
     ambiente.removeIf([](const QString &v) { return v.startsWith(QStringLiteral("PWD=")) || v.startsWith(QStringLiteral("SHLVL="))
                                                     || v.startsWith(QStringLiteral("_=")); });
+    // clang-format on
     ambiente.sort();
+    // clang-format off
     EXPECT_EQ(ambiente, (QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"), QStringLiteral("LANG=C.UTF-8"),
                                      QStringLiteral("PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin")}));
+    // clang-format on
 }
 
 // ---- Stops during an installation ------------------------------------------------------------------
@@ -607,8 +619,10 @@ TEST_F(ServicoDeAtualizacao, InstaladorComLinkEhRecusadoEOLinkRemovido)
             ASSERT_EQ(::link(QFile::encodeName(alvo).constData(), QFile::encodeName(instalador()).constData()), 0);
         gravar(soma(), md5(deb) + "\r\n");
         rodarCiclo();
+        // clang-format off
         EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, kFalso + QStringLiteral("; Instalador é um link"), kNaoExiste,
                                                  kDeletaInstalador, kDeletaSoma}));
+        // clang-format on
         EXPECT_FALSE(QFileInfo(instalador()).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(instalador()));
         EXPECT_EQ(ler(alvo), deb) << "o alvo do link fica intacto";
@@ -622,8 +636,10 @@ TEST_F(ServicoDeAtualizacao, FifoNoLugarDoInstaladorEhRecusadoSemTravar)
     ASSERT_EQ(::mkfifo(QFile::encodeName(instalador()).constData(), 0666), 0);
     gravar(soma(), md5("x") + "\r\n");
     rodarCiclo();
+    // clang-format off
     EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, kFalso + QStringLiteral("; Instalador não é um arquivo comum"), kNaoExiste,
                                              kDeletaInstalador, kDeletaSoma}));
+    // clang-format on
     EXPECT_FALSE(QFileInfo::exists(instalador()));
 }
 
@@ -646,9 +662,11 @@ TEST_F(ServicoDeAtualizacao, SemProgramaInstaladoNaoHaInstalacao)
     publicar();
     ASSERT_TRUE(QFile::remove(programaInstalado()));
     rodarCiclo();
+    // clang-format off
     EXPECT_EQ(eventosDoCiclo(), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = True"),
                                              QStringLiteral("Versao_do_instalador = 1.0.0.1; Versao_em_uso = "), kFalso, kNaoExiste,
                                              kDeletaInstalador, kDeletaSoma}));
+    // clang-format on
     EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
     EXPECT_FALSE(QFileInfo::exists(sinalOk()));
 }
@@ -673,8 +691,10 @@ TEST_F(ServicoDeAtualizacao, BytesMovidosEntreMembrosNaoPassamPelaAssinatura)
     rodarCiclo();
     const QStringList linhas = eventosDoCiclo();
     ASSERT_EQ(linhas.size(), 8) << linhas.join(QLatin1Char('|')).toStdString();
+    // clang-format off
     EXPECT_EQ(linhas.mid(0, 4), (QStringList{kAsteriscos, kLigada, QStringLiteral("Verificação da assinatura digital do instalador = False"),
                                              kFalso + QStringLiteral("; Não possui assinatura válida")}));
+    // clang-format on
     EXPECT_TRUE(linhas[4].startsWith(QStringLiteral("Motivo: a assinatura não confere com o conteúdo do pacote"))) << linhas[4].toStdString();
     EXPECT_EQ(linhas.mid(5), (QStringList{kNaoExiste, kDeletaInstalador, kDeletaSoma}));
     EXPECT_FALSE(QFileInfo::exists(marcaInstalada()));
@@ -699,6 +719,7 @@ TEST_F(ServicoDeAtualizacao, ErroNaVerificacaoEhUmaRecusa)
             gravar(soma(), md5(deb) + "\r\n");
         };
     };
+    // clang-format off
     const Caso casos[] = {
         {"sem Version", semVersao("Package: velmora-us\nArchitecture: all\n"),
          {verificada, QStringLiteral("Erro: o pacote não tem o campo Version"), kNaoExiste}},
@@ -717,6 +738,7 @@ TEST_F(ServicoDeAtualizacao, ErroNaVerificacaoEhUmaRecusa)
          },
          {QStringLiteral("Erro: *"), kNaoExiste}},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         c.preparar();
@@ -836,7 +858,7 @@ TEST_F(ServicoDeAtualizacao, ArquivosDoServicoNaoSeguemLinksNemGravamEmArquivoAl
         EXPECT_EQ(ler(alvoDoLog), QByteArray("intocado"));
         EXPECT_EQ(ler(alvoDoSinal), QByteArray("intocado"));
         for (const QString &nome : {log(), sinalOk()}) {
-            struct stat st {};
+            struct stat st = {};
             ASSERT_EQ(::lstat(QFile::encodeName(nome).constData(), &st), 0) << nome.toStdString();
             EXPECT_TRUE(S_ISREG(st.st_mode)) << nome.toStdString();
             EXPECT_EQ(st.st_nlink, 1u) << nome.toStdString();
@@ -935,7 +957,7 @@ TEST_F(ServicoDeAtualizacao, LogEsparsoGrandeNaoEhCopiadoInteiro)
         } else {
             EXPECT_TRUE(copias.isEmpty()) << copias.join(QLatin1Char(' ')).toStdString();
         }
-        struct stat st {};
+        struct stat st = {};
         ASSERT_EQ(::lstat(QFile::encodeName(log()).constData(), &st), 0);
         EXPECT_EQ(st.st_uid, ::geteuid());
         EXPECT_LT(st.st_size, 4096);

@@ -38,8 +38,10 @@ void preencherSegundoTrimestre(TFormObstetrico &form)
 {
     marcar(form, "rbObstIncluirDUM");
     form.controle<QDateEdit>(QStringLiteral("dtpDUMObstetrico"))->setDate(QDate::currentDate().addDays(-195));
+    // clang-format off
     const std::pair<const char *, const char *> medidas[] = {{"nudObstDBP", "74"}, {"nudObstDOF", "95"}, {"nudObstCC", "270"},
                                                              {"nudObstCA", "250"}, {"nudObstUmero", "50"}, {"nudObstFemur", "55"}};
+    // clang-format on
     for (const auto &[nome, valor] : medidas)
         campo(form, nome, valor);
     for (const char *caixa : {"chbIncluirDopplerObstetrico", "chbCitarIPArtUmbilicais", "chbObstCitarRelacaoCFCC", "chbObstCitarRelacaoCFDBP",
@@ -69,8 +71,10 @@ void preencherGemelar(TFormObstetrico &form)
     marcar(form, "chbGemelar");
     marcar(form, "rbSGGestacaoGemelarDicorDiamnio");
     form.controle<QPushButton>(QStringLiteral("btnFeto2"))->click();
+    // clang-format off
     const std::pair<const char *, const char *> medidas[] = {{"nudObstDBP", "70"}, {"nudObstDOF", "90"}, {"nudObstCC", "255"},
                                                              {"nudObstCA", "235"}, {"nudObstUmero", "47"}, {"nudObstFemur", "51"}};
+    // clang-format on
     for (const auto &[nome, valor] : medidas)
         campo(form, nome, valor);
     marcar(form, "chbObstLiqAmnioticoReduzido");

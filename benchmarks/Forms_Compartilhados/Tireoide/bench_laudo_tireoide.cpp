@@ -21,8 +21,10 @@ namespace {
 // Six nodules in both lobes and the isthmus, with categories, puncture suggestions and flow.
 void preencherSeisNodulos(TFormTireoide &form)
 {
+    // clang-format off
     const char *locais[] = {"terço superior do lobo direito", "terço médio do lobo esquerdo", "istmo à direita",
                             "terço inferior do lobo direito", "istmo", "terço inferior do lobo esquerdo"};
+    // clang-format on
     for (int k = 0; k < 6; ++k) {
         const TFormTireoide::Nodulo &n = form.nodulos[size_t(k)];
         n.ativar->setChecked(true);

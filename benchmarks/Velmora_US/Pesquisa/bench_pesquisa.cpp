@@ -15,8 +15,10 @@
 
 namespace {
 
+// clang-format off
 const char *const kPacientes[] = {"ANA_SOUZA", "JOSE_DA_SILVA", "MARIA_LIMA", "PEDRO_ALVES", "JOAO_COSTA",
                                   "CARLA_DIAS", "LUIZ_MELO", "BEATRIZ_RAMOS", "PAULO_NUNES", "LUCIA_REIS"};
+// clang-format on
 
 // 2 years x 12 months x 21 days x 20 reports.
 const QString &pastaDeLaudos()

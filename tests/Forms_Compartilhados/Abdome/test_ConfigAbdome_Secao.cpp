@@ -7,6 +7,7 @@
 // The abdomen section: every key with its default, in the table's order.
 TEST_F(AmbienteDeFormularios, SecaoDoAbdomeTemTodasAsChavesEPadroes)
 {
+    // clang-format off
     const std::vector<std::pair<const char *, const char *>> esperado = {
         {"SaltarLinhasAbdome", "true"},
         {"IncluirTitulosUSAbdome", "true"},
@@ -90,6 +91,7 @@ TEST_F(AmbienteDeFormularios, SecaoDoAbdomeTemTodasAsChavesEPadroes)
         {"Conclusao_Preferida_Ovario_Polimicrocistico", "Ovário %1 com aspecto policístico."},
         {"Conclusao_Preferida_Ovarios_Polimicrocisticos", "Ovários com aspecto policístico."},
     };
+    // clang-format on
     const TSecaoDeConfiguracoes &secao = Secao_ConfiguracoesAbdome();
     EXPECT_EQ(secao.secao(), QStringLiteral("ConfiguracoesAbdome"));
     ASSERT_EQ(secao.itens().size(), esperado.size());

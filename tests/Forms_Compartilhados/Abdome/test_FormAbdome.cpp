@@ -91,12 +91,14 @@ TEST_F(FormAbdomeTeste, TabelaDeSubtiposComoDado)
     EXPECT_EQ(form->cbUsAbdomeSubtipo->currentIndex(), 3);
 
     // Captions of the fifteen section groups.
+    // clang-format off
     const QList<std::pair<const char *, const char *>> captions = {
         {"gbSubtipo_de_Exame", "Subtipo de exame"}, {"gbLimitacoesTecnicas", "Limitações técnicas"}, {"gbFigado", "Fígado"},
         {"gbVesicula", "Vesícula biliar"}, {"gbColedoco", "Vias biliares"}, {"gbPancreas", "Pâncreas"}, {"gbBaco", "Baço"},
         {"gbAorta", "Aorta / retroperitôneo"}, {"gbRins", "Rins e ureteres"}, {"gbAlcasIntestinais", "Alças intestinais"},
         {"gbBexiga", "Bexiga"}, {"gbProstata", "Próstata"}, {"gbUtero", "Útero"}, {"gbOvarios", "Ovários e regiões anexiais"},
         {"gbLiquidoLivre", "Líquido livre"}};
+    // clang-format on
     for (const auto &[nome, titulo] : captions) {
         auto *grupo = findByName<TCategoryPanelGroup>(form.get(), QLatin1String(nome));
         ASSERT_NE(grupo, nullptr);

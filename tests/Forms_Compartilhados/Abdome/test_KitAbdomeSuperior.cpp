@@ -33,10 +33,12 @@ TEST_F(KitAbdomeSuperiorTeste, ReinicioIgualAoFormularioRecemCriado)
 
 TEST_F(KitAbdomeSuperiorTeste, LaudoLiteralDoAbdomeSuperiorComAorta)
 {
+    // clang-format off
     ajustar({{"cbUsAbdomeSubtipo", "US de Abdome Superior (incluindo aorta)"}, {"chbFigadoEsteatotico", "1"}, {"cbFigadoEsteatose", "moderada"},
              {"chbVesiculaCalculoUnico", "1"}, {"rbBacoAumentado", "1"}, {"chbBacoIncluirMedidas", "1"}, {"nudBacoIncluirMedidas1", "130"},
              {"nudBacoIncluirMedidas2", "50"}, {"chbAortaAteromatosa", "1"}, {"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"},
              {"dtpExameAnterior", "05/02/2024"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               QStringLiteral(
                   "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
@@ -69,6 +71,7 @@ TEST_F(KitAbdomeSuperiorTeste, LaudoLiteralDoAbdomeSuperiorComAorta)
 // sentence (" Veia porta ...") leaves one blank between the two, not two.
 TEST_F(KitAbdomeSuperiorTeste, CistosDoFigadoSeguidosDeUmSoEspaco)
 {
+    // clang-format off
     const struct {
         const char *nome;
         std::vector<Ajuste> ajustes;
@@ -87,6 +90,7 @@ TEST_F(KitAbdomeSuperiorTeste, CistosDoFigadoSeguidosDeUmSoEspaco)
          {{"chbFigadoNoduloSolido", "1"}, {"cbFigadoNoduloSolido3", "segmento VI"}, {"chbFigadoCalcificacao", "1"}},
          "situado no segmento VI. Nota-se calcificação grosseira"},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         form->btnReiniciar->click();
@@ -148,10 +152,12 @@ TEST_F(KitAbdomeSuperiorTeste, ChaveForaDaSecaoDoBancoEhErro)
 TEST_F(KitAbdomeSuperiorTeste, TextoDigitadoChegaEscapadoAoLaudo)
 {
     // Editable lists: the typed text, braces and backslash included, is escaped.
+    // clang-format off
     ajustar({{"cbUsAbdomeSubtipo", "US de Abdome Superior (incluindo aorta)"}, {"chbFigadoCistoSimples", "1"},
              {"cbFigadoCistoSimples", "lobo {dir}\\par x"}, {"cbFigadoDimensoes", "aumentadas {}\\"}, {"rbBacoAumentado", "1"},
              {"cbBacoAumentadoEcotextura", "ecotextura \\b {grosseira}"}, {"rbAneurismaAortico", "1"}, {"cbAneurismaAorticoTipo", "{sacular}"},
              {"chbIncluirSistemaPorta", "1"}, {"chbIncluirDopplerSistemaPorta", "1"}, {"cbFluxoVeiaPorta", "hepato\\fugal"}});
+    // clang-format on
     // Settings the physician types: a title and a preferred conclusion.
     TituloUSAbdomeSuperior = QStringLiteral("Abdome {superior}");
     ConclusaoPreferidaHepatopatiaCronica = QStringLiteral("Hepatopatia \\b crônica}.");

@@ -45,10 +45,12 @@ protected:
     // physician types them (80 x 40 x 40 mm, 4 mm, 20 x 20 x 20 mm), then the case's own controls.
     static std::vector<Ajuste> pelve(std::vector<Ajuste> ajustes)
     {
+        // clang-format off
         std::vector<Ajuste> r = {{"cbUsAbdomeSubtipo", "US de Pelve Feminina Transvaginal"},
                                  {"nudUtero1", "80"}, {"nudUtero2", "40"}, {"nudUtero3", "40"}, {"nudUteroEndometrio", "4"},
                                  {"nudOvarioDireito1", "20"}, {"nudOvarioDireito2", "20"}, {"nudOvarioDireito3", "20"},
                                  {"nudOvarioEsquerdo1", "20"}, {"nudOvarioEsquerdo2", "20"}, {"nudOvarioEsquerdo3", "20"}};
+        // clang-format on
         r.insert(r.end(), ajustes.begin(), ajustes.end());
         return r;
     }
@@ -59,6 +61,7 @@ TEST_F(KitPelveFemininaTeste, Utero)
 {
     const QStringList ovarios = {kOvarioD + QLatin1Char(' ') + kTextura, kOvarioE + QLatin1Char(' ') + kTextura};
     const auto corpo = [&](const QStringList &utero) { return utero + ovarios + QStringList{kSemLiquido}; };
+    // clang-format off
     verificarLaudos({
         {"perguntas de medidas esquecidas, \"Não\" a todas",
          {{"cbUsAbdomeSubtipo", "US de Pelve Feminina Transvaginal"}},
@@ -179,6 +182,7 @@ TEST_F(KitPelveFemininaTeste, Utero)
                 QStringLiteral("Sinais compatíveis com processo inflamatório endocervical (cervicite)."),
                 QStringLiteral("Cistos de retenção no colo uterino."), QStringLiteral("D.I.U. na cavidade uterina."), kRestante})},
     });
+    // clang-format on
 }
 
 TEST_F(KitPelveFemininaTeste, DataDaUltimaMenstruacao)
@@ -190,6 +194,7 @@ TEST_F(KitPelveFemininaTeste, DataDaUltimaMenstruacao)
                                kSemLiquido};
     const QString menopausa = QStringLiteral("Você assinalou \"MENOPAUSADA\" mas informou uma DUM há menos de 1 ano. Corrija uma das duas opções.");
     const std::string dataDeHoje = hoje().toStdString(), amanha = hoje(1).toStdString();
+    // clang-format off
     verificarLaudos({
         {"data exata de hoje", pelve({{"rbUteroIdadeFertil", "1"}, {"chbUsarDUM", "1"}, {"dtpDUM", dataDeHoje.c_str()}}),
          laudo(kTransvaginal, QStringList{QStringLiteral("D.U.M.: ") + hoje()} + resto, {kNormal})},
@@ -200,8 +205,10 @@ TEST_F(KitPelveFemininaTeste, DataDaUltimaMenstruacao)
         {"há 2 semanas", pelve({{"rbUteroIdadeFertil", "1"}, {"chbUsarDUM", "1"}, {"rbDUM_Ha_N_Dias", "1"}, {"cbDumValor", "2"}, {"cbDUMUnidades", "semanas"}}),
          laudo(kTransvaginal, QStringList{QStringLiteral("D.U.M.: há 2 semanas.")} + resto, {kNormal})},
     });
+    // clang-format on
     const QStringList restoNaMenopausa = {kUteroNormal, kEndometrio, kOvarioD + QLatin1Char(' ') + kTextura, kOvarioE + QLatin1Char(' ') + kTextura,
                                           kSemLiquido};
+    // clang-format off
     verificarLaudos({
         {"menopausa com data de um mês: mensagem", pelve({{"chbUsarDUM", "1"}}), QString(), {}, {menopausa.toUtf8().constData()}},
         {"menopausa há 11 meses: mensagem", pelve({{"chbUsarDUM", "1"}, {"rbDUM_Ha_N_Dias", "1"}, {"cbDumValor", "11"}, {"cbDUMUnidades", "meses"}}),
@@ -213,6 +220,7 @@ TEST_F(KitPelveFemininaTeste, DataDaUltimaMenstruacao)
         {"menopausa há 1 ano", pelve({{"chbUsarDUM", "1"}, {"rbDUM_Ha_N_Dias", "1"}, {"cbDumValor", "1"}, {"cbDUMUnidades", "anos"}}),
          laudo(kTransvaginal, QStringList{QStringLiteral("D.U.M.: há aproximadamente 1 ano.")} + restoNaMenopausa, {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(KitPelveFemininaTeste, ConfiguracoesDoUtero)
@@ -237,6 +245,7 @@ TEST_F(KitPelveFemininaTeste, ConfiguracoesDoUtero)
     gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesAbdome]\r\nMiomasUmaMedida=false\r\nDescreverMiomasComoLista=true\r\n"
                                                     "CitarValoresNormaisUtero=false\r\nEndometrioUsarMedidasSubmilimetricas=true\r\n");
     criarFormulario();
+    // clang-format off
     verificarLaudos({{"lista de miomas com duas medidas",
                       pelve({{"chbUteroNodulos", "1"}, {"chbCitarMioma4", "1"}, {"nudUteroMultiplosNodulos1a", "10"}, {"nudUteroMultiplosNodulos1b", "8"},
                              {"nudUteroMultiplosNodulos4a", "22"}, {"nudUteroMultiplosNodulos4b", "18"}, {"cbUteroMultiplosNodulos4Local", "ístmica"},
@@ -249,6 +258,7 @@ TEST_F(KitPelveFemininaTeste, ConfiguracoesDoUtero)
                                         QStringLiteral("Endométrio regular, homogêneo, com espessura de 0,45 cm.")}
                                 + ovarios,
                             {QStringLiteral("Útero com nódulos miometriais (prováveis miomas)."), kRestante})}});
+    // clang-format on
 }
 
 TEST_F(KitPelveFemininaTeste, Ovarios)
@@ -266,6 +276,7 @@ TEST_F(KitPelveFemininaTeste, Ovarios)
                                          "até 90,0 cm³). ")
         + kHomogeneo;
     const auto corpo = [&](const QStringList &ovarios) { return QStringList{utero, kEndometrio} + ovarios + QStringList{kSemLiquido}; };
+    // clang-format off
     verificarLaudos({
         {"folículo na menopausa: mensagem",
          pelve({{"chbOvarioDireitoCisto1", "1"}, {"cbOvarioDireitoCisto1a", "folículo"}}), QString(), {},
@@ -357,12 +368,15 @@ TEST_F(KitPelveFemininaTeste, Ovarios)
                       QStringLiteral("Os ovários apresentam mobilidade reduzida e topografia medianizada.")}),
                {QStringLiteral("Ovários medianizados e fixos."), QStringLiteral("Imagem compatível com hidrossalpinge à direita."), kRestante})},
     });
+    // clang-format on
 
     // Polycystic ovaries ticked in menopause ask before the conclusion; "Sim" stops.
+    // clang-format off
     verificarLaudos({{"policísticos na menopausa, \"Sim\"",
                       pelve({{"chbOvarioDirPolimicrocistico", "1"}, {"chbOvarioEsqPolimicrocistico", "1"}}), QString(), {ID_SIM},
                       {"Você assinalou \"ovários polimicrocísticos\", \r\nmas também assinalou \"menopausa\".\r\nDeseja rever essas seleções "
                        "agora antes de gerar o laudo?"}}});
+    // clang-format on
 }
 
 TEST_F(KitPelveFemininaTeste, DopplerDasArteriasUterinasEOvarianas)
@@ -375,6 +389,7 @@ TEST_F(KitPelveFemininaTeste, DopplerDasArteriasUterinasEOvarianas)
     };
     const QString fim = Finaliza_Tabela_em_RTF(QStringLiteral("276"));
     const QStringList ovarios = {kOvarioD + QLatin1Char(' ') + kTextura, kOvarioE + QLatin1Char(' ') + kTextura};
+    // clang-format off
     verificarLaudos({
         {"artérias uterinas com I.R. e I.P.",
          pelve({{"chbAbdomeIncluirDopplerUterino", "1"}, {"chbCitarIRArtUterinaD", "1"}, {"chbCitarIPArtUterinaE", "1"}, {"nudIPArtUterinaE", "1,62"}}),
@@ -408,11 +423,13 @@ TEST_F(KitPelveFemininaTeste, DopplerDasArteriasUterinasEOvarianas)
          {ID_NAO},
          {"Citar região anexial direita livre?"}},
     });
+    // clang-format on
 }
 
 TEST_F(KitPelveFemininaTeste, EndometrioseELiquidoLivre)
 {
     const QStringList pelve_ = {kUteroNormal, kEndometrio, kOvarioD + QLatin1Char(' ') + kTextura, kOvarioE + QLatin1Char(' ') + kTextura};
+    // clang-format off
     verificarLaudos({
         {"placa 2 sozinha",
          pelve({{"chbPesquisaDeEndometriose", "1"}, {"chbEndometriosePlacaRetoSigmoide2", "1"}}),
@@ -461,10 +478,12 @@ TEST_F(KitPelveFemininaTeste, EndometrioseELiquidoLivre)
          laudo(kTransvaginal, pelve_ + QStringList{QStringLiteral("Nota-se pequena quantidade de líquido livre no fundo de saco retrouterino.")},
                {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(KitPelveFemininaTeste, InterlocksDoUteroEDosOvarios)
 {
+    // clang-format off
     verificarInterlocks({
         {"idade fértil nos ovários marca a do útero e habilita a gesta",
          {{"rbOvarioIdadeFertil", "1"}},
@@ -524,6 +543,7 @@ TEST_F(KitPelveFemininaTeste, InterlocksDoUteroEDosOvarios)
          {{"nudPlacaRetosigmoide2Medida1", -1, 1}, {"nudPlacaRetosigmoideMedida1", -1, 0}, {"cbPlacaRetrocervicalExtensao", -1, 1}}},
     },
                         [this] { ajustar({{"cbUsAbdomeSubtipo", "US de Pelve Feminina Transvaginal"}}); });
+    // clang-format on
 }
 
 TEST_F(KitPelveFemininaTeste, FlagsDasRegioesAnexiaisECoresEAlturas)
@@ -573,12 +593,14 @@ protected:
 // One female-pelvis report typed out whole, tags included.
 TEST_F(KitPelveFemininaComTagsTeste, LaudoLiteralDaPelveTransvaginal)
 {
+    // clang-format off
     ajustar(pelve({{"rbUteroIdadeFertil", "1"}, {"chbUsarDUM", "1"}, {"rbDUM_Ha_N_Dias", "1"}, {"cbDumValor", "2"}, {"cbDUMUnidades", "semanas"},
                    {"nudUtero1", "95"}, {"nudUtero2", "52"}, {"nudUtero3", "48"}, {"chbUteroNodulos", "1"}, {"nudUteroMultiplosNodulos1a", "23"},
                    {"cbUteroMultiplosNodulos1Tipo", "intramural"}, {"cbUteroMultiplosNodulos1Local", "corporal anterior"}, {"nudUteroEndometrio", "9"},
                    {"cbPadraoEndometrial", "secretor"}, {"chbOvarioEsquerdoCisto1", "1"}, {"cbOvarioEsquerdoCisto1a", "corpo lúteo"},
                    {"nudOvarioEsquerdoCisto1", "21"}, {"cbDopplerCisto1Esq", "fluxo periférico exuberante"}, {"nudIRCisto1Esq", "0,48"},
                    {"cbLiquidoLivre", "no fundo de saco retrouterino"}}));
+    // clang-format on
     EXPECT_EQ(gerar(),
               QStringLiteral(
                   "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"

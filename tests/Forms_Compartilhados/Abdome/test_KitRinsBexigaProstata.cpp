@@ -66,6 +66,7 @@ protected:
 TEST_F(KitRinsBexigaProstataTeste, Rins)
 {
     const QString titulo = kUrinario;
+    // clang-format off
     verificarLaudos({
         {"rim direito ausente",
          {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário"}, {"chbAusenciaDoRimD", "1"}},
@@ -208,6 +209,7 @@ TEST_F(KitRinsBexigaProstataTeste, Rins)
                 kBexigaEMeatos},
                {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(KitRinsBexigaProstataTeste, MedidasDosRinsEmCentimetros)
@@ -215,6 +217,7 @@ TEST_F(KitRinsBexigaProstataTeste, MedidasDosRinsEmCentimetros)
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     criarFormulario();
     ASSERT_EQ(form->Unidade_Aplicada_nos_Controles(), QStringLiteral("cm"));
+    // clang-format off
     verificarLaudos({
         {"rim direito de 10 x 4 x 3 cm, sem volume quando a configuração o desliga",
          {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário"}, {"chbAbdomeIncluirMedidasRins", "1"}, {"nudComprimentoRimDireito", "10"},
@@ -228,7 +231,9 @@ TEST_F(KitRinsBexigaProstataTeste, MedidasDosRinsEmCentimetros)
                {QStringLiteral("Rim esquerdo não caracterizado."), kRestante})},
     },
                     [] { Citar_Volume_Renal = QStringLiteral("false"); });
+    // clang-format on
     Citar_Volume_Renal = QStringLiteral("true");
+    // clang-format off
     verificarLaudos({
         {"próstata de 3 cm e volume vesical a partir de 15 x 12 x 11 cm",
          {{"cbUsAbdomeSubtipo", "US da Próstata"}, {"nudProstata1", "3"}, {"nudProstata2", "3"}, {"nudProstata3", "3"},
@@ -239,16 +244,20 @@ TEST_F(KitRinsBexigaProstataTeste, MedidasDosRinsEmCentimetros)
                 kResiduoAusente},
                {kVolume14})},
     });
+    // clang-format on
 }
 
 TEST_F(KitRinsBexigaProstataTeste, DopplerDasArteriasRenais)
 {
+    // clang-format off
     const std::vector<Ajuste> relacao = {{"cbUsAbdomeSubtipo", "Doppler de artérias renais (com aorta, sem bexiga)"},
                                          {"chbCitarRelacaoVPSAARenaisVPSAorta", "1"}, {"nudVPSARenalDir", "150"}, {"nudVPSARenalEsq", "120"}};
+    // clang-format on
     const auto com = [](std::vector<Ajuste> base, std::initializer_list<Ajuste> mais) {
         base.insert(base.end(), mais);
         return base;
     };
+    // clang-format off
     verificarLaudos({
         {"relação VPS renal / aorta",
          com(relacao, {{"chbCitarVPSDopplerAorta", "1"}, {"nudDopplerAortaVPS", "60"}}),
@@ -313,11 +322,13 @@ TEST_F(KitRinsBexigaProstataTeste, DopplerDasArteriasRenais)
                                "aceleração normais.\\par \\b A. Segmentar Med. Esq:\\b0  Aceleração = 3,0 m/s²")},
                {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(KitRinsBexigaProstataTeste, AlcasEBexiga)
 {
     const QString total = QStringLiteral("Ultrassonografia do Abdome Total");
+    // clang-format off
     const QStringList superior = {
         QStringLiteral("Fígado com dimensões normais, contornos regulares, bordas finas e ecotextura homogênea. Veia porta e veias hepáticas "
                        "com calibre e trajeto habituais."),
@@ -369,10 +380,12 @@ TEST_F(KitRinsBexigaProstataTeste, AlcasEBexiga)
           "Parece que você se esqueceu de fornecer as medidas do OVÁRIO DIREITO.\r\n\r\nQuer rever isso agora antes de gerar o laudo?",
           "Parece que você se esqueceu de fornecer as medidas do OVÁRIO ESQUERDO.\r\n\r\nQuer rever isso agora antes de gerar o laudo?"}},
     });
+    // clang-format on
 }
 
 TEST_F(KitRinsBexigaProstataTeste, Prostata)
 {
+    // clang-format off
     verificarLaudos({
         {"medidas esquecidas, \"Não\": segue com 4,0 cm",
          {{"cbUsAbdomeSubtipo", "US da Próstata"}},
@@ -437,6 +450,7 @@ TEST_F(KitRinsBexigaProstataTeste, Prostata)
          {},
          {"O volume vesical pré miccional não pode ser zero.\n\rPor favor informe um volume ou marque a opção \"Não citar\""}},
     });
+    // clang-format on
 }
 
 TEST_F(KitRinsBexigaProstataTeste, ConfiguracoesDaProstataEDoResiduo)
@@ -448,6 +462,7 @@ TEST_F(KitRinsBexigaProstataTeste, ConfiguracoesDaProstataEDoResiduo)
         QString medidas, residuoTexto, conclusao;
     };
     const QString peso = QStringLiteral("Medidas: 4,0 x 4,0 x 4,0 cm. Peso estimado em 33,5 g (normal até 25,0 g).");
+    // clang-format off
     const QList<Caso> casos = {
         {"em gramas", QStringLiteral("g"), QStringLiteral("true"), QStringLiteral("false"), QStringLiteral("true"), QStringLiteral("30"), "80",
          peso, QStringLiteral("Resíduo vesical pós-miccional pequeno (80 cm³)."), QStringLiteral("Aumento prostático.")},
@@ -464,6 +479,7 @@ TEST_F(KitRinsBexigaProstataTeste, ConfiguracoesDaProstataEDoResiduo)
          QStringLiteral("true"), QStringLiteral("100"), "101", kMedidas4, QStringLiteral("Resíduo vesical pós-miccional moderado (101 cm³)."),
          QStringLiteral("Aumento prostático.")},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         UnidadeMedidaDaProstata = c.unidade;
@@ -471,9 +487,11 @@ TEST_F(KitRinsBexigaProstataTeste, ConfiguracoesDaProstataEDoResiduo)
         NaoUsarAumentoProstatico = c.naoUsarAumento;
         ProstataNormalConcluirComVolume = c.concluirComVolume;
         VolMaxResiduo = c.residuoMaximo;
+        // clang-format off
         verificarLaudos({{"", {{"cbUsAbdomeSubtipo", "US da Próstata"}, {"nudVolResiduo", c.residuo}},
                           laudo(kProstata, {kBexiga, kProstataDefault, c.medidas, kVesiculas, c.residuoTexto}, {c.conclusao}), {ID_NAO},
                           {kPerguntaProstata}}});
+        // clang-format on
     }
 
     // A prostate limit stored as "25,5" reads as its default and every report still comes out.
@@ -486,6 +504,7 @@ TEST_F(KitRinsBexigaProstataTeste, ConfiguracoesDaProstataEDoResiduo)
 
 TEST_F(KitRinsBexigaProstataTeste, InterlocksDosRinsEDaProstata)
 {
+    // clang-format off
     verificarInterlocks({
         {"vários cistos depois dos cistos 1 e 3",
          {{"chbRinsCisto1", "1"}, {"chbRinsCisto3", "1"}, {"chbRinsMultiplosCistos", "1"}},
@@ -535,6 +554,7 @@ TEST_F(KitRinsBexigaProstataTeste, InterlocksDosRinsEDaProstata)
          {{"cbUsAbdomeSubtipo", "US de Aparelho Urinário e Pelve Masculina"}, {"chbProstataTransretal", "1"}},
          {{"chbNaoCitarBexiga", 0, -1}, {"chbProstataBiopsia", 0, 1}}},
     });
+    // clang-format on
 }
 
 TEST_F(KitRinsBexigaProstataTeste, LadosTrocaDeSubtipoEVolumesDaBexiga)
@@ -562,8 +582,10 @@ TEST_F(KitRinsBexigaProstataTeste, LadosTrocaDeSubtipoEVolumesDaBexiga)
 
     // The ratio box switches a subtype without the aorta to the renal Doppler with the same pelvis.
     form->btnReiniciar->click();
+    // clang-format off
     ajustar({{"cbUsAbdomeSubtipo", "US de Aparelho Urinário e Pelve Feminina Transvaginal"}, {"chbAbdomeIncluirDopplerRins", "1"},
              {"chbCitarRelacaoVPSAARenaisVPSAorta", "1"}});
+    // clang-format on
     EXPECT_EQ(form->cbUsAbdomeSubtipo->currentText(), QStringLiteral("Doppler de artérias renais (com aorta e pelve feminina)"));
     EXPECT_TRUE(controle("gbAorta")->isVisibleTo(form.get()));
     ajustar({{"cbUsAbdomeSubtipo", "US de Abdome Total"}, {"chbCitarRelacaoVPSAARenaisVPSAorta", "0"}, {"chbCitarRelacaoVPSAARenaisVPSAorta", "1"}});
@@ -577,8 +599,10 @@ TEST_F(KitRinsBexigaProstataTeste, LadosTrocaDeSubtipoEVolumesDaBexiga)
     EXPECT_EQ(controle<TCampoNumerico>("nudVolResiduo")->Text(), QStringLiteral("1037"));
     // A click into the pre-void volume changes nothing; a number typed into it puts its diameters
     // back to 80, and the volume keeps it.
+    // clang-format off
     ajustar({{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}, {"chbNaoIncluirVolumePreMiccional", "0"},
              {"nudVolPreMiccionalMedida1", "90"}});
+    // clang-format on
     EXPECT_EQ(controle<TCampoNumerico>("nudVolPreMiccional")->Text(), QStringLiteral("302"));
     auto *preMiccional = controle<TCampoNumerico>("nudVolPreMiccional");
     form->show();
@@ -630,6 +654,7 @@ protected:
 // One urinary-tract report typed out whole, tags included.
 TEST_F(KitAparelhoUrinarioComTagsTeste, LaudoLiteralDoAparelhoUrinarioEProstata)
 {
+    // clang-format off
     ajustar({{"cbUsAbdomeSubtipo", "US de Aparelho Urinário e Pelve Masculina"}, {"chbRinsCisto1", "1"}, {"nudRinsCisto1", "15"},
              {"cbRinsCisto1a", "pólo superior"}, {"cbRinsCisto1b", "rim direito"}, {"chbRinsCalculo1", "1"}, {"nudRinsCalculo1", "6"},
              {"cbRinsCalculo1a", "inferior"}, {"cbRinsCalculo1b", "rim esquerdo"}, {"cbHidronefroseEsq", "discreta"},
@@ -637,6 +662,7 @@ TEST_F(KitAparelhoUrinarioComTagsTeste, LaudoLiteralDoAparelhoUrinarioEProstata)
              {"rbBexigaTrabeculada", "1"}, {"nudProstata1", "52"}, {"nudProstata2", "45"}, {"nudProstata3", "41"},
              {"chbCitarProtrusaoProstaticaIntravesical", "1"}, {"nudProtrusaoProstaticaIV", "8"}, {"chbCitarGrauPPI", "1"},
              {"nudResiduoMedida1", "60"}, {"nudResiduoMedida2", "50"}, {"nudResiduoMedida3", "40"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               QStringLiteral(
                   "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"

@@ -124,6 +124,7 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
         + QStringLiteral(" (normal até 5,0 cm³). ") + frasePadrao("Frase_Ovario_Ecotextura_Normal_do_Parenquima");
     const QString semLiquido = p + frasePadrao("Frase_Ausencia_de_Liquido_Livre_no_Abdome");
     const QString semLiquidoNaPelve = p + frasePadrao("Frase_Ausencia_de_Liquido_Livre_na_Pelve");
+    // clang-format off
     const QList<Caso> casos = {
         {0, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior},
         {1, QStringLiteral(" Ultrassonografia do Abdome Superior"), abdome, normal, superior + aorta + linfonodos},
@@ -152,16 +153,19 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
         // A normal prostate exam ends its conclusion with the prostate volume sentence instead.
         {18, QStringLiteral(" Ultrassonografia da Bexiga e Próstata"), abdome, volumeNormal, bexiga + prostata},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.indice);
         form->btnReiniciar->click();
         form->cbUsAbdomeSubtipo->setCurrentIndex(c.indice);
         // The measures are typed, so no forgotten-measures question interrupts.
         const bool mm = form->Unidade_Aplicada_nos_Controles() == QLatin1String("mm");
+        // clang-format off
         const QList<std::pair<QStringList, double>> medidas = {
             {{"nudProstata1", "nudProstata2", "nudProstata3"}, 3.0}, {{"nudUtero1"}, 8.0}, {{"nudUtero2", "nudUtero3"}, 4.0},
             {{"nudUteroEndometrio"}, 0.4},
             {{"nudOvarioDireito1", "nudOvarioDireito2", "nudOvarioDireito3", "nudOvarioEsquerdo1", "nudOvarioEsquerdo2", "nudOvarioEsquerdo3"}, 2.0}};
+        // clang-format on
         for (const auto &[nomes, cm] : medidas)
             for (const QString &nome : nomes) {
                 TCampoNumerico *campo = form->findChild<TCampoNumerico *>(nome);

@@ -209,6 +209,7 @@ protected:
 
 TEST_F(LaudoAbdomeSuperiorTeste, LimitacoesEFigado)
 {
+    // clang-format off
     rodar({
         {"exame normal", {}, {}, {}},
         {"meteorismo e obesidade",
@@ -303,10 +304,12 @@ TEST_F(LaudoAbdomeSuperiorTeste, LimitacoesEFigado)
          {"Nódulos hepáticos."},
          " #nodulo_hepatico"},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoAbdomeSuperiorTeste, SistemaPorta)
 {
+    // clang-format off
     rodar({
         {"calibre portal sem Doppler; a veia esplênica vai para o pâncreas",
          {{"chbIncluirSistemaPorta", "1"}, {"chbCitarCalibreVeiaPorta", "1"}, {"nudCalibreVeiaPorta", "12"}, {"chbCitarCalibreVeiaEsplenica", "1"},
@@ -358,12 +361,14 @@ TEST_F(LaudoAbdomeSuperiorTeste, SistemaPorta)
          true,
          " Ultrassonografia do Abdome Superior \\par Doppler do Sistema Porta"},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoAbdomeSuperiorTeste, VesiculaEViasBiliares)
 {
     const char *const ectasiado = NOVA "Colédoco ectasiado, com calibre de 0,5 cm. Não é possível caracterizar fatores obstrutivos ou conteúdo anômalo "
                                        "em seu lúmen.";
+    // clang-format off
     rodar({
         {"cálculo único",
          {{"chbVesiculaCalculoUnico", "1"}, {"nudVesiculaCalculoUnico", "12"}},
@@ -469,12 +474,14 @@ TEST_F(LaudoAbdomeSuperiorTeste, VesiculaEViasBiliares)
          {"Dilatação de vias biliares intra-hepáticas.", "Ectasia do colédoco."},
          " #dilatacao_de_vias_biliares_intrahepaticas #dilatacao_de_vias_biliares_extrahepaticas"},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoAbdomeSuperiorTeste, PancreasBacoEAorta)
 {
     const char *const aumentado = NOVA "Baço com dimensões aumentadas, contornos regulares e ecotextura homogênea. Mede 9,0 x 6,0 cm em seu maior e "
                                        "menor eixo.";
+    // clang-format off
     rodar({
         {"parcialmente acessível, cabeça e cauda",
          {{"rbPancreasParcialmenteAcessivel", "1"}, {"chbMedidaPancreasCabeca", "1"}, {"chbMedidaPancreasCauda", "1"}, {"nudMedidaPancreasCauda", "12"}},
@@ -587,6 +594,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, PancreasBacoEAorta)
          {{Aorta, AORTA_NORMAL " A avaliação da aorta abdominal com Doppler demonstra curvas espectrais preservadas." LINFONODOS}},
          {}},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoAbdomeSuperiorTeste, LembretesDeColecistectomiaEEsplenectomia)
@@ -662,6 +670,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, ConclusoesPreferidasComOuSemPontoFinal)
     ConclusaoPreferidaEsteatose = QStringLiteral("Esteatose hepática");
     ConclusaoPreferidaHepatopatiaCronica = QStringLiteral("Hepatopatia crônica. ");
     ConclusaoPreferidaColecistectomia = QStringLiteral("Status pós-colecistectomia");
+    // clang-format off
     rodar({
         {"esteatose", {{"chbFigadoEsteatotico", "1"}},
          {{Figado, NOVA "Fígado com dimensões normais, contornos regulares, bordas finas e ecogenicidade difusamente aumentada, sugerindo "
@@ -673,6 +682,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, ConclusoesPreferidasComOuSemPontoFinal)
           {Vesicula, NOVA "Vesícula biliar não caracterizada (status pós-cirúrgico)."}},
          {"Hepatopatia crônica. . ", "Status pós-colecistectomia."}, " #hepatopatia_cronica #colecistectomia"},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoAbdomeSuperiorTeste, MedidasEmCentimetrosEIndiceEsplenicoAcimaDeMil)
@@ -777,6 +787,7 @@ struct CasoDeInterlock {
 
 TEST_F(LaudoAbdomeSuperiorTeste, InterlocksDasSecoes)
 {
+    // clang-format off
     const std::vector<CasoDeInterlock> casos = {
         {"estado inicial",
          {},
@@ -873,6 +884,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, InterlocksDasSecoes)
          {{"chbCitarDopplerNormalDaAorta", "1"}, {"chbCitarVPSDopplerAorta", "1"}},
          {{"chbCitarVPSDopplerAorta", 1, 1}, {"nudDopplerAortaVPS", -1, 1}}},
     };
+    // clang-format on
     for (const CasoDeInterlock &c : casos) {
         SCOPED_TRACE(c.nome);
         form->btnReiniciar->click();
@@ -931,6 +943,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, AlturasDoFigadoComSistemaPortaEListas)
     EXPECT_EQ(dimensoes->width(), 90);
 
     // Items of the lists, as the physician chooses them.
+    // clang-format off
     const std::pair<const char *, QStringList> listas[] = {
         {"cbFigadoEsteatose", {QStringLiteral("grau não especificado"), QStringLiteral("discreta"), QStringLiteral("moderada"), QStringLiteral("acentuada")}},
         {"cbFigadoDimensoes",
@@ -943,6 +956,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, AlturasDoFigadoComSistemaPortaEListas)
          {QStringLiteral("infrarrenal"), QStringLiteral("no terço médio"), QStringLiteral("no terço proximal"), QStringLiteral("no terço distal"),
           QStringLiteral("junto à bifurcação")}},
     };
+    // clang-format on
     for (const auto &[nome, itens] : listas) {
         auto *l = controle<QComboBox>(nome);
         QStringList atuais;

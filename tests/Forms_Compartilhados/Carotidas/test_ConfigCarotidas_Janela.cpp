@@ -48,9 +48,11 @@ TEST_F(JanelaCarotidasTeste, MostraOsValoresGuardados)
         EXPECT_FALSE(j.Configuracoes_foram_alteradas);
         j.hide();
     }
+    // clang-format off
     gravarNoArquivo({{"NaoExibirTabelaCarotidas", "auto"}, {"IncluirVertebraisNoLaudo", "false"}, {"NaoCitarVelVertebrais", "false"},
                      {"Layout_da_Tabela", "outro"}, {"TabelaCarotidasComBordasVisiveis", "TRUE"}, {"IncluirTituloUSCarotidas", "false"},
                      {"EspessuraMedioIntimalNormal", "0,95"}});
+    // clang-format on
     TFormConfigCarotidas j;
     j.show();
     EXPECT_EQ(em<QComboBox>(&j, "cbExibirTabelaVelocidades")->currentIndex(), 1);
@@ -76,8 +78,10 @@ TEST_F(JanelaCarotidasTeste, RegrasDaTabelaEDasVertebrais)
     TFormConfigCarotidas j;
     j.show();
     auto *tabela = em<QComboBox>(&j, "cbExibirTabelaVelocidades");
+    // clang-format off
     const char *opcoes[] = {"rbTabelaCarotidasComBordasVisiveis", "rbTabelaCarotidasSemBordasVisiveis", "gbLayout", "rbLayoutTabelaSistoleDiastole",
                             "rbLayoutTabelaDireitaEsquerda", "chbNaoCitarVelCarExternas", "chbNaoCitarVelVertebrais"};
+    // clang-format on
     tabela->setCurrentIndex(2);
     EXPECT_TRUE(j.Configuracoes_foram_alteradas);
     for (const char *o : opcoes)
@@ -176,9 +180,11 @@ TEST_F(JanelaCarotidasTeste, EspessuraNormalQueNaoEhNumeroERecusada)
 
 TEST_F(JanelaCarotidasTeste, ResetarPoeOsPadroes)
 {
+    // clang-format off
     gravarNoArquivo({{"NaoExibirTabelaCarotidas", "true"}, {"IncluirVertebraisNoLaudo", "false"}, {"NaoCitarVelCarExternas", "false"},
                      {"TabelaCarotidasComBordasVisiveis", "true"}, {"Layout_da_Tabela", "DIREITA_ESQUERDA"}, {"EspessuraMedioIntimalNormal", "1,2"},
                      {"IncluirReferenciaConsenso", "true"}, {"SaltarLinhasCarotidas", "false"}, {"TituloUSCarotidas", "X"}});
+    // clang-format on
     TFormConfigCarotidas j;
     j.show();
     em<QPushButton>(&j, "btResetarConfiguracoesCarotidas")->click();

@@ -87,6 +87,7 @@ TEST_F(ConfigCarotidasSecaoTeste, EspessuraNormalQueORelatorioAceita)
 // Every phrase the report reads, with its built-in text, in the bank's order.
 TEST_F(ConfigCarotidasSecaoTeste, FrasesDaSecaoCaractereACaractere)
 {
+    // clang-format off
     const std::pair<const char *, const char *> frases[] = {
         {"_Frase_Introdutoria_Carotidas", ""},
         {"Frase__Inicial_Laudo_Carotidas", "Foram avaliadas as artérias carótidas comuns, carótidas internas, carótidas externas e artérias vertebrais."},
@@ -136,6 +137,7 @@ TEST_F(ConfigCarotidasSecaoTeste, FrasesDaSecaoCaractereACaractere)
         {"Frase_Tabela_Relacao_ACI_ACC_Esq", "\\b Relação ACI/ACC E.\\b0"},
         {"Frase_Titulo_da_Tabela_de_Velocidades", "VELOCIDADES MENSURADAS (cm/s):"},
     };
+    // clang-format on
     const QString secao = QStringLiteral("Frases_Carotidas");
     QStringList chaves;
     for (const auto &[chave, texto] : frases) {

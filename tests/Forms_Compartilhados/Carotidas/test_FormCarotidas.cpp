@@ -66,9 +66,11 @@ TEST_F(FormCarotidasTeste, ItensPadroesELimites)
         EXPECT_EQ(controle<QCheckBox>(n("chbEspessuraMedioIntimal%1"))->text(), QStringLiteral("citar espessura do complexo mediointimal:  "));
     }
     struct Vel { const char *nome; const char *texto; double maximo; };
+    // clang-format off
     const Vel vels[] = {{"nudVelSistCarComumDir", "90", 300}, {"nudVelDiastCarComumEsq", "15", 300}, {"nudVelSistCarInternaEsq", "60", 500},
                         {"nudVelDiastCarInternaDir", "20", 300}, {"nudVelSistCarExternaDir", "80", 300}, {"nudVelDiastCarExternaEsq", "20", 300},
                         {"nudVelSistVertebralEsq", "50", 300}, {"nudVelDiastVertebralDir", "15", 300}};
+    // clang-format on
     for (const Vel &v : vels) {
         auto *c = controle<TCampoNumerico>(v.nome);
         EXPECT_EQ(c->Text(), QLatin1String(v.texto)) << v.nome;
@@ -81,6 +83,7 @@ TEST_F(FormCarotidasTeste, ItensPadroesELimites)
 
 TEST_F(FormCarotidasTeste, Interlocks)
 {
+    // clang-format off
     verificarInterlocks({
         {"placa desmarca ausência e mínimas e habilita os detalhes",
          {{"chbCarComumDirPlacasMinimas", "1"}, {"chbPlacaCarComumDir", "1"}},
@@ -102,6 +105,7 @@ TEST_F(FormCarotidasTeste, Interlocks)
         {"e desmarcada dos dois", {{"chbEspessuraMedioIntimalEsq", "1"}, {"chbEspessuraMedioIntimalDir", "0"}},
          {{"chbEspessuraMedioIntimalEsq", 0}, {"cbEspessuraMedioIntimalDir", -1, 0}, {"cbEspessuraMedioIntimalEsq", -1, 0}}},
     });
+    // clang-format on
 }
 
 // A click on a checked "sem placas" keeps it checked and says why.
@@ -112,8 +116,10 @@ TEST_F(FormCarotidasTeste, SemPlacasMarcadaNaoSeDesmarcaComOClique)
     dialogos->limpar();
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
     EXPECT_TRUE(c->isChecked());
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Não é necessário desmarcar as opções NORMAIS. O próprio Velmora fará isso quando você "
                                                              "marcar algo patológico.")});
+    // clang-format on
 }
 
 TEST_F(FormCarotidasTeste, BotaoDeAteromatoseIncipiente)
@@ -152,10 +158,12 @@ TEST_F(FormCarotidasTeste, ReinicioComOsValoresDeReinicio)
     EXPECT_EQ(diferencas(esperada, fotografar()), QStringList());
 
     // The reset values written out, field by field.
+    // clang-format off
     const std::pair<const char *, const char *> valores[] = {
         {"nudVelSistCarComumDir", "90"}, {"nudVelDiastCarComumDir", "15"}, {"nudVelSistCarInternaEsq", "60"}, {"nudVelDiastCarInternaEsq", "20"},
         {"nudVelSistCarExternaDir", "80"}, {"nudVelDiastCarExternaDir", "25"}, {"nudVelDiastCarExternaEsq", "25"},
         {"nudVelSistVertebralEsq", "50"}, {"nudVelDiastVertebralDir", "15"}};
+    // clang-format on
     for (const auto &[nome, texto] : valores)
         EXPECT_EQ(velocidade(nome), QLatin1String(texto)) << nome;
     for (const char *nome : kVelocidades)

@@ -142,11 +142,13 @@ TEST_F(LaudoCarotidasTeste, ExameNormalDigitadoPorInteiro)
 // Two plaques, right bulb and left external carotid, with the table in each of its layouts.
 TEST_F(LaudoCarotidasTeste, PlacasNosDoisLadosNasDuasDisposicoesDaTabela)
 {
+    // clang-format off
     const std::vector<Ajuste> duasPlacas = {
         {"chbPlacaBulboDir", "1"}, {"cbPlacaBulboDirSuperficie", "irregular"}, {"cbPlacaBulboDirEspessura", "2,0 mm"},
         {"chbPlacaCarExtEsq", "1"}, {"cbPlacaCarExtEsqTipo", "hipoecogênica"}, {"cbPlacaCarExtEsqLocal", "no terço médio"},
         {"nudVelSistCarInternaDir", "110"}, {"nudVelSistCarComumDir", "55"}, {"nudVelSistCarInternaEsq", "125"},
     };
+    // clang-format on
     const QString placas = QStringLiteral(
         "Há sinais de ateromatose, destacando-se placa calcificada de superfície irregular na parede posterior do bulbo à direita, com 2,0 mm "
         "de espessura, e placa hipoecogênica no terço médio da carótida externa esquerda.");
@@ -171,8 +173,10 @@ TEST_F(LaudoCarotidasTeste, PlacasNosDoisLadosNasDuasDisposicoesDaTabela)
 
     // Layout B, bordered, with external carotids and vertebral arteries; normal velocities, so the
     // two plaques give turbulent flow and the plaque conclusion.
+    // clang-format off
     configurar({{&Layout_da_Tabela, QStringLiteral("DIREITA_ESQUERDA")}, {&TabelaCarotidasComBordasVisiveis, QStringLiteral("true")},
                 {&NaoCitarVelCarExternas, QStringLiteral("false")}, {&NaoCitarVelVertebrais, QStringLiteral("false")}});
+    // clang-format on
     iniciarCaso({}, {});
     ajustar(std::vector<Ajuste>(duasPlacas.begin(), duasPlacas.begin() + 6));
     ajustar({{"nudVelSistVertebralEsq", "45"}, {"nudVelDiastCarExternaDir", "18"}});
@@ -188,8 +192,10 @@ TEST_F(LaudoCarotidasTeste, PlacasNosDoisLadosNasDuasDisposicoesDaTabela)
         linha(QStringLiteral("\\b V. Diast. VT\\b0"), QStringLiteral("15"), QStringLiteral("15"), true),
         linha(QStringLiteral("\\b Relação ACI/ACC\\b0"), QStringLiteral("0,7"), QStringLiteral("0,7"), true),
     });
+    // clang-format off
     EXPECT_EQ(gerar(), laudo({corpo1, corpo2, placas, kTurbulento2, kVertebralNormal}, tabelaB, {kConclusaoPlacas, kConclusaoVertebral},
                              QStringLiteral("#ateromatose_moderada")));
+    // clang-format on
     EXPECT_TRUE(dialogos->textos().isEmpty());
 }
 
@@ -232,6 +238,7 @@ TEST_F(LaudoCarotidasTeste, TriagemDoFluxoNosLimiares)
         std::vector<Ajuste> ajustes;
         const char *listados;   // empty: no message
     };
+    // clang-format off
     const Caso casos[] = {
         {"sistólica 125", {{"nudVelSistCarInternaDir", "125"}}, "\r\n - carótida interna direita"},
         {"sistólica 124", {{"nudVelSistCarInternaDir", "124"}}, ""},
@@ -244,6 +251,7 @@ TEST_F(LaudoCarotidasTeste, TriagemDoFluxoNosLimiares)
         {"vertebral e carótida", {{"cbVertDirFluxo", "retrógrado"}, {"nudVelDiastCarInternaEsq", "45"}},
          "\r\n - carótida interna esquerda\r\n - vertebral direita"},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         iniciarCaso({}, {});
@@ -286,6 +294,7 @@ TEST_F(LaudoCarotidasTeste, PlacasTrajetoEspessuraEConclusao)
         "\\par\\par Há sinais de ateromatose, destacando-se:\\par - placa calcificada no terço médio da carótida comum direita."
         "\\par - placa anecogênica de superfície regular no terço distal da carótida interna esquerda, com 6,0 mm de espessura."
         "\\par - placa calcificada na emergência da carótida externa direita.\\par");
+    // clang-format off
     const Caso casos[] = {
         {"uma placa", {{"chbPlacaCarIntDir", "1"}},
          {QStringLiteral("\\par\\par Há sinais de ateromatose, destacando-se placa calcificada na emergência da carótida interna direita.\\par"),
@@ -320,6 +329,7 @@ TEST_F(LaudoCarotidasTeste, PlacasTrajetoEspessuraEConclusao)
         {"só a interna esquerda tortuosa", {{"chbCarIntEsqTortuosa", "1"}},
          {QStringLiteral("exceto por tortuosidade da artéria carótida interna esquerda.")}, QString()},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         iniciarCaso({}, {});
@@ -409,10 +419,12 @@ TEST_F(LaudoCarotidasTeste, EspessuraNormalQueNaoEhNumeroParaOLaudo)
         iniciarCaso({}, {});
         ajustar({{"chbEspessuraMedioIntimalDir", "1"}});
         EXPECT_EQ(gerar(), QString());
+        // clang-format off
         EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("A espessura normal do complexo mediointimal nas configurações do Doppler de "
                                                                  "carótidas (\"%1\") não é um número. Corrija-a nas configurações e gere o "
                                                                  "laudo novamente.")
                                                       .arg(QString::fromUtf8(normal))});
+        // clang-format on
     }
     configurar({{&EspessuraMedioIntimalNormal, QStringLiteral("1.0")}});
     iniciarCaso({}, {});
@@ -425,8 +437,10 @@ TEST_F(LaudoCarotidasTeste, FraseEditadaNoBancoDeFrases)
 {
     editarFrase(QStringLiteral("Frases_Carotidas"), QStringLiteral("Frase_Fluxo_Vertebral_Normal"), QStringLiteral("Vertebrais sem alterações."));
     form->btnReiniciar->click();
+    // clang-format off
     EXPECT_EQ(gerar(), laudo({kAbertura, kTrajeto, kSemPlacas, kFluxoNormal, QStringLiteral("Vertebrais sem alterações.")}, kTabelaPadrao,
                              {kConclusaoNormal, kConclusaoVertebral}));
+    // clang-format on
 }
 
 // The rows of each layout, with the optional external carotid and vertebral rows off and on
@@ -434,12 +448,16 @@ TEST_F(LaudoCarotidasTeste, FraseEditadaNoBancoDeFrases)
 TEST_F(LaudoCarotidasTeste, LinhasDeCadaDisposicao)
 {
     struct Caso { const char *layout; const char *naoCitar; int linhas; };
+    // clang-format off
     const Caso casos[] = {{"SISTOLE_DIASTOLE", "true", 7}, {"SISTOLE_DIASTOLE", "false", 11}, {"DIREITA_ESQUERDA", "true", 6},
                           {"DIREITA_ESQUERDA", "false", 10}};
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.layout) + " " + c.naoCitar);
+        // clang-format off
         configurar({{&Layout_da_Tabela, QLatin1String(c.layout)}, {&NaoCitarVelCarExternas, QLatin1String(c.naoCitar)},
                     {&NaoCitarVelVertebrais, QLatin1String(c.naoCitar)}});
+        // clang-format on
         form->btnReiniciar->click();
         const QString r = gerar();
         EXPECT_EQ(r.count(QStringLiteral("\\row}")), c.linhas);

@@ -16,12 +16,14 @@ namespace {
 
 using C = Configuracoes::Chave;
 
+// clang-format off
 const char *const kMedidas[] = {"nudTendaoExtensoresTendinopatiaComRoturaParcial1", "nudTendaoExtensoresTendinopatiaComRoturaParcial2",
                                 "nudTendaoExtensoresTendinopatiaComRoturaParcial3", "nudTendaoFlexoresTendinopatiaComRoturaParcial1",
                                 "nudTendaoFlexoresTendinopatiaComRoturaParcial2",   "nudTendaoFlexoresTendinopatiaComRoturaParcial3",
                                 "nudBicepsMedidaCalcificacao",                      "nudTendaoBicepsTendinopatiaComRoturaParcial1",
                                 "nudTendaoBicepsTendinopatiaComRoturaParcial2",     "nudTendaoBicepsTendinopatiaComRoturaParcial3",
                                 "nudTendaoBicepsTendinopatiaComRoturaCompleta",     "nudTendaoTricepsEntesofito"};
+// clang-format on
 const char *const kRotulosDeUnidade[] = {"lblUnidadeExtensores", "lblUnidadeFlexores", "lblUnidadeBicepsCalcificacao",
                                          "lblUnidadeBicepsRoturaParcial", "lblUnidadeTriceps"};
 const char *const kPaineisAbertos[] = {"cpTendaoExtensores", "cpTendaoFlexores", "cpTendaoBiceps"};
@@ -69,6 +71,7 @@ TEST_F(FormCotovelosTeste, InterlocksDeCadaCotovelo)
 {
     std::vector<CasoDeInterlock> casos;
     const auto mais = [&](std::vector<CasoDeInterlock> c) { casos.insert(casos.end(), c.begin(), c.end()); };
+    // clang-format off
     mais(porLado("como desenhado", {},
                  {{"nudTendaoExtensoresTendinopatiaComRoturaParcial1%", -1, 0}, {"nudTendaoFlexoresTendinopatiaComRoturaParcial3%", -1, 0},
                   {"cbTendaoBicepsTendinopatiaSemRotura%", -1, 0}, {"chbBicepsCitarMedidaCalcificacao%", 0, 0},
@@ -76,6 +79,7 @@ TEST_F(FormCotovelosTeste, InterlocksDeCadaCotovelo)
                   {"nudTendaoBicepsTendinopatiaComRoturaParcial2%", -1, 0}, {"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 0},
                   {"chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%", 0, 0}, {"lblBicepsIntervalo%", -1, 0},
                   {"nudTendaoTricepsEntesofito%", -1, 0}, {"lblUnidadeExtensores%", -1, 1}}));
+    // clang-format on
     mais(porLado("extensores: rotura parcial habilita as três medidas",
                  {{"rbTendaoExtensoresTendinopatiaComRoturaParcial%", "1"}},
                  {{"nudTendaoExtensoresTendinopatiaComRoturaParcial1%", -1, 1}, {"nudTendaoExtensoresTendinopatiaComRoturaParcial2%", -1, 1},
@@ -134,11 +138,13 @@ TEST_F(FormCotovelosTeste, InterlocksDeCadaCotovelo)
     mais(porLado("desmarcar uma não muda a outra",
                  {{"chbNervoUlnarLuxacao%", "1"}, {"chbNervoUlnarLuxacao%", "0"}}, {{"chbNervoUlnarSubluxacao%", 0, 1}, {"chbNervoUlnarLuxacao%", 0, 1}}));
     // Each side acts on its own controls only.
+    // clang-format off
     casos.push_back({"rotura completa à esquerda e depois normal: o rótulo direito fica como está",
                      {{"rbTendaoBicepsTendinopatiaComRoturaCompletaD", "1"}, {"rbTendaoBicepsTendinopatiaComRoturaCompletaE", "1"},
                       {"rbTendaoBicepsNormalE", "1"}, {"chbNervoUlnarSubluxacaoD", "1"}, {"chbNervoUlnarLuxacaoE", "1"}},
                      {{"lblBicepsIntervaloE", -1, 0}, {"lblBicepsIntervaloD", -1, 1}, {"nudTendaoBicepsTendinopatiaComRoturaCompletaD", -1, 1},
                       {"chbNervoUlnarSubluxacaoD", 1, 1}, {"chbNervoUlnarLuxacaoE", 1, 1}}});
+    // clang-format on
     verificarInterlocks(casos);
 }
 

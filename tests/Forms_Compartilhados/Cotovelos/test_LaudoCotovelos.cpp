@@ -121,6 +121,7 @@ TEST_F(LaudoCotovelosTeste, EpicondiliteLateralEsquerdaPorExtenso)
 TEST_F(LaudoCotovelosTeste, ListasDeTendoesRoturasEDemaisAchados)
 {
     const QString rotura = QStringLiteral("hipoecogênico, espessado, observando-se sinais de rotura parcial medindo");
+    // clang-format off
     verificarLaudos({
         {"extensores e bíceps com calcificações medidas",
          {{"rbUSCotoveloDireito", "1"}, {"rbTendaoExtensoresTendinopatiaSemRoturaD", "1"}, {"rbTendaoBicepsTendinopatiaSemRoturaD", "1"},
@@ -273,6 +274,7 @@ TEST_F(LaudoCotovelosTeste, ListasDeTendoesRoturasEDemaisAchados)
          {{"rbTendaoExtensoresTendinopatiaSemRoturaE", "1"}, {"rbUSCotoveloDireito", "1"}},
          laudo({{"direito", kAchadosNormais, {kNormal}}})},
     });
+    // clang-format on
 }
 
 // The biceps' intrasubstance calcifications belong to the biceps: the clause is written only while
@@ -281,6 +283,7 @@ TEST_F(LaudoCotovelosTeste, ListasDeTendoesRoturasEDemaisAchados)
 TEST_F(LaudoCotovelosTeste, CalcificacoesDoBicepsSoComOBicepsEmTendinopatia)
 {
     const QStringList demais = {"Tendão comum dos flexores do antebraço " + kNormais, kBicepsTricepsNormais, kSemLiquido, kNervoNormal, kSemDerrame};
+    // clang-format off
     verificarLaudos({
         {"lista esquecida em calcificações com o bíceps normal",
          {{"rbUSCotoveloDireito", "1"}, {"rbTendaoBicepsTendinopatiaSemRoturaD", "1"},
@@ -309,6 +312,7 @@ TEST_F(LaudoCotovelosTeste, CalcificacoesDoBicepsSoComOBicepsEmTendinopatia)
                  {"Tendinopatia do bíceps braquial.", kRestante}}},
                "#tendinopatia")},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoCotovelosTeste, SemConclusaoNemEtiquetas)
@@ -355,6 +359,7 @@ TEST_F(LaudoCotovelosTeste, MedidasEmCentimetros)
     definirGerais({{C::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();
+    // clang-format off
     verificarLaudos({
         {"rotura parcial e entesófito em centímetros",
          {{"rbUSCotoveloDireito", "1"}, {"rbTendaoExtensoresTendinopatiaComRoturaParcialD", "1"},
@@ -367,6 +372,7 @@ TEST_F(LaudoCotovelosTeste, MedidasEmCentimetros)
                  {"Tendinopatia dos extensores com sinais de rotura parcial.", "Entesopatia do tríceps braquial.", kRestante}}},
                "#tendinopatia #entesopatia")},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoCotovelosTeste, OrdemDosParagrafosESemSaltarLinhas)

@@ -26,11 +26,13 @@ namespace {
 class PrincipalQueAnota : public TJanelaPrincipalDosExames
 {
 public:
+    // clang-format off
     explicit PrincipalQueAnota(std::function<QString()> secaoNoArquivo) : m_secaoNoArquivo(std::move(secaoNoArquivo)) {}
     QWidget *janelaVisivel() override { return nullptr; }
     void configuracoesDoExameGravadas(const QString &classe) override { pedidos << QStringLiteral("gravadas ") + classe; }
     void DestacaAbaAtiva() override { pedidos << QStringLiteral("destaca com ") + m_secaoNoArquivo(); }
     QStringList pedidos;
+    // clang-format on
 
 private:
     std::function<QString()> m_secaoNoArquivo;
@@ -134,12 +136,14 @@ TEST_F(ConfigDopplerArterialTeste, JanelaMostraEGravaEDestacaAAbaDepoisDeGravar)
     EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
     dialogos->responder(ID_SIM);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    // clang-format off
     EXPECT_EQ(linhasDaSecao(), (QStringList{QStringLiteral("IncluirTituloDopplerArterial=false"),
                                             QStringLiteral("TituloDopplerArterial=Doppler Arterial"), QStringLiteral("CitarArtFibular=true"),
                                             QStringLiteral("SaltarLinhasArterial=false"),
                                             QStringLiteral("ConclusaoPreferidaNormal=Exame sem anormalidades detectáveis pelo método."),
                                             QStringLiteral("FraseDemaisAchadosNormaisDopplerArterial=Demais achados normais."),
                                             QStringLiteral("Ordem_dos_Paragrafos_DopplerArterialMMII=paredes_calibre_e_fluxo*aneurismas*pseudoaneurismas")}));
+    // clang-format on
     // The tab is highlighted once the seven keys are in the file, before the form is told.
     EXPECT_EQ(principal.pedidos, (QStringList{QStringLiteral("destaca com 7 chaves"), QStringLiteral("gravadas TFormDopplerArterialMMII")}));
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("DAMII.PLD"))));

@@ -27,6 +27,7 @@ protected:
 
 TEST_F(FormDopplerArterialTeste, Interlocks)
 {
+    // clang-format off
     verificarInterlocks({
         {"estenose e depois oclusão da mesma artéria: só a oclusão fica",
          {{"chbDopplerArterialEstenoseComumD", "1"}, {"chbDopplerArterialOclusaoComumD", "1"}},
@@ -64,15 +65,18 @@ TEST_F(FormDopplerArterialTeste, Interlocks)
          {{"chbCitarSoPseudoAneurismaD", "1"}, {"chbCitarSoPseudoAneurismaE", "0"}},
          {{"chbCitarSoPseudoAneurismaD", 0}, {"chbCitarSoPseudoAneurismaE", 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormDopplerArterialTeste, LadoExaminadoLimpaOsAchados)
 {
     auto *colunaE = controle("AdvPanelGroupE");
     auto *tituloE = controle("CategoryPanelGroupTituloD");
+    // clang-format off
     ajustar({{"chbDopplerArterialPlacasDifusas", "1"}, {"chbDopplerArterialEstenoseComumE", "1"}, {"chbDopplerArterialOclusaoTibPostD", "1"},
              {"cbDopplerArtAneurismaD", "poplítea"}, {"chbAneurismaTromboD", "1"}, {"nudAneurismaD1", "44"},
              {"cbDopplerArtPseudoAneurismaE", "texto digitado"}, {"chbCitarSoPseudoAneurismaE", "1"}, {"rbAlterado", "1"}});
+    // clang-format on
     form->edtDescricaoAlteracoes->setPlainText(QStringLiteral("piora"));
     ajustar({{"rbDopplerArterialMID", "1"}});
     for (const char *c : {"chbDopplerArterialPlacasDifusas", "chbDopplerArterialEstenoseComumE", "chbDopplerArterialOclusaoTibPostD",
@@ -131,9 +135,11 @@ TEST_F(FormDopplerArterialTeste, ReinicioDaOsValoresDeReinicio)
     EXPECT_EQ(itens(controle<QComboBox>("cbDopplerArtPseudoAneurismaD")),
               (QStringList{"não citar", "femoral comum", "femoral superficial", "ilíaca externa"}));
     // Millimetres, the default unit: 2 x 10, 3 x 10, 0.5 x 10, all untouched (red).
+    // clang-format off
     const std::pair<const char *, const char *> numeros[] = {{"nudAneurismaD1", "20"}, {"nudAneurismaE2", "30"}, {"nudPseudoAneurismaD1", "20"},
                                                              {"nudPseudoAneurismaE2", "30"}, {"nudPseudoAneurismaDColo", "5"},
                                                              {"nudPseudoAneurismaEColo", "5"}};
+    // clang-format on
     for (const auto &[nome, valor] : numeros) {
         EXPECT_EQ(texto(nome), QLatin1String(valor)) << nome;
         EXPECT_TRUE(controle<TCampoNumerico>(nome)->intocado()) << nome;
@@ -157,8 +163,10 @@ TEST_F(FormDopplerArterialTeste, TrocaDeUnidade)
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();
+    // clang-format off
     const std::pair<const char *, const char *> emCm[] = {{"nudAneurismaD1", "2,0"}, {"nudAneurismaE2", "3,0"}, {"nudPseudoAneurismaDColo", "0,5"},
                                                           {"nudPseudoAneurismaE1", "2,0"}};
+    // clang-format on
     for (const auto &[nome, valor] : emCm) {
         EXPECT_EQ(texto(nome), QLatin1String(valor)) << nome;
         EXPECT_TRUE(controle<TCampoNumerico>(nome)->intocado()) << nome;

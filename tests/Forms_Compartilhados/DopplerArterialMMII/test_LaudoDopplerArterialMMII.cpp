@@ -44,6 +44,7 @@ protected:
 
 TEST_F(LaudoDopplerArterialTeste, EstudoNormalBilateral)
 {
+    // clang-format off
     verificarLaudos({
         {"nada marcado",
          {},
@@ -60,10 +61,12 @@ TEST_F(LaudoDopplerArterialTeste, EstudoNormalBilateral)
                         "\\par\\par Exame sem anormalidades detectáveis pelo método."
                         " \\cf0\\v \\v0 \\cf0\\par\\par }")},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoDopplerArterialTeste, EstenosesOclusoesAneurismaEPseudoaneurisma)
 {
+    // clang-format off
     verificarLaudos({
         {"estenoses e hipofluxo à direita, oclusões à esquerda, aneurisma direito, pseudoaneurisma esquerdo",
          {{"chbDopplerArterialEstenoseComumD", "1"}, {"chbDopplerArterialEstenosePopliteaD", "1"}, {"chbDopplerArterialPosEstenoseTibPostD", "1"},
@@ -93,6 +96,7 @@ TEST_F(LaudoDopplerArterialTeste, EstenosesOclusoesAneurismaEPseudoaneurisma)
                         "\\par\\par Pseudoaneurisma da artéria femoral comum esquerda."
                         " \\cf0\\v #ateromatose_severa #ateromatose_severa #ateromatose_severa #aneurisma #pseudoaneurisma\\v0 \\cf0\\par\\par }")},
     });
+    // clang-format on
 }
 
 namespace {
@@ -112,6 +116,7 @@ class TrechosDoLaudoArterial : public LaudoDopplerArterialTeste
 TEST_F(TrechosDoLaudoArterial, CasosLimite)
 {
     const QString conclusao = QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 ");
+    // clang-format off
     verificarTrechos({
         {"placas difusas sozinhas: sem a frase de ausência de placas, conclusão de ateromatose sem etiqueta",
          {{"chbDopplerArterialPlacasDifusas", "1"}},
@@ -197,15 +202,18 @@ TEST_F(TrechosDoLaudoArterial, CasosLimite)
           QStringLiteral("\\par\\par Pseudoaneurisma da artéria ilíaca externa esquerda. \\cf0")},
          {QStringLiteral("No presente estudo")}},
     });
+    // clang-format on
 }
 
 TEST_F(TrechosDoLaudoArterial, ConfiguracoesQueMudamOLaudo)
 {
     // The rest-normal sentence after the findings, never in the pseudoaneurysm-only mode; the
     // title switched off; another paragraph order; no blank line between paragraphs.
+    // clang-format off
     configurar({{"FraseDemaisAchadosNormaisDopplerArterial", "Demais achados normais."}, {"IncluirTituloDopplerArterial", "false"},
                 {"Ordem_dos_Paragrafos_DopplerArterialMMII", "pseudoaneurismas*aneurismas*paredes_calibre_e_fluxo"},
                 {"SaltarLinhasArterial", "false"}});
+    // clang-format on
     verificarTrechos({
         {"demais achados após as conclusões, ordem invertida",
          {{"chbDopplerArterialPlacasDifusas", "1"}, {"cbDopplerArtPseudoAneurismaD", "femoral comum"}},
@@ -226,6 +234,7 @@ TEST_F(TrechosDoLaudoArterial, ConfiguracoesQueMudamOLaudo)
 
     // Without the fibular artery: its boxes hidden, the sentence and the count without it.
     configurar({{"CitarArtFibular", "false"}});
+    // clang-format off
     verificarTrechos({
         {"bilateral sem fibular",
          {},
@@ -239,6 +248,7 @@ TEST_F(TrechosDoLaudoArterial, ConfiguracoesQueMudamOLaudo)
                          "posterior.")},
          {kDemaisArterias}},
     });
+    // clang-format on
 }
 
 // The sites are chosen or typed: whatever the physician types reaches the RTF escaped, in the
@@ -264,8 +274,10 @@ TEST_F(LaudoDopplerArterialTeste, MedidaVaziaParaOLaudoSemEntregar)
     ajustar({{"cbDopplerArtAneurismaE", "poplítea"}});
     controle<TCampoNumerico>("nudAneurismaE1")->findChild<QLineEdit *>()->clear();
     EXPECT_EQ(gerar(), QString());
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Há uma medida vazia ou inválida em \"aneurisma (membro inferior esquerdo)\". Corrija-a e "
                                                              "gere o laudo novamente.")});
+    // clang-format on
     ASSERT_EQ(saida.laudosEntregues.size(), 1);
     EXPECT_EQ(saida.laudosEntregues.last(), anterior);
     // Without a site the emptied size is never read.

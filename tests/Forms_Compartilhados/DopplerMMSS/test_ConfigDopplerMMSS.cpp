@@ -27,6 +27,7 @@ namespace {
 const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pelo método.");
 const QString kOrdem = QStringLiteral("fav*sindrome_do_desfiladeiro*sistema_arterial*sistema_venoso_profundo*sistema_venoso_superficial");
 
+// clang-format off
 const QStringList kPadroesNaOrdemDeGravacao = {
     QStringLiteral("IncluirTituloDopplerMMSS=true"),
     QStringLiteral("TituloDopplerVenosoMMSS=Doppler Colorido Venoso"),
@@ -39,6 +40,7 @@ const QStringList kPadroesNaOrdemDeGravacao = {
     QStringLiteral("Ordem_dos_Paragrafos_DopplerMMSS=fav*sindrome_do_desfiladeiro*sistema_arterial*sistema_venoso_profundo*sistema_venoso_superficial"),
     QStringLiteral("ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS=Exame sem anormalidades detectáveis pelo método."),
 };
+// clang-format on
 
 } // namespace
 
@@ -133,6 +135,7 @@ TEST_F(ConfigDopplerMMSSTeste, JanelaMostraEGravaOsTitulosComACaixaDesmarcada)
     EXPECT_TRUE(janela.Configuracoes_foram_alteradas);
     dialogos->responder(ID_SIM);
     ASSERT_TRUE(janela.btGravarConfiguracoesClick());
+    // clang-format off
     EXPECT_EQ(linhasDaSecao(), (QStringList{
                                    QStringLiteral("IncluirTituloDopplerMMSS=false"),
                                    QStringLiteral("TituloDopplerVenosoMMSS=Doppler Venoso Editado"),
@@ -145,17 +148,20 @@ TEST_F(ConfigDopplerMMSSTeste, JanelaMostraEGravaOsTitulosComACaixaDesmarcada)
                                    QStringLiteral("Ordem_dos_Paragrafos_DopplerMMSS=") + Ordem_dos_Paragrafos_DopplerMMSS,
                                    QStringLiteral("ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS=") + kNormal,
                                }));
+    // clang-format on
     EXPECT_EQ(TituloDopplerVenosoMMSS, QStringLiteral("Doppler Venoso Editado"));
     EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("DMMSS.PLD"))).contains(QStringLiteral("Texto final do Doppler de MMSS.")));
 }
 
 TEST_F(ConfigDopplerMMSSTeste, ResetarGravaOsPadroesEFecharPergunta)
 {
+    // clang-format off
     ASSERT_NO_FATAL_FAILURE(gravarNaSecao(secao(), {
         {&IncluirTituloDopplerMMSS, "false"}, {&SaltarLinhasMMSS, "false"}, {&TituloDopplerVenosoMMSS, "Outro título"},
         {&FraseDemaisAchadosNormaisDopplerMMSS, "Demais achados normais."}, {&ConclusaoPreferidaNormalDopplerArterialMMSS, "Arterial normal."},
         {&ConclusaoPreferidaNormalDopplerVenosoMMSS, "Venoso normal."}, {&ConclusaoPreferidaNormalDopplerArterialeVenosoMMSS, "Ambos normais."},
         {&Ordem_dos_Paragrafos_DopplerMMSS, "sistema_arterial*fav*sindrome_do_desfiladeiro*sistema_venoso_profundo*sistema_venoso_superficial"}}));
+    // clang-format on
     {
         // "Resetar configurações" then "Gravar e fechar": exactly the defaults and an empty closing text.
         TFormConfigDopplerMMSS janela;

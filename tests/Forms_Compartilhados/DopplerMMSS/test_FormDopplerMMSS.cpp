@@ -18,6 +18,7 @@ protected:
 
 TEST_F(FormDopplerMMSSTeste, Interlocks)
 {
+    // clang-format off
     verificarInterlocks({
         {"estenose da radial direita depois da oclusão: só a estenose fica, a esquerda intocada",
          {{"chbDopplerArterialOclusaoRadialE", "1"}, {"chbDopplerArterialOclusaoRadialD", "1"}, {"chbDopplerArterialEstenoseRadialD", "1"}},
@@ -50,6 +51,7 @@ TEST_F(FormDopplerMMSSTeste, Interlocks)
          {{"rbDopplerMSD", "1"}, {"chbFAVH", "1"}},
          {{"cbTipoDeFAV", -1, 1}, {"cbLocalDaFAV", -1, 1}, {"cbLadoDaFAV", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormDopplerMMSSTeste, LegendaDaVelocidadeDaFistulaEOLadoDaFistula)
@@ -108,8 +110,10 @@ TEST_F(FormDopplerMMSSTeste, PaineisPorSubtipoELado)
 
 TEST_F(FormDopplerMMSSTeste, LadoLimpaOsAchadosMasNaoOSubtipo)
 {
+    // clang-format off
     ajustar({{"cbSubtipoDeExame", "Doppler arterial e venoso"}, {"chbTromboAxilarD", "1"}, {"chbDopplerArterialEstenoseUlnarE", "1"},
              {"chbCitarCalibreBasilicaTercoSupBracoD", "1"}, {"rbSindDesfiladeiroAusenteD", "1"}});
+    // clang-format on
     ajustar({{"rbDopplerMSE", "1"}});
     EXPECT_FALSE(marcada("chbTromboAxilarD") || marcada("chbDopplerArterialEstenoseUlnarE") || marcada("chbCitarCalibreBasilicaTercoSupBracoD"));
     EXPECT_TRUE(marcada("rbSindDesfiladeiroNaoCitarD"));
@@ -118,9 +122,11 @@ TEST_F(FormDopplerMMSSTeste, LadoLimpaOsAchadosMasNaoOSubtipo)
 
 TEST_F(FormDopplerMMSSTeste, ReinicioDaOsValoresDescritos)
 {
+    // clang-format off
     ajustar({{"cbSubtipoDeExame", "Doppler arterial"}, {"rbDopplerMSD", "1"}, {"chbFAVH", "1"}, {"chbVelocidadeNaFAV", "1"},
              {"cbTipoDeFAV", "com prótese"}, {"cbLocalDaFAV", "no braço"}, {"nudFluxoFAV", "800"}, {"nudCalibreCefalicaTercoInfBracoE", "1,1"},
              {"chbDopplerArterialOclusaoSubclaviaD", "1"}, {"rbSindDesfiladeiroArtSubclaviaD", "1"}});
+    // clang-format on
     controle<TCategoryPanel>("CategoryPanel7")->Collapse();
     form->btnReiniciar->click();
     EXPECT_EQ(lista("cbSubtipoDeExame"), QStringLiteral("Doppler venoso"));

@@ -36,14 +36,17 @@ class LaudoDopplerMMSSTeste : public KitDeExame<TFormDopplerMMSS>
 
 TEST_F(LaudoDopplerMMSSTeste, EstudoVenosoNormal)
 {
+    // clang-format off
     verificarLaudos({
         {"venoso bilateral, normal", {},
          laudo(QStringLiteral(" Doppler Colorido Venoso dos Membros Superiores"), {kVenosoBilateral, kCompressiveis, kSemTromboflebite}, {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoDopplerMMSSTeste, TromboseTromboflebiteEFistula)
 {
+    // clang-format off
     verificarLaudos({
         {"venoso bilateral com FAV, trombos à direita e tromboflebite à esquerda",
          {{"chbFAVH", "1"}, {"cbTipoDeFAV", "autóloga radiocefálica"}, {"cbLadoDaFAV", "à esquerda"}, {"chbCalibreFAV", "1"}, {"chbFluxoFAV", "1"},
@@ -65,10 +68,12 @@ TEST_F(LaudoDopplerMMSSTeste, TromboseTromboflebiteEFistula)
              {QStringLiteral("Fístula autóloga radiocefálica no punho esquerdo."), QStringLiteral("Trombose venosa profunda à direita."),
               QStringLiteral("Tromboflebite à esquerda.")})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoDopplerMMSSTeste, EstenoseEOclusaoArterialDeUmMembro)
 {
+    // clang-format off
     verificarLaudos({
         {"arterial do membro direito",
          {{"cbSubtipoDeExame", "Doppler arterial"}, {"rbDopplerMSD", "1"}, {"chbDopplerArterialEstenoseSubclaviaD", "1"},
@@ -81,6 +86,7 @@ TEST_F(LaudoDopplerMMSSTeste, EstenoseEOclusaoArterialDeUmMembro)
               QStringLiteral("Não foi possível caracterizar fluxo ao Doppler na artéria radial."), kDemaisArterias},
              {QStringLiteral("Sinais sugestivos de estenose superior a 50% na artéria subclávia."), QStringLiteral("Oclusão/suboclusão da artéria radial.")})},
     });
+    // clang-format on
 }
 
 // The fistula checks are the report's only stops: each shows its message, hands nothing to the
@@ -98,6 +104,7 @@ TEST_F(LaudoDopplerMMSSTeste, ChecagensDaFistulaParamSemEntregarNada)
         std::vector<Ajuste> ajustes;
         QString mensagem;
     };
+    // clang-format off
     const std::vector<Caso> casos = {
         {"FAV à direita num exame do membro esquerdo", {{"rbDopplerMSE", "1"}, {"chbFAVH", "1"}, {"cbLadoDaFAV", "à direita"}},
          QStringLiteral("Você assinalou \"FAV à direita\" mas o exame é do membro superior esquerdo.") + fim},
@@ -118,6 +125,7 @@ TEST_F(LaudoDopplerMMSSTeste, ChecagensDaFistulaParamSemEntregarNada)
           {"cbLocalDaFAV", "no punho"}},
          tipoELocal("autóloga com transposição braquiobasílica", "no punho")},
     };
+    // clang-format on
     definirGerais({{Configuracoes::Chave::ConfigReiniciarFormulario, QStringLiteral("auto")}});
     const QString anterior = gerar();
     ASSERT_FALSE(anterior.isEmpty());
@@ -166,6 +174,7 @@ class TrechosDoLaudoMMSS : public LaudoDopplerMMSSTeste
 
 TEST_F(TrechosDoLaudoMMSS, FistulaEDesfiladeiro)
 {
+    // clang-format off
     verificarTrechos({
         {"FAV à esquerda no punho, bilateral: lado no masculino",
          {{"chbFAVH", "1"}, {"cbLadoDaFAV", "à esquerda"}},
@@ -218,17 +227,21 @@ TEST_F(TrechosDoLaudoMMSS, FistulaEDesfiladeiro)
                          "alteração significativa de fluxo da veia subclávia e da veia axilar.\\par"),
           QStringLiteral("Sinais de síndrome do desfiladeiro torácico.")}},
     });
+    // clang-format on
 }
 
 TEST_F(TrechosDoLaudoMMSS, ArteriasEVeias)
 {
+    // clang-format off
     const std::vector<Ajuste> cincoDireitas = {{"chbDopplerArterialEstenoseSubclaviaD", "1"}, {"chbDopplerArterialEstenoseAxilarD", "1"},
                                                {"chbDopplerArterialEstenoseBraquialD", "1"}, {"chbDopplerArterialPosEstenoseRadialD", "1"},
                                                {"chbDopplerArterialOclusaoUlnarD", "1"}};
+    // clang-format on
     std::vector<Ajuste> cincoNoDireito = {{"cbSubtipoDeExame", "Doppler arterial"}, {"rbDopplerMSD", "1"}};
     cincoNoDireito.insert(cincoNoDireito.end(), cincoDireitas.begin(), cincoDireitas.end());
     std::vector<Ajuste> cincoNoBilateral = {{"cbSubtipoDeExame", "Doppler arterial"}};
     cincoNoBilateral.insert(cincoNoBilateral.end(), cincoDireitas.begin(), cincoDireitas.end());
+    // clang-format off
     verificarTrechos({
         {"exame venoso com artérias marcadas: nada arterial",
          {{"cbSubtipoDeExame", "Doppler arterial"}, {"chbDopplerArterialEstenoseRadialD", "1"}, {"chbAteromatoseDifusaD", "1"},
@@ -299,11 +312,13 @@ TEST_F(TrechosDoLaudoMMSS, ArteriasEVeias)
          {QStringLiteral("O calibre da veia cefálica mede:\\par \\par - terço inferior do antebraço: 12,0 mm")},
          {QStringLiteral("veia basílica mede")}},
     });
+    // clang-format on
 }
 
 TEST_F(TrechosDoLaudoMMSS, AberturaTituloEConclusaoPelasConfiguracoes)
 {
     editarFrase(QStringLiteral("Frases_Doppler_MMSS"), QStringLiteral("_Frase_Introdutoria_Doppler_Arterial_MMSS"), QStringLiteral("Estudo arterial."));
+    // clang-format off
     verificarTrechos({
         {"introdução arterial num exame arterial", {{"cbSubtipoDeExame", "Doppler arterial"}},
          {QStringLiteral("\\cf2\\par\\par Estudo arterial.\\par\\par Realizada avaliação das artérias subclávias, axilares, braquiais, radiais e ulnares "
@@ -314,18 +329,21 @@ TEST_F(TrechosDoLaudoMMSS, AberturaTituloEConclusaoPelasConfiguracoes)
           QStringLiteral("Realizada avaliação das artérias e veias subclávias, axilares, braquiais, radiais e ulnares, incluindo também as veias "
                          "superficiais (cefálica e basílica).")}},
     });
+    // clang-format on
     // Without the title the body is written all the same; an abnormal conclusion ends with the
     // rest-normal sentence.
     IncluirTituloDopplerMMSS = QStringLiteral("false");
     FraseDemaisAchadosNormaisDopplerMMSS = QStringLiteral("Demais achados dentro da normalidade.");
     ASSERT_TRUE(Secao_ConfiguracoesDopplerMMSS().gravar());
     criarFormulario();
+    // clang-format off
     verificarTrechos({
         {"sem título; FAV sozinha com a frase dos demais achados", {{"chbFAVH", "1"}},
          {QStringLiteral("\\qj\\cf2\\par\\par ") + kVenosoBilateral,
           QStringLiteral("\\par\\par Fístula autóloga no punho direito.\\par\\par Demais achados dentro da normalidade.")},
          {QStringLiteral("Doppler Colorido"), QStringLiteral("\\cf1 "), kNormal}},
     });
+    // clang-format on
 }
 
 // Calibres are reported in millimetres whatever the form's unit.

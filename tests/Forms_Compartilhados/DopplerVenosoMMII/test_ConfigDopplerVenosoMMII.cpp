@@ -68,10 +68,12 @@ TEST_F(ConfigDopplerVenosoTeste, SecaoInteiraComPadroesEOrdem)
     EXPECT_EQ(ConclusaoPreferidaNormalDopplerVenoso, QStringLiteral("Exame sem anormalidades detectáveis pelo método."));
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
     // Read from the file: skip-lines only with exactly "true"; an order that lacks a name is the default.
+    // clang-format off
     gravarNoIni({{"SaltarLinhasVenoso", "True"},
                  {"Ordem_dos_Paragrafos_DopplerVenosoMMII", "safenas*colaterais*veias_reticulares*perfurantes*Titulo_Sistema_Venoso_Profundo*"
                                                              "trombose_venosa_profunda*refluxo_profundo"},
                  {"ConfigVenosoCrossa", "Croça"}});
+    // clang-format on
     form.Le_Configuracoes_do_Arquivo_INI();
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
     EXPECT_EQ(Ordem_dos_Paragrafos_DopplerVenosoMMII, Ordem_Padrao_dos_Paragrafos_DopplerVenosoMMII());

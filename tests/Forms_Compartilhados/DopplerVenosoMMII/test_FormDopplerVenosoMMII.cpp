@@ -26,6 +26,7 @@ protected:
 
 TEST_F(FormDopplerVenosoTeste, Interlocks)
 {
+    // clang-format off
     verificarInterlocks({
         {"refluxo da magna: extensão tradicional habilitada, tromboflebite desmarcada e desabilitada",
          {{"chbTrmboflebiteSafenaMagnaD", "1"}, {"chbTrmboflebiteSafenaMagnaD", "0"}, {"chbRefluxoSafMagnaD", "1"}},
@@ -83,6 +84,7 @@ TEST_F(FormDopplerVenosoTeste, Interlocks)
          {{"cbPerf1EFace", "face medial"}, {"chbCitarCalibrePerf1E", "1"}, {"cbPerf1EFace", "não citar"}},
          {{"cbPerf1ELocal", -1, 0}, {"Label213", -1, 0}, {"chbCitarCalibrePerf1E", 1, 0}, {"cbCitarCalibrePerf1E", -1, 0}, {"Label493", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormDopplerVenosoTeste, LadoExaminadoLimpaOsAchados)
@@ -90,8 +92,10 @@ TEST_F(FormDopplerVenosoTeste, LadoExaminadoLimpaOsAchados)
     auto *colunaE = controle("AdvPanelGroupE");
     auto *tituloE = controle("CategoryPanelGroupTituloD");
     auto *tituloD = controle("CategoryPanelGroupTituloE");
+    // clang-format off
     ajustar({{"chbTromboPopliteaE", "1"}, {"cbPerf1EFace", "face medial"}, {"chbTromboFemComumD", "1"}, {"chbDopplerVenosoDecubitoOrtostase", "1"},
              {"chbDopplerVenosoAvaliarSomenteTVP", "1"}, {"rbAlterado", "1"}});
+    // clang-format on
     form->edtDescricaoAlteracoes->setPlainText(QStringLiteral("piora"));
     ajustar({{"rbDopplerVenosoMID", "1"}});
     EXPECT_FALSE(marcada("chbTromboPopliteaE"));
@@ -114,8 +118,10 @@ TEST_F(FormDopplerVenosoTeste, LadoExaminadoLimpaOsAchados)
 
 TEST_F(FormDopplerVenosoTeste, PesquisaDeTVPDesligaOSistemaSuperficial)
 {
+    // clang-format off
     const char *superficiais[] = {"gbRefluxoSuperfD", "gbTromboflebiteSafenasE", "gbJuncaoSafenoPopliteaD", "gbCalibreMagnaDb", "gbCalibreMagnaE",
                                   "gbCalibreParvaE", "gbVaricosidadesInsuficientesD", "gbVeiasReticularesE", "gbPerfurantesD"};
+    // clang-format on
     // As built: the deep panels, the thrombophlebitis and the small-saphenous calibre folded.
     for (const char *p : {"gbRefluxoProfundasD", "gbTromboProfundasE", "gbTromboflebiteSafenasD", "gbCalibreParvaE"})
         EXPECT_TRUE(painel(p)->Collapsed()) << p;
@@ -167,8 +173,10 @@ TEST_F(FormDopplerVenosoTeste, ReinicioDaOsValoresDeReinicio)
     Fotografia depois = fotografar();
     // The origin lists and the centimetre boxes are not reset: a chosen centimetre mode leaves both
     // boxes of its pair ticked.
+    // clang-format off
     const QStringList naoReiniciados = {"cbRefluxoSafMagnaOrigemD", "cbRefluxoSafMagnaOrigemE", "cbRefluxoSafMagnaOrigemCmD", "cbRefluxoSafMagnaOrigemCmE",
                                         "cbRefluxoSafMagnaTerminoCmD", "cbRefluxoSafMagnaTerminoCmE"};
+    // clang-format on
     for (const QString &n : naoReiniciados)
         EXPECT_NE(depois.value(n), nova.value(n)) << n.toStdString();
     EXPECT_EQ(lista("cbRefluxoSafMagnaOrigemD"), QStringLiteral("texto digitado"));
@@ -190,19 +198,23 @@ TEST_F(FormDopplerVenosoTeste, ReinicioDaOsValoresDeReinicio)
     for (const char *c : {"chbIncluirCalibresSafMagnaDb", "chbIncluirCalibresSafMagnaE", "cbRefluxoSafMagnaOrigemTradicionalD",
                           "cbRefluxoSafMagnaTerminoTradicionalE"})
         EXPECT_TRUE(marcada(c)) << c;
+    // clang-format off
     const std::pair<const char *, const char *> listas[] = {
         {"cbPerf1DFace", "não citar"}, {"cbVaricosidadesEFace", "não citar"}, {"gbVeiasReticularesDFace", "não citar"},
         {"cbJuncaoSafenoPopliteaE", "não citar"}, {"cbVaricosidadesDLocal", "da perna"}, {"gbVeiasReticularesElocal", "da perna"},
         {"nudPerf3ERef", "do solo"}, {"cbPerf2DLocal", "perna"}, {"cbRefluxoSafParvaELocal", "em toda sua extensão."},
         {"cbRefluxoSafMagnaTerminoD", "o terço distal da perna"}, {"cbRefluxoSafMagnaOrigemAcimaAbaixoE", "acima"},
         {"cbRefluxoSafMagnaOrigemReferenciaD", "da linha interarticular do joelho"}, {"cbRefluxoSafMagnaTerminoReferenciaE", "da linha interarticular do joelho"}};
+    // clang-format on
     for (const auto &[nome, valor] : listas)
         EXPECT_EQ(lista(nome), QString::fromUtf8(valor)) << nome;
     EXPECT_EQ(controle<QComboBox>("cbJuncaoSafenoPopliteaD")->currentIndex(), 0);
+    // clang-format off
     const std::pair<const char *, const char *> numeros[] = {
         {"nudCalibreSafMagnaD1b", "5"}, {"nudCalibreSafMagnaD2b", "4"}, {"nudCalibreSafMagnaE3", "3"}, {"nudCalibreSafMagnaE4", "3"},
         {"nudCalibreSafParvaD", "5"}, {"cbCitarCalibrePerf1E", "4"}, {"nudRefluxoSafMagnaOrigemCmD", "10"}, {"nudRefluxoSafMagnaTerminoCmE", "10"},
         {"nudPerf2DDist", "20"}};
+    // clang-format on
     for (const auto &[nome, valor] : numeros) {
         EXPECT_EQ(texto(nome), QLatin1String(valor)) << nome;
         EXPECT_TRUE(controle<TCampoNumerico>(nome)->intocado()) << nome;
@@ -217,9 +229,11 @@ TEST_F(FormDopplerVenosoTeste, TrocaDeUnidade)
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();
+    // clang-format off
     const std::pair<const char *, const char *> emCm[] = {
         {"nudCalibreSafMagnaD1b", "0,5"}, {"nudCalibreSafMagnaE2", "0,4"}, {"nudCalibreSafMagnaD3b", "0,3"}, {"nudCalibreSafMagnaE4", "0,3"},
         {"nudCalibreSafParvaE", "0,5"}, {"cbCitarCalibrePerf3D", "0,4"}, {"nudRefluxoSafMagnaOrigemCmE", "10"}, {"nudPerf1DDist", "20"}};
+    // clang-format on
     for (const auto &[nome, valor] : emCm) {
         EXPECT_EQ(texto(nome), QLatin1String(valor)) << nome;
         EXPECT_TRUE(controle<TCampoNumerico>(nome)->intocado()) << nome;
@@ -241,9 +255,11 @@ TEST_F(FormDopplerVenosoTeste, TrocaDeUnidade)
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("mm")}});
     aplicado = false;
     form->FormPaint();
+    // clang-format off
     const std::pair<const char *, const char *> emMm[] = {
         {"nudCalibreSafMagnaD1b", "5"}, {"nudCalibreSafMagnaE2", "4"}, {"nudCalibreSafMagnaD3b", "3"}, {"nudCalibreSafMagnaE4", "3"},
         {"nudCalibreSafParvaD", "5"}, {"cbCitarCalibrePerf1E", "4"}, {"nudRefluxoSafMagnaOrigemCmE", "10"}, {"nudPerf3EDist", "20"}};
+    // clang-format on
     for (const auto &[nome, valor] : emMm)
         EXPECT_EQ(texto(nome), QLatin1String(valor)) << nome;
     EXPECT_TRUE(controle<TCampoNumerico>("nudCalibreSafMagnaD1b")->ehInteiro());

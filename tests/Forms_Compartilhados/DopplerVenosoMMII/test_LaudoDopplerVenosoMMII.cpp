@@ -52,6 +52,7 @@ protected:
 
 TEST_F(LaudoDopplerVenosoTeste, EstudoNormalDeUmMembro)
 {
+    // clang-format off
     verificarLaudos({
         {"membro inferior direito, normal",
          {{"rbDopplerVenosoMID", "1"}},
@@ -63,10 +64,12 @@ TEST_F(LaudoDopplerVenosoTeste, EstudoNormalDeUmMembro)
                 QStringLiteral("Não foram caracterizadas veias perfurantes insuficientes."), kProfundo, kCompressiveis, kSemRefluxo},
                {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoDopplerVenosoTeste, TromboseVenosaProfundaComSegmentos)
 {
+    // clang-format off
     verificarLaudos({
         {"pesquisa de T.V.P., trombos nos dois membros",
          {{"chbDopplerVenosoAvaliarSomenteTVP", "1"}, {"chbTromboFemComumD", "1"}, {"chbTromboFemSuperficialD", "1"}, {"chbTromboPopliteaD", "1"},
@@ -78,10 +81,12 @@ TEST_F(LaudoDopplerVenosoTeste, TromboseVenosaProfundaComSegmentos)
                 QStringLiteral("As demais veias do sistema profundo encontram-se pérvias e compressíveis.")},
                {QStringLiteral("Trombose venosa profunda bilateral."), kRestante}, QStringLiteral("#tvp"))},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoDopplerVenosoTeste, InsuficienciaDeSafenasComPerfurantesNosDoisMembros)
 {
+    // clang-format off
     verificarLaudos({
         {"safenas magnas, parva direita, colaterais e perfurantes",
          {{"chbRefluxoSafMagnaD", "1"}, {"chbRefluxoSafMagnaE", "1"}, {"cbRefluxoSafMagnaOrigemE", "o terço médio da perna"},
@@ -110,6 +115,7 @@ TEST_F(LaudoDopplerVenosoTeste, InsuficienciaDeSafenasComPerfurantesNosDoisMembr
                 kRestante},
                QStringLiteral("#insuficiencia_safena_magna #insuficiencia_safena_parva #insuficiencia_varicosidades #insuficiencia_perfurantes"))},
     });
+    // clang-format on
 }
 
 class TrechosDoLaudoVenoso : public LaudoDopplerVenosoTeste
@@ -127,6 +133,7 @@ protected:
 TEST_F(TrechosDoLaudoVenoso, ListasDoSistemaProfundo)
 {
     const QString conclusao = QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par ");
+    // clang-format off
     verificarTrechos({
         {"sem achado profundo: título, veias compressíveis e sem refluxo, cada um em seu parágrafo",
          {},
@@ -172,6 +179,7 @@ TEST_F(TrechosDoLaudoVenoso, ListasDoSistemaProfundo)
           QStringLiteral("Não foram caracterizadas veias perfurantes insuficientes.")},
          {QStringLiteral("esquerda"), kBilateral}},
     });
+    // clang-format on
 }
 
 TEST_F(TrechosDoLaudoVenoso, ParagrafosSemSaltarLinhas)
@@ -191,6 +199,7 @@ TEST_F(TrechosDoLaudoVenoso, ParagrafosSemSaltarLinhas)
 TEST_F(TrechosDoLaudoVenoso, SistemaSuperficial)
 {
     const QString magnaNormal = QStringLiteral(" pérvia e suficiente, com compressibilidade preservada e calibre normal.");
+    // clang-format off
     verificarTrechos({
         {"um membro, refluxo tradicional desde a croça: sem palavra de lado",
          {{"rbDopplerVenosoMID", "1"}, {"chbRefluxoSafMagnaD", "1"}, {"cbRefluxoSafMagnaOrigemD", "a croça"}},
@@ -302,6 +311,7 @@ TEST_F(TrechosDoLaudoVenoso, SistemaSuperficial)
          {{"cbJuncaoSafenoPopliteaD", "3 cm acima da linha interarticular do joelho"}, {"chbIncluirCalibresSafParvaE", "1"}},
          {QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par ") + kNormal + QStringLiteral(" \\cf0\\v \\v0")}},
     });
+    // clang-format on
 }
 
 TEST_F(TrechosDoLaudoVenoso, SitiosDosCalibresPelaConfiguracao)
@@ -341,6 +351,7 @@ TEST_F(TrechosDoLaudoVenoso, TerminologiaDasConfiguracoes)
 
 TEST_F(TrechosDoLaudoVenoso, FalhasCorrigidas)
 {
+    // clang-format off
     verificarTrechos({
         // The bilateral thrombophlebitis line needs a vein on one side at least.
         {"exame bilateral normal: nenhuma tromboflebite", {}, {kNormal}, {QStringLiteral("Tromboflebite"), QStringLiteral("bilateralmente.\\par\\par Exame")}},
@@ -351,6 +362,7 @@ TEST_F(TrechosDoLaudoVenoso, FalhasCorrigidas)
           QStringLiteral("Veia safena parva esquerda insuficiente em \\'7btodo\\'7d o trajeto.")}},
         {"título digitado, escapado", {}, {QStringLiteral("\\cf1  Doppler Colorido Venoso dos Membros Inferiores\\cf0")}},
     });
+    // clang-format on
     definir(TituloDopplerVenoso, QStringLiteral("Doppler {venoso}"));
     definir(ConclusaoPreferidaNormalDopplerVenoso, QStringLiteral("Normal \\ sem achados."));
     verificarTrechos({{"configurações digitadas, escapadas", {}, {QStringLiteral("\\cf1  Doppler \\'7bvenoso\\'7d dos Membros"), QStringLiteral("Normal \\'5c sem achados.")}}});
@@ -361,6 +373,7 @@ TEST_F(TrechosDoLaudoVenoso, FrasesVaziasEComparacao)
     editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase__Inicial_Doppler_Venoso_Unilateral"), QString());
     editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase_Titulo_Sistema_Venoso_Profundo"), QString());
     editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("_Frase_Introdutoria_Doppler_Venoso_MMII"), QStringLiteral("Estudo com Doppler."));
+    // clang-format off
     verificarTrechos({
         {"frase unilateral vazia: nada, nem separador",
          {{"rbDopplerVenosoMID", "1"}},
@@ -369,6 +382,7 @@ TEST_F(TrechosDoLaudoVenoso, FrasesVaziasEComparacao)
          {{"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"}, {"dtpExameAnterior", "02/03/2026"}},
          {QStringLiteral("Ausência de modificações significativas em relação ao exame anterior de 02/03/2026. \\cf0")}},
     });
+    // clang-format on
     // "não houve modificações significativas" also enables the description.
     form->rbInalterado->setChecked(true);
     EXPECT_TRUE(form->edtDescricaoAlteracoes->isEnabled());

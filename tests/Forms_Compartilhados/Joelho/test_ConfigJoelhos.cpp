@@ -73,8 +73,10 @@ TEST_F(ConfigJoelhosTeste, LeituraDaSecao)
     }
     const QString trocada =
         QStringLiteral("cisto_de_Baker*derrame_articular*ligamentos_e_tendões*entesófitos*fossa_poplítea_livre*cisto_parameniscal");
+    // clang-format off
     gravarNoIni({{"SaltarLinhasJoelho", "True"}, {"Ordem_dos_Paragrafos_USJoelhos", trocada},
                  {"ConclusaoPreferidaCistoDeBaker", ""}, {"ExpressaoPreferidaTendinopatia_Joelho", "Tendinite"}});
+    // clang-format on
     TFormJoelho form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
     EXPECT_EQ(Ordem_dos_Paragrafos_USJoelhos, trocada);
@@ -93,6 +95,7 @@ TEST_F(ConfigJoelhosTeste, LeituraDaSecao)
 
 TEST_F(ConfigJoelhosTeste, FrasesPadraoDaSecaoFrasesJoelho)
 {
+    // clang-format off
     const QList<std::pair<QString, QString>> esperadas = {
         {"_Frase_Introdutoria_Joelhos", ""},
         {"Frase_Derrame_Articular_Joelho", "Presença de %1 derrame articular"},
@@ -112,6 +115,7 @@ TEST_F(ConfigJoelhosTeste, FrasesPadraoDaSecaoFrasesJoelho)
         {"Frase_Tendao_Normal_Joelho", "com ecotextura e espessura preservadas e contornos normais."},
         {"Frase_Tendao_Patelar_com_Aspecto_Pos_Cirurgico", "Tendão patelar espessado e hipoecogênico (aspecto pós cirúrgico)."},
     };
+    // clang-format on
     QStringList chaves;
     for (const auto &[chave, texto] : esperadas) {
         chaves.append(chave);

@@ -15,17 +15,21 @@
 namespace {
 
 // The 17 measurement fields of a side, without the side's letter.
+// clang-format off
 const QStringList kCampos = {
     "nudJoelhoQuadricepsLesaoParcial1", "nudJoelhoQuadricepsLesaoParcial2", "nudJoelhoQuadricepsLesaoParcial3",
     "nudJoelhoQuadricepsEntesofitoMedida", "nudJoelhoBicepsLesaoParcial1", "nudJoelhoBicepsLesaoParcial2", "nudJoelhoBicepsLesaoParcial3",
     "nudJoelhoPatelarLesaoParcial1", "nudJoelhoPatelarLesaoParcial2", "nudJoelhoPatelarLesaoParcial3", "nudJoelhoPatelarEntesofitoMedidas",
     "nudJoelhoBaker1", "nudJoelhoBaker2", "nudJoelhoBaker3", "nudJoelhoParameniscal1", "nudJoelhoParameniscal2", "nudJoelhoParameniscal3",
 };
+// clang-format on
 // The seven unit labels of a side.
+// clang-format off
 const QStringList kUnidades = {
     "lblUnidadeJoelhoQuadricepsLesaoParcial", "lblUnidadeJoelhoQuadricepsEntesofito", "lblUnidadeJoelhoBicepsLesaoParcial",
     "lblUnidadeJoelhoPatelarLesaoParcial", "lblUnidadeJoelhoPatelarEntesofito", "lblUnidadeJoelhoBaker", "lblUnidadeJoelhoParameniscal",
 };
+// clang-format on
 
 } // namespace
 
@@ -80,6 +84,7 @@ TEST_F(FormJoelhoTeste, InterlocksDosDoisLados)
             a.insert(a.end(), b.begin(), b.end());
             return a;
         };
+        // clang-format off
         verificarInterlocks({
             {"inicial", {},
              mais(mais(mais(lesao("Quadriceps", 0), lesao("Biceps", 0)), mais(lesao("Patelar", 0), cisto("Baker", 0))),
@@ -125,6 +130,7 @@ TEST_F(FormJoelhoTeste, InterlocksDosDoisLados)
              {{n("chbJoelhoPatelarEntesofitos"), "1"}, {n("chbJoelhoPatelarEntesofitoCitarMedidas"), "1"}, {n("chbJoelhoPatelarEntesofitos"), "0"}},
              {{n("cbJoelhoPatelarEntesofitoTipo"), -1, 0}, {n("chbJoelhoPatelarEntesofitoCitarMedidas"), 1, 0}, {n("nudJoelhoPatelarEntesofitoMedidas"), -1, 0}}},
         });
+        // clang-format on
     }
     // One side's rules never touch the other side.
     form->btnReiniciar->click();

@@ -66,6 +66,7 @@ class LaudoJoelhoSemTagsTeste : public KitDeExame<TFormJoelho>
 
 TEST_F(LaudoJoelhoSemTagsTeste, JoelhoNormalPorExtenso)
 {
+    // clang-format off
     verificarLaudos({{"joelho direito normal", {{"rbUSJoelhoDireito", "1"}},
                       QStringLiteral(
                           "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 "
@@ -78,6 +79,7 @@ TEST_F(LaudoJoelhoSemTagsTeste, JoelhoNormalPorExtenso)
                           "\\par\\par Fossa poplítea livre."
                           "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
                           "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\cf0\\cf0\\par\\par }")}});
+    // clang-format on
     // Handed off under the knee's code.
     ASSERT_FALSE(saida.codigosEntregues.isEmpty());
     EXPECT_EQ(saida.codigosEntregues.last(), QStringLiteral("JOELH"));
@@ -85,6 +87,7 @@ TEST_F(LaudoJoelhoSemTagsTeste, JoelhoNormalPorExtenso)
 
 // The right knee with effusion, a partial tear of the quadriceps and a Baker cyst (millimetres
 // typed, centimetres written), alone and then beside a left knee at its defaults.
+// clang-format off
 const std::vector<Ajuste> kJoelhoDireitoComAchados = {
     {"rbJoelhoDerrameArticularPresenteD", "1"}, {"cbJoelhoDerrameArticularAusenteVolumeD", "moderado"},
     {"rbJoelhoQuadricepsLesaoParcialD", "1"},   {"nudJoelhoQuadricepsLesaoParcial1D", "12"},
@@ -92,11 +95,13 @@ const std::vector<Ajuste> kJoelhoDireitoComAchados = {
     {"chbJoelhoBakerD", "1"},                   {"nudJoelhoBaker1D", "30"},
     {"nudJoelhoBaker2D", "15"},                 {"nudJoelhoBaker3D", "10"},
 };
+// clang-format on
 
 TEST_F(LaudoJoelhoTeste, JoelhoDireitoComDerrameLesaoEBakerPorExtenso)
 {
     std::vector<Ajuste> soDireito = kJoelhoDireitoComAchados;
     soDireito.push_back({"rbUSJoelhoDireito", "1"});
+    // clang-format off
     verificarLaudos({{"direito", soDireito,
                       QStringLiteral(
                           "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 "
@@ -139,6 +144,7 @@ TEST_F(LaudoJoelhoTeste, JoelhoDireitoComDerrameLesaoEBakerPorExtenso)
                           "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
                           "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0"
                           "\\v #derrame_articular_joelho #tendinopatia #cisto_de_baker\\v0 \\cf0\\par\\par }")}});
+    // clang-format on
 }
 
 TEST_F(LaudoJoelhoTeste, CasosDeUmLado)
@@ -149,6 +155,7 @@ TEST_F(LaudoJoelhoTeste, CasosDeUmLado)
         return a;
     };
     const QStringList normais = {kLigamentosNormais, kTendoesNormais};
+    // clang-format off
     verificarLaudos({
         // "não graduar" leaves a double blank that the clean-up makes single.
         {"derrame sem graduação", com({{"rbJoelhoDerrameArticularPresenteD", "1"}, {"cbJoelhoDerrameArticularAusenteVolumeD", "não graduar"}}),
@@ -239,6 +246,7 @@ TEST_F(LaudoJoelhoTeste, CasosDeUmLado)
                                                   "medindo 1,0 x 1,0 x 1,0 cm.")}),
                  {QStringLiteral("Cisto de Baker."), kRestante}, QStringLiteral("#cisto_de_baker"))},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoJoelhoTeste, LadoEsquerdoSozinhoEBakerNosDoisLados)
@@ -246,6 +254,7 @@ TEST_F(LaudoJoelhoTeste, LadoEsquerdoSozinhoEBakerNosDoisLados)
     const QStringList normais = {kSemDerrame, kLigamentosNormais, kTendoesNormais, kFossaLivre};
     const QString baker = QStringLiteral("Presença de cisto de Baker com conteúdo líquido com debris, contornos lobulados e paredes finas, medindo 1,0 x 1,0 x 1,0 cm.");
     const QStringList comBaker = {kSemDerrame, kLigamentosNormais, kTendoesNormais, baker};
+    // clang-format off
     verificarLaudos({
         {"esquerdo", {{"rbUSJoelhoEsquerdo", "1"}},
          kCabecalho + bloco("esquerdo", normais, {kNormal}) + QStringLiteral(" \\cf0\\v \\v0 \\cf0\\par\\par }")},
@@ -254,6 +263,7 @@ TEST_F(LaudoJoelhoTeste, LadoEsquerdoSozinhoEBakerNosDoisLados)
              + bloco("esquerdo", comBaker, {QStringLiteral("Cisto de Baker."), kRestante})
              + QStringLiteral(" \\cf0\\v #cisto_de_baker #cisto_de_baker\\v0 \\cf0\\par\\par }")},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoJoelhoTeste, ConfiguracoesQueOLaudoSegue)
@@ -266,6 +276,7 @@ TEST_F(LaudoJoelhoTeste, ConfiguracoesQueOLaudoSegue)
         std::vector<Ajuste> ajustes;
         QString esperado;
     };
+    // clang-format off
     const Caso casos[] = {
         // The Baker paragraph first: its finding and its conclusion item lead.
         {"ordem com o cisto de Baker primeiro",
@@ -317,6 +328,7 @@ TEST_F(LaudoJoelhoTeste, ConfiguracoesQueOLaudoSegue)
              + QStringList{kSemDerrame, kLigamentosNormais, kTendoesNormais, kFossaLivre}.join(QStringLiteral("\\par\\par "))
              + QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par ") + kNormal + QStringLiteral(" \\cf0\\cf0\\v \\v0 \\cf0\\par\\par }")},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         Secao_ConfiguracoesJoelhos().carregarPadroes();
@@ -333,6 +345,7 @@ TEST_F(LaudoJoelhoTeste, ConfiguracoesQueOLaudoSegue)
 // off, and the next report, mended, goes out.
 TEST_F(LaudoJoelhoTeste, MedidaApagadaParaOLaudoENomeiaOCampo)
 {
+    // clang-format off
     const struct {
         const char *lado, *opcao, *campo, *mensagem;
     } casos[] = {
@@ -340,6 +353,7 @@ TEST_F(LaudoJoelhoTeste, MedidaApagadaParaOLaudoENomeiaOCampo)
         {"rbUSJoelhoEsquerdo", "chbJoelhoParameniscalE", "nudJoelhoParameniscal1E", "cisto parameniscal (joelho esquerdo)"},
         {"rbUSJoelhoBilateral", "rbJoelhoPatelarLesaoParcialE", "nudJoelhoPatelarLesaoParcial3E", "lesão parcial do tendão patelar (joelho esquerdo)"},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.campo);
         iniciarCaso({}, {});

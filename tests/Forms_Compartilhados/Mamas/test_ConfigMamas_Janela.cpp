@@ -66,9 +66,11 @@ TEST_F(JanelaMamasTeste, MostraOsValoresGuardados)
     }
     // "False" is not "false": before the conclusion. A singular opening no radio button writes
     // shows "Presença de".
+    // clang-format off
     gravarNoArquivo({{"ComparacaoAntesDaConclusao", "False"}, {"InicioPreferidoFraseMamasSingular", "Vê-se"}, {"IncluirTituloUSMamas", "false"},
                      {"Expressao_para_referir_topografia", "visível"}, {"ReferirTopografiaUS_de_Mamas", "horas"}, {"ReferirCistosUmaMedida", "x"},
                      {"MamasUsarSuperoLateral", "false"}, {"UsarTerminologiaBIRADS", "false"}});
+    // clang-format on
     TFormConfigMamas j;
     j.show();
     EXPECT_TRUE(marcada(&j, "rbComparacaoAntesDaConclusao"));
@@ -180,10 +182,12 @@ TEST_F(JanelaMamasTeste, GravaNaOrdemDasChaves)
 
 TEST_F(JanelaMamasTeste, ResetarEGravar)
 {
+    // clang-format off
     gravarNoArquivo({{"ReferirTopografiaUS_de_Mamas", "horas"}, {"ConfigMamasCitarPele", "false"}, {"UsarTerminologiaBIRADS", "false"},
                      {"InicioPreferidoFraseMamasSingular", "Há"}, {"Expressao_para_referir_topografia", "situado"},
                      {"Ordem_dos_Paragrafos_USMamas", "axilas*motivo_do_exame*título_da_seção_corpo_do_laudo*frase_inicial_padrão*pele_e_subcutâneo*"
                                                       "padrão_de_substituição_adiposa*cistos*nódulos*implantes*espaços_retroareolares"}});
+    // clang-format on
     TFormConfigMamas j;
     j.show();
     em<QTextEdit>(&j, "RichEdit1")->setPlainText(QStringLiteral("Texto pós-laudo."));

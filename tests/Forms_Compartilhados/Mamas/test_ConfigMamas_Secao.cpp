@@ -104,8 +104,10 @@ TEST_F(ConfigMamasSecaoTeste, LeituraDoArquivo)
 
 TEST_F(ConfigMamasSecaoTeste, PluralDaAberturaDasFrases)
 {
+    // clang-format off
     const std::pair<const char *, const char *> casos[] = {{"Presença de", "Presença de"}, {"Há", "Há"}, {"Nota-se", "Notam-se"},
                                                            {"Observa-se", "Observam-se"}, {"Identifica-se", "Identificam-se"}};
+    // clang-format on
     for (const auto &[singular, plural] : casos)
         EXPECT_EQ(Inicio_Plural_da_Frase(QString::fromUtf8(singular)), QString::fromUtf8(plural)) << singular;
 }
@@ -115,6 +117,7 @@ TEST_F(ConfigMamasSecaoTeste, PluralDaAberturaDasFrases)
 // which the breast report does not read.
 TEST_F(ConfigMamasSecaoTeste, FrasesDaSecaoCaractereACaractere)
 {
+    // clang-format off
     const std::pair<const char *, const char *> frases[] = {
         {"_Frase_Introdutoria_Mamas", ""},
         {"Titulo_da_Secao_Motivo_do_Exame_US_de_Mamas", "\\b Motivo do Exame:\\b0\\par  "},
@@ -172,6 +175,7 @@ TEST_F(ConfigMamasSecaoTeste, FrasesDaSecaoCaractereACaractere)
         {"Frase_Ressalta_Limitacoes_do_Metodo", "Quando utilizada isoladamente, a ultrassonografia de mamas tem sensibilidade reduzida para alguns achados, como microcalcificações."},
         {"Frase_Mamografia_Nao_Disponivel_Para_Estudo_Dirigido", "Mamografia anterior não disponível para avaliação dirigida."},
     };
+    // clang-format on
     ASSERT_EQ(std::size(frases), 55u);
     const QString secao = QStringLiteral("Frases_Mamas");
     const QStringList daSecao = Chaves_da_Secao(secao);

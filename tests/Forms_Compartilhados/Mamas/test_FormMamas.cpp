@@ -79,6 +79,7 @@ TEST_F(FormMamasTeste, ControlesItensEPadroes)
 {
     EXPECT_EQ(form->objectName(), QStringLiteral("TFormMamas"));
     struct Legenda { const char *nome, *texto; };
+    // clang-format off
     const Legenda legendas[] = {
         {"chbMamasDescreverMotivoDoExame", "Descrever Motivo do Exame"}, {"chbMamasRotina", "rotina"},
         {"chbMamasHistFamiliarPositiva", "história familiar positiva"}, {"chbMamasControleDeNodulo", "controle de nódulo"},
@@ -122,12 +123,14 @@ TEST_F(FormMamasTeste, ControlesItensEPadroes)
         {"chbCitarDataMamografiaNodulo", "citar data:"}, {"chbNoduloEstavelCitarData", "citar data do ex. anterior:"},
         {"chbCitarDataMamografiaCisto", "citar data:"}, {"chbCistoEstavelCitarData", "citar data do ex. anterior:"},
     };
+    // clang-format on
     for (const Legenda &l : legendas)
         EXPECT_EQ(controle<QAbstractButton>(l.nome)->text(), QString::fromUtf8(l.texto)) << l.nome;
     EXPECT_EQ(controle<QLabel>("lblMedindoAte")->text(), QStringLiteral("Medindo até "));
     EXPECT_EQ(controle<QLabel>("lblMedeNod2")->text(), QStringLiteral("Mede:"));
 
     struct Lista { const char *nome, *itens, *texto; };
+    // clang-format off
     const Lista listas[] = {
         {"cbUSMamasBIRADS", "não citar|1|2|3|4|5|6|0", "não citar"},
         {"cbMamasProteseRoturaIntracapsularLado", "à direita|à esquerda|bilateralmente", "à direita"},
@@ -141,6 +144,7 @@ TEST_F(FormMamasTeste, ControlesItensEPadroes)
         {"cmbMamasNod2EfeitoAcustico", "atenuação|reforço", "atenuação"}, {"cmbMamasMultiplosNodsEfeitoAcustico", "atenuação|reforço", "atenuação"},
         {"cbMamasAusenciaDeAchadosSubjacentesACicatrizLado", "direita|esquerda", "direita"},
     };
+    // clang-format on
     for (const Lista &l : listas) {
         EXPECT_EQ(itensDe(QLatin1String(l.nome)), QString::fromUtf8(l.itens).split(QLatin1Char('|'))) << l.nome;
         EXPECT_EQ(textoDe(QLatin1String(l.nome)), QString::fromUtf8(l.texto)) << l.nome;
@@ -180,8 +184,10 @@ TEST_F(FormMamasTeste, VocabulariosDaPrimeiraPintura)
 {
     EXPECT_EQ(form->Terminologia_Aplicada_nos_Controles(), QStringLiteral("true"));
     EXPECT_EQ(form->Topografia_Aplicada_nos_Controles(), QStringLiteral("quadrantes+horas"));
+    // clang-format off
     const QStringList contornos = {"oval, circunscrito", "oval, indistinto", "oval, microlobulado", "redondo, circunscrito", "redondo, microlobulado",
                                    "irregular, angulado", "irregular, espiculado", "irregular, microlobulado", "irregular, indistinto"};
+    // clang-format on
     for (int n = 1; n <= 6; ++n) {
         EXPECT_EQ(itensDe(QStringLiteral("cbMamasNod%1Contornos").arg(n)), contornos) << n;
         EXPECT_EQ(textoDe(QStringLiteral("cbMamasNod%1Contornos").arg(n)), QStringLiteral("oval, circunscrito")) << n;
@@ -194,9 +200,11 @@ TEST_F(FormMamasTeste, VocabulariosDaPrimeiraPintura)
                            "irregulares, angulados", "irregulares, espiculados", "irregulares, microlobulados", "irregulares, indistintos"}));
     EXPECT_EQ(itensDe(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")),
               (QStringList{"hipoecogênicos", "isoecogênicos", "hiperecogênicos", "heterogêneos", "anecogênicos", "complexo cístico-sólido"}));
+    // clang-format off
     const QStringList horas = {"à 1 hora da mama", "às 2 horas da mama", "às 3 horas da mama", "às 4 horas da mama", "às 5 horas da mama",
                                "às 6 horas da mama", "às 7 horas da mama", "às 8 horas da mama", "às 9 horas da mama", "às 10 horas da mama",
                                "às 11 horas da mama", "às 12 horas da mama", "na região retroareolar da mama"};
+    // clang-format on
     for (const QString &l : locais()) {
         EXPECT_EQ(itensDe(l), horas) << l.toStdString();
         EXPECT_EQ(textoDe(l), QStringLiteral("à 1 hora da mama")) << l.toStdString();
@@ -244,6 +252,7 @@ TEST_F(FormMamasTeste, ReabasteceSoOQueMudou)
 TEST_F(FormMamasTeste, Interlocks)
 {
     const char *dist1[] = {"nudDistMamiloNod1", "lblDistMamiloNod1", "nudDistpeleNod1", "lblDistPeleNod1"};
+    // clang-format off
     verificarInterlocks({
         {"um achado desmarca mamas normais", {{"chbMamasCisto2", "1"}},
          {{"chbMamasNormais", 0}, {"nudMamasCisto2Medida", -1, 1}, {"cbMamasCisto2Local", -1, 1}, {"cbMamasCisto2Lado", -1, 1},
@@ -327,6 +336,7 @@ TEST_F(FormMamasTeste, Interlocks)
         {"escolha desabilitada continua escolhida", {{"chbMamasDescreverNodulo1", "1"}, {"rbNoduloEstavel", "1"}, {"chbMamasDescreverNodulo1", "0"}},
          {{"rbNoduloEstavel", 1, 0}, {"dtpNoduloEstavelData", -1, 1}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormMamasTeste, ReiniciarDaOsValoresDeReinicio)
@@ -366,8 +376,10 @@ TEST_F(FormMamasTeste, ReiniciarDaOsValoresDeReinicio)
 // the quadrant location with its trailing blank (no item of the list).
 TEST_F(FormMamasTeste, ReiniciarComAsConfiguracoesEmVigor)
 {
+    // clang-format off
     gravarNaSecao({{"MamasNaoReferirMotivoDoExame", "false"}, {"ConfigMamasCitarAxilas", "false"}, {"CitarPlanosMusculares", "true"},
                    {"UsarTerminologiaBIRADS", "false"}, {"ReferirTopografiaUS_de_Mamas", "quadrantes"}});
+    // clang-format on
     pintarDeNovo();
     form->btnReiniciar->click();
     EXPECT_TRUE(marcado("chbMamasDescreverMotivoDoExame"));

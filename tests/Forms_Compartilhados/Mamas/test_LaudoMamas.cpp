@@ -24,6 +24,7 @@ class LaudoMamasTeste : public KitDeExame<TFormMamas>
 
 TEST_F(LaudoMamasTeste, LaudoLiteralFemininoNormal)
 {
+    // clang-format off
     verificarLaudos({{"mamas normais",
                       {},
                       QStringLiteral(
@@ -34,10 +35,12 @@ TEST_F(LaudoMamasTeste, LaudoLiteralFemininoNormal)
                           "preservado.\\par Observa-se distribuição habitual do estroma fibroglandular e do tecido adiposo.\\par Não se observam "
                           "imagens nodulares sólidas ou císticas.\\par Ausência de linfonodomegalias axilares."
                           "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par Exame sem anormalidades detectáveis pelo método. \\cf0\\cf0\\par\\par }")}});
+    // clang-format on
 }
 
 TEST_F(LaudoMamasTeste, LaudoLiteralMasculinoNormal)
 {
+    // clang-format off
     verificarLaudos({{"mama masculina sem ginecomastia, confirmada",
                       {{"rbGinecomastiaAusente", "1"}},
                       QStringLiteral(
@@ -51,12 +54,14 @@ TEST_F(LaudoMamasTeste, LaudoLiteralMasculinoNormal)
                       {ID_SIM},
                       {"Ao ativar a seção GINECOMASTIA o exame será considerado como MAMA MASCULINA e as seções PADRÃO DE SUBSTITUIÇÃO e "
                        "IMPLANTES serão ignoradas.\r\n\r\nVocê confirma que o paciente é do sexo MASCULINO?"}}});
+    // clang-format on
     ASSERT_EQ(dialogos->perguntas().size(), 1);
     EXPECT_EQ(dialogos->perguntas().first().titulo, QStringLiteral("Confirmação"));
 }
 
 TEST_F(LaudoMamasTeste, LaudoLiteralUmNoduloPeloRelogio)
 {
+    // clang-format off
     verificarLaudos({{"nódulo às 10 horas da mama direita",
                       {{"chbMamasDescreverNodulo1", "1"}, {"cbMamasNod1Local", "às 10 horas da mama"}, {"cbMamasNod1Lado", "direita"},
                        {"nudMamasNod1a", "12"}, {"nudMamasNod1b", "8"}, {"nudMamasNod1c", "6"}, {"chbMamasNod1Orientacao", "1"},
@@ -72,10 +77,12 @@ TEST_F(LaudoMamasTeste, LaudoLiteralUmNoduloPeloRelogio)
                           "direita às 10 horas, medindo 1,2 x 0,8 x 0,6 cm. Encontra-se a 3,0 cm do mamilo e a 1,0 cm da pele.\\par Ausência de "
                           "linfonodomegalias axilares.\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par Nódulo na mama direita.\\par Restante do "
                           "exame sem anormalidades detectáveis pelo método.\\par Classificação ACR BI-RADS ®: 4\\cf0\\cf0\\par\\par }")}});
+    // clang-format on
 }
 
 TEST_F(LaudoMamasTeste, LaudoLiteralVariosNodulosNasDuasMamas)
 {
+    // clang-format off
     verificarLaudos({{"três nódulos de mesma descrição, dois à direita e um à esquerda",
                       {{"chbMamasDescreverNodulo1", "1"}, {"cbMamasNod1Local", "às 10 horas da mama"}, {"nudMamasNod1a", "12"},
                        {"nudMamasNod1b", "8"}, {"nudMamasNod1c", "6"},
@@ -93,10 +100,12 @@ TEST_F(LaudoMamasTeste, LaudoLiteralVariosNodulosNasDuasMamas)
                           "medindo 0,5 x 0,4 x 0,4 cm.\\par \\b Mama esquerda:\\b0\\par - no quadrante superolateral às 2 horas, medindo 1,0 x 1,0 x "
                           "1,0 cm.\\par Ausência de linfonodomegalias axilares.\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par Nódulos bilaterais."
                           "\\par Restante do exame sem anormalidades detectáveis pelo método. \\cf0\\cf0\\par\\par }")}});
+    // clang-format on
 }
 
 TEST_F(LaudoMamasTeste, LaudoLiteralCistos)
 {
+    // clang-format off
     verificarLaudos({{"um cisto espesso, três simples em dois locais e microcistos",
                       {{"chbMamasCisto1", "1"}, {"cbCistoMamas1Ecogenicidade", "hipoecogênico"}, {"cbMamasCisto1Local", "às 3 horas da mama"},
                        {"nudMamasCisto1Medida", "8"},
@@ -120,10 +129,12 @@ TEST_F(LaudoMamasTeste, LaudoLiteralCistos)
                           "\\par Ausência de linfonodomegalias axilares.\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par Cistos bilaterais.\\par "
                           "Conglomerado de cistos na mama esquerda.\\par Restante do exame sem anormalidades detectáveis pelo método. "
                           "\\cf0\\cf0\\par\\par }")}});
+    // clang-format on
 }
 
 TEST_F(LaudoMamasTeste, LaudoLiteralImplantesComAComparacaoAntesDaConclusao)
 {
+    // clang-format off
     verificarLaudos({{"dobras e rotura intracapsular de implantes retromusculares, sem modificações desde o exame anterior",
                       {{"chbMamasImplantesDobras", "1"}, {"chbMamasImplantesRoturaIntracapsular", "1"},
                        {"cbMamasProteseRoturaIntracapsularLado", "bilateralmente"}, {"chbCitarTipodeImplante", "1"},
@@ -143,11 +154,13 @@ TEST_F(LaudoMamasTeste, LaudoLiteralImplantesComAComparacaoAntesDaConclusao)
                           "elastômero do implante à direita.\\par Os achados descritos podem corresponder a rotura intracapsular de implante "
                           "bilateralmente.\\par Restante do exame sem anormalidades detectáveis pelo método.\\par Classificação ACR BI-RADS ®: 2"
                           "\\cf0\\cf0\\par\\par }")}});
+    // clang-format on
 }
 
 TEST_F(LaudoMamasTeste, LaudoLiteralCistoComAComparacaoDepoisDaConclusao)
 {
     ComparacaoAntesDaConclusao = QStringLiteral("false");
+    // clang-format off
     verificarLaudos({{"cisto simples com modificações descritas e a limitação do método",
                       {{"chbMamasCisto1", "1"}, {"rbAlterado3", "1"}, {"chbCitarDataExameAnterior3", "1"}, {"dtpExameAnterior3", "10/06/2026"},
                        {"cbUSMamasBIRADS", "3"}, {"chbMamasRessaltarLimitacoesDoMetodo", "1"}},
@@ -165,4 +178,5 @@ TEST_F(LaudoMamasTeste, LaudoLiteralCistoComAComparacaoDepoisDaConclusao)
                           "utilizada isoladamente, a ultrassonografia de mamas tem sensibilidade reduzida para alguns achados, como "
                           "microcalcificações. \\cf0\\cf0\\par\\par }")}},
                     [this] { controle<QPlainTextEdit>("edtDescricaoAlteracoes3")->setPlainText(QStringLiteral("cisto novo {à direita}")); });
+    // clang-format on
 }

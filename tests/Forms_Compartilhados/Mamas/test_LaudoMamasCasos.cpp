@@ -137,6 +137,7 @@ TEST_F(LaudoMamasCasosTeste, GrafiaDosQuadrantes)
 TEST_F(LaudoMamasCasosTeste, MotivoDoExameECirurgias)
 {
     const QString corpo = kPele + kPadrao + kSemLesoes + kAxilas;
+    // clang-format off
     verificarLaudos({
         {"motivos com subtítulo, sem separador entre eles",
          {{"chbMamasDescreverMotivoDoExame", "1"}, {"chbMamasMastalgia", "1"}, {"chbMamasHistFamiliarPositiva", "1"}},
@@ -167,6 +168,7 @@ TEST_F(LaudoMamasCasosTeste, MotivoDoExameECirurgias)
          laudo(QStringLiteral("\\par Distorções da arquitetura mamária de natureza cicatricial bilateralmente.") + corpo,
                QStringLiteral("\\par Alterações cicatriciais pós cirúrgicas bilaterais.") + kDemais)},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoMamasCasosTeste, MotivoSemSubtituloEFrasesVazias)
@@ -188,6 +190,7 @@ TEST_F(LaudoMamasCasosTeste, Cistos)
 {
     const QString cistoEspesso = QStringLiteral("\\par Presença de um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), medindo "
                                                 "0,4 cm, localizado no quadrante superomedial da mama direita à 1 hora.");
+    // clang-format off
     verificarLaudos({
         {"um espesso e um simples: o simples abre com \"Há também\"",
          {{"chbMamasCisto1", "1"}, {"cbCistoMamas1Ecogenicidade", "hipoecogênico"}, {"chbMamasCisto2", "1"}},
@@ -240,10 +243,12 @@ TEST_F(LaudoMamasCasosTeste, Cistos)
                          + kSemNodulos),
                QStringLiteral("\\par Cistos simples bilaterais.") + kDemais)},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoMamasCasosTeste, CistosEmQuadrantesComDuasMedidasESemPalavraDeTopografia)
 {
+    // clang-format off
     gravarNaSecao({{"ReferirTopografiaUS_de_Mamas", "quadrantes"}, {"ReferirCistosUmaMedida", "false"},
                    {"Expressao_para_referir_topografia", "junto"}});
     verificarLaudos({
@@ -265,12 +270,14 @@ TEST_F(LaudoMamasCasosTeste, CistosEmQuadrantesComDuasMedidasESemPalavraDeTopogr
                          + kSemNodulos),
                QStringLiteral("\\par Cisto simples na mama direita.\\par Conglomerado de cistos na mama direita.") + kDemais)},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoMamasCasosTeste, NodulosSolidos)
 {
     const QString umNodulo = QStringLiteral("\\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante superomedial da mama "
                                             "direita à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.");
+    // clang-format off
     verificarLaudos({
         {"um nódulo com efeito acústico e ilhota adiposa",
          {{"chbMamasDescreverNodulo2", "1"}, {"cbMamasNod2EfeitoAcustico", "1"}, {"cmbMamasNod2EfeitoAcustico", "reforço"},
@@ -316,6 +323,7 @@ TEST_F(LaudoMamasCasosTeste, NodulosSolidos)
                          + umNodulo),
                QStringLiteral("\\par Cisto simples na mama direita.\\par Nódulo na mama direita.") + kDemais)},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoMamasCasosTeste, NodulosComoImagemNodularEComOutrasPalavras)
@@ -323,6 +331,7 @@ TEST_F(LaudoMamasCasosTeste, NodulosComoImagemNodularEComOutrasPalavras)
     MamaReferirImagemNodular = QStringLiteral("true");
     InicioPreferidoFraseMamasSingular = QStringLiteral("Nota-se");
     InicioPreferidoFraseMamasPlural = QStringLiteral("Notam-se");
+    // clang-format off
     verificarLaudos({
         {"uma imagem nodular: feminino e \"localizada\"",
          {{"chbMamasDescreverNodulo1", "1"}, {"cbMamasNod1Ecogenicidade", "hipoecogênico com área hiperecogênica central"},
@@ -344,6 +353,7 @@ TEST_F(LaudoMamasCasosTeste, NodulosComoImagemNodularEComOutrasPalavras)
                                         "hipoecogênicas, ovais, circunscritos, medindo até 1,0 cm à direita e até 1,0 cm à esquerda.")),
                QStringLiteral("\\par Nódulos bilaterais.") + kDemais)},
     });
+    // clang-format on
     MamaReferirImagemNodular = QStringLiteral("false");
     Expressao_para_referir_topografia = QStringLiteral("visível");
     verificarLaudos({{"\"visível\" com nódulo",
@@ -371,6 +381,7 @@ TEST_F(LaudoMamasCasosTeste, ImplantesRetroareolaresEctasiasEAxilas)
     const QString retroareolarNormal = QStringLiteral("\\par Regiões retroareolares sem alterações.");
     const QString cistoRetroareolar = QStringLiteral("\\par Presença de um cisto de contornos regulares e conteúdo anecogênico, medindo 0,4 cm, "
                                                      "localizado na região retroareolar da mama direita.");
+    // clang-format off
     verificarLaudos({
         {"dobras à direita e rotura intracapsular bilateral, sem tipo",
          {{"chbMamasImplantesDobras", "1"}, {"chbMamasImplantesRoturaIntracapsular", "1"},
@@ -433,12 +444,14 @@ TEST_F(LaudoMamasCasosTeste, ImplantesRetroareolaresEctasiasEAxilas)
          {{"chbMamasCitarAxilas", "0"}},
          laudo(kInicial + kPele + kPadrao + kSemLesoes + retroareolarNormal, kNormal)},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoMamasCasosTeste, MamaMasculina)
 {
     ConfigMamasCitarRegRetroareolares = QStringLiteral("true");
     const QString corpo = kInicial + kPele + kSemLesoes;
+    // clang-format off
     verificarLaudos({
         {"ginecomastia à direita: sem padrão, implantes nem regiões retroareolares normais; ectasias descritas",
          {{"chbMamasImplantesNormais", "1"}, {"rbMamasEctasiasDuctaisHipoecogenicasESQ", "1"}, {"rbGinecomastiaDireita", "1"}},
@@ -477,6 +490,7 @@ TEST_F(LaudoMamasCasosTeste, MamaMasculina)
          {ID_NAO},
          {kPergunta}},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoMamasCasosTeste, ConclusaoComparacaoEObservacoes)
@@ -484,6 +498,7 @@ TEST_F(LaudoMamasCasosTeste, ConclusaoComparacaoEObservacoes)
     const QString titulo = QStringLiteral("\\par \\par \\b Comparação com Exames Anteriores:\\b0 ");
     const QString umNodulo = QStringLiteral("\\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante superomedial da mama "
                                             "direita à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.");
+    // clang-format off
     verificarLaudos({
         {"nódulo concordante com a mamografia: o título da comparação sem frase, a concordância na conclusão",
          {{"chbMamasDescreverNodulo1", "1"}, {"rbNoduloConcordaComMamografia", "1"}, {"chbCitarDataMamografiaNodulo", "1"},
@@ -515,13 +530,16 @@ TEST_F(LaudoMamasCasosTeste, ConclusaoComparacaoEObservacoes)
                               "queixa clínica.\\par Não foram identificadas anormalidades subjacentes à cicatriz cirúrgica na mama esquerda."
                               "\\par Classificação ACR BI-RADS ®: 0\\par Mamografia anterior não disponível para avaliação dirigida. "))},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoMamasCasosTeste, ConclusaoEmTabelaNegritoEMaiusculasComAComparacaoDepois)
 {
     using C = Configuracoes::Chave;
+    // clang-format off
     definirGerais({{C::Conclusao_dentro_de_Tabela, QStringLiteral("true")}, {C::TextoDaConclusaoEmNegrito, QStringLiteral("true")},
                    {C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}});
+    // clang-format on
     ComparacaoAntesDaConclusao = QStringLiteral("false");
     iniciarCaso({}, {});
     ajustar({{"chbMamasDescreverNodulo1", "1"}, {"rbNaoDisponivel3", "1"}, {"cbUSMamasBIRADS", "3"}, {"chbMamasRessaltarLimitacoesDoMetodo", "1"}});
@@ -542,6 +560,7 @@ TEST_F(LaudoMamasCasosTeste, ConclusaoEmTabelaNegritoEMaiusculasComAComparacaoDe
 // it never takes over the location of the lesion described before it.
 TEST_F(LaudoMamasCasosTeste, LocalDigitadoEmQuadrantesEHorasNaoHerdaOLocalAnterior)
 {
+    // clang-format off
     verificarLaudos({
         {"dois cistos, o segundo num local digitado",
          {{"chbMamasCisto1", "1"}, {"cbMamasCisto1Local", "às 10 horas da mama"}, {"chbMamasCisto2", "1"},
@@ -565,6 +584,7 @@ TEST_F(LaudoMamasCasosTeste, LocalDigitadoEmQuadrantesEHorasNaoHerdaOLocalAnteri
                                         "cm.\\par - na cicatriz direita, nódulo hipo\\'5ceco oval, circunscrito, medindo 1,0 x 1,0 x 1,0 cm.")),
                QStringLiteral("\\par Nódulos na mama direita.") + kDemais)},
     });
+    // clang-format on
 }
 
 // The report uses the preferred conclusions without their final full stop, but the settings in
@@ -604,6 +624,7 @@ TEST_F(LaudoMamasCasosTeste, MedidaVaziaParaOLaudoNomeandoOCampo)
         const char *nome;
         const char *campo;
     };
+    // clang-format off
     const Caso casos[] = {
         {{{"chbMamasDescreverNodulo2", "1"}}, "nudMamasNod2b", "Nódulo Sólido 2 (segunda medida)"},
         {{{"chbMamasDescreverNodulo1", "1"}, {"chbDescreverDistMamiloEPeleNod1", "1"}}, "nudDistpeleNod1",
@@ -613,6 +634,7 @@ TEST_F(LaudoMamasCasosTeste, MedidaVaziaParaOLaudoNomeandoOCampo)
         {{{"chbMamasAglomeradoCistos", "1"}}, "nudMamasAglomeradoCistos1", "Microcistos agrupados"},
         {{{"chbMamasDescreverMultiplosNodulos", "1"}}, "nudMamasMultiplosNods2", "Múltiplos Nódulos Sólidos (à esquerda)"},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.campo);
         ConfigReiniciarFormulario = QStringLiteral("manual");
@@ -627,9 +649,11 @@ TEST_F(LaudoMamasCasosTeste, MedidaVaziaParaOLaudoNomeandoOCampo)
         const qsizetype entregues = saida.laudosEntregues.size();
         EXPECT_EQ(gerar(), QString());
         EXPECT_EQ(saida.laudosEntregues.size(), entregues);
+        // clang-format off
         EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo "
                                                                  "novamente.")
                                                       .arg(QString::fromUtf8(c.campo))});
+        // clang-format on
         // Not reset: the lesion is still described.
         EXPECT_TRUE(controle<QAbstractButton>(c.ajustes.front().controle)->isChecked());
     }
@@ -675,10 +699,12 @@ protected:
 TEST_F(LaudoMamasComTagsTeste, TagsNaOrdemDasLinhasDaConclusao)
 {
     iniciarCaso({}, {});
+    // clang-format off
     ajustar({{"cbMamasQuadrantectomiaLado", "esquerda"}, {"chbMamasMastectomia", "1"}, {"chbMamasQuadrantectomia", "1"},
              {"chbMamasDescreverNodulo1", "1"}, {"chbMamasCisto1", "1"}, {"chbMamasAglomeradoCistos", "1"},
              {"rbMamasEctasiasDuctaisAnecoicasBILAT", "1"}, {"chbMamasImplantesRoturaIntracapsular", "1"},
              {"chbMamasImplantesRoturaExtracapsular", "1"}});
+    // clang-format on
     const QString laudoGerado = gerar();
     EXPECT_TRUE(laudoGerado.endsWith(QStringLiteral("\\cf0\\v #mastectomia #quadrantectomia #nodulo_mamario #cisto_mamario #cisto_mamario "
                                                     "#ectasia_ductal #protese_mamaria #rotura_intracapsular #protese_mamaria "

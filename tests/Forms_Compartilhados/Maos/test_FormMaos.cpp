@@ -61,6 +61,7 @@ std::vector<EstadoEsperado> poliasDireitas(int marcado, int habilitado)
 
 TEST_F(FormMaosTeste, Interlocks)
 {
+    // clang-format off
     std::vector<CasoDeInterlock> casos = {
         {"espessamento sinovial e tendíneo depois do sinovial, no mesmo dedo",
          {{"chbFlexorIIDedoEspessamentoSinovialD", "1"}, {"chbExtensorIIDedoEspessamentoSinovialD", "1"},
@@ -121,6 +122,7 @@ TEST_F(FormMaosTeste, Interlocks)
          {{"rbDerrameE", "1"}, {"chbDerramedistIE", "1"}, {"rbDerrameAusenteE", "1"}},
          {{"chbDerramedistIE", 1, 0}, {"lblDerrameIE", -1, 0}}},
     };
+    // clang-format on
     // Pulleys: the boxes and finger labels only with "descontinuidade", their ticks kept.
     CasoDeInterlock descontinuidade{"polias com descontinuidade", {{"rbPoliasDescontinuidadeD", "1"}}, poliasDireitas(0, 1)};
     CasoDeInterlock naoCitar{"polias não citadas, marcas ficam",

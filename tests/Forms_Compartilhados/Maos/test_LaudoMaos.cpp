@@ -42,10 +42,12 @@ TEST_F(LaudoMaosTeste, MaoDireitaNormal)
 
 TEST_F(LaudoMaosTeste, MaoEsquerdaComTenossinoviteECisto)
 {
+    // clang-format off
     ajustar({{"rbUSMaoEsquerda", "1"},
              {"chbFlexorIIDedoEspessamentoSinovialEb", "1"}, {"chbFlexorIVDedoEspessamentoSinovialEb", "1"},
              {"chbCisto1E", "1"}, {"cbCisto1dedoE", "III"}, {"cbCisto1LocalE", "da polia A1"}, {"nudCisto1medida1E", "5"},
              {"nudCisto1medida2E", "4"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               kCabecalho + kTitulo.arg(QStringLiteral("esquerda"))
                   + QStringLiteral("\\par\\par Espessamento da bainha sinovial dos tendões flexores do II e IV dedos."
@@ -62,8 +64,10 @@ TEST_F(LaudoMaosTeste, MaoEsquerdaComTenossinoviteECisto)
 TEST_F(LaudoMaosTeste, DuasMaosComConclusaoEmTabela)
 {
     definirGerais({{Configuracoes::Chave::Conclusao_dentro_de_Tabela, QStringLiteral("true")}});
+    // clang-format off
     ajustar({{"chbRoturaFlexorIID", "1"}, {"nudRoturaFlexorIID", "15"}, {"rbPoliasDescontinuidadeD", "1"}, {"chbDescontinuidadePoliaIA2D", "1"},
              {"rbDerrameAusenteE", "1"}, {"rbNaoDisponivel", "1"}});
+    // clang-format on
     const QString linha = QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\cell ");
     EXPECT_EQ(gerar(),
               kCabecalho + kTitulo.arg(QStringLiteral("direita"))
@@ -88,6 +92,7 @@ TEST_F(LaudoMaosTeste, DuasMaosComConclusaoEmTabela)
 // wording pass and the clean-up shorten to one.
 TEST_F(LaudoMaosTeste, FrasesDosAchadosEDaConclusao)
 {
+    // clang-format off
     verificarTrechos({
         {"espessamento sinovial do V extensor: o extensor no singular",
          {{"chbExtensorVDedoEspessamentoSinovialD", "1"}},
@@ -224,6 +229,7 @@ TEST_F(LaudoMaosTeste, FrasesDosAchadosEDaConclusao)
          {"Imagem linear hiperecogênica situada na pele da face ventral do IV dedo, medindo 1,0 cm.",
           "Imagem compatível com corpo estranho na face ventral do IV dedo."}},
     }, [this] { ajustar({{"rbUSMaoDireita", "1"}}); });
+    // clang-format on
 }
 
 TEST_F(LaudoMaosTeste, EscolhasSemLocalParamOLaudo)
@@ -232,6 +238,7 @@ TEST_F(LaudoMaosTeste, EscolhasSemLocalParamOLaudo)
     const char *const cisto = "Você assinalou a opção \"CISTO\" no I dedo, mas escolheu como local \"FALANGE MÉDIA\".\r\n"
                               "Por favor desmarque ou corrija estas opções";
     const char *const osteofitos = "Você assinalou a opção \"Osteófitos\" mas não marcou nenhuma osso com lesão.";
+    // clang-format off
     const std::vector<CasoDeLaudo> casos = {
         {"polias sem polia, mão direita", {{"rbPoliasDescontinuidadeD", "1"}}, QString(), {}, {polias}},
         {"polias sem polia, mão esquerda", {{"rbPoliasDescontinuidadeE", "1"}}, QString(), {}, {polias}},
@@ -250,6 +257,7 @@ TEST_F(LaudoMaosTeste, EscolhasSemLocalParamOLaudo)
         {"a mão direita para antes da esquerda", {{"rbOsteofitosD", "1"}, {"rbPoliasDescontinuidadeD", "1"}, {"rbDerrameE", "1"}}, QString(), {},
          {polias}},
     };
+    // clang-format on
     saida.laudosEntregues.clear();
     verificarLaudos(casos);
     EXPECT_TRUE(saida.laudosEntregues.isEmpty());
@@ -329,8 +337,10 @@ TEST_F(LaudoMaosTeste, MedidasEmCentimetrosDaoAsMesmasFrases)
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();
+    // clang-format off
     ajustar({{"rbUSMaoDireita", "1"}, {"chbColecaoD", "1"}, {"nudColecao1D", "2,0"}, {"nudColecao2D", "1"}, {"nudColecao3D", "1,5"},
              {"chbRoturaExtensorIID", "1"}, {"nudRoturaExtensorIID", "0,7"}});
+    // clang-format on
     const QString laudo = gerar();
     for (const char *t : {"Presença de coleção anecogênica na face dorsal da mão, medindo 2,0 x 1,0 x 1,5 cm (volume = 1,6 cm³).",
                           "Descontinuidade completa das fibras do tendão extensor do II dedo com intervalo de 0,7 cm."})

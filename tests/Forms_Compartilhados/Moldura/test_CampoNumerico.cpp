@@ -33,6 +33,7 @@ TEST(CampoNumericoMedida, AvisaCadaMudancaDaMedidaTambemQuandoDeixaDeSerMedida)
     QSignalSpy avisos(&campo, &TCampoNumerico::medidaMudou);
     ASSERT_TRUE(avisos.isValid());
 
+    // clang-format off
     const Passo passos[] = {
         {"0", std::nullopt, true},     // "900": past the limits, no measure
         {"<apaga>", std::nullopt, false}, // empty: still none, nothing to announce
@@ -44,6 +45,7 @@ TEST(CampoNumericoMedida, AvisaCadaMudancaDaMedidaTambemQuandoDeixaDeSerMedida)
         {"<apaga>", std::nullopt, false},
         {"100", 100.0, true},          // "1", "10", "100": three announcements, the last one counts
     };
+    // clang-format on
     for (const Passo &p : passos) {
         avisos.clear();
         QLineEdit *edicao = campo.findChild<QLineEdit *>();
@@ -77,6 +79,7 @@ TEST(CampoNumericoColagem, TeclaRecusadaNaoEColagem)
         std::function<void(TCampoNumerico &)> escrever;
         const char *texto;   // what the field shows then
     };
+    // clang-format off
     const Caso casos[] = {
         {"escrito pelo formulário", [](TCampoNumerico &c) { c.setText(QStringLiteral("80")); }, "80"},
         {"escrito duas vezes", [](TCampoNumerico &c) { c.setText(QStringLiteral("80")); c.setText(QStringLiteral("90")); }, "90"},
@@ -86,6 +89,7 @@ TEST(CampoNumericoColagem, TeclaRecusadaNaoEColagem)
              QTest::keyClick(c.findChild<QLineEdit *>(), Qt::Key_Up);
          }, "81"},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.como);
         TCampoNumerico campo(nullptr, QStringLiteral("nudTeste"));

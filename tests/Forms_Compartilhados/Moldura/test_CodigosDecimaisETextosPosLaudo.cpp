@@ -44,8 +44,10 @@ class JanelaDeCodigos : public TJanelaDeConfiguracoesDeExame
 public:
     static Descricao descricao()
     {
+        // clang-format off
         Descricao d{.classe = QStringLiteral("TJanelaDeCodigos"), .titulo = QStringLiteral("Teste"), .cabecalho = QStringLiteral("Teste"),
                     .codigoDoExame = QStringLiteral("CODIG"), .secao = &secaoDeCodigos(), .classeDoFormulario = QStringLiteral("TFormDeCodigos")};
+        // clang-format on
         d.outrosTextosPosLaudo = {{QStringLiteral("CODIN"), QStringLiteral("Outro texto"), QStringLiteral("N"), QStringLiteral("Dica")}};
         return d;
     }
@@ -198,8 +200,10 @@ TEST_F(CodigosNaJanelaTeste, ChaveCondicionalAUmaCaixaQueAJanelaNaoTemNaoConstro
                                             NaJanela::decimal("nudLimite", 9.0, 40.0).comRotulos("até").gravadaSoCom(c.caixaDoLimite)}},
                                           &caixa);
         const auto construir = [&] {
+            // clang-format off
             const GrupoNaJanela grupos[] = {{.grupo = "G", .titulo = "G", .coluna = C::Esquerda, .arranjo = A::Linhas,
                                              .linhas = {{&caixa, &limite}, {&texto}}}};
+            // clang-format on
             JanelaDeUmaSecao janela(secao, grupos);
         };
         if (c.constroi)

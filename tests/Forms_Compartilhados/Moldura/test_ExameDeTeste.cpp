@@ -182,6 +182,7 @@ TEST_F(ExameDeTesteTeste, RegraDaUnidadeEVermelhoACadaAplicacao)
         bool intocado;
         int casas;           // of a length field after it
     };
+    // clang-format off
     const Caso casos[] = {
         {RegraDaUnidade::QuandoMudar, false, false, "cm", "3,0", false, 1},
         {RegraDaUnidade::QuandoMudar, false, false, "mm", "10", true, 0},
@@ -192,6 +193,7 @@ TEST_F(ExameDeTesteTeste, RegraDaUnidadeEVermelhoACadaAplicacao)
         {RegraDaUnidade::Nenhuma, false, false, "mm", "3,0", false, 1},
         {RegraDaUnidade::Nenhuma, true, false, "mm", "3,0", true, 1},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(QStringLiteral("regra %1 vermelho %2 unidade %3").arg(int(c.regra)).arg(c.vermelho).arg(QLatin1String(c.unidadeDepois)).toStdString());
         definirUnidade(QStringLiteral("cm"));
@@ -418,6 +420,7 @@ TEST_F(ExameDeTesteTeste, LaudoPorLadoComListasEMedidas)
         QStringList esperados;
         QStringList ausentes;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"um tendão, normal à esquerda", "cm", {false, true, false}, false, "1",
          // The list's leading blank after "Tendão " is reduced by the clean-up.
@@ -428,6 +431,7 @@ TEST_F(ExameDeTesteTeste, LaudoPorLadoComListasEMedidas)
         {"cisto em centímetros", "cm", {}, true, "2,5", {"Cisto de 2,5 x 2,5 x 2,5 cm.", "Colo (medindo 2,5 cm).", "Cisto.", "Demais normais.", "#cisto"}, {}},
         {"cisto em milímetros", "mm", {}, true, "25", {"Cisto de 2,5 x 2,5 x 2,5 cm.", "Colo (medindo 2,5 cm)."}, {}},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         definirUnidade(QLatin1String(c.unidade));
@@ -473,13 +477,17 @@ TEST_F(ExameDeTesteTeste, ListaManualJuntaComVirgulaOuE)
         {{false, true, true}, " B e C", 2, "Tendões B e C Xs."},
     };
     for (const Caso &c : casos) {
+        // clang-format off
         const ListaManual l = montarLista({{c.presentes[0], QStringLiteral("A")}, {c.presentes[1], QStringLiteral("B")},
                                            {c.presentes[2], QStringLiteral("C")}});
+        // clang-format on
         EXPECT_EQ(l.texto, QLatin1String(c.texto));
         EXPECT_EQ(l.quantidade, c.quantidade);
+        // clang-format off
         EXPECT_EQ(l.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "), .fraseSingular = QStringLiteral("X."),
                            .frasePlural = QStringLiteral("Xs.")}),
                   QString::fromUtf8(c.frase));
+        // clang-format on
     }
 }
 
@@ -559,8 +567,10 @@ TEST_F(GanchosDoLaudoTeste, IntroducaoPelaChavePassesEMomentos)
     const auto marca = [&ordem](const char *nome) {
         return [&ordem, nome](TGeradorDeLaudo &g) { ordem << QLatin1String(nome) + (g.RTF_String().contains(QStringLiteral("\\par\\tab ")) ? QStringLiteral("+tab") : QString()); };
     };
+    // clang-format off
     r.passes = {{MomentoDosPasses::AposTabulacao, marca("depois1")}, {MomentoDosPasses::AposVolume, marca("antes")},
                 {MomentoDosPasses::AposTabulacao, marca("depois2")}, {MomentoDosPasses::Inicio, marca("inicio")}};
+    // clang-format on
     r.passesProprios = [&ordem](TGeradorDeLaudo &, MomentoDosPasses m) {
         if (m == MomentoDosPasses::AposTabulacao)
             ordem << QStringLiteral("gancho");
@@ -569,8 +579,10 @@ TEST_F(GanchosDoLaudoTeste, IntroducaoPelaChavePassesEMomentos)
     const QString rtf = gerar(r, &resultado);
     EXPECT_TRUE(resultado.estaPronto());
     // The passes before the tab pass see no tab yet; those after it do.
+    // clang-format off
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("inicio"), QStringLiteral("antes"), QStringLiteral("gancho"), QStringLiteral("depois1+tab"),
                                   QStringLiteral("depois2+tab")}));
+    // clang-format on
     // The introduction comes from its key, after the body's colour; without a key there is none.
     TRelatorioRTF relatorio;
     TGeradorDeLaudo leitor(relatorio, QString());

@@ -146,6 +146,7 @@ std::string nomeDaLinha(const testing::TestParamInfo<ExamePorLado> &info)
 
 ExamePorLado ombros()
 {
+    // clang-format off
     return {
         .nome = "Ombros",
         .criar = [] { return std::make_unique<TFormOmbros>(); },
@@ -214,10 +215,12 @@ ExamePorLado ombros()
         .depurador = {.verificada = {"Frase_Presenca_de_Liquido_Na_Bainha_do_Biceps", "Bainha: **NAO_DEFINIDA**"},
                       .ajustes = {{"chbCabecaBicepsLiquidoE", "1"}}},
     };
+    // clang-format on
 }
 
 ExamePorLado cotovelos()
 {
+    // clang-format off
     return {
         .nome = "Cotovelos",
         .criar = [] { return std::make_unique<TFormCotovelos>(); },
@@ -269,10 +272,12 @@ ExamePorLado cotovelos()
         .depurador = {.verificada = {"Frase_Derrame_Articular_no_Cotovelo", "Derrame: **NAO_DEFINIDA**"},
                       .ajustes = {{"rbCotoveloDerrameArticularPresenteD", "1"}}},
     };
+    // clang-format on
 }
 
 ExamePorLado punhos()
 {
+    // clang-format off
     return {
         .nome = "Punhos",
         .criar = [] { return std::make_unique<TFormPunhos>(); },
@@ -338,10 +343,12 @@ ExamePorLado punhos()
                                             {"Frase_Punho_Nervo_Mediano_Normal", "**NAO_DEFINIDA** n"}},
                       .verificada = {"Frase_Ausencia_de_Cistos_no_Punho", "Cistos: **NAO_DEFINIDA**"}},
     };
+    // clang-format on
 }
 
 ExamePorLado maos()
 {
+    // clang-format off
     return {
         .nome = "Maos",
         .criar = [] { return std::make_unique<TFormMaos>(); },
@@ -427,10 +434,12 @@ ExamePorLado maos()
                       .noLaudo = {"**NAO_DEFINIDA** texto"},
                       .verificada = {"Frase_Tendao_Normal_Mao", "**NAO_DEFINIDA** texto"}},
     };
+    // clang-format on
 }
 
 ExamePorLado quadril()
 {
+    // clang-format off
     return {
         .nome = "Quadril",
         .criar = [] { return std::make_unique<TFormQuadril>(); },
@@ -502,10 +511,12 @@ ExamePorLado quadril()
                                       "\\par\\par Fáscia lata \\b normal\\b0.\\par\\par \\b \\cf3 CONCLUSÃO"}},
         .depurador = {.verificada = {"Frase_Fascia_Lata_Normal", "Fáscia: **NAO_DEFINIDA**"}},
     };
+    // clang-format on
 }
 
 ExamePorLado joelho()
 {
+    // clang-format off
     return {
         .nome = "Joelho",
         .criar = [] { return std::make_unique<TFormJoelho>(); },
@@ -568,10 +579,12 @@ ExamePorLado joelho()
                       .noLaudo = {"\\qj\\cf2\\par\\par **NAO_DEFINIDA** introdução\\par\\par "},
                       .verificada = {"Frase_Tendao_Normal_Joelho", "**NAO_DEFINIDA** tendão"}},
     };
+    // clang-format on
 }
 
 ExamePorLado tornozelo()
 {
+    // clang-format off
     return {
         .nome = "Tornozelo",
         .criar = [] { return std::make_unique<TFormTornozelo>(); },
@@ -644,6 +657,7 @@ ExamePorLado tornozelo()
                       .noLaudo = {"\\qj\\cf2\\par\\par **NAO_DEFINIDA** introdução\\par\\par "},
                       .verificada = {"Frase_Fascia_Plantar_Normal", "Fáscia: **NAO_DEFINIDA**"}},
     };
+    // clang-format on
 }
 
 std::vector<ExamePorLado> exames()
@@ -827,8 +841,10 @@ TEST_P(ExamePorLadoTeste, ConclusoesEmTabelaNosDoisLadosLidasPeloProgramaComoEsc
 {
     using C = Configuracoes::Chave;
     const QString sim = QStringLiteral("true");
+    // clang-format off
     definirGerais({{C::Conclusao_dentro_de_Tabela, sim}, {C::TextoDaConclusaoEmMaiusculas, sim}, {C::TextoDaConclusaoEmNegrito, sim},
                    {C::LaudoEmItalico, sim}});
+    // clang-format on
     ajustar(exame().emTabela.ajustes);
     const QString laudo = gerar();
     EXPECT_EQ(laudo.count(QStringLiteral("\\trowd")), 2);

@@ -161,10 +161,12 @@ protected:
 
 TEST_F(SecaoEmDecimos, LimiteEscritoComoNumeroEhLidoEmDecimos)
 {
+    // clang-format off
     const std::vector<std::pair<QString, QString>> casos = {
         {"130", "130"}, {"6,0", "60"}, {"12,5", "125"}, {"8.4", "84"}, {" 90 ", "90"}, {"abc", "60"}, {"", "60"}, {"6,05", "61"},
         {"-5", "60"},
     };
+    // clang-format on
     for (const auto &[gravado, esperado] : casos)
         EXPECT_EQ(lido(gravado), esperado) << gravado.toStdString();
 }

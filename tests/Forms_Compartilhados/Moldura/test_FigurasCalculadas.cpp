@@ -32,6 +32,7 @@ struct FiguraDoExame {
     bool comprimentos = true;   // false: the sources are velocities, the same text in both units
 };
 
+// clang-format off
 const FiguraDoExame kFiguras[] = {
     {"volume pré-miccional", "TFormAbdome",
      {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}, {"chbNaoIncluirVolumePreMiccional", "0"}},
@@ -100,6 +101,7 @@ const FiguraDoExame kFiguras[] = {
     {"relação ACI/ACC", "TFormCarotidas", {}, {{"nudVelSistCarComumDir", "100"}, {"nudVelSistCarInternaDir", "150"}}, nullptr, nullptr,
      "1,5", "nudVelSistCarComumDir", {"900", ",", ""}, nullptr, "A. Carótida comum direita", {}, false},
 };
+// clang-format on
 
 // A length typed in millimetres, as it is typed in centimetres ("90" is "9,0").
 QString naUnidade(const char *mm, bool comprimento, bool centimetros)
@@ -290,6 +292,7 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
         const char *colarEm;
         std::vector<const char *> figuras;   // the controls that show the figures of that field
     };
+    // clang-format off
     const Caso casos[] = {
         {"grau da protrusão prostática", "TFormAbdome",
          {{"cbUsAbdomeSubtipo", "US da Próstata"}, {"chbCitarProtrusaoProstaticaIntravesical", "1"}, {"chbCitarGrauPPI", "1"}},
@@ -304,6 +307,7 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
         {"relações do fêmur", "TFormObstetrico", {{"chbObstCitarRelacaoCFDBP", "1"}, {"chbObstCitarRelacaoCFCC", "1"}},
          {{"nudObstFemur", "55"}}, "nudObstFemur", {"lblIGFL", "lblRelacaoCFCA", "lblRelacaoCFDBP", "lblRelacaoCFCC"}},
     };
+    // clang-format on
     enum class Caminho { CtrlV, ShiftInsert, MenuColar };
     for (const char *unidade : {"mm", "cm"}) {
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});

@@ -15,6 +15,7 @@ namespace {
 class TFormComFalha : public TFormularioDeExame
 {
 public:
+    // clang-format off
     TFormComFalha() : TFormularioDeExame(Descricao{.classe = QStringLiteral("TFormComFalha"), .codigoDoExame = QStringLiteral("TESTE")})
     {
         FormCreate();
@@ -30,6 +31,7 @@ protected:
         return true;
     }
 };
+    // clang-format on
 
 } // namespace
 

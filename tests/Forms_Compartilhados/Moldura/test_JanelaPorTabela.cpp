@@ -55,6 +55,7 @@ const TSecaoDeConfiguracoes &secaoDeTabela()
 
 using C = GrupoNaJanela::Coluna;
 using A = GrupoNaJanela::Arranjo;
+// clang-format off
 const std::vector<GrupoNaJanela> kGrupos = {
     {.grupo = "Formatacao", .titulo = "Formatação", .coluna = C::Esquerda, .arranjo = A::Linhas, .linhas = {{&tSaltar}}},
     GrupoNaJanela::titulos(C::Direita, {{&tTituloFixo}, {&tIncluir}, {&tTitulo}}),
@@ -62,6 +63,7 @@ const std::vector<GrupoNaJanela> kGrupos = {
      .linhas = {{&tLimite}, {&tLigada, &tSalvoSeFalso}, {&tNaoCitar}, {&tNunca}, {&tFrase}, {&tNivel}}},
     GrupoNaJanela::ordem(C::Esquerda, {&tOrdem}),
 };
+// clang-format on
 
 // The value label beside the track bar, which the window makes itself.
 std::vector<ExtraNaJanela> valorDoNivel()
@@ -264,8 +266,10 @@ TEST_F(JanelaPorTabela, LinhasQueSeguemACaixaDeUmaChave)
              NaJanela::escolha("rbFormaA", "a", "rbFormaB", "b").comRotulos("a", "b").habilitadaSoCom(&citar)},
         },
         &concluir);
+    // clang-format off
     const std::vector<GrupoNaJanela> grupos = {{.grupo = "G", .titulo = "Grupo", .coluna = C::Esquerda, .arranjo = A::Titulos,
                                                 .linhas = {{&normal}, {&concluir}, {&cisto}, {&livre}, {&citar}, {&forma}}}};
+    // clang-format on
     const char *const seguemConcluir[] = {"edtNormal", "edtCisto"};
     const char *const seguemCitar[] = {"rbFormaA", "rbFormaB"};
     const auto habilitados = [&](JanelaDeTabela &j, std::span<const char *const> nomes) {
@@ -354,6 +358,7 @@ TEST_F(JanelaPorTabela, LinhasDoGrupoNaOrdemDasChavesOuDosLugaresDados)
             {"E", "x", &e, T::Texto, NaJanela::escolha("rbE1", "x", "rbE2", "y").comRotulos("e1", "e2")},
         },
         &a);
+    // clang-format off
     const std::vector<LinhaNaJanela> linhas = {
         {umControle(&b, 1), umControle(&b, 2), umControle(&b, 0)},
         {&a, &c},
@@ -361,6 +366,7 @@ TEST_F(JanelaPorTabela, LinhasDoGrupoNaOrdemDasChavesOuDosLugaresDados)
         {umControle(&e, 1)},
         {umControle(&e, 0)},
     };
+    // clang-format on
     const auto proprio = [](const char *nome) {
         return [nome](QWidget *grupo) -> QWidget * { return rotulo(grupo, QString(), QLatin1String(nome)); };
     };
@@ -375,8 +381,10 @@ TEST_F(JanelaPorTabela, LinhasDoGrupoNaOrdemDasChavesOuDosLugaresDados)
                            ExtraNaJanela::depoisDe(&a, proprio("lblDepoisDeA"))},
                           secao);
     QWidget *grupo = janela.grupo(QStringLiteral("G"));
+    // clang-format off
     EXPECT_EQ(linhasDoGrupo(grupo), (QStringList{"lblInicio", "rbB2 rbB3 rbB1", "chbA lblDepoisDeA lblAntesDeC \"c:\" edtC \"cm³\"",
                                                  "\"clique e arraste\"", "lbD", "rbE2", "rbE1", "btnFim"}));
+    // clang-format on
     // Made in the order shown, so the tab key goes through them line by line.
     QStringList foco;
     for (QObject *o : grupo->children())
@@ -434,6 +442,7 @@ TEST_F(JanelaPorTabela, RegrasDeExibicaoDasCaixas)
     };
     // On only when exactly "true"; on unless "false"; inverted: unmarked only when exactly "true";
     // marked only when exactly "false".
+    // clang-format off
     const Caso casos[] = {
         {"true", true, true, false, false},
         {"false", false, false, true, true},
@@ -441,6 +450,7 @@ TEST_F(JanelaPorTabela, RegrasDeExibicaoDasCaixas)
         {"TRUE", false, true, true, false},
         {"sim", false, true, true, false},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.valor);
         tLigada = tSalvoSeFalso = tNaoCitar = tNunca = QString::fromUtf8(c.valor);

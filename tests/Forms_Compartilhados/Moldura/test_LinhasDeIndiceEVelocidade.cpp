@@ -24,8 +24,10 @@ public:
         registrarSecao(g);
         registrarPainelExpansivel(p);
         TConstrutorDeSecao c(*this, p->corpo());
+        // clang-format off
         c.construir({rotulo("IR:"), indice("nudIRArtDir", "0,65"), indice("nudIRArtEsq", "0,70", 56), linha(),
                      rotulo("VPS:"), velocidade("nudVPSArtDir", "100"), velocidade("nudVPSArtEsq", "0")});
+        // clang-format on
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + c.alturaDoConteudo());
         FormCreate();
     }
@@ -98,6 +100,7 @@ TEST_F(LinhasDeIndiceEVelocidade, DigitadoPassoAPassoEForaDosLimites)
     EXPECT_EQ(vps->Text(), QStringLiteral("0")) << "no velocity below 0";
     // A velocity takes no minus sign and rounds decimals to a whole number; a number past the
     // limits stays as typed, marked, never cut to them.
+    // clang-format off
     const struct {
         TCampoNumerico *campo;
         const char *digitado, *mostrado;
@@ -106,6 +109,7 @@ TEST_F(LinhasDeIndiceEVelocidade, DigitadoPassoAPassoEForaDosLimites)
         {vps, "-5", "5", false}, {vps, "612", "612", true}, {vps, "12,5", "13", false}, {vps, "12.5", "13", false},
         {ir, "-9", "-9", true},  {ir, "0,655", "0,66", false},
     };
+    // clang-format on
     for (const auto &c : foraDosLimites) {
         c.campo->setFocus();
         c.campo->selectAll();

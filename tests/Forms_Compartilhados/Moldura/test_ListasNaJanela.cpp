@@ -136,8 +136,10 @@ TEST(SecaoDeConfiguracoesTeste, SaltarLinhasPelaLinhaDaSecao)
 {
     QString saltar, outra, fora;
     const auto secao = [&](const QString *saltarLinhas) {
+        // clang-format off
         return TSecaoDeConfiguracoes("S", {{"Pular", "true", &saltar, ItemDeConfiguracao::Tipo::Ligada}, {"B", "2", &outra, ItemDeConfiguracao::Tipo::Texto}},
                                      saltarLinhas);
+        // clang-format on
     };
     const TSecaoDeConfiguracoes s = secao(&saltar);
     EXPECT_EQ(s.chaveSaltarLinhas(), QStringLiteral("Pular"));

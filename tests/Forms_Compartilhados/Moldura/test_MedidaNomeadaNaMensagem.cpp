@@ -22,6 +22,7 @@ TabelaDeControles cisto(int n, const QString &lado)
 class TFormComMedidas : public TFormularioDeExame
 {
 public:
+    // clang-format off
     TFormComMedidas() : TFormularioDeExame(Descricao{.classe = QStringLiteral("TFormComMedidas"), .codigoDoExame = QStringLiteral("TESTE")})
     {
         TCategoryPanelGroup *grupo = new TCategoryPanelGroup(QStringLiteral("gbCistos"), painelDeFundo());
@@ -31,6 +32,7 @@ public:
         FormCreate();
     }
     QString campo;
+    // clang-format on
 
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &g) override

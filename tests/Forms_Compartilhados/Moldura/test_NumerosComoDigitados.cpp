@@ -108,6 +108,7 @@ struct CampoDoExame {
     const char *campo;
 };
 
+// clang-format off
 const CampoDoExame kCamposDosExames[] = {
     {"TFormAbdome", {{"chbApendicite", "1"}}, "nudCalibreApendice"},
     {"TFormAbdome", {{"chbCitarDopplerNormalDaAorta", "1"}, {"chbCitarVPSDopplerAorta", "1"}}, "nudDopplerAortaVPS"},
@@ -157,6 +158,7 @@ const CampoDoExame kCamposDosExames[] = {
     {"TFormRegInguinais", {{"rbBilateral", "1"}, {"rbHerniaInguinalNaoEspecificadaE", "1"}}, "nudSacoHerniarioE1"},
     {"TFormPartesMoles", {{"cbCitarAreaExaminadaLocal", "do tórax"}, {"chbCistoSebaceo", "1"}}, "nudCistoSebaceo1"},
 };
+// clang-format on
 
 } // namespace
 
@@ -396,6 +398,7 @@ TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
         const char *comoDigitado;   // null: refused
         const char *recusadoEm;     // refused: the unit its tooltip names
     };
+    // clang-format off
     const Colagem casos[] = {
         {"mm", "nudCalibreApendice", "7,5 mm", "7,5", nullptr},
         {"mm", "nudCalibreApendice", "7,5 cm", nullptr, "mm"},
@@ -408,6 +411,7 @@ TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
         {"mm", "nudDopplerAortaVPS", "85 m/s", nullptr, "cm/s"},
         {"mm", "nudObstPeso", "1.411,5 g", "1.411,5", nullptr},
     };
+    // clang-format on
     enum class Caminho { CtrlV, ShiftInsert, MenuColar };
     const auto colar = [](TCampoNumerico *f, Caminho caminho) {
         f->setFocus();
@@ -528,6 +532,7 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
     // The lengths where zero is a finding: the bladder's diameters (no residue; a pre-void volume
     // of zero stops in its own words), an IUD's free mucosa and its distance to the serosa, and
     // the distances of a plaque to the anal verge and of a breast nodule to the nipple and the skin.
+    // clang-format off
     const std::set<QString> comZero = {
         QStringLiteral("TFormAbdome nudResiduoMedida1"), QStringLiteral("TFormAbdome nudResiduoMedida2"),
         QStringLiteral("TFormAbdome nudResiduoMedida3"), QStringLiteral("TFormAbdome nudVolPreMiccionalMedida1"),
@@ -536,6 +541,7 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
         QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal"), QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal2"),
         QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal3"),
     };
+    // clang-format on
     const auto aceitaZero = [&](const QString &exame, const QString &campo) {
         return comZero.contains(exame + QLatin1Char(' ') + campo)
                || (exame == QLatin1String("TFormMamas") && (campo.startsWith(QStringLiteral("nudDistMamiloNod")) || campo.startsWith(QStringLiteral("nudDistpeleNod"))));
@@ -567,6 +573,7 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
         const char *secao;     // the section the stop names; none: the report goes on
         const char *trecho;    // what the report then says
     };
+    // clang-format off
     const Caso casos[] = {
         {"TFormTireoide", {}, "nudTirIstmo2", "Tireoide", nullptr},
         {"TFormTesticulos", {}, "nudTestD3", "Testículo", nullptr},
@@ -577,6 +584,7 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
         {"TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}}, "nudResiduoMedida2", nullptr,
          "Resíduo vesical pós-miccional ausente."},
     };
+    // clang-format on
     for (const char *unidade : {"mm", "cm"}) {
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
         const QString zero = QLatin1String(unidade) == QLatin1String("cm") ? QStringLiteral("0,0") : QStringLiteral("0");

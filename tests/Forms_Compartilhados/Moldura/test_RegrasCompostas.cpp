@@ -68,6 +68,7 @@ struct Passo {
 TEST(RegrasCompostas, ConjuncaoETextoEntreSeguemCadaMudanca)
 {
     Controles c;
+    // clang-format off
     c.regras->adicionar({
         // The detail while the finding is present, graded moderate or marked, and to be cited.
         {.nome = "rbPresenteClick", .gatilho = "rbPresente",
@@ -76,6 +77,7 @@ TEST(RegrasCompostas, ConjuncaoETextoEntreSeguemCadaMudanca)
         // The size only for a cyst or a nodule, typed or chosen.
         {.nome = "cbTipoChange", .gatilho = "cbTipo", .condicao = C::TextoEntre, .textos = {"cisto", "nódulo"}, .habilita = {"edtTamanho"}},
     });
+    // clang-format on
     c.regras->executarTodas();
     const Passo passos[] = {
         {[](Controles &) {}, false, false, "at creation"},

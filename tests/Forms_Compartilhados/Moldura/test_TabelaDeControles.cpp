@@ -29,6 +29,7 @@ GrupoDeControles nodulo(int n, const char *rotuloDaMedida, const char *grupoTira
     using C = RegraDeInterlock::Condicao;
     const QString k = QString::number(n);
     GrupoDeControles g;
+    // clang-format off
     g.linhas = {linha(), caixa("chbTireoideNodulo" + k + "Ativar", "Descrever Nódulo " + k),
                 linha(), grupo("gbTireoideNodulo" + k, QString()).desabilitada(),
                     rotulo("Mede:", rotuloDaMedida), comprimento("nudTirNod" + k + "a", 1.0), rotulo("x"), comprimento("nudTirNod" + k + "b", 1.0), unidade(),
@@ -42,6 +43,7 @@ GrupoDeControles nodulo(int n, const char *rotuloDaMedida, const char *grupoTira
                  .seVerdadeira = {.desmarca = {"chbTireoideMultiplosNodulosAtivar"}}, .executa = {"chbTirNodSolido" + k + "IRClick"}},
                 {.nome = "chbTirNodSolido" + k + "IRClick", .gatilho = "chbTirNodSolido" + k + "IR", .condicao = C::MarcadaEHabilitada,
                  .habilita = {"nudTirNodSolido" + k + "IR"}}};
+    // clang-format on
     return g;
 }
 
@@ -54,6 +56,7 @@ std::vector<GrupoDeControles> nodulos()
 class FormDeTeste : public TFormularioDeExame
 {
 public:
+    // clang-format off
     explicit FormDeTeste(QWidget *parent = nullptr, const TabelaDeControles &extra = {}, const QString &ponteiroAusente = QString())
         : TFormularioDeExame(Descricao{QStringLiteral("TFormDeTeste")}, parent)
     {
@@ -79,6 +82,7 @@ public:
     }
 
     QCheckBox *chbTireoideNodulo2Ativar;
+    // clang-format on
     TCampoNumerico *nudTirNodSolido2IR;
     QComboBox *cbTirNodSolido2Calcificacoes;
 };
@@ -177,6 +181,7 @@ TEST_F(TabelaDeControlesTeste, ListaMostraInteiroOTextoComQueAbre)
 
 TEST_F(TabelaDeControlesTeste, RegrasRepetidasDeUmModelo)
 {
+    // clang-format off
     verificarInterlocks({
         {"estado inicial",
          {},
@@ -194,6 +199,7 @@ TEST_F(TabelaDeControlesTeste, RegrasRepetidasDeUmModelo)
          {{"chbTireoideNodulo1Ativar", "1"}, {"chbTireoideNodulo3Ativar", "1"}, {"chbTireoideMultiplosNodulosAtivar", "1"}},
          {{"chbTireoideNodulo1Ativar", 0, -1}, {"chbTireoideNodulo3Ativar", 0, -1}, {"gbTireoideNodulo3", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(TabelaDeControlesTeste, ReinicioIgualAoFormularioRecemCriado)
@@ -233,8 +239,10 @@ public:
         TCategoryPanel *p = g->adicionarPainel(QStringLiteral("CategoryPanelPonteiros"), QStringLiteral("Ponteiros"), 100);
         registrarSecao(g);
         const auto lado = [](const QString &letra, const VinculoDeControle &citar, TCampoNumerico *&medida) {
+            // clang-format off
             return TabelaDeControles{linha(), caixa(citar, "lado " + letra),
                                      comprimento(VinculoDeControle::chamado(medida, "nudLado" + letra), 1.0)};
+            // clang-format on
         };
         TabelaDeControles t = {caixa(VELMORA_CONTROLE(chbPonteiro), "caixa"), lista(VELMORA_CONTROLE(d.cbDoDetalhe), "um|dois"),
                                sequencia(lado("D", VELMORA_CONTROLE(chbLadoD), nudLado[0])),
@@ -345,8 +353,10 @@ public:
         GrupoDeControles g;
         g.linhas = {linha(), caixa(descrever, "cisto " + k),
                     Linhas::grupo(detalhes, QString()).contendo({comprimento(medida, 1.0), unidade("lblUnidadeCisto" + k)})};
+        // clang-format off
         g.regras = {{.nome = descrever.nome + "Click", .gatilho = descrever.nome, .habilita = {detalhes.nome},
                      .seVerdadeira = {.desmarca = {"chbVariosCistos"}}}};
+        // clang-format on
         return g;
     }
 

@@ -78,6 +78,7 @@ TEST_F(UnidadeTeste, TrocaDeUnidadeDefineTipoPassoRotulosEValoresPadrao)
         form.reset();
     }
     // 128 unit-bearing fields besides the velocities, indices, volumes and percentages without unit.
+    // clang-format off
     const QStringList semUnidade = {
         QStringLiteral("nudDopplerAortaVPS"), QStringLiteral("nudVelVeiaPorta"), QStringLiteral("nudVPSARenalDir"), QStringLiteral("nudVPSARenalEsq"),
         QStringLiteral("nudAcelSegmentarSupD"), QStringLiteral("nudAcelSegmentarMedD"), QStringLiteral("nudAcelSegmentarInfD"),
@@ -87,6 +88,7 @@ TEST_F(UnidadeTeste, TrocaDeUnidadeDefineTipoPassoRotulosEValoresPadrao)
         QStringLiteral("nudArtOvarianaDirIP"), QStringLiteral("nudArtOvarianaEsqIP"), QStringLiteral("nudIRCisto1Dir"), QStringLiteral("nudIRCisto2Dir"),
         QStringLiteral("nudIRCisto1Esq"), QStringLiteral("nudIRCisto2Esq"), QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida"),
         QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida2"), QStringLiteral("nudPlacaRetosigmoidePorcentagemAcometida3")};
+    // clang-format on
     int comUnidade = 0;
     const TFormAbdome novo;
     for (TCampoNumerico *n : novo.findChildren<TCampoNumerico *>())

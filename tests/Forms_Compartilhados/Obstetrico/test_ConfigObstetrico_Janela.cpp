@@ -34,11 +34,13 @@ namespace {
 const QString kInicial = QStringLiteral("DUM*útero*saco_gestacional*trofoblasto*embrião*anexos*Doppler");
 const QString kTardio = QStringLiteral("DUM*posição_e_apresentação*morfologia_fetal*vitalidade_fetal*cordão_umbilical*biometria_fetal*indices*"
                                        "peso_fetal*placenta*liquido_amniótico*Doppler");
+// clang-format off
 const char *const kConvencional[] = {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal",
                                      "chbObstToraxNormal", "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais",
                                      "chbObstEstomagoNormal", "chbObstFigadoNormal", "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais",
                                      "chbObstRimNormal", "chbObstBexigaNormal", "chbObstParedeAbdominalNormal",
                                      "chbObstGenitaliaExternaNormal", "chbObstMembrosNormal", "chbObstFalangeNormal"};
+// clang-format on
 
 } // namespace
 
@@ -122,9 +124,11 @@ TEST_F(JanelaObstetricoTeste, MostraOsValoresGuardados)
     }
     // Stored values: a formula other than exactly "shepard", an organ list, limits written by the
     // window, the switches off.
+    // clang-format off
     gravarNoArquivo({{"FormulaPreferidaPesoFetal", "Shepard"}, {"Orgaos_a_Citar_No_US_Obst_3_Trim_Convencional", "col*cor*"},
                      {"Orgaos_a_Citar_No_US_Obst_1_Trim", ""}, {"IndiceCefalicoMin", "72,5"}, {"ChamarEmbriaoDeFeto", "false"},
                      {"CitarValoresNormaisIndicesObstetricos", "false"}, {"SaltarLinhasObstetrico", "true"}, {"SemanaQueDefineFeto", "12"}});
+    // clang-format on
     TFormConfigUSObstetrico j;
     j.show();
     EXPECT_TRUE(marcada(&j, "rbPesoHadlock"));
@@ -155,11 +159,13 @@ TEST_F(JanelaObstetricoTeste, LimiteGuardadoMostradoComoOFormularioOUsa)
         const char *mostrado;
         bool medida;   // the check before a save takes it
     };
+    // clang-format off
     const Caso casos[] = {
         {"72,5", "72,5", true},  {"72.5", "72,5", true},  {" 73 ", "73,0", true},  {"72,46", "72,5", true},
         {"8", "8,0", false},     {"1.000", "1,0", false}, {"600", "600,0", false},  {"1.411,5", "1411,5", false}, {"1,411.5", "1411,5", false},
         {"-3", "70,0", true},    {"1e3", "70,0", true},   {"12,", "12,0", true},    {"abc", "70,0", true},      {"", "70,0", true},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.guardado);
         gravarNoArquivo({{"IndiceCefalicoMin", c.guardado}});
@@ -333,8 +339,10 @@ TEST_F(JanelaObstetricoTeste, VerificacaoQueFalhaNaoMudaNada)
             limite(&j, campo, valor);
         em<QComboBox>(&j, "cbChamarEmbriaoDeFeto")->setEditText(QString::fromUtf8(c.semana));
         EXPECT_FALSE(gravar(j));
+        // clang-format off
         EXPECT_EQ(dialogos->textos(), (QStringList{QStringLiteral("Gravar as alterações efetuadas?"),
                                                    c.mensagem ? QString::fromUtf8(c.mensagem) : semanaInvalida}));
+        // clang-format on
         EXPECT_TRUE(j.isVisible());
         EXPECT_TRUE(j.Configuracoes_foram_alteradas);
         EXPECT_EQ(em<QLineEdit>(&j, "edtConclusaoPreferidaMioma")->text(), QStringLiteral("Mioma novo."));
@@ -428,10 +436,12 @@ TEST_F(JanelaObstetricoTeste, TextosPosLaudoEReset)
 {
     gravarArquivo(QStringLiteral("OBSTN.PLD"), "{\\rtf1\\ansi Observa\\'e7\\'e3o da TN.\\par}");
     gravarArquivo(QStringLiteral("OBSTE.PLD"), "{\\rtf1\\ansi Assinatura.\\par}");
+    // clang-format off
     gravarNoArquivo({{"Ordem_dos_Paragrafos_US_Obstetrico_Inicial", "Doppler*DUM*útero*saco_gestacional*trofoblasto*embrião*anexos"},
                      {"SemanaQueDefineFeto", "9"}, {"IndiceCefalicoMin", "60"}, {"CitarValoresNormaisIndicesObstetricos", "false"},
                      {"Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico", "fal*"}, {"CitarDPPNosLaudosObstetricos", "true"},
                      {"SaltarLinhasObstetrico", "true"}});
+    // clang-format on
     TFormConfigUSObstetrico j;
     j.show();
     EXPECT_EQ(em<QTextEdit>(&j, "RichEditTN")->toPlainText().trimmed(), QStringLiteral("Observação da TN."));

@@ -10,6 +10,7 @@ namespace {
 using T = ItemDeConfiguracao::Tipo;
 
 // By key; the table holds them in the order of the rows.
+// clang-format off
 const ChaveEsperada kChaves[] = {
     {"ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM", "Idade gestacional estimada em %1 com base na data da última menstruação e em %2 com base na biometria atual.", T::Texto},
     {"ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio", "Idade gestacional estimada em %1 com base na ultrassonografia anterior de %2 e em %3 com base na biometria atual.", T::Texto},
@@ -62,6 +63,7 @@ const ChaveEsperada kChaves[] = {
     {"RelacaoCF_DBPmin", "71", T::Texto},
     {"RelacaoCF_DBPmax", "87", T::Texto},
 };
+// clang-format on
 
 class ConfigObstetricoSecaoTeste : public AmbienteDeFormularios
 {
@@ -107,6 +109,7 @@ TEST_F(ConfigObstetricoSecaoTeste, SemASecaoTudoPadrao)
 TEST_F(ConfigObstetricoSecaoTeste, ValoresRuinsCaemNoPadrao)
 {
     struct Caso { const char *chave; const char *valor; const char *lido; };
+    // clang-format off
     const Caso casos[] = {
         {"IndiceCefalicoMax", "abc", "86"},
         {"IndiceCefalicoMin", "1,2,3", "70"},     // looks like a number, does not convert
@@ -118,6 +121,7 @@ TEST_F(ConfigObstetricoSecaoTeste, ValoresRuinsCaemNoPadrao)
         {"SaltarLinhasObstetrico", "True", "True"},
         {"Ordem_dos_Paragrafos_US_Obstetrico_Tardio", "DUM*posição_e_apresentação", nullptr},
     };
+    // clang-format on
     QList<std::pair<const char *, const char *>> valores;
     for (const Caso &c : casos)
         valores.append(std::make_pair(c.chave, c.valor));

@@ -129,6 +129,7 @@ TEST(CurvasDeCrescimento, JanelasComoDesenhadas)
         double minimo, maximo;
         QStringList series;
     };
+    // clang-format off
     const Caso casos[] = {
         {[] { return new TFormGraficoCurvaDePesoFetal; }, "FormGraficoCurvaDePesoFetal", "Velmora - Curva de peso fetal segundo a idade gestacional",
          "PESO FETAL ESPERADO PELA IDADE GESTACIONAL", "Peso fetal em gramas", 20, 42, {"p10", "p50", "p90", "peso"}},
@@ -141,6 +142,7 @@ TEST(CurvasDeCrescimento, JanelasComoDesenhadas)
         {[] { return new TFormGraficoCurvaDeFemur; }, "FormGraficoCurvaDeFemur", "Velmora - Curva de Comprimento Femoral segundo a idade gestacional",
          "FÊMUR x IDADE GESTACIONAL", "Comprimento femoral em mm", 11, 41, {"+2DP", "média", "-2DP", "FL"}},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         std::unique_ptr<TJanelaDeCurvaDeCrescimento> j(c.criar());

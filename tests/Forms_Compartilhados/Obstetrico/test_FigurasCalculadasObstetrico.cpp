@@ -20,9 +20,11 @@ namespace {
 const char *const kPrimeiro = "US Obstétrico 1º trimestre";
 
 // Every figure of the form, by the control that shows it.
+// clang-format off
 const char *const kFiguras[] = {"lblIGDBP", "lblIGDOF", "lblIGCC", "lblIGCA", "lblIGUmero", "lblIGFL", "lblUSObstIGCCN", "lblDMSG",
                                 "lblObstIGDMSG", "lblIC", "lblRelacaoCCCA", "lblRelacaoCFCA", "lblRelacaoCFDBP", "lblRelacaoCFCC",
                                 "nudObstPeso", "lblIG_Corrigida"};
+// clang-format on
 
 // The box of a report that stops on a measure of this section, once per twin pass that finds it.
 QStringList secao(const char *nome, int passes = 1)
@@ -52,6 +54,7 @@ struct CasoDeFigura {
 const std::vector<const char *> kDoDBP = {"lblIGDBP", "lblIC", "lblRelacaoCFDBP", "nudObstPeso"};
 const std::vector<const char *> kDoSaco = {"lblDMSG", "lblObstIGDMSG"};
 
+// clang-format off
 const CasoDeFigura kCasos[] = {
     {"DBP acima do máximo", "mm", 0, nullptr, {}, "nudObstDBP", "200", kDoDBP, secao("Biometria fetal")},
     {"DBP só com vírgula", "mm", 0, nullptr, {}, "nudObstDBP", ",", kDoDBP, secao("Biometria fetal")},
@@ -86,6 +89,7 @@ const CasoDeFigura kCasos[] = {
     {"saco comum de um par monocoriônico", "mm", 1, "rbSGGestacaoGemelarMonocorDiamnio", {{"cbUsObstetricoSubtipo", kPrimeiro}},
      "nudUSObst1TrimSG1", "200", kDoSaco, secao("Saco gestacional / Cavidade Uterina", 2), false, kDoSaco},
 };
+// clang-format on
 
 } // namespace
 

@@ -45,20 +45,26 @@ TEST_F(FormObstetricoTeste, CriadoNoSegundoTrimestreComIdadesPesoERazoesDasMedid
 {
     EXPECT_EQ(form->objectName(), QStringLiteral("TFormObstetrico"));
     EXPECT_EQ(controle<QComboBox>("cbUsObstetricoSubtipo")->currentText(), QStringLiteral("US Obstétrico 2º e 3º trimestres"));
+    // clang-format off
     EXPECT_EQ(TFormObstetrico::Subtipos(), (QStringList{"US Obstétrico 1º trimestre", "US Obstétrico 2º e 3º trimestres",
                                                         "US Obstétrico Morfológico 2º e 3º trimestres"}));
+    // clang-format on
     // Millimetres: the measures as drawn and the ages, ratios and weight they give.
+    // clang-format off
     const std::pair<const char *, const char *> campos[] = {{"nudObstDBP", "60"}, {"nudObstDOF", "80"}, {"nudObstCC", "225"},
                                                             {"nudObstCA", "198"}, {"nudObstFemur", "44"}, {"nudObstUmero", "41"},
                                                             {"nudUSObst1TrimCCN", "10,0"}, {"nudUSObst1TrimSG1", "10,0"}};
+    // clang-format on
     for (const auto &[nome, valor] : campos)
         EXPECT_EQ(campo(nome), QLatin1String(valor)) << nome;
+    // clang-format off
     const std::pair<const char *, const char *> rotulos[] = {
         {"lblIGDBP", "24,5"}, {"lblIGDOF", "24,4"}, {"lblIGCC", "24,4"}, {"lblIGCA", "24,5"}, {"lblIGFL", "24,5"}, {"lblIGUmero", "24,2"},
         {"lblUSObstIGCCN", "7,1"}, {"lblDMSG", "10,0"}, {"lblObstIGDMSG", "6,0"}, {"lblIC", "75,00"}, {"lblRelacaoCCCA", "1,14"},
         {"lblRelacaoCFCA", "22,22"}, {"lblRelacaoCFDBP", "73,33"}, {"lblRelacaoCFCC", "19,56"},
         {"lblIG_Corrigida", "I.G. corrigida:"}, {"lblIG_pela_DUM", "I.G. pela D.U.M.: 17 sem"},
     };
+    // clang-format on
     for (const auto &[nome, valor] : rotulos)
         EXPECT_EQ(texto(nome), QString::fromUtf8(valor)) << nome;
     EXPECT_EQ(campo("nudObstPeso"), QStringLiteral("697,0"));
@@ -73,9 +79,12 @@ TEST_F(FormObstetricoTeste, CriadoNoSegundoTrimestreComIdadesPesoERazoesDasMedid
 TEST_F(FormObstetricoTeste, LayoutsDosTresSubtiposEOrgaosCitados)
 {
     const QStringList primeiro = {"gbObst1TrimViaDeAvaliacao", "gbObst1TrimUtero", "gbObst1TrimAnexos", "gbObst1TrimSacoGestacional", "gbObst1TrimEmbriao"};
+    // clang-format off
     const QStringList tardios = {"gbPosicaoApresentacao", "gbMorfologiaFetal", "gbVitalidadeFetal", "gbCordao", "gbBiometriaFetal",
                                  "gbIndicesObstetricos", "gbPesoFetal", "gbPlacenta", "gbLiquidoAmniotico"};
+    // clang-format on
     const QStringList sempre = {"gbDUM", "gbDopplerObstetrico", "gbObstConclusao"};
+    // clang-format off
     const QStringList orgaos = {"chbObstColunaNormal", "chbObstCranioNormal", "chbObstCerebroNormal", "chbObstFaceNormal", "chbObstToraxNormal",
                                 "chbObstPulmaoNormal", "chbObstCoracaoNormal", "chbObstVasosDaBaseNormais", "chbObstEstomagoNormal",
                                 "chbObstFigadoNormal", "chbObstVesiculaBiliarNormal", "chbObstAlcasNormais", "chbObstRimNormal",
@@ -92,6 +101,7 @@ TEST_F(FormObstetricoTeste, LayoutsDosTresSubtiposEOrgaosCitados)
         {0, true, false, true, {}},
         {1, false, false, false, {"chbObstColunaNormal", "chbObstCoracaoNormal"}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.subtipo);
         ajustar({{"chbConcluirDesenvolvimentoNormal", "1"}, {"chbUteroNoduloUnico", "1"}});
@@ -216,8 +226,10 @@ TEST_F(FormObstetricoTeste, CampoVazioOuZeradoSuspendeOsCalculosQueVoltamDepois)
 TEST_F(FormObstetricoTeste, CentimetrosDaoAsMesmasIdades)
 {
     definirUnidade("cm");
+    // clang-format off
     const std::pair<const char *, const char *> campos[] = {{"nudObstDBP", "6,0"}, {"nudObstCC", "22,5"}, {"nudObstCA", "19,8"},
                                                             {"nudUSObst1TrimCCN", "1,00"}, {"nudObsPregaNucal", "0,30"}};
+    // clang-format on
     for (const auto &[nome, valor] : campos)
         EXPECT_EQ(campo(nome), QLatin1String(valor)) << nome;
     EXPECT_EQ(texto("lblIGDBP"), QStringLiteral("24,5"));
@@ -252,6 +264,7 @@ TEST_F(FormObstetricoTeste, CentimetrosDaoAsMesmasIdades)
 TEST_F(FormObstetricoTeste, MedidaNaoTocadaCitadaPelaUltimaRegra)
 {
     struct Caso { int subtipo; std::vector<Ajuste> ajustes; std::vector<const char *> pretos; const char *nome; };
+    // clang-format off
     const std::vector<const char *> tardiosTocados = {"nudObstBPM", "nudObstDBP", "nudObstDOF", "nudObstCC", "nudObstCA", "nudObstUmero",
                                                       "nudObstPeso", "nudObstPlacentaEspessura"};
     const Caso casos[] = {
@@ -266,6 +279,7 @@ TEST_F(FormObstetricoTeste, MedidaNaoTocadaCitadaPelaUltimaRegra)
         {0, {}, {"nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "nudUSObst1TrimUtero2"}, "DMSG"},
         {0, {}, {"nudUSObst1TrimCCN", "nudUSObst1TrimBPM", "nudUSObst1TrimUtero2", "nudUSObst1TrimSG3"}, ""},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         criarFormulario();
@@ -311,6 +325,7 @@ TEST_F(FormObstetricoTeste, ReinicioDaOsValoresDaListaDeReinicio)
     EXPECT_FALSE(marcada("chbObstCitarCC"));
     EXPECT_FALSE(marcada("chbCitarDUM"));
     EXPECT_EQ(controle<QComboBox>("cbUsObstetricoSubtipo")->currentText(), QStringLiteral("US Obstétrico 2º e 3º trimestres"));
+    // clang-format off
     const std::pair<const char *, const char *> campos[] = {
         {"nudObstDBP", "60"}, {"nudObstDOF", "80"}, {"nudObstCC", "225"}, {"nudObstCA", "198"}, {"nudObstBPM", "135"},
         // The reset's own values: 155 where the form is drawn with 145; the weight from the reset measures.
@@ -318,15 +333,18 @@ TEST_F(FormObstetricoTeste, ReinicioDaOsValoresDaListaDeReinicio)
         {"nudIPArtUterinaD", "1,50"}, {"nudRIArtCerebrMedia", "0,65"}, {"nudIGCorrigidaSemanas", "5"}, {"nudIGCorrigidaDias", "0"},
         {"nudUSObst1TrimRiscoParaTrissomiaPelaTN", "1000"}, {"nudObstILA", "30,0"},
     };
+    // clang-format on
     for (const auto &[nome, valor] : campos) {
         EXPECT_EQ(campo(nome), QLatin1String(valor)) << nome;
         EXPECT_TRUE(controle<TCampoNumerico>(nome)->intocado()) << nome;
     }
+    // clang-format off
     const std::pair<const char *, const char *> listas[] = {
         {"cbObstSituacao", "longitudinal"}, {"cbObstApresentacao", "cefálica"}, {"cbObstDorso", "à esquerda"}, {"cbObstTipoDeCircular", "não citar"},
         {"cbObstPlacentaInsercao", "corporal posterior"}, {"cbObstPlacentaGrau", "II"}, {"cbSDArtUterinaD", "2,3"}, {"cbSDArtUmbilicais", "2,9"},
         {"cbSDArtCerebrMedia", "3,5"}, {"cbGenitaliaSexo", "MASC"}, {"cbObst1OssoNasal", "não citar"}, {"cbUSObst1TrimCistoLuteo", "não citar"},
     };
+    // clang-format on
     for (const auto &[nome, valor] : listas)
         EXPECT_EQ(controle<QComboBox>(nome)->currentText(), QString::fromUtf8(valor)) << nome;
     // CC is no longer cited: its ratios read "N/A", unticked.

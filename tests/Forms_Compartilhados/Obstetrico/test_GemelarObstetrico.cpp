@@ -28,6 +28,7 @@ using Leitura = QMap<QString, QString>;
 class GemelarObstetricoTeste : public KitDeExame<TFormObstetrico>
 {
 protected:
+    // clang-format off
     QString campo(const char *nome) { return controle<TCampoNumerico>(nome)->Text(); }
     QString texto(const char *nome) { return controle<QLabel>(nome)->text(); }
     QString lista(const char *nome) { return controle<QComboBox>(nome)->currentText(); }
@@ -64,6 +65,7 @@ protected:
         return d;
     }
 };
+    // clang-format on
 
 TEST_F(GemelarObstetricoTeste, ListaDePropriedadesGuardadas)
 {
@@ -99,6 +101,7 @@ TEST_F(GemelarObstetricoTeste, TrocaDeConceptoDevolveCadaValorGuardado)
 {
     ajustar({{"cbUsObstetricoSubtipo", kMorfologico}});
     // Concept 1, typed before twin mode: twin mode starts both concepts from it.
+    // clang-format off
     ajustar({{"cbObstSituacao", "transversa"}, {"cbObstPoloCefalicoLado", "à direita"}, {"cbObstTipoDeCircular", "completa"},
              {"cbObstPlacentaInsercao", "fúndica"}, {"cbObstPlacentaGrau", "III"}, {"cbSDArtUmbilicais", "3,1"},
              {"chbObstCitarTibia", "1"}, {"nudObstTibia", "41"}, {"nudObstDBP", "55"}, {"nudObstCC", "210"}, {"nudObstFemur", "39"},
@@ -106,6 +109,7 @@ TEST_F(GemelarObstetricoTeste, TrocaDeConceptoDevolveCadaValorGuardado)
              {"chbObstCitarRelacaoCFDBP", "1"}, {"chbObstIncluirCANaIG", "0"}, {"chbObstLiqAmnioticoAumentado", "1"},
              {"chbObstCitarILA", "1"}, {"nudObstILA", "210"}, {"chbObstGenitaliaExternaNormal", "1"}, {"chbGenitaliaCitarSexo", "1"},
              {"cbGenitaliaSexo", "FEM"}, {"nudObstPlacentaEspessura", "45"}, {"chbConcluirDesenvolvimentoNormal", "1"}});
+    // clang-format on
     ligarGemelar();
     EXPECT_EQ(texto("lblFlagGemelar"), QStringLiteral("CONCEPTO 1"));
     const Leitura aoLigar = ler();
@@ -114,6 +118,7 @@ TEST_F(GemelarObstetricoTeste, TrocaDeConceptoDevolveCadaValorGuardado)
     EXPECT_EQ(diferencas(aoLigar, ler()), QStringList()) << "logo ao ligar, o concepto 2 é cópia do 1";
 
     // Concept 2: other findings, and the exam-wide fields.
+    // clang-format off
     ajustar({{"cbObstSituacao", "longitudinal"}, {"cbObstApresentacao", "pélvica"}, {"cbObstDorso", "anterior"},
              {"cbObstTipoDeCircular", "ausente"}, {"cbObstPlacentaInsercao", "corporal anterior"}, {"cbObstPlacentaGrau", "I"},
              {"cbSDArtUmbilicais", "2,7"}, {"chbObstCitarTibia", "0"}, {"chbObstCitarUlna", "1"}, {"nudObstUlna", "33"},
@@ -125,12 +130,15 @@ TEST_F(GemelarObstetricoTeste, TrocaDeConceptoDevolveCadaValorGuardado)
              // Exam-wide: they keep the last value whichever concept is shown.
              {"nudRIArtUterinaD", "0,80"}, {"chbIncisuraArtUterinaE", "1"}, {"rbObstIncluirDUM", "1"}, {"rbAlterado", "1"},
              {"nudIGCorrigidaSemanas", "20"}});
+    // clang-format on
     const Leitura dois = ler();
     // Concept 1 gets its morphology too (twin mode re-applied the organ presets).
     clicar("btnFeto1");
     EXPECT_EQ(diferencas(aoLigar, ler()), QStringList());
+    // clang-format off
     ajustar({{"chbObstCoracaoNormal", "0"}, {"chbObstFaceNormal", "0"}, {"chbObstAlcasNormais", "1"}, {"nudObsPregaNucal", "4"},
              {"chbObstCitarPregaNucal", "1"}});
+    // clang-format on
     const Leitura um = ler();
     EXPECT_GE(diferencas(um, dois).size(), 40) << "os dois conceptos precisam diferir para o teste valer";
     clicar("btnFeto2");
@@ -240,8 +248,10 @@ TEST_F(GemelarObstetricoTeste, TiposDeGestacaoEItensCompartilhados)
     clicar("btnFeto2");
     EXPECT_EQ(texto("lblFlagGemelarSG"), QStringLiteral("SG 1 + 2"));
     EXPECT_EQ(lista("cbUSObst1TrimTrofoblasto"), QStringLiteral("anterior"));
+    // clang-format off
     ajustar({{"nudUSObst1TrimSG1", "21"}, {"nudUSObst1TrimSG2", "23"}, {"nudUSObst1TrimSG3", "25"}, {"chbUSObst1TrimSGComDescolamento", "1"},
              {"nudUSObst1TrimDescolamento1", "5"}});
+    // clang-format on
     clicar("btnFeto1");
     EXPECT_EQ(campo("nudUSObst1TrimSG1"), QStringLiteral("21,0"));
     EXPECT_EQ(campo("nudUSObst1TrimSG2"), QStringLiteral("23,0"));
@@ -253,8 +263,10 @@ TEST_F(GemelarObstetricoTeste, TiposDeGestacaoEItensCompartilhados)
     // Later pregnancy, monochorionic diamniotic: the placenta follows once edited; the fluid stays per fetus.
     criarFormulario();
     ligarGemelar();
+    // clang-format off
     ajustar({{"rbSGGestacaoGemelarMonocorDiamnio", "1"}, {"cbObstPlacentaGrau", "III"}, {"nudObstPlacentaEspessura", "41"},
              {"chbObstLiqAmnioticoAumentado", "1"}});
+    // clang-format on
     clicar("btnFeto2");
     EXPECT_EQ(lista("cbObstPlacentaGrau"), QStringLiteral("III"));
     EXPECT_EQ(campo("nudObstPlacentaEspessura"), QStringLiteral("41"));
@@ -266,8 +278,10 @@ TEST_F(GemelarObstetricoTeste, TiposDeGestacaoEItensCompartilhados)
     // Monoamniotic: the fluid, its ILA citation and the ILA are shared as well.
     criarFormulario();
     ligarGemelar();
+    // clang-format off
     ajustar({{"rbSGGestacaoGemelarMonocorMonoamnio", "1"}, {"chbObstLiqAmnioticoReduzido", "1"}, {"chbObstCitarILA", "1"},
              {"nudObstILA", "45"}});
+    // clang-format on
     clicar("btnFeto2");
     EXPECT_TRUE(marcada("chbObstLiqAmnioticoReduzido"));
     EXPECT_TRUE(marcada("chbObstCitarILA"));
@@ -291,6 +305,7 @@ TEST_F(GemelarObstetricoTeste, ResetDeUmConceptoSoVolvaOsAchadosDoFeto)
         SCOPED_TRACE(c.nome);
         criarFormulario();
         ligarGemelar();
+        // clang-format off
         ajustar({{c.tipo, "1"}, {"cbObstSituacao", "transversa"}, {"chbObstCitarRelacaoCFDBP", "1"}, {"chbObstCitarIC", "0"},
                  {"chbObstDegluticaoPresente", "1"}, {"chbObstCitarTibia", "1"}, {"nudObstDBP", "55"}, {"nudObstBPM", "150"},
                  {"nudIPArtUmbilicais", "1,20"}, {"cbSDArtUmbilicais", "3,3"}, {"nudUSObst1TrimBPM", "170"}, {"nudUSObst1TrimSG1", "22"},
@@ -300,6 +315,7 @@ TEST_F(GemelarObstetricoTeste, ResetDeUmConceptoSoVolvaOsAchadosDoFeto)
                  {"nudObstPlacentaEspessura", "45"}, {"cbObstPlacentaInsercao", "fúndica"}, {"cbObstPlacentaGrau", "III"},
                  {"chbObstLiqAmnioticoAumentado", "1"}, {"chbObstCitarILA", "1"}, {"chbInserirGraficoNoLaudo", "1"},
                  {"chbUteroNoduloUnico", "1"}});
+        // clang-format on
         form->Reseta_Formulario_Gestacao_Gemelar(controle<QPushButton>("btnFeto2"));
         // The fetus's findings back at their reset values.
         EXPECT_EQ(lista("cbObstSituacao"), QStringLiteral("longitudinal"));
@@ -343,9 +359,11 @@ TEST_F(GemelarObstetricoTeste, ComecarNovoLaudoEmModoGemelar)
 {
     ajustar({{"cbUsObstetricoSubtipo", kPrimeiro}});
     ligarGemelar();
+    // clang-format off
     ajustar({{"rbSGGestacaoGemelarMonocorMonoamnio", "1"}, {"cbUSObst1TrimTrofoblasto", "posterior"}, {"nudUSObst1TrimSG1", "22"},
              {"chbUSObst1TrimAbortamentoIncompleto", "1"}, {"nudUSObst1TrimUtero1", "77"}, {"chbInserirGraficoNoLaudo", "1"},
              {"nudRIArtUterinaD", "0,80"}, {"rbAlterado", "1"}});
+    // clang-format on
     clicar("btnFeto2");
     ajustar({{"nudUSObst1TrimCCN", "25"}});
     form->btnReiniciar->click();

@@ -122,9 +122,12 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaSegundoTrimestreComBiometriaEDopp
                          "\\par \\par Desenvolvimento normal em relação ao exame anterior de 06/12/2026.")
         + kFim;
 
+    // clang-format off
     novoExameGemelar("rbSGGestacaoGemelarDicorDiamnio", {{"rbObstIncluirDUM", "1"}, {"dtpDUMObstetrico", "01/06/2026"},
                                                           {"cbUsObstetricoSubtipo", "US Obstétrico 2º e 3º trimestres"}});
+    // clang-format on
     ajustar({{"chbIncluirDopplerObstetrico", "1"}, {"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"}, {"dtpExameAnterior", "06/12/2026"}});
+    // clang-format off
     concepto(1, {{"nudObstDBP", "74"}, {"nudObstDOF", "95"}, {"nudObstCC", "270"}, {"nudObstCA", "250"}, {"nudObstUmero", "50"},
                  {"nudObstFemur", "55"}, {"nudObstBPM", "135"}, {"nudRIArtUmbilicais", "0,62"}, {"chbCitarIPArtUmbilicais", "1"},
                  {"nudIPArtUmbilicais", "1,02"}, {"nudRIArtCerebrMedia", "0,84"}, {"chbConcluirDesenvolvimentoNormal", "1"}});
@@ -133,6 +136,7 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaSegundoTrimestreComBiometriaEDopp
                  {"cbObstPlacentaInsercao", "corporal anterior"}, {"cbObstPlacentaGrau", "I"}, {"nudObstPlacentaEspessura", "28"},
                  {"chbObstLiqAmnioticoReduzido", "1"}, {"chbObstCitarILA", "1"}, {"nudObstILA", "4,5"}, {"nudRIArtUmbilicais", "0,72"},
                  {"nudRIArtCerebrMedia", "0,80"}});
+    // clang-format on
     // The physician was looking at concept 1 when asking for the report; the click ends on concept 2.
     controle<QPushButton>("btnFeto1Aux")->click();
     const QString rtf = gerar();
@@ -174,8 +178,10 @@ TEST_F(LaudoGemelarObstetricoTeste, MonocorionicaPrimeiroTrimestreComSacoCompart
     novoExameGemelar("rbSGGestacaoGemelarMonocorDiamnio", {{"cbUsObstetricoSubtipo", kPrimeiro}});
     ajustar({{"cbUSObst1TrimViaDeAvaliacao", "transvaginal"}});
     // The sac and the trophoblast typed for concept 1 are the pair's.
+    // clang-format off
     concepto(1, {{"nudUSObst1TrimSG1", "45"}, {"nudUSObst1TrimSG2", "40"}, {"nudUSObst1TrimSG3", "42"}, {"cbUSObst1TrimTrofoblasto", "anterior"},
                  {"nudUSObst1TrimCCN", "55"}, {"nudUSObst1TrimBPM", "160"}});
+    // clang-format on
     concepto(2, {{"nudUSObst1TrimCCN", "50"}, {"nudUSObst1TrimBPM", "152"}});
     EXPECT_EQ(controle<TCampoNumerico>("nudUSObst1TrimSG1")->Text(), QStringLiteral("45,0"));
     EXPECT_EQ(gerar(), esperado);
@@ -192,6 +198,7 @@ TEST_F(LaudoGemelarObstetricoTeste, PlacentaELiquidoUmaVezOuPorConceptoConformeO
     const QString placenta2 = QStringLiteral("Placenta com inserção fúndica, compatível com grau III de Grannun. Espessura de 30 mm.");
     const QString reduzido = QStringLiteral("Líquido amniótico com volume reduzido.");
     const QString normal = QStringLiteral("Líquido amniótico com volume normal.");
+    // clang-format off
     const struct {
         const char *tipo;
         QStringList topo;           // between the type sentence and concept 1's heading
@@ -208,6 +215,7 @@ TEST_F(LaudoGemelarObstetricoTeste, PlacentaELiquidoUmaVezOuPorConceptoConformeO
         {"rbSGGestacaoGemelarMonocorMonoamnio", {placenta2, reduzido}, {}, {}, {"Gestação gemelar monocoriônica monoamniótica.", "Oligoâmnio."},
          {}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
         novoExameGemelar(c.tipo);
@@ -253,12 +261,14 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaPrimeiroTrimestreDoisSacos)
             form->FormPaint();
         }
         novoExameGemelar("rbSGGestacaoGemelarDicorDiamnio", {{"cbUsObstetricoSubtipo", kPrimeiro}});
+        // clang-format off
         concepto(1, {{"nudUSObst1TrimSG1", emCm ? "1,0" : "10"}, {"nudUSObst1TrimSG2", emCm ? "1,2" : "12"}, {"nudUSObst1TrimSG3", emCm ? "1,4" : "14"},
                      {"cbUSObst1TrimTrofoblasto", "posterior"}, {"nudUSObst1TrimCCN", emCm ? "2,0" : "20"}});
         concepto(2, {{"nudUSObst1TrimSG1", emCm ? "1,1" : "11"}, {"nudUSObst1TrimSG2", emCm ? "1,1" : "11"}, {"nudUSObst1TrimSG3", emCm ? "1,1" : "11"},
                      {"cbUSObst1TrimTrofoblasto", "posterior"}, {"chbUSObst1TrimSGComDescolamento", "1"},
                      {"nudUSObst1TrimDescolamento1", emCm ? "2,0" : "20"}, {"nudUSObst1TrimDescolamento2", emCm ? "1,0" : "10"},
                      {"nudUSObst1TrimDescolamento3", emCm ? "1,5" : "15"}, {"nudUSObst1TrimCCN", emCm ? "2,1" : "21"}});
+        // clang-format on
         controle<QPushButton>("btnFeto1Aux")->click();
         const QString rtf = gerar();
         EXPECT_TRUE(rtf.contains(QStringLiteral(
@@ -314,6 +324,7 @@ TEST_F(LaudoGemelarObstetricoTeste, AbortamentoIncompletoSemConceptos)
 TEST_F(LaudoGemelarObstetricoTeste, ParadaEmQualquerPasseNaoEntregaNada)
 {
     const char *kZero = "Há medidas com valor zero no formulário! Por favor forneça um valor válido.";
+    // clang-format off
     const struct {
         const char *nome;
         const char *tipo;
@@ -347,6 +358,7 @@ TEST_F(LaudoGemelarObstetricoTeste, ParadaEmQualquerPasseNaoEntregaNada)
         {"D.U.M. amanhã", "rbSGGestacaoGemelarDicorDiamnio", {}, {}, 1, {"A D.U.M. não pode ser posterior à data atual!"}, {},
          {{"rbObstIncluirDUM", "1"}, {"dtpDUMObstetrico", "14/12/2026"}}},
     };
+    // clang-format on
     const auto aplicar = [this](const Ajuste &a) {
         const QLatin1String valor(a.valor);
         if (auto *rotulo = qobject_cast<QLabel *>(controle(a.controle)))
@@ -400,8 +412,10 @@ TEST_F(LaudoGemelarObstetricoTeste, ParadaEmQualquerPasseNaoEntregaNada)
 TEST_F(LaudoGemelarObstetricoTeste, ConclusaoEmMaiusculasNaTabelaComTags)
 {
     using C = Configuracoes::Chave;
+    // clang-format off
     definirGerais({{C::TextoDaConclusaoEmMaiusculas, QStringLiteral("true")}, {C::Conclusao_dentro_de_Tabela, QStringLiteral("true")},
                    {C::Inserir_Tags_no_Laudo, QStringLiteral("true")}});
+    // clang-format on
     novoExameGemelar("rbSGGestacaoGemelarDicorDiamnio");
     ajustar({{"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"}, {"dtpExameAnterior", "06/12/2026"}});
     concepto(1, {{"cbObstTipoDeCircular", "completa"}});

@@ -87,12 +87,14 @@ TEST_F(LaudoObstetricoTeste, SegundoTrimestreComBiometriaPesoIndicesEDoppler)
                          "\\par Desenvolvimento adequado para a idade gestacional."
                          "\\par Avaliação Dopplervelocimétrica sem anormalidades demonstráveis.")
         + kFim;
+    // clang-format off
     const QString rtf = laudo({{"rbObstIncluirDUM", "1"}, {"dtpDUMObstetrico", "01/06/2026"},
                                {"nudObstDBP", "74"}, {"nudObstDOF", "95"}, {"nudObstCC", "270"}, {"nudObstCA", "250"},
                                {"nudObstUmero", "50"}, {"nudObstFemur", "55"}, {"nudObstBPM", "135"}, {"nudObstPlacentaEspessura", "30"},
                                {"chbIncluirDopplerObstetrico", "1"}, {"nudRIArtUmbilicais", "0,62"}, {"chbCitarIPArtUmbilicais", "1"},
                                {"nudIPArtUmbilicais", "1,02"}, {"nudRIArtCerebrMedia", "0,84"},
                                {"chbConcluirDesenvolvimentoNormal", "1"}, {"chbConcluirDopplerObstetricoComoNormal", "1"}});
+    // clang-format on
     EXPECT_EQ(rtf, esperado);
     EXPECT_EQ(saida.codigosEntregues.last(), QStringLiteral("OBSTE"));
     EXPECT_FALSE(saida.observacaoDeTranslucencia);
@@ -122,6 +124,7 @@ TEST_F(LaudoObstetricoTeste, PrimeiroTrimestreComEmbriaoBatimentosVesiculaETrans
         + QStringLiteral("\\par Idade gestacional estimada em 12 semanas e 1 dia pela biometria (+/-3 dias)."
                          "\\par Espessura normal da translucência nucal.")
         + kFim;
+    // clang-format off
     const QString rtf = laudo({{"cbUsObstetricoSubtipo", "US Obstétrico 1º trimestre"}, {"cbUSObst1TrimViaDeAvaliacao", "transvaginal"},
                                {"nudUSObst1TrimSG1", "45"}, {"nudUSObst1TrimSG2", "40"}, {"nudUSObst1TrimSG3", "42"},
                                {"cbUSObst1TrimTrofoblasto", "anterior"}, {"nudUSObst1TrimCCN", "55"}, {"nudUSObst1TrimBPM", "160"},
@@ -130,6 +133,7 @@ TEST_F(LaudoObstetricoTeste, PrimeiroTrimestreComEmbriaoBatimentosVesiculaETrans
                                {"chbUSObst1TrimCitarRiscoParaTrissomia", "1"}, {"nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna", "250"},
                                {"nudUSObst1TrimRiscoParaTrissomiaPelaTN", "1200"}, {"cbUSObst1TrimCistoLuteo", "direito"},
                                {"chbUSObst1TrimCitarMedidasCorpoLuteo", "1"}, {"chbConcluirTranslucenciaNucalComoNormal", "1"}});
+    // clang-format on
     EXPECT_EQ(rtf, esperado);
     // Translucency cited with its observation: the hand-off closes the report with "OBSTN.PLD".
     EXPECT_TRUE(saida.observacaoDeTranslucencia);
@@ -155,6 +159,7 @@ TEST_F(LaudoObstetricoTeste, ExameInicialSoComSacoDatadoPorExameAnteriorECompara
                          "\\par Embrião não caracterizado no presente estudo."
                          "\\par Desenvolvimento normal em relação ao exame anterior de 06/12/2026.")
         + kFim;
+    // clang-format off
     const QString rtf = laudo({{"cbUsObstetricoSubtipo", "US Obstétrico 1º trimestre"}, {"rbObstIncluirDUM", "1"},
                                {"dtpDUMObstetrico", "01/11/2026"}, {"chbCitarDPPpelaDUM", "1"}, {"chbCorrigirIGPorExameAnterior", "1"},
                                {"dtpDataExameAnteriorParaIGCorrigida", "06/12/2026"}, {"chbCitarDPPpelaIGCorrigida", "1"},
@@ -162,6 +167,7 @@ TEST_F(LaudoObstetricoTeste, ExameInicialSoComSacoDatadoPorExameAnteriorECompara
                                {"chbUSObst1TrimEmbriaoIndetectavel", "1"}, {"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"},
                                {"dtpExameAnterior", "06/12/2026"}},
                               {ID_SIM});
+    // clang-format on
     EXPECT_EQ(rtf, esperado);
 }
 
@@ -169,6 +175,7 @@ TEST_F(LaudoObstetricoTeste, ExameInicialSoComSacoDatadoPorExameAnteriorECompara
 TEST_F(LaudoObstetricoTeste, ParadasNaoEntregamNada)
 {
     const char *primeiro = "US Obstétrico 1º trimestre";
+    // clang-format off
     const struct {
         const char *nome;
         std::vector<Ajuste> ajustes;
@@ -193,6 +200,7 @@ TEST_F(LaudoObstetricoTeste, ParadasNaoEntregamNada)
          "nudUSObst1TrimRiscoParaTrissomiaPelaTN", "Há uma medida vazia ou inválida em \"risco corrigido pela TN\". Corrija-a e gere o laudo novamente."},
         {"gemelar sem o tipo de gestação", {{"chbGemelar", "1"}}, nullptr, "Por favor, selecione o tipo de gestação gemelar."},
     };
+    // clang-format on
     saida.laudosEntregues = {QStringLiteral("laudo anterior")};
     saida.observacaoDeTranslucencia = true;
     for (const auto &c : casos) {
@@ -212,13 +220,17 @@ TEST_F(LaudoObstetricoTeste, ParadasNaoEntregamNada)
     controle<QLabel>("lblIGFL")->setText(QStringLiteral("70,1"));
     controle<QLabel>("lblIGDBP")->setText(QStringLiteral("71,0"));
     EXPECT_EQ(gerar(), QString());
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("A medida informada para o DBP deve estar incorreta, pois corresponderia a uma "
                                                              "idade gestacional de 71,0 semanas!\n\r\n\rPor favor, corrija o valor informado.")});
+    // clang-format on
     dialogos->limpar();
     controle<QLabel>("lblIGDBP")->setText(QStringLiteral("24,5"));
     EXPECT_EQ(gerar(), QString());
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("A medida informada para o FÊMUR deve estar incorreta, pois corresponderia a uma "
                                                              "idade gestacional de 70,1 semanas!\n\r\n\rPor favor, corrija o valor informado.")});
+    // clang-format on
     EXPECT_EQ(saida.laudosEntregues, QStringList{QStringLiteral("laudo anterior")});
 }
 
@@ -226,8 +238,10 @@ TEST_F(LaudoObstetricoTeste, LimitesDasDatasEDaPlausibilidade)
 {
     // A menstrual date and a previous exam of today are accepted (taken at 00:01); a femur's age of
     // exactly 70 weeks passes.
+    // clang-format off
     const QString rtf = laudo({{"rbObstIncluirDUM", "1"}, {"dtpDUMObstetrico", "13/12/2026"}, {"chbCorrigirIGPorExameAnterior", "1"},
                                {"dtpDataExameAnteriorParaIGCorrigida", "12/12/2026"}});
+    // clang-format on
     EXPECT_TRUE(rtf.contains(QStringLiteral("D.U.M.:13/12/2026   I.G. estimada pela D.U.M. em 0 semanas.\\par "))) << rtf.toStdString();
     controle<QLabel>("lblIGFL")->setText(QStringLiteral("70,0"));
     EXPECT_FALSE(gerar().isEmpty());
@@ -258,9 +272,11 @@ TEST_F(LaudoObstetricoTeste, FalhasCorrigidas)
 
     // Dated by the menstrual date with no measure in the biometric age: the statement names the
     // menstrual date alone, never "-1 semanas", and no box claims the age cannot be computed.
+    // clang-format off
     rtf = laudo({{"cbUsObstetricoSubtipo", "US Obstétrico 1º trimestre"}, {"rbObstIncluirDUM", "1"}, {"dtpDUMObstetrico", "01/11/2026"},
                  {"chbUsarDUMcomoIGDoExameAtual", "1"}, {"chbUSObst1TrimEmbriaoIndetectavel", "1"}, {"chbUSObst1TrimCitar_o_SG", "0"}},
                 {ID_SIM});
+    // clang-format on
     EXPECT_TRUE(rtf.contains(kConclusao + QStringLiteral("\\par Idade gestacional estimada em 6 semanas com base na data da última menstruação."
                                                          "\\par Embrião não caracterizado no presente estudo.")))
         << rtf.toStdString();
@@ -268,18 +284,22 @@ TEST_F(LaudoObstetricoTeste, FalhasCorrigidas)
     EXPECT_EQ(dialogos->textos().size(), 1);   // only the question of the age's base
 
     // The same by a previous exam.
+    // clang-format off
     rtf = laudo({{"cbUsObstetricoSubtipo", "US Obstétrico 1º trimestre"}, {"chbCorrigirIGPorExameAnterior", "1"},
                  {"dtpDataExameAnteriorParaIGCorrigida", "06/12/2026"}, {"chbUsarIGCorrigidaComoIGDoExameAtual", "1"},
                  {"chbUSObst1TrimEmbriaoIndetectavel", "1"}, {"chbUSObst1TrimCitar_o_SG", "0"}},
                 {ID_SIM});
+    // clang-format on
     EXPECT_TRUE(rtf.contains(QStringLiteral("\\par Idade gestacional estimada em 6 semanas com base na ultrassonografia anterior de 06/12/2026."
                                             "\\par Embrião")))
         << rtf.toStdString();
 
     // With no measure and the biometric age as the exam's, the calculation says why and nothing is handed off.
+    // clang-format off
     EXPECT_EQ(laudo({{"cbUsObstetricoSubtipo", "US Obstétrico 1º trimestre"}, {"chbUSObst1TrimEmbriaoIndetectavel", "1"},
                      {"chbUSObst1TrimCitar_o_SG", "0"}}),
               QString());
+    // clang-format on
     EXPECT_EQ(dialogos->textos().size(), 1);
     EXPECT_TRUE(dialogos->textos().value(0).startsWith(QStringLiteral("Não é possível calcular a idade gestacional!")));
 }
@@ -289,6 +309,7 @@ TEST_F(LaudoObstetricoTeste, CasosDeRedacao)
 {
     const char *morfologico = "US Obstétrico Morfológico 2º e 3º trimestres";
     const char *primeiro = "US Obstétrico 1º trimestre";
+    // clang-format off
     const struct {
         const char *nome;
         std::vector<Ajuste> ajustes;
@@ -332,6 +353,7 @@ TEST_F(LaudoObstetricoTeste, CasosDeRedacao)
         {"Doppler do 1º trimestre sem a cerebral média", {{"cbUsObstetricoSubtipo", primeiro}, {"chbIncluirDopplerObstetrico", "1"}},
          {"\\b - Ducto venoso:\\b0\\par Fluxo de padrão normal, com onda A positiva."}, {"cerebral", "a. c. média"}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const QString rtf = laudo(c.ajustes);
@@ -440,8 +462,10 @@ TEST_F(LaudoObstetricoTeste, SegundoLaudoComPesoAcimaDeMil)
     form->resize(979, 617);
     form->show();
     iniciarCaso([this] { tudoDigitado(); }, {});
+    // clang-format off
     ajustar({{"nudObstDBP", "75"}, {"nudObstDOF", "95"}, {"nudObstCC", "270"}, {"nudObstCA", "250"}, {"nudObstUmero", "50"},
              {"nudObstFemur", "55"}, {"nudObstBPM", "140"}, {"nudObstPlacentaEspessura", "35"}});
+    // clang-format on
     TCampoNumerico *peso = controle<TCampoNumerico>("nudObstPeso");
     const QString primeiro = gerar();
     EXPECT_TRUE(primeiro.contains(QStringLiteral("\\par\\par Peso fetal estimado em 1.411,5 g segundo Shepard"))) << primeiro.toStdString();

@@ -29,6 +29,7 @@ class RegrasObstetricoTeste : public KitDeExame<TFormObstetrico>
 
 TEST_F(RegrasObstetricoTeste, ConclusoesEDopplerSeguemOsAchados)
 {
+    // clang-format off
     verificarInterlocks({
         {"embrião não identificado desliga as conclusões e o Doppler",
          {{"cbUsObstetricoSubtipo", kPrimeiro}, {"chbIncluirDopplerObstetrico", "1"}, {"chbConcluirDopplerObstetricoComoNormal", "1"},
@@ -63,6 +64,7 @@ TEST_F(RegrasObstetricoTeste, ConclusoesEDopplerSeguemOsAchados)
           {"chbUSObst1TrimCitarTranslucencia", "0"}},
          {{"chbConcluirTranslucenciaNucalComoNormal", 0, 0}, {"nudUSObst1TrimTranslucencia", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(RegrasObstetricoTeste, OpcoesDaIdadeGestacional)
@@ -71,6 +73,7 @@ TEST_F(RegrasObstetricoTeste, OpcoesDaIdadeGestacional)
                                  "baseada na data da última menstruação, e não na biometria atual.\n\nDe acordo?";
     const char *const perguntaExame = "Ao ativar esta opção, a idade gestacional usada como referência em gráficos e valores de normalidade será "
                                       "baseada na idage gestacional do exame prévio, e não na biometria atual.\n\nDe acordo?";
+    // clang-format off
     verificarInterlocks({
         {"D.U.M. desconhecida desliga tudo sem desmarcar",
          {{"rbObstIncluirDUM", "1"}, {"chbCitarDPPpelaDUM", "1"}, {"rbObstDUMDesconhecida", "1"}},
@@ -98,11 +101,13 @@ TEST_F(RegrasObstetricoTeste, OpcoesDaIdadeGestacional)
          {{"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "0"}},
          {{"chbUsarDUMcomoIGDoExameAtual", 0, 1}}, {pergunta}, {kSim}},
     });
+    // clang-format on
 }
 
 TEST_F(RegrasObstetricoTeste, PrimeiroTrimestre)
 {
     const auto primeiro = [this] { ajustar({{"cbUsObstetricoSubtipo", kPrimeiro}}); };
+    // clang-format off
     verificarInterlocks({
         {"SG não citado apaga suas medidas", {{"chbUSObst1TrimCitar_o_SG", "0"}},
          {{"nudUSObst1TrimSG1", -1, 0}, {"cbUSObst1TrimSGLocal", -1, 0}, {"lblDMSG", -1, 0}, {"cbUSObst1TrimTrofoblasto", -1, 0}}},
@@ -136,6 +141,7 @@ TEST_F(RegrasObstetricoTeste, PrimeiroTrimestre)
          {{"cbUSObst1TrimCistoLuteo", "direito"}, {"chbUSObst1TrimCitarMedidasCorpoLuteo", "1"}, {"cbUSObst1TrimCistoLuteo", "não citar"}},
          {{"chbUSObst1TrimCitarMedidasCorpoLuteo", 1, 0}, {"nudUSObst1TrimCorpoLuteo2", -1, 0}, {"chbUSObst1TrimCitarVolumeCorpoLuteo", 1, 0}}},
     }, primeiro);
+    // clang-format on
 }
 
 TEST_F(RegrasObstetricoTeste, RiscoDeTrissomiaSoComConcordanciaPorMouseOuTecla)
@@ -171,6 +177,7 @@ TEST_F(RegrasObstetricoTeste, RiscoDeTrissomiaSoComConcordanciaPorMouseOuTecla)
 
 TEST_F(RegrasObstetricoTeste, GestacaoTardiaEDoppler)
 {
+    // clang-format off
     verificarInterlocks({
         {"DBP não citado", {{"chbObstCitarDBP", "0"}},
          {{"nudObstDBP", -1, 0}, {"Label221", -1, 0}, {"lblIGDBP", -1, 0}, {"chbObstIncluirDBPNaIG", 1, 0}, {"btCurvaDeDBP", -1, 1},
@@ -213,6 +220,7 @@ TEST_F(RegrasObstetricoTeste, GestacaoTardiaEDoppler)
          {{"chbDuctoVenosoTracadoNormal", 0, 1}, {"chbDuctoVenosoOndaAZero", 0, 1}}},
         {"diástole alta", {{"chbIncluirDopplerObstetrico", "1"}, {"chbArtCerebrMediaDiastoleAlta", "1"}}, {{"chbArtCerebrMediaNormal", 0, 1}}},
     });
+    // clang-format on
 }
 
 TEST_F(RegrasObstetricoTeste, CitarDeNovoRecalculaRazoesEPeso)

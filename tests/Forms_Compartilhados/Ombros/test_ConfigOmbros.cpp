@@ -111,10 +111,12 @@ TEST_F(ConfigOmbrosTeste, TituloSoGuardadoQuandoIncluidoEReinicio)
     SaltarLinhasOmbro = QStringLiteral("false");
     ExpressaoPreferidaTendinopatia_Ombro = QStringLiteral("Tendinite");
     TFormConfigOmbros outra;
+    // clang-format off
     resetMostra(outra, "btResetarConfiguracoesOmbros", {"cbIncluirTituloUSOmbros", "rbTendinopatia", "rbConfigGeraisSaltarLinhas"},
                 {"chb_Nao_Concluir"},
                 {{"edtTituloUSOmbros", "Ultrassonografia do Ombro"},
                  {"edtConclusao_Preferida_Ombro_Atrofia_Muscular", "Sinais de atrofia muscular do %1."}});
+    // clang-format on
     EXPECT_TRUE(conclusoesHabilitadas(outra, true));
 }
 

@@ -13,6 +13,7 @@ class FormOmbrosTeste : public KitDeExame<TFormOmbros>
 
 TEST_F(FormOmbrosTeste, Interlocks)
 {
+    // clang-format off
     const std::vector<CasoDeInterlock> casos = {
         {"manguito normal",
          {{"chbTendaoSupraEspinhalNormalD", "1"}},
@@ -94,6 +95,7 @@ TEST_F(FormOmbrosTeste, Interlocks)
          {{"nudInfraMedidaCalcificacaoE", -1, 1}, {"cbCabecaBicepsLuxacaoETipo", -1, 1}, {"cbBolsaSubacromialLiquidoQuantidadeE", -1, 1},
           {"nudInfraMedidaCalcificacaoD", -1, 0}, {"cbCabecaBicepsLuxacaoDTipo", -1, 0}}},
     };
+    // clang-format on
     verificarInterlocks(casos);
 }
 
@@ -152,8 +154,10 @@ TEST_F(FormOmbrosTeste, ReinicioSoDifereDoFormularioNovoNasListasDeCalcificacoes
     for (auto it = nova.cbegin(); it != nova.cend(); ++it)
         if (reiniciada.value(it.key()) != it.value())
             diferentes.append(it.key());
+    // clang-format off
     EXPECT_EQ(diferentes, (QStringList{"cbTendinopatiaInfraCalcificacoesD", "cbTendinopatiaInfraCalcificacoesE", "cbTendinopatiaSubCalcificacoesD",
                                        "cbTendinopatiaSubCalcificacoesE", "cbTendinopatiaSupraCalcificacoesD", "cbTendinopatiaSupraCalcificacoesE"}));
+    // clang-format on
     EXPECT_EQ(controle<QComboBox>("cbTendinopatiaSupraCalcificacoesD")->itemText(0), QStringLiteral("não citar calcificações"));
     EXPECT_TRUE(nova.value(QStringLiteral("cbTendinopatiaSupraCalcificacoesD")).endsWith(QStringLiteral("texto=não citar calcificações")));
     // A second round ends the same.

@@ -44,12 +44,14 @@ TEST_F(LaudoOmbrosTeste, OmbroDireitoNormal)
 
 TEST_F(LaudoOmbrosTeste, RoturasDoManguitoNoOmbroEsquerdo)
 {
+    // clang-format off
     ajustar({{"rbUSOmbroEsquerdo", "1"},
              {"chbSupraEspinhalRoturaCompletaE", "1"}, {"nudSupra5E", "15"}, {"nudSupraRetracaoMedidaE", "20"},
              {"chbInfraEspinhalRoturaParcialE", "1"}, {"cbInfraEspinhalRoturaParcialETipo", "profunda"}, {"nudInfra1E", "5"},
              {"nudInfra2E", "3"}, {"nudInfra3E", "2"},
              {"chbBolsaSubacromialComLiquidoE", "1"}, {"cbBolsaSubacromialLiquidoQuantidadeE", "moderada"},
              {"chbVentreSupraEspinhalAdiposoE", "1"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               kCabecalho + kTitulo.arg(QStringLiteral("esquerdo"))
                   + QStringLiteral("\\par\\par Tendão do músculo supraespinhal hipoecogênico, heterogêneo, observando-se sinais de rotura completa com "
@@ -73,6 +75,7 @@ TEST_F(LaudoOmbrosTeste, RoturasDoManguitoNoOmbroEsquerdo)
 
 TEST_F(LaudoOmbrosTeste, OmbrosBilateraisComAchadosDiferentes)
 {
+    // clang-format off
     ajustar({// Right: calcified supraspinatus tendinopathy measured, infraspinatus tendinopathy, biceps
              // tenosynovitis, acromioclavicular osteoarthritis.
              {"chbSupraEspinhalTendinopatiaD", "1"}, {"cbTendinopatiaSupraCalcificacoesD", "calcificação intrasubstancial"},
@@ -83,6 +86,7 @@ TEST_F(LaudoOmbrosTeste, OmbrosBilateraisComAchadosDiferentes)
              // Left: small calcifications and a little fluid in the bursa.
              {"chbTendaoSupraEspinhalPeqCalcifE", "1"}, {"chbTendaoSubPeqCalcifE", "1"},
              {"chbBolsaSubacromialComLiquidoE", "1"}, {"cbBolsaSubacromialLiquidoQuantidadeE", "pequena"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               kCabecalho + kTitulo.arg(QStringLiteral("direito"))
                   + QStringLiteral("\\par\\par Tendões do supraespinhal e do infraespinhal hipoecogênicos, espessados, sem evidências de rotura. "
@@ -121,6 +125,7 @@ TEST_F(LaudoOmbrosTeste, OmbrosBilateraisComAchadosDiferentes)
 // (measures in millimetres, written in centimetres).
 TEST_F(LaudoOmbrosTeste, FrasesDosAchadosEDaConclusao)
 {
+    // clang-format off
     verificarTrechos({
         {"três tendões calcificados, dois medidos",
          {{"chbSupraEspinhalTendinopatiaD", "1"}, {"cbTendinopatiaSupraCalcificacoesD", "calcificação intrasubstancial"},
@@ -237,14 +242,17 @@ TEST_F(LaudoOmbrosTeste, FrasesDosAchadosEDaConclusao)
          {{"chbSupraEspinhalTendinopatiaD", "1"}, {"chbInfraEspinhalRoturaParcialD", "1"}},
          {"\\v #tendinopatia #tendinopatia\\v0"}},
     }, [this] { ajustar({{"rbUSOmbroDireito", "1"}}); });
+    // clang-format on
 }
 
 TEST_F(LaudoOmbrosTeste, SubstantivoPreferidoEmTodasAsConclusoesDeTendao)
 {
     ExpressaoPreferidaTendinopatia_Ombro = QStringLiteral("Tendinite");
+    // clang-format off
     ajustar({{"rbUSOmbroDireito", "1"}, {"chbSupraEspinhalTendinopatiaD", "1"},
              {"cbTendinopatiaSupraCalcificacoesD", "calcificação intrasubstancial"}, {"chbInfraEspinhalRoturaCompletaD", "1"},
              {"chbCabecaBicepsTendinopatiaD", "1"}});
+    // clang-format on
     const QString laudo = gerar();
     for (const char *t : {"Tendinite calcárea do supraespinhal.", "Tendinite do infraespinhal, com sinais de rotura completa.",
                           "Tendinite da cabeça longa do bíceps braquial."})

@@ -15,10 +15,12 @@
 
 namespace {
 
+// clang-format off
 const QStringList kCampos = {"nudCistoSebaceo1", "nudCistoSebaceo2", "nudCistoSebaceo3", "nudHerniaUmbilicalMedida1", "nudHerniaUmbilicalMedida2",
                              "nudHerniaUmbilicalMedidaDoColo", "nudDiastaseDoMusculoRetoDistancia", "nudNodulo1a", "nudNodulo1b", "nudNodulo1c",
                              "nudNodulo2a", "nudNodulo2b", "nudNodulo2c", "nudNodulo3a", "nudNodulo3b", "nudNodulo3c", "nudColecao1",
                              "nudColecao2", "nudColecao3"};
+// clang-format on
 
 // The default of a field in centimetres.
 double padraoCm(const QString &campo)
@@ -37,6 +39,7 @@ class FormPartesMolesTeste : public KitDeExame<TFormPartesMoles>
 protected:
     void verificarValoresDoReinicio()
     {
+        // clang-format off
         const std::vector<EstadoEsperado> esperado = {
             {"chbCitarAreaExaminada", 1, 1}, {"rbCitarAreaExaminadaLocal", 1, 1}, {"rbCitarAreaExaminadaLocalOutro", 0, 1},
             {"cbCitarAreaExaminadaLocal", -1, 1}, {"edtCitarAreaExaminadaLocalOutro", -1, 0},
@@ -53,6 +56,7 @@ protected:
             {"nudNodulo2b", -1, 0}, {"Label629", -1, 0},
             {"chbColecao", 0, 1}, {"nudColecao3", -1, 0}, {"cbColecaoConteudo", -1, 0}, {"Label13", -1, 0},
         };
+        // clang-format on
         for (const EstadoEsperado &e : esperado) {
             SCOPED_TRACE(e.controle);
             QWidget *w = controle(e.controle);
@@ -62,11 +66,13 @@ protected:
             }
             EXPECT_EQ(w->isEnabled(), e.habilitado == 1);
         }
+        // clang-format off
         const std::vector<std::pair<const char *, const char *>> textos = {
             {"cbCitarAreaExaminadaLocal", ""}, {"cbDiastaseDoMusculoRetoLocal", "epigástrio"}, {"cbNodulosContornos", "contornos regulares"},
             {"cbNodulosEcogenicidade", "isoecogênico(s) em relação ao tecido adiposo (lipoma(s))"},
             {"cbColecaoConteudo", "líquido anecogênico com finos debris"}, {"cbDerrameVolumeD", "laminar"}, {"cbDerrameSeptosE", "sem septos visíveis"},
             {"cbDerramePulmaoD", "não citar"}, {"cbMobilidadeFrenicaE", "não citar"}};
+        // clang-format on
         for (const auto &[lista, texto] : textos)
             EXPECT_EQ(controle<QComboBox>(lista)->currentText(), QString::fromUtf8(texto)) << lista;
         EXPECT_EQ(controle<QComboBox>("cbCitarAreaExaminadaLocal")->currentIndex(), -1);
@@ -92,6 +98,7 @@ protected:
 
 TEST_F(FormPartesMolesTeste, InterlocksDaAreaEDosAchados)
 {
+    // clang-format off
     verificarInterlocks({
         {"tórax habilita os dois lados e desmarca três normais",
          {{"cbCitarAreaExaminadaLocal", "do tórax"}},
@@ -142,6 +149,7 @@ TEST_F(FormPartesMolesTeste, InterlocksDaAreaEDosAchados)
          {{"chbDiastaseDoMusculoReto", "1"}, {"chbDiastaseDoMusculoRetoCitarDistancia", "1"}, {"chbCitarAusenciaDeDiastaseDoRetoAbdominal", "1"}},
          {{"chbDiastaseDoMusculoReto", 0}, {"chbDiastaseDoMusculoRetoCitarDistancia", 1, 0}, {"nudDiastaseDoMusculoRetoDistancia", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormPartesMolesTeste, RecusaEMensagensAoPressionar)
@@ -199,9 +207,11 @@ TEST_F(FormPartesMolesTeste, TrocaDeUnidadeDosDezenoveCampos)
     EXPECT_EQ(controle<TCampoNumerico>("nudDiastaseDoMusculoRetoDistancia")->Text(), QStringLiteral("35"));
     EXPECT_EQ(controle<TCampoNumerico>("nudColecao2")->Text(), QStringLiteral("20"));
     EXPECT_EQ(controle<TCampoNumerico>("nudNodulo3c")->Text(), QStringLiteral("10"));
+    // clang-format off
     const std::vector<std::pair<const char *, const char *>> rotulos = {{"Label2", "mm"}, {"Label629", "mm"}, {"Label4", "mm"}, {"Label7", "mm"},
                                                                         {"Label10", "mm"}, {"Label14", "mm"}, {"Label15", "mm, com colo de"},
                                                                         {"Label13", "mm, contendo"}};
+    // clang-format on
     for (const auto &[rotulo, texto] : rotulos)
         EXPECT_EQ(controle<QLabel>(rotulo)->text(), QString::fromUtf8(texto)) << rotulo;
     ajustar({{"chbColecao", "1"}, {"nudColecao1", "33"}});

@@ -56,6 +56,7 @@ class LaudoPartesMolesTeste : public KitDeExame<TFormPartesMoles>
 // Typed out whole: a normal abdominal wall, and one nodule at a location the physician typed.
 TEST_F(LaudoPartesMolesTeste, LaudosLiteraisParedeAbdominalNormalENoduloEmLocalDigitado)
 {
+    // clang-format off
     verificarLaudos({
         {"parede abdominal normal",
          {{"cbCitarAreaExaminadaLocal", "da parede abdominal"}, {"chbCitarAusenciaDeHerniacoes", "1"},
@@ -81,10 +82,12 @@ TEST_F(LaudoPartesMolesTeste, LaudosLiteraisParedeAbdominalNormalENoduloEmLocalD
              "aspecto preservado.\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par Nódulo com características inespecíficas ao método "
              "(natureza indefinida).\\par\\par Restante do exame sem particularidades. \\cf0\\cf0\\par\\par }")},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoPartesMolesTeste, ParadasEAPerguntaDaDiastase)
 {
+    // clang-format off
     verificarLaudos({
         {"formulário reiniciado: sem área", {}, QString(), {},
          {"Informe a região avaliada, ou desmarque a opção \"Área examinada > Citar: exame para avaliação ...\"."}},
@@ -118,11 +121,13 @@ TEST_F(LaudoPartesMolesTeste, ParadasEAPerguntaDaDiastase)
          {{"chbCitarAreaExaminada", "0"}, {"chbCitarAusenciaDeDiastaseDoRetoAbdominal", "1"}},
          laudo(kPartesMoles, {kPele, kMassas, kPlanos, kSemDiastase}, {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoPartesMolesTeste, AchadosEConclusoes)
 {
     const QString face = area(QStringLiteral("da face"));
+    // clang-format off
     verificarLaudos({
         {"um nódulo como lipoma",
          {{"cbCitarAreaExaminadaLocal", "da face"}, {"chbNodulos", "1"}, {"chbNodulo2", "1"}},
@@ -187,11 +192,13 @@ TEST_F(LaudoPartesMolesTeste, AchadosEConclusoes)
                 QStringLiteral("Nota-se afastamento patológico dos ventres do músculo reto abdominal ao nível do epigástrio.")},
                {QStringLiteral("Diástase do músculo reto abdominal.")})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoPartesMolesTeste, DerramePleuralPelosLadosDaArea)
 {
     const QString torax = area(QStringLiteral("do tórax"));
+    // clang-format off
     verificarLaudos({
         {"tórax, reiniciado: uma ausência de derrame",
          {{"cbCitarAreaExaminadaLocal", "do tórax"}},
@@ -235,11 +242,13 @@ TEST_F(LaudoPartesMolesTeste, DerramePleuralPelosLadosDaArea)
           {"edtCitarAreaExaminadaLocalOutro", "do tórax"}},
          laudo(kPartesMoles, {torax}, {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoPartesMolesTeste, AreaDigitadaEscapadaEUnidades)
 {
     // What the physician types reaches the report as typed, its RTF characters escaped.
+    // clang-format off
     verificarLaudos({{"área com chaves e barra",
                       {{"rbCitarAreaExaminadaLocalOutro", "1"}, {"edtCitarAreaExaminadaLocalOutro", "da região {\\b occipital} esquerda"},
                        {"chbColecao", "1"}, {"cbColecaoConteudo", "pus\\par espesso"}},
@@ -249,6 +258,7 @@ TEST_F(LaudoPartesMolesTeste, AreaDigitadaEscapadaEUnidades)
                                             "pus\\'5cpar espesso."),
                              kPlanos},
                             {QStringLiteral("Coleção líquida com volume estimado em 4,2 cm³.")})}});
+    // clang-format on
     // Centimetres: the same collection from 2,0 cm sides.
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
@@ -271,10 +281,12 @@ TEST_F(LaudoPartesMolesTeste, ConfiguracoesDoLaudo)
     form->FormPaint();
     editarFrase(QStringLiteral("Frases_PartesMoles"), QStringLiteral("_Frase_Introdutoria_US_PartesMoles"),
                 QStringLiteral("Exame realizado com transdutor linear."));
+    // clang-format off
     verificarLaudos({{"face com ausência de herniações",
                       {{"cbCitarAreaExaminadaLocal", "da face"}, {"chbCitarAusenciaDeHerniacoes", "1"}},
                       kCabecalho + QStringLiteral("\\pard\\sl276\\f0\\fs24 \\qj\\cf2\\par Exame realizado com transdutor linear.\\par ") + kSemHernias
                           + QStringLiteral("\\par ") + kPlanos + QStringLiteral("\\par ") + kMassas + QStringLiteral("\\par ") + kPele
                           + QStringLiteral("\\par ") + area(QStringLiteral("da face")) + QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par ")
                           + kNormal + QStringLiteral(" \\cf0\\cf0\\par\\par }")}});
+    // clang-format on
 }

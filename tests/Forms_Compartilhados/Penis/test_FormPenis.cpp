@@ -12,15 +12,18 @@
 
 namespace {
 
+// clang-format off
 const char *const kPlaca[] = {"cbbPenisAlbugineaPlacaCalcificacao", "nudPenisAlbugineaPlacaCalcificada1", "lblPlacaX",
                               "nudPenisAlbugineaPlacaCalcificada2", "lblUnidadePlaca", "cbbPenisAlbugineaPlacaCalcificadaFace",
                               "cbbPenisAlbugineaPlacaCalcificadaTerco", "lblDesvio", "cbbPenisAlbugineaPlacaCalcificadaDesvio"};
+// clang-format on
 
 } // namespace
 
 class FormPenisTeste : public KitDeExame<TFormPenis>
 {
 protected:
+    // clang-format off
     QString texto(const char *campo) { return controle<TCampoNumerico>(campo)->Text(); }
 
     // The reset values the exam describes, in the unit applied.
@@ -64,6 +67,7 @@ protected:
             EXPECT_FALSE(controle<TCategoryPanel>(p)->Collapsed()) << p;
     }
 };
+    // clang-format on
 
 TEST_F(FormPenisTeste, InterlocksDaPlacaEDaCadeiaDoDoppler)
 {
@@ -72,6 +76,7 @@ TEST_F(FormPenisTeste, InterlocksDaPlacaEDaCadeiaDoDoppler)
         placaHabilitada.push_back({c, -1, 1});
         placaDesabilitada.push_back({c, -1, 0});
     }
+    // clang-format off
     verificarInterlocks({
         {"placa medindo habilita os nove controles da placa", {{"rbPenisAlbugineaPlacaCalcificada", "1"}}, placaHabilitada},
         {"normal de novo os desabilita", {{"rbPenisAlbugineaPlacaCalcificada", "1"}, {"rbPenisAlbugineaNormal", "1"}}, placaDesabilitada},
@@ -109,6 +114,7 @@ TEST_F(FormPenisTeste, InterlocksDaPlacaEDaCadeiaDoDoppler)
           {"chbExibirTabelaDeVelocidades", "0"}},
          {{"chbCitarCalibres", 1, 0}, {"cbbPenisDopplerCalibrePreD", -1, 0}, {"nudPenisDopplerVelSistPreD", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormPenisTeste, CaixasDaTabelaVemDasConfiguracoesSoNaCriacaoENoReinicio)
@@ -158,8 +164,10 @@ TEST_F(FormPenisTeste, TrocaDeUnidadeDasPlacasEDosCalibres)
     EXPECT_EQ(form->Unidade_Aplicada_nos_Controles(), QStringLiteral("mm"));
     EXPECT_TRUE(controle<TCampoNumerico>("nudPenisAlbugineaPlacaCalcificada1")->ehInteiro());
     EXPECT_EQ(controle<TCampoNumerico>("cbbPenisDopplerCalibrePreD")->decimals(), 1);
+    // clang-format off
     ajustar({{"nudPenisAlbugineaPlacaCalcificada1", "12"}, {"cbbPenisDopplerCalibrePreD", "0,7"}, {"nudPenisDopplerVelSistPosD", "55"},
              {"nudPenisDopplerDose", "15"}});
+    // clang-format on
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();

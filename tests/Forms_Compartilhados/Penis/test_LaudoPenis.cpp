@@ -49,6 +49,7 @@ class LaudoPenisTeste : public KitDeExame<TFormPenis>
 // Typed out whole: the normal exam, and a plaque with the Doppler study and the whole velocity table.
 TEST_F(LaudoPenisTeste, LaudosLiteraisNormalEPlacaComTabela)
 {
+    // clang-format off
     verificarLaudos({
         {"normal",
          {},
@@ -97,6 +98,7 @@ TEST_F(LaudoPenisTeste, LaudosLiteraisNormalEPlacaComTabela)
              "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par Sinais compatíveis com Doença de Peyronie.\\par\\par Restante do exame "
              "sem particularidades. \\cf0\\cf0\\par\\par }")},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoPenisTeste, AchadosEConclusoesDoDopplerEDaAlbuginea)
@@ -112,6 +114,7 @@ TEST_F(LaudoPenisTeste, AchadosEConclusoesDoDopplerEDaAlbuginea)
         + QStringLiteral("Vel. Sist. Pós\\cell 5 cm/s\\cell 40 cm/s\\cell\\row}") + kLinha
         + QStringLiteral("Vel. Diast. Pós\\cell 20 cm/s\\cell 20 cm/s\\cell\\row}") + kLinha
         + QStringLiteral("Aceleração\\cell 6,0 m/s²\\cell 6,0 m/s²\\cell\\row}\\pard \\sl276\\slmult0\\qj\\cf2 ");
+    // clang-format off
     verificarLaudos({
         {"Doppler normal: introdução, resposta máxima, conclusão do Doppler",
          {{"chbPenisIncluirDoppler", "1"}},
@@ -153,6 +156,7 @@ TEST_F(LaudoPenisTeste, AchadosEConclusoesDoDopplerEDaAlbuginea)
          laudo(kTitulo, kEstruturas + QStringLiteral("\\par\\par Calcificações arteriais abundantes.") + kAlbugineaNormal,
                QStringLiteral("\\par\\par Numerosas calcificações arteriais.") + kDemais)},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoPenisTeste, CentimetrosTextoDigitadoEscapadoEConfiguracoes)
@@ -163,9 +167,11 @@ TEST_F(LaudoPenisTeste, CentimetrosTextoDigitadoEscapadoEConfiguracoes)
     form->FormPaint();
     const QString tudo = [this] {
         iniciarCaso({}, {});
+        // clang-format off
         ajustar({{"rbPenisAlbugineaPlacaCalcificada", "1"}, {"nudPenisAlbugineaPlacaCalcificada1", "1,2"},
                  {"chbPenisIncluirDoppler", "1"}, {"chbExibirTabelaDeVelocidades", "1"}, {"chbCitarCalibres", "1"},
                  {"cbbPenisDopplerCalibrePreD", "0,07"}});
+        // clang-format on
         return gerar();
     }();
     EXPECT_TRUE(tudo.contains(QStringLiteral("medindo 1,2 x 0,5 cm.")));
@@ -176,6 +182,7 @@ TEST_F(LaudoPenisTeste, CentimetrosTextoDigitadoEscapadoEConfiguracoes)
     PenisFarmacoUtilizado = QStringLiteral("Droga {X}");
     ConclusaoPreferidaPeyronie = QStringLiteral("Peyronie\\b.");
     ConfigFraseDemaisAchadosNormaisPenis = QString();
+    // clang-format off
     verificarLaudos({
         {"textos digitados",
          {{"rbPenisAlbugineaPlacaCalcificada", "1"}, {"cbbPenisAlbugineaPlacaCalcificacao", "mista{\\b}"},
@@ -189,6 +196,7 @@ TEST_F(LaudoPenisTeste, CentimetrosTextoDigitadoEscapadoEConfiguracoes)
                // An empty rest-normal setting still leaves its paragraph.
                QStringLiteral("\\par\\par Peyronie\\'5cb.\\par\\par Resposta erétil parcial\\'5cpar à prova farmacológica.\\par\\par "))},
     });
+    // clang-format on
 }
 
 class LaudoPenisComTagsTeste : public KitDeExame<TFormPenis>
@@ -202,8 +210,10 @@ TEST_F(LaudoPenisComTagsTeste, TagsDasConclusoes)
 {
     form->btnReiniciar->click();
     EXPECT_TRUE(gerar().endsWith(QStringLiteral("\\cf0\\v \\v0 \\cf0\\par\\par }")));
+    // clang-format off
     ajustar({{"rbPenisCalcificacoesArteraisAbundantes", "1"}, {"rbPenisAlbugineaPlacaCalcificada", "1"}, {"chbPenisIncluirDoppler", "1"},
              {"cbbPenisDopplerErecao", "ausente"}});
+    // clang-format on
     const QString l = gerar();
     EXPECT_TRUE(l.endsWith(QStringLiteral("\\cf0\\v #calcificacoes_arteriais_penianas #peyronie #disfuncao_eretil\\v0 \\cf0\\par\\par }")));
 }

@@ -60,8 +60,10 @@ TEST_F(ConfigPunhosTeste, ChavesEPadroesNaOrdemDeGravacao)
 TEST_F(ConfigPunhosTeste, LeituraDaSecao)
 {
     const QString trocada = QStringLiteral("cistos*nervo_mediano*retináculo_dos_flexores*tendões_flexores*tendões_extensores");
+    // clang-format off
     gravarNoIni({{"SaltarLinhasPunho", "True"}, {"Ordem_dos_Paragrafos_USPunhos", trocada}, {"AreaMaxNervoMediano", "12,5"},
                  {"USPunho_Concluir", ""}});
+    // clang-format on
     TFormPunhos form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
     EXPECT_EQ(Ordem_dos_Paragrafos_USPunhos, trocada);
@@ -78,6 +80,7 @@ TEST_F(ConfigPunhosTeste, LeituraDaSecao)
 
 TEST_F(ConfigPunhosTeste, JanelaMostraComoGuardadoEGravaNaOrdem)
 {
+    // clang-format off
     const struct {
         const char *valor;        // USPunho_Concluir, CitarValoresNormaisNervoMediano
         bool invertidaMarcada;    // "NÃO CONCLUIR O EXAME", "não citar valores normais"
@@ -89,6 +92,7 @@ TEST_F(ConfigPunhosTeste, JanelaMostraComoGuardadoEGravaNaOrdem)
         {"", true, "Tendinite", "rbTendinite", "Tendinite"},
         {"TRUE", true, "tendinopatia", "rbTendinite", "Tendinite"},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.expressao);
         USPunho_Concluir = CitarValoresNormaisNervoMediano = QString::fromUtf8(c.valor);

@@ -24,6 +24,7 @@ protected:
 
 TEST_F(FormPunhosTeste, Interlocks)
 {
+    // clang-format off
     const std::vector<CasoDeInterlock> casos = {
         {"de início só as caixas dos cistos e do nervo",
          {},
@@ -56,6 +57,7 @@ TEST_F(FormPunhosTeste, Interlocks)
          {{"cbbPunhoCistoDorsalLocalE", -1, 1}, {"lblPunhoCistoDorsalSituadoE", -1, 1}, {"nudPunhoCistoVentral2E", -1, 1},
           {"nudNervoMedianoEspessuraE", -1, 1}, {"cbbPunhoCistoDorsalLocalD", -1, 0}, {"nudNervoMedianoEspessuraD", -1, 0}}},
     };
+    // clang-format on
     verificarInterlocks(casos);
 }
 

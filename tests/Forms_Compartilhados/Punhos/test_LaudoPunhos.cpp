@@ -43,8 +43,10 @@ TEST_F(LaudoPunhosTeste, PunhoDireitoNormal)
 
 TEST_F(LaudoPunhosTeste, CistoSinovialDorsalNoPunhoEsquerdo)
 {
+    // clang-format off
     ajustar({{"rbUSPunhoEsquerdo", "1"}, {"chbPunhoCistoDorsalE", "1"}, {"nudPunhoCistoDorsal1E", "12"}, {"nudPunhoCistoDorsal2E", "8"},
              {"nudPunhoCistoDorsal3E", "5"}, {"cbbPunhoCistoDorsalLocalE", "IV e V"}, {"chbPunhoCistoDorsalComunicacaoArticularE", "1"}});
+    // clang-format on
     EXPECT_EQ(gerar(), kCabecalho + kTitulo.arg(QStringLiteral("esquerdo")) + kFlexoresNormais + kExtensoresNormais
                            + QStringLiteral("\\par\\par Cisto de contornos regulares com finas septações em seu interior, localizado na face dorsal do "
                                             "punho, entre o IV e V compartimentos sinoviais dos extensores, medindo 1,2 x 0,8 x 0,5 cm. Apresenta "
@@ -57,6 +59,7 @@ TEST_F(LaudoPunhosTeste, CistoSinovialDorsalNoPunhoEsquerdo)
 
 TEST_F(LaudoPunhosTeste, PunhosBilateraisComAchadosDiferentes)
 {
+    // clang-format off
     ajustar({// Right: one finger-flexor group, the first two extensor compartments, a thickened median
              // nerve with its area cited, a bulging retinaculum.
              {"chbFlexoresSuperficiaisDosDedosTendinopatiaD", "1"}, {"chb_I_tendinopatiaD", "1"}, {"chb_II_tendinopatiaD", "1"},
@@ -65,6 +68,7 @@ TEST_F(LaudoPunhosTeste, PunhosBilateraisComAchadosDiferentes)
              // Left: the fourth compartment alone, a volar cyst and a preserved retinaculum.
              {"chb_IV_tendinopatiaE", "1"}, {"chbPunhoCistoVentralE", "1"}, {"nudPunhoCistoVentral1E", "15"}, {"nudPunhoCistoVentral2E", "10"},
              {"nudPunhoCistoVentral3E", "7"}, {"rbRetinaculoFlexoresNormalE", "1"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               kCabecalho + kTitulo.arg(QStringLiteral("direito"))
                   + QStringLiteral("\\par\\par Tendões flexores superficiais dos dedos hipoecogênicos, espessados e com líquido na bainha sinovial."
@@ -101,6 +105,7 @@ TEST_F(LaudoPunhosTeste, PunhosBilateraisComAchadosDiferentes)
 // (texts after the final clean-up; sizes typed in millimetres, written in centimetres).
 TEST_F(LaudoPunhosTeste, FrasesDosAchadosEDaConclusao)
 {
+    // clang-format off
     verificarTrechos({
         {"um flexor: singular, os demais normais",
          {{"chbFlexorRadialCarpoTendinopatiaD", "1"}},
@@ -192,12 +197,15 @@ TEST_F(LaudoPunhosTeste, FrasesDosAchadosEDaConclusao)
           "\\par\\par Descontinuidade do retináculo dos flexores.\\par\\par Restante do exame"},
          {"#"}},
     }, [this] { ajustar({{"rbUSPunhoDireito", "1"}}); });
+    // clang-format on
 }
 
 TEST_F(LaudoPunhosTeste, ConfiguracoesDoNervoEOrdemDosParagrafos)
 {
+    // clang-format off
     ajustar({{"rbUSPunhoDireito", "1"}, {"rbNervoMedianoEspessadoD", "1"}, {"chbNervoMedianoCitarEspessuraD", "1"},
              {"nudNervoMedianoEspessuraD", "12"}, {"rbRetinaculoFlexoresAbauladoD", "1"}, {"chbFlexorRadialCarpoTendinopatiaD", "1"}});
+    // clang-format on
     AreaMaxNervoMediano = QStringLiteral("9");
     EXPECT_TRUE(gerar().contains(QStringLiteral("com área seccional de 12 mm² (normal até 9 mm²).")));
     CitarValoresNormaisNervoMediano = QStringLiteral("TRUE");

@@ -62,9 +62,11 @@ TEST_F(ConfigQuadrilTeste, ChavesEPadroesNaOrdemDeGravacao)
 TEST_F(ConfigQuadrilTeste, LeituraComOrdensTestadasCadaUmaContraASua)
 {
     const QString infantilTrocada = QStringLiteral("ângulos*derrame_articular*cabeças_femorais*acetábulos*promontórios*avaliação_dinâmica");
+    // clang-format off
     gravarNoIni({{"SaltarLinhasQuadril", "True"}, {"Ordem_dos_Paragrafos_USQuadril_Adulto", "derrame_articular*tendões*bolsas"},
                  {"Ordem_dos_Paragrafos_USQuadril_Infantil", infantilTrocada}, {"TituloUSQuadril", "US do Quadril"},
                  {"USQuadril_Concluir", "TRUE"}});
+    // clang-format on
     TFormQuadril form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
     EXPECT_EQ(Ordem_dos_Paragrafos_USQuadril_Adulto, QString::fromUtf8(kOrdemAdulto));

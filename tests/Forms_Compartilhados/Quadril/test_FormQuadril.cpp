@@ -67,6 +67,7 @@ TEST_F(FormQuadrilTeste, TipoDeExameMostraAsColunasDoExame)
 
 TEST_F(FormQuadrilTeste, DerrameEBolsas)
 {
+    // clang-format off
     verificarInterlocks({
         {"presente habilita volume e sinovite do seu painel",
          {{"rbQuadrilDerrameArticularPresenteD", "1"}},
@@ -97,6 +98,7 @@ TEST_F(FormQuadrilTeste, DerrameEBolsas)
          {{"rbQuadrilGluteoMedioTendinopatiaD", "1"}, {"chbQuadrilGluteoMinimoPeqCalcificacaoD", "1"}, {"rbQuadrilFasciaLataEspessadaD", "1"}},
          {{"chbQuadrilBolsasSemLiquidoD", 1}, {"rbQuadrilDerrameArticularAusenteD", 1}, {"chbQuadrilGluteoMedioPeqCalcificacaoD", 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormQuadrilTeste, SemLiquidoMarcadoNaoSeDesmarcaComOClique)
@@ -105,8 +107,10 @@ TEST_F(FormQuadrilTeste, SemLiquidoMarcadoNaoSeDesmarcaComOClique)
     dialogos->limpar();
     QTest::mouseClick(semLiquido, Qt::LeftButton, {}, QPoint(5, semLiquido->height() / 2));
     EXPECT_TRUE(semLiquido->isChecked());
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Não é necessário desmarcar as opções NORMAIS. O próprio Velmora fará isso quando você "
                                                              "marcar algo patológico.")});
+    // clang-format on
 }
 
 TEST_F(FormQuadrilTeste, PaineisFixosEEstadoDoReset)
@@ -223,9 +227,11 @@ TEST_F(FormQuadrilTeste, TrocaDeUnidadeNaoMexeNosAngulos)
 TEST_F(FormQuadrilTeste, DicasDeGrafENotaAoLadoDosTipos)
 {
     // Display only: the two hints beside each type button, in the order of the buttons, and the note.
+    // clang-format off
     const QStringList dicas = {"alfa >= 60", "beta < 55", "alfa >= 60", "beta > 55", "alfa 50-59", "beta > 55", "alfa 50-59", "beta > 55",
                                "alfa 43-49", "beta 70-77", "alfa 43-49", "beta > 77", "alfa < 43",  "beta > 77", "alfa < 43",  "beta > 77",
                                "alfa < 43",  "beta > 77"};
+    // clang-format on
     for (const char *lado : {"D", "E"}) {
         QWidget *tipos = painel((std::string("CategoryPanelTipoDeQuadril") + lado).c_str())->corpo();
         QStringList rotulos;

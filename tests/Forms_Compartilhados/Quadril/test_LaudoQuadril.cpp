@@ -64,9 +64,11 @@ TEST_F(LaudoQuadrilTeste, AdultoNormalNosDoisLados)
 TEST_F(LaudoQuadrilComTagsTeste, AdultoComDerrameEBursiteNoLadoDireito)
 {
     form->btnReiniciar->click();
+    // clang-format off
     ajustar({{"rbQuadrilDerrameArticularPresenteD", "1"}, {"cbQuadrilDerrameArticularPresenteVolumeD", "moderado"},
              {"chbQuadrilEspessamentoSinovialD", "1"}, {"chbQuadrilBolsaTrocantericaComLiquidoD", "1"},
              {"chbQuadrilBolsaSubgluteaMediaComLiquidoD", "1"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               kCabecalho
                   + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril direito \\cf0 \\par\\pard"
@@ -93,8 +95,10 @@ TEST_F(LaudoQuadrilComTagsTeste, AdultoComDerrameEBursiteNoLadoDireito)
 TEST_F(LaudoQuadrilTeste, InfantilComTabelaDeAngulosETiposDeGraf)
 {
     form->btnReiniciar->click();
+    // clang-format off
     ajustar({{"cbUsQuadrilSubtipo", "Quadril Infantil"}, {"nudAnguloAlfaQuadrilD", "62"}, {"nudAnguloBetaQuadrilD", "50"},
              {"nudAnguloAlfaQuadrilE", "55"}, {"nudAnguloBetaQuadrilE", "60"}, {"rbGraf_IIaE", "1"}});
+    // clang-format on
     const QString linha = QStringLiteral(
         "{\\trowd\\trgaph70\\trleft-108\\trbrdrl\\brdrs\\brdrw10 \\trbrdrt\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
         "\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3"
@@ -165,6 +169,7 @@ protected:
 TEST_F(TrechosDoLaudoQuadrilTeste, AdultoTendoesBolsasEFascia)
 {
     const QString conclusao = QStringLiteral("CONCLUSÃO:");
+    // clang-format off
     verificar({
         {"só o glúteo médio com tendinopatia",
          {{"rbUSQuadrilDireito", "1"}, {"rbQuadrilGluteoMedioTendinopatiaD", "1"}},
@@ -226,6 +231,7 @@ TEST_F(TrechosDoLaudoQuadrilTeste, AdultoTendoesBolsasEFascia)
          {{"rbUSQuadrilDireito", "1"}, {"rbQuadrilDerrameArticularPresenteD", "1"}, {"cbQuadrilDerrameArticularPresenteVolumeD", "leve {a}\\b"}},
          {"Presença de derrame articular leve \\'7ba\\'7d\\'5cb."}},
     });
+    // clang-format on
 }
 
 TEST_F(TrechosDoLaudoQuadrilTeste, AdultoLadosTituloEConclusao)
@@ -274,6 +280,7 @@ TEST_F(TrechosDoLaudoQuadrilTeste, InfantilAchadosLadoALado)
         a.insert(a.begin(), infantil.begin(), infantil.end());
         return a;
     };
+    // clang-format off
     verificar({
         {"derrame bilateral de mesmo volume: encurtado",
          com({{"rbQuadrilDerrameArticularPresenteDInfantil", "1"}, {"rbQuadrilDerrameArticularPresenteEInfantil", "1"}}),
@@ -324,6 +331,7 @@ TEST_F(TrechosDoLaudoQuadrilTeste, InfantilAchadosLadoALado)
          {"Sinais de instabilidade durante a realização das manobras dinâmicas bilateralmente."},
          {"Ausência de anormalidades"}},
     });
+    // clang-format on
 }
 
 TEST_F(TrechosDoLaudoQuadrilTeste, InfantilConclusaoDeGraf)
@@ -332,6 +340,7 @@ TEST_F(TrechosDoLaudoQuadrilTeste, InfantilConclusaoDeGraf)
         return std::vector<Ajuste>{{"cbUsQuadrilSubtipo", "Quadril Infantil"}, {direito, "1"}, {esquerdo, "1"}};
     };
     const QString graf = QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par ");
+    // clang-format off
     verificar({
         {"Ia dos dois lados: uma frase só",
          infantil("rbGraf_IaD", "rbGraf_IaE"),
@@ -363,13 +372,16 @@ TEST_F(TrechosDoLaudoQuadrilTeste, InfantilConclusaoDeGraf)
          {},
          {{&Ordem_dos_Paragrafos_USQuadril_Infantil, "ângulos*derrame_articular*cabeças_femorais*acetábulos*promontórios*avaliação_dinâmica"}}},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoQuadrilTeste, FrasesEditadasDaTabelaEDoDerrame)
 {
     form->btnReiniciar->click();
+    // clang-format off
     ajustar({{"cbUsQuadrilSubtipo", "Quadril Infantil"}, {"rbQuadrilDerrameArticularPresenteDInfantil", "1"},
              {"rbQuadrilDerrameArticularPresenteEInfantil", "1"}});
+    // clang-format on
     // Without the title phrase the table follows the previous paragraph at once.
     editarFrase(QStringLiteral("Frases_Quadril"), QStringLiteral("Frase_Quadril_Infantil_Titulo_da_Tabela_de_Angulos"), QString());
     // A bilateral phrase without ", X à direita e X à esquerda" is written as it is.
@@ -402,8 +414,10 @@ TEST_F(LaudoQuadrilTeste, InfantilComConclusaoEmTabelaMaiusculasNegritoItalicoEC
 {
     using C = Configuracoes::Chave;
     const QString sim = QStringLiteral("true");
+    // clang-format off
     definirGerais({{C::Conclusao_dentro_de_Tabela, sim}, {C::TextoDaConclusaoEmNegrito, sim}, {C::TextoDaConclusaoEmMaiusculas, sim},
                    {C::LaudoEmItalico, sim}});
+    // clang-format on
     form->btnReiniciar->click();
     ajustar({{"cbUsQuadrilSubtipo", "Quadril Infantil"}, {"rbQuadrilDerrameArticularPresenteEInfantil", "1"}, {"rbInalterado", "1"}});
     const QString laudo = gerar();

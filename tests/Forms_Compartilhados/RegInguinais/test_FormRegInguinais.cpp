@@ -13,11 +13,13 @@
 
 namespace {
 
+// clang-format off
 const char *const kCampos[] = {"nudSacoHerniarioD1", "nudSacoHerniarioD2", "nudColoDaHerniaD", "nudSacoHerniarioE1", "nudSacoHerniarioE2",
                                "nudColoDaHerniaE", "nudLinfonodomegaliaInguinalUnicaD1", "nudLinfonodomegaliaInguinalUnicaD2",
                                "nudLinfonodomegaliaInguinalUnicaD3", "nudLinfonodomegaliaInguinalVariasD1", "nudLinfonodomegaliaInguinalVariasD2",
                                "nudLinfonodomegaliaInguinalUnicaE1", "nudLinfonodomegaliaInguinalUnicaE2", "nudLinfonodomegaliaInguinalUnicaE3",
                                "nudLinfonodomegaliaInguinalVariasE1", "nudLinfonodomegaliaInguinalVariasE2"};
+// clang-format on
 const char *const kRotulosDeUnidade[] = {"Label599", "Label602", "Label611", "Label612", "Label604", "Label607", "Label615", "Label617"};
 
 } // namespace
@@ -25,6 +27,7 @@ const char *const kRotulosDeUnidade[] = {"Label599", "Label602", "Label611", "La
 class FormRegInguinaisTeste : public KitDeExame<TFormRegInguinais>
 {
 protected:
+    // clang-format off
     bool visivel(const char *nome) { return controle(nome)->isVisibleTo(form.get()); }
 
     // The reset values the exam describes, on both sides.
@@ -58,9 +61,11 @@ protected:
             EXPECT_FALSE(controle<TCategoryPanel>(p)->Collapsed()) << p;
     }
 };
+    // clang-format on
 
 TEST_F(FormRegInguinaisTeste, InterlocksDasHerniasEDosLinfonodos)
 {
+    // clang-format off
     verificarInterlocks({
         {"direta sem citar medidas: conteúdo e caixa, não as medidas; marcar a caixa habilita-as",
          {{"chbCitarMedidasHerniaD", "0"}, {"rbHerniaInguinalDiretaD", "1"}},
@@ -89,6 +94,7 @@ TEST_F(FormRegInguinaisTeste, InterlocksDasHerniasEDosLinfonodos)
          {{"rbRegInguinalLinfonodomegaliasVariasD", "1"}, {"rbRegInguinalLinfonodomegaliasAusenciaD", "1"}},
          {{"nudLinfonodomegaliaInguinalVariasD1", -1, 0}, {"cbRegInguinalLinfonodomegaliaEcogenicidadeD", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormRegInguinaisTeste, EscolhaDoLadoMostraAsColunasELimpaOFormulario)

@@ -51,6 +51,7 @@ class LaudoRegInguinaisTeste : public KitDeExame<TFormRegInguinais>
 // measured 20, 15 and 8 mm.
 TEST_F(LaudoRegInguinaisTeste, LaudosLiteraisNormalEHerniaDireita)
 {
+    // clang-format off
     verificarLaudos({
         {"normal bilateral",
          {},
@@ -74,6 +75,7 @@ TEST_F(LaudoRegInguinaisTeste, LaudosLiteraisNormalEHerniaDireita)
              "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par Hérnia inguinal, provavelmente direta.\\par\\par Restante do exame sem "
              "anormalidades detectáveis pelo método. \\cf0\\cf0\\par\\par }")},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoRegInguinaisTeste, BlocoBilateralHerniasELinfonodos)
@@ -91,6 +93,7 @@ TEST_F(LaudoRegInguinaisTeste, BlocoBilateralHerniasELinfonodos)
     const QString diretaD = QStringLiteral("Na região inguinal direita observa-se saco herniário contendo tecido adiposo") + kVariacao
         + QStringLiteral(", medindo 1,0 x 1,0 cm, com colo de 1,0 cm. O saco herniário parece originar-se no trígono de Hesselbach, medialmente à "
                          "artéria epigástrica inferior.");
+    // clang-format off
     verificarLaudos({
         {"indireta dos dois lados, conteúdos iguais e medidas: uma frase",
          {{"rbHerniaInguinalIndiretaD", "1"}, {"rbHerniaInguinalIndiretaE", "1"}, {"nudSacoHerniarioD1", "12"}, {"nudColoDaHerniaE", "5"}},
@@ -152,10 +155,12 @@ TEST_F(LaudoRegInguinaisTeste, BlocoBilateralHerniasELinfonodos)
                {QStringLiteral("Ausência de herniações detectáveis bilateralmente."), QStringLiteral("Ausência de linfonodomegalias bilateralmente.")},
                {})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoRegInguinaisTeste, BlocosDeUmLadoEPasseDeRedacao)
 {
+    // clang-format off
     verificarLaudos({
         {"Spiegel à esquerda sem medidas: o achado guarda o lado, a conclusão perde o espaço",
          {{"rbEsquerdo", "1"}, {"rbHerniaSpiegelE", "1"}, {"chbCitarMedidasHerniaE", "0"}},
@@ -184,6 +189,7 @@ TEST_F(LaudoRegInguinaisTeste, BlocosDeUmLadoEPasseDeRedacao)
                 QStringLiteral("Ausência de linfonodomegalias.")},
                {QStringLiteral("Hérnia inguinal.")})},
     });
+    // clang-format on
 
     // The pass also edits the physician's comparison text, in a one-side report only.
     const auto comparacao = [this](const char *lado) {
@@ -199,6 +205,7 @@ TEST_F(LaudoRegInguinaisTeste, BlocosDeUmLadoEPasseDeRedacao)
 TEST_F(LaudoRegInguinaisTeste, TextoDigitadoEscapadoEConfiguracoes)
 {
     // Typed echogenicity and contour reach the RTF escaped.
+    // clang-format off
     verificarLaudos({
         {"listas digitadas",
          {{"rbRegInguinalLinfonodomegaliasUnicaD", "1"}, {"cbRegInguinalLinfonodomegaliaEcogenicidadeD", "misto{\\b}"},
@@ -209,6 +216,7 @@ TEST_F(LaudoRegInguinaisTeste, TextoDigitadoEscapadoEConfiguracoes)
                                "1,0 cm.")},
                {QStringLiteral("Linfonodomegalia à direita.")})},
     });
+    // clang-format on
     // No skin sentence, no blank line, an empty rest-normal sentence and a typed conclusion.
     RegInguinaisCitarPeleNormal = QStringLiteral("false");
     SaltarLinhasRegioes_Inguinais = QStringLiteral("TRUE");
@@ -217,6 +225,7 @@ TEST_F(LaudoRegInguinaisTeste, TextoDigitadoEscapadoEConfiguracoes)
     ASSERT_TRUE(Secao_ConfiguracoesRegioes_Inguinais().gravar());
     aplicado = false;
     form->FormPaint();
+    // clang-format off
     verificarLaudos({
         {"configurações",
          {{"rbHerniaInguinalNaoEspecificadaE", "1"}, {"chbCitarMedidasHerniaE", "0"}},
@@ -226,6 +235,7 @@ TEST_F(LaudoRegInguinaisTeste, TextoDigitadoEscapadoEConfiguracoes)
                               "\\'7bà esquerda\\'7d.\\par ")
              + kFim},
     });
+    // clang-format on
 }
 
 class LaudoRegInguinaisComTagsTeste : public KitDeExame<TFormRegInguinais>

@@ -54,8 +54,10 @@ TEST_F(ConfigTesticulosTeste, ChavesEPadroesNaOrdemDeGravacao)
 TEST_F(ConfigTesticulosTeste, LeituraDaSecao)
 {
     const QString trocada = QStringLiteral("epidídimos*hidrocele*criptorquidia*testículo_D*testículo_E*medidas*varicocele");
+    // clang-format off
     gravarNoIni({{"SaltarLinhasTesticulos", "TRUE"}, {"Ordem_dos_Paragrafos_USTesticulos", trocada}, {"ConclusaoPreferidaNormal", "Normal."},
                  {"FraseDemaisAchadosNormaisTesticulos", ""}});
+    // clang-format on
     TFormTesticulos form;
     // Capitals count as not "true": single line breaks.
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
@@ -140,6 +142,8 @@ TEST_F(ConfigTesticulosTeste, ReinicioMostraOsPadroes)
     CitarVolumeTesticular = QStringLiteral("false");
     ConclusaoPreferidaVaricocele = QStringLiteral("outra");
     TFormConfigTesticulos janela;
+    // clang-format off
     resetMostra(janela, "btResetarConfiguracoesTesticulos", {"cbIncluirTituloUSTesticulos", "chbCitarVolumeTesticular"},
                 {"chbCitarEspermatocele"}, {{"edtConclusaoPreferidaVaricocele", "Sinais de varicocele"}});
+    // clang-format on
 }

@@ -22,6 +22,7 @@ struct CasoDoLado {
 };
 
 // Every control a case may touch, whose state on the other side must stay as the reset left it.
+// clang-format off
 const char *const kControlesDoLado[] = {
     "rbTest#LiqNormal", "rbTest#Hidrocele", "cbTest#HidroceleGrau", "cbAspectoHidrocele#", "chbTest#Normal", "chbTest#Doppler",
     "cbTipoDeVascularizacaoTestcular#", "chbTest#Heterogeneo", "chbTest#Microlitiase", "chbTest#Criptorquidia", "cbTest#CriptorquidiaLocal",
@@ -29,12 +30,14 @@ const char *const kControlesDoLado[] = {
     "rbTest#SemVaricocele", "chbTest#CitarAusenciaRefluxo", "nudTest#CitarCalibreVeias", "rbTest#EpididimoNormal",
     "chbEpididimite#ComHiperfluxo", "nudCistoEpididimo#1",
 };
+// clang-format on
 
 } // namespace
 
 class FormTesticulosTeste : public KitDeExame<TFormTesticulos>
 {
 protected:
+    // clang-format off
     static QByteArray N(const char *nome, Lado lado) { return nomeDoLado(nome, lado).toUtf8(); }
 
     // Runs each case on the right side, then on the left; the other side stays as reset.
@@ -69,9 +72,11 @@ protected:
         }
     }
 };
+    // clang-format on
 
 TEST_F(FormTesticulosTeste, InterlocksDoTesticulo)
 {
+    // clang-format off
     verificarNosDoisLados({
         {"normal desmarca os achados",
          {{"chbTest#Heterogeneo", "1"}, {"chbTest#Criptorquidia", "1"}, {"chbTest#Normal", "1"}},
@@ -106,6 +111,7 @@ TEST_F(FormTesticulosTeste, InterlocksDoTesticulo)
          {{"chbTest#Doppler", "1"}, {"chbTest#Doppler", "0"}},
          {{"cbTipoDeVascularizacaoTestcular#", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormTesticulosTeste, InterlocksDoLiquidoPlexoEEpididimo)
@@ -166,8 +172,10 @@ TEST_F(FormTesticulosTeste, CaixaNormalMarcadaNaoDesmarcaPorClique)
         auto *normal = controle<QCheckBox>(nome);
         QTest::mouseClick(normal, Qt::LeftButton);
         EXPECT_TRUE(normal->isChecked()) << nome;
+        // clang-format off
         EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Não é necessário desmarcar as opções NORMAIS. O próprio Velmora fará isso quando "
                                                                  "você marcar algo patológico.")});
+        // clang-format on
     }
     // An unticked normal box is ticked by a click, without a message; the other side is left alone.
     dialogos->limpar();
@@ -217,11 +225,13 @@ TEST_F(FormTesticulosTeste, ReinicioDaOsValoresDeReinicio)
         for (const auto &[lista, texto] : listas)
             EXPECT_EQ(controle<QComboBox>(n(lista).constData())->currentText(), QString::fromUtf8(texto)) << lista;
         // Millimetres: sizes 40, 25 and 20, nodule 10, calibre 4, cyst 10 and 4, index 0,65; all red.
+        // clang-format off
         const std::pair<const char *, const char *> campos[] = {
             {"nudTest#1", "40"}, {"nudTest#2", "25"}, {"nudTest#3", "20"}, {"nudTest#Nodulo1", "10"}, {"nudTest#Nodulo2", "10"},
             {"nudTest#Nodulo3", "10"}, {"nudTest#CitarCalibreVeias", "4"}, {"nudCistoEpididimo#1", "10"}, {"nudCistoEpididimo#2", "4"},
             {"nudTest#DopplerNoduloRI", "0,65"},
         };
+        // clang-format on
         for (const auto &[campo, texto] : campos) {
             auto *c = controle<TCampoNumerico>(n(campo).constData());
             EXPECT_EQ(c->Text(), QString::fromLatin1(texto)) << campo;
@@ -258,10 +268,12 @@ TEST_F(FormTesticulosTeste, TrocaDeUnidadeEColunas)
     form->FormPaint();
     EXPECT_FALSE(tamanho->ehInteiro());
     EXPECT_EQ(tamanho->singleStep(), 0.1);
+    // clang-format off
     const std::pair<const char *, const char *> cm[] = {
         {"nudTestD1", "4,0"}, {"nudTestE2", "2,5"}, {"nudTestD3", "2,0"}, {"nudTestENodulo1", "1,0"}, {"nudTestDCitarCalibreVeias", "0,4"},
         {"nudCistoEpididimoE1", "1,0"}, {"nudCistoEpididimoD2", "0,4"},
     };
+    // clang-format on
     for (const auto &[campo, texto] : cm) {
         EXPECT_EQ(controle<TCampoNumerico>(campo)->Text(), QString::fromLatin1(texto)) << campo;
         EXPECT_TRUE(controle<TCampoNumerico>(campo)->intocado()) << campo;

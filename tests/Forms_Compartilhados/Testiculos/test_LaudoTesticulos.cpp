@@ -84,11 +84,13 @@ TEST_F(LaudoTesticulosTeste, ExameNormalComOsDoisVolumes)
 
 TEST_F(LaudoTesticulosTeste, VaricoceleEsquerdaENoduloDireitoComDoppler)
 {
+    // clang-format off
     ajustar({{"rbTestEVaricoceleDoppler", "1"}, {"chbTestECitarCalibreVeias", "1"}, {"nudTestECitarCalibreVeias", "3"},
              {"chbTestDNodulo", "1"}, {"cbTestDNoduloContornos", "contornos irregulares"}, {"cbTestDNoduloLocal", "no terço médio"},
              {"nudTestDNodulo1", "12"}, {"nudTestDNodulo2", "10"}, {"nudTestDNodulo3", "8"}, {"chbTestDDopplerNodulo", "1"},
              {"cbTestDDopplerNoduloPredominio", "predominantemente central"}, {"chbTestDDopplerNoduloRI", "1"}, {"nudTestDDopplerNoduloRI", "0,72"},
              {"nudTestE1", "45"}, {"nudTestE2", "28"}, {"nudTestE3", "21"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               QStringLiteral(
                   "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
@@ -122,6 +124,7 @@ TEST_F(LaudoTesticulosTeste, CasosLimite)
     const QString direitoNormal = QStringLiteral("Testículo direito de contornos regulares e ecotextura homogênea.");
     const QString esquerdoNormal = QStringLiteral("Testículo esquerdo de contornos regulares e ecotextura homogênea.");
     const QString ausenciaDeRefluxo = QStringLiteral("Não se detecta refluxo significativo ao Doppler durante as manobras respiratórias de esforço");
+    // clang-format off
     verificarLaudos({
         {"Doppler dos dois lados sem fluxo",
          {{"chbTestDDoppler", "1"}, {"chbTestEDoppler", "1"}, {"cbTipoDeVascularizacaoTestcularD", "indetectável"},
@@ -319,6 +322,7 @@ TEST_F(LaudoTesticulosTeste, CasosLimite)
                }),
                {QStringLiteral("Criptorquidia à direita."), kRestante}, QStringLiteral("#criptorquidia"))},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTesticulosTeste, ChavesDaSecao)
@@ -349,8 +353,10 @@ TEST_F(LaudoTesticulosTeste, ChavesDaSecao)
     q.epididimos = QStringLiteral("Na porção cefálica do epidídimo direito observa-se um cisto anecogênico de contornos regulares e paredes finas medindo "
                                   "1,0 x 0,4 cm.\\par\\par Epidídimo esquerdo com contornos regulares e ecotextura homogênea.");
     // An empty rest-normal setting ends the conclusion with the last item.
+    // clang-format off
     EXPECT_EQ(gerar(), laudo(kTitulo, q, {QStringLiteral("Hidrocele \\'7bvolumosa\\'7d à esquerda."), QStringLiteral("Espermatocele à direita.")},
                              QStringLiteral("#hidrocele #cisto_de_epididimo")));
+    // clang-format on
 
     // Without the title, and with the other paragraph order: the conclusion follows it too.
     Secao_ConfiguracoesTesticulos().carregarPadroes();
@@ -381,6 +387,7 @@ TEST_F(LaudoTesticulosTeste, CampoEsvaziadoParaSemEntregar)
 TEST_F(LaudoTesticulosTeste, FrasesPadraoDaSecao)
 {
     // The thirty keys of the section with their built-in texts, character for character.
+    // clang-format off
     const QList<std::pair<const char *, const char *>> frases = {
         {"_Frase_Introdutoria_Testiculos", ""},
         {"Frase_Ausencia_de_Hidrocele", "Líquido em quantidade fisiológica na bolsa testicular."},
@@ -417,6 +424,7 @@ TEST_F(LaudoTesticulosTeste, FrasesPadraoDaSecao)
         {"Frase_Epididimo__Heterogeneo_Sem_Lesoes_Focais", "com dimensões normais e ecotextura heterogênea, sem lesões focais."},
         {"Frase_Epididimo_Aumentado_e_Heterogeneo", "com dimensões aumentadas e ecotextura difusamente heterogênea."},
     };
+    // clang-format on
     const QString secao = QStringLiteral("Frases_Testiculos");
     QStringList chaves;
     for (const auto &[chave, texto] : frases) {

@@ -42,9 +42,11 @@ TEST_F(ConfigTireoideTeste, LeituraDaSecao)
 {
     const QString ordemTrocada = QStringLiteral("linfonodos*glandulas_salivares*tireoide_ecotextura*tireoide_nodulos_e_cistos*tireoide_Doppler*"
                                                 "tireoide_medidas*puncao_aspirativa");
+    // clang-format off
     gravarNoIni({{"SaltarLinhasTireoide", "True"}, {"Ordem_dos_Paragrafos_USCervical", ordemTrocada},
                  {"PadraoDeCalcificacao4", "com \"aspas\" duplas"}, {"VolMinTireoideFem", "6,0"}, {"VolMaxTireoideFem", "12,5"},
                  {"FixarVolumeDoIstmoEm1ml", "nao"}, {"TerminologiaTireoide", "Tireoide"}});
+    // clang-format on
     TFormTireoide form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
     EXPECT_EQ(Ordem_dos_Paragrafos_USCervical, ordemTrocada);
@@ -216,6 +218,7 @@ TEST_F(ConfigTireoideTeste, LimiteGuardadoForaDaBarraMarcadoAoAbrir)
         QSlider *barra;
         const char *dica;   // null: not marked
     };
+    // clang-format off
     const Barra barras[] = {
         {janela.masculino.minimo, "O volume guardado, 2,0 cm³, está fora dos limites desta barra (de 3,0 a 25,0 cm³): ela mostra 3,0 cm³, o "
                                   "valor que será gravado."},
@@ -224,6 +227,7 @@ TEST_F(ConfigTireoideTeste, LimiteGuardadoForaDaBarraMarcadoAoAbrir)
         {janela.feminino.maximo, "O volume guardado, 30,0 cm³, está fora dos limites desta barra (de 3,0 a 25,0 cm³): ela mostra 25,0 cm³, o "
                                  "valor que será gravado."},
     };
+    // clang-format on
     for (const Barra &b : barras) {
         SCOPED_TRACE(b.barra->objectName().toStdString());
         EXPECT_EQ(emolduradaDeVermelho(b.barra), b.dica != nullptr);

@@ -48,8 +48,10 @@ TEST_F(FormTireoideTeste, ReinicioIgualAoFormularioRecemCriado)
     EXPECT_EQ(diferencas(esperada(QStringLiteral("texto digitado"), 4), fotografar()), QStringList());
     // And again from the reset state, under another subtype and a hemithyroidectomy.
     mexerEmTudo();
+    // clang-format off
     ajustar({{"cbUSCervicalSubtipoDeExame", "US Cervical"}, {"chbHemitireoidectomia", "1"}, {"cbHemitireoidectomiaLado", "esquerda"},
              {"chbTirMultiplosNodsSolidosVasc", "1"}, {"cbTirMultiplosNodsSolidosVasc", "exclusivamente periférica"}});
+    // clang-format on
     form->btnReiniciar->click();
     EXPECT_EQ(diferencas(esperada(QStringLiteral("exclusivamente periférica"), 4), fotografar()), QStringList());
 }
@@ -79,6 +81,7 @@ TEST_F(FormTireoideTeste, ReinicioSegueAsConfiguracoesAtuais)
 
 TEST_F(FormTireoideTeste, InterlocksDosAchadosDaTireoide)
 {
+    // clang-format off
     verificarInterlocks({
         {"textura: tireoidite desmarca a normal, a difusa e a tireoidectomia total",
          {{"chbTireoideTireopatiaDifusa", "1"}, {"chbTireoideAusente", "1"}, {"chbTireoideTireoidite", "1"}},
@@ -142,6 +145,7 @@ TEST_F(FormTireoideTeste, InterlocksDosAchadosDaTireoide)
          {{"chbPuncaoAspirativa", "1"}, {"chbPuncaoAspirativa", "0"}},
          {{"chbPAAF_ReferirSoNodulos", -1, 0}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormTireoideTeste, InterlocksDasTireoidectomias)
@@ -155,6 +159,7 @@ TEST_F(FormTireoideTeste, InterlocksDasTireoidectomias)
         }
     };
     EXPECT_EQ(todos.size(), 9);
+    // clang-format off
     verificarInterlocks({
         {"hemitireoidectomia direita: só o lobo esquerdo",
          {{"chbHemitireoidectomia", "1"}},
@@ -180,6 +185,7 @@ TEST_F(FormTireoideTeste, InterlocksDasTireoidectomias)
          {{"chbTireoideIstmoFiliforme", "1"}, {"chbHemitireoidectomia", "1"}, {"chbHemitireoidectomia", "0"}},
          {{"nudTirIstmo1", -1, 1}, {"nudTirIstmo2", -1, 0}, {"Label64", -1, 0}, {"chbTireoideIstmoFiliforme", -1, 1}, {"nudTirLoboDir1", -1, 1}}},
     });
+    // clang-format on
     // The location lists of each case.
     form->btnReiniciar->click();
     ajustar({{"cbNoduloSolido1Localizacao", "istmo"}, {"chbHemitireoidectomia", "1"}});
@@ -196,6 +202,7 @@ TEST_F(FormTireoideTeste, InterlocksDasTireoidectomias)
 
 TEST_F(FormTireoideTeste, InterlocksDosLinfonodosEGlandulas)
 {
+    // clang-format off
     verificarInterlocks({
         {"linfonodo isolado habilita os seus controles",
          {{"chbTireoideLinfonodoIsoladoAtivar", "1"}},
@@ -247,6 +254,7 @@ TEST_F(FormTireoideTeste, InterlocksDosLinfonodosEGlandulas)
          {{"chbGlandulasSalivaresAtivar", "1"}, {"rbParotidasNodulo", "1"}, {"chbGlandulasSalivaresAtivar", "0"}},
          {{"GroupBox122", -1, 0}, {"rbParotidasNodulo", 1, 0}}},
     });
+    // clang-format on
     // The details keep their own switch: turning the glands on again makes them usable at once.
     form->btnReiniciar->click();
     ajustar({{"chbGlandulasSalivaresAtivar", "1"}, {"rbParotidasNodulo", "1"}, {"chbGlandulasSalivaresAtivar", "0"}});
@@ -459,8 +467,10 @@ TEST_F(FormTireoideTeste, ListasDeDescricaoVemDasConfiguracoes)
     EXPECT_EQ(itensDe("cbParotidasNoduloEcogenicidade").size(), 5);
 
     // A half-filled form keeps its choices when the settings are saved again (the mended fault).
+    // clang-format off
     ajustar({{"chbTireoideNodulo1Ativar", "1"}, {"cbTirNodSolidoNatureza1", "misto"}, {"cbTirNodSolido1a", "isoecogênico"},
              {"cbTirNodSolido1Calcificacoes", "com calcificações grosseiras"}, {"cbTirNodSolido2a", "nódulo de ecogenicidade mista"}});
+    // clang-format on
     salvarConfiguracoes([] {
         PadraoDeComposicao1.clear();
         PadraoDeComposicao3 = QStringLiteral("cístico");

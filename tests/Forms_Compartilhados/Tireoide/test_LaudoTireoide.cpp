@@ -49,6 +49,7 @@ protected:
 
 TEST_F(LaudoTireoideTeste, NormalEmCadaSubtipo)
 {
+    // clang-format off
     verificarLaudos({
         {"tireoide", {}, laudo(kTireoide, QStringList{kContornosNormais + QLatin1Char(' ') + kHomogenea} + kMedidas + QStringList{kSemLinfonodos}, {kNormal})},
         {"cervical",
@@ -84,6 +85,7 @@ TEST_F(LaudoTireoideTeste, NormalEmCadaSubtipo)
                                "intercorrências imediatas. O material obtido foi encaminhado para análise citológica.")},
                {QStringLiteral("Nódulo tireoidiano à direita."), kRestante}, QStringLiteral("#nodulo_tireoide"))},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTireoideTeste, VolumesEPalavraDeClasse)
@@ -119,6 +121,7 @@ TEST_F(LaudoTireoideTeste, VolumesEPalavraDeClasse)
     VolMaxTireoideFem = QStringLiteral("140");
 
     // An enlarged gland, whole.
+    // clang-format off
     verificarLaudos({
         {"bócio",
          {{"nudTirLoboDir3", "60"}, {"nudTirLoboDir2", "20"}, {"nudTirLoboDir1", "20"}, {"nudTirLoboEsq3", "60"}, {"nudTirLoboEsq2", "20"},
@@ -141,12 +144,14 @@ TEST_F(LaudoTireoideTeste, VolumesEPalavraDeClasse)
                 kSemLinfonodos},
                {QStringLiteral("Prováveis cistos coloides."), kRestante}, QStringLiteral("#cisto_coloide"))},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTireoideTeste, IstmoFixoFiliformeEVolumesDosLobos)
 {
     CitarVolumeDosLobosTireoidianos = QStringLiteral("true");
     ASSERT_TRUE(Secao_ConfiguracoesTireoide().gravar());
+    // clang-format off
     verificarLaudos({
         {"volumes dos lobos e do istmo",
          {},
@@ -163,6 +168,7 @@ TEST_F(LaudoTireoideTeste, IstmoFixoFiliformeEVolumesDosLobos)
                 QStringLiteral("Volume tireoidiano estimado em 6,0 cm³ (normal de 6,0 a 14,0 cm³)."), kSemLinfonodos},
                {kNormal})},
     });
+    // clang-format on
     // One isthmus measure: a fixed 1 cm³, or (not fixed) a volume that is counted but never printed.
     USTireoideIstmoMedidas = QStringLiteral("1");
     TireoideCitarIstmoAonde = QStringLiteral("antes");
@@ -183,6 +189,7 @@ TEST_F(LaudoTireoideTeste, IstmoFixoFiliformeEVolumesDosLobos)
 TEST_F(LaudoTireoideTeste, UmTresESeisNodulos)
 {
     const QString nodulo = QStringLiteral("nódulo sólido hipoecogênico, de contornos regulares, ");
+    // clang-format off
     verificarLaudos({
         {"um nódulo com categoria e punção",
          {{"chbTireoideNodulo3Ativar", "1"}, {"cbNoduloSolido3Localizacao", "terço médio do lobo direito"},
@@ -262,6 +269,7 @@ TEST_F(LaudoTireoideTeste, UmTresESeisNodulos)
                    + kMedidas + QStringList{kSemLinfonodos},
                {QStringLiteral("Tireoide heterogênea, com padrão multinodular."), kRestante}, QStringLiteral("#nodulo_tireoide"))},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTireoideTeste, MedidaQueNaoEhNumeroParaSemLaudo)
@@ -292,6 +300,7 @@ TEST_F(LaudoTireoideTeste, NodulosEmListaComDescricoesERotulos)
         return r.mid(i, r.indexOf(QStringLiteral("\\par\\par O restante")) - i);
     };
     // Three in the right lobe with one description: no heading, the shared words in the plural.
+    // clang-format off
     EXPECT_EQ(nodulos({{"chbTireoideNodulo1Ativar", "1"}, {"cbNoduloSolido1Localizacao", "terço superior do lobo direito"},
                        {"cbTirNodSolido1a", "isoecogênico, com halo hipoecogênico fino"}, {"chbMaisAltoDoQueLargoNod1", "1"},
                        {"chbTireoideNodulo2Ativar", "1"}, {"cbNoduloSolido2Localizacao", "terço médio do lobo direito"},
@@ -312,12 +321,15 @@ TEST_F(LaudoTireoideTeste, NodulosEmListaComDescricoesERotulos)
               QStringLiteral("São identificados dois nódulos sólidos isoecogênicos, com halos hipoecogênicos finos, de contornos regulares, com "
                              "orientação vertical (mais altos do que largos), localizados no lobo direito:\\par - terço superior, medindo 1,0 x 1,0 x "
                              "1,0 cm.\\par - terço médio, medindo 1,0 x 1,0 x 1,0 cm."));
+    // clang-format on
     // Labels follow the boxes' numbers when a setting asks for them; a Tomimori class on one nodule
     // and a TIRADS category on another give the combined list.
     ReferirNodulosComN1 = QStringLiteral("true");
     form->btnReiniciar->click();
+    // clang-format off
     ajustar({{"chbTireoideNodulo2Ativar", "1"}, {"cbUSTireoideTomimoriNodulo2", "III"}, {"chbTireoideNodulo5Ativar", "1"},
              {"cbNoduloSolido5Localizacao", "istmo à esquerda"}, {"cbUSTireoideTIRADSNodulo5", "5"}, {"cbUSTireoideTomimoriNodulo5", "IV"}});
+    // clang-format on
     const QString r = gerar();
     EXPECT_TRUE(r.contains(QStringLiteral("\\b Lobo esquerdo:\\b0\\par - N2: terço superior, medindo 1,0 x 1,0 x 1,0 cm. Classificação Tomimori: "
                                           "III.\\par\\par \\b Istmo:\\b0\\par - N5: à esquerda, medindo")))
@@ -329,6 +341,7 @@ TEST_F(LaudoTireoideTeste, NodulosEmListaComDescricoesERotulos)
 
 TEST_F(LaudoTireoideTeste, CistosTireoidectomiasEDoppler)
 {
+    // clang-format off
     verificarLaudos({
         {"cisto coloide único",
          {{"chbTireoideCistoColoideUnico", "1"}},
@@ -397,10 +410,12 @@ TEST_F(LaudoTireoideTeste, CistosTireoidectomiasEDoppler)
                    + kMedidas + QStringList{kSemLinfonodos},
                {kNormal, QStringLiteral("Classificação final com base no \\i \"Thyroid Imaging Reporting and Data System\"\\i0  (TIRADS): 2")})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTireoideTeste, LinfonodosEGlandulasSalivares)
 {
+    // clang-format off
     verificarLaudos({
         {"linfonodo sem fluxo não cita o índice, lado vazio sem branco solto",
          {{"chbTireoideLinfonodoIsoladoAtivar", "1"}, {"cbTirLinfonodoIsoladoLocal", "sítio nodal IIA"}, {"cbTirLinfonodoIsoladoLado", ""},
@@ -447,6 +462,7 @@ TEST_F(LaudoTireoideTeste, LinfonodosEGlandulasSalivares)
                 QStringLiteral("Glândulas submandibulares com dimensões aumentadas e ecotextura difusamente heterogênea."), kSemLinfonodos},
                {QStringLiteral("Glândulas submandibulares aumentadas e heterogêneas."), kRestante}, QStringLiteral("#sialoadenite"))},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTireoideTeste, CentimetrosEMilimetros)
@@ -508,6 +524,7 @@ TEST_F(LaudoTireoideTeste, LaudoLiteralDeUmExameCervical)
     ASSERT_TRUE(Secao_ConfiguracoesTireoide().gravar());
     aplicado = false;
     form->FormPaint();
+    // clang-format off
     ajustar({{"cbUSCervicalSubtipoDeExame", "US Cervical"}, {"rbTireoideSexoMASC", "1"}, {"nudTirLoboDir3", "48"}, {"nudTirLoboDir2", "16"},
              {"nudTirLoboDir1", "15"}, {"nudTirLoboEsq3", "45"}, {"nudTirLoboEsq2", "14"}, {"nudTirLoboEsq1", "14"},
              {"chbTireoideNodulo1Ativar", "1"}, {"cbNoduloSolido1Localizacao", "terço médio do lobo direito"}, {"nudTirNod1a", "14"},
@@ -520,6 +537,7 @@ TEST_F(LaudoTireoideTeste, LaudoLiteralDeUmExameCervical)
              {"chbTireoideLinfonodoIsoladoAtivar", "1"}, {"cbTirLinfonodoIsoladoLocal", "sítio nodal III"}, {"cbTirLinfonodoIsoladoLado", "à direita"},
              {"nudTirLinfonodoIsolado1", "16"}, {"nudTirLinfonodoIsolado2", "9"}, {"nudTirLinfonodoIsolado3", "8"},
              {"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"}, {"dtpExameAnterior", "14/03/2024"}});
+    // clang-format on
     EXPECT_EQ(gerar(),
               QStringLiteral(
                   "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
@@ -561,8 +579,10 @@ TEST_F(LaudoTireoideTeste, FraseEditadaETextoDigitadoEscapado)
     // What the physician types into the lists and the settings reaches the report escaped.
     TituloUSTireoide = QStringLiteral("Tireoide {dir}");
     ConclusaoTireoidite = QStringLiteral("Tireoidite \\b crônica}.");
+    // clang-format off
     ajustar({{"chbTireoideTireoidite", "1"}, {"chbTireoideNodulo1Ativar", "1"}, {"cbTirNodSolido1a", "hipo{eco}\\par"},
              {"cbTirNodSolido1Calcificacoes", "calcificação \\b grossa"}});
+    // clang-format on
     r = gerar();
     for (const char *escapado : {"\\cf1 Tireoide \\'7bdir\\'7d\\cf0", "Tireoidite \\'5cb crônica\\'7d.", "sólido hipo\\'7beco\\'7d\\'5cpar, de",
                                  ", calcificação \\'5cb grossa, localizado"})

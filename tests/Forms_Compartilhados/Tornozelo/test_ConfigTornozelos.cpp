@@ -55,8 +55,10 @@ TEST_F(ConfigTornozelosTeste, LeituraDaSecao)
 {
     const QString trocada = QStringLiteral("neuroma_de_Morton*derrame_articular*tendões*estruturas_ligamentares*cisto*gordura_de_Kager*bolsas*"
                                            "fáscia_plantar");
+    // clang-format off
     gravarNoIni({{"SaltarLinhasTornozelo", "True"}, {"Ordem_dos_Paragrafos_USTornozelos", trocada}, {"FraseDemaisAchadosNormaisTornozelos", ""},
                  {"ExpressaoPreferidaTendinopatia_Tornozelo", "Tendinite"}});
+    // clang-format on
     TFormTornozelo form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
     EXPECT_EQ(Ordem_dos_Paragrafos_USTornozelos, trocada);
@@ -143,7 +145,9 @@ TEST_F(ConfigTornozelosTeste, ReinicioMostraOsPadroes)
     USTornozelo_Concluir = QStringLiteral("false");
     Conclusao_Preferida_Fasceite_Plantar = QStringLiteral("outra");
     TFormConfigTornozelos janela;
+    // clang-format off
     resetMostra(janela, "btResetarConfiguracoes", {"cbIncluirTitulo", "rbTendinopatia", "rbConfigGeraisSaltarLinhas"},
                 {"chb_Nao_Concluir"}, {{"edtConclusao_Preferida_Fasceite_Plantar", "Sinais de fasciíte plantar."}});
+    // clang-format on
     EXPECT_TRUE(edicao(&janela, "edtConclusao_Preferida_Fasceite_Plantar")->isEnabled());
 }

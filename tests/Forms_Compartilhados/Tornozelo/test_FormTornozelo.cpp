@@ -39,9 +39,11 @@ protected:
             for (const auto &[controle, marcado, habilitado] : esperado) {
                 caso.esperado.push_back({nomeNoLado(controle, lado), marcado, habilitado});
                 // The other side's control stays as the reset left it.
+                // clang-format off
                 caso.esperado.push_back({nomeNoLado(controle, outro), -1, controle == std::string_view("nudTornozeloCalcaneoEntesofito#")
                                                                                ? 1
                                                                                : estadoInicial(nomeNoLado(controle, outro))});
+                // clang-format on
             }
             SCOPED_TRACE(lado == Lado::Direito ? "direito" : "esquerdo");
             verificarInterlocks({caso});
@@ -70,10 +72,12 @@ TEST_F(FormTornozeloTeste, InterlocksDosTendoes)
                           {{"chbTornozeloExtensorLongoDedosLiqFisiologico#", "1"}, {"rbTornozeloExtensorLongoDedosTendinopatia#", "1"}},
                           {{"chbTornozeloExtensorLongoDedosLiqFisiologico#", 1, 0}, {"cbTornozeloExtensorLongoDedosLiquido#", -1, 1},
                            {"nudTornozeloExtensorLongoDedosLesaoParcial#2", -1, 0}});
+    // clang-format off
     verificarNosDoisLados("lesão parcial", {{"rbTornozeloFlexorLongoDedosLesaoParcial#", "1"}},
                           {{"chbTornozeloFlexorLongoDedosLiqFisiologico#", -1, 0}, {"cbTornozeloFlexorLongoDedosLiquido#", -1, 0},
                            {"nudTornozeloFlexorLongoDedosLesaoParcial#1", -1, 1}, {"nudTornozeloFlexorLongoDedosLesaoParcial#2", -1, 1},
                            {"nudTornozeloFlexorLongoDedosLesaoParcial#3", -1, 1}});
+    // clang-format on
     verificarNosDoisLados("de volta ao aspecto normal, a caixa marcada conta de novo",
                           {{"chbTornozeloFibularlongoLiqFisiologico#", "1"}, {"rbTornozeloFibularLongoLesaoParcial#", "1"},
                            {"rbTornozeloFibularLongoNormal#", "1"}},
@@ -99,9 +103,11 @@ TEST_F(FormTornozeloTeste, InterlocksDosTendoes)
                            {"nudTornozeloCalcaneoEntesofito#", -1, 1}, {"rbTornozeloCalcaneoEntesofito#", 0, 1}});
     verificarNosDoisLados("calcâneo lesão parcial", {{"rbTornozeloCalcaneoLesaoParcial#", "1"}},
                           {{"nudTornozeloCalcaneoLesaoParcial#3", -1, 1}, {"nudTornozeloCalcaneoLesaoCompleta#2", -1, 0}});
+    // clang-format off
     verificarNosDoisLados("calcâneo lesão completa", {{"rbTornozeloCalcaneoLesaoCompleta#", "1"}},
                           {{"nudTornozeloCalcaneoLesaoParcial#1", -1, 0}, {"nudTornozeloCalcaneoLesaoCompleta#1", -1, 1},
                            {"nudTornozeloCalcaneoLesaoCompleta#2", -1, 1}, {"nudTornozeloCalcaneoEntesofito#", -1, 1}});
+    // clang-format on
     verificarNosDoisLados("calcâneo tendinopatia depois da lesão completa",
                           {{"rbTornozeloCalcaneoLesaoCompleta#", "1"}, {"rbTornozeloCalcaneoTendinopatia#", "1"}},
                           {{"nudTornozeloCalcaneoLesaoCompleta#1", -1, 0}, {"nudTornozeloCalcaneoLesaoParcial#2", -1, 0}});
@@ -123,14 +129,18 @@ TEST_F(FormTornozeloTeste, InterlocksDosDemaisPaineis)
                           {{"cbTornozeloLesaoCompletaFibrotalarAnt#", -1, 1}});
     for (const char *r : {"rbTornozeloLigamentosNaoCitar#", "rbTornozeloLesaoParcialFibrotalarAnt#", "rbTornozeloLigamentosNormais#"})
         verificarNosDoisLados(r, {{"rbTornozeloLesaoCompletaFibrotalarAnt#", "1"}, {r, "1"}}, {{"cbTornozeloLesaoCompletaFibrotalarAnt#", -1, 0}});
+    // clang-format off
     verificarNosDoisLados("cisto presente", {{"rbTornozeloCistoPresente#", "1"}},
                           {{"cbTornozeloCistoPresenteLocal#", -1, 1}, {"nudTornozeloCistoPresente#1", -1, 1}, {"nudTornozeloCistoPresente#2", -1, 1}});
+    // clang-format on
     for (const char *r : {"rbTornozeloCistoNaoCitar#", "rbTornozeloCistoAusente#"})
         verificarNosDoisLados(r, {{"rbTornozeloCistoPresente#", "1"}, {r, "1"}},
                               {{"cbTornozeloCistoPresenteLocal#", -1, 0}, {"nudTornozeloCistoPresente#2", -1, 0}});
+    // clang-format off
     verificarNosDoisLados("neuroma presente", {{"rbTornozeloNeuromaMortonPresente#", "1"}},
                           {{"cbTornozeloNeuromaMortonPresenteLocal#", -1, 1}, {"nudTornozeloNeuromaMortonPresente#1", -1, 1},
                            {"nudTornozeloNeuromaMortonPresente#3", -1, 1}});
+    // clang-format on
     for (const char *r : {"rbTornozeloNeuromaMortonNaoCitar#", "rbTornozeloNeuromaMortonAusente#"})
         verificarNosDoisLados(r, {{"rbTornozeloNeuromaMortonPresente#", "1"}, {r, "1"}},
                               {{"cbTornozeloNeuromaMortonPresenteLocal#", -1, 0}, {"nudTornozeloNeuromaMortonPresente#2", -1, 0}});
@@ -140,9 +150,11 @@ TEST_F(FormTornozeloTeste, InterlocksDosDemaisPaineis)
     auto fasceite = fibromatoseDesabilitada;
     fasceite.push_back({"nudTornozeloFasciaFasceite#1", -1, 1});
     verificarNosDoisLados("fasciíte", {{"rbTornozeloFibromatose#", "1"}, {"rbTornozeloFasciaFasceite#", "1"}}, fasceite);
+    // clang-format off
     verificarNosDoisLados("fibromatose", {{"rbTornozeloFasciaFasceite#", "1"}, {"rbTornozeloFibromatose#", "1"}},
                           {{"nudTornozeloFasciaFasceite#1", -1, 0}, {"cbTornozeloFibromatoseLocal#", -1, 1}, {"nudTornozeloFibromatose1#", -1, 1},
                            {"nudTornozeloFibromatose2#", -1, 1}, {"nudTornozeloFibromatose3#", -1, 1}});
+    // clang-format on
     for (const char *r : {"rbTornozeloFasciaPlantarNaoCitar#", "rbTornozeloFasciaPlantarNormal#"}) {
         auto esperado = fibromatoseDesabilitada;
         esperado.push_back({"nudTornozeloFasciaFasceite#1", -1, 0});

@@ -124,6 +124,7 @@ TEST_F(LaudoTornozeloTeste, NormalNosDoisLadosDigitadoPorInteiro)
 
 TEST_F(LaudoTornozeloTeste, RelatoriosDasFamiliasDoExame)
 {
+    // clang-format off
     verificarLaudos({
         {"fasciíte plantar, só o lado direito",
          {{"rbUSTornozeloDireito", "1"}, {"rbTornozeloFasciaFasceiteD", "1"}, {"nudTornozeloFasciaFasceiteD1", "6"}},
@@ -172,6 +173,7 @@ TEST_F(LaudoTornozeloTeste, RelatoriosDasFamiliasDoExame)
                      {QStringLiteral("Imagem compatível com neuroma de Morton."), kRestante}},
                QStringLiteral("#neuroma_de_morton"))},
     });
+    // clang-format on
 }
 
 // The tables of the report's edge cases: controls set on a reset form, texts the report must hold
@@ -183,6 +185,7 @@ class LaudoTornozeloCasosTeste : public LaudoTornozeloTeste
 TEST_F(LaudoTornozeloCasosTeste, ListasDeTendoesELiquidoFisiologico)
 {
     const QString p = QStringLiteral("\\par\\par ");
+    // clang-format off
     verificarTrechos({
         {"três tenossinovites numa só frase da conclusão, uma etiqueta por item",
          {{"rbUSTornozeloDireito", "1"}, {"rbTornozeloTibialAnteriorTendinopatiaD", "1"}, {"rbTornozeloExtensorLongoHaluxTendinopatiaD", "1"},
@@ -248,11 +251,13 @@ TEST_F(LaudoTornozeloCasosTeste, ListasDeTendoesELiquidoFisiologico)
          {QStringLiteral("Tendão calcâneo hipoecogênico, espessado, mas sem evidências de rotura."),
           QStringLiteral("Sinais de tendinopatia do calcâneo.")}},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTornozeloCasosTeste, DerrameLigamentosCistoBolsaKagerFasciaENeuroma)
 {
     const QString p = QStringLiteral("\\par\\par ");
+    // clang-format off
     verificarTrechos({
         {"derrame nos dois recessos com espessamento sinovial",
          {{"rbTornozeloDerrameArticularPresenteD", "1"}, {"cbTornozeloDerrameArticularPresenteVolumeD", "nos recessos tibiotalares anterior e posterior"},
@@ -322,6 +327,7 @@ TEST_F(LaudoTornozeloCasosTeste, DerrameLigamentosCistoBolsaKagerFasciaENeuroma)
          {p + QStringLiteral("Sinais de tendinopatia do tibial posterior com lesão parcial.") + p + kRestante + QStringLiteral(" \\cf0\\par "),
           QStringLiteral("Ultrassonografia do Tornozelo esquerdo \\cf0 \\par\\pard"), kConclusao + p + kNormal + QStringLiteral(" \\cf0\\v #tendinopatia\\v0 ")}},
     });
+    // clang-format on
 }
 
 class LaudoTornozeloConfiguracoesTeste : public LaudoTornozeloTeste
@@ -347,8 +353,10 @@ TEST_F(LaudoTornozeloConfiguracoesTeste, ExpressaoOrdemTituloEConclusao)
     const QString p = QStringLiteral("\\par\\par ");
     // "Tendinite" names the tendon disease of the tendinopathy sentences; tenosynovitis stays.
     salvar([] { ExpressaoPreferidaTendinopatia_Tornozelo = QStringLiteral("Tendinite"); });
+    // clang-format off
     ajustar({{"rbUSTornozeloDireito", "1"}, {"rbTornozeloCalcaneoTendinopatiaD", "1"}, {"rbTornozeloTibialAnteriorTendinopatiaD", "1"},
              {"rbTornozeloFibularCurtoLesaoParcialD", "1"}});
+    // clang-format on
     QString r = gerar();
     EXPECT_TRUE(r.contains(p + QStringLiteral("Sinais de tenossinovite do tibial anterior.") + p
                            + QStringLiteral("Sinais de tendinite do fibular curto com lesão parcial.") + p
@@ -421,8 +429,10 @@ TEST_F(LaudoTornozeloConfiguracoesTeste, CentimetrosMaiusculasTabelaEComparacao)
     definirGerais({{C::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicar();
     EXPECT_EQ(controle<TCampoNumerico>("nudTornozeloCistoPresenteD1")->Text(), QStringLiteral("1,0"));
+    // clang-format off
     ajustar({{"rbUSTornozeloDireito", "1"}, {"rbTornozeloTibialAnteriorLesaoParcialD", "1"}, {"nudTornozeloTibialAnteriorLesaoParcialD1", "8"},
              {"nudTornozeloTibialAnteriorLesaoParcialD2", "5"}, {"nudTornozeloTibialAnteriorLesaoParcialD3", "3"}});
+    // clang-format on
     EXPECT_TRUE(gerar().contains(QStringLiteral("lesão parcial medindo 8,0 x 5,0 x 3,0 cm.")));
 
     // Capitals in a bilateral report: each side's conclusion upper-cased, headings and the

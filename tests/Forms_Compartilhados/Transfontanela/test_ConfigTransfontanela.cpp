@@ -23,6 +23,7 @@ class ConfigTransfontanelaTeste : public AmbienteDaSecao<Secao_ConfiguracoesTran
 
 TEST_F(ConfigTransfontanelaTeste, ChavesPadroesEOrdemDeLeitura)
 {
+    // clang-format off
     conferirChavesEPadroes({
         {"ConclusaoPreferidaCistoPeriventricular", "Cisto subependimário, podendo representar sequela de hemorragia pregressa."},
         {"ConclusaoPreferidaCistosPeriventriculares", "Cistos subependimários, podendo representar sequela de hemorragia pregressa."},
@@ -40,6 +41,7 @@ TEST_F(ConfigTransfontanelaTeste, ChavesPadroesEOrdemDeLeitura)
         {"SaltarLinhasTransfontanela", "true"},
         {"Ordem_dos_Paragrafos_USTransfontanela", "parênquima*ventrículos*fossa_posterior*linha_média*massas_ou_coleções"},
     });
+    // clang-format on
     EXPECT_EQ(secao().secao(), QStringLiteral("ConfiguracoesTransfontanela"));
 
     // No file: the defaults and the blank line between paragraphs. A changed order is kept; one

@@ -14,6 +14,7 @@ protected:
     // The reset values, control by control: {name, checked, enabled}.
     void verificarValoresDoReinicio()
     {
+        // clang-format off
         const std::vector<EstadoEsperado> esperado = {
             {"chbCitarParenquimaNormal", 1, 1}, {"chbCitarVentriculosNormais", 1, 1}, {"chbCitarFossaPosteriorNormal", 1, 1},
             {"chbCitarLinhaMediaCentrada", 1, 1}, {"chbCitarAusenciaDeMassasOuColecoes", 1, 1},
@@ -26,6 +27,7 @@ protected:
             {"chbHemorragiaIntraparenquimatosa", 0, 0}, {"chbHemorragiaIntraparenquimatosaAspecto", -1, 0}, {"Label3", -1, 0},
             {"cbHemorragiaIntraparenquimatosaFrontalD", 0, 0}, {"cbHemorragiaIntraparenquimatosaOccipitalE", 0, 0},
         };
+        // clang-format on
         for (const EstadoEsperado &e : esperado) {
             SCOPED_TRACE(e.controle);
             QWidget *w = controle(e.controle);
@@ -51,6 +53,7 @@ protected:
 
 TEST_F(FormTransfontanelaTeste, InterlocksDosAchados)
 {
+    // clang-format off
     verificarInterlocks({
         {"área(s) desmarca só ventrículos normais e habilita seus locais",
          {{"chbAreasPeriventriculares", "1"}},
@@ -101,6 +104,7 @@ TEST_F(FormTransfontanelaTeste, InterlocksDosAchados)
          {{"chbSangueIntraventricular", "1"}, {"chbHemorragiaIntraparenquimatosa", "1"}},
          {{"chbCitarParenquimaNormal", 0}, {"chbCitarFossaPosteriorNormal", 1}}},
     });
+    // clang-format on
 }
 
 TEST_F(FormTransfontanelaTeste, ReinicioIgualAoFormularioRecemCriadoEAosValoresDoExame)

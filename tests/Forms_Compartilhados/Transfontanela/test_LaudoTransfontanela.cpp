@@ -61,6 +61,7 @@ class LaudoTransfontanelaTeste : public KitDeExame<TFormTransfontanela>
 // Typed out whole: a normal study and a grade II haemorrhage with its sites.
 TEST_F(LaudoTransfontanelaTeste, LaudosLiteraisNormalEGrauII)
 {
+    // clang-format off
     verificarLaudos({
         {"normal",
          {},
@@ -85,12 +86,14 @@ TEST_F(LaudoTransfontanelaTeste, LaudosLiteraisNormalEGrauII)
              "\\par\\par Hemorragia peri/intraventricular grau II (hemorragia intraventricular sem dilatação ventricular).\\par\\par "
              "\\cf0\\cf0\\par\\par }")},
     });
+    // clang-format on
 }
 
 // Each incomplete choice stops with its message, in the order the findings are written; nothing
 // is handed off.
 TEST_F(LaudoTransfontanelaTeste, CincoParadasComSuasMensagens)
 {
+    // clang-format off
     verificarLaudos({
         {"áreas sem local", {{"chbAreasPeriventriculares", "1"}}, QString(), {},
          {"Você marcou a opção \"áreas periventriculares\", mas não especificou nenhum local."}},
@@ -109,6 +112,7 @@ TEST_F(LaudoTransfontanelaTeste, CincoParadasComSuasMensagens)
          {{"chbAreasPeriventriculares", "1"}, {"chbSangueIntraventricular", "1"}}, QString(), {},
          {"Você marcou a opção \"áreas periventriculares\", mas não especificou nenhum local."}},
     });
+    // clang-format on
     // A stop leaves the form as it was.
     EXPECT_TRUE(controle<QCheckBox>("chbSangueIntraventricular")->isChecked());
     EXPECT_TRUE(controle<QCheckBox>("chbAreasPeriventriculares")->isChecked());
@@ -117,6 +121,7 @@ TEST_F(LaudoTransfontanelaTeste, CincoParadasComSuasMensagens)
 TEST_F(LaudoTransfontanelaTeste, ListasColapsosEConclusao)
 {
     const QString sangueLaterais = QStringLiteral("Presença de material hiperecogênico no interior dos ventrículos laterais");
+    // clang-format off
     verificarLaudos({
         {"sangue e dilatação dos dois laterais: dos mesmos, só o grau III",
          {{"chbSangueIntraventricular", "1"}, {"chbSangueIntraventricularVLD", "1"}, {"chbSangueIntraventricularVLE", "1"},
@@ -182,18 +187,22 @@ TEST_F(LaudoTransfontanelaTeste, ListasColapsosEConclusao)
           {"chbSangueIntraventricular", "0"}},
          laudo({kFossa, kLinhaMedia, kMassas}, {kNormal})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTransfontanelaTeste, UnidadesETextoDigitadoEscapado)
 {
     // Millimetres (the general default): 5 mm is 0,5 cm.
+    // clang-format off
     verificarLaudos({{"cisto de 5 mm",
                       {{"chbCistosPeriventriculares", "1"}, {"nudCistosPeriventricularesTamanhoMaximo", "5"},
                        {"chbCistosPeriventricularesVDCorpo", "1"}},
                       comAchados({QStringLiteral("Cisto subependimário de 0,5 cm junto ao corpo do ventrículo lateral direito.")}, {kCisto})}});
+    // clang-format on
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
     aplicado = false;
     form->FormPaint();
+    // clang-format off
     verificarLaudos({
         {"cisto de 1,2 cm",
          {{"chbCistosPeriventriculares", "1"}, {"nudCistosPeriventricularesTamanhoMaximo", "1,2"}, {"chbCistosPeriventricularesVDCorpo", "1"}},
@@ -209,15 +218,18 @@ TEST_F(LaudoTransfontanelaTeste, UnidadesETextoDigitadoEscapado)
                 QStringLiteral("Área heterogênica\\'7d mal delimitada na região temporal esquerda."), kFossa, kLinhaMedia, kMassas},
                {kGrauIV})},
     });
+    // clang-format on
 }
 
 TEST_F(LaudoTransfontanelaTeste, ConfiguracoesDoLaudo)
 {
     // Title off, no blank line, another order, a rest-normal sentence and a typed conclusion.
+    // clang-format off
     ASSERT_NO_FATAL_FAILURE(gravarNaSecao(Secao_ConfiguracoesTransfontanela(), {
         {&IncluirTituloUSTransfontanela, "True"}, {&SaltarLinhasTransfontanela, "false"},
         {&Ordem_dos_Paragrafos_USTransfontanela, "massas_ou_coleções*ventrículos*parênquima*fossa_posterior*linha_média"},
         {&ConfigFraseDemaisAchadosNormaisTransfontanela, "Demais estruturas normais."}, {&ConclusaoPreferidaHemorragiaGrauII, "Grau {II}."}}));
+    // clang-format on
     aplicado = false;
     form->FormPaint();
     verificarLaudos({

@@ -29,6 +29,7 @@ TEST_F(ControlesTeste, CaixaNormalMarcadaNaoSeDesmarcaComOMouse)
 TEST_F(ControlesTeste, ApagarEmCampoZeradoSelecionaOTexto)
 {
     struct Caso { QString texto; int tecla; bool seleciona; };
+    // clang-format off
     const QList<Caso> casos = {
         {QStringLiteral("0"), Qt::Key_Delete, true},
         {QStringLiteral("0,0"), Qt::Key_Backspace, true},
@@ -36,6 +37,7 @@ TEST_F(ControlesTeste, ApagarEmCampoZeradoSelecionaOTexto)
         {QStringLiteral("0,5"), Qt::Key_Delete, false},
         {QStringLiteral("0"), Qt::Key_0, false},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         QLineEdit campo;
         campo.setText(c.texto);

@@ -37,8 +37,10 @@ TEST_F(MouseTeste, MovimentoPixelAPixelDiagonalDepoisReto)
     janela.pontos.clear();
 
     Move_Mouse_Para_Posicao(origem.x() + 3, origem.y() - 1);
+    // clang-format off
     EXPECT_EQ(janela.pontos, QList<QPoint>({origem + QPoint(1, -1), origem + QPoint(2, -1), origem + QPoint(3, -1),
                                             origem + QPoint(3, -1)}));
+    // clang-format on
     EXPECT_EQ(Mouse::posicao(), origem + QPoint(3, -1));
 
     janela.pontos.clear();

@@ -83,6 +83,7 @@ protected:
         Configuracoes::publicar();
     }
 
+    // clang-format off
     void publicarVersao(const QByteArray &texto) { servidor.definir(QStringLiteral("/downloads/velmora_us_version.txt"), ok(texto)); }
     QByteArray publicarInstalador(const QString &versao, bool somaCerta = true)
     {
@@ -114,6 +115,7 @@ protected:
     bool existe(const QString &nome) const { return QFileInfo::exists(caminho(nome)); }
 
     ServidorHttpDeTeste servidor;
+    // clang-format on
     QList<std::pair<QString, QString>> avisos;
     QStringList baloes;
 };
@@ -133,11 +135,13 @@ TEST_F(AtualizacoesTeste, VersaoNovaAvisaEBaixaInstaladorComSoma)
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), instalador);
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb.MD5")), md5De(instalador) + "\r\n");
     EXPECT_EQ(lerArquivo(QStringLiteral("velmora_us_version.txt")), QByteArray("3.0.0.1\r\n3.2.0.118\r\n"));
+    // clang-format off
     EXPECT_EQ(log(), QStringList({QStringLiteral("Ultima_versao = 3.2.0.118, Versao_atual = 3.2.0.117."),
                                   QStringLiteral("Iniciou serviço de busca automática de atualizações."),
                                   QStringLiteral("Flag de atualização recente AUSENTE, prosseguindo....."),
                                   QStringLiteral("Ultima_versao = 3.2.0.118, Versao_atual = 3.2.0.117."),
                                   QStringLiteral("Download do instalador novo bem sucedido.")}));
+    // clang-format on
     // The version text twice (notice and download), the checksum before the installer.
     EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/velmora_us_version.txt")), 2);
     const auto pedidos = servidor.pedidos();
@@ -178,10 +182,12 @@ TEST_F(AtualizacoesTeste, SinalDeAtualizacaoRecenteImpedeODownload)
         executar(QStringLiteral("3.2.0.117"), false);
         QFile::remove(caminho(QString::fromLatin1(sinal)));
     }
+    // clang-format off
     EXPECT_EQ(log(), QStringList({QStringLiteral("Iniciou serviço de busca automática de atualizações."),
                                   QStringLiteral("Flag de atualização recente PRESENTE, abortando download de versão nova.."),
                                   QStringLiteral("Iniciou serviço de busca automática de atualizações."),
                                   QStringLiteral("Flag de atualização recente PRESENTE, abortando download de versão nova..")}));
+    // clang-format on
     EXPECT_TRUE(servidor.pedidos().isEmpty());
 }
 
@@ -419,8 +425,10 @@ TEST_F(JanelaDeAtualizacoesTeste, SimBaixaOInstaladorComBarraDeProgresso)
 
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), instalador);
     EXPECT_TRUE(existe(QStringLiteral("Instala_Velmora_US.deb.MD5")));
+    // clang-format off
     EXPECT_TRUE(std::any_of(valores.begin(), valores.end(), [](int v) { return v > 0 && v < 1000; }))
         << "a barra mostrou o download em andamento";
+    // clang-format on
     EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end())) << "só o instalador move a barra";
     EXPECT_EQ(janela->pbDownload->value(), 1000);
     EXPECT_EQ(dialogos->textos().last(),

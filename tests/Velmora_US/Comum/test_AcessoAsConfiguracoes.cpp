@@ -36,6 +36,7 @@ TEST_F(AcessoTeste, RestricaoDoMenuDeConfiguracoes)
     };
     const QString soAdmins = QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
     const QString soVelmora = QStringLiteral("Este menu só pode ser acessado por um administrador do sistema (root ou membro dos grupos sudo ou wheel) com o username VELMORA. Usuário atual: ");
+    // clang-format off
     const QList<Caso> casos = {
         {"false", "false", false, QStringLiteral("ana"), QString()},
         {"true", "false", false, QStringLiteral("ana"), soAdmins},
@@ -50,6 +51,7 @@ TEST_F(AcessoTeste, RestricaoDoMenuDeConfiguracoes)
         {"true", "true", true, QStringLiteral("ana"), soVelmora + QStringLiteral("ANA, Administrador? SIM")},
         {"true", "true", true, QStringLiteral("velmora"), QString()},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         RestringirConfiguracoesAosAdminstradores = QLatin1String(c.admins);
         RestringirConfiguracoesAoUsuarioVelmora = QLatin1String(c.velmora);

@@ -221,6 +221,7 @@ TEST_F(ConfiguracoesTeste, ChaveAposentadaSoLigaAAtualizacaoLocalComTrueExato)
         const char *local;
         const char *esperado;
     };
+    // clang-format off
     const Caso casos[] = {
         {"true", "false", "true"},
         {"deprecated", "false", "false"},
@@ -228,6 +229,7 @@ TEST_F(ConfiguracoesTeste, ChaveAposentadaSoLigaAAtualizacaoLocalComTrueExato)
         {"false", "true", "true"},
         {nullptr, "true", "true"},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         pastaVazia();
         if (c.aposentada) {
@@ -306,6 +308,7 @@ TEST_F(ConfiguracoesTeste, ValoresDerivados)
         int volumes, esplenico, reinicializacao;
         const char *titulo, *texto;
     };
+    // clang-format off
     const Caso casos[] = {
         {"cm", "false", "false", 1.0, 1, 1, 1, "\\ql", "\\ql"},
         {"CM", "nao", "", 10.0, 1000, 100, 10, "\\qc", "\\qj"},
@@ -313,6 +316,7 @@ TEST_F(ConfiguracoesTeste, ValoresDerivados)
         {"mm", "true", "false", 10.0, 1000, 100, 10, "\\qc", "\\ql"},
         {" cm", "false ", "nao", 1.0, 1, 1, 1, "\\ql", "\\qj"},  // the INI reader drops blanks around a value
     };
+    // clang-format on
     for (const Caso &c : casos) {
         pastaVazia();
         gravarArquivo(QStringLiteral("Velmora_US.ini"),
@@ -504,6 +508,7 @@ TEST_F(ConfiguracoesTeste, ValoresQueQuebrariamORtfDoLaudoSaoRecusadosNaLeitura)
         const char *valor;
         bool aceito;
     };
+    // clang-format off
     const Caso casos[] = {
         {Chave::NomeDaFonte, "Arial;}}}}}}", false},
         {Chave::NomeDaFonte, "Arial\\b", false},
@@ -517,6 +522,7 @@ TEST_F(ConfiguracoesTeste, ValoresQueQuebrariamORtfDoLaudoSaoRecusadosNaLeitura)
         {Chave::EspacamentoEntreLinhas, "480", true},
         {Chave::EspacamentoEntreLinhas, "-240", true},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         pastaVazia();
         const auto &i = Configuracoes::item(c.chave);

@@ -116,7 +116,7 @@ protected:
         }
         ::fsync(fd);
         ::close(fd);
-        struct statvfs sv {};
+        struct statvfs sv = {};
         ASSERT_EQ(::statvfs(QFile::encodeName(pasta()).constData(), &sv), 0);
         ASSERT_EQ(sv.f_bavail, 0u) << "the file system is full";
     }
@@ -185,6 +185,7 @@ TEST_F(DiscoCheio, CadaEscritorInformaAFalhaEMantemOArquivoAnterior)
         const char *nome;
         std::function<Resultado()> gravar;
     };
+    // clang-format off
     const QList<Escritor> escritores = {
         {"report saved as RTF",
          [&] {
@@ -250,6 +251,7 @@ TEST_F(DiscoCheio, CadaEscritorInformaAFalhaEMantemOArquivoAnterior)
              return peloRetorno(ok, e);
          }},
     };
+    // clang-format on
     for (const Escritor &w : escritores) {
         dialogos->limpar();
         const Resultado r = w.gravar();

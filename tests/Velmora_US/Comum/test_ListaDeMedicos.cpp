@@ -17,8 +17,10 @@ TEST_F(ListaDeMedicosTeste, LeTodasAsLinhasEmOrdemAlfabetica)
     gravarArquivo(QStringLiteral("medicos.dat"), QByteArray("Dr. Z\xE9 Melo, CRM 2\r\n\r\nDra. \xC1urea Lima\r\ndr. carlos"));
     QStringList medicos;
     ASSERT_TRUE(TListaDeMedicos::ler(&medicos));
+    // clang-format off
     EXPECT_EQ(medicos, (QStringList{QString(), QStringLiteral("dr. carlos"), QStringLiteral("Dr. Zé Melo, CRM 2"),
                                     QStringLiteral("Dra. Áurea Lima")}));
+    // clang-format on
     QFile::remove(caminho(QStringLiteral("medicos.dat")));
     ASSERT_TRUE(TListaDeMedicos::ler(&medicos));
     EXPECT_TRUE(medicos.isEmpty());
@@ -68,6 +70,7 @@ TEST(ListaDeMedicosEmEdicao, SelecaoSempreValida)
 
 TEST(ListaDeMedicosEmEdicao, SelecaoGuardada)
 {
+    // clang-format off
     const std::tuple<QStringList, const char *, int> casos[] = {
         {{QStringLiteral("Ana")}, "-1", 0},   // a single physician is selected
         {{QStringLiteral("Ana"), QStringLiteral("Bia")}, "-1", -1},
@@ -76,6 +79,7 @@ TEST(ListaDeMedicosEmEdicao, SelecaoGuardada)
         {{QStringLiteral("Ana")}, "x", 0},
         {{}, "0", -1},
     };
+    // clang-format on
     for (const auto &[medicos, guardado, esperado] : casos) {
         TListaDeMedicos lista(medicos);
         lista.selecionarGuardado(QLatin1String(guardado));

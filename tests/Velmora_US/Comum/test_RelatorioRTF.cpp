@@ -112,20 +112,24 @@ TEST_F(RelatorioRTFTeste, CorInvalidaViraPretoERegistraSemDeixarOTextoPelaMetade
 TEST_F(RelatorioRTFTeste, InicioDoCorpoEDoTituloPorTamanhoDeFonte)
 {
     EspacamentoEntreLinhas = QStringLiteral("360");
+    // clang-format off
     const QList<std::pair<QString, QString>> corpo = {
         {"9", "\\pard\\sl360\\f0\\fs18 "}, {"10", "\\pard\\sl360\\f0\\fs20 "}, {"11", "\\pard\\sl360\\f0\\fs22 "},
         {"12", "\\pard\\sl360\\f0\\fs24 "}, {"13", "\\pard\\sl360\\f0\\fs26 "}, {"14", "\\pard\\sl360\\f0\\fs28 "},
         {"15", ""}, {"16", ""}, {"8", ""}, {"12,0", ""}, {"", ""},
     };
+    // clang-format on
     for (const auto &[tamanho, esperado] : corpo) {
         TamanhoDaFonte = tamanho;
         EXPECT_EQ(aplicar(&TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Laudo, QStringLiteral("A")), QStringLiteral("A") + esperado)
             << tamanho.toStdString();
     }
+    // clang-format off
     const QList<std::pair<QString, QString>> titulo = {
         {"9", "\\pard\\f1\\fs18 "}, {"10", "\\pard\\f1\\fs20 "}, {"11", "\\pard\\f1\\fs22 "}, {"12", "\\pard\\f1\\fs24 "},
         {"13", "\\pard\\f1\\fs26 "}, {"14", "\\pard\\f1\\fs28 "}, {"16", "\\pard\\f1\\fs32 "}, {"15", ""}, {"18", ""},
     };
+    // clang-format on
     for (const auto &[tamanho, esperado] : titulo) {
         TamanhoDaFonteTitulo = tamanho;
         EXPECT_EQ(aplicar(&TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Titulo, QStringLiteral("A")), QStringLiteral("A") + esperado)
@@ -175,8 +179,10 @@ TEST_F(RelatorioRTFTeste, AssinaturaPelaListaOrdenadaDeMedicos)
                   QByteArray("Dr. Zeca Lima, CRM 3\r\n\r\nDra. \xC1urea Souza, CRM 2\r\ndra. Bia Reis\r\nDr. Abel Neto, CRM 1\r\n"));
     QStringList lista;
     ASSERT_TRUE(TRelatorioRTF::Lista_de_Medicos(&lista));
+    // clang-format off
     EXPECT_EQ(lista, (QStringList{QString(), QStringLiteral("Dr. Abel Neto, CRM 1"), QStringLiteral("Dr. Zeca Lima, CRM 3"),
                                   QStringLiteral("Dra. Áurea Souza, CRM 2"), QStringLiteral("dra. Bia Reis")}));
+    // clang-format on
 
     const QString frase = QStringLiteral("\\par\\par\\qr\\par Médico responsável:  \\b ");
     MedicoSelecionadoIndex = QStringLiteral("2");

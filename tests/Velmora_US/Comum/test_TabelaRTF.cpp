@@ -85,6 +85,7 @@ TEST(TabelaRTF, EquilibradaELidaPeloLeitorDoPrograma)
     const auto t = [](const char *s) { return CelulaRTF::texto(QString::fromUtf8(s)); };
     const auto f = [](const char *s) { return CelulaRTF::frase(QString::fromUtf8(s)); };
     const auto n = [](const char *s) { return CelulaRTF::negrito(QString::fromUtf8(s)); };
+    // clang-format off
     const Caso casos[] = {
         {"velocities, no borders", {2773, 5654, 8536}, B::Sem,
          {{CelulaRTF{}, n("SÍSTOLE"), n("DIÁSTOLE")}, {f("\\b ACC D.\\b0"), t("90"), t("20")}, {f("\\b Relação ACI/ACC D.\\b0"), t("0,7")}},
@@ -100,6 +101,7 @@ TEST(TabelaRTF, EquilibradaELidaPeloLeitorDoPrograma)
          {{"}}x", "{y", "z\\"}, {"{ok}", "a\\", ""}}},
         {"one column, several rows", {3000}, B::Sem, {{t("1")}, {t("2")}, {t("3")}}, {{"1"}, {"2"}, {"3"}}},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         TTabelaRTF tabela(c.limites, c.bordas);
         for (const QList<CelulaRTF> &l : c.linhas)

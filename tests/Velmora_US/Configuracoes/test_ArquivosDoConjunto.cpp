@@ -41,6 +41,7 @@ TEST(ArquivosDoConjuntoTeste, MembrosEmCadaOrdem)
         QList<Membro> (*membros)();
         QStringList esperados;
     };
+    // clang-format off
     const Caso casos[] = {
         {"exportação e importação", &membrosPrincipais,
          lista({"abas.ini", "VELMORA.PRE", "MEDICOS.DAT", "CRANIO.PLD", "PARMOL.PLD",
@@ -57,6 +58,7 @@ TEST(ArquivosDoConjuntoTeste, MembrosEmCadaOrdem)
                 "OBSTN.PLD", "OMBRO.PLD", "PARMOL.PLD", "PENIS.PLD", "PUNHO.PLD", "QUADR.PLD", "TESTI.PLD", "TIREO.PLD", "TORNO.PLD",
                 "MEDICOS.DAT", "frases.FRS"})},
     };
+    // clang-format on
     for (const Caso &c : casos)
         EXPECT_EQ(nomes(c.membros()), c.esperados) << c.ordem;
 }

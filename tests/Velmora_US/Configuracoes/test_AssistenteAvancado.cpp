@@ -228,8 +228,10 @@ TEST_F(AssistenteAvancadoTeste, DiagnosticoDePastasDaRedeEAjuda)
         QFile f(atualizacoes + QLatin1Char('/') + QLatin1String(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // clang-format off
     guardar({{C::ServidorAtualizacoes, atualizacoes}, {C::ServidorConfiguracoes, configuracoes},
              {C::AtualizacaoAutomaticas_de_Configuracoes, QStringLiteral("true")}});
+    // clang-format on
     W::definirSondaDoServico([] { return false; });
     auto linhas = diagnostico();
     EXPECT_EQ(linhas[W::lblTesteAtualizacao01].texto, QStringLiteral("O serviço de atualização automática do Velmora não parece estar em execução."));

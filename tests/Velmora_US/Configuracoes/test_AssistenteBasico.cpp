@@ -16,6 +16,7 @@ using A = TAssistenteBasico;
 
 namespace {
 
+// clang-format off
 const char *const kSecoesComSaltarLinhas[][2] = {
     {"ConfiguracoesAbdome", "SaltarLinhasAbdome"}, {"ConfiguracoesCarotidas", "SaltarLinhasCarotidas"},
     {"ConfiguracoesCotovelos", "SaltarLinhasCotovelo"}, {"ConfiguracoesDopplerArterial", "SaltarLinhasArterial"},
@@ -27,6 +28,7 @@ const char *const kSecoesComSaltarLinhas[][2] = {
     {"ConfiguracoesTesticulos", "SaltarLinhasTesticulos"}, {"ConfiguracoesTireoide", "SaltarLinhasTireoide"},
     {"ConfiguracoesTornozelos", "SaltarLinhasTornozelo"}, {"ConfiguracoesTransfontanela", "SaltarLinhasTransfontanela"},
 };
+// clang-format on
 
 const QByteArray kCabecalho = "{\\rtf1\\ansi Clinica Nova\\par}";
 
@@ -153,6 +155,7 @@ TEST_F(AssistenteBasicoTeste, ConfirmarGravaCadaRespostaNasSuasChavesESoDepoisAp
 
 // The exam keys the wizard has always written, in their order: the skip-lines key of eighteen
 // exams, then the abdomen's and the thyroid's limits.
+// clang-format off
 const char *const kLimitesGravados[][2] = {
     {"ConfiguracoesAbdome", "VolMaxUteroIdadeFertil"}, {"ConfiguracoesAbdome", "VolMaxUteroGesta0"},
     {"ConfiguracoesAbdome", "VolMaxUteroGesta1_2"}, {"ConfiguracoesAbdome", "VolMaxUteroGesta3"},
@@ -165,6 +168,7 @@ const char *const kLimitesGravados[][2] = {
     {"ConfiguracoesTireoide", "VolMaxTireoideMasc"}, {"ConfiguracoesTireoide", "VolMinTireoideFem"},
     {"ConfiguracoesTireoide", "VolMaxTireoideFem"}, {"ConfiguracoesTireoide", "CitarValoresNormaisTireoide"},
 };
+// clang-format on
 
 TEST_F(AssistenteBasicoTeste, GravaNasSecoesDosExamesExatamenteAsChavesDeSempreNaSuaOrdem)
 {
@@ -178,6 +182,7 @@ TEST_F(AssistenteBasicoTeste, GravaNasSecoesDosExamesExatamenteAsChavesDeSempreN
     r.InserirCabecalhosNosLaudos = QStringLiteral("false");
     r.SaltarLinhas = QStringLiteral("true");
     // A value of its own for every limit, each told apart by where it stands in the list.
+    // clang-format off
     QString A::Respostas::*const respostas[] = {
         &A::Respostas::VolMaxUteroIdadeFertil, &A::Respostas::VolMaxUteroGesta0, &A::Respostas::VolMaxUteroGesta1_2,
         &A::Respostas::VolMaxUteroGesta3, &A::Respostas::VolMaxUteroGesta4, &A::Respostas::VolMaxUteroMenopausa,
@@ -187,6 +192,7 @@ TEST_F(AssistenteBasicoTeste, GravaNasSecoesDosExamesExatamenteAsChavesDeSempreN
         &A::Respostas::VolMinTireoideMasc, &A::Respostas::VolMaxTireoideMasc, &A::Respostas::VolMinTireoideFem,
         &A::Respostas::VolMaxTireoideFem, &A::Respostas::CitarValoresNormaisTireoide,
     };
+    // clang-format on
     static_assert(std::size(respostas) == std::size(kLimitesGravados));
     for (size_t i = 0; i < std::size(respostas); ++i)
         r.*respostas[i] = QStringLiteral("v%1").arg(i + 1);
@@ -368,6 +374,7 @@ TEST(AssistenteBasicoPrevias, TextosDasPrevias)
     EXPECT_EQ(A::textoDaPreviaDoTitulo(true), QStringLiteral("ULTRASSONOGRAFIA DO ABDOME"));
     EXPECT_EQ(A::textoDaPreviaDoTitulo(false), QStringLiteral("Ultrassonografia do Abdome"));
 
+    // clang-format off
     const std::tuple<const char *, bool, bool, const char *> conclusoes[] = {
         {"Conclusão", true, true, "CONCLUSÃO:"},
         {"Impressão Diagnóstica", true, false, "Impressão diagnóstica:"},
@@ -375,6 +382,7 @@ TEST(AssistenteBasicoPrevias, TextosDasPrevias)
         {"hipótese: diagnóstica", false, true, "HIPÓTESE DIAGNÓSTICA"},
         {"Hipótese:", true, false, "Hipótese:"},
     };
+    // clang-format on
     for (const auto &[escolha, doisPontos, maiusculas, previa] : conclusoes)
         EXPECT_EQ(A::textoDaPreviaDaConclusao(QString::fromUtf8(escolha), doisPontos, maiusculas), QString::fromUtf8(previa)) << escolha;
 }

@@ -49,12 +49,14 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoPeloMenuPassaPorCadaPaginaEGrava
 {
     ASSERT_TRUE(Configuracoes::gravar({{C::TamanhoDaFonteTitulo, QStringLiteral("13")}}));
     Configuracoes::Le_Configuracoes_do_Arquivo_INI();
+    // clang-format off
     const QStringList esperadas = {
         QStringLiteral("tpInicio"), QStringLiteral("tpModoDeUsoPadrao"), QStringLiteral("tpFormatacaoDoTitulo"),
         QStringLiteral("tpFormatacaoDoLaudo"), QStringLiteral("tpFormatacaoDaConclusao"), QStringLiteral("tpCabecalhoDosLaudos"),
         QStringLiteral("tpUnidades"), QStringLiteral("tpTerminologiaEcogenicidade"), QStringLiteral("tpValoresPadraoUteroeOvarios"),
         QStringLiteral("tpValoresPadraoProstata"), QStringLiteral("tpValoresPadraoTireoide"), QStringLiteral("tpConclusao"),
     };
+    // clang-format on
     QStringList vistas;
     dialogos->responder(Dialogos::mrYes);
     abrir<TFormAssistenteDeConfiguracoesUS>(QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS,
@@ -133,8 +135,10 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoNaPrimeiraExecucao)
     // "não exiba esse assistente novamente": the message, then the settings file with one empty line.
     espera = quandoAbrirJanela<Assistente>([](Assistente *a) { a->chbNaoExibirAssistenteNovamente->click(); });
     Exibe_Assistente_Basico(A::Abertura::PrimeiraExecucao);
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Você pode acessar este assistente novamente usando o menu "
                                                              "\"Configurações > Assistente de configurações básicas\"")});
+    // clang-format on
     EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("\r\n"));
 
     // From the tutorial button: the same first page without the box.
@@ -152,8 +156,10 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoNaPrimeiraExecucao)
     dialogos->responder(Dialogos::mrNo);
     dialogos->responder(Dialogos::mrYes);
     EXPECT_TRUE(TComandos::executar(QStringLiteral("btnAbreTutorial")));
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), (QStringList{QStringLiteral("Deseja fechar a janela sem gravar as modificações efetuadas?"),
                                                QStringLiteral("Deseja fechar a janela sem gravar as modificações efetuadas?")}));
+    // clang-format on
 }
 
 TEST_F(AssistentesJanelasTeste, AssistenteBasicoComModeloGravaOCabecalho)
@@ -267,9 +273,11 @@ TEST_F(AssistentesJanelasTeste, AssistenteAvancadoGravaEDiagnostico)
         j->ajudaDaLinha(W::lblTesteAtualizacao02);
         j->btAvancar->click();   // "Finalizar"
     });
+    // clang-format off
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("tpInicio"), QStringLiteral("tpAtualizacaoViaRedeOuInternet"),
                                    QStringLiteral("tpAtualizarConfiguracoes"), QStringLiteral("tpRestricoesDeAcesso"),
                                    QStringLiteral("tpResumo"), QStringLiteral("tpConclusao"), QStringLiteral("tpDiagnostico")}));
+    // clang-format on
     EXPECT_EQ(noArquivo(C::ServidorAtualizacoes), QStringLiteral("/mnt/velmora/updates"));
     EXPECT_EQ(noArquivo(C::RestringirConfiguracoesAosAdminstradores), QStringLiteral("true"));
     const Dialogos::Mensagem ajuda = dialogos->perguntas().last();

@@ -34,10 +34,12 @@ protected:
 
 TEST(CaminhoDeRede, FormasAceitas)
 {
+    // clang-format off
     const std::pair<const char *, bool> casos[] = {
         {"\\\\SERVIDOR\\Velmora\\Configs", true}, {"C:\\Velmora", true}, {"/mnt/servidor/velmora", true},
         {"\\Velmora", false}, {"Velmora\\Configs", false}, {"C:/Velmora", false}, {"servidor:/velmora", false},
     };
+    // clang-format on
     for (const auto &[pasta, aceita] : casos)
         EXPECT_EQ(Configuracoes::pastaDeRedeValida(QString::fromLatin1(pasta)), aceita) << pasta;
 }
@@ -196,7 +198,9 @@ TEST_F(ConfigAvancadasTeste, SoAdministradorAbre)
     AcessoAsConfiguracoes::definirIdentidade([] { return AcessoAsConfiguracoes::Identidade{false, QStringLiteral("ana")}; });
     EXPECT_FALSE(TComandos::executar(QStringLiteral("ConfiguraesAvanadas1")));
     EXPECT_EQ(FormConfigAvancadas, nullptr);
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral(
                                       "As configurações avançadas só podem ser acessadas por administradores do sistema (root ou "
                                       "membros dos grupos sudo ou wheel).")});
+    // clang-format on
 }

@@ -97,8 +97,10 @@ TEST_F(ConfigEditorNovoTeste, AbrirEFecharSemMexerNaoPerguntaNemGrava)
 TEST_F(ConfigEditorNovoTeste, GravarEscreveModeloMedicosEConfiguracoes)
 {
     gravarArquivo(QStringLiteral("MEDICOS.DAT"), QByteArray("Dra. \xC1urea Lima, CRM 1\r\n"));
+    // clang-format off
     guardar({{C::FormatoNomeDoArquivoDeLaudo, QStringLiteral("titulo_data")}, {C::OrganizacaoDePastas, QStringLiteral("2")},
              {C::FormatoDeArquivoDosLaudos, QStringLiteral("pdf_e_docx")}, {C::ExibirPreviaDeImpressao, QStringLiteral("false")}});
+    // clang-format on
     dialogos->responder(Dialogos::mrYes);
     abrir([this](TFormConfigNovoEditor *j) {
         // One physician and no selection stored: that one is selected.
@@ -320,6 +322,7 @@ TEST_F(ConfigEditorNovoTeste, ArquivoIlegivelAvisadoEMantidoAteSerAlterado)
         std::function<void(TFormConfigNovoEditor *)> alterar;
         QByteArray gravado;   // part of the new file
     };
+    // clang-format off
     const Caso casos[] = {
         {"VELMORA.PRE", [this](const QString &) { gravarArquivo(QStringLiteral("VELMORA.PRE"), QByteArray("\x01\x00PRE", 5)); },
          [](TFormConfigNovoEditor *j) { j->WPRichTextConfigEditor->WPRichText->insertPlainText(QStringLiteral("Clínica Nova")); },
@@ -332,6 +335,7 @@ TEST_F(ConfigEditorNovoTeste, ArquivoIlegivelAvisadoEMantidoAteSerAlterado)
          },
          "Dr. Novo\r\n"},
     };
+    // clang-format on
     const auto guardados = [this] { return QDir(pasta()).entryList({QStringLiteral("*.danificado")}, QDir::Files | QDir::System); };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.arquivo);

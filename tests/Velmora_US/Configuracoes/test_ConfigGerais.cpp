@@ -49,6 +49,7 @@ protected:
 };
 
 // Every key the window writes: the 34 of "ConfiguracoesGerais" and the two local switches.
+// clang-format off
 const C kChavesDaJanela[] = {
     C::NomeDaFonte, C::EspacamentoEntreLinhas, C::TamanhoDaFonte, C::NomeDaFonteTitulo, C::TamanhoDaFonteTitulo,
     C::ConclusaoPreferida, C::ConclusaoMaiusculas, C::ConclusaoNegrito, C::TextoDaConclusaoEmNegrito,
@@ -60,6 +61,7 @@ const C kChavesDaJanela[] = {
     C::UsarRTFLineAoInvesDePar, C::Inserir_Tags_no_Laudo, C::CopiarEmHTML, C::CodificacaoHTML,
     C::VelmoraEmModoParalelo, C::TextoJustificado, C::LembrarTamanhoDaJanela, C::Imprimir_com_modo_alternativo,
 };
+// clang-format on
 
 TEST_F(ConfigGeraisTeste, AbrirEFecharSemMexerNaoPerguntaNemGrava)
 {
@@ -88,6 +90,7 @@ TEST_F(ConfigGeraisTeste, CadaControleDevolveOValorDaSuaChave)
 {
     const QString fonte = outraFonte();
     ASSERT_FALSE(fonte.isEmpty());
+    // clang-format off
     const QList<std::pair<C, QString>> valores = {
         {C::NomeDaFonte, fonte}, {C::EspacamentoEntreLinhas, QStringLiteral("480")}, {C::TamanhoDaFonte, QStringLiteral("9")},
         {C::NomeDaFonteTitulo, fonte}, {C::TamanhoDaFonteTitulo, QStringLiteral("16")},
@@ -108,6 +111,7 @@ TEST_F(ConfigGeraisTeste, CadaControleDevolveOValorDaSuaChave)
         {C::TextoJustificado, QStringLiteral("false")}, {C::LembrarTamanhoDaJanela, QStringLiteral("false")},
         {C::Imprimir_com_modo_alternativo, QStringLiteral("true")},
     };
+    // clang-format on
     guardar(valores);
     dialogos->responder(Dialogos::mrYes);
     abrir([&](TFormConfigGerais *j) {
@@ -230,12 +234,14 @@ TEST_F(ConfigGeraisTeste, CoresEFonteGravadasChegamAoLaudo)
 
 TEST_F(ConfigGeraisTeste, ValoresForaDaListaEEntradasLivres)
 {
+    // clang-format off
     guardar({{C::EspacamentoEntreLinhas, QStringLiteral("240")}, {C::TamanhoDaFonte, QStringLiteral("13")},
              {C::TamanhoDaFonteTitulo, QStringLiteral("13")}, {C::NomeDaFonte, QStringLiteral("Fonte Que Nao Existe")},
              {C::NomeDaFonteTitulo, QStringLiteral("Times New Roman")},
              {C::ConclusaoPreferida, QStringLiteral("Parecer")}, {C::TerminologiaPreferidaEcogenicidade, QStringLiteral("outra")},
              {C::CodificacaoHTML, QStringLiteral("UTF-16")}, {C::CorDoLaudoEmRGB, QStringLiteral("azul")},
              {C::CorDoTituloEmRGB, QStringLiteral("-16777201")}});
+    // clang-format on
     dialogos->responder(Dialogos::mrYes);
     abrir([](TFormConfigGerais *j) {
         EXPECT_EQ(j->cbEspacamentoEntreLinhas->currentText(), QStringLiteral("1,00 pt"));
@@ -268,10 +274,12 @@ TEST_F(ConfigGeraisTeste, ValoresForaDaListaEEntradasLivres)
 
 TEST_F(ConfigGeraisTeste, ResetarEGravarEscreveOsPadroes)
 {
+    // clang-format off
     guardar({{C::TamanhoDaFonte, QStringLiteral("9")}, {C::CorDoLaudoEmRGB, QStringLiteral("255")},
              {C::ConclusaoPreferida, QStringLiteral("Parecer")}, {C::CopiarEmHTML, QStringLiteral("true")},
              {C::CodificacaoHTML, QStringLiteral("Ansi")}, {C::LembrarTamanhoDaJanela, QStringLiteral("false")},
              {C::Imprimir_com_modo_alternativo, QStringLiteral("true")}, {C::VelmoraEmModoParalelo, QStringLiteral("false")}});
+    // clang-format on
     dialogos->responder(Dialogos::mrYes);
     abrir([](TFormConfigGerais *j) {
         j->btResetarConfiguracoesGerais->click();

@@ -51,11 +51,13 @@ protected:
 
 TEST_F(ConfigInternetTeste, ProxyManualEhMostradoEGravadoComCredenciaisCifradas)
 {
+    // clang-format off
     guardar({{C::Usar_Servidor_Proxy, QStringLiteral("true")}, {C::EnderecoDoServidorProxy, QStringLiteral("proxy.clinica")},
              {C::Porta_do_Servidor_Proxy, QStringLiteral("3128")}, {C::TipoDeProxy, QStringLiteral("SOCKS5 Firewall")},
              {C::UsuarioDoServidorProxy, QString()},
              {C::Usuario_Do_Servidor_Proxy, Configuracoes::cifrarCredencial(QStringLiteral("ana"))},
              {C::Senha_Do_Servidor_Proxy, Configuracoes::cifrarCredencial(QStringLiteral("s3nh@"))}});
+    // clang-format on
     dialogos->responder(Dialogos::mrYes);
     abrir([](TFormConfigInternet *j) {
         EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Configurações de acesso à Internet"));
@@ -85,17 +87,21 @@ TEST_F(ConfigInternetTeste, ProxyManualEhMostradoEGravadoComCredenciaisCifradas)
     QStringList chaves;
     for (const QString &linha : ini.mid(secao).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1))
         chaves.append(linha.section(QLatin1Char('='), 0, 0));
+    // clang-format off
     EXPECT_EQ(chaves, (QStringList{QStringLiteral("Usar_Servidor_Proxy"), QStringLiteral("EnderecoDoServidorProxy"),
                                    QStringLiteral("Porta_do_Servidor_Proxy"), QStringLiteral("TipoDeProxy"),
                                    QStringLiteral("UsuarioDoServidorProxy"), QStringLiteral("Usuario_Do_Servidor_Proxy"),
                                    QStringLiteral("Senha_Do_Servidor_Proxy"), QStringLiteral("SenhaDoServidorProxy")}))
         << "keys already in the file keep their lines";
+    // clang-format on
 }
 
 TEST_F(ConfigInternetTeste, SemProxyGravaTudoVazioEAsFormasAntigasSaoApagadas)
 {
+    // clang-format off
     guardar({{C::Usar_Servidor_Proxy, QStringLiteral("true")}, {C::EnderecoDoServidorProxy, QStringLiteral("proxy.clinica")},
              {C::UsuarioDoServidorProxy, QStringLiteral("forma antiga")}, {C::SenhaDoServidorProxy, QStringLiteral("forma antiga")}});
+    // clang-format on
     dialogos->responder(Dialogos::mrYes);
     abrir([](TFormConfigInternet *j) {
         j->edtUsuarioDoServidorProxy->setText(QStringLiteral("ana"));

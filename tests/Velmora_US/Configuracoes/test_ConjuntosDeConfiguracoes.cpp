@@ -45,6 +45,7 @@ TEST_F(ConjuntosTeste, AsTresPerguntasDoConjuntoComSuasCaixasDeMarcacao)
         QList<Marcacao> marcacoes;
         const char *cancelada;   // the box after cancelling, if any
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"Exportarconfiguraes1", mrCancel,
          "Na janela que se abrirá a seguir, selecione um local para armazenar as suas configurações atuais",
@@ -61,6 +62,7 @@ TEST_F(ConjuntosTeste, AsTresPerguntasDoConjuntoComSuasCaixasDeMarcacao)
         {"Resetarconfiguraes1", mrNo, "Esse procedimento irá resetar todas as configurações usadas pelo programa. Confirma?",
          "Confirmação", "Sim", "Não", {75, 150, 350, 115}, {{"Resetar também o banco de frases", 45, true}}, nullptr},
     };
+    // clang-format on
     escreverConjunto();
     const auto antes = retrato(pasta());
     for (const Caso &c : casos) {
@@ -296,6 +298,7 @@ TEST_F(ConjuntosTeste, ImportacaoQueMudaConfiguracoesProtegidasPedeUmAdministrad
         const char *arquivo, *conteudo;
         const char *chave;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"Velmora_US.ini", "[ConfiguracoesAvancadas]\r\nServidorAtualizacoes=\\\\OUTRO\\Updates\r\n", "ServidorAtualizacoes"},
         {"Velmora_US.ini", "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=/mnt/central\r\n", "ServidorConfiguracoes"},
@@ -306,6 +309,7 @@ TEST_F(ConjuntosTeste, ImportacaoQueMudaConfiguracoesProtegidasPedeUmAdministrad
         {"Velmora_US_update.ini", "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=false\r\n",
          "AtivarAtualizacoesAutomaticas_do_Aplicativo"},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.chave);
         QDir(pasta()).removeRecursively();
@@ -461,6 +465,7 @@ TEST_F(ConjuntosTeste, ExportacaoDeArquivosUnicos)
     struct Caso {
         const char *comando, *introducao, *titulo, *filtro, *extensao, *nome, *falha;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"Exportarbancodefrases1",
          "Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o banco de frases atual.",
@@ -476,6 +481,7 @@ TEST_F(ConjuntosTeste, ExportacaoDeArquivosUnicos)
          "Escolha o local onde será gravado o arquivo:", "Arquivo de log (*.LOG *.log);;Todos os formatos (*)", "LOG",
          "VELMORA_LOG.LOG", "Não foi possível exportar o arquivo de log."},
     };
+    // clang-format on
     Alimenta_Log(QStringLiteral("uma linha do log"));
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.comando);
@@ -622,10 +628,12 @@ TEST_F(ConjuntosTeste, QualquerGravacaoQueMudaUmaConfiguracaoProtegidaFicaNoLog)
 {
     // As the advanced settings window and wizard write them.
     using Configuracoes::Chave;
+    // clang-format off
     ASSERT_TRUE(Configuracoes::gravar({{Chave::ServidorAtualizacoes, QStringLiteral("/mnt/updates")},
                                              {Chave::ServidorConfiguracoes, QString()},
                                              {Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo, QStringLiteral("false")},
                                              {Chave::NomeDaFonte, QStringLiteral("Arial")}}));
+    // clang-format on
     EXPECT_TRUE(log().contains(QStringLiteral("Configuração alterada: ServidorAtualizacoes: \"\" -> \"/mnt/updates\"")));
     EXPECT_TRUE(log().contains(QStringLiteral("Configuração alterada: AtivarAtualizacoesAutomaticas_do_Aplicativo: \"true\" -> \"false\"")));
     EXPECT_FALSE(log().contains(QStringLiteral("ServidorConfiguracoes")));   // written, but not changed
@@ -647,7 +655,7 @@ TEST_F(ConjuntosTeste, UmFifoNoLugarDeUmMembroEhGuardadoSemBloquear)
     ASSERT_TRUE(substituicao.executar(&erro)) << erro.toStdString();
     EXPECT_TRUE(QFileInfo(alvo).isFile());
     EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Abas]\r\n"));
-    struct stat guardado {};
+    struct stat guardado = {};
     ASSERT_EQ(::lstat(QFile::encodeName(copias.caminho() + QStringLiteral("/abas.ini")).constData(), &guardado), 0);
     EXPECT_TRUE(S_ISFIFO(guardado.st_mode));
 }
@@ -732,8 +740,10 @@ TEST_F(ConjuntosTeste, ConjuntoHostilEhRecusadoNomeandoCadaMembroRecusadoENadaEn
     dialogos->responderMarcacoes({false, true, true});
     dialogos->responderArquivo(segunda);
     EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
+    // clang-format off
     EXPECT_EQ(dialogos->textos().mid(1, 2), (QStringList{QStringLiteral("Configurações importadas com êxito."),
                                                          QStringLiteral("Não foi possível importar as referências rápidas.")}));
+    // clang-format on
     EXPECT_TRUE(ultimaCaixa().startsWith(QStringLiteral("Não foi possível importar as máscaras de laudo.\r\n\r\nMascaras/Zeros.RTF: recusado (")))
         << ultimaCaixa().toStdString();
     EXPECT_FALSE(ultimaCaixa().contains(QStringLiteral("Boa.RTF")));
@@ -780,9 +790,11 @@ TEST_F(ConjuntosTeste, ImportacaoMortaEmCadaOperacaoDeArquivoFicaInteiraVelhaOuI
     };
     const auto partida = [&] {
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        // clang-format off
         EXPECT_TRUE(QDir(pasta()).entryList({QStringLiteral(".importacao-*"), QStringLiteral("*.TMP"), QStringLiteral(".substituicao*")},
                                             QDir::AllEntries | QDir::Hidden | QDir::System)
                         .isEmpty());
+        // clang-format on
     };
     using Retrato = QMap<QString, QByteArray>;
     const int n = Conferir_Inteiro_em_Cada_Morte<Retrato>(
@@ -799,11 +811,13 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDanificadoOuForaDaPastaNaoMexeEmNada)
     const QString alheio = fora(QStringLiteral("alheia")) + QStringLiteral("/segredo");
     gravar(alheio, "de outra conta");
     const QByteArray resumo = QCryptographicHash::hash("de outra conta", QCryptographicHash::Sha256).toHex();
+    // clang-format off
     const QList<QByteArray> diarios = {
         "VELMORA-SUBSTITUICAO 1\ncopias\t\nsubstituir\t" + QUrl::toPercentEncoding(pasta() + "x") + "\tABDOM.PLD\t",   // cut short
         "VELMORA-SUBSTITUICAO 1\ncopias\t\nsubstituir\t" + QUrl::toPercentEncoding(alheio) + "\tABDOM.PLD\t" + resumo + "\nfim\n",
         "VELMORA-SUBSTITUICAO 1\ncopias\t\nremover\t\t..%2F..%2Fsegredo\t\nfim\n",
     };
+    // clang-format on
     for (const QByteArray &diario : diarios) {
         gravarArquivo(ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario(), diario);
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
@@ -816,10 +830,12 @@ TEST_F(ConjuntosTeste, TrocaDasMascarasComoUmTodoMortaEmCadaOperacaoTerminaIntei
 {
     // As the central refresh replaces the masks: every local one removed, the new ones put in,
     // one name ("Abdome.RTF") in both.
+    // clang-format off
     const QMap<QString, QByteArray> velhas = {{QStringLiteral("Abdome.RTF"), rtf("abdome velho")},
                                                {QStringLiteral("Tireoide.RTF"), rtf("tireoide velha")}};
     const QMap<QString, QByteArray> novas = {{QStringLiteral("Abdome.RTF"), rtf("abdome novo")},
                                               {QStringLiteral("Mamas.RTF"), rtf("mamas novas")}};
+    // clang-format on
     const auto mascaras = [&] {
         QMap<QString, QByteArray> r;
         for (const QFileInfo &e : QDir(caminho(QStringLiteral("Mascaras"))).entryInfoList({QStringLiteral("*.RTF")}, QDir::Files))

@@ -72,6 +72,7 @@ TEST(ColagemNoEditorTeste, ColarNaoAbreArquivosNomeadosESoTrazAsImagensQueOTexto
         const char *nome;
         QString formato, conteudo;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"html", QStringLiteral("text/html"),
          QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1\"></head><body>"
@@ -84,6 +85,7 @@ TEST(ColagemNoEditorTeste, ColarNaoAbreArquivosNomeadosESoTrazAsImagensQueOTexto
         {"markdown", QStringLiteral("text/markdown"),
          QStringLiteral("antes ![a](%1) ![b](%2) ![c](%3) depois\n").arg(urlFila.toString(), urlFigura.toString(), dataUrl)},
     };
+    // clang-format on
     // A writer waits on the FIFO: a reader that opened it would otherwise wait for ever. Each
     // reader it meets gets a byte and the end of the file, and is counted.
     std::atomic<bool> liberando{false};

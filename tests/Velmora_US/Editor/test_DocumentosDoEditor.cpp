@@ -155,6 +155,7 @@ TEST_F(DocumentosDoEditorTeste, SalvarLogoAoIniciarAgeComoSalvarComo)
 
 TEST_F(DocumentosDoEditorTeste, NomesDosLaudos)
 {
+    // clang-format off
     const struct {
         const char *formato;
         const char *identificador;
@@ -170,6 +171,7 @@ TEST_F(DocumentosDoEditorTeste, NomesDosLaudos)
         {"outro", "nao", "ABDOM", std::nullopt, QStringLiteral("Laudo")},
         {"data", "sim_no_comeco", "ABDOM", std::nullopt, std::nullopt},  // the window cancelled
     };
+    // clang-format on
     for (const auto &c : casos) {
         FormatoNomeDoArquivoDeLaudo = QString::fromLatin1(c.formato);
         SolicitarIdentificador = QString::fromLatin1(c.identificador);
@@ -191,13 +193,17 @@ TEST_F(DocumentosDoEditorTeste, SalvarCriaPastasEGravaDocxEPdfComUmBackup)
     dialogos->responder(Dialogos::mrYes);
     d->ActionSalvarExecute();
     const QString destino = padrao + QStringLiteral("/2026/Mes_03/05");
+    // clang-format off
     ASSERT_EQ(dialogos->textos(), (QStringList{QStringLiteral("A pasta \"%1\" não existe.\r\nDeseja criá-la?").arg(padrao),
                                                QStringLiteral("Laudo salvo com sucesso na pasta ") + destino}));
+    // clang-format on
     EXPECT_EQ(dialogos->perguntas().front().titulo, QStringLiteral("Confirmação"));
     EXPECT_EQ(dialogos->perguntas().front().padrao, Dialogos::mrNo);
     const QString base = destino + QStringLiteral("/ABDOM_2026-03-05-14-07-09");
+    // clang-format off
     EXPECT_EQ(QDir(destino).entryList(QDir::Files), (QStringList{QStringLiteral("ABDOM_2026-03-05-14-07-09.DOCX"),
                                                                QStringLiteral("ABDOM_2026-03-05-14-07-09.PDF")}));
+    // clang-format on
     // One backup, in RTF, named by the time and the report's name.
     EXPECT_EQ(backups(), QStringList{QStringLiteral("14.07.09.ABDOM_2026-03-05-14-07-09.RTF")});
     EXPECT_EQ(QFile(pasta() + QStringLiteral("Backup")).permissions() & QFileDevice::ReadOther, QFileDevice::Permissions());

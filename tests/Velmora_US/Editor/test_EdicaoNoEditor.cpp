@@ -97,8 +97,10 @@ TEST_F(EdicaoNoEditorTeste, FraseDoUsuarioAoDigitar)
             trechos << it.fragment().text() + marca;
         anterior = marca;
     }
+    // clang-format off
     EXPECT_EQ(trechos, (QStringList{QStringLiteral("Fígado com |itálico"), QStringLiteral("esteatose|negrito|itálico"),
                                     QStringLiteral(" leve. |itálico")}));
+    // clang-format on
 
     // In the middle of a text, the caret stays after the phrase and the blank; undo gives back the name.
     w->limpar();
@@ -124,6 +126,7 @@ TEST_F(EdicaoNoEditorTeste, FraseDoUsuarioAoDigitar)
 TEST_F(EdicaoNoEditorTeste, AvisoEBotaoSobOEditor)
 {
     const QString naoSalvo = QStringLiteral("\n\rO laudo acima possui modificações que ainda não foram salvas");
+    // clang-format off
     const struct {
         const char *caso;
         bool modificado;
@@ -139,6 +142,7 @@ TEST_F(EdicaoNoEditorTeste, AvisoEBotaoSobOEditor)
         {"another tab visible", true, false, "false", true, false, true},
         {"document not modified", false, true, "false", true, false, true},
     };
+    // clang-format on
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
         VelmoraEmModoParalelo = QLatin1String(k.paralelo);

@@ -130,9 +130,11 @@ protected:
 
 TEST_F(EditorDeLaudosTeste, MenusComSeusComandosETeclas)
 {
+    // clang-format off
     const QStringList menus = {QStringLiteral("&Arquivo"), QStringLiteral("&Editar"), QStringLiteral("&Formatar"),
                                QStringLiteral("&Tabela"), QStringLiteral("&Inserir"), QStringLiteral("Fe&rramentas"),
                                QStringLiteral("&Ortografia")};
+    // clang-format on
     QStringList titulos;
     for (QAction *a : e->MenuDoEditor->actions())
         titulos << a->text();
@@ -558,10 +560,12 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
         QStringList faixas;
         for (int i = 0; i < faixa->count(); ++i)
             faixas << faixa->itemText(i);
+        // clang-format off
         EXPECT_EQ(faixas, (QStringList{QStringLiteral("Todas as páginas"), QStringLiteral("Páginas ímpares (direitas)"),
                                        QStringLiteral("Páginas pares (esquerdas)"), QStringLiteral("Primeira página"),
                                        QStringLiteral("Última página"), QStringLiteral("Todas menos a primeira e a última"),
                                        QStringLiteral("Todas menos a última")}));
+        // clang-format on
 
         parte->setCurrentIndex(1);
         faixa->setCurrentIndex(0);
@@ -584,8 +588,10 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
         QStringList nomes;
         for (int i = 0; i < lista->count(); ++i)
             nomes << lista->item(i)->text();
+        // clang-format off
         EXPECT_EQ(nomes, (QStringList{QStringLiteral("Cabeçalho: todas as páginas"), QStringLiteral("Cabeçalho: primeira página"),
                                       QStringLiteral("Cabeçalho: páginas pares (esquerdas)"), QStringLiteral("Rodapé: todas as páginas")}));
+        // clang-format on
         janela->accept();
     });
     disparar("WPAHeaderFooter1");

@@ -124,8 +124,10 @@ TEST_F(OrtografiaDoEditorTeste, MenuDeOrtografiaDoEditor)
     QStringList itens;
     for (QAction *a : o->MenuOrtografia->actions())
         itens << a->objectName() + QLatin1Char('|') + a->text();
+    // clang-format off
     EXPECT_EQ(itens, (QStringList{QStringLiteral("ActionVerificarOrtografiaComAddict4|&Verificar ortografia"),
                                   QStringLiteral("ActionConfiguracoesDeOrtografiaAddict4|&Configurações de ortografia")}));
+    // clang-format on
     EXPECT_TRUE(o->ActionVerificarOrtografiaComAddict4->isEnabled());
     EXPECT_EQ(p->EditorDeLaudos1->acao(QStringLiteral("ActionVerificarOrtografiaComAddict4")), o->ActionVerificarOrtografiaComAddict4);
 }
@@ -254,12 +256,14 @@ TEST_F(OrtografiaDoEditorTeste, VerificarOrtografiaPercorreODocumento)
         const char *botao;
         const char *alterarPara;
     };
+    // clang-format off
     const Passo passos[] = {
         {"Figdo", "btnAlterar", nullptr},      // the first suggestion, "Fígado"
         {"figdo", "btnAlterarTodas", "fígado"},
         {"xpto", "btnIgnorarTodas", nullptr},
         {"Kistos", "btnAdicionar", nullptr},
     };
+    // clang-format on
     int passo = 0;
     std::function<void(QDialog *)> responder = [&](QDialog *janela) {
         auto *v = qobject_cast<TFormVerificacaoOrtografica *>(janela);
@@ -360,8 +364,10 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
               QStringLiteral("Tem certeza que deseja esvaziar todo o conteúdo do dicionário de palavras customizadas?"));
     EXPECT_TRUE(DicionarioCustomizado::palavras().isEmpty());
     EXPECT_TRUE(QDir(pasta() + QStringLiteral("Copias_de_Seguranca")).exists());
+    // clang-format off
     EXPECT_EQ(sublinhadas(), (QStringList{QStringLiteral("Figdo"), QStringLiteral("XPTOZ"), QStringLiteral("Kistos"),
                                           QStringLiteral("ecovelmora")}));
+    // clang-format on
 }
 
 TEST_F(OrtografiaDoEditorTeste, ListaDoUsuarioIlegivelNaoESubstituida)

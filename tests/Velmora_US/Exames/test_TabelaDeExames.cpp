@@ -49,8 +49,10 @@ TEST(TabelaDeExamesTeste, APalavraDeCadaExameDeixaSoASuaAbaNoPlugin)
     ASSERT_EQ(todas.size(), 20);
     for (const ExameDaAba &e : Tabela_de_Exames()) {
         const QString palavra = QStringLiteral("US_") + QString::fromLatin1(e.palavraDoPlugin).toUpper() + QStringLiteral("_BILATERAL");
+        // clang-format off
         const LinhaDeComando l = LinhaDeComando::ler({QStringLiteral("Velmora_US"), QStringLiteral("-plugin"),
                                                       QStringLiteral("-PROCEDURE_KEYWORD:") + palavra});
+        // clang-format on
         const QStringList ocultas = l.abasOcultasDoPlugin().split(QLatin1Char('*'), Qt::SkipEmptyParts);
         QStringList esperadas = todas;
         esperadas.removeOne(QLatin1String(e.chaveOculta));

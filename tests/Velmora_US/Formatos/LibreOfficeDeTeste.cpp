@@ -23,9 +23,11 @@ QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QL
         return r;
     }
     const QDir dir(pasta);
+    // clang-format off
     QStringList argumentos = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("perfil"))).toString(),
                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), formato, QStringLiteral("--outdir"),
                               dir.filePath(QStringLiteral("saida"))};
+    // clang-format on
     // LibreOffice names each output after its input's stem: two inputs of one stem ("a.rtf" and
     // "a.docx") would leave one output for both, so such inputs take their extension into the stem.
     const auto nomeNoDisco = [&arquivos](const QString &nome) {

@@ -57,8 +57,10 @@ QStringList linhasDasCelulas(const QTextDocument &doc)
     return r;
 }
 
+// clang-format off
 const QStringList kEsperadas = {QStringLiteral("B 1.5pt #1f4e9a"), QStringLiteral("B 1.5pt #1f4e9a"),
                                 QStringLiteral("B 0.5pt #000000"), QStringLiteral("B 0.5pt #000000")};
+// clang-format on
 
 // A length of ODF ("0.53mm", "1.5pt", "0.0208in") in points.
 double emPontos(const QString &medida)
@@ -128,8 +130,10 @@ TEST(BordasDasCelulasTeste, LibreOfficeLeAsLinhasGravadas)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const DocumentoLido l = lerRtf(arquivo(QStringLiteral("rtf/bordas_de_celula_libreoffice.rtf")));
+    // clang-format off
     const QList<std::pair<QString, QByteArray>> escritos = {{QStringLiteral("bordas_rtf.rtf"), escreverRtf(l)},
                                                            {QStringLiteral("bordas_docx.docx"), escreverDocx(l)}};
+    // clang-format on
     QString mensagens;
     const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("fodt"), &mensagens);
     for (const auto &[nome, bytes] : escritos)

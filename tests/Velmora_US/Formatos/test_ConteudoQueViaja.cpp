@@ -44,11 +44,13 @@ namespace {
 // A DOCX of one body (w:body's contents) with its relationships and further parts.
 QByteArray docx(const QByteArray &corpo, const QList<std::pair<QString, QByteArray>> &outras = {})
 {
+    // clang-format off
     QList<std::pair<QString, QByteArray>> partes = {
         {QStringLiteral("word/document.xml"),
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
          "wordprocessingml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
          "<w:body>" + corpo + "</w:body></w:document>"}};
+    // clang-format on
     partes += outras;
     return pacote(partes);
 }

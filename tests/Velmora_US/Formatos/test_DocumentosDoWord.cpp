@@ -106,6 +106,7 @@ QByteArray paragrafoComEstilo(const char *estilo, const char *texto, const char 
 // takes it out of the style's list, and a paragraph's own numbering wins over its style's.
 TEST(DocumentosDoWordTeste, NumeracaoVindaDoEstilo)
 {
+    // clang-format off
     const QByteArray docx = pacote({{QStringLiteral("word/document.xml"),
                                      corpo(paragrafoComEstilo("Ttulo1", "Achados") + paragrafoComEstilo("ListNumber", "Fígado")
                                            + paragrafoComEstilo("ListNumber2", "Lobo direito") + paragrafoComEstilo("Meu", "Baço")
@@ -117,6 +118,7 @@ TEST(DocumentosDoWordTeste, NumeracaoVindaDoEstilo)
                                     {QStringLiteral("word/numbering.xml"), kNumeracao}});
     const QStringList esperados = {QStringLiteral("I -"), QStringLiteral("1."), QStringLiteral("a)"), QStringLiteral("2."),
                                    QStringLiteral("-"), QStringLiteral("•"), QStringLiteral("3."), QStringLiteral("II -")};
+    // clang-format on
     const DocumentoLido l = lerDocx(docx);
     EXPECT_EQ(rotulos(*l.doc), esperados);
     EXPECT_EQ(blocoComTexto(*l.doc, QStringLiteral("Achados")).blockFormat().headingLevel(), 1);
@@ -132,6 +134,7 @@ TEST(DocumentosDoWordTeste, NumeracaoVindaDoEstilo)
 // number still numbers.
 TEST(DocumentosDoWordTeste, NivelSemNumeroNaoNumera)
 {
+    // clang-format off
     const struct {
         const char *formato;
         const char *texto;
@@ -143,6 +146,7 @@ TEST(DocumentosDoWordTeste, NivelSemNumeroNaoNumera)
         {"decimal", "Item", {"-", "-", "-"}},
         {"decimal", "%1.", {"1.", "-", "2."}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.formato) + " \"" + c.texto + "\"");
         const QByteArray numeracao = QByteArray("<w:numbering ") + kEspacoW + "><w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\">"
@@ -240,6 +244,7 @@ QString linhasDasCelulas(const QTextDocument &doc)
 // table's own border over its style's, a cell's own "nil" over all, and no lines without a style.
 TEST(DocumentosDoWordTeste, BordasVindasDoEstiloDaTabela)
 {
+    // clang-format off
     const struct {
         const char *caso;
         QByteArray tabela;
@@ -258,10 +263,13 @@ TEST(DocumentosDoWordTeste, BordasVindasDoEstiloDaTabela)
          QStringLiteral("-LBR TLBR TLBR TLBR")},
         {"sem estilo", tabela2x2(""), QStringLiteral("---- ---- ---- ----")},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
+        // clang-format off
         const DocumentoLido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo(c.tabela)},
                                        {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
+        // clang-format on
         EXPECT_EQ(linhasDasCelulas(*l.doc), c.esperado);
         // The editor writes each cell's lines: they come back from its DOCX and its RTF.
         EXPECT_EQ(linhasDasCelulas(*lerDocx(escreverDocx(l)).doc), c.esperado);
@@ -312,6 +320,7 @@ QString espacamentoDe(const QTextDocument &doc, const QString &texto)
 // and the editor's own files keep each paragraph's spacing.
 TEST(DocumentosDoWordTeste, PadroesDoDocumentoDoWord)
 {
+    // clang-format off
     const QByteArray docx = pacote({{QStringLiteral("word/document.xml"),
                                      corpo(paragrafoComEstilo("Ttulo1", "Achados") + "<w:p><w:r><w:t>Fígado normal.</w:t></w:r></w:p>"
                                            + paragrafoComEstilo("SemEspaco", "Sem espaço")
@@ -320,6 +329,7 @@ TEST(DocumentosDoWordTeste, PadroesDoDocumentoDoWord)
                                     {QStringLiteral("word/styles.xml"), kEstilosDoWord},
                                     {QStringLiteral("word/_rels/document.xml.rels"), kRelacoesComTema},
                                     {QStringLiteral("word/theme/tema.xml"), kTema}});
+    // clang-format on
     const DocumentoLido l = lerDocx(docx);
     const QTextDocument &doc = *l.doc;
     EXPECT_EQ(doc.defaultFont().family(), QStringLiteral("DejaVu Sans Mono"));
@@ -400,6 +410,7 @@ const QByteArray kSecaoDasDemais = "<w:p><w:r><w:t>Segunda seção</w:t></w:r></
 // section longer than a page cannot keep its own, and the "Abrir" message says so.
 TEST(DocumentosDoWordTeste, CabecalhoERodapeDaPrimeiraSecao)
 {
+    // clang-format off
     const struct {
         const char *caso;
         QByteArray corpo;
@@ -423,6 +434,7 @@ TEST(DocumentosDoWordTeste, CabecalhoERodapeDaPrimeiraSecao)
         {"uma seção só", "<w:p><w:r><w:t>Laudo</w:t></w:r></w:p>" + kSecaoDasDemais,
          QStringLiteral("Cabeçalho das demais | Cabeçalho das demais |  | "), false},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         DocxReader leitor;
@@ -447,6 +459,7 @@ TEST(DocumentosDoWordTeste, CabecalhoERodapeDaPrimeiraSecao)
 TEST(DocumentosDoWordTeste, GuiasDeTabulacaoDesenhadas)
 {
     const QByteArray tabs = "<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"8000\"/></w:tabs>";
+    // clang-format off
     const QByteArray docx = pacote({{QStringLiteral("word/document.xml"),
                                      corpo("<w:p><w:pPr>" + tabs + "</w:pPr><w:r><w:t>Fígado</w:t></w:r><w:r><w:tab/><w:t>12 cm</w:t></w:r></w:p>"
                                            "<w:p><w:pPr><w:tabs><w:tab w:val=\"left\" w:leader=\"hyphen\" w:pos=\"6000\"/></w:tabs></w:pPr>"
@@ -460,6 +473,7 @@ TEST(DocumentosDoWordTeste, GuiasDeTabulacaoDesenhadas)
                                      "</Relationships>"},
                                     {QStringLiteral("word/header1.xml"),
                                      QByteArray("<w:hdr ") + kEspacoW + "><w:p><w:pPr>" + tabs + "</w:pPr><w:r><w:t>Paciente</w:t><w:tab/><w:t>Página 1</w:t></w:r></w:p></w:hdr>"}});
+    // clang-format on
     const DocumentoLido l = lerDocx(docx);
     QBuffer pdf;
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
@@ -498,12 +512,14 @@ QByteArray comImagem(const QByteArray &conteudo)
         + " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
           " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
           " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>" + conteudo + "</w:body></w:document>";
+    // clang-format off
     return pacote({{QStringLiteral("word/document.xml"), documento},
                    {QStringLiteral("word/_rels/document.xml.rels"),
                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                     "<Relationship Id=\"rIdImg\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/logo.png\"/>"
                     "</Relationships>"},
                    {QStringLiteral("word/media/logo.png"), pngDeUmaCor(60, 30)}});
+    // clang-format on
 }
 
 // Each paragraph: "[c]" for a centred one, "[d]" for one at the right, then "<img>" for a centred
@@ -540,6 +556,7 @@ QStringList paragrafosComImagens(const QTextDocument &doc)
 // with the text below it, and anchored so in the editor's DOCX and RTF.
 TEST(DocumentosDoWordTeste, ImagemAncoradaAoCentro)
 {
+    // clang-format off
     const struct {
         const char *caso;
         QByteArray corpo;
@@ -550,6 +567,7 @@ TEST(DocumentosDoWordTeste, ImagemAncoradaAoCentro)
         {"com o texto do parágrafo", "<w:p><w:r><w:t>Fígado normal.</w:t></w:r>" + imagemAncorada("center", "<wp:wrapSquare wrapText=\"bothSides\"/>") + "</w:p>",
          {QStringLiteral("[c]<img>"), QStringLiteral("Fígado normal.")}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         const DocumentoLido l = lerDocx(comImagem(c.corpo));
@@ -576,6 +594,7 @@ TEST(DocumentosDoWordTeste, ImagemDoRtfDoLibreOfficeNoMeioDaColuna)
     // A 3 cm picture (1699 twips) in a column of 9638 twips.
     const QByteArray noMeio = "\\shpleft3969\\shptop0\\shpright5668";
     ASSERT_TRUE(doLibreOffice.contains(noMeio));
+    // clang-format off
     const struct {
         const char *caso;
         QByteArray lugar;
@@ -589,6 +608,7 @@ TEST(DocumentosDoWordTeste, ImagemDoRtfDoLibreOfficeNoMeioDaColuna)
         {"um pouco à direita do meio", "\\shpleft4269\\shptop0\\shpright5968",
          {QStringLiteral("Antes."), QStringLiteral("<img direita>Figura centrada."), QStringLiteral("Depois.")}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         const DocumentoLido l = lerRtf(QByteArray(doLibreOffice).replace(noMeio, c.lugar));
@@ -597,9 +617,11 @@ TEST(DocumentosDoWordTeste, ImagemDoRtfDoLibreOfficeNoMeioDaColuna)
         EXPECT_EQ(paragrafosComImagens(*lerDocx(escreverDocx(l)).doc), c.esperado) << "gravado em DOCX";
     }
     const DocumentoLido centrada = lerRtf(doLibreOffice);
+    // clang-format off
     const QMap<QString, QByteArray> odf = convertidosPeloLibreOffice({{QStringLiteral("centrada.rtf"), escreverRtf(centrada)},
                                                                       {QStringLiteral("centrada.docx"), escreverDocx(centrada)}},
                                                                      QStringLiteral("fodt"));
+    // clang-format on
     for (auto it = odf.cbegin(); it != odf.cend(); ++it) {
         const QStringList quadros = quadrosNoOdf(it.value());
         ASSERT_EQ(quadros.size(), 1) << it.key().toStdString();
@@ -777,6 +799,7 @@ QStringList quadrosNoOdf(const QByteArray &fodt)
 // "Table Grid" and of pandoc's header row, and a centred logo anchored at the middle (DOCX and RTF).
 TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
 {
+    // clang-format off
     const DocumentoLido listas = lerDocx(pacote({{QStringLiteral("word/document.xml"),
                                          corpo(paragrafoComEstilo("ListNumber", "Fígado") + paragrafoComEstilo("ListNumber2", "Lobo direito")
                                                + paragrafoComEstilo("Meu", "Baço"))},
@@ -787,10 +810,13 @@ TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
     const DocumentoLido pandoc = lerDocx(pacote({{QStringLiteral("word/document.xml"),
                                          corpo(tabela2x2("<w:tblStyle w:val=\"Table\"/><w:tblLook w:firstRow=\"1\"/>"))},
                                         {QStringLiteral("word/styles.xml"), kEstilosDeTabela}}));
+    // clang-format on
     DocumentoLido secoes = lerDocx(comBlocos("<w:p><w:r><w:t>Laudo</w:t></w:r></w:p>" + kFimDaSecaoComTimbre + kSecaoDasDemais));
+    // clang-format off
     const QMap<QString, QByteArray> pdf = convertidosPeloLibreOffice({{QStringLiteral("listas.docx"), escreverDocx(listas)},
                                                                       {QStringLiteral("secoes.docx"), escreverDocx(secoes)}},
                                                                      QStringLiteral("pdf"));
+    // clang-format on
     // The first page keeps the first section's letterhead and footer, the second has its own header.
     const QStringList paginas = textoDoPdf(pdf.value(QStringLiteral("secoes.docx"))).split(u'\f');
     ASSERT_GE(paginas.size(), 2);

@@ -98,9 +98,11 @@ TEST(DocxTeste, DocumentoDoLibreOffice)
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         if (!b.text().isEmpty())
             blocos << b.text();
+    // clang-format off
     EXPECT_EQ(blocos.mid(0, 6), (QStringList{QStringLiteral("Primeiro item"), QStringLiteral("Segundo item"),
                                              QStringLiteral("Passo um"), QStringLiteral("Passo dois"),
                                              QStringLiteral("Col1\tCol2 ≥ 3 mm ± µ"), QStringLiteral("link fim")}));
+    // clang-format on
     EXPECT_EQ(doc.findBlockByNumber(0).textList()->format().style(), QTextListFormat::ListDisc);
     EXPECT_EQ(doc.findBlockByNumber(3).textList()->itemText(doc.findBlockByNumber(3)), QStringLiteral("2."));
     const QTextCursor link = doc.find(QStringLiteral("link"));
@@ -143,6 +145,7 @@ TEST(DocxTeste, PacotesDanificadosEHostis)
         "<w:p><w:r><w:t>com imagem</w:t></w:r><w:r><w:drawing><wp:inline xmlns:wp=\"x\"><wp:extent cx=\"9525\" cy=\"9525\"/>"
         "<a:graphic xmlns:a=\"y\"><a:blip r:embed=\"rId9\"/></a:graphic></wp:inline></w:drawing></w:r></w:p>");
 
+    // clang-format off
     const struct {
         const char *caso;
         QByteArray dados;
@@ -161,6 +164,7 @@ TEST(DocxTeste, PacotesDanificadosEHostis)
          pacote({{"word/document.xml", comImagemRuim}, {"word/_rels/document.xml.rels", rels}, {"word/media/ruim.png", "\x89PNG lixo"}}),
          true, QStringLiteral("com imagem"), {}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         QTextDocument doc;
         QTextCursor(&doc).insertText(QStringLiteral("anterior"));
@@ -196,12 +200,14 @@ TEST(DocxTeste, ImagensEmAlternateContentVemUmaVez)
         "<wps:txbx xmlns:wps=\"s\"/></wp:anchor></w:drawing></mc:Choice>"
         "<mc:Fallback><w:pict><v:shape xmlns:v=\"v\"><v:imagedata r:id=\"rId4\"/></v:shape></w:pict></mc:Fallback>"
         "</mc:AlternateContent>";
+    // clang-format off
     const QByteArray docx = pacote({{"word/document.xml",
                                      documento("<w:p><w:r><w:t>Logo:</w:t></w:r><w:r>" + escolha + "</w:r><w:r>" + soNoFallback
                                                + "</w:r><w:r><w:t>fim</w:t></w:r></w:p>")},
                                     {"word/_rels/document.xml.rels", rels},
                                     {"word/media/image1.png", pngDeUmaCor(40, 20)},
                                     {"word/media/image2.png", pngDeUmaCor(10, 10)}});
+    // clang-format on
     QTextDocument doc;
     DocxReader leitor;
     ASSERT_TRUE(leitor.ler(docx, &doc)) << leitor.errorString().toStdString();

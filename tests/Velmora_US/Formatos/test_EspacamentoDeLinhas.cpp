@@ -61,6 +61,7 @@ QString paragrafos(const QString &formato, int n)
 // words written back.
 TEST(EspacamentoDeLinhas, CadaEspacamentoComoOsProcessadoresDeTexto)
 {
+    // clang-format off
     const struct {
         const char *palavras;  // paragraph format in the RTF
         double passo;          // pixels
@@ -77,6 +78,7 @@ TEST(EspacamentoDeLinhas, CadaEspacamentoComoOsProcessadoresDeTexto)
         // Exactly 300 twips.
         {"\\sl-300\\slmult0", 20, "\\sl-300\\slmult0"},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.palavras);
         auto doc = lerRtf(QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 %1}")
@@ -143,6 +145,7 @@ TEST(EspacamentoDeLinhas, LibreOfficeEOPdfDoEditorTemAsMesmasPaginas)
     const QString inicio = QStringLiteral(
         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\paperw11906\\paperh16838\\margl1701\\margr1134"
         "\\margt1701\\margb1134\r\n\\f0\\fs24 ");
+    // clang-format off
     const struct {
         const char *nome;
         QString rtf;
@@ -159,6 +162,7 @@ TEST(EspacamentoDeLinhas, LibreOfficeEOPdfDoEditorTemAsMesmasPaginas)
                                    + paragrafos(QString(), 47 * 6 - 20) + u'}',
          6},
     };
+    // clang-format on
     QList<std::pair<QString, QByteArray>> arquivos;
     for (const auto &d : documentos)
         arquivos.append({QString::fromLatin1(d.nome) + QStringLiteral(".rtf"), d.rtf.toLatin1()});

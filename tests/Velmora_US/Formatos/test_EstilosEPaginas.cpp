@@ -196,8 +196,10 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
     for (const auto &[nome, bytes] : escritos) {
         SCOPED_TRACE(nome.toStdString());
         const QString pdf = convertidos.value(nome);
+        // clang-format off
         const QString info = executar(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                                    QStringLiteral("99"), pdf});
+        // clang-format on
         ASSERT_FALSE(info.isEmpty()) << mensagens.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
         // pdfinfo gives each page's size as "Page    N size: W x H pts".
@@ -210,8 +212,10 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
         ASSERT_TRUE(paginas.contains(1) && paginas.contains(2)) << info.toStdString();
         EXPECT_LT(paginas[1].first, paginas[1].second) << "a primeira seção fica em pé";
         EXPECT_GT(paginas[2].first, paginas[2].second) << "a última página fica deitada";
+        // clang-format off
         const QString pagina2 = executar(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
                                                                         QStringLiteral("2"), pdf, QStringLiteral("-")});
+        // clang-format on
         EXPECT_TRUE(pagina2.contains(kDeitada)) << pagina2.toStdString();
         EXPECT_FALSE(pagina2.contains(kFimDaSecao)) << "a seção acabou na página anterior";
     }

@@ -77,6 +77,7 @@ QString rtfDeTexto(const QString &texto)
 class GravadorDeTexto : public QPaintEngine
 {
 public:
+    // clang-format off
     GravadorDeTexto() : QPaintEngine(QPaintEngine::AllFeatures) {}
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
@@ -96,6 +97,7 @@ public:
         double y;
         QString texto;
     };
+    // clang-format on
     QList<Trecho> trechos;
 
 private:
@@ -105,6 +107,7 @@ private:
 class Folha : public QPaintDevice
 {
 public:
+    // clang-format off
     explicit Folha(QSizeF tamanho) : m_tamanho(tamanho.toSize()) {}
     QPaintEngine *paintEngine() const override { return &m_motor; }
     GravadorDeTexto &motor() { return m_motor; }
@@ -125,6 +128,7 @@ protected:
 
 private:
     QSize m_tamanho;
+    // clang-format on
     mutable GravadorDeTexto m_motor;
 };
 
@@ -176,8 +180,10 @@ QStringList linhasDe(const QList<GravadorDeTexto::Trecho> &trechos)
 QStringList linhasDoPdf(const QString &pdf, int numero)
 {
     QProcess p;
+    // clang-format off
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(numero), QStringLiteral("-l"),
                                           QString::number(numero), pdf, QStringLiteral("-")});
+    // clang-format on
     EXPECT_TRUE(terminou(p));
     const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList semFolha;
@@ -238,6 +244,7 @@ TEST(FaixasDePaginas, ArquivosDeCadaFaixaLidosComoOLibreOfficeMostra)
     // block for every page is a right-page block, and left pages without theirs are blank.
     const QString todas = QStringLiteral("Clínica Todas");
     const auto pag = [](int n) { return QStringLiteral("pág. %1 de 4").arg(n); };
+    // clang-format off
     const struct {
         const char *nome;
         QStringList cabecalhos, rodapes;
@@ -256,6 +263,7 @@ TEST(FaixasDePaginas, ArquivosDeCadaFaixaLidosComoOLibreOfficeMostra)
          {{ParteDaPagina::Cabecalho, FaixaDePaginas::Todas}, {ParteDaPagina::Cabecalho, FaixaDePaginas::Pares},
           {ParteDaPagina::Rodape, FaixaDePaginas::Todas}, {ParteDaPagina::Rodape, FaixaDePaginas::Pares}}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         const ModeloDePagina rtf = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_%1.rtf").arg(QLatin1String(c.nome)))));
@@ -334,8 +342,10 @@ TEST(FaixasDePaginas, DesenhoImpressaoEPdfMostramOBlocoDeCadaPagina)
     pagina.rodape = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_todas.rtf")))).rodape;   // "pág. N de M"
 
     QTextDocument documento;
+    // clang-format off
     escreverPaginas(&documento, {QStringLiteral("Página um"), QStringLiteral("Página dois"), QStringLiteral("Página três")},
                     pagina);
+    // clang-format on
     ASSERT_EQ(PaginasDoDocumento(&documento, pagina).total(), 3);
 
     DesenhoDePagina desenho;
@@ -365,6 +375,7 @@ TEST(FaixasDePaginas, UltimaPaginaEFaixasSemElaDependemDoNumeroDePaginas)
     using F = FaixaDePaginas;
     constexpr std::optional<F> N = std::nullopt;
     const QList<F> sete(std::begin(ModeloDePagina::kFaixas), std::end(ModeloDePagina::kFaixas));
+    // clang-format off
     const struct {
         QList<F> faixas;
         QList<std::optional<F>> paginas;   // one per page of the document
@@ -402,6 +413,7 @@ TEST(FaixasDePaginas, UltimaPaginaEFaixasSemElaDependemDoNumeroDePaginas)
         {sete, {F::Primeira, F::Pares, F::Ultima}},
         {sete, {F::Primeira, F::Pares, F::Impares, F::Ultima}},
     };
+    // clang-format on
     for (const auto &c : casos) {
         ModeloDePagina p;
         QStringList nomes;
@@ -500,17 +512,21 @@ TEST(FaixasDePaginas, DesenhoEPdfMostramOBlocoDaUltimaPagina)
     pagina.rodapeDaUltima = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_todas.rtf")))).rodape;   // "pág. N de M"
 
     QTextDocument documento;
+    // clang-format off
     escreverPaginas(&documento, {QStringLiteral("Página um"), QStringLiteral("Página dois"), QStringLiteral("Página três")},
                     pagina);
+    // clang-format on
     ASSERT_EQ(PaginasDoDocumento(&documento, pagina).total(), 3);
     DesenhoDePagina desenho;
     desenho.definirPagina(pagina);
+    // clang-format off
     const QStringList esperados[] = {
         {QStringLiteral("Clínica Exemplo"), QStringLiteral("Página um"), QStringLiteral("Continua na página seguinte")},
         {QStringLiteral("Clínica Exemplo (continuação)"), QStringLiteral("Página dois"),
          QStringLiteral("Continua na página seguinte")},
         {QStringLiteral("Clínica Exemplo"), QStringLiteral("Página três"), QStringLiteral("pág. 3 de 3")},
     };
+    // clang-format on
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(linhasDe(trechosDesenhados(desenho, documento, i, 3)), esperados[i]) << "página " << i + 1;
 

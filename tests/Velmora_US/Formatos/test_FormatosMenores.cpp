@@ -169,6 +169,7 @@ TEST(FormatosMenoresTeste, CadaFormatoVoltaDeRtfEDocx)
     QTextDocument doc;
     QTextCursor c(&doc);
     using E = FormatosExtras::EstiloDeBorda;
+    // clang-format off
     const struct {
         E estilo;
         QColor cor;
@@ -177,6 +178,7 @@ TEST(FormatosMenoresTeste, CadaFormatoVoltaDeRtfEDocx)
         {E::Simples, QColor(0, 0, 255), u'.'}, {E::Dupla, QColor(), u'-'}, {E::Pontilhada, QColor(0, 128, 0), u'_'},
         {E::Tracejada, QColor(255, 0, 0), u'='}, {E::Grossa, QColor(10, 20, 30), u'm'},
     };
+    // clang-format on
     bool primeiro = true;
     for (const auto &caso : casos) {
         if (!primeiro)

@@ -39,8 +39,10 @@ QRectF caixaDaCor(const QImage &imagem, const QColor &cor)
 QRectF caixaDaPalavra(const QString &pdf, const QString &palavra)
 {
     QProcess p;
+    // clang-format off
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                           QStringLiteral("1"), pdf, QStringLiteral("-")});
+    // clang-format on
     EXPECT_TRUE(terminou(p));
     const QRegularExpression re(QStringLiteral("<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">")
                                 + QRegularExpression::escape(palavra) + QStringLiteral("</word>"));
@@ -64,6 +66,7 @@ TEST(ImagensAncoradasTeste, LibreOfficePoeCadaImagemETextoOndeODocumentoOsPoe)
     const DocumentoLido l = lerDocx(lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/imagens_ancoradas_libreoffice.docx")));
     const QByteArray rtf = escreverRtf(l);
     enum class Lugar { Meio, Esquerda, Direita };
+    // clang-format off
     const struct {
         const char *imagem;
         QColor cor;
@@ -77,6 +80,7 @@ TEST(ImagensAncoradasTeste, LibreOfficePoeCadaImagemETextoOndeODocumentoOsPoe)
         {"foto", QColor(255, 0, 0), "\\shpwr1 posh 3", Lugar::Direita, false, QStringLiteral("Foto")},
         {"à direita", QColor(255, 0, 255), "\\shpwr2\\shpwrk0 posh 3", Lugar::Direita, true, QStringLiteral("Baço")},
     };
+    // clang-format on
 
     const QRegularExpression forma(QStringLiteral("\\\\shpinst[^{]*?(\\\\shpwr\\d(?:\\\\shpwrk\\d)?)[^{]*\\{\\\\sp\\{\\\\sn shapeType\\}\\{\\\\sv 75\\}\\}"
                                                   "\\{\\\\sp\\{\\\\sn posh\\}\\{\\\\sv (\\d)\\}\\}"));
@@ -99,9 +103,11 @@ TEST(ImagensAncoradasTeste, LibreOfficePoeCadaImagemETextoOndeODocumentoOsPoe)
         convertidosPeloLibreOffice(dir.path(), {{QStringLiteral("ancoradas.rtf"), rtf}}, QStringLiteral("pdf"), &mensagens).value(QStringLiteral("ancoradas.rtf"));
     // The first page at 72 pixels an inch: a pixel a point, as pdftotext places the words.
     QProcess pagina;
+    // clang-format off
     pagina.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                               QStringLiteral("1"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
                                               dir.filePath(QStringLiteral("pagina"))});
+    // clang-format on
     ASSERT_TRUE(terminou(pagina));
     const QImage imagem(dir.filePath(QStringLiteral("pagina.png")));
     ASSERT_FALSE(imagem.isNull()) << mensagens.toStdString();

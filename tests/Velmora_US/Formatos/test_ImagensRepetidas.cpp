@@ -77,6 +77,7 @@ QByteArray relacao(const char *id, const char *tipo, const char *alvo)
 QByteArray docx(const QByteArray &corpo, const QByteArray &cabecalho1, const QByteArray &cabecalho2)
 {
     const QByteArray imagem = relacoes(relacao("rIdImg", "image", "media/logo.png"));
+    // clang-format off
     return pacote({{QStringLiteral("word/document.xml"),
                     QByteArray("<w:document ") + kEspacos + "><w:body>" + corpo + "</w:body></w:document>"},
                    {QStringLiteral("word/_rels/document.xml.rels"),
@@ -89,6 +90,7 @@ QByteArray docx(const QByteArray &corpo, const QByteArray &cabecalho1, const QBy
                    {QStringLiteral("word/media/logo.png"), png()},
                    {QStringLiteral("word/media/logo2.png"), png()},
                    {QStringLiteral("word/media/corpo.png"), png()}});
+    // clang-format on
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -180,6 +182,7 @@ QList<Caso> casos()
     const QByteArray pict = pictRtf();
     const QByteArray primeiraPaginaAParte = "<w:sectPr><w:headerReference w:type=\"first\" r:id=\"rIdA\"/>"
                                             "<w:headerReference w:type=\"default\" r:id=\"rIdB\"/><w:titlePg/></w:sectPr>";
+    // clang-format off
     return {
         {"RTF: o mesmo logotipo em \\headerf e \\header", false,
          rtf("\\titlepg{\\headerf\\pard Timbre " + pict + "\\par}{\\header\\pard Demais " + pict + "\\par}\\pard Laudo\\par"),
@@ -209,6 +212,7 @@ QList<Caso> casos()
          QStringLiteral("corpo 1/1 | cabeçalho Todas as páginas 1/1"),
          {QStringLiteral("cabeçalho Timbre"), QStringLiteral("corpo Assinatura")}},
     };
+    // clang-format on
 }
 
 DocumentoLido aberto(const Caso &c)

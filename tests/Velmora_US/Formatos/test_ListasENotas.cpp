@@ -285,6 +285,7 @@ TEST(ListasENotasTeste, RotuloComOsNumerosDosNiveisAcima)
         std::unique_ptr<QTextDocument> doc;
         QStringList esperados;
     };
+    // clang-format off
     Caso casos[] = {
         {"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/niveis_libreoffice.docx"))), {"-", "1.", "1.1.", "-"}},
         {"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/niveis_libreoffice.rtf"))), {"-", "1.", "1.1.", "-"}},
@@ -293,6 +294,7 @@ TEST(ListasENotasTeste, RotuloComOsNumerosDosNiveisAcima)
         {"lista jurídica", lerDocx(docx({{"upperRoman", "%1."}, {"decimal", "%1.%2."}, {"lowerLetter", "%1.%2.%3)"}}, {0, 0, 1, 2, 2, 1})),
          {"I.", "II.", "II.1.", "II.1.a)", "II.1.b)", "II.2."}},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(rotulos(*c.doc), c.esperados);
@@ -302,11 +304,13 @@ TEST(ListasENotasTeste, RotuloComOsNumerosDosNiveisAcima)
 
 TEST(ListasENotasTeste, ListasENotasDoLibreOfficeEmDocxERtf)
 {
+    // clang-format off
     const QStringList esperados = {
         QStringLiteral("Achados do exame1 principais."), QStringLiteral("Fígado normal"), QStringLiteral("Baço normal"),
         QStringLiteral("Conclusão:"), QStringLiteral("Exame sem alterações"), QStringLiteral("Controle em um ano"),
         QStringLiteral("Recomendações2:"), QStringLiteral("Hidratação"), QStringLiteral("Jejum de oito horas"),
         QStringLiteral("1\tNota sobre o preparo do paciente."), QStringLiteral("2\tSegunda nota.")};
+    // clang-format on
     const QStringList rotulosEsperados = {"-", "1.", "2.", "-", "1.", "2.", "-", "a)", "b)", "-", "-"};
     // LibreOffice writes the list that starts over in DOCX as two numberings of one list, the
     // first with a new start; in RTF as the same list, with the labels "1." and "2." as text.
@@ -346,9 +350,11 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
                                                         {QStringLiteral("laudo_docx.docx"), escreverDocx(*doc)},
                                                         {QStringLiteral("niveis_rtf.rtf"), rtf.escrever(niveisDoDocx.get())},
                                                         {QStringLiteral("niveis_docx.docx"), escreverDocx(*niveisDoRtf)}};
+    // clang-format off
     const QStringList listasENotas = {"1\\.\\s+Fígado normal", "2\\.\\s+Baço normal", "1\\.\\s+Exame sem alterações",
                                       "2\\.\\s+Controle em um ano", "a\\)\\s+Hidratação", "b\\)\\s+Jejum de oito horas",
                                       "1\\s+Nota sobre o preparo do paciente\\.", "2\\s+Segunda nota\\."};
+    // clang-format on
     const QStringList niveis = {"(?m)^\\s*Abdome total", "1\\.\\s*Fígado", "1\\.1\\.\\s*Lobo direito", "(?m)^\\s*Conclusão"};
     QString mensagens;
     const QMap<QString, QString> convertidos = convertidosPeloLibreOffice(dir.path(), escritos, QStringLiteral("pdf"), &mensagens);
@@ -367,9 +373,11 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
 // formats, LibreOffice shows them.
 TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
 {
+    // clang-format off
     const QStringList esperados = {QStringLiteral("Achados1 do exame."), QStringLiteral("Conclusãoi final."),
                                    QStringLiteral("Controleii em um ano."), QStringLiteral("1\tNota de rodapé."),
                                    QStringLiteral("i\tNota de fim."), QStringLiteral("ii\tSegunda nota de fim.")};
+    // clang-format on
     const auto docx = lerDocx(arquivo(QStringLiteral("docx/notas_de_fim_libreoffice.docx")));
     const auto rtf = lerRtf(arquivo(QStringLiteral("rtf/notas_de_fim_libreoffice.rtf")));
     QTemporaryDir dir;
@@ -406,14 +414,19 @@ TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
 TEST(ListasENotasTeste, ListaQueComecaEmOutroNumero)
 {
     const QStringList doLibreOffice = {"-", "4.", "5.", "-", "c)", "d)", "-"};
+    // clang-format off
     DocumentoComRotulos docx{"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_inicio_libreoffice.docx"))),
                              doLibreOffice, QStringLiteral("libreoffice/listas_inicio.fodt")};
+    // clang-format on
     DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_inicio_libreoffice.rtf"))), doLibreOffice,
                             QStringLiteral("libreoffice/listas_inicio.fodt")};
     // printf '4. Quarto item.\n5. Quinto item.\n' | pandoc -o listas_inicio_pandoc.docx
+    // clang-format off
     DocumentoComRotulos pandoc{"pandoc, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_inicio_pandoc.docx"))),
                                {"4.", "5."}, QStringLiteral("docx/listas_inicio_pandoc.docx")};
+    // clang-format on
     // The level's start alone, no label as text.
+    // clang-format off
     DocumentoComRotulos nivel{"RTF, \\levelstartat",
                               lerRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
                                      "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc2\\levelstartat4"
@@ -421,6 +434,7 @@ TEST(ListasENotasTeste, ListaQueComecaEmOutroNumero)
                                      "{\\*\\listoverridetable{\\listoverride\\listid9\\listoverridecount0\\ls1}}"
                                      "\\pard\\ls1\\ilvl0 rim\\par\\pard\\ls1\\ilvl0 ba\\'e7o\\par}"),
                               {"iv)", "v)"}, QString()};
+    // clang-format on
     conferirRotulos({&docx, &rtf, &pandoc, &nivel});
 }
 
@@ -430,10 +444,12 @@ TEST(ListasENotasTeste, ListaQueComecaEmOutroNumero)
 TEST(ListasENotasTeste, ListaQueContinuaDepoisDeOutraRecomecada)
 {
     const QStringList esperados = {"1.", "2.", "3.", "-", "1.", "2.", "-", "4.", "5."};
+    // clang-format off
     DocumentoComRotulos docx{"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_continuadas_libreoffice.docx"))),
                              esperados, QStringLiteral("libreoffice/listas_continuadas.fodt")};
     DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_continuadas_libreoffice.rtf"))),
                             esperados, QStringLiteral("libreoffice/listas_continuadas.fodt")};
+    // clang-format on
     conferirRotulos({&docx, &rtf});
 }
 
@@ -446,15 +462,19 @@ TEST(ListasENotasTeste, ListaQueContinuaDepoisDeOutraRecomecada)
 TEST(ListasENotasTeste, NotasDeRodapeENotasDeFimEmDuasSequencias)
 {
     const auto alternadas = [](const QStringList &rodape, const QStringList &fim) {
+        // clang-format off
         return QStringList{QStringLiteral("Fígado%1 normal%2.").arg(rodape[0], fim[0]), QStringLiteral("Baço%1 normal%2.").arg(rodape[1], fim[1]),
                            QStringLiteral("Rins%1 normais%2.").arg(rodape[2], fim[2]), rodape[0] + QStringLiteral("\tNota de rodapé um."),
                            rodape[1] + QStringLiteral("\tNota de rodapé dois."), rodape[2] + QStringLiteral("\tNota de rodapé três."),
                            fim[0] + QStringLiteral("\tNota de fim um."), fim[1] + QStringLiteral("\tNota de fim dois."),
                            fim[2] + QStringLiteral("\tNota de fim três.")};
+        // clang-format on
     };
     const auto marcas = [](const QStringList &rodape, const QStringList &fim) {
+        // clang-format off
         return QStringList{rodape[0] + u'|' + fim[0], rodape[1] + u'|' + fim[1], rodape[2] + u'|' + fim[2], rodape[0], rodape[1],
                            rodape[2], fim[0], fim[1], fim[2]};
+        // clang-format on
     };
     const QStringList arabicos = {"1", "2", "3"}, romanos = {"i", "ii", "iii"}, letras = {"a", "b", "c"}, romanosMaiusculos = {"I", "II", "III"};
     // Word's way, with no settings: one footnote and one endnote, whose ids repeat each other's.
@@ -536,8 +556,10 @@ TEST(ListasENotasTeste, NotasDeRodapeENotasDeFimEmDuasSequencias)
 TEST(ListasENotasTeste, ListasNasCelulasDasTabelas)
 {
     const QStringList esperados = {"-", "1.", "2.", "3.", "4.", "1.", "a)", "b)", "•", "•", "1.", "2.", "-", "-", "3."};
+    // clang-format off
     DocumentoComRotulos docx{"LibreOffice, DOCX", lerDocx(arquivo(QStringLiteral("docx/listas_nas_celulas_libreoffice.docx"))),
                              esperados, QStringLiteral("libreoffice/listas_nas_celulas.fodt")};
+    // clang-format on
     DocumentoComRotulos rtf{"LibreOffice, RTF", lerRtf(arquivo(QStringLiteral("rtf/listas_nas_celulas_libreoffice.rtf"))), esperados,
                             QStringLiteral("libreoffice/listas_nas_celulas.fodt")};
     // The second level is indented past the first, in its cell as in the body.

@@ -89,8 +89,10 @@ struct Palavra {
 QList<Palavra> palavrasDaPagina(const QString &pdf, int numero)
 {
     QProcess p;
+    // clang-format off
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(numero),
                                           QStringLiteral("-l"), QString::number(numero), pdf, QStringLiteral("-")});
+    // clang-format on
     EXPECT_TRUE(terminou(p));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     const QRegularExpression palavraRe(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>([^<]*)</word>"));

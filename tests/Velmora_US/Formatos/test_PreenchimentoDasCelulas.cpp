@@ -25,6 +25,7 @@ constexpr int kLinhas = 12;
 
 // A borderless table of kLinhas rows "linhaN" / "valorN" in Liberation Serif on A4, as a word
 // processor's RTF gives it, with `linha` among each row's words and `celula` among each cell's.
+// clang-format off
 QByteArray tabelaRtf(const QByteArray &linha, const QByteArray &celula = {})
 {
     QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Liberation Serif;}}"
@@ -105,10 +106,12 @@ struct Caso {
     QByteArray bytes;
     QString margens;   // each cell's, top/left/bottom/right in twips
 };
+// clang-format on
 
 // A table of each kind, with the table without room of its format first.
 const QList<Caso> &casos()
 {
+    // clang-format off
     static const QList<Caso> r = {
         {"referencia_rtf.rtf", tabelaRtf(""), QStringLiteral("0/0/0/0")},
         // The program's own reports write their rows so.
@@ -132,6 +135,7 @@ const QList<Caso> &casos()
          tabelaDocx("", "<w:tcMar><w:top w:w=\"80\" w:type=\"dxa\"/><w:bottom w:w=\"80\" w:type=\"dxa\"/></w:tcMar>"),
          QStringLiteral("80/108/80/108")},
     };
+    // clang-format on
     return r;
 }
 

@@ -59,6 +59,7 @@ struct Linha {
 };
 
 const Linha kLinhas[] = {
+    // clang-format off
     {"forma_com_imagem.rtf",
      [](const Leitura &l) {
          // The picture of the shape, at its place in the text, as large as \picwgoal/\pichgoal say;
@@ -210,3 +211,4 @@ INSTANTIATE_TEST_SUITE_P(Linhas, RtfFidelidadeTeste, ::testing::ValuesIn(kLinhas
     nome.remove(u'_');
     return nome.toStdString();
 });
+    // clang-format on

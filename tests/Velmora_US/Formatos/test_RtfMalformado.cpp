@@ -43,6 +43,7 @@ TEST(RtfMalformadoTeste, LeOQuePodeERelataOErro)
         QString textoVisivel;  // what the reader still gets out of it
         QString trechoDoErro;  // a piece of errorString()
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"vazio", QString(), QString(), QStringLiteral("não é RTF")},
         {"texto simples", QStringLiteral("Laudo sem RTF"), QString(), QStringLiteral("não é RTF")},
@@ -65,6 +66,7 @@ TEST(RtfMalformadoTeste, LeOQuePodeERelataOErro)
         {"aninhamento cortado", QStringLiteral("{\\rtf1 ") + repetir(QStringLiteral("{\\b "), 50000) + QStringLiteral("x"),
          QStringLiteral("x"), QStringLiteral("faltam 50001")},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         QTextDocument doc;
         RtfReader leitor;
@@ -95,6 +97,7 @@ TEST(RtfMalformadoTeste, TabelasEstranhasNaoQuebram)
     QString bordasCrescentes;
     for (int i = 1; i <= 100000; ++i)
         bordasCrescentes += QStringLiteral("\\cellx") + QString::number(i * 40);
+    // clang-format off
     const QList<Caso> casos = {
         {"célula sem tabela", QStringLiteral("\\cell\\row\\intbl x\\cell\\cell\\row\\trowd\\cellx-5\\cellx0 y\\row"), 2},
         {"cellx sem fim", QStringLiteral("\\trowd") + repetir(QStringLiteral("\\cellx100"), 100000)
@@ -104,6 +107,7 @@ TEST(RtfMalformadoTeste, TabelasEstranhasNaoQuebram)
                                 + QStringLiteral("\\row"), 63},
         {"linha em grupo aberto", QStringLiteral("{\\trowd\\cellx100\\intbl a\\cell {\\trowd\\cellx50\\cellx900\\intbl b\\cell c\\cell\\row}"), 3},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         QTextDocument doc;
         RtfReader leitor;

@@ -73,6 +73,7 @@ TEST(RtfReaderTeste, LaudoDoPipelineViraODocumentoEsperado)
     RtfReader leitor;
     ASSERT_TRUE(leitor.ler(laudoDeExemplo(2), &doc)) << leitor.errorString().toStdString();
 
+    // clang-format off
     const QStringList esperado = {
         QString(),
         QStringLiteral("ULTRASSONOGRAFIA DE ABDOME TOTAL"),
@@ -89,6 +90,7 @@ TEST(RtfReaderTeste, LaudoDoPipelineViraODocumentoEsperado)
         QStringLiteral("Dr(a).  Fulano de Tal "),
         QString(QChar::ObjectReplacementCharacter),
     };
+    // clang-format on
     EXPECT_EQ(textosDosBlocos(doc), esperado);
 
     // Title: centred, title font and size, bold, colour 1 of the table inside the font table.
@@ -165,6 +167,7 @@ TEST(RtfReaderTeste, CaracteresEPalavrasEspeciais)
         QString corpo;
         QStringList blocos;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {QStringLiteral("Ação ³ µ"), {QStringLiteral("Ação ³ µ")}},
         {QStringLiteral("\\'c7\\'e3o \\'80 \\'93x\\'94"), {QStringLiteral("Ção € “x”")}},
@@ -183,6 +186,7 @@ TEST(RtfReaderTeste, CaracteresEPalavrasEspeciais)
          {QStringLiteral("palavras desconhecidas")}},
         {QStringLiteral("a\\par\\par b\\par"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         QTextDocument doc;
         RtfReader leitor;

@@ -61,6 +61,7 @@ TEST(RtfTokenizerTeste, ErrosAvancamSempre)
         QString esperado;
         QString erro;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {QStringLiteral("a\\'zq"), QStringLiteral("\"a\" \\' \"zq\""), QStringLiteral("\\'hh inválido")},
         {QStringLiteral("\\'4"), QStringLiteral("\\'"), QStringLiteral("\\'hh inválido")},
@@ -72,6 +73,7 @@ TEST(RtfTokenizerTeste, ErrosAvancamSempre)
          QStringLiteral("Número longo demais")},
         {QStringLiteral("\\bin99 ab"), QStringLiteral("\\bin=99 bin:\"ab\""), QStringLiteral("binários cortados")},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         QStringList erros;
         EXPECT_EQ(tokens(c.rtf, &erros), c.esperado) << c.rtf.toStdString();

@@ -102,6 +102,7 @@ ModeloDePagina carta()
 TEST(SecoesDePagina, SecoesDeOutraPaginaFicamEmQuadrosSemParagrafosAMaisNemAMenos)
 {
     enum Pagina { Documento, Paisagem, Carta };
+    // clang-format off
     const struct {
         const char *nome;
         QStringList itens;
@@ -118,6 +119,7 @@ TEST(SecoesDePagina, SecoesDeOutraPaginaFicamEmQuadrosSemParagrafosAMaisNemAMeno
         {"começa numa tabela", {"A", "T", "C", "D"}, {{0, Documento}, {2, Paisagem}}, "A [- T(x,y) C] D", 3},
         {"na mesma página do documento", {"A", "B", "C"}, {{0, Documento}, {1, Documento}}, "A B C", 1},
     };
+    // clang-format on
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
         QTextDocument doc;
@@ -152,8 +154,10 @@ TEST(SecoesDePagina, SecoesDeOutraPaginaFicamEmQuadrosSemParagrafosAMaisNemAMeno
 namespace {
 
 // The headings of the fixture's table that are one word each, the two right-hand ones last.
+// clang-format off
 const QStringList kColunas = {QStringLiteral("Estrutura"), QStringLiteral("Lado"),   QStringLiteral("Volume"),
                               QStringLiteral("Ecogenicidade"), QStringLiteral("Método"), QStringLiteral("Obs.")};
+// clang-format on
 
 // A PDF of the fixture, whoever made it: three pages, the second lying down and holding every
 // column of the table, the others upright, and no word beyond its paper's edges.
@@ -243,9 +247,11 @@ TEST(SecoesDePagina, SecaoComMargensPropriasNoSeuPapel)
     DocumentoLido l = lerRtf(rtf);
     const QString nosso = pasta.filePath(QStringLiteral("editor.pdf"));
     ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, nosso));
+    // clang-format off
     const QList<std::pair<QString, QByteArray>> arquivos = {
         {QStringLiteral("original.rtf"), rtf}, {QStringLiteral("salvo_rtf.rtf"), escreverRtf(l)},
         {QStringLiteral("salvo_docx.docx"), escreverDocx(l)}};
+    // clang-format on
     QString mensagens;
     QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"), &mensagens);
     pdfs.insert(QStringLiteral("editor"), nosso);
@@ -253,6 +259,7 @@ TEST(SecoesDePagina, SecaoComMargensPropriasNoSeuPapel)
         SCOPED_TRACE(it.key().toStdString() + ' ' + mensagens.toStdString());
         const QList<PaginaDoPdf> paginas = paginasComPalavras(it.value());
         ASSERT_EQ(paginas.size(), 3);
+        // clang-format off
         const struct {
             QString palavra;
             double esquerda;   // in points
@@ -260,6 +267,7 @@ TEST(SecoesDePagina, SecaoComMargensPropriasNoSeuPapel)
         } esperadas[] = {{QStringLiteral("Primeira"), 1134 / 20.0, false},
                          {QStringLiteral("Deitada"), 2835 / 20.0, true},
                          {QStringLiteral("Última"), 1134 / 20.0, false}};
+        // clang-format on
         for (int i = 0; i < 3; ++i) {
             ASSERT_EQ(paginas[i].palavras.size(), 1) << i;
             EXPECT_EQ(paginas[i].palavras[0].first, esperadas[i].palavra);
@@ -426,6 +434,7 @@ TEST(SecoesDePagina, QuebraEntreSecoesDitaPelaSecaoQueComeca)
 {
     if (!temAsFerramentas({"soffice", "pdftotext"}))
         return;
+    // clang-format off
     const struct {
         const char *primeira, *segunda;
         int paginas;
@@ -437,6 +446,7 @@ TEST(SecoesDePagina, QuebraEntreSecoesDitaPelaSecaoQueComeca)
         {"continuous", "continuous", 1},
         {"nextPage", "nextPage", 2},
     };
+    // clang-format on
     QList<std::pair<QString, QByteArray>> arquivos;
     QList<int> contados;
     for (const auto &c : casos) {

@@ -195,6 +195,7 @@ TEST(TabelasAninhadas, ComoOWordEscreveENosArquivosDanificados)
         QStringList esperado;
         bool relido;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"Word: a tabela abre a célula", nullptr,
          {QStringLiteral("tabela 1x2 larguras 2108/4000"), QStringLiteral("  0,0 Rins"),
@@ -244,6 +245,7 @@ TEST(TabelasAninhadas, ComoOWordEscreveENosArquivosDanificados)
           QStringLiteral("    0,0 X"), QStringLiteral("  0,0 (vazio)"), QStringLiteral("(vazio)")},
          false},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         const DocumentoLido lido = lerRtf(c.corpo ? QByteArray("{\\rtf1\\ansi ") + c.corpo + "}" : kTabelaAbreACelula);

@@ -43,6 +43,7 @@ QString rotuloDaLinha(int n)
 // The fetal biometry of a morphological obstetric report as the report writes it (its row builder,
 // its table end), after `paragrafos` paragraphs of findings, so that the table reaches past the
 // first page.
+// clang-format off
 const QStringList kBiometria = {
     QStringLiteral("Diâmetro biparietal (DBP):"), QStringLiteral("Diâmetro occipitofrontal (DOF):"),
     QStringLiteral("Circunferência cefálica (CC):"), QStringLiteral("Circunferência abdominal (CA):"),
@@ -52,6 +53,7 @@ const QStringList kBiometria = {
     QStringLiteral("Comprimento do Pé:"), QStringLiteral("Diâmetro Cerebelar:"),
     QStringLiteral("Diâmetro Binocular:"), QStringLiteral("Diâmetro Interocular:"),
     QStringLiteral("Diâmetro torácico anteroposterior:"), QStringLiteral("Diâmetro torácico transverso:")};
+// clang-format on
 
 QByteArray biometriaRtf(int paragrafos)
 {
@@ -96,6 +98,7 @@ TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
                                                                  "\\trowd\\cellx3000\\cellx6000\\pard\\intbl linha 2\\cell\\pard\\intbl valor 2\\cell\\row\r\n"
                                                                  "\\pard\\par}")
                                                       .arg(celula));
+    // clang-format off
     const struct {
         const char *arquivo;
         QByteArray bytes;
@@ -115,6 +118,7 @@ TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
          {rotuloDaLinha(1), QStringLiteral("item 1 da linha alta"), QStringLiteral("item 70 da linha alta"), rotuloDaLinha(2)},
          QString(), 2, true},
     };
+    // clang-format on
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> arquivos;
     for (const auto &c : casos)
@@ -236,9 +240,11 @@ TEST(TabelasEntrePaginas, LinhaRepetidaDeTabelaNumaCelulaSemAsCelulasAoLado)
     ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf, &erro)) << erro.toStdString();
     // LibreOffice's PDF of the DOCX the editor writes (it reads no repeated rows from RTF).
     QString mensagens;
+    // clang-format off
     const QString doLibreOffice = convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("aninhada_gravada.docx"), escreverDocx(l)}},
                                                              QStringLiteral("pdf"), &mensagens)
                                       .value(QStringLiteral("aninhada_gravada.docx"));
+    // clang-format on
     for (const QString &arquivo : {pdf, doLibreOffice}) {
         SCOPED_TRACE(arquivo.toStdString());
         const QList<QStringList> paginas = linhasDasPaginas(arquivo);

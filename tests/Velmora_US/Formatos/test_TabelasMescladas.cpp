@@ -157,10 +157,12 @@ std::unique_ptr<QTextDocument> tabelaDoEditor(const QString &textoLargo)
     QTextCharFormat letra;
     letra.setFontFamilies({QStringLiteral("Liberation Sans")});
     letra.setFontPointSize(12);
+    // clang-format off
     const QList<std::tuple<int, int, QString>> textos = {{0, 0, textoLargo}, {0, 2, QStringLiteral("Beta")},
                                                          {1, 0, QStringLiteral("Gama alta")}, {1, 1, QStringLiteral("Delta")},
                                                          {1, 2, QStringLiteral("Epsilon")}, {2, 1, QStringLiteral("Zeta")},
                                                          {2, 2, QStringLiteral("Eta")}};
+    // clang-format on
     for (const auto &[l, c, texto] : textos)
         t->cellAt(l, c).firstCursorPosition().insertText(texto, letra);
     QTextTableCellFormat sombreada = t->cellAt(0, 2).format().toTableCellFormat();
@@ -207,9 +209,11 @@ TEST(TabelasMescladasTeste, RtfTemUmaCelulaPorColuna)
     const QString rtf = QString::fromLatin1(escreverRtf(*tabelaDoEditor(QStringLiteral("Alfa"))));
     const QStringList linhas = rtf.split(QStringLiteral("\\trowd")).mid(1);
     ASSERT_EQ(linhas.size(), 3);
+    // clang-format off
     const QList<QStringList> marcas = {{QStringLiteral("\\clmgf"), QStringLiteral("\\clmrg")},
                                        {QStringLiteral("\\clvmgf")},
                                        {QStringLiteral("\\clvmrg")}};
+    // clang-format on
     for (int l = 0; l < 3; ++l) {
         const QString definicao = linhas[l].section(QStringLiteral("\\pard"), 0, 0);
         EXPECT_EQ(definicao.count(QStringLiteral("\\cellx")), 3) << l;
@@ -272,6 +276,7 @@ TEST(TabelasMescladasTeste, MesclasDeDocx)
         QByteArray linhas;
         QStringList esperado;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {"larga e alta",
          "<w:tr>" + celula(duas + reinicia, "A") + celula("", "B") + "</w:tr><w:tr>" + vazia(duas + continua) + celula("", "C") + "</w:tr>",
@@ -288,6 +293,7 @@ TEST(TabelasMescladasTeste, MesclasDeDocx)
           QStringLiteral("0,1 1x1 B margens 0/108/0/108"), QStringLiteral("1,0 1x2 C margens 0/108/0/108"),
           QStringLiteral("2,0 1x1  margens 0/108/0/108"), QStringLiteral("2,1 1x1 D margens 0/108/0/108")}},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         const auto doc = lerDocx(docxCom("<w:tbl>" + c.linhas + "</w:tbl>"));
         EXPECT_EQ(descrever(*doc), c.esperado) << c.nome;
@@ -299,6 +305,7 @@ TEST(TabelasMescladasTeste, MesclasDeDocx)
 // writes it again.
 TEST(TabelasMescladasTeste, TabelasDoLibreOffice)
 {
+    // clang-format off
     const QStringList esperado = {QStringLiteral("3x3 margem 90"),
                                   QStringLiteral("0,0 1x2 Alfa larga fundo#ffcc00"),
                                   QStringLiteral("0,2 1x1 Beta"),
@@ -307,6 +314,7 @@ TEST(TabelasMescladasTeste, TabelasDoLibreOffice)
                                   QStringLiteral("1,2 1x1 Epsilon fundo#99ccff"),
                                   QStringLiteral("2,1 1x1 Zeta"),
                                   QStringLiteral("2,2 1x1 Eta")};
+    // clang-format on
     const QList<QPair<QString, QString>> arquivos = {{QStringLiteral("RTF"), QStringLiteral("rtf/tabela_mesclada_libreoffice.rtf")},
                                                      {QStringLiteral("DOCX"), QStringLiteral("docx/tabela_mesclada_libreoffice.docx")}};
     for (const auto &[nome, caminho] : arquivos) {
@@ -358,8 +366,10 @@ TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
 
         const QString imagem = dir.filePath(nome.section(u'.', 0, 0));
         QProcess pagina;
+        // clang-format off
         pagina.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
                                                   convertidos.value(nome), imagem});
+        // clang-format on
         ASSERT_TRUE(terminou(pagina));
         const QImage img(imagem + QStringLiteral(".png"));
         ASSERT_FALSE(img.isNull());

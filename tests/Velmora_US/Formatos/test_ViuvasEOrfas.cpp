@@ -76,6 +76,7 @@ int linhasNaPrimeiraPagina(int antes, int linhas, bool controle)
 // page takes every line that fits.
 TEST(ViuvasEOrfas, UmaLinhaSoNuncaFicaDeUmLadoDoFimDaPagina)
 {
+    // clang-format off
     const struct {
         int cabem;      // lines of the paragraph the page has room for
         int linhas;     // lines of the paragraph
@@ -85,6 +86,7 @@ TEST(ViuvasEOrfas, UmaLinhaSoNuncaFicaDeUmLadoDoFimDaPagina)
         {3, 4, true, 2},  {3, 4, false, 3}, {1, 4, true, 0}, {1, 4, false, 1}, {2, 3, true, 0},
         {2, 3, false, 2}, {1, 2, true, 0},  {3, 5, true, 3}, {4, 6, true, 4},  {5, 6, true, 4},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(testing::Message() << c.linhas << " linhas, cabem " << c.cabem << (c.controle ? ", com controle" : ""));
         EXPECT_EQ(linhasNaPrimeiraPagina(20 - c.cabem, c.linhas, c.controle), c.naPrimeira);
@@ -151,6 +153,7 @@ TEST(ViuvasEOrfas, PaginasDoEditorSaoAsDoLibreOffice)
 {
     if (!temAsFerramentas({"soffice", "pdftotext"}))
         return;
+    // clang-format off
     const struct {
         const char *arquivo;
         bool controle;   // as the file has it, or taken off
@@ -160,6 +163,7 @@ TEST(ViuvasEOrfas, PaginasDoEditorSaoAsDoLibreOffice)
         {"docx/laudo_com_viuva_libreoffice.docx", false, 3}, {"rtf/laudo_com_viuva_libreoffice.rtf", false, 3},
         {"docx/documento_longo_libreoffice.docx", true, 51}, {"docx/documento_longo_libreoffice.docx", false, 50},
     };
+    // clang-format on
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> salvos;
     QMap<QString, int> esperadas;

@@ -345,6 +345,7 @@ TEST_F(BancoDeFrasesTeste, FrasesDoUsuarioSeparamNoPrimeiroCerquilhaEExpandemSem
     conferirBancoCompleto(lerBanco(), esperados);
 
     struct Caso { QString palavra, esperado; };
+    // clang-format off
     const Caso casos[] = {
         {QStringLiteral("fig"), QStringLiteral("Fígado normal #1 com cerquilha")},
         {QStringLiteral("abc"), QStringLiteral("primeiro")},          // the lower slot wins
@@ -356,6 +357,7 @@ TEST_F(BancoDeFrasesTeste, FrasesDoUsuarioSeparamNoPrimeiroCerquilhaEExpandemSem
         {QStringLiteral("abcd"), QStringLiteral("abcd")},
         {QString(), QString()},
     };
+    // clang-format on
     for (const Caso &c : casos)
         EXPECT_EQ(Troca_Palavra_Por_Frase_Especial(c.palavra), c.esperado) << c.palavra.toStdString();
 
@@ -402,9 +404,11 @@ TEST_F(BancoDeFrasesTeste, BancoAninhadoFundoDemaisEhAfastadoERecriadoSemDerruba
 
 TEST_F(BancoDeFrasesTeste, BancoQueDeixaDeSerLegivelDuranteOUsoServeDaMemoria)
 {
+    // clang-format off
     const auto pedidas = QList<std::pair<QString, QString>>{
         {QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Baco_Normal")},
         {QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Inalterado")}};
+    // clang-format on
     Atualizar_Banco_de_Frases_US();
     {
         TXMLConfig xml(arquivo());
@@ -434,9 +438,11 @@ TEST_F(BancoDeFrasesTeste, BancoQueDeixaDeSerLegivelDuranteOUsoServeDaMemoria)
 
 TEST_F(BancoDeFrasesTeste, SemBancoLegivelServemOsTextosPadraoEOMedicoEhAvisadoUmaVez)
 {
+    // clang-format off
     const auto pedidas = QList<std::pair<QString, QString>>{
         {QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Baco_Normal")},
         {QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Figado_Parenquima_Normal")}};
+    // clang-format on
     const QStringList padroes{padrao(pedidas[0].first, pedidas[0].second), padrao(pedidas[1].first, pedidas[1].second)};
     for (const bool fifo : {false, true}) {
         Reinicia_Estado_do_Banco_de_Frases();

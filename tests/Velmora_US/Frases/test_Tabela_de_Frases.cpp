@@ -122,8 +122,10 @@ TEST(TabelaDeFrases, TextosSeguemAsRegrasDePlaceholdersEPalavrasRtf)
 
     const QRegularExpression placeholder(QStringLiteral("%(\\d)"));
     const QRegularExpression palavraRtf(QStringLiteral("\\\\([a-zA-Z]+)(-?\\d*)"));
+    // clang-format off
     const QSet<QString> permitidas{QStringLiteral("b"), QStringLiteral("b0"), QStringLiteral("i"), QStringLiteral("i0"),
                                    QStringLiteral("ul"), QStringLiteral("ulnone"), QStringLiteral("par")};
+    // clang-format on
     int comPlaceholders = 0;
     for (int i = 0; i < frases.size(); ++i) {
         const QString &t = frases[i].texto;

@@ -83,8 +83,10 @@ TEST_F(JanelasTeste, FormularioDeFeedbackConfereMensagemEEmail)
     f.edtMensagem->setPlainText(QStringLiteral("ok"));
     f.edtEmail1->setText(QStringLiteral("ana@exemplo"));
     f.btnEnviar->click();
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), (QStringList{QStringLiteral("Por favor, preencha a mensagem"),
                                                QStringLiteral("O endereço de e-mail fornecido não é válido.\n\rSe preferir você pode deixá-lo em branco.")}));
+    // clang-format on
     EXPECT_TRUE(abertos.isEmpty());
 
     f.edtEmail1->clear();
@@ -380,8 +382,10 @@ TEST_F(JanelasTeste, AjudaGuiaESuporteAbremForaDoPrograma)
     definirPastaDoPrograma(pasta());
     aberturaFunciona = true;
     TComandos::executar(QStringLiteral("AjudadoVelmora1"));
+    // clang-format off
     EXPECT_EQ(dialogos->textos(), (QStringList{QStringLiteral("Não é possível exibir a janela de ajuda do Velmora."),
                                                QStringLiteral("Não é possível exibir a janela de ajuda do Velmora.")}));
+    // clang-format on
 }
 
 TEST_F(JanelasTeste, MenuAbreAsJanelasDeInformacao)
@@ -401,8 +405,10 @@ TEST_F(JanelasTeste, MenuAbreAsJanelasDeInformacao)
         fechar(r);
     });
     TComandos::executar(QStringLiteral("Refernciasrpidas2"));
+    // clang-format off
     EXPECT_EQ(abertas, (QStringList{QStringLiteral("TFormOQueHaDeNovo"), QStringLiteral("TFormTutorialSlideshow"),
                                     QStringLiteral("TFormRefRapida")}));
+    // clang-format on
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The About window's news link opens the release notes.
     espera = quandoAbrirJanela<TFormOQueHaDeNovo>(fechar);

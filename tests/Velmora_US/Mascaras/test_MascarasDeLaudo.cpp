@@ -112,8 +112,10 @@ TEST_F(MascarasTeste, SlotsDoMenuSaoOsCincoPrimeirosArquivosDaPasta)
     for (const QString &u : usar)
         nomes.append(u.mid(11));
     std::sort(nomes.begin(), nomes.end());
+    // clang-format off
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("Abdome normal"), QStringLiteral("Rins && bexiga"), QStringLiteral("Rotina\\Tireoide"),
                                   QStringLiteral("vazia")}));
+    // clang-format on
     EXPECT_EQ(usar.last(), QStringLiteral("Máscara 4: Rotina\\Tireoide")) << "a subfolder's masks come after the folder's own";
     for (int n = 1; n <= 4; ++n)
         EXPECT_TRUE(QFileInfo(item(QStringLiteral("UsarMascara%1us").arg(n))->data().toString()).isFile());

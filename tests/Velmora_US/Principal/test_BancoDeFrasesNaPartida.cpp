@@ -43,14 +43,18 @@ TEST_F(BancoAntigoNoProgramaReal, AvisadoUmaVezNaPartida)
 {
     const QByteArray antigo = bancoAntigoGrandeDemais();
     gravarArquivo(QStringLiteral("frases.FRS"), antigo);
+    // clang-format off
     const Execucao e = executar({QStringLiteral("-plugin")}, QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
                                                                            "responder Sim\n"
                                                                            "clicar btnGerarLaudoNovoEditor\n"));
+    // clang-format on
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
     const QStringList caixas = registroDoRoteiro().filter(QStringLiteral("banco de frases"));
+    // clang-format off
     EXPECT_EQ(caixas, QStringList{QStringLiteral("caixa [Velmora US] ") + kAviso.arg(caminho(QStringLiteral("frases.FRS")))
                                   + QStringLiteral(" - resposta: OK")})
         << caixas.join(QStringLiteral("\n---\n")).toStdString();
+    // clang-format on
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), antigo) << "the old bank is kept as it is";
 }
 

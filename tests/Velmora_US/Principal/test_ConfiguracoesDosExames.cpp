@@ -272,6 +272,7 @@ class ConfiguracoesDosExamesTeste : public AmbienteDoPrincipal
 {
 public:
     // For the paths of the table below.
+    // clang-format off
     DialogosRoteirizados &respostas() { return *dialogos; }
     void responder(int resposta, int vezes)
     {
@@ -383,6 +384,7 @@ protected:
     }
 
     QByteArray m_preparado;
+    // clang-format on
 };
 
 class ConfiguracoesDeCadaExame : public ConfiguracoesDosExamesTeste, public ::testing::WithParamInterface<int>

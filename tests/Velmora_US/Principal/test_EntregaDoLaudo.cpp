@@ -34,8 +34,10 @@ EsperaDeJanela responderAvisoLegal()
     return quandoAbrirJanela<TFormAvisoLegal>([](TFormAvisoLegal *aviso) { aviso->btnConcordo->click(); });
 }
 
+// clang-format off
 const char *const kMeses[] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho",
                               "julho", "agosto", "setembro", "outubro", "novembro", "dezembro"};
+// clang-format on
 
 QString hojePorExtenso()
 {
@@ -471,10 +473,12 @@ TEST_F(EntregaDoLaudoTeste, GeradorCompletoAteOEditor)
                              "\\par\\par\\qr\\par Médico responsável: \\b Dra. Ana Lima \\b0 \\par\\pard\\v #normal\\v0 }"));
 
     const QString texto = visivel();
+    // clang-format off
     QStringList partes = {QStringLiteral("ULTRASSONOGRAFIA DE ABDOME"), QStringLiteral("Exame realizado."),
                           QStringLiteral("Fígado com uma imagem anecóica de 1.411,5 mm."), QStringLiteral("CONCLUSÃO:"),
                           QStringLiteral("Sem alterações."), QStringLiteral("Médico responsável: Dra. Ana Lima"),
                           QStringLiteral("Laudo conferido em ") + hoje() + QLatin1Char('.')};
+    // clang-format on
     qsizetype onde = 0;
     for (const QString &parte : partes) {
         const qsizetype i = texto.indexOf(parte, onde);

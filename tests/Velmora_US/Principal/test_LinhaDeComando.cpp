@@ -28,9 +28,11 @@ TEST(LinhaDeComandoTeste, Chaves)
 
 TEST(LinhaDeComandoTeste, ParametrosDoEstudo)
 {
+    // clang-format off
     const LinhaDeComando l = ler({QStringLiteral("-patient_name:joão da silva"), QStringLiteral("-STUDY_TIME:14:07:09"),
                                   QStringLiteral("-PATIENT_ID"), QStringLiteral("-procedure_descr:us abdômen"),
                                   QStringLiteral("-ACCESSION_NUMBER:a9"), QStringLiteral("-x-PATIENT_SEX:M")});
+    // clang-format on
     EXPECT_EQ(l.Parametros_do_Estudo.PATIENT_NAME, QStringLiteral("JOÃO DA SILVA"));
     EXPECT_EQ(l.Parametros_do_Estudo.STUDY_TIME, QStringLiteral("14:07:09"));
     EXPECT_EQ(l.Parametros_do_Estudo.PROCEDURE_DESCR, QStringLiteral("US ABDÔMEN"));

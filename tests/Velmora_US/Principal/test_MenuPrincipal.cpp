@@ -34,6 +34,7 @@ void listar(const QList<QAction *> &acoes, int nivel, QStringList &linhas)
 
 QStringList itensDeConfiguracao()
 {
+    // clang-format off
     return {
         QStringLiteral("AssistentedeConfiguraesiniciais1"), QStringLiteral("Assistentedeconfiguraesavanadas1"),
         QStringLiteral("Confgerais1"), QStringLiteral("ConfiguraesdeIntermet1"), QStringLiteral("ConfiguraesdoEditordetexto1"),
@@ -42,6 +43,7 @@ QStringList itensDeConfiguracao()
         QStringLiteral("Importarbancodefrases1"), QStringLiteral("Resetarbancodefrases1"),
         QStringLiteral("Exportarlistademdicosassinantes1"), QStringLiteral("Importarlistademdicosassinantes1"),
     };
+    // clang-format on
 }
 
 } // namespace

@@ -146,8 +146,10 @@ protected:
     }
     TFormPrincipal *iniciarComOLaudo()
     {
+        // clang-format off
         TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
                                      QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")});
+        // clang-format on
         p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
         return p;
     }
@@ -235,9 +237,11 @@ TEST_F(ModoPluginTeste, NomeDeRetornoLongoCabeNoSistemaDeArquivosESemRepetir)
 TEST_F(ModoPluginTeste, DevolucaoComParametrosLongosGravaOsDoisArquivos)
 {
     const QString longo = QString(200, QLatin1Char('x'));
+    // clang-format off
     TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-STUDY_DATE:") + longo, QStringLiteral("-STUDY_TIME:") + longo,
                                  QStringLiteral("-PATIENT_ID:") + longo, QStringLiteral("-ACCESSION_NUMBER:") + longo,
                                  QStringLiteral("-PROCEDURE_ID:") + longo});
+    // clang-format on
     p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
     ASSERT_TRUE(p->ModoPlugin->Devolve_XML_e_RTF()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
     const QStringList arquivos = QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files);
@@ -411,6 +415,7 @@ TEST_F(ModoPluginTeste, NaPastaDoGrupoSoORetornoDeRootRecebeOLaudo)
     const auto pastaPropria = [&](mode_t direitos) { return ::mkdir(nome.constData(), 0700) == 0 && ::chmod(nome.constData(), direitos) == 0; };
     const QString naoDeRoot = QStringLiteral("a pasta \"%1\" pertence à conta \"%2\", não a root; nenhum laudo é gravado nela, porque a conta "
                                              "dona poderia alterá-lo antes que o RIS o lesse");
+    // clang-format off
     const struct {
         const char *nome;
         bool comADeRoot;   // root's folder made first (and renamed away by the member)
@@ -433,6 +438,7 @@ TEST_F(ModoPluginTeste, NaPastaDoGrupoSoORetornoDeRootRecebeOLaudo)
          },
          QStringLiteral("no lugar da pasta \"%1\" há um arquivo da conta \"nobody\"").arg(retorno)},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         for (const QString &e : {retorno, deRoot}) {
@@ -460,7 +466,7 @@ TEST_F(ModoPluginTeste, NaPastaDoGrupoSoORetornoDeRootRecebeOLaudo)
     p->btnGerarLaudoNovoEditor->click();
     EXPECT_TRUE(p->Laudo_ja_Devolvido);
     for (const QString &arquivo : {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")}) {
-        struct stat st {};
+        struct stat st = {};
         ASSERT_EQ(::lstat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0) << arquivo.toStdString();
         EXPECT_EQ(st.st_mode & 07777, 0640u) << arquivo.toStdString() << " " << std::oct << (st.st_mode & 07777);
     }
@@ -485,6 +491,7 @@ TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
     const QString desprotegida = QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T): sem isso, uma conta do grupo "
                                                 "poderia alterar ou apagar o laudo de outra; nenhum laudo é gravado nela")
                                      .arg(retorno);
+    // clang-format off
     const struct {
         const char *nome;
         std::function<void()> preparar;
@@ -523,6 +530,7 @@ TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
                 QStringLiteral("A conta \"4244\" não faz parte do grupo \"4242\" dos usuários do Velmora. Peça ao administrador do computador "
                                "que a inclua no grupo, como root: usermod -aG 4242 4244 (vale a partir do próximo login da conta)."))},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         QFile::remove(retorno);
@@ -533,7 +541,7 @@ TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
         if (c.esperado == QLatin1String("devolvido")) {
             EXPECT_EQ(feitos, (QStringList{par + QStringLiteral(".RTF"), par + QStringLiteral(".XML")}));
             for (const QString &arquivo : feitos) {
-                struct stat st {};
+                struct stat st = {};
                 ASSERT_EQ(::lstat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0);
                 EXPECT_EQ(st.st_uid, c.conta);
                 EXPECT_EQ(st.st_mode & 07777, 0640u) << arquivo.toStdString() << " " << std::oct << (st.st_mode & 07777);
@@ -575,7 +583,7 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
                 << i << ": " << dialogos->textos().join(QLatin1Char('|')).toStdString();
     }
     ASSERT_TRUE(membro.parar()) << "the member swapped the folders";
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(nome.constData(), &st), 0);
     const QString deRoot = st.st_uid == 0 ? retorno : troca, doMembro = st.st_uid == 0 ? troca : retorno;
     EXPECT_EQ(entradas(doMembro), QStringList());
@@ -627,7 +635,7 @@ TEST_F(ModoPluginTeste, RootQueAjustaORetornoNaoMudaNadaForaDaPastaQuandoUmMembr
     }
     ASSERT_TRUE(membro.parar()) << "the member swapped the names";
 
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 02705u) << std::oct << (st.st_mode & 07777);
     ASSERT_EQ(::stat(arquivoDeFora.constData(), &st), 0);
@@ -668,7 +676,7 @@ TEST_F(ModoPluginTeste, RootQueCriaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroO
         // gone (alone, the folder cannot be swapped); then the link again under the member's name.
         for (bool removido = false; !removido;) {
             for (const QByteArray &e : {nome, nomeDaLigacao}) {
-                struct stat st {};
+                struct stat st = {};
                 if (!removido && ::lstat(e.constData(), &st) == 0 && S_ISLNK(st.st_mode))
                     removido = ::unlink(e.constData()) == 0;
             }
@@ -678,7 +686,7 @@ TEST_F(ModoPluginTeste, RootQueCriaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroO
         ASSERT_EQ(::symlink(nomeDeFora.constData(), nomeDaLigacao.constData()), 0) << i;
     }
     ASSERT_TRUE(membro.parar()) << "the member swapped the names";
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(nomeDeFora.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0705u) << std::oct << (st.st_mode & 07777);
     EXPECT_EQ(entradas(fora), QStringList());
@@ -790,7 +798,7 @@ TEST_F(RisComOProgramaTeste, BancoDeFrasesDeOutraContaNaoDeixaAJanelaDeEsperaSob
     ASSERT_TRUE(banco.contains("Frases_Abdome_Pelve"));
     const mode_t modo = ::geteuid() == 0 ? 0600 : 0;
     ASSERT_EQ(OutraConta::executarComo(kPrimeira, [&] { return ::chmod(nome.constData(), modo) == 0 ? 0 : 1; }), 0);
-    struct stat antes {};
+    struct stat antes = {};
     ASSERT_EQ(::stat(nome.constData(), &antes), 0);
 
     const Execucao e = executarComoConta(kSegunda, parametrosDoRis(),
@@ -828,7 +836,7 @@ TEST_F(RisComOProgramaTeste, BancoDeFrasesDeOutraContaNaoDeixaAJanelaDeEsperaSob
     EXPECT_TRUE(log().contains(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE")));
 
     // The bank as the member left it: its bytes, its owner, its rights.
-    struct stat depois {};
+    struct stat depois = {};
     ASSERT_EQ(::stat(nome.constData(), &depois), 0);
     EXPECT_EQ(depois.st_uid, antes.st_uid);
     EXPECT_EQ(depois.st_gid, antes.st_gid);
@@ -908,6 +916,7 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
     struct Caso {
         QString roteiro, erro;
     };
+    // clang-format off
     const QList<Caso> casos = {
         {QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\nclicar btnGerarLaudoNovoEditor\n"),
          QStringLiteral("erro: pergunta sem resposta roteirizada: [Confirmação] O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma?")},
@@ -926,6 +935,7 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         {QStringLiteral("acionar WPASaveAs1\n"), QStringLiteral("erro: ação fora de alcance (em nenhum menu ou barra na tela): WPASaveAs1")},
         {QStringLiteral("acionar tp_US_Abdome/Confgerais1\n"), QStringLiteral("erro: ação inexistente: tp_US_Abdome/Confgerais1")},
     };
+    // clang-format on
     for (const Caso &c : casos) {
         QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
         const Execucao e = executar(parametrosDoRis(), c.roteiro);
@@ -1066,7 +1076,7 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
                                                                          {nome(QStringLiteral("444")) + QStringLiteral(".RTF"), kSegunda},
                                                                          {nome(QStringLiteral("444")) + QStringLiteral(".XML"), kSegunda}}) {
         SCOPED_TRACE(arquivo.toStdString());
-        struct stat st {};
+        struct stat st = {};
         ASSERT_EQ(::stat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0070, 0040u) << "the group reads each file and changes none";
         EXPECT_EQ(st.st_uid, dono);

@@ -37,8 +37,10 @@ TEST_F(PastaCheiaNaPartida, UmaListagemDaPastaPorExecucao)
               }),
               0);
     const QString traco = m_temp.path() + QStringLiteral("/listagens.txt");
+    // clang-format off
     m_iniciarSob = {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"), QStringLiteral("trace=getdents64"),
                     QStringLiteral("-o"), traco, QStringLiteral("--")};
+    // clang-format on
     const Execucao e = executar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
                                  QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")},
                                 QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"

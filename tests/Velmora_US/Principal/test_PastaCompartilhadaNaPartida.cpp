@@ -71,6 +71,7 @@ TEST_F(PastaCompartilhadaNaPartida, DiarioDeGravacaoPlantadoNaoGravaForaDaPasta)
 {
     const QByteArray plantado = "texto plantado";
     const QString diario = TextoArquivo::GravacaoUnica::nomeDoDiario();
+    // clang-format off
     const struct {
         const char *nome;
         QString link;         // the folder of the configuration folder made a link to the other account's
@@ -83,6 +84,7 @@ TEST_F(PastaCompartilhadaNaPartida, DiarioDeGravacaoPlantadoNaoGravaForaDaPasta)
          QStringLiteral("Retorno/A.RTF")},
         {"nome que nenhuma gravação escreve", QString(), QStringLiteral("frases.FRS.1-ab.TMP"), QStringLiteral("frases.FRS")},
     };
+    // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         QFile::remove(pasta() + QStringLiteral("sub"));
@@ -228,8 +230,10 @@ TEST_F(PastaCompartilhadaNaPartida, ChavesDeDoisArquivosMortasEmCadaOperacaoTerm
     const auto descrever = [&](const QList<bool> &) {
         return (lerArquivo(QStringLiteral("Velmora_US.ini")) + '\n' + lerArquivo(QStringLiteral("local.cfg"))).toStdString();
     };
+    // clang-format off
     Conferir_Inteiro_em_Cada_Morte<QList<bool>>(voltarAoVelho, gravarNovo, [&] { iniciarEFechar(); }, chavesNovas, {false, false},
                                                 {true, true}, descrever, 100);
+    // clang-format on
 }
 
 // Program A is killed at each file call of the obstetric settings save; program B, started before
@@ -289,11 +293,15 @@ TEST_F(PastaCompartilhadaNaPartida, GravacaoConfirmadaSobreIlegivelMortaEmCadaOp
     };
     const auto retrato = [&] {
         const QStringList g = guardados();
+        // clang-format off
         return QList<QByteArray>{QFileInfo::exists(caminho(QStringLiteral("Velmora_US.ini"))) ? lerArquivo(QStringLiteral("Velmora_US.ini"))
                                                                                                : QByteArray("(ausente)"),
                                  g.size() == 1 ? lerArquivo(g.first()) : QByteArray::number(g.size()) + " guardados"};
+        // clang-format on
     };
     const auto descrever = [](const QList<QByteArray> &r) { return "arquivo: " + r[0].toStdString() + "; guardado: " + r[1].toStdString(); };
+    // clang-format off
     Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(preparar, gravar, [&] { iniciarEFechar(); }, retrato, {ilegivel, "0 guardados"},
                                                       {novo, ilegivel}, descrever, 60);
+    // clang-format on
 }

@@ -128,11 +128,13 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
 
     const QString tracoDoPlugin = m_temp.path() + QStringLiteral("/traco-do-plugin.txt");
     m_iniciarSob = sobTraco(tracoDoPlugin);
+    // clang-format off
     const Execucao plugin = executar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
                                       QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")},
                                      QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
                                                     "responder Sim\n"
                                                     "clicar btnGerarLaudoNovoEditor\n"));
+    // clang-format on
     EXPECT_EQ(plugin.codigo, 0) << plugin.erros.toStdString() << log().toStdString();
     // Each path did its work.
     EXPECT_FALSE(QFileInfo::exists(caminho(kPreparo))) << "the staging folder was removed at start";
@@ -142,9 +144,11 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     EXPECT_TRUE(QFileInfo(caminho(kDevolvido + QStringLiteral(".RTF"))).isFile());
     EXPECT_TRUE(QFileInfo(caminho(kDevolvido + QStringLiteral(".XML"))).isFile());
     const TracoDeArquivos::Leitura doPlugin = lerTraco(tracoDoPlugin);
+    // clang-format off
     exigirTocadas(doPlugin, {kPreparo + QStringLiteral("/Mascaras/Abdome.RTF"), QStringLiteral("VELMORA_LOG.LOG"),
                              QStringLiteral("Backup/2001.01.01/08.00.00.Laudo.RTF"), kDevolvido + QStringLiteral(".RTF"),
                              kDevolvido + QStringLiteral(".XML")});
+    // clang-format on
 
     // ---- The program as a physician starts it: report saved, settings saved, set exported and imported, close. ----
     plantar(caminho(QStringLiteral("Velmora_US.ini")), kIniSemIdentificador);
@@ -157,6 +161,7 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
 
     const QString tracoDosMenus = m_temp.path() + QStringLiteral("/traco-dos-menus.txt");
     m_iniciarSob = sobTraco(tracoDosMenus);
+    // clang-format off
     const Execucao menus = executar({}, QStringLiteral("clicar TFormAvisoLegal/btnConcordo\n"
                                                        "# A report saved where the physician chooses; its backup goes into the day's folder of Backup.\n"
                                                        "valor PageControl2 tpEditorDeLaudosWPTools\n"
@@ -178,6 +183,7 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
                                                        "acionar Importarconfiguraes1\n"
                                                        "acionar Sair1\n")
                                                 .arg(fora));
+    // clang-format on
     m_iniciarSob.clear();
     EXPECT_EQ(menus.codigo, 0) << menus.erros.toStdString() << log().toStdString();
     const QStringList caixas = registroDoRoteiro().filter(QRegularExpression(QStringLiteral("^caixa \\[")));
@@ -203,8 +209,10 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     EXPECT_EQ(copias.size(), 1) << novo.toStdString();
     EXPECT_TRUE(copias.value(0).endsWith(QLatin1String(".Laudo.RTF"))) << copias.value(0).toStdString();
     const TracoDeArquivos::Leitura dosMenus = lerTraco(tracoDosMenus);
+    // clang-format off
     exigirTocadas(dosMenus, {novo + QLatin1Char('/') + copias.value(0), QStringLiteral("Backup/2001.01.04/08.00.00.Laudo.RTF"), QStringLiteral("Mascaras/Abdome.RTF"),
                              QStringLiteral("Mascaras/Tireoide.RTF"), QStringLiteral("Velmora_US.ini")});
+    // clang-format on
 
     // ---- The verdict. ----
     QStringList falhas, naPasta;

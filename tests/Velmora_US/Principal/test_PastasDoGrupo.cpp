@@ -97,7 +97,7 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
         pastas.insert(2, {caminho(QStringLiteral("Backup/")) + dias.first(), false});
 
         for (const PastaFeita &f : pastas) {
-            struct stat st {};
+            struct stat st = {};
             ASSERT_EQ(::stat(QFile::encodeName(f.caminho).constData(), &st), 0) << f.caminho.toStdString();
             EXPECT_EQ(st.st_mode & 07777, f.deCadaUm ? 03770u : 02770u) << f.caminho.toStdString();
             if (::geteuid() == 0) {
@@ -161,7 +161,7 @@ TEST_F(PastasDoGrupoTeste, BackupEnquantoUmMembroTrocaAPastaDoDiaPorLinkNaoMudaN
             p->Documentos->Cria_Copia_Backup_do_Laudo(m_temp.path() + QStringLiteral("/laudo.rtf"));
             membro.parar();
         }
-        struct stat st {};
+        struct stat st = {};
         ASSERT_EQ(::stat(QFile::encodeName(fora).constData(), &st), 0);
         ASSERT_EQ(st.st_mode & 07777, 0700u) << "round " << rodada;
         ASSERT_EQ(QDir(fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList()) << "round " << rodada;

@@ -201,8 +201,10 @@ TEST_F(PrincipalTeste, ArquivosDeResultadoDaAtualizacaoViramBaloes)
     gravarArquivo(QStringLiteral("UPDATE_OK.FLG"), "xxx\r\n");
     gravarArquivo(QStringLiteral("update_falhou.flg"), "xxx\r\n");
     TFormPrincipal *p = iniciar();
+    // clang-format off
     EXPECT_EQ(p->baloesExibidos(), (QStringList{QStringLiteral("O Velmora foi atualizado com sucesso."),
                                                QStringLiteral("Uma tentativa de atualizar o Velmora falhou.")}));
+    // clang-format on
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("UPDATE_OK.FLG"))));
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("update_falhou.flg"))));
 }
@@ -210,9 +212,11 @@ TEST_F(PrincipalTeste, ArquivosDeResultadoDaAtualizacaoViramBaloes)
 TEST_F(PrincipalTeste, ModoPluginMostraSoOExamePedidoENaoGravaAbas)
 {
     gravarArquivo(QStringLiteral("abas.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=*mamas\r\n");
+    // clang-format off
     TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:us_abdomen_total"),
                                  QStringLiteral("-PATIENT_NAME:ana")},
                                 false);
+    // clang-format on
     EXPECT_TRUE(p->Modo_Plugin);
     EXPECT_EQ(p->PageControl2->count(), 21) << "all twenty forms exist in plug-in mode";
     for (const ExameDaAba &e : Tabela_de_Exames())
@@ -235,9 +239,11 @@ TEST_F(PrincipalTeste, ModoPluginMostraSoOExamePedidoENaoGravaAbas)
 
 TEST_F(PrincipalTeste, ValoresDoRisAparecemComoTextoSimples)
 {
+    // clang-format off
     TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:abdomen"),
                                  QStringLiteral("-PATIENT_NAME:<h1>X</h1>"), QStringLiteral("-PATIENT_ID:<img src=x>")},
                                 false);
+    // clang-format on
     for (QLabel *rotulo : {p->lblPluginModeInfo, FormAvisoLegalPluginMode->lblStudyInformation}) {
         EXPECT_EQ(rotulo->textFormat(), Qt::PlainText) << rotulo->objectName().toStdString();
         EXPECT_TRUE(rotulo->text().contains(QStringLiteral("<H1>X</H1>"))) << rotulo->text().toStdString();

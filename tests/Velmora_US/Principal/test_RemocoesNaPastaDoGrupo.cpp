@@ -127,7 +127,7 @@ TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFor
         noMeio = membro.parar();
         ASSERT_EQ(OutraConta::arvore(vitima), antes) << "round " << rodada;
         for (const QByteArray &p : {a, b, desde}) {
-            struct stat st {};
+            struct stat st = {};
             EXPECT_NE(::lstat(p.constData(), &st), 0) << p.constData();
         }
         EXPECT_TRUE(QFileInfo(QFile::decodeName(outro)).isSymLink()) << "not a name the program gives";

@@ -160,8 +160,10 @@ TEST(LeituraDoTraco, AchadoMostraAChamadaInteira)
     ASSERT_EQ(l.achados.size(), 3) << veredictos(l).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(l.achados[0].linha, QStringLiteral(R"(renameat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/.a.tmp", AT_FDCWD</w>, "/t/Ostrak/Mascaras/a.RTF") = 0)"));
     EXPECT_EQ(l.achados[1].entrada, QStringLiteral("Mascaras/a.RTF"));
+    // clang-format off
     EXPECT_EQ(l.achados[2], (TracoDeArquivos::Achado{Regra::PorCaminhoNumaSubpasta, QStringLiteral("mkdir"), QStringLiteral("Backup/d"),
                                                      QStringLiteral(R"(mkdir("/t/Ostrak/Backup/d", 0750 ) = ?)")}));
+    // clang-format on
     EXPECT_EQ(TracoDeArquivos::descrever(l.achados[2]), QStringLiteral("(i) mkdir Backup/d\n      mkdir(\"/t/Ostrak/Backup/d\", 0750 ) = ?"));
     EXPECT_EQ(l.chamadas, 2);
 }

@@ -82,11 +82,13 @@ TEST_F(ConfiguracoesDeOrtografiaTeste, ArquivoQueNaoEListaDePalavrasERecusado)
         const char *nome;
         QByteArray bytes;
         QString motivo;
+    // clang-format off
     } casos[] = {
         {"maior que 16 MB", grande, QStringLiteral("tem mais de 16 MB")},
         {"binário", binario, QStringLiteral("contém caracteres de controle (é um arquivo binário ou danificado)")},
         {"caractere de controle", QByteArray("fígado\nba\x01ço\n"), QStringLiteral("contém caracteres de controle (é um arquivo binário ou danificado)")},
     };
+    // clang-format on
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
         dialogos->limpar();

@@ -68,6 +68,7 @@ TEST_F(CorretorOrtograficoTeste, PalavrasCertasEErradas)
         const char *palavra;
         bool correta;
     };
+    // clang-format off
     const Caso casos[] = {
         // Portuguese of every day and of the reports, in every case form.
         {"fígado", true}, {"Fígado", true}, {"FÍGADO", true}, {"vesícula", true}, {"pâncreas", true}, {"intra-hepáticas", true},
@@ -80,6 +81,7 @@ TEST_F(CorretorOrtograficoTeste, PalavrasCertasEErradas)
         {"figdo", false}, {"ecogenicidadde", false}, {"vesicula", false}, {"pancreas", false}, {"fíGado", false},
         {"hesselbach", false}, {"retovaginall", false}, {"rim-xyzw", false},
     };
+    // clang-format on
     for (const Caso &k : casos)
         EXPECT_EQ(c->palavraCorreta(QString::fromUtf8(k.palavra)), k.correta) << k.palavra;
 }
@@ -93,9 +95,11 @@ TEST_F(CorretorOrtograficoTeste, OpcoesDasPalavrasIgnoradas)
     OpcoesDeOrtografia tudo;
     tudo.ignorarMaiusculas = tudo.ignorarComNumeros = tudo.ignorarEnderecosDeInternet = false;
     c->definirOpcoes(tudo);
+    // clang-format off
     EXPECT_EQ(erradas(*c, texto), (QStringList{QStringLiteral("Figdo"), QStringLiteral("XYZW"), QStringLiteral("T12xk"),
                                                QStringLiteral("www"), QStringLiteral("exempl0"), QStringLiteral("br"),
                                                QStringLiteral("laudoz"), QStringLiteral("clinicaa"), QStringLiteral("br")}));
+    // clang-format on
 
     // The options are read from "Spell.cfg": only "true" switches one on, a missing key is on.
     gravarArquivo(QStringLiteral("SPELL.CFG"), "[Ortografia]\r\nIgnorarPalavrasEmMaiusculas=false\r\nIgnorarPalavrasComNumeros=True\r\n");
@@ -249,8 +253,10 @@ TEST_F(CorretorOrtograficoTeste, PalavrasDoBancoDeFrases)
             for (const QString &p : erradas(*c, texto.toUpper()))
                 recusadas.insert(p);
         }
+    // clang-format off
     EXPECT_EQ(recusadas, (QSet<QString>{QStringLiteral("retovaginall"), QStringLiteral("RETOVAGINALL"), QStringLiteral("Grannun"),
                                         QStringLiteral("GRANNUN"), QStringLiteral("CM")}));
+    // clang-format on
 }
 
 // The check dialog's walk, without the window: from the start to the end, a change here or
