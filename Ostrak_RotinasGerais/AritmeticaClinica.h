@@ -60,13 +60,13 @@ std::optional<qint64> diasEntre(const QDate &de, const QDate &ate);
 namespace Obstetricia {
 
 // The age each fetal measure implies.
-float igPeloDBP(double dbpEmCm);          // 9.54 + 1.482·x + 0.1676·x²
-float igPeloCC(double ccEmCm);            // 8.8 + 0.55·x + 0.00028·x³
-float igPeloCA(double caEmCm);            // 8.14 + 0.753·x + 0.0036·x²
-float igPeloDOF(double dofEmMm);          // 4.189 + 0.381·x − 0.00344·x² + 0.00002298·x³
-float igPeloFemur(double femurEmMm);      // 10.35 + 0.246·x + 0.0017·x²
-float igPeloUmero(double umeroEmMm);      // 8.411 + 0.406·x − 0.002804·x² + 0.0000563·x³
-float igPeloCCN(double ccnEmCm);          // e^(1.684969 + 0.315646·x − 0.049306·x² + 0.004057·x³ − 0.000120456·x⁴)
+float igPeloDBP(double dbpEmCm); // 9.54 + 1.482·x + 0.1676·x²
+float igPeloCC(double ccEmCm); // 8.8 + 0.55·x + 0.00028·x³
+float igPeloCA(double caEmCm); // 8.14 + 0.753·x + 0.0036·x²
+float igPeloDOF(double dofEmMm); // 4.189 + 0.381·x − 0.00344·x² + 0.00002298·x³
+float igPeloFemur(double femurEmMm); // 10.35 + 0.246·x + 0.0017·x²
+float igPeloUmero(double umeroEmMm); // 8.411 + 0.406·x − 0.002804·x² + 0.0000563·x³
+float igPeloCCN(double ccnEmCm); // e^(1.684969 + 0.315646·x − 0.049306·x² + 0.004057·x³ − 0.000120456·x⁴)
 // Mean sac diameter of three diameters in millimetres, and the age it implies: (0.882·DMSG + 33.117) / 7.
 float diametroMedioDoSaco(double aMm, double bMm, double cMm);
 float igPeloSaco(float dmsgEmMm);
@@ -97,18 +97,18 @@ std::optional<double> pesoFetalShepard(double dbpEmMm, double caEmMm);
 std::optional<double> pesoFetalHadlock(double caEmCm, double femurEmCm);
 
 // The five biometric ratios of two measures in one unit; no value for a zero denominator.
-std::optional<float> indiceCefalico(double dbp, double dof);    // DBP / DOF × 100
-std::optional<float> relacaoCCCA(double cc, double ca);         // CC / CA
-std::optional<float> relacaoCFCA(double cf, double ca);         // CF / CA × 100
-std::optional<float> relacaoCFDBP(double cf, double dbp);       // CF / DBP × 100
-std::optional<float> relacaoCFCC(double cf, double cc);         // CF / CC × 100
+std::optional<float> indiceCefalico(double dbp, double dof); // DBP / DOF × 100
+std::optional<float> relacaoCCCA(double cc, double ca); // CC / CA
+std::optional<float> relacaoCFCA(double cf, double ca); // CF / CA × 100
+std::optional<float> relacaoCFDBP(double cf, double dbp); // CF / DBP × 100
+std::optional<float> relacaoCFCC(double cf, double cc); // CF / CC × 100
 // Inside the limits, both inclusive (blue); outside them red.
 bool dentroDosLimites(float valor, double minimo, double maximo);
 
 // Reference values by week (Trunc of the weeks), as the report cites them; "NA" outside the table.
-QString mediaDaRelacaoCFCC(float semanas);          // weeks 20 to 42
-QString mediaMais2DPDaRelacaoCFCC(float semanas);   // weeks 20 to 42
-QString percentil5DaRelacaoCCCA(float semanas);     // weeks 13 to 42, two-week bands
+QString mediaDaRelacaoCFCC(float semanas); // weeks 20 to 42
+QString mediaMais2DPDaRelacaoCFCC(float semanas); // weeks 20 to 42
+QString percentil5DaRelacaoCCCA(float semanas); // weeks 13 to 42, two-week bands
 QString percentil95DaRelacaoCCCA(float semanas);
 // The error margin of a dating by the biometry: " (+/-3 dias)." up to week 13 ... " (+/-21 dias)." from 38.
 QString margemDeErroDaDatacao(float semanas);

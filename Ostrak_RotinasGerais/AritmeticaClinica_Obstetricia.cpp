@@ -2,7 +2,6 @@
 
 #include "AritmeticaClinica.h"
 
-
 #include <cmath>
 
 namespace AritmeticaClinica::Obstetricia {
@@ -231,11 +230,26 @@ std::optional<double> pesoFetalHadlock(double caEmCm, double femurEmCm)
     return std::pow(10.0, log10g);
 }
 
-std::optional<float> indiceCefalico(double dbp, double dof) { return razaoSimples(dbp, dof, 100.0f); }
-std::optional<float> relacaoCCCA(double cc, double ca) { return razaoSimples(cc, ca, 1.0f); }
-std::optional<float> relacaoCFCA(double cf, double ca) { return razaoSimples(cf, ca, 100.0f); }
-std::optional<float> relacaoCFDBP(double cf, double dbp) { return razaoSimples(cf, dbp, 100.0f); }
-std::optional<float> relacaoCFCC(double cf, double cc) { return razaoSimples(cf, cc, 100.0f); }
+std::optional<float> indiceCefalico(double dbp, double dof)
+{
+    return razaoSimples(dbp, dof, 100.0f);
+}
+std::optional<float> relacaoCCCA(double cc, double ca)
+{
+    return razaoSimples(cc, ca, 1.0f);
+}
+std::optional<float> relacaoCFCA(double cf, double ca)
+{
+    return razaoSimples(cf, ca, 100.0f);
+}
+std::optional<float> relacaoCFDBP(double cf, double dbp)
+{
+    return razaoSimples(cf, dbp, 100.0f);
+}
+std::optional<float> relacaoCFCC(double cf, double cc)
+{
+    return razaoSimples(cf, cc, 100.0f);
+}
 
 bool dentroDosLimites(float valor, double minimo, double maximo)
 {

@@ -90,28 +90,52 @@ Manipulador *instalar(Manipulador *m)
     return anterior;
 }
 
-Manipulador *atual() { return g_atual; }
+Manipulador *atual()
+{
+    return g_atual;
+}
 
-int mostrar(const Mensagem &m) { return g_atual->mostrar(m); }
+int mostrar(const Mensagem &m)
+{
+    return g_atual->mostrar(m);
+}
 
-int mostrarComMarcacoes(Mensagem &m) { return g_atual->mostrarComMarcacoes(m); }
+int mostrarComMarcacoes(Mensagem &m)
+{
+    return g_atual->mostrarComMarcacoes(m);
+}
 
-std::optional<QString> escolherArquivo(const PedidoDeArquivo &p) { return g_atual->escolherArquivo(p); }
+std::optional<QString> escolherArquivo(const PedidoDeArquivo &p)
+{
+    return g_atual->escolherArquivo(p);
+}
 
-void definirTituloDoAplicativo(const QString &titulo) { g_titulo = titulo; }
+void definirTituloDoAplicativo(const QString &titulo)
+{
+    g_titulo = titulo;
+}
 
 QString rotuloPadrao(int resultado)
 {
     switch (resultado) {
-    case mrOk: return QStringLiteral("OK");
-    case mrCancel: return QStringLiteral("Cancelar");
-    case mrAbort: return QStringLiteral("Abortar");
-    case mrRetry: return QStringLiteral("Repetir");
-    case mrIgnore: return QStringLiteral("Ignorar");
-    case mrYes: return QStringLiteral("Sim");
-    case mrNo: return QStringLiteral("Não");
-    case mrClose: return QStringLiteral("Fechar");
-    default: return QString();
+    case mrOk:
+        return QStringLiteral("OK");
+    case mrCancel:
+        return QStringLiteral("Cancelar");
+    case mrAbort:
+        return QStringLiteral("Abortar");
+    case mrRetry:
+        return QStringLiteral("Repetir");
+    case mrIgnore:
+        return QStringLiteral("Ignorar");
+    case mrYes:
+        return QStringLiteral("Sim");
+    case mrNo:
+        return QStringLiteral("Não");
+    case mrClose:
+        return QStringLiteral("Fechar");
+    default:
+        return QString();
     }
 }
 
@@ -139,7 +163,10 @@ void Informacao(const QString &texto, const QString &titulo)
     MessageDlg(texto, Tipo::Informacao, {mrOk}, mrOk, titulo);
 }
 
-void ShowMessage(const QString &texto) { Informacao(texto); }
+void ShowMessage(const QString &texto)
+{
+    Informacao(texto);
+}
 
 void Aviso(const QString &texto, const QString &titulo)
 {

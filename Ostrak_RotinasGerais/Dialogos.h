@@ -17,12 +17,20 @@ enum class Tipo { Informacao, Aviso, Erro, Confirmacao, Personalizado, Lembrete 
 
 // The modal results of the buttons, with the numbers the system's callers compare against.
 enum Resultado : int {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7, mrClose = 8,
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrClose = 8,
 };
 
 struct Botao {
     int resultado = mrOk;
-    QString rotulo;        // the text the button shows ("OK", "Sim", "Não", "Fechar")
+    QString rotulo; // the text the button shows ("OK", "Sim", "Não", "Fechar")
 };
 
 // A check box of a question box (the configuration-set questions): its caption, its top edge in
@@ -45,12 +53,12 @@ struct LeiauteDeMarcacoes {
 
 struct Mensagem {
     Tipo tipo = Tipo::Informacao;
-    QString titulo;        // window caption
+    QString titulo; // window caption
     QString texto;
     QList<Botao> botoes;
-    int padrao = mrOk;     // default button (Enter)
+    int padrao = mrOk; // default button (Enter)
     int escape = mrCancel; // result of Esc or closing the box
-    QList<Marcacao> marcacoes;   // only through mostrarComMarcacoes
+    QList<Marcacao> marcacoes; // only through mostrarComMarcacoes
     LeiauteDeMarcacoes leiaute;
 };
 
@@ -59,10 +67,10 @@ struct PedidoDeArquivo {
     Modo modo = Modo::Abrir;
     QString titulo;
     QString pastaInicial;
-    QString filtro;        // "Arquivos RTF (*.rtf);;Todos (*)"
+    QString filtro; // "Arquivos RTF (*.rtf);;Todos (*)"
     QString nomeSugerido;
-    QString extensaoPadrao;              // added to a name typed without one ("FRS")
-    bool confirmarSubstituicao = true;   // Salvar: the picker asks before naming an existing file
+    QString extensaoPadrao; // added to a name typed without one ("FRS")
+    bool confirmarSubstituicao = true; // Salvar: the picker asks before naming an existing file
 };
 
 class Manipulador
@@ -140,10 +148,10 @@ std::optional<QString> escolherArquivo(const PedidoDeArquivo &p);
 void definirTituloDoAplicativo(const QString &titulo);
 
 // Standard boxes.
-void ShowMessage(const QString &texto);                                   // information, OK
+void ShowMessage(const QString &texto); // information, OK
 void Informacao(const QString &texto, const QString &titulo = QString()); // information, OK
-void Aviso(const QString &texto, const QString &titulo = QString());      // warning, OK
-void Erro(const QString &texto, const QString &titulo = QString());       // error, OK
+void Aviso(const QString &texto, const QString &titulo = QString()); // warning, OK
+void Erro(const QString &texto, const QString &titulo = QString()); // error, OK
 // A box of the given kind with the given buttons (modal results with their usual Portuguese labels).
 int MessageDlg(const QString &texto, Tipo tipo, const QList<int> &botoes, int padrao, const QString &titulo = QString());
 QString rotuloPadrao(int resultado);

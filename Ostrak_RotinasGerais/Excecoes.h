@@ -9,7 +9,10 @@ class EVelmora : public std::runtime_error
 {
 public:
     explicit EVelmora(const QString &mensagem)
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
+        : std::runtime_error(mensagem.toStdString())
+        , m_mensagem(mensagem)
+    {
+    }
     QString mensagem() const { return m_mensagem; }
 
 private:
@@ -28,7 +31,10 @@ class EProcessoEncerrado : public EVelmora
 {
 public:
     explicit EProcessoEncerrado(int codigo)
-        : EVelmora(QStringLiteral("processo encerrado com código %1").arg(codigo)), m_codigo(codigo) {}
+        : EVelmora(QStringLiteral("processo encerrado com código %1").arg(codigo))
+        , m_codigo(codigo)
+    {
+    }
     int codigo() const { return m_codigo; }
 
 private:

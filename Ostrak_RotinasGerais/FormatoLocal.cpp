@@ -23,7 +23,7 @@ namespace {
 // digits without sign: integer part and fraction part.
 void arredondar(double valor, int casas, QString *inteira, QString *fracao)
 {
-    const QString exato = QString::number(std::fabs(valor), 'e', 14);   // d.dddddddddddddde±x
+    const QString exato = QString::number(std::fabs(valor), 'e', 14); // d.dddddddddddddde±x
     const int e = exato.indexOf(QLatin1Char('e'));
     QString digitos = exato.left(e);
     digitos.remove(QLatin1Char('.'));

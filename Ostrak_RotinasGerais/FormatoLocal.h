@@ -31,7 +31,7 @@ QString FormatFloat(const QString &mascara, double valor);
 double StrToFloat(const QString &texto);
 bool TryStrToFloat(const QString &texto, double *valor);
 double StrToFloatDef(const QString &texto, double padrao);
-int StrToInt(const QString &texto);               // throws EConvertError
+int StrToInt(const QString &texto); // throws EConvertError
 int StrToIntDef(const QString &texto, int padrao);
 QString IntToStr(qint64 valor);
 // Dates as "dd/mm/yyyy" (FormatSettings); StrToDate throws EConvertError on a bad date.

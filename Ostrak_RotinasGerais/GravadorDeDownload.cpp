@@ -22,7 +22,8 @@ constexpr qint64 kPassoDeGravacao = 4 * 1024 * 1024;
 } // namespace
 
 GravadorDeDownload::GravadorDeDownload(int descritor, bool calcularMd5)
-    : m_descritor(descritor), m_md5(calcularMd5)
+    : m_descritor(descritor)
+    , m_md5(calcularMd5)
 {
     m_escritor = std::thread([this] { escrever(); });
     if (m_md5)
@@ -79,7 +80,7 @@ void GravadorDeDownload::escrever()
     while (tirar(m_escrita, &pedacos)) {
         for (const QByteArray &pedaco : pedacos) {
             const char *dados = pedaco.constData();
-            qint64 resta = falhou ? 0 : pedaco.size();   // after a failure the queue is only drained
+            qint64 resta = falhou ? 0 : pedaco.size(); // after a failure the queue is only drained
             while (resta > 0) {
                 const ssize_t n = ::write(m_descritor, dados, size_t(resta));
                 if (n < 0 && errno == EINTR)

@@ -115,9 +115,9 @@ bool lerTexto(const QString &caminho, qint64 limite, QString *texto, QString *mo
     }
     if (fim < texto->size()) {
         Alimenta_Log_Se_Houver_Pasta(QStringLiteral("O arquivo %1 terminava em %2 caracteres nulos (restos de uma queda do computador); "
-                                    "eles foram cortados e o texto antes deles foi lido")
-                         .arg(caminho)
-                         .arg(texto->size() - fim));
+                                                    "eles foram cortados e o texto antes deles foi lido")
+                                         .arg(caminho)
+                                         .arg(texto->size() - fim));
         texto->truncate(fim);
     }
     if (texto->contains(QChar(0))) {
@@ -243,7 +243,7 @@ TIniFile::SubstituicaoConfirmada::~SubstituicaoConfirmada()
     // left there.
     for (auto it = m_afastados.crbegin(); it != m_afastados.crend(); ++it) {
         if (TextoArquivo::tipoDe(it->second) == TextoArquivo::TipoDeEntrada::Nenhuma)
-            continue;   // never moved
+            continue; // never moved
         if (TextoArquivo::renomear(it->second, it->first))
             Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(it->first));
         else

@@ -57,7 +57,7 @@ public:
     bool SectionExists(const QString &secao) const;
     bool ValueExists(const QString &secao, const QString &chave) const;
     QStringList ReadSections() const;
-    QStringList ReadSection(const QString &secao) const;  // key names, in file order
+    QStringList ReadSection(const QString &secao) const; // key names, in file order
 
     // Saves pending changes now. False, with LastError(), when the write failed.
     bool UpdateFile();
@@ -140,17 +140,16 @@ private:
     std::unique_lock<QRecursiveMutex> m_trava;   // first: taken before the file is read
     // clang-format on
 
-    int linhaDaSecao(const QString &secao) const;            // index of "[secao]", or -1
-    void linhasMudaram();                                      // lines inserted or removed
-    int fimDaSecao(int linhaSecao) const;                      // index after the section's last line
+    int linhaDaSecao(const QString &secao) const; // index of "[secao]", or -1
+    void linhasMudaram(); // lines inserted or removed
+    int fimDaSecao(int linhaSecao) const; // index after the section's last line
     int linhaDaChave(int linhaSecao, const QString &chave) const;
     bool salvarSeNecessario();
     bool recusarEscrita();
 
-
     QString m_caminho;
-    QString m_motivo;        // why it could not be read, in plain words
-    QString m_afastarPara;   // where a confirmed save moves the unreadable file
+    QString m_motivo; // why it could not be read, in plain words
+    QString m_afastarPara; // where a confirmed save moves the unreadable file
     QStringList m_linhas;
     // Folded section name -> line of its first header; built when first needed.
     mutable std::optional<QHash<QString, int>> m_indiceDeSecoes;

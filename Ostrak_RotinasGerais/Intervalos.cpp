@@ -5,7 +5,7 @@
 
 namespace Intervalos {
 namespace {
-std::atomic<int> g_imediato{-1};   // -1: not decided yet, read from the environment
+std::atomic<int> g_imediato{-1}; // -1: not decided yet, read from the environment
 }
 
 bool imediato()
@@ -18,8 +18,14 @@ bool imediato()
     return v == 1;
 }
 
-void definirImediato(bool valor) { g_imediato.store(valor ? 1 : 0); }
+void definirImediato(bool valor)
+{
+    g_imediato.store(valor ? 1 : 0);
+}
 
-int ms(int nominal) { return imediato() ? 0 : nominal; }
+int ms(int nominal)
+{
+    return imediato() ? 0 : nominal;
+}
 
 } // namespace Intervalos

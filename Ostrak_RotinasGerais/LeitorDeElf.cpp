@@ -80,7 +80,12 @@ QString procurarNaRegiao(const Imagem &img, std::uint64_t inicio, std::uint64_t 
 
 QString versao(const unsigned char *dados, std::size_t tamanho)
 {
-    if (!dados || tamanho < 0x34 || std::memcmp(dados, "\x7f" "ELF", 4) != 0)
+    if (!dados || tamanho < 0x34
+        || std::memcmp(dados,
+                       "\x7f"
+                       "ELF",
+                       4)
+            != 0)
         return {};
     const bool bits64 = dados[4] == 2;
     if (!bits64 && dados[4] != 1)
@@ -91,10 +96,9 @@ QString versao(const unsigned char *dados, std::size_t tamanho)
 
     // Header fields: offsets of the program and section header tables, entry sizes and counts.
     std::uint64_t phoff = 0, shoff = 0, phentsize = 0, phnum = 0, shentsize = 0, shnum = 0;
-    const bool cabecalho = bits64
-        ? img.ler(0x20, 8, &phoff) && img.ler(0x28, 8, &shoff) && img.ler(0x36, 2, &phentsize) && img.ler(0x38, 2, &phnum)
+    const bool cabecalho = bits64 ? img.ler(0x20, 8, &phoff) && img.ler(0x28, 8, &shoff) && img.ler(0x36, 2, &phentsize) && img.ler(0x38, 2, &phnum)
             && img.ler(0x3A, 2, &shentsize) && img.ler(0x3C, 2, &shnum)
-        : img.ler(0x1C, 4, &phoff) && img.ler(0x20, 4, &shoff) && img.ler(0x2A, 2, &phentsize) && img.ler(0x2C, 2, &phnum)
+                                  : img.ler(0x1C, 4, &phoff) && img.ler(0x20, 4, &shoff) && img.ler(0x2A, 2, &phentsize) && img.ler(0x2C, 2, &phnum)
             && img.ler(0x2E, 2, &shentsize) && img.ler(0x30, 2, &shnum);
     if (!cabecalho)
         return {};

@@ -62,7 +62,8 @@ void concluirTarefa(Tarefa &t, Resultado r)
     // Posted while the lock is held: the caller clears `laco` under the same lock before the loop
     // goes away, so the loop is alive here.
     if (QEventLoop *laco = t.laco)
-        QMetaObject::invokeMethod(laco, [laco] { laco->quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            laco, [laco] { laco->quit(); }, Qt::QueuedConnection);
 }
 
 QString textoDaPorta(const QString &porta, int padrao, bool *ok)
@@ -195,7 +196,9 @@ class Transferencia : public QObject
 {
 public:
     Transferencia(QNetworkAccessManager &nam, std::shared_ptr<Tarefa> tarefa, QObject *pai)
-        : QObject(pai), m_nam(nam), m_tarefa(std::move(tarefa))
+        : QObject(pai)
+        , m_nam(nam)
+        , m_tarefa(std::move(tarefa))
     {
     }
 
@@ -452,7 +455,7 @@ private:
     bool m_respondido = false;
     bool m_excedeuLimite = false;
     bool m_concluida = false;
-    bool m_parteNossa = false;   // the part is open and locked by this transfer
+    bool m_parteNossa = false; // the part is open and locked by this transfer
 };
 
 // Lives in the network thread and starts the transfers posted to it.
@@ -544,7 +547,8 @@ void abortarNaRede(const Tarefa *t, const QString &motivo)
     if (!g_rede)
         return;
     Executor *ex = g_rede->executor;
-    QMetaObject::invokeMethod(ex, [ex, t, motivo] { ex->abortar(t, motivo); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        ex, [ex, t, motivo] { ex->abortar(t, motivo); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -576,7 +580,8 @@ Resultado executar(const Pedido &pedido)
         tarefa->laco = &*laco;
     }
     Executor *ex = executor();
-    QMetaObject::invokeMethod(ex, [ex, tarefa] { ex->iniciar(tarefa); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        ex, [ex, tarefa] { ex->iniciar(tarefa); }, Qt::QueuedConnection);
 
     if (principal) {
         // The windows keep painting while the transfer runs; what the user does waits.

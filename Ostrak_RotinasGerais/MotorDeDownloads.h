@@ -32,9 +32,9 @@ struct Pedido {
 
 struct Resultado {
     bool ok = false;
-    int status = 0;     // HTTP status of the last answer, 0 when none came
-    QString erro;       // why it failed, in Portuguese, without credentials
-    bool excedeuLimite = false;   // the body was larger than tamanhoMaximo
+    int status = 0; // HTTP status of the last answer, 0 when none came
+    QString erro; // why it failed, in Portuguese, without credentials
+    bool excedeuLimite = false; // the body was larger than tamanhoMaximo
 };
 
 // Runs one transfer and waits for it (see Ostrak_RotinasGerais_Downloads.h for how each thread

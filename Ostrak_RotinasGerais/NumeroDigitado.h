@@ -20,8 +20,7 @@ namespace NumeroDigitado {
 
 // A part of a Formato that has no default: a Formato that leaves out its decimals or a limit
 // does not compile, so no field is read with decimals or limits that nobody stated.
-template <typename T>
-struct Exigido {
+template <typename T> struct Exigido {
     // clang-format off
     constexpr Exigido(T v) : valor(v) {}
     constexpr operator T() const { return valor; }
@@ -42,19 +41,19 @@ struct Formato {
 };
 
 enum class Estado {
-    Vazio,            // nothing typed
-    Incompleto,       // on its way to a number ("-", ",", "12.000.0" in a field of thousands)
-    Invalido,         // never a number here: a letter, a second comma, a sign the field refuses
-    Numero,           // a number within the field's limits
-    ForaDosLimites,   // a number the field's limits do not reach
+    Vazio, // nothing typed
+    Incompleto, // on its way to a number ("-", ",", "12.000.0" in a field of thousands)
+    Invalido, // never a number here: a letter, a second comma, a sign the field refuses
+    Numero, // a number within the field's limits
+    ForaDosLimites, // a number the field's limits do not reach
 };
 
 struct Leitura {
     Estado estado = Estado::Invalido;
     // The number, rounded to the field's decimals (Numero and ForaDosLimites only).
     std::optional<double> valor;
-    bool milhares = false;      // written with thousands points
-    bool arredondado = false;   // typed with more decimals than the field holds
+    bool milhares = false; // written with thousands points
+    bool arredondado = false; // typed with more decimals than the field holds
 
     // A measure the field accepts: a number within its limits.
     bool valida() const { return estado == Estado::Numero; }

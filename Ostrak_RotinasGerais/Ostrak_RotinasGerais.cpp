@@ -32,8 +32,7 @@ QRecursiveMutex Trava_de_Downloads;
 QRecursiveMutex Trava_da_Pasta_de_Configuracoes;
 bool Modo_de_Teste = false;
 int Repeticoes_do_Modo_de_Teste = 10;
-QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
-    Senha_Do_Servidor_Proxy;
+QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy, Senha_Do_Servidor_Proxy;
 // clang-format off
 std::atomic<bool> Download_OK_Via_IpWorks{false}, Download_OK_Via_idHTTP{false}, Download_OK_Via_URLMon{false},
     URL_Existe_Via_Indy{false}, URL_Existe_Via_IpWorks{false};
@@ -61,7 +60,7 @@ QElapsedTimer &momentoDeInicio()
 struct NotaDeVersao {
     std::uint32_t tamanhoDoDono, tamanhoDaDescricao, tipo;
     char dono[sizeof(LeitorDeElf::kDonoDaNota)];
-    char descricao[24];   // "a.b.c.d", each part up to five digits, and its end
+    char descricao[24]; // "a.b.c.d", each part up to five digits, and its end
 };
 static_assert(sizeof(VELMORA_VERSAO) <= 24, "a versão não cabe na nota");
 [[gnu::used, gnu::section(".note.velmora"), gnu::aligned(4)]] const NotaDeVersao kNotaDeVersao = {
@@ -106,9 +105,9 @@ bool rotacionarLog(QFile &f, const TextoArquivo::Lugar &lugar, const QString &no
     if (::fstat(f.handle(), &aberto) != 0 || lugar.pasta.tipo(lugar.nome, &noLugar) != TextoArquivo::TipoDeEntrada::Arquivo
         || aberto.st_dev != noLugar.st_dev || aberto.st_ino != noLugar.st_ino)
         return false;
-    const QString copia = lugar.pasta.nomeLivre(
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + QFileInfo(nomeDaCopia).completeBaseName(),
-        QLatin1Char('.') + QFileInfo(nomeDaCopia).suffix());
+    const QString copia = lugar.pasta.nomeLivre(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-')
+                                                    + QFileInfo(nomeDaCopia).completeBaseName(),
+                                                QLatin1Char('.') + QFileInfo(nomeDaCopia).suffix());
     QString erro;
     if (!lugar.pasta.renomear(lugar.nome, lugar.pasta, copia, &erro, false)) {
         qWarning("log não rotacionado: %s", qPrintable(erro));
@@ -193,7 +192,8 @@ QString Sto_GetFmtFileVersion(const QString &FileName, const QString &Fmt)
         if (!TextoArquivo::abrirArquivoComum(f, QIODevice::ReadOnly) || f.size() < 8)
             return {};
         const QByteArray inicio = f.peek(8);
-        if (inicio.startsWith("\x7f" "ELF")) {
+        if (inicio.startsWith("\x7f"
+                              "ELF")) {
             const uchar *mapa = f.map(0, f.size());
             if (!mapa)
                 return {};
@@ -297,8 +297,7 @@ QString pastaCandidata()
     } else {
         const QString dadosComuns = DescobrePastaDoSistema(CSIDL_COMMON_APPDATA);
         const QString ostrak = dadosComuns + QStringLiteral("/Ostrak/");
-        if (Identificador_do_Aplicativo == QLatin1String("velmora_us")
-            || Identificador_do_Aplicativo == QLatin1String("velmora_us_update_service"))
+        if (Identificador_do_Aplicativo == QLatin1String("velmora_us") || Identificador_do_Aplicativo == QLatin1String("velmora_us_update_service"))
             candidata = ostrak;
         else if (Identificador_do_Aplicativo.isEmpty() && !dadosComuns.isEmpty() && QFileInfo(dadosComuns + QStringLiteral("/Ostrak")).isDir())
             candidata = ostrak;
@@ -341,7 +340,8 @@ QString Problema_de_Permissao_na_Pasta(const QString &pasta)
     QString motivo;
     const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta, &motivo);
     if (aberta.aberta()) {
-        const QString nome = QStringLiteral(".velmora-teste-%1-%2").arg(::getpid()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString nome =
+            QStringLiteral(".velmora-teste-%1-%2").arg(::getpid()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const int fd = aberta.abrirArquivo(nome, O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (fd >= 0) {
             ::close(fd);
@@ -362,8 +362,8 @@ QString Problema_de_Permissao_na_Pasta(const QString &pasta)
         std::vector<gid_t> grupos(size_t(std::max(n, 0)));
         return n > 0 && ::getgroups(n, grupos.data()) == n && std::find(grupos.begin(), grupos.end(), gid) != grupos.end();
     };
-    const QString comando = noGrupo() ? QString()
-                                      : QStringLiteral(" (como root: usermod -aG %1 %2; vale a partir do próximo login da conta)").arg(grupo, conta);
+    const QString comando =
+        noGrupo() ? QString() : QStringLiteral(" (como root: usermod -aG %1 %2; vale a partir do próximo login da conta)").arg(grupo, conta);
     return QStringLiteral("A pasta de configurações \"%1\" existe, mas o usuário \"%2\" não tem permissão para gravar nela (%3).\r\n"
                           "Enquanto isso não for corrigido, nenhuma configuração, frase ou registro do Velmora será salvo.\r\n\r\n"
                           "O usuário precisa de permissão de leitura, gravação e acesso à pasta (rwx). A pasta pertence a \"%4\" "
@@ -424,7 +424,7 @@ void Executa_Protegido(const std::function<void()> &acao)
     try {
         acao();
     } catch (const EProcessoEncerrado &) {
-        throw;   // the end of the process is no error
+        throw; // the end of the process is no error
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro: ") + QString::fromUtf8(e.what()));
     }
@@ -449,15 +449,15 @@ void Reinicia_Estado_da_Biblioteca()
     Usuario_do_Windows_Obtido.clear();
     Modo_de_Teste = false;
     Repeticoes_do_Modo_de_Teste = 10;
-    for (QString *s : {&Usar_Servidor_Proxy, &TipoDeProxy, &EnderecoDoServidorProxy, &Porta_do_Servidor_Proxy,
-                       &Usuario_Do_Servidor_Proxy, &Senha_Do_Servidor_Proxy})
+    for (QString *s : {&Usar_Servidor_Proxy, &TipoDeProxy, &EnderecoDoServidorProxy, &Porta_do_Servidor_Proxy, &Usuario_Do_Servidor_Proxy,
+                       &Senha_Do_Servidor_Proxy})
         s->clear();
-    for (std::atomic<bool> *f : {&Download_OK_Via_IpWorks, &Download_OK_Via_idHTTP, &Download_OK_Via_URLMon, &URL_Existe_Via_Indy,
-                                 &URL_Existe_Via_IpWorks})
+    for (std::atomic<bool> *f :
+         {&Download_OK_Via_IpWorks, &Download_OK_Via_idHTTP, &Download_OK_Via_URLMon, &URL_Existe_Via_Indy, &URL_Existe_Via_IpWorks})
         f->store(false);
     Downloads::publicarConfiguracaoDeProxy();
     Downloads::definirTempoLimite(60000);
     Downloads::permitir();
     Define_Formatacao_Local();
-    TIniFile::tomarIlegiveis();   // the unreadable settings files noted so far are forgotten
+    TIniFile::tomarIlegiveis(); // the unreadable settings files noted so far are forgotten
 }

@@ -39,11 +39,9 @@ extern QRecursiveMutex Trava_da_Pasta_de_Configuracoes;
 extern bool Modo_de_Teste;
 extern int Repeticoes_do_Modo_de_Teste;
 // Proxy settings used by the download engines.
-extern QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy,
-    Usuario_Do_Servidor_Proxy, Senha_Do_Servidor_Proxy;
+extern QString Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy, Senha_Do_Servidor_Proxy;
 // Which engine served the last download or existence check (written by whichever thread made it).
-extern std::atomic<bool> Download_OK_Via_IpWorks, Download_OK_Via_idHTTP, Download_OK_Via_URLMon, URL_Existe_Via_Indy,
-    URL_Existe_Via_IpWorks;
+extern std::atomic<bool> Download_OK_Via_IpWorks, Download_OK_Via_idHTTP, Download_OK_Via_URLMon, URL_Existe_Via_Indy, URL_Existe_Via_IpWorks;
 
 // Special folders, by the Windows numbers the system's callers use.
 constexpr int CSIDL_DESKTOP = 0;

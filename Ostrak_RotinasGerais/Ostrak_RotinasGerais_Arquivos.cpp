@@ -32,11 +32,16 @@ Tipo tipoDe(const QString &caminho)
 {
     // From the entry's folder held open: inside the configuration folder no link on the way.
     switch (TextoArquivo::tipoDe(caminho)) {
-    case TextoArquivo::TipoDeEntrada::Nenhuma: return Tipo::Inexistente;
-    case TextoArquivo::TipoDeEntrada::Arquivo: return Tipo::Arquivo;
-    case TextoArquivo::TipoDeEntrada::Pasta: return Tipo::Pasta;
-    case TextoArquivo::TipoDeEntrada::Link: return Tipo::Link;
-    case TextoArquivo::TipoDeEntrada::Outro: return Tipo::Outro;
+    case TextoArquivo::TipoDeEntrada::Nenhuma:
+        return Tipo::Inexistente;
+    case TextoArquivo::TipoDeEntrada::Arquivo:
+        return Tipo::Arquivo;
+    case TextoArquivo::TipoDeEntrada::Pasta:
+        return Tipo::Pasta;
+    case TextoArquivo::TipoDeEntrada::Link:
+        return Tipo::Link;
+    case TextoArquivo::TipoDeEntrada::Outro:
+        return Tipo::Outro;
     }
     return Tipo::Outro;
 }
@@ -60,11 +65,21 @@ int lerPasta(const QString &pasta, QList<Entrada> &entradas)
     for (const TextoArquivo::EntradaDaPasta &e : std::as_const(lidas)) {
         Tipo tipo;
         switch (e.tipo) {
-        case TextoArquivo::TipoDeEntrada::Arquivo: tipo = Tipo::Arquivo; break;
-        case TextoArquivo::TipoDeEntrada::Pasta: tipo = Tipo::Pasta; break;
-        case TextoArquivo::TipoDeEntrada::Link: tipo = Tipo::Link; break;
-        case TextoArquivo::TipoDeEntrada::Nenhuma: tipo = Tipo::Inexistente; break;
-        default: tipo = Tipo::Outro; break;
+        case TextoArquivo::TipoDeEntrada::Arquivo:
+            tipo = Tipo::Arquivo;
+            break;
+        case TextoArquivo::TipoDeEntrada::Pasta:
+            tipo = Tipo::Pasta;
+            break;
+        case TextoArquivo::TipoDeEntrada::Link:
+            tipo = Tipo::Link;
+            break;
+        case TextoArquivo::TipoDeEntrada::Nenhuma:
+            tipo = Tipo::Inexistente;
+            break;
+        default:
+            tipo = Tipo::Outro;
+            break;
         }
         entradas.append({e.nome, tipo});
     }
@@ -136,9 +151,7 @@ bool casa(const QString &nome, const QString &mascara)
         if (m < mascara.size() && mascara.at(m) == QLatin1Char('*')) {
             estrela = m++;
             retorno = n;
-        } else if (m < mascara.size()
-                   && (mascara.at(m) == QLatin1Char('?')
-                       || mascara.at(m).toCaseFolded() == nome.at(n).toCaseFolded())) {
+        } else if (m < mascara.size() && (mascara.at(m) == QLatin1Char('?') || mascara.at(m).toCaseFolded() == nome.at(n).toCaseFolded())) {
             ++m;
             ++n;
         } else if (estrela >= 0) {

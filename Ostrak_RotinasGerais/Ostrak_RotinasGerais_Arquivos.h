@@ -28,8 +28,7 @@ QStringList Busca_Arquivos(const QString &Mask, QStringList *Ilegiveis = nullptr
 
 // The recursive worker of Busca_Arquivos: Folder ends with "/"; links must lead inside Raiz (the
 // canonical folder of the search; Folder's own when empty).
-void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz = QString(),
-               QStringList *Ilegiveis = nullptr);
+void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz = QString(), QStringList *Ilegiveis = nullptr);
 
 // True when every bit of Flag is set in Attributes.
 bool TemAtributo(int Attributes, int Flag);
@@ -39,8 +38,7 @@ bool TemAtributo(int Attributes, int Flag);
 // target. Callers may ignore the result: false (with the reasons in Erro) when a matching file
 // could not be deleted. A file without write permission for its owner counts as read-only and is
 // not deleted.
-bool DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const QString &Ext,
-                             QString *Erro = nullptr);
+bool DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const QString &Ext, QString *Erro = nullptr);
 
 // Removes the folder Path. When Recursive is true its contents go first, stopping at the first
 // entry that cannot be removed (a read-only file stops it), and the folder stays when anything

@@ -64,8 +64,7 @@ std::unique_ptr<Downloads::JanelaDeEspera> abrirJanela(bool pedida, Downloads::E
 
 bool ehCaminhoEmDisco(const QString &p)
 {
-    return p.startsWith(QLatin1Char('/')) || p.startsWith(QLatin1String("\\\\"))
-        || (p.size() >= 3 && p.mid(1, 2) == QLatin1String(":\\"));
+    return p.startsWith(QLatin1Char('/')) || p.startsWith(QLatin1String("\\\\")) || (p.size() >= 3 && p.mid(1, 2) == QLatin1String(":\\"));
 }
 
 bool ehEnderecoWeb(const QString &p)
@@ -82,7 +81,7 @@ ConfiguracaoDeProxy configuracaoDeProxyAtual()
     if (t_proxyEmTeste)
         return *t_proxyEmTeste;
     if (naThreadPrincipal() || !QCoreApplication::instance())
-        return {Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
+        return {Usar_Servidor_Proxy,    TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, Usuario_Do_Servidor_Proxy,
                 Senha_Do_Servidor_Proxy};
     QMutexLocker trava(&g_travaDoProxy);
     return proxyPublicado();
@@ -137,9 +136,12 @@ QString textoDaTentativa(const QString &inicio, const QString &endereco, int num
 const char *nomeDoMotor(Downloads::Motor::Tipo tipo)
 {
     switch (tipo) {
-    case Downloads::Motor::Tipo::Indy: return "INDY";
-    case Downloads::Motor::Tipo::IpWorks: return "IPWORKS";
-    case Downloads::Motor::Tipo::UrlMon: return "URLMON";
+    case Downloads::Motor::Tipo::Indy:
+        return "INDY";
+    case Downloads::Motor::Tipo::IpWorks:
+        return "IPWORKS";
+    case Downloads::Motor::Tipo::UrlMon:
+        return "URLMON";
     }
     return "";
 }
@@ -245,8 +247,8 @@ bool Faz_Download(const QString &URL, const QString &LocalFile, bool FollowRedir
     const bool ok = Download_OK_Via_IpWorks || Download_OK_Via_idHTTP || Download_OK_Via_URLMon;
     if (!ok) {
         t_ultimoErro = erros.join(QStringLiteral("; "));
-        Alimenta_Log(QStringLiteral("Download de ") + Downloads::Motor::enderecoParaExibir(URL) + QStringLiteral(" falhou (")
-                     + t_ultimoErro + QLatin1Char(')'));
+        Alimenta_Log(QStringLiteral("Download de ") + Downloads::Motor::enderecoParaExibir(URL) + QStringLiteral(" falhou (") + t_ultimoErro
+                     + QLatin1Char(')'));
     }
     return ok;
 }

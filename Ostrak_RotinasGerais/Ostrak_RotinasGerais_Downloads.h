@@ -40,8 +40,8 @@ namespace Downloads {
 
 // The proxy settings that the attempts apply (the library's proxy globals, plain credentials).
 struct ConfiguracaoDeProxy {
-    QString uso;        // Usar_Servidor_Proxy: "auto", "true", anything else: none
-    QString tipo;       // "HTTP Proxy", "SOCKS4 Firewall", "SOCKS5 Firewall"
+    QString uso; // Usar_Servidor_Proxy: "auto", "true", anything else: none
+    QString tipo; // "HTTP Proxy", "SOCKS4 Firewall", "SOCKS5 Firewall"
     QString endereco, porta, usuario, senha;
 };
 // On the user-interface thread the proxy globals themselves; on any other thread the copy that

@@ -2,8 +2,7 @@
 
 namespace {
 
-struct Entidade
-{
+struct Entidade {
     char16_t caractere;
     const char *entidade;
 };

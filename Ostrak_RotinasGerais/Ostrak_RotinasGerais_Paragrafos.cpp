@@ -83,9 +83,7 @@ bool Ordem_de_Paragrafos_do_Laudo_eh_Valida(const QString &Order, const QString 
     if (a.size() != b.size())
         return false;
     auto ordenar = [](QStringList &l) {
-        std::stable_sort(l.begin(), l.end(), [](const QString &x, const QString &y) {
-            return x.compare(y, Qt::CaseInsensitive) < 0;
-        });
+        std::stable_sort(l.begin(), l.end(), [](const QString &x, const QString &y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
     };
     ordenar(a);
     ordenar(b);
@@ -109,9 +107,8 @@ bool StringRepresentaUmNumero(const QString &Text)
     const QString t = Text.mid(a, z - a);
     if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String(","))
         return false;
-    return std::all_of(t.begin(), t.end(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',');
-    });
+    return std::all_of(t.begin(), t.end(),
+                       [](QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(','); });
 }
 
 double StrToFloat_Universal(const QString &Text)
@@ -127,7 +124,7 @@ double StrToFloat_Universal(const QString &Text)
         }
     }
     bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);   // C locale: independent of any language setting
+    const double v = t.trimmed().toDouble(&ok); // C locale: independent of any language setting
     if (!ok)
         throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(Text));
     return v;
@@ -160,20 +157,19 @@ void Exibir_Mensagem_Popup_mbClose(const QString &Message, const QString &Captio
 
 bool Usuario_quer_Reinicializar_Formulario()
 {
-    return Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Limpar os dados do formulário?\r\n(ENTER = sim / ESC = não)"),
-                                         QStringLiteral("Velmora"), BotaoPadrao::Sim)
+    return Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Limpar os dados do formulário?\r\n(ENTER = sim / ESC = não)"), QStringLiteral("Velmora"),
+                                         BotaoPadrao::Sim)
         == ID_SIM;
 }
 
-QString Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(const QString &CellX1, const QString &CellX2,
-                                                              const QString &TextoEsquerda, const QString &TextoDireita,
-                                                              bool PrimeiraLinha)
+QString Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(const QString &CellX1, const QString &CellX2, const QString &TextoEsquerda,
+                                                             const QString &TextoDireita, bool PrimeiraLinha)
 {
     QString r;
     if (PrimeiraLinha)
         r += QStringLiteral("\\par\\tblstart#");
-    r += QStringLiteral("{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx") + CellX1
-        + QStringLiteral("\\cellx") + CellX2;
+    r += QStringLiteral("{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx") + CellX1 + QStringLiteral("\\cellx")
+        + CellX2;
     r += QStringLiteral("\\pard\\intbl ");
     if (PrimeiraLinha)
         r += QStringLiteral("  ");

@@ -32,7 +32,6 @@ void Exibir_Mensagem_Popup_mbClose(const QString &Message, const QString &Captio
 // "Limpar os dados do formulário?" (the "semiauto" reset of the exam forms).
 bool Usuario_quer_Reinicializar_Formulario();
 
-QString Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(const QString &CellX1, const QString &CellX2,
-                                                              const QString &TextoEsquerda, const QString &TextoDireita,
-                                                              bool PrimeiraLinha);
+QString Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(const QString &CellX1, const QString &CellX2, const QString &TextoEsquerda,
+                                                             const QString &TextoDireita, bool PrimeiraLinha);
 QString Finaliza_Tabela_em_RTF(const QString &Espacamento);

@@ -4,7 +4,10 @@
 
 namespace {
 
-bool brancoOuControle(QChar c) { return c.unicode() <= ' '; }
+bool brancoOuControle(QChar c)
+{
+    return c.unicode() <= ' ';
+}
 
 // Trim of blanks and control characters at both ends (QString::trimmed() keeps most control
 // characters and removes Unicode spaces the program never trimmed).
@@ -32,28 +35,75 @@ QString maiusculasSimples(const QString &texto)
 QChar semAcento(QChar c)
 {
     switch (c.unicode()) {
-    case u'á': case u'à': case u'â': case u'ä': case u'ã': return QLatin1Char('a');
-    case u'é': case u'ê': case u'è': return QLatin1Char('e');
-    case u'í': case u'ì': case u'î': case u'ï': return QLatin1Char('i');
-    case u'ö': case u'ó': case u'õ': case u'ô': case u'ò': return QLatin1Char('o');
-    case u'ú': return QLatin1Char('u');
-    case u'ç': return QLatin1Char('c');
-    case u'ñ': return QLatin1Char('n');
-    case u'Á': case u'À': case u'Â': case u'Ã': return QLatin1Char('A');
-    case u'É': case u'Ê': case u'È': return QLatin1Char('E');
-    case u'Í': case u'Ï': case u'Ì': case u'Î': return QLatin1Char('I');
-    case u'Ó': case u'Õ': case u'Ô': case u'Ò': return QLatin1Char('O');
-    case u'Ú': return QLatin1Char('U');
-    case u'Ç': return QLatin1Char('C');
-    case u'Ñ': return QLatin1Char('N');
-    default: return c;
+    case u'á':
+    case u'à':
+    case u'â':
+    case u'ä':
+    case u'ã':
+        return QLatin1Char('a');
+    case u'é':
+    case u'ê':
+    case u'è':
+        return QLatin1Char('e');
+    case u'í':
+    case u'ì':
+    case u'î':
+    case u'ï':
+        return QLatin1Char('i');
+    case u'ö':
+    case u'ó':
+    case u'õ':
+    case u'ô':
+    case u'ò':
+        return QLatin1Char('o');
+    case u'ú':
+        return QLatin1Char('u');
+    case u'ç':
+        return QLatin1Char('c');
+    case u'ñ':
+        return QLatin1Char('n');
+    case u'Á':
+    case u'À':
+    case u'Â':
+    case u'Ã':
+        return QLatin1Char('A');
+    case u'É':
+    case u'Ê':
+    case u'È':
+        return QLatin1Char('E');
+    case u'Í':
+    case u'Ï':
+    case u'Ì':
+    case u'Î':
+        return QLatin1Char('I');
+    case u'Ó':
+    case u'Õ':
+    case u'Ô':
+    case u'Ò':
+        return QLatin1Char('O');
+    case u'Ú':
+        return QLatin1Char('U');
+    case u'Ç':
+        return QLatin1Char('C');
+    case u'Ñ':
+        return QLatin1Char('N');
+    default:
+        return c;
     }
 }
 
 bool proibidoEmNomeDeArquivo(QChar c)
 {
     switch (c.unicode()) {
-    case u'\\': case u'/': case u':': case u'*': case u'?': case u'"': case u'<': case u'>': case u'|':
+    case u'\\':
+    case u'/':
+    case u':':
+    case u'*':
+    case u'?':
+    case u'"':
+    case u'<':
+    case u'>':
+    case u'|':
         return true;
     default:
         return false;
@@ -108,8 +158,7 @@ QStringList itensDaLista(const QString &texto)
 // Transforms the first conclusion between Abre and Fecha and drops both markers. The closing
 // marker is looked for after the opening one, so a stray closing marker earlier in the report
 // does not leave the conclusion with its markers showing.
-QString transformaAConclusao(const QString &texto, QLatin1String abre, QLatin1String fecha,
-                             const std::function<QString(QStringView)> &transformar)
+QString transformaAConclusao(const QString &texto, QLatin1String abre, QLatin1String fecha, const std::function<QString(QStringView)> &transformar)
 {
     const qsizetype p1 = texto.indexOf(abre);
     if (p1 < 0)
@@ -124,8 +173,8 @@ QString transformaAConclusao(const QString &texto, QLatin1String abre, QLatin1St
 
 } // namespace
 
-QString Preenche_Frase(const QString &Template, const QString &P1, const QString &P2, const QString &P3,
-                       const QString &P4, const QString &P5, const QString &P6, const QString &P7)
+QString Preenche_Frase(const QString &Template, const QString &P1, const QString &P2, const QString &P3, const QString &P4, const QString &P5,
+                       const QString &P6, const QString &P7)
 {
     const QString *valores[] = {&P1, &P2, &P3, &P4, &P5, &P6, &P7};
     QString resultado = Template;
@@ -192,8 +241,7 @@ QString GerenciaLesoesFocaisSimilares(const QString &Descricoes, const QString &
                 grupo += QStringLiteral("& ") + descricoes[i];
                 ++quantidade;
             }
-        resultado += QStringLiteral("& ") + tipo + QStringLiteral(" (") +
-                     Gerencia_Separadores_de_Uma_Frase(grupo, quantidade) + QLatin1Char(')');
+        resultado += QStringLiteral("& ") + tipo + QStringLiteral(" (") + Gerencia_Separadores_de_Uma_Frase(grupo, quantidade) + QLatin1Char(')');
     }
     return Gerencia_Separadores_de_Uma_Frase(resultado, int(distintos.size()));
 }
@@ -222,19 +270,44 @@ QString UpperCase_com_Suporte_a_Acentos(const QString &Text)
     QString resultado = maiusculasSimples(Text);
     for (QChar &c : resultado) {
         switch (c.unicode()) {
-        case u'á': c = u'Á'; break;
-        case u'à': c = u'À'; break;
-        case u'â': c = u'Â'; break;
-        case u'ã': c = u'Ã'; break;
-        case u'é': c = u'É'; break;
-        case u'ê': c = u'Ê'; break;
-        case u'í': c = u'Í'; break;
-        case u'ó': c = u'Ó'; break;
-        case u'õ': c = u'Õ'; break;
-        case u'ô': c = u'Ô'; break;
-        case u'ú': c = u'Ú'; break;
-        case u'ç': c = u'Ç'; break;
-        default: break;
+        case u'á':
+            c = u'Á';
+            break;
+        case u'à':
+            c = u'À';
+            break;
+        case u'â':
+            c = u'Â';
+            break;
+        case u'ã':
+            c = u'Ã';
+            break;
+        case u'é':
+            c = u'É';
+            break;
+        case u'ê':
+            c = u'Ê';
+            break;
+        case u'í':
+            c = u'Í';
+            break;
+        case u'ó':
+            c = u'Ó';
+            break;
+        case u'õ':
+            c = u'Õ';
+            break;
+        case u'ô':
+            c = u'Ô';
+            break;
+        case u'ú':
+            c = u'Ú';
+            break;
+        case u'ç':
+            c = u'Ç';
+            break;
+        default:
+            break;
         }
     }
     return resultado;

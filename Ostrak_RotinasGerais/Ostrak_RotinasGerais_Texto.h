@@ -11,9 +11,8 @@
 // Replaces every "%1" of Template by P1, then every "%2" of the result by P2, and so on up to "%7"
 // (exact, case-sensitive). Each step runs over the previous result, so a P1 holding "%2" gets P2.
 // Placeholders left out by the caller are filled with empty text.
-QString Preenche_Frase(const QString &Template, const QString &P1 = QString(), const QString &P2 = QString(),
-                       const QString &P3 = QString(), const QString &P4 = QString(), const QString &P5 = QString(),
-                       const QString &P6 = QString(), const QString &P7 = QString());
+QString Preenche_Frase(const QString &Template, const QString &P1 = QString(), const QString &P2 = QString(), const QString &P3 = QString(),
+                       const QString &P4 = QString(), const QString &P5 = QString(), const QString &P6 = QString(), const QString &P7 = QString());
 
 // Text without its last character when that is "." (one full stop only).
 QString Remove_Ponto_do_Final(const QString &Text);

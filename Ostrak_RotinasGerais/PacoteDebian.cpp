@@ -100,11 +100,20 @@ bool lerMembros(const QByteArray &pacote, Membros *membros, QString *erro)
         }
         bool esperado = false;
         switch (posicao) {
-        case 0: esperado = nome == QLatin1String("debian-binary"); break;
-        case 1: esperado = nomeCom(nome, QStringLiteral("control.tar"), {"gz", "xz", "zst"}); break;
-        case 2: esperado = nomeCom(nome, QStringLiteral("data.tar"), {"gz", "xz", "zst", "bz2"}); break;
-        case 3: esperado = nome == membroDeAssinatura(); break;
-        default: break;
+        case 0:
+            esperado = nome == QLatin1String("debian-binary");
+            break;
+        case 1:
+            esperado = nomeCom(nome, QStringLiteral("control.tar"), {"gz", "xz", "zst"});
+            break;
+        case 2:
+            esperado = nomeCom(nome, QStringLiteral("data.tar"), {"gz", "xz", "zst", "bz2"});
+            break;
+        case 3:
+            esperado = nome == membroDeAssinatura();
+            break;
+        default:
+            break;
         }
         if (!esperado) {
             *erro = QStringLiteral("membro inesperado \"%1\" na posição %2 do pacote").arg(nome).arg(posicao + 1);
@@ -161,7 +170,7 @@ bool lerParagrafo(const QByteArray &texto, Controle *controle, QString *erro)
     // name; a line starting with a blank or a tab continues the field above it; a blank line
     // ends the paragraph, and nothing but blank lines may follow. Comment lines ("#" at the
     // start) are no fields.
-    QList<std::pair<QByteArray, QByteArray>> campos;   // name as written, value as joined
+    QList<std::pair<QByteArray, QByteArray>> campos; // name as written, value as joined
     QList<bool> multilinha;
     bool terminou = false;
     const QList<QByteArray> linhas = texto.split('\n');

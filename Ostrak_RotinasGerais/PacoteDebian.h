@@ -34,8 +34,8 @@ bool lerMembros(const QByteArray &pacote, Membros *membros, QString *erro);
 
 // The fields of the package's control file that the checks use.
 struct Controle {
-    QString pacote;   // "Package"
-    QString versao;   // "Version"
+    QString pacote; // "Package"
+    QString versao; // "Version"
 };
 
 // Reads a control file as one deb822 paragraph: a field starts a line with its name and ":", a

@@ -446,7 +446,7 @@ bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteL
         std::vector<std::pair<QByteArray, unsigned char>> lidos;
         std::vector<QByteArray> ficaram;
         bool vazia = false;
-        std::vector<QByteArray> retomados;   // met again as folders once already
+        std::vector<QByteArray> retomados; // met again as folders once already
     };
     std::vector<Nivel> pilha;
     QString primeiraFalha;
@@ -522,7 +522,9 @@ bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteL
         }
         if (pasta) {
             if (int(pilha.size()) >= kProfundidadeMaxima) {
-                falhar(QStringLiteral("a pasta %1 tem mais de %2 níveis e não foi apagada").arg(nivel.pasta.caminhoDe(nomeDaEntrada)).arg(kProfundidadeMaxima));
+                falhar(QStringLiteral("a pasta %1 tem mais de %2 níveis e não foi apagada")
+                           .arg(nivel.pasta.caminhoDe(nomeDaEntrada))
+                           .arg(kProfundidadeMaxima));
                 nivel.ficaram.push_back(proxima);
                 continue;
             }
@@ -611,15 +613,23 @@ bool PastaAberta::listar(QList<EntradaDaPasta> *entradas, int *codigo) const
             continue;
         TipoDeEntrada t;
         switch (d->d_type) {
-        case DT_REG: t = TipoDeEntrada::Arquivo; break;
-        case DT_DIR: t = TipoDeEntrada::Pasta; break;
-        case DT_LNK: t = TipoDeEntrada::Link; break;
+        case DT_REG:
+            t = TipoDeEntrada::Arquivo;
+            break;
+        case DT_DIR:
+            t = TipoDeEntrada::Pasta;
+            break;
+        case DT_LNK:
+            t = TipoDeEntrada::Link;
+            break;
         case DT_UNKNOWN: {
             struct stat st = {};
             t = ::fstatat(m_fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? tipoDoModo(st.st_mode) : TipoDeEntrada::Nenhuma;
             break;
         }
-        default: t = TipoDeEntrada::Outro; break;
+        default:
+            t = TipoDeEntrada::Outro;
+            break;
         }
         entradas->append({QFile::decodeName(d->d_name), t});
     }
@@ -667,8 +677,7 @@ public:
             // Watched before it is listed, so that no change falls between the two.
             if (it->vigia < 0 && m_inotify >= 0) {
                 it->vigia = ::inotify_add_watch(m_inotify, QByteArray("/proc/self/fd/" + QByteArray::number(pasta.fd())).constData(),
-                                                IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF
-                                                    | IN_ONLYDIR);
+                                                IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
                 if (it->vigia >= 0)
                     m_vigias.insert(it->vigia, chave);
             }
@@ -771,7 +780,7 @@ private:
     QMutex m_trava;
     // clang-format on
     int m_inotify;
-    pid_t m_dono;   // the process whose notices m_inotify holds
+    pid_t m_dono; // the process whose notices m_inotify holds
     int m_listagens = 0;
     QHash<Chave, Pasta> m_pastas;
     QHash<int, Chave> m_vigias;

@@ -23,10 +23,10 @@ namespace TextoArquivo {
 // The largest file each kind of the configuration folder may be; a larger one is refused unread.
 namespace Limite {
 constexpr qint64 kMiB = 1024 * 1024;
-constexpr qint64 kTexto = 4 * kMiB;          // settings files, the physicians list, word lists, journals
+constexpr qint64 kTexto = 4 * kMiB; // settings files, the physicians list, word lists, journals
 constexpr qint64 kBancoDeFrases = 16 * kMiB; // the phrase store
-constexpr qint64 kRtf = 64 * kMiB;           // rich texts: closing texts, letterhead, masks, reports
-constexpr qint64 kLog = 4 * kMiB;            // an event log (rotated at half a megabyte)
+constexpr qint64 kRtf = 64 * kMiB; // rich texts: closing texts, letterhead, masks, reports
+constexpr qint64 kLog = 4 * kMiB; // an event log (rotated at half a megabyte)
 // Any other file of the folder: the largest kind.
 constexpr qint64 kQualquer = kRtf;
 } // namespace Limite
@@ -35,7 +35,7 @@ constexpr qint64 kQualquer = kRtf;
 // configuration folder (set-group-ID) every folder is rwx for owner and group, set-group-ID, nothing
 // for others; elsewhere (a physician's own folders) the umask rules, but as said here.
 enum class AcessoDoGrupo {
-    Escrita,      // every folder of the configuration folder
+    Escrita, // every folder of the configuration folder
     // Files of their own that only their writer changes (the plug-in's return folder: every
     // physician's account hands back into it, the RIS reads it): also sticky, drwxrws--T, its files
     // readable by the group; outside a shared folder readable by the group only.
@@ -119,8 +119,7 @@ public:
     static constexpr int kProfundidadeMaxima = 64;
     // Renames `de` of this folder to `para` of `destino` (renameat). With substituir false an
     // existing `para` is never replaced (EEXIST).
-    bool renomear(const QString &de, const PastaAberta &destino, const QString &para, QString *erro = nullptr,
-                  bool substituir = true) const;
+    bool renomear(const QString &de, const PastaAberta &destino, const QString &para, QString *erro = nullptr, bool substituir = true) const;
     // Every entry of the folder but "." and "..", in the order the file system gives them. False
     // (with errno in *codigo) when the folder cannot be listed.
     bool listar(QList<EntradaDaPasta> *entradas, int *codigo = nullptr) const;

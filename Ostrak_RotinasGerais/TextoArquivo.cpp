@@ -164,8 +164,9 @@ QString motivoSimples(const QString &caminho, qint64 limite)
     struct stat st = {};
     const TipoDeEntrada tipo = lugar.pasta.tipo(lugar.nome, &st);
     if (tipo == TipoDeEntrada::Nenhuma)
-        return errno == EACCES ? QStringLiteral("está protegido: a conta \"%1\" não tem permissão para abrir a pasta dele").arg(nomeDaConta(::geteuid()))
-                               : QStringLiteral("ele não foi encontrado");
+        return errno == EACCES
+            ? QStringLiteral("está protegido: a conta \"%1\" não tem permissão para abrir a pasta dele").arg(nomeDaConta(::geteuid()))
+            : QStringLiteral("ele não foi encontrado");
     if (tipo == TipoDeEntrada::Link)
         return QStringLiteral("não é um arquivo: no lugar dele há um link simbólico, que por segurança não é seguido");
     if (tipo == TipoDeEntrada::Pasta)
@@ -244,8 +245,7 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
     const int atuais = ::fcntl(fd, F_GETFL);
     if (atuais >= 0)
         ::fcntl(fd, F_SETFL, atuais & ~O_NONBLOCK);
-    const QIODevice::OpenMode modoDoQFile =
-        lerEGravar ? modo : acrescentar ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly;
+    const QIODevice::OpenMode modoDoQFile = lerEGravar ? modo : acrescentar ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly;
     if (!arquivo.open(fd, modoDoQFile, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return falhar(arquivo.errorString());
@@ -562,9 +562,8 @@ QString resolverSemCaixa(const QString &caminho)
 
 QString nomeTemporario(const QString &caminho)
 {
-    const QString sufixo = QStringLiteral(".%1-%2.TMP")
-                               .arg(::getpid())
-                               .arg(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 12, 16, QLatin1Char('0'));
+    const QString sufixo =
+        QStringLiteral(".%1-%2.TMP").arg(::getpid()).arg(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFFull, 12, 16, QLatin1Char('0'));
     // A name near the file system's limit leaves no room for the suffix: the temporary name then
     // takes only as much of it as fits (255 bytes in all).
     const qsizetype barra = caminho.lastIndexOf(QLatin1Char('/'));
@@ -642,8 +641,8 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
             bool ok = false;
             const qint64 pid = m.captured(1).toLongLong(&ok);
             // kill(pid, 0) finds the process without touching it; EPERM means it runs as another user.
-            const bool vivo = ok && pid > 0 && pid != ::getpid() && pid <= std::numeric_limits<pid_t>::max()
-                && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+            const bool vivo =
+                ok && pid > 0 && pid != ::getpid() && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
             if (vivo)
                 continue;
         }
@@ -775,7 +774,7 @@ bool travadoPorAlguem(const struct stat &st)
 
 // An entry that stands where a file of the folder's own should be, as the messages name it.
 struct EntradaNoLugar {
-    QString texto;        // "uma pasta"
+    QString texto; // "uma pasta"
     bool feminino;
 };
 
@@ -819,15 +818,15 @@ bool afastarDoLugar(const QString &caminho, const QString &oQue, QString *erro, 
     if (!lugar.pasta.renomear(lugar.nome, lugar.pasta, nomeDoDestino, nullptr, false)) {
         const int e = errno;
         if (e == ENOENT)
-            return true;   // another program moved it first
+            return true; // another program moved it first
         const QString pronome = entrada.feminino ? QStringLiteral("a") : QStringLiteral("o");
         const QString porque = e == EACCES || e == EPERM
             ? QStringLiteral("a conta \"%1\" não tem permissão para tirá-l%2 do caminho").arg(nomeDaConta(::geteuid()), pronome)
             : QStringLiteral("não foi possível tirá-l%1 do caminho (%2)").arg(pronome, textoDoErrno(e));
-        const QString texto = QStringLiteral("no lugar %1 \"%2\" há %3 da conta \"%4\", que impede as gravações nesta pasta, e %5. Peça à "
-                                             "conta \"%4\" que %6 remova, ou ao administrador do computador que execute, como root: %7 \"%2\"")
-                                  .arg(oQue, caminho, entrada.texto, dono, porque, pronome,
-                                       S_ISDIR(st.st_mode) ? QStringLiteral("rm -r") : QStringLiteral("rm"));
+        const QString texto =
+            QStringLiteral("no lugar %1 \"%2\" há %3 da conta \"%4\", que impede as gravações nesta pasta, e %5. Peça à "
+                           "conta \"%4\" que %6 remova, ou ao administrador do computador que execute, como root: %7 \"%2\"")
+                .arg(oQue, caminho, entrada.texto, dono, porque, pronome, S_ISDIR(st.st_mode) ? QStringLiteral("rm -r") : QStringLiteral("rm"));
         Alimenta_Log(QStringLiteral("Erro: ") + texto);
         if (erro)
             *erro = texto;
@@ -853,7 +852,7 @@ TravaDeGravacao::TravaDeGravacao(const QString &pasta)
 TravaDeGravacao::~TravaDeGravacao()
 {
     if (m_fd >= 0)
-        ::close(m_fd);   // releases the lock
+        ::close(m_fd); // releases the lock
 }
 
 // clang-format off
@@ -1193,7 +1192,10 @@ GravacaoUnica::GravacaoUnica(const QString &pasta)
 GravacaoUnica::~GravacaoUnica() = default;
 // clang-format on
 
-QString GravacaoUnica::nomeDoDiario() { return QStringLiteral(".gravacao.diario"); }
+QString GravacaoUnica::nomeDoDiario()
+{
+    return QStringLiteral(".gravacao.diario");
+}
 
 void GravacaoUnica::definirNomesDasGravacoes(const std::function<bool(const QString &)> &aceito)
 {
@@ -1268,8 +1270,7 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
     return true;
 }
 
-bool GravacaoUnica::acrescentarNaPasta(const PastaAberta &pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro,
-                                       qint64 limite)
+bool GravacaoUnica::acrescentarNaPasta(const PastaAberta &pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro, qint64 limite)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString absoluto = dentroDaPasta(caminho, erro);
@@ -1282,8 +1283,7 @@ bool GravacaoUnica::acrescentarNaPasta(const PastaAberta &pastaAberta, const QSt
     const TipoDeEntrada tipo = pastaAberta.tipo(nome, &st);
     // Another account's file in a folder where only its writer may replace it: refused before it
     // is read (the rename would refuse it anyway).
-    if (tipo == TipoDeEntrada::Arquivo && ::geteuid() != 0 && st.st_uid != ::geteuid() && pastaAberta.estado(&pasta)
-        && (pasta.st_mode & S_ISVTX)) {
+    if (tipo == TipoDeEntrada::Arquivo && ::geteuid() != 0 && st.st_uid != ::geteuid() && pastaAberta.estado(&pasta) && (pasta.st_mode & S_ISVTX)) {
         if (erro)
             *erro = QStringLiteral("%1 já existe e é da conta \"%2\"").arg(caminho, nomeDaConta(st.st_uid));
         errno = EPERM;
@@ -1327,7 +1327,8 @@ void GravacaoUnica::desfazer(qsizetype ate)
             if (pasta.renomear(a.afastarPara, pasta, nome))
                 Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(a.caminho));
             else
-                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao seu lugar; ele continua em %2").arg(a.caminho, pasta.caminhoDe(a.afastarPara)));
+                Alimenta_Log(
+                    QStringLiteral("Erro: %1 não pôde voltar ao seu lugar; ele continua em %2").arg(a.caminho, pasta.caminhoDe(a.afastarPara)));
         }
     }
 }
@@ -1407,7 +1408,8 @@ bool GravacaoUnica::executar(QString *erro)
             operacaoDeArquivo();
             if (lugar.renomear(a.gravacao->m_nome, lugar, a.afastarPara, nullptr, false)) {
                 a.afastado = true;
-                Alimenta_Log(QStringLiteral("Arquivo ilegível %1 guardado como %2 antes de gravar o conteúdo novo").arg(a.caminho, lugar.caminhoDe(a.afastarPara)));
+                Alimenta_Log(QStringLiteral("Arquivo ilegível %1 guardado como %2 antes de gravar o conteúdo novo")
+                                 .arg(a.caminho, lugar.caminhoDe(a.afastarPara)));
             } else {
                 ok = false;
                 if (erro)

@@ -112,7 +112,7 @@ private:
     bool recusar(const QString &texto, QString *erro);
 
     QString m_caminho, m_temporario;
-    PastaAberta m_pasta;              // the folder held open
+    PastaAberta m_pasta; // the folder held open
     QString m_nome, m_nomeTemporario; // the file's and the temporary file's names in it
     int m_fd = -1;
 };
@@ -277,10 +277,10 @@ public:
     // the lock file cannot be opened.
     bool tomar(QString *erro = nullptr);
     static constexpr int kEspera = 5000;
-    static QString outroProgramaGravando();   // "outro programa está gravando nesta pasta; ..."
+    static QString outroProgramaGravando(); // "outro programa está gravando nesta pasta; ..."
     // Takes the lock only when free: false when another program holds it (or it cannot be opened).
     bool tentar();
-    static QString nome();   // ".gravacao.trava"
+    static QString nome(); // ".gravacao.trava"
 
 private:
     bool abrir(QString *erro);
@@ -344,8 +344,7 @@ public:
     // without following links); any other line is refused and logged. A journal not whole is only
     // removed. A journal whose writer still runs (its TravaDeGravacao is held) is left to it.
     // Logged; false, with the reasons, when a line was refused or a file could not be completed.
-    static bool concluirInterrompida(const QString &pasta, const std::function<bool(const QString &relativo)> &aceito,
-                                     QString *erro = nullptr);
+    static bool concluirInterrompida(const QString &pasta, const std::function<bool(const QString &relativo)> &aceito, QString *erro = nullptr);
     // The names a save writes, for the journals a save of this process finds and completes (set
     // by the program's start-up, with those it completes at start).
     static void definirNomesDasGravacoes(const std::function<bool(const QString &relativo)> &aceito);
@@ -354,16 +353,16 @@ public:
     // check opens it from the configuration folder held open, or gives an invalid folder with why.
     using AberturaVerificada = std::function<PastaAberta(const PastaAberta &configuracoes, QString *erro)>;
     static void definirPastaVerificada(const QString &nome, AberturaVerificada abrir);
-    static QString nomeDoDiario();   // ".gravacao.diario"
+    static QString nomeDoDiario(); // ".gravacao.diario"
 
 private:
     struct Arquivo {
         QString caminho;
-        std::optional<QByteArray> antes;          // what it held; none: it did not exist
-        std::shared_ptr<GravacaoSegura> gravacao;  // prepared, not yet in its place
+        std::optional<QByteArray> antes; // what it held; none: it did not exist
+        std::shared_ptr<GravacaoSegura> gravacao; // prepared, not yet in its place
         QByteArray linhaDoDiario;
-        QString afastarPara;                       // the name an unreadable entry at caminho goes to first, beside it
-        bool afastado = false;                     // it went there
+        QString afastarPara; // the name an unreadable entry at caminho goes to first, beside it
+        bool afastado = false; // it went there
     };
     void desfazer(qsizetype ate);
     // `caminho` made absolute when it lies inside the folder; else empty, with why in `erro`.

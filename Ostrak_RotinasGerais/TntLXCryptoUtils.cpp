@@ -35,8 +35,7 @@ struct LiberaContexto {
 using Contexto = std::unique_ptr<EVP_CIPHER_CTX, LiberaContexto>;
 
 // Key bytes wiped when they go out of scope.
-template <size_t N>
-struct Segredo {
+template <size_t N> struct Segredo {
     std::array<unsigned char, N> b{};
     ~Segredo() { OPENSSL_cleanse(b.data(), b.size()); }
 };
@@ -67,8 +66,7 @@ bool derivarChave(const QString &frase, Segredo<16> *chave)
     QByteArray bytes = utf16le(frase);
     Segredo<32> resumo;
     unsigned int tamanho = 0;
-    const bool ok = EVP_Digest(bytes.constData(), size_t(bytes.size()), resumo.b.data(), &tamanho, EVP_sha256(), nullptr) == 1
-        && tamanho == 32;
+    const bool ok = EVP_Digest(bytes.constData(), size_t(bytes.size()), resumo.b.data(), &tamanho, EVP_sha256(), nullptr) == 1 && tamanho == 32;
     OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
     if (ok)
         std::copy_n(resumo.b.begin(), 16, chave->b.begin());

@@ -19,22 +19,20 @@ namespace {
 
 bool ehInicioDeNome(char32_t c)
 {
-    return c == U':' || c == U'_' || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')
-        || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
-        || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D)
-        || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
-        || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+    return c == U':' || c == U'_' || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6)
+        || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D)
+        || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
 }
 
 bool ehCaractereDeNome(char32_t c)
 {
-    return ehInicioDeNome(c) || c == U'-' || c == U'.' || (c >= U'0' && c <= U'9') || c == 0xB7
-        || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+    return ehInicioDeNome(c) || c == U'-' || c == U'.' || (c >= U'0' && c <= U'9') || c == 0xB7 || (c >= 0x300 && c <= 0x36F)
+        || (c >= 0x203F && c <= 0x2040);
 }
 
 // Walks the code points of a text; false at a lone surrogate.
-template <typename F>
-bool paraCadaCodigo(const QString &texto, F &&f)
+template <typename F> bool paraCadaCodigo(const QString &texto, F &&f)
 {
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const QChar c = texto[i];
@@ -76,9 +74,9 @@ bool paraInteiro(const QString &texto, int *valor)
         return false;
     qint64 acumulado = 0;
     for (QChar c : t) {
-        const int d = c.isDigit() && c.unicode() < 128 ? c.unicode() - '0'
+        const int d = c.isDigit() && c.unicode() < 128                                           ? c.unicode() - '0'
             : (base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')) ? c.toLower().unicode() - 'a' + 10
-                                                                                                  : -1;
+                                                                                                 : -1;
         if (d < 0 || d >= base)
             return false;
         acumulado = acumulado * base + d;
@@ -88,7 +86,7 @@ bool paraInteiro(const QString &texto, int *valor)
     if (negativo)
         acumulado = -acumulado;
     if (base == 16 && acumulado >= (qint64(1) << 31) && acumulado < (qint64(1) << 32))
-        acumulado -= qint64(1) << 32;   // "$FFFFFFFF" is -1, as in Delphi
+        acumulado -= qint64(1) << 32; // "$FFFFFFFF" is -1, as in Delphi
     if (acumulado < std::numeric_limits<int>::min() || acumulado > std::numeric_limits<int>::max())
         return false;
     *valor = int(acumulado);
@@ -105,7 +103,8 @@ bool lerArquivo(const QString &caminho, QByteArray *bytes, QString *erro)
 // ---- TXMLNo ------------------------------------------------------------------------------------
 
 TXMLNo::TXMLNo(const QString &nome)
-    : m_tipo(Tipo::Elemento), m_nome(nome)
+    : m_tipo(Tipo::Elemento)
+    , m_nome(nome)
 {
     if (!nomeValido(nome))
         throw EVelmora(QStringLiteral("\"%1\" não é um nome XML válido").arg(nome));
@@ -113,15 +112,13 @@ TXMLNo::TXMLNo(const QString &nome)
 
 bool TXMLNo::nomeValido(const QString &nome)
 {
-    return !nome.isEmpty()
-        && paraCadaCodigo(nome, [](char32_t c, bool primeiro) { return primeiro ? ehInicioDeNome(c) : ehCaractereDeNome(c); });
+    return !nome.isEmpty() && paraCadaCodigo(nome, [](char32_t c, bool primeiro) { return primeiro ? ehInicioDeNome(c) : ehCaractereDeNome(c); });
 }
 
 bool TXMLNo::textoValido(const QString &texto)
 {
     return paraCadaCodigo(texto, [](char32_t c, bool) {
-        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-            || (c >= 0x10000 && c <= 0x10FFFF);
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
     });
 }
 
@@ -328,8 +325,7 @@ namespace {
 // The last document parsed from disk with the bytes it came from. Every report opens the phrase
 // file and reads a section or two of it; parsing the whole file again costs close to a
 // millisecond, while comparing its bytes with the last ones read costs a few microseconds.
-struct DocumentoLido
-{
+struct DocumentoLido {
     QString caminho;
     QByteArray bytes;
     TXMLDocumento documento;
@@ -429,8 +425,7 @@ bool TXMLConfig::guardarCopiaDoArquivoDanificado()
         Alimenta_Log(QStringLiteral("Erro: não foi possível guardar uma cópia de %1: %2").arg(FFileName, erro));
         return false;
     }
-    Alimenta_Log(QStringLiteral("Arquivo XML danificado lido como vazio: %1 (%2); cópia guardada em %3")
-                     .arg(FFileName, m_motivoDoDano, destino));
+    Alimenta_Log(QStringLiteral("Arquivo XML danificado lido como vazio: %1 (%2); cópia guardada em %3").arg(FFileName, m_motivoDoDano, destino));
     return true;
 }
 
@@ -440,8 +435,8 @@ void TXMLConfig::Save()
         return;
     if (m_copiaPendente) {
         if (!guardarCopiaDoArquivoDanificado())
-            throw EVelmora(QStringLiteral("%1 não pôde ser lido e não foi possível guardar uma cópia dele; o arquivo não foi substituído")
-                               .arg(FFileName));
+            throw EVelmora(
+                QStringLiteral("%1 não pôde ser lido e não foi possível guardar uma cópia dele; o arquivo não foi substituído").arg(FFileName));
         m_copiaPendente = false;
     }
     QByteArray novo;

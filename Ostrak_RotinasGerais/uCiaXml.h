@@ -70,7 +70,7 @@ private:
     std::vector<std::pair<QString, QString>> m_atributos;
     QHash<QString, qsizetype> m_indiceDeAtributos;
     std::vector<TXMLNo> m_filhos;
-    QHash<QString, qsizetype> m_indiceDeElementos;   // first child element of each name
+    QHash<QString, qsizetype> m_indiceDeElementos; // first child element of each name
 };
 
 // A whole document: its root element, read with QXmlStreamReader and written with

@@ -34,8 +34,7 @@ namespace BenchmarkDeExame {
 // The form built alone, its settings applied as on its first paint, filled, then one report per
 // iteration handed off to a recording output. A form that hands nothing off (a question or a stop
 // on the way) is an error, found by one untimed click before the loop.
-template <typename TForm>
-void laudoEntregue(benchmark::State &state, const std::function<void(TForm &)> &preencher = {})
+template <typename TForm> void laudoEntregue(benchmark::State &state, const std::function<void(TForm &)> &preencher = {})
 {
     TSaidaRegistrada saida;
     TSaidaDoLaudo *anterior = TSaidaDoLaudo::instalar(&saida);
@@ -62,8 +61,7 @@ void laudoEntregue(benchmark::State &state, const std::function<void(TForm &)> &
 
 // The exam's form inside the running main window (class name as in the tab table), filled when
 // preencher is given, then one report per iteration up to the report shown in the editor.
-template <typename TForm>
-void laudoAteOEditor(benchmark::State &state, const QString &classe, const std::function<void(TForm &)> &preencher = {})
+template <typename TForm> void laudoAteOEditor(benchmark::State &state, const QString &classe, const std::function<void(TForm &)> &preencher = {})
 {
     // "-TESTMODE2" accepts the legal notice by itself and keeps the pictures closed.
     auto *principal = new TFormPrincipal({QStringLiteral("Velmora_US"), QStringLiteral("-nosplash"), QStringLiteral("-TESTMODE2")});
@@ -87,8 +85,7 @@ void laudoAteOEditor(benchmark::State &state, const QString &classe, const std::
 }
 
 // The creation of the form, tables, rules and all.
-template <typename TForm>
-void criacaoDoFormulario(benchmark::State &state)
+template <typename TForm> void criacaoDoFormulario(benchmark::State &state)
 {
     for (auto _ : state) {
         TForm form;

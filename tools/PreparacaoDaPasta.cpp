@@ -73,8 +73,7 @@ private:
     void arquivo(int pasta, const char *nome, const std::string &caminho, bool deQuemEscreveu);
     // Owner (when not -1) and group, then the rights `modo(rights now)`, through `fd`; false when
     // a change failed.
-    template<typename Modo>
-    bool ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo);
+    template <typename Modo> bool ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo);
     void falha(const std::string &caminho, const char *oQue, int erro)
     {
         std::fprintf(stderr, "velmora.sh pasta: não foi possível %s %s: %s\n", oQue, caminho.c_str(), std::strerror(erro));
@@ -92,8 +91,7 @@ bool mudouDeLugar(int erro) noexcept
     return erro == ENOENT || erro == ELOOP || erro == ENOTDIR || erro == ENXIO;
 }
 
-template<typename Modo>
-bool Preparacao::ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo)
+template <typename Modo> bool Preparacao::ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo)
 {
     struct stat st = {};
     if (::fstat(fd, &st) != 0) {
@@ -152,8 +150,8 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, boo
         }
         if (S_ISDIR(entrada.st_mode)) {
             if (profundidade + 1 > kProfundidadeMaxima) {
-                std::fprintf(stderr, "velmora.sh pasta: %s está a mais de %d pastas da pasta de configurações; ficou como está\n",
-                             dele.c_str(), kProfundidadeMaxima);
+                std::fprintf(stderr, "velmora.sh pasta: %s está a mais de %d pastas da pasta de configurações; ficou como está\n", dele.c_str(),
+                             kProfundidadeMaxima);
                 continue;
             }
             const int sub = ::openat(fd, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -189,8 +187,9 @@ void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho
     if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return;
     if (st.st_nlink > 1) {
-        std::fprintf(stderr, "velmora.sh pasta: %s tem outro nome (uma ligação física, talvez a um arquivo de fora da pasta); "
-                             "ficou como está\n",
+        std::fprintf(stderr,
+                     "velmora.sh pasta: %s tem outro nome (uma ligação física, talvez a um arquivo de fora da pasta); "
+                     "ficou como está\n",
                      caminho.c_str());
         return;
     }
@@ -198,9 +197,8 @@ void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho
         ajustar(fd.fd(), caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_IRGRP) & ~mode_t(S_IWGRP | S_IXGRP | S_IRWXO); });
     } else {
         // Executable by the group where its owner (or anyone) may run it, as "chmod g+rwX" does.
-        ajustar(fd.fd(), caminho, uid_t(-1), [](mode_t m) -> mode_t {
-            return (m | S_IRGRP | S_IWGRP | ((m & (S_IXUSR | S_IXGRP | S_IXOTH)) ? S_IXGRP : 0)) & ~mode_t(S_IRWXO);
-        });
+        ajustar(fd.fd(), caminho, uid_t(-1),
+                [](mode_t m) -> mode_t { return (m | S_IRGRP | S_IWGRP | ((m & (S_IXUSR | S_IXGRP | S_IXOTH)) ? S_IXGRP : 0)) & ~mode_t(S_IRWXO); });
     }
 }
 

@@ -16,8 +16,7 @@ namespace AssinaturaDoPacote {
 
 namespace {
 
-template <typename T, void (*Liberar)(T *)>
-struct Liberador {
+template <typename T, void (*Liberar)(T *)> struct Liberador {
     void operator()(T *p) const { Liberar(p); }
 };
 using Bio = std::unique_ptr<BIO, Liberador<BIO, BIO_free_all>>;
@@ -25,13 +24,13 @@ using Cms = std::unique_ptr<CMS_ContentInfo, Liberador<CMS_ContentInfo, CMS_Cont
 using Loja = std::unique_ptr<X509_STORE, Liberador<X509_STORE, X509_STORE_free>>;
 using ContextoDaLoja = std::unique_ptr<X509_STORE_CTX, Liberador<X509_STORE_CTX, X509_STORE_CTX_free>>;
 
-void liberarPilhaDeCertificados(STACK_OF(X509) *p)
+void liberarPilhaDeCertificados(STACK_OF(X509) * p)
 {
     sk_X509_pop_free(p, X509_free);
 }
-void liberarPilhaDeSignatarios(STACK_OF(X509) *p)
+void liberarPilhaDeSignatarios(STACK_OF(X509) * p)
 {
-    sk_X509_free(p);   // CMS_get0_signers: the certificates belong to the CMS structure
+    sk_X509_free(p); // CMS_get0_signers: the certificates belong to the CMS structure
 }
 using Certificados = std::unique_ptr<STACK_OF(X509), Liberador<STACK_OF(X509), liberarPilhaDeCertificados>>;
 using Signatarios = std::unique_ptr<STACK_OF(X509), Liberador<STACK_OF(X509), liberarPilhaDeSignatarios>>;

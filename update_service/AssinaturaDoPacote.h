@@ -16,8 +16,8 @@ namespace AssinaturaDoPacote {
 
 struct Resultado {
     bool valida = false;
-    QString organizacao;   // the signer's O, as written in its certificate (valid signatures only)
-    QString motivo;        // why it is not valid, for the log
+    QString organizacao; // the signer's O, as written in its certificate (valid signatures only)
+    QString motivo; // why it is not valid, for the log
 };
 
 Resultado verificar(const QByteArray &conteudo, const QByteArray &assinaturaDer, const QString &arquivoDeAncoras);

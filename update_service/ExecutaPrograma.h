@@ -7,12 +7,12 @@
 #include <QStringList>
 
 struct ExecucaoDePrograma {
-    bool iniciado = false;      // the program could be started
-    bool esgotado = false;      // it was stopped at the time limit
+    bool iniciado = false; // the program could be started
+    bool esgotado = false; // it was stopped at the time limit
     bool terminouNormalmente = false;
-    int codigoDeSaida = -1;     // when it ended by itself
-    QString erro;               // why it could not be started
-    QString saida;              // the last lines it wrote (standard output and error)
+    int codigoDeSaida = -1; // when it ended by itself
+    QString erro; // why it could not be started
+    QString saida; // the last lines it wrote (standard output and error)
 
     bool sucesso() const { return iniciado && !esgotado && terminouNormalmente && codigoDeSaida == 0; }
 };

@@ -39,20 +39,19 @@ QString textoDaUnidade(const QString &programa)
 {
     // The service stops after the cycle that runs (an installation may take up to its limit of
     // 30 minutes); only the service itself is told, so that an installer is never cut off.
-    return QStringLiteral(
-               "[Unit]\n"
-               "Description=Velmora US Update Service\n"
-               "After=local-fs.target network-online.target\n"
-               "\n"
-               "[Service]\n"
-               "Type=simple\n"
-               "ExecStart=\"%1\"\n"
-               "Restart=on-failure\n"
-               "KillMode=mixed\n"
-               "TimeoutStopSec=35min\n"
-               "\n"
-               "[Install]\n"
-               "WantedBy=multi-user.target\n")
+    return QStringLiteral("[Unit]\n"
+                          "Description=Velmora US Update Service\n"
+                          "After=local-fs.target network-online.target\n"
+                          "\n"
+                          "[Service]\n"
+                          "Type=simple\n"
+                          "ExecStart=\"%1\"\n"
+                          "Restart=on-failure\n"
+                          "KillMode=mixed\n"
+                          "TimeoutStopSec=35min\n"
+                          "\n"
+                          "[Install]\n"
+                          "WantedBy=multi-user.target\n")
         .arg(programa);
 }
 

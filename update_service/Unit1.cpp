@@ -168,7 +168,10 @@ LocaisDoServico LocaisDoServico::deTeste(const QString &raiz)
     return l;
 }
 
-TVelmora_US_Update_Svc::TVelmora_US_Update_Svc(LocaisDoServico locais) : m_locais(std::move(locais)) {}
+TVelmora_US_Update_Svc::TVelmora_US_Update_Svc(LocaisDoServico locais)
+    : m_locais(std::move(locais))
+{
+}
 
 int TVelmora_US_Update_Svc::limiteDaInstalacaoEmMs()
 {
@@ -273,8 +276,8 @@ void TVelmora_US_Update_Svc::Executa_Rotinas_Padrao()
     std::unique_ptr<Descritor> trava;
     try {
         const QString privada = prepararPastaPrivada();
-        trava = std::make_unique<Descritor>(::open(QFile::encodeName(privada + QStringLiteral("ciclo.lock")).constData(),
-                                                   O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+        trava = std::make_unique<Descritor>(
+            ::open(QFile::encodeName(privada + QStringLiteral("ciclo.lock")).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!trava->valido())
             throw EVelmora(QStringLiteral("não foi possível abrir a trava do ciclo: ") + textoDoErro(errno));
         if (::flock(trava->get(), LOCK_EX | LOCK_NB) != 0) {
@@ -357,7 +360,8 @@ void TVelmora_US_Update_Svc::Instala_Atualizacao_Caso_Exista()
             if (!r.iniciado)
                 Alimenta_Log_do_Velmora_US_Update(QStringLiteral("O instalador não pôde ser iniciado: ") + r.erro);
             else if (r.esgotado)
-                Alimenta_Log_do_Velmora_US_Update(QStringLiteral("O instalador foi interrompido após %1 segundos").arg(limiteDaInstalacaoEmMs() / 1000));
+                Alimenta_Log_do_Velmora_US_Update(
+                    QStringLiteral("O instalador foi interrompido após %1 segundos").arg(limiteDaInstalacaoEmMs() / 1000));
             else if (!r.terminouNormalmente)
                 Alimenta_Log_do_Velmora_US_Update(QStringLiteral("O instalador terminou de forma anormal"));
             else

@@ -11,11 +11,11 @@
 
 // Where the service finds and keeps its files.
 struct LocaisDoServico {
-    QString pastaDeConfiguracoes;   // the shared configuration folder, with its trailing "/"
-    QString raizDeInstalacao;       // the install root given to dpkg; empty: the system's own
-    QString programaInstalado;      // the installed program, whose version note is compared
-    QString ancoras;                // the trust anchors of the maker's signatures (PEM)
-    QString pastaPrivada;           // root-only: the private copy of the installer and the cycle lock
+    QString pastaDeConfiguracoes; // the shared configuration folder, with its trailing "/"
+    QString raizDeInstalacao; // the install root given to dpkg; empty: the system's own
+    QString programaInstalado; // the installed program, whose version note is compared
+    QString ancoras; // the trust anchors of the maker's signatures (PEM)
+    QString pastaPrivada; // root-only: the private copy of the installer and the cycle lock
 
     // The installed system: the configuration folder of the shared routines, /opt/Velmora US,
     // /etc/velmora/update-anchors.pem and /var/lib/velmora-update-service.

@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     if (instalar || desinstalar)
         return registrar(instalar, silencioso, raiz.isEmpty() ? QString() : raiz + QStringLiteral("/root"));
     if (umCiclo != !raiz.isEmpty())
-        return uso();   // the test root and the single cycle go together
+        return uso(); // the test root and the single cycle go together
 
     // Before anything asks for the configuration folder.
     Identificador_do_Aplicativo = QStringLiteral("velmora_us_update_service");
@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     QObject::connect(&aviso, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
 
     QTimer relogio;
-    relogio.setInterval(10800000);   // three hours
+    relogio.setInterval(10800000); // three hours
     QObject::connect(&relogio, &QTimer::timeout, &app, [&servico] { servico.Executa_Rotinas_Padrao(); });
     relogio.start();
     QTimer::singleShot(0, &app, [&servico] { servico.ServiceExecute(); });

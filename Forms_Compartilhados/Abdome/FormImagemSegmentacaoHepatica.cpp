@@ -63,8 +63,7 @@ QPixmap desenhoDosSegmentos(const QSize &tamanho)
 } // namespace
 
 TFormSegmentacaoHepatica::TFormSegmentacaoHepatica(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormSegmentacaoHepatica"));
     setWindowTitle(QStringLiteral("Velmora - Segmentação Hepática"));

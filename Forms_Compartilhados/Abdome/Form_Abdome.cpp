@@ -212,7 +212,8 @@ void TFormAbdome::construirSecoes()
 {
     QWidget *fundo = painelDeFundo();
     gbSubtipo_de_Exame = new TCategoryPanelGroup(QStringLiteral("gbSubtipo_de_Exame"), fundo);
-    TCategoryPanel *painelSubtipo = gbSubtipo_de_Exame->adicionarPainel(QStringLiteral("CategoryPanelSubtipo"), QStringLiteral("Subtipo de exame"), 62);
+    TCategoryPanel *painelSubtipo =
+        gbSubtipo_de_Exame->adicionarPainel(QStringLiteral("CategoryPanelSubtipo"), QStringLiteral("Subtipo de exame"), 62);
     registrarPainelFixo(painelSubtipo);
     gbSubtipo_de_Exame->setGeometry(0, 0, 2 * kLarguraDaColuna, gbSubtipo_de_Exame->height());
     QStringList subtipos;
@@ -242,7 +243,8 @@ void TFormAbdome::construirSecoes()
     }
 
     TConstrutorDeSecao(*this, grupo(QStringLiteral("gbLiquidoLivre"))->primeiroPainel()->corpo())
-        .construir({lista(VELMORA_CONTROLE(cbLiquidoLivre), QString(), 220), lista(VELMORA_CONTROLE(cbLiquidoLivreQuantidade), "pequena quantidade|moderada quantidade|grande quantidade", 200)});
+        .construir({lista(VELMORA_CONTROLE(cbLiquidoLivre), QString(), 220),
+                    lista(VELMORA_CONTROLE(cbLiquidoLivreQuantidade), "pequena quantidade|moderada quantidade|grande quantidade", 200)});
     // clang-format off
     interlocks().adicionar({{.nome = QStringLiteral("cbLiquidoLivreChange"), .gatilho = QStringLiteral("cbLiquidoLivre"),
                              .condicao = RegraDeInterlock::Condicao::TextoForaDe, .textos = {QStringLiteral("ausente"), QStringLiteral("não citar")},
@@ -371,7 +373,7 @@ void TFormAbdome::Reposiciona_Boxes_da_Aba_Abdome()
 double TFormAbdome::volumeElipsoide(TGeradorDeLaudo &g, TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *c)
 {
     return AritmeticaClinica::volumeDoElipsoideEmCm3(g.numero(a), g.numero(b), g.numero(c), AritmeticaClinica::kFatorElipsoide9Casas,
-                                                      Indice_de_Divisao_mm_ou_cm_para_volumes);
+                                                     Indice_de_Divisao_mm_ou_cm_para_volumes);
 }
 
 QList<int> TFormAbdome::linhasMarcadas(QCheckBox *const (&caixas)[4])

@@ -24,10 +24,10 @@ public:
     // One row of the subtype table: the sections each subtype shows and enables, by column.
     struct Subtipo {
         const char *texto;
-        bool limitacoesSempreOcultas;   // otherwise shown unless OcultarLimitacoesTecnicas is "true"
-        QStringList esquerda;           // section groups, top to bottom
+        bool limitacoesSempreOcultas; // otherwise shown unless OcultarLimitacoesTecnicas is "true"
+        QStringList esquerda; // section groups, top to bottom
         QStringList direita;
-        char listaDeLiquidoLivre;       // 'A' to 'F'
+        char listaDeLiquidoLivre; // 'A' to 'F'
     };
     static const QList<Subtipo> &Tabela_de_Subtipos();
     // The free-fluid location list of a letter, in item order.
@@ -78,7 +78,7 @@ public:
     QCheckBox *chbNaoIncluirProstata;
     // NORMAL boxes.
     QCheckBox *chbFigadoNormal, *chbVesiculaNormal, *chbUteroNormal, *chbOvarioDireitoNormal, *chbOvarioEsquerdoNormal;
-    QCheckBox *rbRinsNormais;   // a check box in spite of its prefix
+    QCheckBox *rbRinsNormais; // a check box in spite of its prefix
 
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &gerador) override;

@@ -95,7 +95,8 @@ void TAbdomeSuperior::construirTabelas()
         fim(),
     });
     // clang-format on
-    form().controle<TCaixaQueDobra>(QStringLiteral("gbSistemaPorta"))
+    form()
+        .controle<TCaixaQueDobra>(QStringLiteral("gbSistemaPorta"))
         ->ajustarAlturaDobrada(form().controle<QCheckBox>(QStringLiteral("chbIncluirSistemaPorta")), m_form.pixelsDePolegadas(0.22));
     aplicarAlturaDoFigado();
 
@@ -223,7 +224,9 @@ void TAbdomeSuperior::adicionarRegras()
     for (const auto &[citar, campo, unidadeDoLobo] : {std::tuple{chbCitarDimensoesLoboDireito, nudDimensoesLoboDireito, "lblUnidadeLoboDireito"},
                                                       std::tuple{chbCitarDimensoesLoboEsquerdo, nudDimensoesLoboEsquerdo, "lblUnidadeLoboEsquerdo"},
                                                       std::tuple{chbCitarDimensoesLoboCaudado, nudDimensoesLoboCaudado, "lblUnidadeLoboCaudado"}})
-        regras({{.nome = citar->objectName() + "Click", .gatilho = citar->objectName(), .habilita = {campo->objectName(), QLatin1String(unidadeDoLobo)}}});
+        regras({{.nome = citar->objectName() + "Click",
+                 .gatilho = citar->objectName(),
+                 .habilita = {campo->objectName(), QLatin1String(unidadeDoLobo)}}});
 
     // Portal system: the portal Doppler always cites the portal calibre.
     // clang-format off
@@ -334,7 +337,9 @@ void TAbdomeSuperior::adicionarRegras()
     for (const auto &[citar, campo, unidadeDaMedida] : {std::tuple{chbMedidaPancreasCabeca, nudMedidaPancreasCabeca, "lblUnidadePancreasCabeca"},
                                                         std::tuple{chbMedidaPancreasCorpo, nudMedidaPancreasCorpo, "lblUnidadePancreasCorpo"},
                                                         std::tuple{chbMedidaPancreasCauda, nudMedidaPancreasCauda, "lblUnidadePancreasCauda"}})
-        regras({{.nome = citar->objectName() + "Click", .gatilho = citar->objectName(), .condicao = C::MarcadaEHabilitada,
+        regras({{.nome = citar->objectName() + "Click",
+                 .gatilho = citar->objectName(),
+                 .condicao = C::MarcadaEHabilitada,
                  .habilita = {campo->objectName(), QLatin1String(unidadeDaMedida)}}});
 
     // Spleen: the size choice decides what may be described.
@@ -361,7 +366,8 @@ void TAbdomeSuperior::adicionarRegras()
     // Aorta: the aneurysm has its own calibre; an inaccessible aorta cites nothing.
     QList<RegraDeInterlock> aorta;
     for (const char *normalOuAteromatosa : {"chbAortaNormal", "chbAortaAteromatosa", "chbAortaAteromatosaeEctasiada"})
-        aorta.append({.nome = QLatin1String(normalOuAteromatosa) + QStringLiteral("Click"), .gatilho = QLatin1String(normalOuAteromatosa),
+        aorta.append({.nome = QLatin1String(normalOuAteromatosa) + QStringLiteral("Click"),
+                      .gatilho = QLatin1String(normalOuAteromatosa),
                       .seVerdadeira = {.habilita = {"chbCitarCalibreAortico", "chbCitarDopplerNormalDaAorta"}, .desabilita = detalhesDoAneurisma},
                       .executa = dopplerDaAortaECalibre});
     // clang-format off

@@ -49,9 +49,8 @@ public:
     QComboBox *cbFigadoEsteatose, *cbFigadoGrauDeHepatopatiaCronica, *cbFigadoDimensoes, *cbFigadoCistoSimples, *cbFigadoMultiplosCistos,
         *cbFigadoNoduloSolido1, *cbFigadoNoduloSolido2, *cbFigadoNoduloSolido3, *cbFigadoNodulosSolidosNumeroTotal,
         *cbFigadoNodulosSolidosEcogenicidade, *cbFigadoNodulosSolidosSegmento1, *cbFigadoNodulosSolidosSegmento2, *cbFigadoCalcificacaoLocal;
-    TCampoNumerico *nudDimensoesLoboDireito, *nudDimensoesLoboEsquerdo, *nudDimensoesLoboCaudado, *nudFigadoCistoSimples,
-        *nudFigadoMultiplosCistos, *nudFigadoNoduloSolido1, *nudFigadoNoduloSolido2, *nudFigadoNodulosSolidosMedida1,
-        *nudFigadoNodulosSolidosMedida2, *nudFigadoCalcificacao;
+    TCampoNumerico *nudDimensoesLoboDireito, *nudDimensoesLoboEsquerdo, *nudDimensoesLoboCaudado, *nudFigadoCistoSimples, *nudFigadoMultiplosCistos,
+        *nudFigadoNoduloSolido1, *nudFigadoNoduloSolido2, *nudFigadoNodulosSolidosMedida1, *nudFigadoNodulosSolidosMedida2, *nudFigadoCalcificacao;
     QPushButton *btnMostraSegmentacaoHepatica;
     // Portal system.
     QGroupBox *gbSistemaPorta;

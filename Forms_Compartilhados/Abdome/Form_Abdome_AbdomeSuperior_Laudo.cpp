@@ -54,9 +54,7 @@ QString trocarPrimeira(QString texto, const QString &de, const QString &para)
 
 void TAbdomeSuperior::registrarBlocos()
 {
-    const auto metodo = [this](void (TAbdomeSuperior::*m)(TGeradorDeLaudo &)) {
-        return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); };
-    };
+    const auto metodo = [this](void (TAbdomeSuperior::*m)(TGeradorDeLaudo &)) { return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); }; };
     blocoDoLaudo(QStringLiteral("gbLimitacoesTecnicas"), metodo(&TAbdomeSuperior::laudoLimitacoesTecnicas));
     blocoDoLaudo(QStringLiteral("gbFigado"), metodo(&TAbdomeSuperior::laudoFigado), metodo(&TAbdomeSuperior::conclusaoFigado));
     blocoDoLaudo(QStringLiteral("gbVesicula"), metodo(&TAbdomeSuperior::laudoVesicula), metodo(&TAbdomeSuperior::conclusaoVesicula));
@@ -129,29 +127,31 @@ void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
         g.anexar(kFigado, Preenche_Frase(g.frase(Chave::Frase_Figado_Medidas_dos_Lobos), Gerencia_Separadores_de_Uma_Frase(lobos, quantos)));
 
     if (chbFigadoCistoSimples->isChecked())
-        g.continuarFrase(kFigado, g.frase(Chave::Frase_Figado_Cisto_Unico) + QLatin1Char(' ') + g.cm(nudFigadoCistoSimples)
-                                      + QStringLiteral(" cm, localizado no ") + g.texto(cbFigadoCistoSimples) + QStringLiteral(". "));
+        g.continuarFrase(kFigado,
+                         g.frase(Chave::Frase_Figado_Cisto_Unico) + QLatin1Char(' ') + g.cm(nudFigadoCistoSimples)
+                             + QStringLiteral(" cm, localizado no ") + g.texto(cbFigadoCistoSimples) + QStringLiteral(". "));
     if (chbFigadoMultiplosCistos->isChecked())
-        g.continuarFrase(kFigado, g.frase(Chave::Frase_Figado_Multiplos_Cistos) + QLatin1Char(' ') + g.cm(nudFigadoMultiplosCistos)
-                                      + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbFigadoMultiplosCistos)
-                                      + QStringLiteral(". "));
+        g.continuarFrase(kFigado,
+                         g.frase(Chave::Frase_Figado_Multiplos_Cistos) + QLatin1Char(' ') + g.cm(nudFigadoMultiplosCistos)
+                             + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbFigadoMultiplosCistos) + QStringLiteral(". "));
     if (chbFigadoNoduloSolido->isChecked())
-        g.anexar(kFigado, QStringLiteral(" Nódulo ") + semPrimeira(g.texto(cbFigadoNoduloSolido1), QStringLiteral(" (hemangioma)"))
-                              + QStringLiteral(" de contornos ") + g.texto(cbFigadoNoduloSolido2) + QStringLiteral(", medindo ")
-                              + g.cm(nudFigadoNoduloSolido1) + QStringLiteral(" x ") + g.cm(nudFigadoNoduloSolido2)
-                              + QStringLiteral("  cm, situado no ") + g.texto(cbFigadoNoduloSolido3) + QStringLiteral(". "));
+        g.anexar(kFigado,
+                 QStringLiteral(" Nódulo ") + semPrimeira(g.texto(cbFigadoNoduloSolido1), QStringLiteral(" (hemangioma)"))
+                     + QStringLiteral(" de contornos ") + g.texto(cbFigadoNoduloSolido2) + QStringLiteral(", medindo ") + g.cm(nudFigadoNoduloSolido1)
+                     + QStringLiteral(" x ") + g.cm(nudFigadoNoduloSolido2) + QStringLiteral("  cm, situado no ") + g.texto(cbFigadoNoduloSolido3)
+                     + QStringLiteral(". "));
     if (chbFigadoNodulosSolidos->isChecked()) {
         const QString chave = g.texto(cbFigadoNodulosSolidosNumeroTotal) == QLatin1String("dois no total")
             ? Chave::Frase_Figado_Dois_Nodulos_Solidos
             : Chave::Frase_Figado_Varios_Nodulos_Solidos;
-        g.anexar(kFigado, Preenche_Frase(g.frase(chave),
-                                         semPrimeira(g.texto(cbFigadoNodulosSolidosEcogenicidade), QStringLiteral(" (hemangiomas)")),
-                                         g.cm(nudFigadoNodulosSolidosMedida1), g.texto(cbFigadoNodulosSolidosSegmento1),
-                                         g.cm(nudFigadoNodulosSolidosMedida2), g.texto(cbFigadoNodulosSolidosSegmento2)));
+        g.anexar(kFigado,
+                 Preenche_Frase(g.frase(chave), semPrimeira(g.texto(cbFigadoNodulosSolidosEcogenicidade), QStringLiteral(" (hemangiomas)")),
+                                g.cm(nudFigadoNodulosSolidosMedida1), g.texto(cbFigadoNodulosSolidosSegmento1), g.cm(nudFigadoNodulosSolidosMedida2),
+                                g.texto(cbFigadoNodulosSolidosSegmento2)));
     }
     if (chbFigadoCalcificacao->isChecked())
-        g.continuarFrase(kFigado, Preenche_Frase(g.frase(Chave::Frase_Figado_Calcificacao), g.cm(nudFigadoCalcificacao),
-                                                 g.texto(cbFigadoCalcificacaoLocal)));
+        g.continuarFrase(kFigado,
+                         Preenche_Frase(g.frase(Chave::Frase_Figado_Calcificacao), g.cm(nudFigadoCalcificacao), g.texto(cbFigadoCalcificacaoLocal)));
 
     if (!chbIncluirDopplerSistemaPorta->isChecked()) {
         if (chbCitarCalibreVeiaPorta->isChecked())
@@ -160,8 +160,9 @@ void TAbdomeSuperior::laudoFigado(TGeradorDeLaudo &g)
             g.continuarFrase(kFigado, g.frase(Chave::Frase_Figado_Vasos_Normais));
         return;
     }
-    g.continuarFrase(kFigado, Preenche_Frase(g.frase(Chave::Frase_Doppler_Veia_Porta), g.cm(nudCalibreVeiaPorta),
-                                             g.texto(cbFluxoVeiaPorta), g.texto(nudVelVeiaPorta)));
+    g.continuarFrase(
+        kFigado,
+        Preenche_Frase(g.frase(Chave::Frase_Doppler_Veia_Porta), g.cm(nudCalibreVeiaPorta), g.texto(cbFluxoVeiaPorta), g.texto(nudVelVeiaPorta)));
     if (chbCitarCalibreVeiaEsplenica->isChecked())
         g.anexar(kFigado, QStringLiteral(" Veia esplênica com calibre de ") + g.cm(nudCalibreVeiaEsplenica) + QStringLiteral(" cm."));
     if (chbCitarVelocidadeVeiaEsplenica->isChecked())
@@ -187,17 +188,17 @@ void TAbdomeSuperior::conclusaoFigado(TGeradorDeLaudo &g)
         g.conclusao(kFigado, QStringLiteral("Fígado com dimensões reduzidas."), QStringLiteral("figado_reduzido"));
     if (chbFigadoEsteatotico->isChecked()) {
         const QString grau = g.texto(cbFigadoEsteatose);
-        const QString &preferida = grau == QLatin1String("discreta")   ? ConclusaoPreferidaEsteatoseDiscreta
-                                   : grau == QLatin1String("moderada")  ? ConclusaoPreferidaEsteatoseModerada
-                                   : grau == QLatin1String("acentuada") ? ConclusaoPreferidaEsteatoseAcentuada
-                                                                        : ConclusaoPreferidaEsteatose;
+        const QString &preferida = grau == QLatin1String("discreta") ? ConclusaoPreferidaEsteatoseDiscreta
+            : grau == QLatin1String("moderada")                      ? ConclusaoPreferidaEsteatoseModerada
+            : grau == QLatin1String("acentuada")                     ? ConclusaoPreferidaEsteatoseAcentuada
+                                                                     : ConclusaoPreferidaEsteatose;
         g.conclusao(kFigado, TGeradorDeLaudo::comPonto(preferida), QStringLiteral("esteatose_hepatica"));
     }
     if (chbFigadoHepatopatia->isChecked())
         g.conclusao(kFigado,
                     TGeradorDeLaudo::comPontoEEspaco(g.texto(cbFigadoGrauDeHepatopatiaCronica) == QLatin1String("incipiente")
-                                    ? ConclusaoPreferidaHepatopatiaCronicaIncipiente
-                                    : ConclusaoPreferidaHepatopatiaCronica),
+                                                         ? ConclusaoPreferidaHepatopatiaCronicaIncipiente
+                                                         : ConclusaoPreferidaHepatopatiaCronica),
                     QStringLiteral("hepatopatia_cronica"));
     if (chbFigadoCistoSimples->isChecked())
         g.conclusao(kFigado, QStringLiteral("Cisto hepático simples."), QStringLiteral("cisto_hepatico"));
@@ -205,8 +206,9 @@ void TAbdomeSuperior::conclusaoFigado(TGeradorDeLaudo &g)
         g.conclusao(kFigado, QStringLiteral("Cistos hepáticos simples."), QStringLiteral("cisto_hepatico"));
     if (chbFigadoNoduloSolido->isChecked())
         g.conclusao(kFigado,
-                    g.texto(cbFigadoNoduloSolido1) == QStringLiteral("hiperecogênico (hemangioma)") ? TGeradorDeLaudo::comPontoEEspaco(ConclusaoPreferidaHemangioma)
-                                                                                                          : QStringLiteral("Nódulo hepático."),
+                    g.texto(cbFigadoNoduloSolido1) == QStringLiteral("hiperecogênico (hemangioma)")
+                        ? TGeradorDeLaudo::comPontoEEspaco(ConclusaoPreferidaHemangioma)
+                        : QStringLiteral("Nódulo hepático."),
                     QStringLiteral("nodulo_hepatico"));
     if (chbFigadoNodulosSolidos->isChecked())
         g.conclusao(kFigado,
@@ -243,28 +245,29 @@ void TAbdomeSuperior::laudoVesicula(TGeradorDeLaudo &g)
         if (chbVesiculaCalculoUnicoColecistite->isChecked())
             g.novaFrase(kVesicula, Preenche_Frase(g.frase(Chave::Frase_Vesicula_Colecistite_com_Calculo_Unico), g.cm(nudVesiculaCalculoUnico)));
         else
-            g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Calculo_Unico) + QLatin1Char(' ') + g.cm(nudVesiculaCalculoUnico)
-                                       + QStringLiteral(" cm."));
+            g.novaFrase(kVesicula,
+                        g.frase(Chave::Frase_Vesicula_Calculo_Unico) + QLatin1Char(' ') + g.cm(nudVesiculaCalculoUnico) + QStringLiteral(" cm."));
     }
     if (multiplos) {
         if (chbVesiculaMultiplosCalculosColecistite->isChecked())
-            g.novaFrase(kVesicula, Preenche_Frase(g.frase(Chave::Frase_Vesicula_Colecistite_com_Multiplos_Calculos),
-                                                  g.cm(nudVesiculaMultiplosCalculos1), g.cm(nudVesiculaMultiplosCalculos2)));
+            g.novaFrase(kVesicula,
+                        Preenche_Frase(g.frase(Chave::Frase_Vesicula_Colecistite_com_Multiplos_Calculos), g.cm(nudVesiculaMultiplosCalculos1),
+                                       g.cm(nudVesiculaMultiplosCalculos2)));
         else
-            g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Multiplos_Calculos) + QLatin1Char(' ')
-                                       + g.cm(nudVesiculaMultiplosCalculos1) + QStringLiteral(" a ") + g.cm(nudVesiculaMultiplosCalculos2)
-                                       + QStringLiteral(" cm."));
+            g.novaFrase(kVesicula,
+                        g.frase(Chave::Frase_Vesicula_Multiplos_Calculos) + QLatin1Char(' ') + g.cm(nudVesiculaMultiplosCalculos1)
+                            + QStringLiteral(" a ") + g.cm(nudVesiculaMultiplosCalculos2) + QStringLiteral(" cm."));
     }
     // A gallbladder without calculi is described by the normal wording before polyps or cholesterolosis.
     if (!unico && !multiplos && !chbVesiculaNormal->isChecked())
         g.novaFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Normal));
     if (chbVesiculaPolipoUnico->isChecked())
-        g.continuarFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Polipo_Unico) + QLatin1Char(' ') + g.cm(nudVesiculaPolipoUnico)
-                                        + QStringLiteral(" cm."));
+        g.continuarFrase(kVesicula,
+                         g.frase(Chave::Frase_Vesicula_Polipo_Unico) + QLatin1Char(' ') + g.cm(nudVesiculaPolipoUnico) + QStringLiteral(" cm."));
     if (chbVesiculaMultiplosPolipos->isChecked())
-        g.continuarFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Multiplos_Polipos) + QLatin1Char(' ')
-                                        + g.cm(nudVesiculaMultiplosPolipos1) + QStringLiteral(" a ") + g.cm(nudVesiculaMultiplosPolipos2)
-                                        + QStringLiteral(" cm."));
+        g.continuarFrase(kVesicula,
+                         g.frase(Chave::Frase_Vesicula_Multiplos_Polipos) + QLatin1Char(' ') + g.cm(nudVesiculaMultiplosPolipos1)
+                             + QStringLiteral(" a ") + g.cm(nudVesiculaMultiplosPolipos2) + QStringLiteral(" cm."));
     if (chbVesiculaColesterolose->isChecked())
         g.continuarFrase(kVesicula, g.frase(Chave::Frase_Vesicula_Colesterolose));
 }
@@ -278,8 +281,8 @@ void TAbdomeSuperior::conclusaoVesicula(TGeradorDeLaudo &g)
     const bool unico = chbVesiculaCalculoUnico->isChecked();
     const bool multiplos = chbVesiculaMultiplosCalculos->isChecked();
     if (unico || multiplos) {
-        const bool colecistite = (unico && chbVesiculaCalculoUnicoColecistite->isChecked())
-            || (multiplos && chbVesiculaMultiplosCalculosColecistite->isChecked());
+        const bool colecistite =
+            (unico && chbVesiculaCalculoUnicoColecistite->isChecked()) || (multiplos && chbVesiculaMultiplosCalculosColecistite->isChecked());
         if (colecistite)
             g.conclusao(kVesicula, TGeradorDeLaudo::comPonto(ConclusaoPreferidaColecistiteAguda), QStringLiteral("colecistite"));
         else
@@ -308,15 +311,16 @@ void TAbdomeSuperior::laudoViasBiliares(TGeradorDeLaudo &g)
         if (chbDilatacaoViasBiliaresIntraHepaticas->isChecked()) {
             g.novaFrase(kViasBiliares, QStringLiteral("Observa-se dilatação de vias biliares intra-hepáticas."));
             if (normal)
-                g.anexar(kViasBiliares, citarCalibre ? QStringLiteral(" Colédoco com calibre de ") + g.cm(nudColedocoCalibre) + QStringLiteral(" cm.")
-                                                     : QStringLiteral(" Colédoco com calibre normal."));
+                g.anexar(kViasBiliares,
+                         citarCalibre ? QStringLiteral(" Colédoco com calibre de ") + g.cm(nudColedocoCalibre) + QStringLiteral(" cm.")
+                                      : QStringLiteral(" Colédoco com calibre normal."));
         }
         if (!normal) {
             g.novaFrase(kViasBiliares, QStringLiteral("Colédoco ectasiado, com calibre de ") + g.cm(nudColedocoCalibre) + QStringLiteral(" cm."));
-            g.anexar(kViasBiliares, chbColedocoCalculo->isChecked()
-                                        ? QStringLiteral(" Em seu lúmen observa-se imagem calculosa medindo ") + g.cm(nudColedocoCalculo)
-                                              + QStringLiteral(" cm.")
-                                        : QStringLiteral(" Não é possível caracterizar fatores obstrutivos ou conteúdo anômalo em seu lúmen."));
+            g.anexar(kViasBiliares,
+                     chbColedocoCalculo->isChecked()
+                         ? QStringLiteral(" Em seu lúmen observa-se imagem calculosa medindo ") + g.cm(nudColedocoCalculo) + QStringLiteral(" cm.")
+                         : QStringLiteral(" Não é possível caracterizar fatores obstrutivos ou conteúdo anômalo em seu lúmen."));
         }
     }
 
@@ -396,10 +400,10 @@ void TAbdomeSuperior::laudoBaco(TGeradorDeLaudo &g)
     const auto medidas = [&](bool indiceNormal, const QString &pergunta) {
         if (!chbBacoIncluirMedidas->isChecked())
             return;
-        g.anexar(kBaco, QStringLiteral(" Mede ") + g.cm(nudBacoIncluirMedidas1) + QStringLiteral(" x ") + g.cm(nudBacoIncluirMedidas2)
-                            + QStringLiteral(" cm em seu maior e menor eixo"));
-        const double indice =
-            g.numero(nudBacoIncluirMedidas1) * g.numero(nudBacoIncluirMedidas2) / Indice_de_Divisao_mm_ou_cm_para_indice_esplenico;
+        g.anexar(kBaco,
+                 QStringLiteral(" Mede ") + g.cm(nudBacoIncluirMedidas1) + QStringLiteral(" x ") + g.cm(nudBacoIncluirMedidas2)
+                     + QStringLiteral(" cm em seu maior e menor eixo"));
+        const double indice = g.numero(nudBacoIncluirMedidas1) * g.numero(nudBacoIncluirMedidas2) / Indice_de_Divisao_mm_ou_cm_para_indice_esplenico;
         if ((indice > 60.0) == indiceNormal)
             g.perguntarRevisao(pergunta);
         if (chbCitarIndiceEsplenico->isChecked())
@@ -408,14 +412,16 @@ void TAbdomeSuperior::laudoBaco(TGeradorDeLaudo &g)
     };
     if (rbBacoNormal->isChecked()) {
         g.novaFrase(kBaco, g.frase(Chave::Frase_Baco_Normal));
-        medidas(true, QStringLiteral("Você assinalou \"Baço com tamanho normal\", porém as dimensões informadas levam a um índice esplênico "
-                                     "uniplanar > 60.\r\nQuer rever isso agora antes de gerar o laudo?"));
+        medidas(true,
+                QStringLiteral("Você assinalou \"Baço com tamanho normal\", porém as dimensões informadas levam a um índice esplênico "
+                               "uniplanar > 60.\r\nQuer rever isso agora antes de gerar o laudo?"));
     }
     if (rbBacoAumentado->isChecked()) {
-        g.novaFrase(kBaco, QStringLiteral("Baço com dimensões aumentadas, contornos regulares e ") + g.texto(cbBacoAumentadoEcotextura)
-                               + QLatin1Char('.'));
-        medidas(false, QStringLiteral("Você assinalou \"Baço aumentado\", porém as dimensões informadas levam a um índice esplênico "
-                                      "uniplanar <= 60.\r\nQuer rever isso agora antes de gerar o laudo?"));
+        g.novaFrase(kBaco,
+                    QStringLiteral("Baço com dimensões aumentadas, contornos regulares e ") + g.texto(cbBacoAumentadoEcotextura) + QLatin1Char('.'));
+        medidas(false,
+                QStringLiteral("Você assinalou \"Baço aumentado\", porém as dimensões informadas levam a um índice esplênico "
+                               "uniplanar <= 60.\r\nQuer rever isso agora antes de gerar o laudo?"));
     }
     if (rbBacoAusente->isChecked())
         g.novaFrase(kBaco, g.frase(Chave::Frase_Baco_Esplenectomia));
@@ -451,18 +457,18 @@ void TAbdomeSuperior::laudoAorta(TGeradorDeLaudo &g)
         g.novaFrase(kAorta, Preenche_Frase(g.frase(Chave::Frase_Aorta_Ateromatosa_e_Ectasiada), g.cm(nudCalibreAortico)) + QLatin1Char(' '));
     }
     if (rbAneurismaAortico->isChecked())
-        g.novaFrase(kAorta, Preenche_Frase(g.frase(Chave::Frase_Aorta_Aneurisma), g.texto(cbAneurismaAorticoTipo),
-                                           g.texto(cbAneurismaAorticoLocal), g.cm(nudAneurismaAorticoCalibre),
-                                           g.cm(nudAneurismaAorticoExtensao),
-                                           chbAneurismaAorticoTromboParietal->isChecked() ? QStringLiteral(", com trombo parietal") : QString()));
+        g.novaFrase(kAorta,
+                    Preenche_Frase(g.frase(Chave::Frase_Aorta_Aneurisma), g.texto(cbAneurismaAorticoTipo), g.texto(cbAneurismaAorticoLocal),
+                                   g.cm(nudAneurismaAorticoCalibre), g.cm(nudAneurismaAorticoExtensao),
+                                   chbAneurismaAorticoTromboParietal->isChecked() ? QStringLiteral(", com trombo parietal") : QString()));
     if (chbAortaInacessivel->isChecked())
         g.novaFrase(kAorta, g.frase(Chave::Frase_Aorta_Inacessivel) + QLatin1Char(' '));
     if (chbCitarCalibreAortico->isChecked() && !chbAortaAteromatosaeEctasiada->isChecked() && !rbAneurismaAortico->isChecked())
         g.anexar(kAorta, Preenche_Frase(g.frase(Chave::Frase_Aorta_Calibre_Maximo), g.cm(nudCalibreAortico)));
     if (chbCitarDopplerNormalDaAorta->isChecked()) {
         if (chbCitarVPSDopplerAorta->isChecked())
-            g.continuarFrase(kAorta, Preenche_Frase(g.frase(Chave::Frase_Aorta_Doppler_Normal_com_Velocidade_Sistolica),
-                                                    g.texto(nudDopplerAortaVPS)));
+            g.continuarFrase(kAorta,
+                             Preenche_Frase(g.frase(Chave::Frase_Aorta_Doppler_Normal_com_Velocidade_Sistolica), g.texto(nudDopplerAortaVPS)));
         else
             g.continuarFrase(kAorta, g.frase(Chave::Frase_Aorta_Doppler_Normal));
     }

@@ -46,9 +46,7 @@ TAbdomeAlcasBexigaProstata::TAbdomeAlcasBexigaProstata(TFormAbdome &form)
 {
     construirTabelas();
     adicionarRegras();
-    const auto metodo = [this](void (TAbdomeAlcasBexigaProstata::*m)(TGeradorDeLaudo &)) {
-        return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); };
-    };
+    const auto metodo = [this](void (TAbdomeAlcasBexigaProstata::*m)(TGeradorDeLaudo &)) { return [this, m](TGeradorDeLaudo &g) { (this->*m)(g); }; };
     blocoDoLaudo(QStringLiteral("gbAlcasIntestinais"), metodo(&TAbdomeAlcasBexigaProstata::laudoAlcasIntestinais),
                  metodo(&TAbdomeAlcasBexigaProstata::conclusaoAlcasIntestinais));
     blocoDoLaudo(QStringLiteral("gbBexiga"), metodo(&TAbdomeAlcasBexigaProstata::laudoBexiga), metodo(&TAbdomeAlcasBexigaProstata::conclusaoBexiga));
@@ -77,12 +75,13 @@ void TAbdomeAlcasBexigaProstata::construirTabelas()
 
     TabelaDeControles prostata = {caixa(VELMORA_CONTROLE(chbProstataTransretal), "exame por via Transretal"), espaco(12),
                                   caixa(VELMORA_CONTROLE(chbNaoIncluirProstata), "Não citar próstata")};
-    for (const LinhaDeControle &l : volumeVesical(QStringLiteral("PreMiccional"), QStringLiteral("VolPreMiccional"), QStringLiteral("Vol. pré-miccional:"),
-                                                  VELMORA_CONTROLE(chbNaoIncluirVolumePreMiccional), VELMORA_CONTROLE(nudVolPreMiccional),
-                                                  nudVolPreMiccionalMedida, 8.0, true))
+    for (const LinhaDeControle &l :
+         volumeVesical(QStringLiteral("PreMiccional"), QStringLiteral("VolPreMiccional"), QStringLiteral("Vol. pré-miccional:"),
+                       VELMORA_CONTROLE(chbNaoIncluirVolumePreMiccional), VELMORA_CONTROLE(nudVolPreMiccional), nudVolPreMiccionalMedida, 8.0, true))
         prostata.push_back(l);
-    for (const LinhaDeControle &l : volumeVesical(QStringLiteral("Residuo"), QStringLiteral("Residuo"), QStringLiteral("Resíduo:"),
-                                                  VELMORA_CONTROLE(chbNaoIncluirResiduo), VELMORA_CONTROLE(nudVolResiduo), nudResiduoMedida, 0.0, false))
+    for (const LinhaDeControle &l :
+         volumeVesical(QStringLiteral("Residuo"), QStringLiteral("Residuo"), QStringLiteral("Resíduo:"), VELMORA_CONTROLE(chbNaoIncluirResiduo),
+                       VELMORA_CONTROLE(nudVolResiduo), nudResiduoMedida, 0.0, false))
         prostata.push_back(l);
     // clang-format off
     prostata.insert(prostata.end(), {
@@ -175,7 +174,7 @@ void TAbdomeAlcasBexigaProstata::adicionarRegras()
 
     // The volumes follow their diameters and the grade its protrusion, with no number while one
     // of them holds no measure.
-    const auto diametros = [](TCampoNumerico *const (&d)[3]) { return QList<TCampoNumerico *>{d[0], d[1], d[2]}; };
+    const auto diametros = [](TCampoNumerico *const(&d)[3]) { return QList<TCampoNumerico *>{d[0], d[1], d[2]}; };
     TFiguraCalculada *residuo = TFiguraCalculada::noCampo(nudVolResiduo, diametros(nudResiduoMedida), &volumeDaBexiga);
     TFiguraCalculada *preMiccional = TFiguraCalculada::noCampo(nudVolPreMiccional, diametros(nudVolPreMiccionalMedida), &volumeDaBexiga);
     grauCalculado = new TFiguraCalculada(
@@ -206,8 +205,9 @@ void TAbdomeAlcasBexigaProstata::soltarAoDigitar(TFiguraCalculada *figura, TCamp
 QString TAbdomeAlcasBexigaProstata::volumeDaBexiga(const TFiguraCalculada::Medidas &d)
 {
     // Whole millilitres without a thousands point, so that the report reads them back as written.
-    return FormatFloat(QStringLiteral("0"), AritmeticaClinica::volumeDoElipsoideEmCm3(d[0], d[1], d[2], AritmeticaClinica::kFatorElipsoide9Casas,
-                                                                                      Indice_de_Divisao_mm_ou_cm_para_volumes));
+    return FormatFloat(QStringLiteral("0"),
+                       AritmeticaClinica::volumeDoElipsoideEmCm3(d[0], d[1], d[2], AritmeticaClinica::kFatorElipsoide9Casas,
+                                                                 Indice_de_Divisao_mm_ou_cm_para_volumes));
 }
 
 QString TAbdomeAlcasBexigaProstata::grauDaProtrusao(std::optional<double> protrusao)

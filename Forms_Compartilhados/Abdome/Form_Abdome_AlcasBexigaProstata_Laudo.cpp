@@ -43,11 +43,13 @@ void TAbdomeAlcasBexigaProstata::laudoAlcasIntestinais(TGeradorDeLaudo &g)
     if (chbDiverticulite->isChecked() || chbApendicite->isChecked())
         g.subtitulo(kAlcas, Chave::Frase_Subtitulo_Alcas_Intestinais);
     if (chbApendicite->isChecked())
-        g.novaFrase(kAlcas, Preenche_Frase(g.frase(Chave::Frase_Apendicite), g.cm(nudCalibreApendice),
-                                           chbApendiciteColecao->isChecked() ? colecao : QString()));
+        g.novaFrase(
+            kAlcas,
+            Preenche_Frase(g.frase(Chave::Frase_Apendicite), g.cm(nudCalibreApendice), chbApendiciteColecao->isChecked() ? colecao : QString()));
     if (chbDiverticulite->isChecked())
-        g.novaFrase(kAlcas, Preenche_Frase(g.frase(Chave::Frase_Diverticulite), g.texto(cbDiverticuliteLocal),
-                                           chbDiverticuliteColecao->isChecked() ? colecao : QString()));
+        g.novaFrase(kAlcas,
+                    Preenche_Frase(g.frase(Chave::Frase_Diverticulite), g.texto(cbDiverticuliteLocal),
+                                   chbDiverticuliteColecao->isChecked() ? colecao : QString()));
 }
 
 void TAbdomeAlcasBexigaProstata::conclusaoAlcasIntestinais(TGeradorDeLaudo &g)
@@ -99,9 +101,9 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
         if (g.numero(nudVolPreMiccional) == 0.0)
             g.pararComMensagem(QStringLiteral("O volume vesical pré miccional não pode ser zero.\n\rPor favor informe um volume ou marque a opção "
                                               "\"Não citar\""));
-        g.novaFrase(kProstata, Remove_Ponto_do_Final(Preenche_Frase(g.frase(Chave::Frase_Prostata_Volume_Pre_Miccional),
-                                                                    g.texto(nudVolPreMiccional)))
-                                   + QStringLiteral(" cm³."));
+        g.novaFrase(kProstata,
+                    Remove_Ponto_do_Final(Preenche_Frase(g.frase(Chave::Frase_Prostata_Volume_Pre_Miccional), g.texto(nudVolPreMiccional)))
+                        + QStringLiteral(" cm³."));
     }
     const auto residuo = [&] {
         if (chbNaoIncluirResiduo->isChecked())
@@ -147,9 +149,10 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
         if (chbSinaisDeRTU->isChecked())
             g.anexar(kProstata, rtu);
         if (chbNoduloNaProstata->isChecked())
-            g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Transretal_Zona_Periferica_com_Nodulo),
-                                                  g.texto(cbNoduloNaProstataEcogenicidade), g.texto(cbNoduloNaProstataLocal),
-                                                  g.cm(nudNoduloNaProstata1), g.cm(nudNoduloNaProstata2), g.cm(nudNoduloNaProstata3)));
+            g.novaFrase(kProstata,
+                        Preenche_Frase(g.frase(Chave::Frase_Prostata_Transretal_Zona_Periferica_com_Nodulo), g.texto(cbNoduloNaProstataEcogenicidade),
+                                       g.texto(cbNoduloNaProstataLocal), g.cm(nudNoduloNaProstata1), g.cm(nudNoduloNaProstata2),
+                                       g.cm(nudNoduloNaProstata3)));
         else
             g.novaFrase(kProstata, g.frase(Chave::Frase_Prostata_Transretal_Zona_Periferica_sem_Nodulos));
     } else {
@@ -159,8 +162,9 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
     }
     if (chbCitarProtrusaoProstaticaIntravesical->isChecked()) {
         if (chbCitarGrauPPI->isChecked())
-            g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Protrusao_Intravesical_com_Grau),
-                                                  g.cm(nudProtrusaoProstaticaIV), g.texto(*grauCalculado)));
+            g.novaFrase(kProstata,
+                        Preenche_Frase(g.frase(Chave::Frase_Prostata_Protrusao_Intravesical_com_Grau), g.cm(nudProtrusaoProstaticaIV),
+                                       g.texto(*grauCalculado)));
         else
             g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Protrusao_Intravesical), g.cm(nudProtrusaoProstaticaIV)));
     }
@@ -174,8 +178,7 @@ void TAbdomeAlcasBexigaProstata::laudoProstata(TGeradorDeLaudo &g)
     g.novaFrase(kProstata, medidas + QLatin1Char('.'));
     g.novaFrase(kProstata, g.frase(Chave::Frase_Vesiculas_Seminais_Padrao) + QLatin1Char(' '));
     if (chbProstataTransretal->isChecked() && chbProstataBiopsia->isChecked())
-        g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Transretal_com_Biopsia),
-                                              g.texto(cbProstataBiopsiaNumeroDeFragmentos)));
+        g.novaFrase(kProstata, Preenche_Frase(g.frase(Chave::Frase_Prostata_Transretal_com_Biopsia), g.texto(cbProstataBiopsiaNumeroDeFragmentos)));
     residuo();
 }
 
@@ -191,7 +194,8 @@ void TAbdomeAlcasBexigaProstata::conclusaoProstata(TGeradorDeLaudo &g)
     const QString frase = (emVolume ? QStringLiteral("Próstata com volume estimado em ") : QStringLiteral("Próstata com peso estimado em "))
         + TGeradorDeLaudo::umaCasa(volumeDaProstata) + (emVolume ? QStringLiteral(" cm³.") : QStringLiteral(" g."));
     if (volumeDaProstata > limite(VolMaxProstata))
-        g.conclusao(kProstata, ligada(NaoUsarAumentoProstatico) ? frase : QStringLiteral("Aumento prostático."), QStringLiteral("aumento_prostatico"));
+        g.conclusao(kProstata, ligada(NaoUsarAumentoProstatico) ? frase : QStringLiteral("Aumento prostático."),
+                    QStringLiteral("aumento_prostatico"));
     else if (m_form.cbUsAbdomeSubtipo->currentText() == QStringLiteral("US da Próstata") && ProstataNormalConcluirComVolume != QLatin1String("false"))
         g.conclusao(kProstata, frase, QString(), false);
     if (chbProstataTransretal->isChecked() && chbNoduloNaProstata->isChecked())

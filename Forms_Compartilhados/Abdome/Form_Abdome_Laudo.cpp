@@ -29,7 +29,7 @@ QString TFormAbdome::linhaDeIndicesDaArteria(TGeradorDeLaudo &g, const QString &
     if (!citarIR && !citarIP)
         return {};
     const QString indices = citarIR && citarIP ? QStringLiteral("IR:") + g.texto(ir) + QStringLiteral("       IP:") + g.texto(ip)
-                            : citarIR          ? QStringLiteral("IR:") + g.texto(ir)
+        : citarIR                              ? QStringLiteral("IR:") + g.texto(ir)
                                                : QStringLiteral("IP:") + g.texto(ip);
     return Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("4300"), QStringLiteral("7654"), arteria, indices, primeiraLinha);
 }
@@ -151,8 +151,7 @@ bool TFormAbdome::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.conclusoes = [this](TGeradorDeLaudo &g) { escreverConclusoes(g); };
     r.fraseNormal = [this, subtipo](TGeradorDeLaudo &g) {
         // A normal prostate exam closes its conclusion with the prostate volume sentence.
-        if (subtipo == QStringLiteral("US da Próstata") && !chbNaoIncluirProstata->isChecked()
-            && ligada(ProstataNormalConcluirComVolume))
+        if (subtipo == QStringLiteral("US da Próstata") && !chbNaoIncluirProstata->isChecked() && ligada(ProstataNormalConcluirComVolume))
             return;
         g.escreverNormalOuDemais(TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaNormalAbdome),
                                  TGeradorDeLaudo::textoDeConfiguracao(FraseDemaisAchadosNormaisAbdome), true);
@@ -185,8 +184,9 @@ void TFormAbdome::laudoLiquidoLivre(TGeradorDeLaudo &g)
     if (local == QStringLiteral("ausente"))
         g.novaFrase(paragrafo, g.frase(pelve ? Chave::Frase_Ausencia_de_Liquido_Livre_na_Pelve : Chave::Frase_Ausencia_de_Liquido_Livre_no_Abdome));
     else if (local != QStringLiteral("não citar"))
-        g.novaFrase(paragrafo, QStringLiteral("Nota-se ") + g.texto(cbLiquidoLivreQuantidade) + QStringLiteral(" de líquido livre ") + g.texto(cbLiquidoLivre)
-                                   + QLatin1Char('.'));
+        g.novaFrase(paragrafo,
+                    QStringLiteral("Nota-se ") + g.texto(cbLiquidoLivreQuantidade) + QStringLiteral(" de líquido livre ") + g.texto(cbLiquidoLivre)
+                        + QLatin1Char('.'));
 }
 
 void TFormAbdome::conclusaoLiquidoLivre(TGeradorDeLaudo &g)
@@ -200,6 +200,7 @@ void TFormAbdome::conclusaoLiquidoLivre(TGeradorDeLaudo &g)
         && (local == QStringLiteral("na pelve") || local == QStringLiteral("no fundo de saco retrouterino"));
     if (!pequenaNaPelve)
         g.conclusao(QStringLiteral("líquido_livre"),
-                    QStringLiteral("Presença de líquido em ") + g.texto(cbLiquidoLivreQuantidade) + QLatin1Char(' ') + g.texto(cbLiquidoLivre) + QLatin1Char('.'),
+                    QStringLiteral("Presença de líquido em ") + g.texto(cbLiquidoLivreQuantidade) + QLatin1Char(' ') + g.texto(cbLiquidoLivre)
+                        + QLatin1Char('.'),
                     QStringLiteral("liquido_livre"));
 }

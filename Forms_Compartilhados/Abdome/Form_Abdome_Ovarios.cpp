@@ -25,11 +25,11 @@ const char *const kFluxos = "não citar|fluxo indetectável|fluxo periférico es
 
 // Each ovary's names.
 struct NomesDoOvario {
-    QString lado, curto;               // "Direito", "Dir"
-    QString titulo;                    // the ovary's group caption
+    QString lado, curto; // "Direito", "Dir"
+    QString titulo; // the ovary's group caption
     QString xDoCisto[2], unidadeDoCisto[2];
-    QString multifolicular;            // the multifollicular box's caption
-    QString palavra;                   // the side in the adnexa question
+    QString multifolicular; // the multifollicular box's caption
+    QString palavra; // the side in the adnexa question
 };
 
 const NomesDoOvario &nomesDoOvario(Lado lado)
@@ -53,16 +53,16 @@ TAbdomeOvarios::TAbdomeOvarios(TFormAbdome &form, TAbdomeUtero &utero)
     , m_utero(utero)
 {
     const GruposDosOvarios grupos = construirTabela();
-    static_cast<TCaixaQueDobra *>(gbPesquisaEndometriose2)
-        ->ajustarAlturaDobrada(chbPesquisaDeEndometriose, m_form.pixelsDePolegadas(0.22));
+    static_cast<TCaixaQueDobra *>(gbPesquisaEndometriose2)->ajustarAlturaDobrada(chbPesquisaDeEndometriose, m_form.pixelsDePolegadas(0.22));
     adicionarRegras(grupos);
     aplicarAlturas();
-    blocoDoLaudo(QStringLiteral("gbOvarios"),
-                 [this](TGeradorDeLaudo &g) {
-                     laudoOvarios(g);
-                     laudoEndometriose(g);
-                 },
-                 [this](TGeradorDeLaudo &g) { conclusaoOvarios(g); });
+    blocoDoLaudo(
+        QStringLiteral("gbOvarios"),
+        [this](TGeradorDeLaudo &g) {
+            laudoOvarios(g);
+            laudoEndometriose(g);
+        },
+        [this](TGeradorDeLaudo &g) { conclusaoOvarios(g); });
     form.registrarRefinamento([this](TGeradorDeLaudo &g) { Refina_Laudo_Abdome_Pelve(g); });
 }
 
@@ -161,7 +161,8 @@ GrupoDeControles TAbdomeOvarios::hidrossalpinge(Lado l)
     const V medidas[3] = {V::chamado(o.hidrossalpingeMedida[0], "nudHidrossalpinge" + curto + "1"),
                           V::chamado(o.hidrossalpingeMedida[1], "nudHidrossalpinge" + curto + "2"),
                           V::chamado(o.hidrossalpingeMedida[2], "nudHidrossalpinge" + curto + "3")};
-    const QString x1 = "lblXHidrossalpinge" + curto + "1", x2 = "lblXHidrossalpinge" + curto + "2", unidadeDoLado = "lblUnidadeHidrossalpinge" + curto;
+    const QString x1 = "lblXHidrossalpinge" + curto + "1", x2 = "lblXHidrossalpinge" + curto + "2",
+                  unidadeDoLado = "lblUnidadeHidrossalpinge" + curto;
     GrupoDeControles g;
     // clang-format off
     g.linhas = {linha(), caixa(caixaDoLado, "presente à " + nomesDoOvario(l).palavra.toUpper() + ", medindo"), comprimento(medidas[0], 3.0, 44),
@@ -193,9 +194,10 @@ GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
     const V camada = V::chamado(p.camada, "cbPlacaRetosigmoideCamadaAcometida" + k);
     const V porcentagem = V::chamado(p.porcentagem, "nudPlacaRetosigmoidePorcentagemAcometida" + k);
     const V distancia = V::chamado(p.distancia, "nudPlacaRetosigmoideDistanciaDaBordaAnal" + k);
-    const QString medindo = "lblPlacaMedindo" + k, xa = "lblXPlaca" + k + "a", xb = "lblXPlaca" + k + "b", unidadeDaPlaca = QLatin1String(unidades[i]),
-                  incluindo = "lblPlacaIncluindo" + k, envolvendo = "lblPlacaEnvolvendo" + k, circunferencia = "lblPlacaCircunferencia" + k,
-                  unidadeDaDistancia = "lblUnidadePlacaDistancia" + k, bordaAnal = "lblPlacaBordaAnal" + k;
+    const QString medindo = "lblPlacaMedindo" + k, xa = "lblXPlaca" + k + "a", xb = "lblXPlaca" + k + "b",
+                  unidadeDaPlaca = QLatin1String(unidades[i]), incluindo = "lblPlacaIncluindo" + k, envolvendo = "lblPlacaEnvolvendo" + k,
+                  circunferencia = "lblPlacaCircunferencia" + k, unidadeDaDistancia = "lblUnidadePlacaDistancia" + k,
+                  bordaAnal = "lblPlacaBordaAnal" + k;
     GrupoDeControles g;
     // clang-format off
     g.linhas = {linha(), caixa(caixaDaPlaca, "placa hipoecogênica na parede do"),
@@ -329,8 +331,9 @@ void TAbdomeOvarios::adicionarRegras(const GruposDosOvarios &grupos)
              .habilita = {"chbCitarIRArtOvarianaD", "chbCitarIRArtOvarianaE", "chbCitarIPArtOvarianaD", "chbCitarIPArtOvarianaE"},
              .executa = {"chbCitarIRArtOvarianaDClick", "chbCitarIPArtOvarianaDClick"}}});
     // clang-format on
-    for (const auto &[d, e, campoD, campoE] : {std::tuple{chbCitarIRArtOvarianaD, chbCitarIRArtOvarianaE, nudArtOvarianaDirIR, nudArtOvarianaEsqIR},
-                                                 std::tuple{chbCitarIPArtOvarianaD, chbCitarIPArtOvarianaE, nudArtOvarianaDirIP, nudArtOvarianaEsqIP}}) {
+    for (const auto &[d, e, campoD, campoE] :
+         {std::tuple{chbCitarIRArtOvarianaD, chbCitarIRArtOvarianaE, nudArtOvarianaDirIR, nudArtOvarianaEsqIR},
+          std::tuple{chbCitarIPArtOvarianaD, chbCitarIPArtOvarianaE, nudArtOvarianaDirIP, nudArtOvarianaEsqIP}}) {
         const QString direita = d->objectName(), esquerda = e->objectName();
         const auto seguir = [this, d = d, campoD = campoD, campoE = campoE](bool) {
             const bool ligados = d->isChecked() && chbAbdomeIncluirDopplerOvariano->isChecked();

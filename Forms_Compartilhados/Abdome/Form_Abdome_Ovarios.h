@@ -45,8 +45,9 @@ public:
     Ovario &ovarioDo(Lado lado) { return ovario[indiceDoLado(lado)]; }
     const Ovario &ovarioDo(Lado lado) const { return ovario[indiceDoLado(lado)]; }
     QRadioButton *rbOvarioMenopausada, *rbOvarioIdadeFertil;
-    QCheckBox *chbAbdomeIncluirDopplerOvariano, *chbCitarIPArtOvarianaD, *chbCitarIRArtOvarianaD, *chbCitarIPArtOvarianaE, *chbCitarIRArtOvarianaE, *chbPesquisaDeEndometriose,
-        *chbEndometrioseOvariosMedianizadosEFixos, *chbEndometriosePlacaRetrocervical, *chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal;
+    QCheckBox *chbAbdomeIncluirDopplerOvariano, *chbCitarIPArtOvarianaD, *chbCitarIRArtOvarianaD, *chbCitarIPArtOvarianaE, *chbCitarIRArtOvarianaE,
+        *chbPesquisaDeEndometriose, *chbEndometrioseOvariosMedianizadosEFixos, *chbEndometriosePlacaRetrocervical,
+        *chbEndometrioseCitarEstrututrasPelvicasAvaliadasComPreparoIntestinal;
     TCampoNumerico *nudArtOvarianaDirIR, *nudArtOvarianaEsqIR, *nudArtOvarianaDirIP, *nudArtOvarianaEsqIP, *nudPlacaRetrocervical[3];
     QComboBox *cbPlacaRetrocervicalLocal, *cbPlacaRetrocervicalExtensao;
     QGroupBox *gbPesquisaEndometriose2;
@@ -63,8 +64,8 @@ public:
     bool RegiaoAnexialEsquerdaLivre = false;
 
     // Computed by the ovary paragraph, read by the conclusion; right (0) and left (1).
-    double volumeOvariano[2] = {0.0, 0.0};   // ellipsoid products, not yet through the volume divisor
-    QString limiteOvariano;                  // "5,0"
+    double volumeOvariano[2] = {0.0, 0.0}; // ellipsoid products, not yet through the volume divisor
+    QString limiteOvariano; // "5,0"
     int quantidadeDeCistos[2] = {0, 0};
     // The place of a side in the arrays above: right 0, left 1.
     static int indiceDoLado(Lado lado) { return lado == Lado::Direito ? 0 : 1; }

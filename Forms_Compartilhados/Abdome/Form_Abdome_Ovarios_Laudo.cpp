@@ -77,8 +77,8 @@ QString dopplerDoCisto(TGeradorDeLaudo &g, const Ovario &o, int c)
         return QStringLiteral(" A avaliação com Doppler não demonstra fluxo nas paredes do cisto.");
     if (fluxo == QStringLiteral("fluxo periférico escasso") || fluxo == QStringLiteral("fluxo periférico")
         || fluxo == QStringLiteral("fluxo periférico exuberante"))
-        return QStringLiteral(" A avaliação com Doppler demonstra ") + g.texto(o.dopplerDoCisto[c]) + QStringLiteral(", com índice de resistividade de ")
-            + g.texto(o.irCisto[c]) + QLatin1Char('.');
+        return QStringLiteral(" A avaliação com Doppler demonstra ") + g.texto(o.dopplerDoCisto[c])
+            + QStringLiteral(", com índice de resistividade de ") + g.texto(o.irCisto[c]) + QLatin1Char('.');
     return QString();
 }
 
@@ -146,8 +146,9 @@ void TAbdomeOvarios::perguntasDoOvario(TGeradorDeLaudo &g, Lado l)
                            + QStringLiteral(".\r\n\r\nQuer rever isso agora antes de gerar o laudo?"));
     const auto foliculo = [&](int c) { return o.cisto[c]->isChecked() && o.tipoDoCisto[c]->currentText() == QStringLiteral("folículo"); };
     if ((foliculo(0) || foliculo(1)) && rbOvarioMenopausada->isChecked())
-        g.pararComMensagem(QStringLiteral("Você selecionou a opção \"FOLÍCULO\" no ") + nome
-                           + QStringLiteral(", mas informou que a paciente é MENOPAUSADA.\r\n\r\nPor favor, corrija essa incompatibilidade antes de gerar o laudo"));
+        g.pararComMensagem(
+            QStringLiteral("Você selecionou a opção \"FOLÍCULO\" no ") + nome
+            + QStringLiteral(", mas informou que a paciente é MENOPAUSADA.\r\n\r\nPor favor, corrija essa incompatibilidade antes de gerar o laudo"));
 }
 
 void TAbdomeOvarios::paragrafoDoOvario(TGeradorDeLaudo &g, Lado l)
@@ -201,8 +202,8 @@ void TAbdomeOvarios::achadoDeCistosOvarianos(TGeradorDeLaudo &g, Lado l)
         if (tipo == o.tipoDoCisto[1]->currentText() && fluxo == o.dopplerDoCisto[1]->currentText()
             && (fluxo == QStringLiteral("não citar") || fluxo == QStringLiteral("fluxo indetectável"))) {
             if (const TipoDeCisto *t = tipoDoCisto(tipo))
-                slot += QLatin1Char(' ') + g.frase(t->dois) + QLatin1Char(' ') + medidasDoCisto(g, o, 0) + QStringLiteral(" cm e ") + medidasDoCisto(g, o, 1)
-                    + QStringLiteral(" cm.");
+                slot += QLatin1Char(' ') + g.frase(t->dois) + QLatin1Char(' ') + medidasDoCisto(g, o, 0) + QStringLiteral(" cm e ")
+                    + medidasDoCisto(g, o, 1) + QStringLiteral(" cm.");
             if (fluxo == QStringLiteral("fluxo indetectável"))
                 slot += QStringLiteral(" A avaliação com Doppler não demonstra fluxo nas paredes destes cistos.");
         } else {
@@ -226,7 +227,8 @@ void TAbdomeOvarios::padroesDosOvarios(TGeradorDeLaudo &g)
     if (e.multifolicular->isChecked() && !d.multifolicular->isChecked())
         slot += Preenche_Frase(g.frase(Chave::Frase_Ovario_Esquerdo_com_Padrao_Multifolicular), g.cm(e.multifolicularMedida));
     if (e.multifolicular->isChecked() && d.multifolicular->isChecked())
-        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Ovarios_com_Padrao_Multifolicular), g.cm(d.multifolicularMedida), g.cm(e.multifolicularMedida));
+        slot +=
+            sep + Preenche_Frase(g.frase(Chave::Frase_Ovarios_com_Padrao_Multifolicular), g.cm(d.multifolicularMedida), g.cm(e.multifolicularMedida));
 }
 
 void TAbdomeOvarios::paragrafoDoDopplerOvariano(TGeradorDeLaudo &g)
@@ -262,13 +264,18 @@ void TAbdomeOvarios::achadoDeHidrossalpinge(TGeradorDeLaudo &g)
     QString &slot = g.slot(kOvarios);
     const Ovario &d = ovarioDo(Lado::Direito), &e = ovarioDo(Lado::Esquerdo);
     if (d.hidrossalpinge->isChecked() && e.hidrossalpinge->isChecked())
-        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Bilateral),
-                                     medidasDaHidrossalpinge(g, d) + QStringLiteral(" cm à direita e ") + medidasDaHidrossalpinge(g, e)
-                                         + QStringLiteral(" cm à esquerda"));
+        slot += sep
+            + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Bilateral),
+                             medidasDaHidrossalpinge(g, d) + QStringLiteral(" cm à direita e ") + medidasDaHidrossalpinge(g, e)
+                                 + QStringLiteral(" cm à esquerda"));
     else if (d.hidrossalpinge->isChecked())
-        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("direita"), medidasDaHidrossalpinge(g, d) + QStringLiteral(" cm "));
+        slot += sep
+            + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("direita"),
+                             medidasDaHidrossalpinge(g, d) + QStringLiteral(" cm "));
     else if (e.hidrossalpinge->isChecked())
-        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("esquerda"), medidasDaHidrossalpinge(g, e) + QStringLiteral(" cm "));
+        slot += sep
+            + Preenche_Frase(g.frase(Chave::Frase_Hidrossalpinge_Unilateral), QStringLiteral("esquerda"),
+                             medidasDaHidrossalpinge(g, e) + QStringLiteral(" cm "));
 }
 
 QString TAbdomeOvarios::linhaDaArteriaOvariana(TGeradorDeLaudo &g, Lado lado, bool primeiraLinha) const
@@ -286,15 +293,16 @@ void TAbdomeOvarios::laudoEndometriose(TGeradorDeLaudo &g)
     QString &slot = g.slot(kPreparo);
     const bool espessamento = chbEndometriosePlacaRetrocervical->isChecked();
     if (espessamento)
-        slot += sep + Preenche_Frase(g.frase(Chave::Frase_Placa_Retrocervical), g.texto(cbPlacaRetrocervicalLocal), g.cm(nudPlacaRetrocervical[0]),
-                                     g.cm(nudPlacaRetrocervical[1]), g.cm(nudPlacaRetrocervical[2]), g.texto(cbPlacaRetrocervicalExtensao));
+        slot += sep
+            + Preenche_Frase(g.frase(Chave::Frase_Placa_Retrocervical), g.texto(cbPlacaRetrocervicalLocal), g.cm(nudPlacaRetrocervical[0]),
+                             g.cm(nudPlacaRetrocervical[1]), g.cm(nudPlacaRetrocervical[2]), g.texto(cbPlacaRetrocervicalExtensao));
     QList<const Placa *> placas;
     for (const Placa &p : placa)
         if (p.caixa->isChecked())
             placas.append(&p);
     const auto argumentos = [&](const QString &frase, const Placa &p) {
-        return Preenche_Frase(frase, g.texto(p.tipo), g.texto(p.camada), g.texto(p.porcentagem), g.cm(p.medida[0]), g.cm(p.medida[1]), g.cm(p.medida[2]),
-                              g.cm(p.distancia));
+        return Preenche_Frase(frase, g.texto(p.tipo), g.texto(p.camada), g.texto(p.porcentagem), g.cm(p.medida[0]), g.cm(p.medida[1]),
+                              g.cm(p.medida[2]), g.cm(p.distancia));
     };
     if (placas.size() == 1) {
         slot += sep + argumentos(g.frase(Chave::Frase_Placa_Hipoecogenica_no_RetoSigmoide), *placas.first());
@@ -331,12 +339,14 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
     if (d.policistico->isChecked() || e.policistico->isChecked()) {
         const bool ambos = d.policistico->isChecked() && e.policistico->isChecked();
         if (menopausada)
-            g.perguntarRevisao(QStringLiteral("Você assinalou \"%1\", \r\nmas também assinalou \"menopausa\".\r\nDeseja rever essas seleções agora antes de "
-                                              "gerar o laudo?")
-                                   .arg(ambos ? QStringLiteral("ovários polimicrocísticos") : QStringLiteral("ovários policísticos")));
+            g.perguntarRevisao(
+                QStringLiteral("Você assinalou \"%1\", \r\nmas também assinalou \"menopausa\".\r\nDeseja rever essas seleções agora antes de "
+                               "gerar o laudo?")
+                    .arg(ambos ? QStringLiteral("ovários polimicrocísticos") : QStringLiteral("ovários policísticos")));
         g.conclusao(kOvarios,
                     ambos ? TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ovarios_Polimicrocisticos)
-                          : Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ovario_Polimicrocistico), lado(d.policistico->isChecked())),
+                          : Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ovario_Polimicrocistico),
+                                           lado(d.policistico->isChecked())),
                     QStringLiteral("ovarios_policisticos"));
     }
     // 2. Multifollicular pattern.
@@ -344,7 +354,8 @@ void TAbdomeOvarios::conclusaoOvarios(TGeradorDeLaudo &g)
         const bool ambos = d.multifolicular->isChecked() && e.multifolicular->isChecked();
         g.conclusao(kOvarios,
                     ambos ? TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ovarios_Multifoliculares)
-                          : Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ovario_Multifolicular), lado(d.multifolicular->isChecked())),
+                          : Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ovario_Multifolicular),
+                                           lado(d.multifolicular->isChecked())),
                     QStringLiteral("ovarios_multifoliculares"));
     }
     // 3. Cysts by kind, one item at most per kind.

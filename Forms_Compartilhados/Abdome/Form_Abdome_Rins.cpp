@@ -125,7 +125,8 @@ GrupoDeControles TAbdomeRins::dopplerDoRim(Lado l)
         const V citar = V::chamado(chbCitarSegmentar[k], "chbCitarSegmentar" + arteria + letra);
         const V acel = V::chamado(nudAcelSegmentar[k], "nudAcelSegmentar" + arteria + letra);
         const QString ms2 = "lblMs2Segmentar" + arteria + letra;
-        segmentares.insert(segmentares.end(), {linha(12), caixa(citar, QString::fromUtf8(arterias[a][1]) + letra), numerico(acel, "3,0", 1, 40), rotulo("m/s2", ms2)});
+        segmentares.insert(segmentares.end(),
+                           {linha(12), caixa(citar, QString::fromUtf8(arterias[a][1]) + letra), numerico(acel, "3,0", 1, 40), rotulo("m/s2", ms2)});
         detalhes[a] = {citar.nome, acel.nome, ms2};
     }
     const QString rotuloDaVPS = "lblVPSARenal" + lado, unidadeDaVPS = "lblCmsVPSARenal" + lado, titulo = "lblSegmentares" + lado;
@@ -274,8 +275,10 @@ void TAbdomeRins::adicionarRegras(const GruposDosRins &grupos)
 {
     // The absent-kidney rule comes first: at creation and reset it enables every control of a
     // present kidney, and the rules after it give each its own state.
-    handler(QStringLiteral("chbAusenciaDoRimDClick"), QStringLiteral("chbAusenciaDoRimD"), [this] { AdaptaControlesANefrectomia(chbAusenciaDoRimD); });
-    handler(QStringLiteral("chbAusenciaDoRimEClick"), QStringLiteral("chbAusenciaDoRimE"), [this] { AdaptaControlesANefrectomia(chbAusenciaDoRimE); });
+    handler(QStringLiteral("chbAusenciaDoRimDClick"), QStringLiteral("chbAusenciaDoRimD"),
+            [this] { AdaptaControlesANefrectomia(chbAusenciaDoRimD); });
+    handler(QStringLiteral("chbAusenciaDoRimEClick"), QStringLiteral("chbAusenciaDoRimE"),
+            [this] { AdaptaControlesANefrectomia(chbAusenciaDoRimE); });
 
     // A side list is enabled while its finding is ticked and both kidneys are present.
     const auto ladoSeAmbosOsRins = [this](const char *lista) {
@@ -349,7 +352,8 @@ void TAbdomeRins::adicionarRegras(const GruposDosRins &grupos)
     // clang-format on
     for (const char *medida : {"Trans", "AP", "Cortical"}) {
         const QString m = QLatin1String(medida);
-        const QStringList campos = {"nud" + m + "RimDireito", "nud" + m + "RimEsquerdo", "lblUnidade" + m + "RimDireito", "lblUnidade" + m + "RimEsquerdo"};
+        const QStringList campos = {"nud" + m + "RimDireito", "nud" + m + "RimEsquerdo", "lblUnidade" + m + "RimDireito",
+                                    "lblUnidade" + m + "RimEsquerdo"};
         // clang-format off
         regras({{.nome = "chbCitar" + m + "RimDireitoClick", .gatilho = "chbCitar" + m + "RimDireito", .habilita = campos,
                  .seVerdadeira = {.marca = {"chbCitar" + m + "RimEsquerdo"}}, .seFalsa = {.desmarca = {"chbCitar" + m + "RimEsquerdo"}}},

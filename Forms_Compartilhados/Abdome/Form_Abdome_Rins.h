@@ -41,7 +41,7 @@ public:
     void laudoRins(TGeradorDeLaudo &g);
     void conclusaoRins(TGeradorDeLaudo &g);
 
-    QCheckBox *rbRinsNormais;   // a check box in spite of its prefix
+    QCheckBox *rbRinsNormais; // a check box in spite of its prefix
     QCheckBox *chbAusenciaDoRimD, *chbAusenciaDoRimE, *chbNefropatiaParenquimatosa, *chbRinsNodulo, *chbRinsMultiplosCistos,
         *chbRinsMultiplosCalculos, *chbRinsMicrocalculos, *chbDilatacaoUreteralDir, *chbDilatacaoUreteralEsq, *chbRinsCalculoUreteral,
         *chbAbdomeIncluirDopplerRins, *chbARenalDirInacessivel, *chbARenalEsqInacessivel, *chbCitarRelacaoVPSAARenaisVPSAorta,
@@ -52,9 +52,9 @@ public:
         *cbRinsMultiplosCistos1, *cbRinsMultiplosCistos2, *cbRinsMultiplosCalculos1, *cbRinsMultiplosCalculos2, *cbHidronefroseDir,
         *cbHidronefroseEsq, *cbRinsCalculoUreteral1, *cbRinsCalculoUreteral2;
     QComboBox *cbRinsCistoLocal[4], *cbRinsCistoLado[4], *cbRinsCalculoLocal[4], *cbRinsCalculoLado[4];
-    TCampoNumerico *nudRinsNodulo1, *nudRinsNodulo2, *nudRinsMultiplosCistos, *nudRinsMultiplosCalculos, *nudRinsCalculoUreteral,
-        *nudVPSARenalDir, *nudVPSARenalEsq, *nudComprimentoRimDireito, *nudTransRimDireito, *nudAPRimDireito, *nudCorticalRimDireito,
-        *nudComprimentoRimEsquerdo, *nudTransRimEsquerdo, *nudAPRimEsquerdo, *nudCorticalRimEsquerdo;
+    TCampoNumerico *nudRinsNodulo1, *nudRinsNodulo2, *nudRinsMultiplosCistos, *nudRinsMultiplosCalculos, *nudRinsCalculoUreteral, *nudVPSARenalDir,
+        *nudVPSARenalEsq, *nudComprimentoRimDireito, *nudTransRimDireito, *nudAPRimDireito, *nudCorticalRimDireito, *nudComprimentoRimEsquerdo,
+        *nudTransRimEsquerdo, *nudAPRimEsquerdo, *nudCorticalRimEsquerdo;
     TCampoNumerico *nudRinsCisto[4], *nudRinsCalculo[4], *nudAcelSegmentar[6];
 
     // Values the conclusion takes from the body of the same generation.

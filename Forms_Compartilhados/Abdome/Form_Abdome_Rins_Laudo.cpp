@@ -92,10 +92,11 @@ void TAbdomeRins::fraseDoParenquimaRenal(TGeradorDeLaudo &g)
             if (lado == QLatin1String("bilateral"))
                 slot += sep + g.frase(Chave::Frase_Rins_Nefropatia_Parenquimatosa_Bilateral) + QLatin1Char(' ');
             else
-                slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Nefropatia_Parenquimatosa_Unilateral), lado,
-                                             lado == QLatin1String("do rim esquerdo")  ? QStringLiteral("direito")
-                                             : lado == QLatin1String("do rim direito") ? QStringLiteral("esquerdo")
-                                                                                        : QStringLiteral("contralateral"));
+                slot += sep
+                    + Preenche_Frase(g.frase(Chave::Frase_Rins_Nefropatia_Parenquimatosa_Unilateral), lado,
+                                     lado == QLatin1String("do rim esquerdo")      ? QStringLiteral("direito")
+                                         : lado == QLatin1String("do rim direito") ? QStringLiteral("esquerdo")
+                                                                                   : QStringLiteral("contralateral"));
         }
     } else if (semD || semE) {
         par(Chave::Frase_Rim_remanescente_Dimensoes_e_Parenquima_Normais);
@@ -112,7 +113,8 @@ void TAbdomeRins::achadoDeNoduloRenal(TGeradorDeLaudo &g)
     if (chbRinsNodulo->isChecked())
         g.slot(kRins) += QStringLiteral("Presença de um nódulo ") + g.texto(cbRinsNoduloEcogenicidade) + QStringLiteral(" de ")
             + g.texto(cbRinsNoduloContornos) + QStringLiteral(", medindo ") + g.cm(nudRinsNodulo1) + QStringLiteral(" x ") + g.cm(nudRinsNodulo2)
-            + QStringLiteral(" cm localizado no ") + g.texto(cbRinsNoduloLocal) + QStringLiteral(" do ") + g.texto(cbRinsNoduloLado) + QLatin1Char('.');
+            + QStringLiteral(" cm localizado no ") + g.texto(cbRinsNoduloLocal) + QStringLiteral(" do ") + g.texto(cbRinsNoduloLado)
+            + QLatin1Char('.');
 }
 
 void TAbdomeRins::achadoDeCistosRenais(TGeradorDeLaudo &g)
@@ -140,8 +142,8 @@ void TAbdomeRins::achadoDeCistosRenais(TGeradorDeLaudo &g)
     if (chbRinsMultiplosCistos->isChecked()) {
         quantidadeDeCistos = 10;
         slot += g.frase(Chave::Frase_Rins_Multiplos_Cistos) + QLatin1Char(' ') + g.cm(nudRinsMultiplosCistos)
-            + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbRinsMultiplosCistos1) + QStringLiteral(" do ") + g.texto(cbRinsMultiplosCistos2)
-            + QStringLiteral(". ");
+            + QStringLiteral(" cm, o maior localizado no ") + g.texto(cbRinsMultiplosCistos1) + QStringLiteral(" do ")
+            + g.texto(cbRinsMultiplosCistos2) + QStringLiteral(". ");
     }
 }
 
@@ -159,9 +161,9 @@ void TAbdomeRins::achadoDeCalculosCalicinais(TGeradorDeLaudo &g)
             + QLatin1Char(' ');
     } else if (calculos.size() > 1) {
         const bool bilateral = ladoDosCalculos == QStringLiteral(" bilateral.");
-        const QString onde = bilateral ? QStringLiteral(" bilaterais")
-                             : ladoDosCalculos == QStringLiteral(" à direita.") ? QStringLiteral(" no rim direito")
-                                                                                : QStringLiteral(" no rim esquerdo");
+        const QString onde = bilateral                         ? QStringLiteral(" bilaterais")
+            : ladoDosCalculos == QStringLiteral(" à direita.") ? QStringLiteral(" no rim direito")
+                                                               : QStringLiteral(" no rim esquerdo");
         slot += Preenche_Frase(g.frase(Chave::Frase_Rins_Mais_de_Um_Calculo_Calicinal), NumeroPorExtenso(int(calculos.size())), onde);
         listaDeAchados(g, calculos, nudRinsCalculo, QStringLiteral(" cm, no grupamento "), cbRinsCalculoLocal, cbRinsCalculoLado, bilateral);
     }
@@ -199,9 +201,11 @@ void TAbdomeRins::achadoDeDilatacao(TGeradorDeLaudo &g)
         } else if (ud && ue) {
             slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal e ureteral bilateral.");
         } else if (ud) {
-            slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal bilateral, notando-se também dilatação ureteral à direita. ");
+            slot += QStringLiteral(" Presença de ") + d
+                + QStringLiteral(" dilatação pielocalicinal bilateral, notando-se também dilatação ureteral à direita. ");
         } else if (ue) {
-            slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal bilateral, notando-se também dilatação ureteral à esquerda. ");
+            slot += QStringLiteral(" Presença de ") + d
+                + QStringLiteral(" dilatação pielocalicinal bilateral, notando-se também dilatação ureteral à esquerda. ");
         } else {
             slot += QStringLiteral(" Presença de ") + d + QStringLiteral(" dilatação pielocalicinal bilateral. ");
         }
@@ -221,7 +225,8 @@ void TAbdomeRins::dilatacaoDeUmLado(TGeradorDeLaudo &g, Lado lado)
     // The ureteral calculus on the same side is named as the dilatation's cause.
     if (chbRinsCalculoUreteral->isChecked() && g.texto(cbRinsCalculoUreteral2) == onde) {
         (direito ? calculoUreteralDireito : calculoUreteralEsquerdo) = true;
-        slot += QStringLiteral(", à custa de um cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1);
+        slot +=
+            QStringLiteral(", à custa de um cálculo de ") + g.cm(nudRinsCalculoUreteral) + QStringLiteral(" cm ") + g.texto(cbRinsCalculoUreteral1);
     }
     slot += QLatin1Char('.');
 }
@@ -258,7 +263,7 @@ void TAbdomeRins::paragrafoDoDopplerRenal(TGeradorDeLaudo &g)
         if (!semD)
             slot += Preenche_Frase(normal, QStringLiteral("direita"), vd());
     } else if (!semD && !semE) {
-        const QString direita = vd();   // the right side read first
+        const QString direita = vd(); // the right side read first
         slot += sep + Preenche_Frase(g.frase(Chave::Frase_Rins_Doppler_Arterias_Renais_Normal), direita, ve());
     } else if (semD) {
         slot += sep + Preenche_Frase(normal, QString(), ve());
@@ -288,7 +293,7 @@ void TAbdomeRins::relacaoRenaisSobreAorta(TGeradorDeLaudo &g)
     const bool inacD = chbARenalDirInacessivel->isChecked(), inacE = chbARenalEsqInacessivel->isChecked();
     QString valor;
     if (habilitado(chbARenalDirInacessivel) && habilitado(chbARenalEsqInacessivel) && !inacD && !inacE) {
-        const QString direita = rd();   // the right side read first
+        const QString direita = rd(); // the right side read first
         valor = direita + QStringLiteral(" à direita e ") + re() + QStringLiteral(" à esquerda");
     } else {
         if (inacD && !semE)
@@ -383,11 +388,13 @@ void TAbdomeRins::conclusaoRins(TGeradorDeLaudo &g)
     if (chbNefropatiaParenquimatosa->isChecked()) {
         const QString lado = g.texto(cbNefropatiaParenquimatosaLado);
         if (lado == QLatin1String("bilateral") || !cbNefropatiaParenquimatosaLado->isEnabled())
-            g.conclusao(kRins, QStringLiteral("Sinais compatíveis com nefropatia parenquimatosa crônica."), QStringLiteral("nefropatia_parenquimatosa"));
+            g.conclusao(kRins, QStringLiteral("Sinais compatíveis com nefropatia parenquimatosa crônica."),
+                        QStringLiteral("nefropatia_parenquimatosa"));
         else
             g.conclusao(kRins,
                         QStringLiteral("Sinais compatíveis com nefropatia parenquimatosa crônica ")
-                            + (lado == QLatin1String("do rim esquerdo") ? QStringLiteral("à esquerda") : QStringLiteral("à direita")) + QLatin1Char('.'),
+                            + (lado == QLatin1String("do rim esquerdo") ? QStringLiteral("à esquerda") : QStringLiteral("à direita"))
+                            + QLatin1Char('.'),
                         QStringLiteral("nefropatia_parenquimatosa"));
     }
     if (chbRinsNodulo->isChecked())
@@ -419,8 +426,9 @@ void TAbdomeRins::conclusaoRins(TGeradorDeLaudo &g)
         // A one-sided dilatation whose ureteral stone the body named is told by the stone's item.
         const bool pelaPedra = dilatacaoD ? calculoUreteralDireito : calculoUreteralEsquerdo;
         if (!pelaPedra)
-            g.novaFrase(kRins, dilatacaoD ? QStringLiteral("Dilatação do sistema coletor renal à direita. ")
-                                          : QStringLiteral("Dilatação do sistema coletor renal à esquerda. "));
+            g.novaFrase(kRins,
+                        dilatacaoD ? QStringLiteral("Dilatação do sistema coletor renal à direita. ")
+                                   : QStringLiteral("Dilatação do sistema coletor renal à esquerda. "));
         g.acrescentarTag(QStringLiteral("hidronefrose"));
         g.definirNormal(false);
     }

@@ -53,7 +53,8 @@ TAbdomeUtero::TAbdomeUtero(TFormAbdome &form)
     // Row 1 is ready when the myoma box is ticked.
     chbCitarMioma[0]->setChecked(true);
     adicionarRegras(miomas);
-    blocoDoLaudo(QStringLiteral("gbUtero"), [this](TGeradorDeLaudo &g) { laudoUtero(g); }, [this](TGeradorDeLaudo &g) { conclusaoUtero(g); });
+    blocoDoLaudo(
+        QStringLiteral("gbUtero"), [this](TGeradorDeLaudo &g) { laudoUtero(g); }, [this](TGeradorDeLaudo &g) { conclusaoUtero(g); });
 }
 
 // ---- Table ------------------------------------------------------------------------------------------------
@@ -310,7 +311,7 @@ void TAbdomeUtero::adicionarRegras(const std::vector<GrupoDeControles> &miomas)
     });
     // clang-format on
     for (const auto &[d, e, campoD, campoE] : {std::tuple{chbCitarIRArtUterinaD, chbCitarIRArtUterinaE, nudArtUterinaDirIR, nudArtUterinaEsqIR},
-                                                 std::tuple{chbCitarIPArtUterinaD, chbCitarIPArtUterinaE, nudIPArtUterinaD, nudIPArtUterinaE}}) {
+                                               std::tuple{chbCitarIPArtUterinaD, chbCitarIPArtUterinaE, nudIPArtUterinaD, nudIPArtUterinaE}}) {
         const QString direita = d->objectName(), esquerda = e->objectName();
         const auto seguir = [this, d = d, campoD = campoD, campoE = campoE](bool) {
             const bool ligados = d->isChecked() && chbAbdomeIncluirDopplerUterino->isChecked();

@@ -32,7 +32,7 @@ public:
     QString linhasDasArteriasUterinas(TGeradorDeLaudo &g, bool primeiraLinha) const;
 
     QRadioButton *rbUteroMenopausada, *rbUteroIdadeFertil, *rbDUM_Data_Exata, *rbDUM_Ha_N_Dias;
-    QCheckBox *rbUteroUsarGesta;   // a check box in spite of its prefix
+    QCheckBox *rbUteroUsarGesta; // a check box in spite of its prefix
     QComboBox *cbUteroGesta, *cbDumValor, *cbDUMUnidades, *cbUteroPosicao, *cbPadraoEndometrial, *cbUteroPolipo, *cbUteroCistosRetencao1,
         *cbUteroMiomatoseTipo, *cbUteroMiomatoseLocal;
     QCheckBox *chbUsarDUM, *chbUteroNormal, *chbUteroHeterogeneo, *chbUteroNodulos, *chbUteroMultiplosNodulos, *chbUteroHisterectomiaTotal,
@@ -51,8 +51,8 @@ public:
     QComboBox *cbMiomaTipo[4], *cbMiomaLocal[4];
 
     // Computed by the uterus paragraph, read by its conclusion.
-    double volumeUterino = 0.0;        // the ellipsoid product, not yet through the volume divisor
-    QString limiteUterino;             // "70,0"
+    double volumeUterino = 0.0; // the ellipsoid product, not yet through the volume divisor
+    QString limiteUterino; // "70,0"
     int quantidadeDeMiomas = 0;
 
 private:

@@ -30,8 +30,7 @@ namespace {
 
 const QString kUtero = QStringLiteral("útero");
 const QString kDUM = QStringLiteral("DUM");
-const QString kMenopausa =
-    QStringLiteral("Você assinalou \"MENOPAUSADA\" mas informou uma DUM há menos de 1 ano. Corrija uma das duas opções.");
+const QString kMenopausa = QStringLiteral("Você assinalou \"MENOPAUSADA\" mas informou uma DUM há menos de 1 ano. Corrija uma das duas opções.");
 
 // A volume limit setting as a number (the section reader gives its default for any text that is
 // not a whole number, so an empty or typed-over limit never fails a report).
@@ -231,8 +230,8 @@ void TAbdomeUtero::achadoDeMiomatose(TGeradorDeLaudo &g)
 {
     if (chbUteroMultiplosNodulos->isChecked())
         g.slot(kUtero) += QLatin1Char(' ') + g.frase(Chave::Frase_Utero_Miomatose) + QStringLiteral(" na parede ") + g.texto(cbUteroMiomatoseLocal)
-            + QStringLiteral(", ") + g.texto(cbUteroMiomatoseTipo) + QStringLiteral(", medindo ") + medidasDoMioma(g, nudUteroMiomatose1, nudUteroMiomatose2)
-            + QStringLiteral(" cm.");
+            + QStringLiteral(", ") + g.texto(cbUteroMiomatoseTipo) + QStringLiteral(", medindo ")
+            + medidasDoMioma(g, nudUteroMiomatose1, nudUteroMiomatose2) + QStringLiteral(" cm.");
 }
 
 void TAbdomeUtero::achadoDeHisterectomia(TGeradorDeLaudo &g)
@@ -270,20 +269,24 @@ void TAbdomeUtero::paragrafoDoEndometrio(TGeradorDeLaudo &g)
             if (rbUteroMenopausada->isChecked() && ciclicos.contains(cbPadraoEndometrial->currentText()))
                 g.perguntarRevisao(QStringLiteral("Você selecionou endométrio de aspecto proliferativo, periovulatório ou secretor,mas também "
                                                   "assinalou a opção \"menopausa\".\r\nDeseja rever essas seleções agora antes de gerar o laudo?"));
-            U += sep + (citada ? Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade), aspecto, T)
-                               : Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida), aspecto));
+            U += sep
+                + (citada ? Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade), aspecto, T)
+                          : Preenche_Frase(g.frase(Chave::Frase_Endometrio_Normal_com_Descricao_da_Ecogenicidade_sem_Medida), aspecto));
         }
     }
     if (heterogeneo) {
-        U += sep + (citada ? QStringLiteral("Endométrio com espessura de ") + T + QStringLiteral(" cm, de aspecto heterogêneo")
-                           : QStringLiteral("Endométrio de aspecto heterogêneo"));
+        U += sep
+            + (citada ? QStringLiteral("Endométrio com espessura de ") + T + QStringLiteral(" cm, de aspecto heterogêneo")
+                      : QStringLiteral("Endométrio de aspecto heterogêneo"));
         if (chbEndometrioComAreasCisticas->isChecked())
             U += QStringLiteral(", apresentando pequenas imagens císticas anecogênicas de permeio");
         U += QStringLiteral(". ");
         if (polipo)
             U += QLatin1Char(' ') + polipoTexto;
     } else if (polipo) {
-        U += sep + (citada ? QStringLiteral("Endométrio com espessura de ") + T + QStringLiteral(" cm. ") : QStringLiteral("Endométrio com espessura normal. "))
+        U += sep
+            + (citada ? QStringLiteral("Endométrio com espessura de ") + T + QStringLiteral(" cm. ")
+                      : QStringLiteral("Endométrio com espessura normal. "))
             + polipoTexto;
     }
 }
@@ -303,7 +306,8 @@ void TAbdomeUtero::achadosDaCavidadeUterina(TGeradorDeLaudo &g)
             U += sep + QStringLiteral("D.I.U. na cavidade uterina, distando ") + g.cm(nudUteroDiu2) + QStringLiteral(" cm da serosa fúndica e com ")
                 + g.cm(nudUteroDiu1) + QStringLiteral(" cm de mucosa livre.");
         else
-            U += sep + QStringLiteral("D.I.U. na cavidade uterina, distando ") + g.cm(nudUteroDiu2) + QStringLiteral(" cm da serosa fúndica, sem mucosa livre.");
+            U += sep + QStringLiteral("D.I.U. na cavidade uterina, distando ") + g.cm(nudUteroDiu2)
+                + QStringLiteral(" cm da serosa fúndica, sem mucosa livre.");
     }
 }
 
@@ -312,12 +316,13 @@ void TAbdomeUtero::achadosDoColoUterino(TGeradorDeLaudo &g)
     const QString sep = g.separador();
     QString &U = g.slot(kUtero);
     if (chbUteroPolipoEndocervical->isChecked())
-        U += sep + Preenche_Frase(g.frase(Chave::Frase_Utero_Polipo_Endocervical), g.cm(edtUteroPolipoEndocervical1), g.cm(edtUteroPolipoEndocervical2));
+        U += sep
+            + Preenche_Frase(g.frase(Chave::Frase_Utero_Polipo_Endocervical), g.cm(edtUteroPolipoEndocervical1), g.cm(edtUteroPolipoEndocervical2));
     if (chbCervicite->isChecked())
         U += sep + g.frase(Chave::Frase_Utero_Cervicite);
     if (chbUteroCistosRetencao->isChecked())
-        U += sep + g.frase(Chave::Frase_Utero_Cistos_de_Retencao) + QLatin1Char(' ') + g.texto(cbUteroCistosRetencao1) + QStringLiteral(", medindo até ")
-            + g.cm(cbUteroCistosRetencao2) + QStringLiteral(" cm.");
+        U += sep + g.frase(Chave::Frase_Utero_Cistos_de_Retencao) + QLatin1Char(' ') + g.texto(cbUteroCistosRetencao1)
+            + QStringLiteral(", medindo até ") + g.cm(cbUteroCistosRetencao2) + QStringLiteral(" cm.");
 }
 
 void TAbdomeUtero::paragrafoDoDopplerUterino(TGeradorDeLaudo &g)
@@ -332,7 +337,8 @@ void TAbdomeUtero::paragrafoDoDopplerUterino(TGeradorDeLaudo &g)
 QString TAbdomeUtero::linhasDasArteriasUterinas(TGeradorDeLaudo &g, bool primeiraLinha) const
 {
     const bool ir = chbCitarIRArtUterinaD->isChecked(), ip = chbCitarIPArtUterinaD->isChecked();
-    return TFormAbdome::linhaDeIndicesDaArteria(g, QStringLiteral("- art. uterina direita:"), nudArtUterinaDirIR, nudIPArtUterinaD, ir, ip, primeiraLinha)
+    return TFormAbdome::linhaDeIndicesDaArteria(g, QStringLiteral("- art. uterina direita:"), nudArtUterinaDirIR, nudIPArtUterinaD, ir, ip,
+                                                primeiraLinha)
         + TFormAbdome::linhaDeIndicesDaArteria(g, QStringLiteral("- art. uterina esquerda:"), nudArtUterinaEsqIR, nudIPArtUterinaE, ir, ip, false);
 }
 
@@ -358,7 +364,7 @@ void TAbdomeUtero::conclusaoUtero(TGeradorDeLaudo &g)
     if (endometrio && chbEndometrioHeterogeneo->isChecked())
         g.conclusao(kUtero,
                     chbEndometrioComAreasCisticas->isChecked() ? QStringLiteral("Endométrio heterogêneo com imagens císticas.")
-                                                                : QStringLiteral("Endométrio de aspecto heterogêneo."),
+                                                               : QStringLiteral("Endométrio de aspecto heterogêneo."),
                     QStringLiteral("endometrio_heterogeneo"));
     if (endometrio && chbEndometrioComLaminaLiquida->isChecked())
         g.conclusao(kUtero, TGeradorDeLaudo::comPonto(ConclusaoPreferidaColecaoLiquidaIntraUterina));

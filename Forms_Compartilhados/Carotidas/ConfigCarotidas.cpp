@@ -51,16 +51,15 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigCarotidas::TFormConfigCarotidas(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(
-          Descricao{.classe = QStringLiteral("TFormConfigCarotidas"),
-                    .titulo = QStringLiteral("Velmora - Configurações Doppler de Carótidas"),
-                    .cabecalho = QStringLiteral("Configurações Doppler de Carótidas"),
-                    .codigoDoExame = QStringLiteral("CARTD"),
-                    .secao = &Secao_ConfiguracoesCarotidas(),
-                    .classeDoFormulario = QStringLiteral("TFormCarotidas"),
-                    .botaoGravar = QStringLiteral("btGravarConfiguracoesCarotidas"),
-                    .botaoResetar = QStringLiteral("btResetarConfiguracoesCarotidas")},
-          parent)
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigCarotidas"),
+                                              .titulo = QStringLiteral("Velmora - Configurações Doppler de Carótidas"),
+                                              .cabecalho = QStringLiteral("Configurações Doppler de Carótidas"),
+                                              .codigoDoExame = QStringLiteral("CARTD"),
+                                              .secao = &Secao_ConfiguracoesCarotidas(),
+                                              .classeDoFormulario = QStringLiteral("TFormCarotidas"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesCarotidas"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesCarotidas")},
+                                    parent)
 {
     construirPelaTabela(kGrupos);
     // The window is drawn with the bordered table; showing the settings chooses.

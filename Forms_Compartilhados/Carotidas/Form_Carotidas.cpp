@@ -18,8 +18,7 @@ namespace {
 
 const QString kTiposDePlaca = QStringLiteral("fibrocalcificada|calcificada|hipoecogênica|anecogênica|hiperecogênica");
 const QString kTipoNoReset = QStringLiteral("calcificada");
-const QString kEspessurasDePlaca =
-    QStringLiteral("não citar|1,0 mm|1,5 mm|2,0 mm|2,5 mm|3,0 mm|3,5 mm|4,0 mm|4,5 mm|5,0 mm|5,5 mm|6,0 mm");
+const QString kEspessurasDePlaca = QStringLiteral("não citar|1,0 mm|1,5 mm|2,0 mm|2,5 mm|3,0 mm|3,5 mm|4,0 mm|4,5 mm|5,0 mm|5,5 mm|6,0 mm");
 const QString kSuperficies = QStringLiteral("não citar|regular|irregular");
 const QString kLocaisDaCarotidaComum = QStringLiteral("no terço proximal|no terço médio|no terço distal");
 const QString kLocaisDaEmergencia = QStringLiteral("na emergência|no terço proximal|no terço médio|no terço distal");
@@ -132,8 +131,7 @@ const QStringList &TFormCarotidas::Paragrafos_do_Laudo()
 TFormCarotidas::TFormCarotidas(QWidget *parent)
     : TFormularioDeExame(descricaoDasCarotidas(), parent)
 {
-    TConstrutorDeSecao(*this, faixaDoTopo())
-        .construir({botao("btnCarotidasAteromatoseIncipiente", "Assinalar sinais incipientes de ateromatose")});
+    TConstrutorDeSecao(*this, faixaDoTopo()).construir({botao("btnCarotidasAteromatoseIncipiente", "Assinalar sinais incipientes de ateromatose")});
     connect(controle<QPushButton>(QStringLiteral("btnCarotidasAteromatoseIncipiente")), &QPushButton::clicked, this,
             [this] { Executa_Protegido([this] { btnCarotidasAteromatoseIncipienteClick(); }); });
     const RegrasDoLado daDireita = construirColuna(Lado::Direito);
@@ -143,8 +141,8 @@ TFormCarotidas::TFormCarotidas(QWidget *parent)
     direito.diastExterna->setText(QStringLiteral("20"));
     esquerdo.diastExterna->setText(QStringLiteral("20"));
     for (Vasos *l : {&direito, &esquerdo})
-        for (TCampoNumerico *c : {l->sistComum, l->diastComum, l->sistInterna, l->diastInterna, l->sistExterna, l->diastExterna,
-                                  l->sistVertebral, l->diastVertebral})
+        for (TCampoNumerico *c :
+             {l->sistComum, l->diastComum, l->sistInterna, l->diastInterna, l->sistExterna, l->diastExterna, l->sistVertebral, l->diastVertebral})
             connect(c, &QDoubleSpinBox::valueChanged, this, [this, c] { AlgumaVelocidadeFoiInformada(c); });
     FormCreate();
 }
@@ -163,10 +161,11 @@ TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
     const QString palavra = daDireita ? QStringLiteral("direita") : QStringLiteral("esquerda");
 
     // The heading: a folded panel that only shows the side's caption.
-    auto *titulo = new TCategoryPanelGroup(daDireita ? QStringLiteral("CategoryPanelGroupTituloE") : QStringLiteral("CategoryPanelGroupTituloD"), coluna);
-    TCategoryPanel *cabecalho = titulo->adicionarPainel(titulo->objectName() + QStringLiteral("_Painel"),
-                                                         daDireita ? QStringLiteral("LADO DIREITO:") : QStringLiteral("LADO ESQUERDO:"),
-                                                         TCategoryPanel::kAlturaRecolhida);
+    auto *titulo =
+        new TCategoryPanelGroup(daDireita ? QStringLiteral("CategoryPanelGroupTituloE") : QStringLiteral("CategoryPanelGroupTituloD"), coluna);
+    TCategoryPanel *cabecalho =
+        titulo->adicionarPainel(titulo->objectName() + QStringLiteral("_Painel"),
+                                daDireita ? QStringLiteral("LADO DIREITO:") : QStringLiteral("LADO ESQUERDO:"), TCategoryPanel::kAlturaRecolhida);
     cabecalho->setCollapsed(true);
     cabecalho->setEnabled(false);
     titulo->ajustarAltura();
@@ -177,16 +176,25 @@ TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
     registrarSecao(grupo);
 
     const GrupoDeControles comum = placas(segmento(0), l,
-                                          {.nome = "CarComum", .completo = true, .locais = kLocaisDaCarotidaComum, .localInicial = "no terço médio",
+                                          {.nome = "CarComum",
+                                           .completo = true,
+                                           .locais = kLocaisDaCarotidaComum,
+                                           .localInicial = "no terço médio",
                                            .palavras = " da carótida comum " + palavra});
     const GrupoDeControles interna = placas(segmento(2), l,
-                                            {.nome = "CarInt", .completo = true, .locais = kLocaisDaEmergencia, .localInicial = "na emergência",
+                                            {.nome = "CarInt",
+                                             .completo = true,
+                                             .locais = kLocaisDaEmergencia,
+                                             .localInicial = "na emergência",
                                              .palavras = " da carótida interna " + palavra});
-    const GrupoDeControles bulbo = placas(segmento(1), l,
-                                          {.nome = "Bulbo", .completo = true, .locais = kLocaisDoBulbo, .localInicial = "na parede posterior",
-                                           .palavras = " do bulbo à " + palavra});
+    const GrupoDeControles bulbo = placas(
+        segmento(1), l,
+        {.nome = "Bulbo", .completo = true, .locais = kLocaisDoBulbo, .localInicial = "na parede posterior", .palavras = " do bulbo à " + palavra});
     const GrupoDeControles externa = placas(segmento(3), l,
-                                            {.nome = "CarExt", .completo = false, .locais = kLocaisDaEmergencia, .localInicial = "na emergência",
+                                            {.nome = "CarExt",
+                                             .completo = false,
+                                             .locais = kLocaisDaEmergencia,
+                                             .localInicial = "na emergência",
                                              .palavras = " da carótida externa " + palavra});
     const V citarEspessura = V::chamado(d.citarEspessura, "chbEspessuraMedioIntimal" + l);
     const V espessura = V::chamado(d.espessura, "cbEspessuraMedioIntimal" + l);
@@ -197,14 +205,17 @@ TFormCarotidas::RegrasDoLado TFormCarotidas::construirColuna(Lado lado)
                             listaSemTeclado(espessura, kEspessurasMedioIntimais, 52).itemInicial(kEspessuraIntocada).desabilitada(), rotulo("mm")},
                            velocidades(d.sistComum, d.diastComum, "CarComum", l, "90", 300.0, "15")}));
     painelDeLinhas(*grupo, QStringLiteral("gbCarotidaInterna") + l, QStringLiteral("A. Carótida interna ") + palavra,
-                   juntar({interna.linhas, {linha(), caixa(V::chamado(d.tortuosa, "chbCarInt" + l + "Tortuosa"), "trajeto tortuoso")},
+                   juntar({interna.linhas,
+                           {linha(), caixa(V::chamado(d.tortuosa, "chbCarInt" + l + "Tortuosa"), "trajeto tortuoso")},
                            velocidades(d.sistInterna, d.diastInterna, "CarInterna", l, "60", 500.0, "20")}));
-    painelDeLinhas(*grupo, QStringLiteral("gbBulbo") + l, (daDireita ? QStringLiteral("Bulbo à direita") : QStringLiteral("Bulbo à esquerda")), bulbo.linhas);
+    painelDeLinhas(*grupo, QStringLiteral("gbBulbo") + l, (daDireita ? QStringLiteral("Bulbo à direita") : QStringLiteral("Bulbo à esquerda")),
+                   bulbo.linhas);
     painelDeLinhas(*grupo, QStringLiteral("gbCarotidaExterna") + l, QStringLiteral("A. Carótida externa ") + palavra,
                    juntar({externa.linhas, velocidades(d.sistExterna, d.diastExterna, "CarExterna", l, "80", 300.0, "25")}));
-    painelDeLinhas(*grupo, QStringLiteral("gbVertebral") + l, QStringLiteral("A. vertebral ") + palavra,
-                   juntar({{rotulo("fluxo:", "lblFluxoVertebral" + l), listaFixa(V::chamado(d.fluxoVertebral, "cbVert" + l + "Fluxo"), kFluxosVertebrais, 110)},
-                           velocidades(d.sistVertebral, d.diastVertebral, "Vertebral", l, "50", 300.0, "15")}));
+    painelDeLinhas(
+        *grupo, QStringLiteral("gbVertebral") + l, QStringLiteral("A. vertebral ") + palavra,
+        juntar({{rotulo("fluxo:", "lblFluxoVertebral" + l), listaFixa(V::chamado(d.fluxoVertebral, "cbVert" + l + "Fluxo"), kFluxosVertebrais, 110)},
+                velocidades(d.sistVertebral, d.diastVertebral, "Vertebral", l, "50", 300.0, "15")}));
     grupo->ajustarAltura();
     registrarListaVermelha(d.espessura, kEspessuraIntocada);
     // clang-format off

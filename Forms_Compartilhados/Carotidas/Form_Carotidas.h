@@ -42,13 +42,12 @@ public:
 
     // One side's controls, as the report reads them.
     struct Segmento {
-        QCheckBox *semPlacas, *placasMinimas, *placa;   // placasMinimas: null in the external carotid
-        QComboBox *tipo, *local, *espessura, *superficie;   // espessura, superficie: null in the external carotid
-        QString palavras;                                // " da carótida comum direita"
+        QCheckBox *semPlacas, *placasMinimas, *placa; // placasMinimas: null in the external carotid
+        QComboBox *tipo, *local, *espessura, *superficie; // espessura, superficie: null in the external carotid
+        QString palavras; // " da carótida comum direita"
     };
     struct Vasos {
-        TCampoNumerico *sistComum, *diastComum, *sistInterna, *diastInterna, *sistExterna, *diastExterna, *sistVertebral,
-            *diastVertebral;
+        TCampoNumerico *sistComum, *diastComum, *sistInterna, *diastInterna, *sistExterna, *diastExterna, *sistVertebral, *diastVertebral;
         QCheckBox *tortuosa, *citarEspessura;
         QComboBox *espessura, *fluxoVertebral;
     };

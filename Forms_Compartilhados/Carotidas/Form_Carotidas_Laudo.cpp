@@ -47,7 +47,7 @@ const QList<int> kCelulasDaTabela = {2773, 5654, 8536};
 // The reading of one side's velocities the flow screen and the table need.
 struct VelocidadesDoLado {
     double sistComum, sistInterna, diastInterna;
-    QString razao;   // internal / common carotid systolic, one decimal
+    QString razao; // internal / common carotid systolic, one decimal
 };
 
 class LaudoDeCarotidas
@@ -69,7 +69,7 @@ private:
 
     TFormCarotidas &f;
     TGeradorDeLaudo &g;
-    int n = 0;                // plaques; -1 for minimal plaques only
+    int n = 0; // plaques; -1 for minimal plaques only
     bool espessado = false;
     QString listaCarotidea, listaVertebral;
     VelocidadesDoLado direita{}, esquerda{};
@@ -87,8 +87,9 @@ void LaudoDeCarotidas::achados()
     direita = lerLado(f.direito, QStringLiteral("direita"));
     esquerda = lerLado(f.esquerdo, QStringLiteral("esquerda"));
 
-    g.novaFrase(kInicial, g.frase(IncluirVertebraisNoLaudo == QLatin1String("false") ? Chave::Frase_Inicial_Laudo_Carotidas_SEM_VERTEBRAIS
-                                                                                      : Chave::Frase_Inicial_Laudo_Carotidas));
+    g.novaFrase(kInicial,
+                g.frase(IncluirVertebraisNoLaudo == QLatin1String("false") ? Chave::Frase_Inicial_Laudo_Carotidas_SEM_VERTEBRAIS
+                                                                           : Chave::Frase_Inicial_Laudo_Carotidas));
 
     const bool tortuosaD = f.direito.tortuosa->isChecked();
     const bool tortuosaE = f.esquerdo.tortuosa->isChecked();
@@ -106,19 +107,21 @@ void LaudoDeCarotidas::achados()
             g.pararComMensagem(QStringLiteral("A espessura normal do complexo mediointimal nas configurações do Doppler de carótidas "
                                               "(\"%1\") não é um número. Corrija-a nas configurações e gere o laudo novamente.")
                                    .arg(EspessuraMedioIntimalNormal));
-        g.novaFrase(kEspessura, Preenche_Frase(g.frase(Chave::Frase_Espessura_MedioIntimal), g.texto(f.direito.espessura),
-                                               g.texto(f.esquerdo.espessura), TGeradorDeLaudo::textoDeConfiguracao(EspessuraMedioIntimalNormal)));
+        g.novaFrase(kEspessura,
+                    Preenche_Frase(g.frase(Chave::Frase_Espessura_MedioIntimal), g.texto(f.direito.espessura), g.texto(f.esquerdo.espessura),
+                                   TGeradorDeLaudo::textoDeConfiguracao(EspessuraMedioIntimalNormal)));
         const double normal = StrToFloat_Universal(EspessuraMedioIntimalNormal);
-        espessado = StrToFloat_Universal(f.direito.espessura->currentText()) > normal
-            || StrToFloat_Universal(f.esquerdo.espessura->currentText()) > normal;
+        espessado =
+            StrToFloat_Universal(f.direito.espessura->currentText()) > normal || StrToFloat_Universal(f.esquerdo.espessura->currentText()) > normal;
     }
 
     placas();
     triagemDoFluxo();
 
     if (!listaCarotidea.isEmpty())
-        g.novaFrase(kFluxo, QStringLiteral("A avaliação do fluxo carotídeo com Doppler demonstra ") + kInterrogacoes + QLatin1Char(' ')
-                                + kInterrogacoes + QLatin1Char(' ') + kInterrogacoes + QLatin1Char(' ') + kInterrogacoes + QStringLiteral(". "));
+        g.novaFrase(kFluxo,
+                    QStringLiteral("A avaliação do fluxo carotídeo com Doppler demonstra ") + kInterrogacoes + QLatin1Char(' ') + kInterrogacoes
+                        + QLatin1Char(' ') + kInterrogacoes + QLatin1Char(' ') + kInterrogacoes + QStringLiteral(". "));
     else if (n < 1)
         g.novaFrase(kFluxo, g.frase(Chave::Frase_Fluxo_Carotideo_Normal) + QLatin1Char(' '));
     else if (n == 1)
@@ -128,9 +131,9 @@ void LaudoDeCarotidas::achados()
 
     if (vertebraisNoLaudo()) {
         if (!listaVertebral.isEmpty())
-            g.novaFrase(kVertebrais, QStringLiteral("A avaliação das artérias vertebrais demonstra ") + kInterrogacoes + QLatin1Char(' ')
-                                         + kInterrogacoes + QLatin1Char(' ') + kInterrogacoes + QLatin1Char(' ') + kInterrogacoes
-                                         + QLatin1Char('.'));
+            g.novaFrase(kVertebrais,
+                        QStringLiteral("A avaliação das artérias vertebrais demonstra ") + kInterrogacoes + QLatin1Char(' ') + kInterrogacoes
+                            + QLatin1Char(' ') + kInterrogacoes + QLatin1Char(' ') + kInterrogacoes + QLatin1Char('.'));
         else
             g.novaFrase(kVertebrais, g.frase(Chave::Frase_Fluxo_Vertebral_Normal) + QLatin1Char(' '));
     }
@@ -207,8 +210,8 @@ void LaudoDeCarotidas::triagemDoFluxo()
             listaVertebral += kQuebra + QStringLiteral(" - vertebral esquerda");
     }
     if (!listaCarotidea.isEmpty() || !listaVertebral.isEmpty())
-        Dialogos::Informacao(QStringLiteral("Detecto indícios de fluxo patológico no(s) seguinte(s) segmento(s): ") + listaCarotidea
-                             + listaVertebral + kQuebra
+        Dialogos::Informacao(QStringLiteral("Detecto indícios de fluxo patológico no(s) seguinte(s) segmento(s): ") + listaCarotidea + listaVertebral
+                             + kQuebra
                              + QStringLiteral("Entretanto, sua interpretação e descrição são ato exclusivamente médico, portanto não podem "
                                               "ser geradas pelo aplicativo."));
 }
@@ -268,8 +271,9 @@ void LaudoDeCarotidas::tabela()
         t.linha({rotulo(Chave::Frase_Tabela_Relacao_ACI_ACC_Bilateral), CelulaRTF::texto(direita.razao), CelulaRTF::texto(esquerda.razao)});
     }
     // The text after the table is justified body text in the body colour, whatever the alignment.
-    g.anexar(kTabela, QStringLiteral("\\par\\par \\b ") + g.frase(Chave::Frase_Titulo_da_Tabela_de_Velocidades) + QStringLiteral("\\b0 ")
-                          + t.rtf() + QStringLiteral("\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\slmult0\\qj\\cf2 "));
+    g.anexar(kTabela,
+             QStringLiteral("\\par\\par \\b ") + g.frase(Chave::Frase_Titulo_da_Tabela_de_Velocidades) + QStringLiteral("\\b0 ") + t.rtf()
+                 + QStringLiteral("\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\slmult0\\qj\\cf2 "));
 }
 
 void LaudoDeCarotidas::conclusoes()

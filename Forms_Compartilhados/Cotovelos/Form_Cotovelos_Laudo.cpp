@@ -85,43 +85,54 @@ void TFormCotovelos::escreverAchados(TGeradorDeLaudo &g, Lado lado) const
     // Ruptures and the triceps enthesophyte.
     const QString roturaParcial = g.frase(Chave::Frase_Rotura_Parcial_Cotovelo);
     if (c.extensores.roturaParcial->isChecked())
-        g.novaFrase(kTendoes, QStringLiteral("Tendão comum dos extensores do antebraço ") + roturaParcial
-                                  + g.tresDimensoes(c.extensores.rotura1, c.extensores.rotura2, c.extensores.rotura3));
+        g.novaFrase(kTendoes,
+                    QStringLiteral("Tendão comum dos extensores do antebraço ") + roturaParcial
+                        + g.tresDimensoes(c.extensores.rotura1, c.extensores.rotura2, c.extensores.rotura3));
     if (c.flexores.roturaParcial->isChecked())
-        g.novaFrase(kTendoes, QStringLiteral("Tendão comum dos flexores do antebraço ") + roturaParcial
-                                  + g.tresDimensoes(c.flexores.rotura1, c.flexores.rotura2, c.flexores.rotura3));
+        g.novaFrase(kTendoes,
+                    QStringLiteral("Tendão comum dos flexores do antebraço ") + roturaParcial
+                        + g.tresDimensoes(c.flexores.rotura1, c.flexores.rotura2, c.flexores.rotura3));
     if (c.bicepsRoturaParcial->isChecked())
-        g.novaFrase(kTendoes, QStringLiteral("Tendão do bíceps braquial ") + roturaParcial
-                                  + g.tresDimensoes(c.bicepsRotura1, c.bicepsRotura2, c.bicepsRotura3));
+        g.novaFrase(kTendoes,
+                    QStringLiteral("Tendão do bíceps braquial ") + roturaParcial
+                        + g.tresDimensoes(c.bicepsRotura1, c.bicepsRotura2, c.bicepsRotura3));
     if (c.bicepsRoturaCompleta->isChecked())
-        g.novaFrase(kTendoes, QStringLiteral("Tendão do bíceps braquial ") + Preenche_Frase(g.frase(Chave::Frase_Rotura_Completa_Cotovelo), g.cm(c.bicepsIntervalo))
-                                  + (c.bicepsRetracao->isChecked() ? QStringLiteral(" e retração do coto.") : QStringLiteral(".")));
+        g.novaFrase(kTendoes,
+                    QStringLiteral("Tendão do bíceps braquial ")
+                        + Preenche_Frase(g.frase(Chave::Frase_Rotura_Completa_Cotovelo), g.cm(c.bicepsIntervalo))
+                        + (c.bicepsRetracao->isChecked() ? QStringLiteral(" e retração do coto.") : QStringLiteral(".")));
     if (c.tricepsEntesofito->isChecked())
-        g.novaFrase(kTendoes, QStringLiteral("Presença de entesófito no tendão do tríceps braquial, medindo ") + g.cm(c.tricepsMedida)
-                                  + QStringLiteral(" cm."));
+        g.novaFrase(kTendoes,
+                    QStringLiteral("Presença de entesófito no tendão do tríceps braquial, medindo ") + g.cm(c.tricepsMedida)
+                        + QStringLiteral(" cm."));
 
     // Normal tendons: the two common tendons in one sentence, the biceps and triceps in another;
     // both keep "Tendão" in the singular.
     const QString normal = g.frase(Chave::Frase_Tendao_Normal_Cotovelo);
     const auto tendoesNormais = [&](const ListaManual &l) {
         if (l.quantidade > 0)
-            g.novaFrase(kTendoes, l.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendão "), .fraseSingular = normal,
-                                           .frasePlural = normal}));
+            g.novaFrase(
+                kTendoes,
+                l.frase(
+                    {.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendão "), .fraseSingular = normal, .frasePlural = normal}));
     };
     tendoesNormais(montarLista({{c.extensores.normal->isChecked(), QStringLiteral("comum dos extensores do antebraço")},
                                 {c.flexores.normal->isChecked(), QStringLiteral("comum dos flexores do antebraço")}}));
     tendoesNormais(montarLista({{c.bicepsNormal->isChecked(), QStringLiteral("do bíceps braquial")},
                                 {c.tricepsNormal->isChecked(), QStringLiteral("do tríceps braquial")}}));
 
-    g.novaFrase(kLiquidoPeritendineo, c.liquidoPeritendineoPresente->isChecked() ? QStringLiteral("Presença de líquido peritendíneo.")
-                                                                                 : QStringLiteral("Ausência de líquido peritendíneo."));
+    g.novaFrase(kLiquidoPeritendineo,
+                c.liquidoPeritendineoPresente->isChecked() ? QStringLiteral("Presença de líquido peritendíneo.")
+                                                           : QStringLiteral("Ausência de líquido peritendíneo."));
 
     const ListaManual calcificacoes = pequenasCalcificacoes(c);
     if (calcificacoes.quantidade > 0)
-        g.novaFrase(kPequenasCalcificacoes, QStringLiteral("Há pequenas calcificações junto à inserção ") + calcificacoes.texto + QStringLiteral(". "));
+        g.novaFrase(kPequenasCalcificacoes,
+                    QStringLiteral("Há pequenas calcificações junto à inserção ") + calcificacoes.texto + QStringLiteral(". "));
 
-    g.novaFrase(kNervoUlnar, c.nervoUlnarEspessado->isChecked() ? QStringLiteral("Nervo ulnar espessado e heterogêneo.")
-                                                                : QStringLiteral("Nervo ulnar de espessura, contornos e ecotextura normais."));
+    g.novaFrase(kNervoUlnar,
+                c.nervoUlnarEspessado->isChecked() ? QStringLiteral("Nervo ulnar espessado e heterogêneo.")
+                                                   : QStringLiteral("Nervo ulnar de espessura, contornos e ecotextura normais."));
     if (c.nervoUlnarSubluxacao->isChecked())
         g.novaFrase(kNervoUlnar, QStringLiteral("Observa-se subluxação do nervo ulnar durante a manobra de flexão do cotovelo."));
     if (c.nervoUlnarLuxacao->isChecked())
@@ -130,8 +141,9 @@ void TFormCotovelos::escreverAchados(TGeradorDeLaudo &g, Lado lado) const
     if (c.bolsaComLiquido->isChecked())
         g.novaFrase(kBolsaOlecraniana, g.frase(Chave::Frase_Presenca_de_Liquido_Na_Bursa_Olecraniana));
 
-    g.novaFrase(kDerrameArticular, c.derramePresente->isChecked() ? g.frase(Chave::Frase_Derrame_Articular_no_Cotovelo)
-                                                                  : QStringLiteral("Ausência de derrame articular."));
+    g.novaFrase(kDerrameArticular,
+                c.derramePresente->isChecked() ? g.frase(Chave::Frase_Derrame_Articular_no_Cotovelo)
+                                               : QStringLiteral("Ausência de derrame articular."));
 }
 
 void TFormCotovelos::escreverConclusoes(TGeradorDeLaudo &g, Lado lado) const
@@ -159,7 +171,8 @@ void TFormCotovelos::escreverConclusoes(TGeradorDeLaudo &g, Lado lado) const
     if (c.tricepsEntesofito->isChecked())
         g.conclusao(kTendoes, TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaEntesopatiaDoTriceps), QStringLiteral("entesopatia"));
     if (c.bolsaComLiquido->isChecked())
-        g.conclusao(kBolsaOlecraniana, TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaBursite_Cotovelo), QStringLiteral("bursite_olecraniana"));
+        g.conclusao(kBolsaOlecraniana, TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaBursite_Cotovelo),
+                    QStringLiteral("bursite_olecraniana"));
     if (c.derramePresente->isChecked())
         g.conclusao(kDerrameArticular, TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaDerrameArticularCotovelo),
                     QStringLiteral("derrame_cotovelo"));
@@ -171,9 +184,12 @@ void TFormCotovelos::escreverConclusoes(TGeradorDeLaudo &g, Lado lado) const
     if (espessado && !subluxacao && !luxacao)
         g.conclusao(kNervoUlnar, QStringLiteral("Espessamento do nervo ulnar."), QStringLiteral("espessamento_nervo_ulnar"));
     if (subluxacao)
-        g.conclusao(kNervoUlnar, espessado ? QStringLiteral("Subluxação do nervo ulnar, com espessamento do nervo.") : QStringLiteral("Subluxação do nervo ulnar."),
+        g.conclusao(kNervoUlnar,
+                    espessado ? QStringLiteral("Subluxação do nervo ulnar, com espessamento do nervo.")
+                              : QStringLiteral("Subluxação do nervo ulnar."),
                     espessado ? QStringLiteral("subluxacao_nervo_ulnar #espessamento_nervo_ulnar") : QStringLiteral("subluxacao_nervo_ulnar"));
     if (luxacao)
-        g.conclusao(kNervoUlnar, espessado ? QStringLiteral("Luxação do nervo ulnar, com espessamento do nervo.") : QStringLiteral("Luxação do nervo ulnar."),
+        g.conclusao(kNervoUlnar,
+                    espessado ? QStringLiteral("Luxação do nervo ulnar, com espessamento do nervo.") : QStringLiteral("Luxação do nervo ulnar."),
                     espessado ? QStringLiteral("luxacao_nervo_ulnar #espessamento_nervo_ulnar") : QStringLiteral("luxacao_nervo_ulnar"));
 }

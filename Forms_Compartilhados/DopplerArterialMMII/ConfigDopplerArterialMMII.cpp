@@ -29,16 +29,15 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigDopplerArterialMMII::TFormConfigDopplerArterialMMII(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(
-          Descricao{.classe = QStringLiteral("TFormConfigDopplerArterialMMII"),
-                    .titulo = QStringLiteral("Velmora - Configurações do Doppler Arterial de MMII"),
-                    .cabecalho = QStringLiteral("Configurações Doppler Arterial de MMII"),
-                    .codigoDoExame = QStringLiteral("DAMII"),
-                    .secao = &Secao_ConfiguracoesDopplerArterial(),
-                    .classeDoFormulario = QStringLiteral("TFormDopplerArterialMMII"),
-                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerArterial"),
-                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerArterial")},
-          parent)
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigDopplerArterialMMII"),
+                                              .titulo = QStringLiteral("Velmora - Configurações do Doppler Arterial de MMII"),
+                                              .cabecalho = QStringLiteral("Configurações Doppler Arterial de MMII"),
+                                              .codigoDoExame = QStringLiteral("DAMII"),
+                                              .secao = &Secao_ConfiguracoesDopplerArterial(),
+                                              .classeDoFormulario = QStringLiteral("TFormDopplerArterialMMII"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerArterial"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerArterial")},
+                                    parent)
 {
     construirPelaTabela(kGrupos);
     cbIncluirTituloDopplerArterial = controle<QCheckBox>(&IncluirTituloDopplerArterial);

@@ -95,8 +95,10 @@ QWidget *TFormDopplerArterialMMII::construirParede(QWidget *faixa)
 {
     // "Parede arterial" beside "Lado examinado" across the top; neither folds.
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupParede"), faixa);
-    TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Parede arterial"), TCategoryPanel::kAlturaRecolhida);
-    construirNoPainel(painel, {caixa(VELMORA_CONTROLE(chbDopplerArterialPlacasDifusas), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
+    TCategoryPanel *painel =
+        grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Parede arterial"), TCategoryPanel::kAlturaRecolhida);
+    construirNoPainel(painel,
+                      {caixa(VELMORA_CONTROLE(chbDopplerArterialPlacasDifusas), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
     grupo->ajustarAltura();
     registrarPainelFixo(painel);
     return grupo;

@@ -40,7 +40,7 @@ public:
 
     // The controls of one leg that the report reads.
     struct Membro {
-        std::array<std::array<QCheckBox *, kArterias>, 3> arterias;   // [achado][artéria]
+        std::array<std::array<QCheckBox *, kArterias>, 3> arterias; // [achado][artéria]
         QComboBox *aneurisma, *pseudoaneurisma;
         QCheckBox *trombo, *somentePseudoaneurisma;
         TCampoNumerico *aneurismaT, *aneurismaL, *pseudoT, *pseudoL, *pseudoColo;

@@ -304,7 +304,7 @@ private:
     TGeradorDeLaudo &g;
     const bool somentePseudo;
     LadoDoExame lado = LadoDoExame::Bilateral;
-    std::array<std::array<Lista, 2>, 3> listas;   // [achado][direito, esquerdo]
+    std::array<std::array<Lista, 2>, 3> listas; // [achado][direito, esquerdo]
 };
 
 } // namespace

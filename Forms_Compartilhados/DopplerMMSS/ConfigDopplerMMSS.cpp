@@ -33,16 +33,15 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigDopplerMMSS::TFormConfigDopplerMMSS(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(
-          Descricao{.classe = QStringLiteral("TFormConfigDopplerMMSS"),
-                    .titulo = QStringLiteral("Velmora - Configurações do Doppler de Membros Superiores"),
-                    .cabecalho = QStringLiteral("Configurações Doppler de MMSS"),
-                    .codigoDoExame = QStringLiteral("DMMSS"),
-                    .secao = &Secao_ConfiguracoesDopplerMMSS(),
-                    .classeDoFormulario = QStringLiteral("TFormDopplerMMSS"),
-                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerMMSS"),
-                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerMMSS")},
-          parent)
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigDopplerMMSS"),
+                                              .titulo = QStringLiteral("Velmora - Configurações do Doppler de Membros Superiores"),
+                                              .cabecalho = QStringLiteral("Configurações Doppler de MMSS"),
+                                              .codigoDoExame = QStringLiteral("DMMSS"),
+                                              .secao = &Secao_ConfiguracoesDopplerMMSS(),
+                                              .classeDoFormulario = QStringLiteral("TFormDopplerMMSS"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerMMSS"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerMMSS")},
+                                    parent)
 {
     construirPelaTabela(kGrupos);
     cbIncluirTituloDopplerMMSS = controle<QCheckBox>(&IncluirTituloDopplerMMSS);

@@ -18,9 +18,9 @@ using namespace Linhas;
 
 namespace {
 
-const QString kTiposDeFAV = QStringLiteral(
-    "autóloga|autóloga radiocefálica|autóloga braquiocefálica|autóloga com transposição braquiobasílica|autóloga basílico-ulnar|"
-    "com prótese|com prótese em alça|com prótese reta");
+const QString kTiposDeFAV =
+    QStringLiteral("autóloga|autóloga radiocefálica|autóloga braquiocefálica|autóloga com transposição braquiobasílica|autóloga basílico-ulnar|"
+                   "com prótese|com prótese em alça|com prótese reta");
 
 const char *const kVeiasProfundas[] = {"Subclavia", "Axilar", "Braquiais", "Radiais", "Ulnares"};
 const char *const kNomesDasVeiasProfundas[] = {"subclávia", "axilar", "braquiais", "radiais", "ulnares"};
@@ -170,21 +170,28 @@ void TFormDopplerMMSS::construirFAV()
     cpgFAV = new TCategoryPanelGroup(QStringLiteral("cpgFAV"), faixaDoTopo());
     faixaDoTopo()->layout()->addWidget(cpgFAV);
     cpFAV = painelDeLinhas(*cpgFAV, QStringLiteral("cpFAV"), QStringLiteral("Avaliação de FAV para Hemodiálise"),
-                           {caixa(VELMORA_CONTROLE(chbFAVH), "presença de fístula"), listaFixa(VELMORA_CONTROLE(cbTipoDeFAV), kTiposDeFAV, 260).desabilitada(),
+                           {caixa(VELMORA_CONTROLE(chbFAVH), "presença de fístula"),
+                            listaFixa(VELMORA_CONTROLE(cbTipoDeFAV), kTiposDeFAV, 260).desabilitada(),
                             listaFixa(VELMORA_CONTROLE(cbLocalDaFAV), "no punho|no antebraço|na fossa cubital|no braço", 130).desabilitada(),
                             listaFixa(VELMORA_CONTROLE(cbLadoDaFAV), "à direita|à esquerda", 95).desabilitada(),
-                            linha(), caixa(VELMORA_CONTROLE(chbCalibreFAV), "com calibre de").desabilitada(),
-                            comprimento(VELMORA_CONTROLE(nudCalibreFAV), 0.5).limites(0, 100).desabilitada(), unidade("lblUnidadeCalibreFAV").desabilitada(),
-                            espaco(12), caixa(VELMORA_CONTROLE(chbFluxoFAV), "fluxo de").desabilitada(),
+                            linha(),
+                            caixa(VELMORA_CONTROLE(chbCalibreFAV), "com calibre de").desabilitada(),
+                            comprimento(VELMORA_CONTROLE(nudCalibreFAV), 0.5).limites(0, 100).desabilitada(),
+                            unidade("lblUnidadeCalibreFAV").desabilitada(),
+                            espaco(12),
+                            caixa(VELMORA_CONTROLE(chbFluxoFAV), "fluxo de").desabilitada(),
                             numerico(VELMORA_CONTROLE(nudFluxoFAV), "500", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("ml/min", "lblUnidadeFluxoFAV").desabilitada(),
-                            linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaFAV), "Veloc. na anastomose:").com(170).desabilitada(),
+                            linha(),
+                            caixa(VELMORA_CONTROLE(chbVelocidadeNaFAV), "Veloc. na anastomose:").com(170).desabilitada(),
                             numerico(VELMORA_CONTROLE(nudVelocidadeNaFAV), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaFAV").desabilitada(),
-                            espaco(12), caixa(VELMORA_CONTROLE(chbVelocidadeNaArteria), "Veloc. na artéria aferente:").desabilitada(),
+                            espaco(12),
+                            caixa(VELMORA_CONTROLE(chbVelocidadeNaArteria), "Veloc. na artéria aferente:").desabilitada(),
                             numerico(VELMORA_CONTROLE(nudVelocidadeNaArteria), "100", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaArteria").desabilitada(),
-                            linha(), caixa(VELMORA_CONTROLE(chbVelocidadeNaVeia), "Veloc. na veia eferente:").com(170).desabilitada(),
+                            linha(),
+                            caixa(VELMORA_CONTROLE(chbVelocidadeNaVeia), "Veloc. na veia eferente:").com(170).desabilitada(),
                             numerico(VELMORA_CONTROLE(nudVelocidadeNaVeia), "50", 0).limites(1, 1000).foraDaTrocaDeUnidade().desabilitada(),
                             rotulo("cm/s", "lblUnidadeVelocidadeNaVeia").desabilitada()});
     // The unit switch leaves the flow and the velocities as typed: they are never converted.
@@ -230,14 +237,15 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
         const bool basilica = QLatin1String(veia) == QLatin1String("Basilica");
         if (!basilica)
             medidas.push_back(linha());
-        medidas.push_back(Linhas::grupo("gb" + u(veia) + "Medidas" + S, basilica ? QStringLiteral("BASÍLICA") : QStringLiteral("CEFÁLICA")).com(kLarguraDaColuna - 20));
+        medidas.push_back(Linhas::grupo("gb" + u(veia) + "Medidas" + S, basilica ? QStringLiteral("BASÍLICA") : QStringLiteral("CEFÁLICA"))
+                              .com(kLarguraDaColuna - 20));
         for (size_t s = 0; s < 6; ++s) {
             if (s > 0)
                 medidas.push_back(linha());
             const QString sitio = u(veia) + u(kSitios[s]) + S;
-            medidas.push_back(caixa(V::chamado((basilica ? m.citarCalibreBasilica : m.citarCalibreCefalica)[s], "chbCitarCalibre" + sitio),
-                                    u(kNomesDosSitios[s]))
-                                  .com(220));
+            medidas.push_back(
+                caixa(V::chamado((basilica ? m.citarCalibreBasilica : m.citarCalibreCefalica)[s], "chbCitarCalibre" + sitio), u(kNomesDosSitios[s]))
+                    .com(220));
             medidas.push_back(comprimento(V::chamado((basilica ? m.calibreBasilica : m.calibreCefalica)[s], "nudCalibre" + sitio), 0.3)
                                   .limites(0, 100)
                                   .desabilitada());
@@ -255,15 +263,16 @@ void TFormDopplerMMSS::construirLado(TCategoryPanelGroup &g, Lado lado)
     QWidget *coluna = this->coluna(lado);
     auto *pilha = static_cast<QVBoxLayout *>(coluna->layout());
     auto *tituloVenoso = tituloFixo("cpgTituloVenoso" + S, QStringLiteral("VENOSO:"), coluna);
-    pilha->addWidget(tituloVenoso);   // moved before the venous group once the column is complete
+    pilha->addWidget(tituloVenoso); // moved before the venous group once the column is complete
     auto *tituloArterial = tituloFixo("cpgTituloArterial" + S, QStringLiteral("ARTERIAL:"), coluna);
     pilha->addWidget(tituloArterial);
 
     auto *arterial = new TCategoryPanelGroup("cpgArterial" + S, coluna);
     pilha->addWidget(arterial);
     registrarSecao(arterial);
-    painelDeLinhas(*arterial, "cpAteromatoseDifusa" + S, QStringLiteral("Ateromatose difusa"),
-                   {caixa(V::chamado(m.ateromatoseDifusa, "chbAteromatoseDifusa" + S), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
+    painelDeLinhas(
+        *arterial, "cpAteromatoseDifusa" + S, QStringLiteral("Ateromatose difusa"),
+        {caixa(V::chamado(m.ateromatoseDifusa, "chbAteromatoseDifusa" + S), "Placas calcificadas distribuídas em todos os segmentos avaliados")});
     struct Familia {
         const char *painel, *titulo, *caixa;
         std::array<QCheckBox *, 5> &caixas;
@@ -325,9 +334,9 @@ void TFormDopplerMMSS::arrumarColuna(Lado lado)
     auto *pilha = static_cast<QVBoxLayout *>(coluna(lado)->layout());
     pilha->removeWidget(m.tituloVenoso);
     pilha->insertWidget(pilha->indexOf(m.venoso), m.tituloVenoso);
-    for (QWidget *w : {static_cast<QWidget *>(m.titulo), static_cast<QWidget *>(m.tituloVenoso), static_cast<QWidget *>(m.venoso),
-                       static_cast<QWidget *>(m.tituloArterial), static_cast<QWidget *>(m.arterialGrupo),
-                       static_cast<QWidget *>(m.desfiladeiroGrupo)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m.titulo), static_cast<QWidget *>(m.tituloVenoso), static_cast<QWidget *>(m.venoso),
+          static_cast<QWidget *>(m.tituloArterial), static_cast<QWidget *>(m.arterialGrupo), static_cast<QWidget *>(m.desfiladeiroGrupo)})
         w->setFixedWidth(kLarguraDaColuna);
 }
 
@@ -389,8 +398,8 @@ void TFormDopplerMMSS::chbFAVHClick()
         cbLadoDaFAV->setCurrentIndex(1);
     for (QCheckBox *c : {chbCalibreFAV, chbVelocidadeNaVeia, chbVelocidadeNaArteria, chbVelocidadeNaFAV, chbFluxoFAV})
         c->setEnabled(fav);
-    for (const char *regra : {"chbCalibreFAVClick", "chbFluxoFAVClick", "chbVelocidadeNaFAVClick", "chbVelocidadeNaArteriaClick",
-                              "chbVelocidadeNaVeiaClick"})
+    for (const char *regra :
+         {"chbCalibreFAVClick", "chbFluxoFAVClick", "chbVelocidadeNaFAVClick", "chbVelocidadeNaArteriaClick", "chbVelocidadeNaVeiaClick"})
         interlocks().executar(QLatin1String(regra));
 }
 

@@ -36,8 +36,8 @@ public:
     // Shows the panels of the subtype and side and enables the thoracic-outlet choices they allow.
     void Reposiciona_Formularios();
 
-    bool arterial() const;   // "Doppler arterial" or "Doppler arterial e venoso"
-    bool venoso() const;     // "Doppler venoso" or "Doppler arterial e venoso"
+    bool arterial() const; // "Doppler arterial" or "Doppler arterial e venoso"
+    bool venoso() const; // "Doppler venoso" or "Doppler arterial e venoso"
 
     enum class LadoDoExame { Bilateral, Direito, Esquerdo };
     LadoDoExame ladoDoExame() const;
@@ -46,13 +46,13 @@ public:
 
     // The controls of one limb that the report reads.
     struct Membro {
-        std::array<QCheckBox *, 5> trombo;          // subclávia, axilar, braquiais, radiais, ulnares
-        std::array<QCheckBox *, 3> tromboflebiteBasilica, tromboflebiteCefalica;   // terço sup, méd, inf
+        std::array<QCheckBox *, 5> trombo; // subclávia, axilar, braquiais, radiais, ulnares
+        std::array<QCheckBox *, 3> tromboflebiteBasilica, tromboflebiteCefalica; // terço sup, méd, inf
         std::array<QCheckBox *, 6> citarCalibreBasilica, citarCalibreCefalica;
         std::array<TCampoNumerico *, 6> calibreBasilica, calibreCefalica;
         QCheckBox *ateromatoseDifusa;
-        std::array<QCheckBox *, 5> estenose, posEstenose, oclusao;   // subclávia, axilar, braquial, radial, ulnar
-        std::array<QRadioButton *, 8> desfiladeiro;   // in the order of the panel
+        std::array<QCheckBox *, 5> estenose, posEstenose, oclusao; // subclávia, axilar, braquial, radial, ulnar
+        std::array<QRadioButton *, 8> desfiladeiro; // in the order of the panel
         TCategoryPanelGroup *titulo, *tituloVenoso, *venoso, *tituloArterial, *arterialGrupo, *desfiladeiroGrupo;
     };
     Membro direito, esquerdo;

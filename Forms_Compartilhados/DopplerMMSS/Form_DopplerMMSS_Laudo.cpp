@@ -82,9 +82,15 @@ public:
         const int i = indiceDoSubtipo();
         QString t = QLatin1Char(' ') + (i >= 0 ? TGeradorDeLaudo::textoDeConfiguracao(*titulos[i]) : QString());
         switch (lado) {
-        case LadoDoExame::Bilateral: t += QStringLiteral(" dos Membros  Superiores"); break;
-        case LadoDoExame::Direito: t += QStringLiteral(" do Membro Superior Direito"); break;
-        case LadoDoExame::Esquerdo: t += QStringLiteral(" do Membro Superior Esquerdo"); break;
+        case LadoDoExame::Bilateral:
+            t += QStringLiteral(" dos Membros  Superiores");
+            break;
+        case LadoDoExame::Direito:
+            t += QStringLiteral(" do Membro Superior Direito");
+            break;
+        case LadoDoExame::Esquerdo:
+            t += QStringLiteral(" do Membro Superior Esquerdo");
+            break;
         }
         return QLatin1Char(' ') + t;
     }
@@ -163,10 +169,7 @@ public:
     }
 
     // A calibre in millimetres whatever the form's unit, with one decimal.
-    QString milimetros(TCampoNumerico *campo) const
-    {
-        return TGeradorDeLaudo::umaCasa(g.numero(campo) * 10.0 / Indice_de_Divisao_mm_ou_cm);
-    }
+    QString milimetros(TCampoNumerico *campo) const { return TGeradorDeLaudo::umaCasa(g.numero(campo) * 10.0 / Indice_de_Divisao_mm_ou_cm); }
 
     void fav()
     {
@@ -277,8 +280,9 @@ public:
         bool algum = false;
         if (estenoseD.quantas + estenoseE.quantas > 0) {
             const bool varias = (estenoseD.quantas > 0 && estenoseE.quantas > 0) || estenoseD.quantas > 1 || estenoseE.quantas > 1;
-            g.novaFrase(kArterial, frasePorLado(g.frase(varias ? Chave::Frase_MMSS_Mais_de_Uma_Estenose_Arterial : Chave::Frase_MMSS_Estenose_Arterial_Unica),
-                                                estenoseD, estenoseE));
+            g.novaFrase(kArterial,
+                        frasePorLado(g.frase(varias ? Chave::Frase_MMSS_Mais_de_Uma_Estenose_Arterial : Chave::Frase_MMSS_Estenose_Arterial_Unica),
+                                     estenoseD, estenoseE));
             algum = true;
         }
         if (posD.quantas + posE.quantas > 0) {
@@ -292,7 +296,9 @@ public:
         if (algum) {
             const int direitas = estenoseD.quantas + posD.quantas + oclusaoD.quantas;
             const int esquerdas = estenoseE.quantas + posE.quantas + oclusaoE.quantas;
-            const bool restam = lado == LadoDoExame::Direito ? direitas < 5 : lado == LadoDoExame::Esquerdo ? esquerdas < 5 : direitas + esquerdas < 10;
+            const bool restam = lado == LadoDoExame::Direito ? direitas < 5
+                : lado == LadoDoExame::Esquerdo              ? esquerdas < 5
+                                                             : direitas + esquerdas < 10;
             if (restam)
                 g.novaFrase(kArterial, g.frase(Chave::Frase_MMSS_Fluxo_Normal_nas_demais_Arterias));
         } else {
@@ -345,7 +351,9 @@ public:
             s += QStringLiteral(", e");
         if (comEsquerdo())
             s += veiasComTrombo(f.esquerdo, false);
-        g.novaFrase(kProfundo, s + QStringLiteral(". ") + g.separador() + QStringLiteral("As demais veias do sistema profundo encontram-se pérvias e compressíveis."));
+        g.novaFrase(kProfundo,
+                    s + QStringLiteral(". ") + g.separador()
+                        + QStringLiteral("As demais veias do sistema profundo encontram-se pérvias e compressíveis."));
     }
 
     static QString segmento(const std::array<QCheckBox *, 3> &tercos, const QString &veia)
@@ -403,7 +411,8 @@ public:
         }
         if (comEsquerdo())
             s += flebiteDoMembro(f.esquerdo, flebiteE, false);
-        g.novaFrase(kSuperficial, s + QStringLiteral(". ") + g.separador() + QStringLiteral("As demais veias do sistema venoso superficial encontram-se pérvias."));
+        g.novaFrase(kSuperficial,
+                    s + QStringLiteral(". ") + g.separador() + QStringLiteral("As demais veias do sistema venoso superficial encontram-se pérvias."));
     }
 
     void calibresDaVeia(const std::array<QCheckBox *, 6> &citar, const std::array<TCampoNumerico *, 6> &calibres, const QString &cabecalho)
@@ -420,12 +429,16 @@ public:
     void calibres()
     {
         if (comDireito()) {
-            calibresDaVeia(f.direito.citarCalibreBasilica, f.direito.calibreBasilica, QStringLiteral("O calibre da veia basílica direita mede:\\par "));
-            calibresDaVeia(f.direito.citarCalibreCefalica, f.direito.calibreCefalica, QStringLiteral("O calibre da veia cefálica direita mede:\\par "));
+            calibresDaVeia(f.direito.citarCalibreBasilica, f.direito.calibreBasilica,
+                           QStringLiteral("O calibre da veia basílica direita mede:\\par "));
+            calibresDaVeia(f.direito.citarCalibreCefalica, f.direito.calibreCefalica,
+                           QStringLiteral("O calibre da veia cefálica direita mede:\\par "));
         }
         if (comEsquerdo()) {
-            calibresDaVeia(f.esquerdo.citarCalibreBasilica, f.esquerdo.calibreBasilica, QStringLiteral("O calibre da veia basílica esquerda mede:\\par "));
-            calibresDaVeia(f.esquerdo.citarCalibreCefalica, f.esquerdo.calibreCefalica, QStringLiteral("O calibre da veia cefálica esquerda mede:\\par "));
+            calibresDaVeia(f.esquerdo.citarCalibreBasilica, f.esquerdo.calibreBasilica,
+                           QStringLiteral("O calibre da veia basílica esquerda mede:\\par "));
+            calibresDaVeia(f.esquerdo.citarCalibreCefalica, f.esquerdo.calibreCefalica,
+                           QStringLiteral("O calibre da veia cefálica esquerda mede:\\par "));
         }
     }
 
@@ -566,7 +579,8 @@ bool TFormDopplerMMSS::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.conclusoes = [&laudo](TGeradorDeLaudo &) { laudo.conclusoes(); };
     r.fraseNormal = [&laudo](TGeradorDeLaudo &) { laudo.fraseNormal(); };
     const LadoDoExame lado = ladoDoExame();
-    r.passes = {{.momento = MomentoDosPasses::AposTabulacao, .passe = [lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerMMSS(g.RTF_String(), lado); }}};
+    r.passes = {{.momento = MomentoDosPasses::AposTabulacao,
+                 .passe = [lado](TGeradorDeLaudo &g) { g.RTF_String() = Refinar_Laudo_DopplerMMSS(g.RTF_String(), lado); }}};
     return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }
 

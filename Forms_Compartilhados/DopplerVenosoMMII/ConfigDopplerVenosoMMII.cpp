@@ -39,16 +39,15 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigDopplerVenosoMMII::TFormConfigDopplerVenosoMMII(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(
-          Descricao{.classe = QStringLiteral("TFormConfigDopplerVenosoMMII"),
-                    .titulo = QStringLiteral("Velmora - Configurações do Doppler Venoso de MMII"),
-                    .cabecalho = QStringLiteral("Configurações Doppler Venoso de MMII"),
-                    .codigoDoExame = QStringLiteral("DVMII"),
-                    .secao = &Secao_ConfiguracoesDopplerVenoso(),
-                    .classeDoFormulario = QStringLiteral("TFormDopplerVenosoMMII"),
-                    .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerVenoso"),
-                    .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerVenoso")},
-          parent)
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigDopplerVenosoMMII"),
+                                              .titulo = QStringLiteral("Velmora - Configurações do Doppler Venoso de MMII"),
+                                              .cabecalho = QStringLiteral("Configurações Doppler Venoso de MMII"),
+                                              .codigoDoExame = QStringLiteral("DVMII"),
+                                              .secao = &Secao_ConfiguracoesDopplerVenoso(),
+                                              .classeDoFormulario = QStringLiteral("TFormDopplerVenosoMMII"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesDopplerVenoso"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesDopplerVenoso")},
+                                    parent)
 {
     construirPelaTabela(kGrupos);
     cbIncluirTituloDopplerVenoso = controle<QCheckBox>(&IncluirTituloDopplerVenoso);

@@ -1,6 +1,7 @@
 #include "ConfigDopplerVenosoMMII_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerVenoso, "ConfiguracoesDopplerVenoso", VELMORA_CHAVES_DOPPLER_VENOSO_MMII, &SaltarLinhasVenoso)
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesDopplerVenoso, "ConfiguracoesDopplerVenoso", VELMORA_CHAVES_DOPPLER_VENOSO_MMII,
+                               &SaltarLinhasVenoso)
 
 QString Ordem_Padrao_dos_Paragrafos_DopplerVenosoMMII()
 {

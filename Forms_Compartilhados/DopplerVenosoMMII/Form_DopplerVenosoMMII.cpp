@@ -144,7 +144,8 @@ QWidget *TFormDopplerVenosoMMII::construirMetodologia(QWidget *faixa)
 {
     // "Metodologia" beside "Lado examinado" across the top.
     auto *grupo = new TCategoryPanelGroup(QStringLiteral("CategoryPanelGroupMetodologia"), faixa);
-    TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Metodologia"), TCategoryPanel::kAlturaRecolhida);
+    TCategoryPanel *painel =
+        grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Metodologia"), TCategoryPanel::kAlturaRecolhida);
     // clang-format off
     construirNoPainel(painel, {caixa(VELMORA_CONTROLE(chbDopplerVenosoDecubitoOrtostase), "exame realizado em decúbito e ortostase"),
                                linha(), caixa(VELMORA_CONTROLE(chbDopplerVenosoAvaliarSomenteTVP), "exame é somente para pesquisa de T.V.P.")});
@@ -158,8 +159,7 @@ namespace {
 
 // One perforator row of a leg (k: 1 to 3), binding `p`, and its two rules: the row is described
 // once its face is cited, its calibre once cited too.
-TabelaDeControles perfurante(int k, const QString &S, const RotulosDoLado &r, TFormDopplerVenosoMMII::Perfurante &p,
-                             QList<RegraDeInterlock> &regras)
+TabelaDeControles perfurante(int k, const QString &S, const RotulosDoLado &r, TFormDopplerVenosoMMII::Perfurante &p, QList<RegraDeInterlock> &regras)
 {
     using V = VinculoDeControle;
     const QString n = QString::number(k) + S;
@@ -301,9 +301,8 @@ void TFormDopplerVenosoMMII::adicionarRegras()
     }
     // Only a change of the box switches the panels (not the creation nor the reset's rules).
     interlocks().registrar(QStringLiteral("chbDopplerVenosoAvaliarSomenteTVPClick"), QString(), [this] { chbDopplerVenosoAvaliarSomenteTVPClick(); });
-    connect(chbDopplerVenosoAvaliarSomenteTVP, &QCheckBox::toggled, this, [this] {
-        Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbDopplerVenosoAvaliarSomenteTVPClick")); });
-    });
+    connect(chbDopplerVenosoAvaliarSomenteTVP, &QCheckBox::toggled, this,
+            [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbDopplerVenosoAvaliarSomenteTVPClick")); }); });
 }
 
 void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
@@ -365,23 +364,23 @@ void TFormDopplerVenosoMMII::adicionarRegrasDoLado(Lado lado)
 
     interlocks().registrar(m.refluxoSafMagna->objectName() + QStringLiteral("Click"), m.refluxoSafMagna->objectName(),
                            [this, lado, extensao, tratadoresDosPares] {
-        const Membro &m = membro(lado);
-        if (m.refluxoSafMagna->isChecked()) {
-            marcar(m.safMagnaAusente, false);
-            for (QWidget *w : extensao.mid(0, 2))
-                w->setEnabled(true);
-            for (QCheckBox *c : {m.origemTradicional, m.origemCm, m.terminoTradicional, m.terminoCm})
-                c->setEnabled(true);
-            for (const QString &t : tratadoresDosPares)
-                interlocks().executar(t);
-            marcar(m.tromboflebiteMagna, false);
-            m.tromboflebiteMagna->setEnabled(false);
-        } else {
-            for (QWidget *w : extensao)
-                w->setEnabled(false);
-            m.tromboflebiteMagna->setEnabled(true);
-        }
-    });
+                               const Membro &m = membro(lado);
+                               if (m.refluxoSafMagna->isChecked()) {
+                                   marcar(m.safMagnaAusente, false);
+                                   for (QWidget *w : extensao.mid(0, 2))
+                                       w->setEnabled(true);
+                                   for (QCheckBox *c : {m.origemTradicional, m.origemCm, m.terminoTradicional, m.terminoCm})
+                                       c->setEnabled(true);
+                                   for (const QString &t : tratadoresDosPares)
+                                       interlocks().executar(t);
+                                   marcar(m.tromboflebiteMagna, false);
+                                   m.tromboflebiteMagna->setEnabled(false);
+                               } else {
+                                   for (QWidget *w : extensao)
+                                       w->setEnabled(false);
+                                   m.tromboflebiteMagna->setEnabled(true);
+                               }
+                           });
 
     const QString calibresMagna = "chbIncluirCalibresSafMagna" + S + b;
     QStringList detalhesDosCalibres;

@@ -49,8 +49,8 @@ public:
         QCheckBox *citarCalibre;
     };
     struct Membro {
-        std::array<QCheckBox *, 7> refluxo;   // femoral comum, superficial, profunda, poplítea, tibiais post., ant., fibulares
-        std::array<QCheckBox *, 9> trombo;    // the same, then gastrocnêmias and soleares
+        std::array<QCheckBox *, 7> refluxo; // femoral comum, superficial, profunda, poplítea, tibiais post., ant., fibulares
+        std::array<QCheckBox *, 9> trombo; // the same, then gastrocnêmias and soleares
         QCheckBox *refluxoSafMagna, *origemTradicional, *origemCm, *terminoTradicional, *terminoCm, *safMagnaAusente;
         QCheckBox *refluxoSafParva, *tromboflebiteMagna, *tromboflebiteParva, *incluirCalibresMagna, *incluirCalibreParva;
         QComboBox *origem, *origemAcimaAbaixo, *origemReferencia, *termino, *terminoAcimaAbaixo, *terminoReferencia;
@@ -59,7 +59,7 @@ public:
         std::array<TCampoNumerico *, 4> calibresMagna;
         std::array<QLabel *, 4> sitiosMagna, unidadesMagna;
         std::array<Perfurante, 3> perfurantes;
-        std::array<TCategoryPanel *, 10> paineis;   // in column order
+        std::array<TCategoryPanel *, 10> paineis; // in column order
     };
     Membro direito, esquerdo;
     const Membro &membro(Lado lado) const { return lado == Lado::Direito ? direito : esquerdo; }

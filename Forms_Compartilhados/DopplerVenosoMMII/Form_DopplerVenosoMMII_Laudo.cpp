@@ -66,8 +66,7 @@ struct Achados {
 // The phrase of a deep-vein list: each ticked vein of a leg, followed by a tail that says how many
 // of that leg's veins are still to come (" e" before the last, "," before the others) and the
 // leg's words after its last vein.
-template <size_t N>
-QString listaDoLado(const VeiaProfunda (&veias)[N], const auto &caixas, const QString &palavras)
+template <size_t N> QString listaDoLado(const VeiaProfunda (&veias)[N], const auto &caixas, const QString &palavras)
 {
     int restantes = 0;
     for (const VeiaProfunda &v : veias)
@@ -175,7 +174,8 @@ public:
     void fraseNormal()
     {
         if (g.normal())
-            g.RTF_String() += g.separador() + TGeradorDeLaudo::textoDeConfiguracao(tvp ? ConclusaoPreferidaPesquisaDeTVP : ConclusaoPreferidaNormalDopplerVenoso);
+            g.RTF_String() +=
+                g.separador() + TGeradorDeLaudo::textoDeConfiguracao(tvp ? ConclusaoPreferidaPesquisaDeTVP : ConclusaoPreferidaNormalDopplerVenoso);
         else if (!FraseDemaisAchadosNormaisDopplerVenoso.isEmpty())
             g.RTF_String() += g.separador() + TGeradorDeLaudo::textoDeConfiguracao(FraseDemaisAchadosNormaisDopplerVenoso);
     }
@@ -361,22 +361,26 @@ void TLaudoVenoso::superficialDeUmLado(Lado l)
     if (mb.colateraisFace->currentText() != QStringLiteral("não citar")) {
         achado(l).colaterais = true;
         // The left leg's sentence has always been written without its phrase.
-        const QString inicio = daDireita ? g.frase(Chave::Frase_Varicosidades_Insuficientes) : QStringLiteral("Presença de colaterais insuficientes na");
-        g.novaFrase(kColaterais, inicio + QLatin1Char(' ') + g.texto(mb.colateraisFace) + QLatin1Char(' ') + g.texto(mb.colateraisLocal) + QLatin1Char('.'));
+        const QString inicio =
+            daDireita ? g.frase(Chave::Frase_Varicosidades_Insuficientes) : QStringLiteral("Presença de colaterais insuficientes na");
+        g.novaFrase(kColaterais,
+                    inicio + QLatin1Char(' ') + g.texto(mb.colateraisFace) + QLatin1Char(' ') + g.texto(mb.colateraisLocal) + QLatin1Char('.'));
     }
     for (const Lado r : {Lado::Direito, Lado::Esquerdo}) {
         // Both legs: the hidden one's face is always "não citar".
         if (m(r).reticularesFace->currentText() == QStringLiteral("não citar"))
             continue;
         achado(r).reticulares = true;
-        g.novaFrase(kReticulares, g.frase(Chave::Frase_Veias_Reticulares) + QLatin1Char(' ') + g.texto(m(r).reticularesFace) + QLatin1Char(' ')
-                                      + g.texto(m(r).reticularesLocal) + QLatin1Char('.'));
+        g.novaFrase(kReticulares,
+                    g.frase(Chave::Frase_Veias_Reticulares) + QLatin1Char(' ') + g.texto(m(r).reticularesFace) + QLatin1Char(' ')
+                        + g.texto(m(r).reticularesLocal) + QLatin1Char('.'));
     }
     if (!perfurantesCitadas(l).isEmpty())
         blocoDePerfurantes(l);
     else
-        g.novaFrase(kPerfurantes, g.frase(daDireita ? Chave::Frase_Ausencia_de_Perfurantes_Insuficientes_a_Direita
-                                                    : Chave::Frase_Ausencia_de_Perfurantes_Insuficientes_a_Esquerda));
+        g.novaFrase(kPerfurantes,
+                    g.frase(daDireita ? Chave::Frase_Ausencia_de_Perfurantes_Insuficientes_a_Direita
+                                      : Chave::Frase_Ausencia_de_Perfurantes_Insuficientes_a_Esquerda));
 }
 
 void TLaudoVenoso::superficialBilateral()
@@ -389,7 +393,8 @@ void TLaudoVenoso::superficialBilateral()
     calibresDasParvas();
     faceELocalBilateral(kColaterais, &Membro::colateraisFace, &Membro::colateraisLocal, &Achados::colaterais,
                         g.frase(Chave::Frase_Varicosidades_Insuficientes));
-    faceELocalBilateral(kReticulares, &Membro::reticularesFace, &Membro::reticularesLocal, &Achados::reticulares, g.frase(Chave::Frase_Veias_Reticulares));
+    faceELocalBilateral(kReticulares, &Membro::reticularesFace, &Membro::reticularesLocal, &Achados::reticulares,
+                        g.frase(Chave::Frase_Veias_Reticulares));
     perfurantesBilaterais();
 }
 
@@ -398,8 +403,9 @@ void TLaudoVenoso::safenasMagnas()
     const Membro &d = m(Lado::Direito);
     const Membro &e = m(Lado::Esquerdo);
     if (!magnaAlterada(d) && !magnaAlterada(e)) {
-        g.novaFrase(kSafenas, g.frase(parvaAlterada(d) || parvaAlterada(e) ? Chave::Frase_Safenas_Magnas_Normais
-                                                                             : Chave::Frase_Safenas_Magnas_e_Parvas_Normais));
+        g.novaFrase(
+            kSafenas,
+            g.frase(parvaAlterada(d) || parvaAlterada(e) ? Chave::Frase_Safenas_Magnas_Normais : Chave::Frase_Safenas_Magnas_e_Parvas_Normais));
         return;
     }
     QString frasesDeRefluxo[2];
@@ -408,7 +414,7 @@ void TLaudoVenoso::safenasMagnas()
             continue;
         achado(l).refluxoMagna = true;
         frasesDeRefluxo[l == Lado::Direito ? 0 : 1] = (l == Lado::Direito ? QStringLiteral("Veia safena magna direita insuficiente desde ")
-                                                                           : QStringLiteral("Veia safena magna esquerda insuficiente desde "))
+                                                                          : QStringLiteral("Veia safena magna esquerda insuficiente desde "))
             + extensao(l) + QLatin1Char('.');
     }
     const QString &R = frasesDeRefluxo[0];
@@ -435,8 +441,9 @@ void TLaudoVenoso::safenasMagnas()
         else if (mb.tromboflebiteMagna->isChecked())
             g.novaFrase(kSafenas, tromboflebite(daDireita ? QStringLiteral("safena magna direita") : QStringLiteral("safena magna esquerda")));
         else
-            g.novaFrase(kSafenas, (daDireita ? QStringLiteral("Veia safena magna direita ") : QStringLiteral("Veia safena magna esquerda "))
-                                      + g.frase(Chave::Frase_Safena_Magna_Normal));
+            g.novaFrase(kSafenas,
+                        (daDireita ? QStringLiteral("Veia safena magna direita ") : QStringLiteral("Veia safena magna esquerda "))
+                            + g.frase(Chave::Frase_Safena_Magna_Normal));
     }
 }
 
@@ -482,8 +489,9 @@ void TLaudoVenoso::juncoesSafenopopliteas()
     const bool juncaoE = e.juncao->currentText() != kNaoCitar;
     if (juncaoD && juncaoE) {
         if (d.juncao->currentText() != e.juncao->currentText())
-            g.novaFrase(kSafenas, QStringLiteral("A junção safenopoplítea direita situa-se ") + g.texto(d.juncao) + QStringLiteral(", e a esquerda ")
-                                      + g.texto(e.juncao) + QLatin1Char('.'));
+            g.novaFrase(kSafenas,
+                        QStringLiteral("A junção safenopoplítea direita situa-se ") + g.texto(d.juncao) + QStringLiteral(", e a esquerda ")
+                            + g.texto(e.juncao) + QLatin1Char('.'));
         else
             g.novaFrase(kSafenas, QStringLiteral("A junção safenopoplítea situa-se ") + g.texto(d.juncao) + QStringLiteral(" bilateralmente."));
     } else {
@@ -503,10 +511,12 @@ void TLaudoVenoso::calibresDasParvas()
     const bool calibreE = e.incluirCalibreParva->isChecked();
     if (calibreD && calibreE) {
         if (d.calibreParva->Text() != e.calibreParva->Text())
-            g.novaFrase(kSafenas, QStringLiteral("O calibre da safena parva direita é de ") + calibre(d.calibreParva)
-                                      + QStringLiteral(" cm, e o da safena parva esquerda ") + calibre(e.calibreParva) + QStringLiteral(" cm."));
+            g.novaFrase(kSafenas,
+                        QStringLiteral("O calibre da safena parva direita é de ") + calibre(d.calibreParva)
+                            + QStringLiteral(" cm, e o da safena parva esquerda ") + calibre(e.calibreParva) + QStringLiteral(" cm."));
         else
-            g.novaFrase(kSafenas, QStringLiteral("O calibre da safena parva é de ") + calibre(d.calibreParva) + QStringLiteral(" cm bilateralmente."));
+            g.novaFrase(kSafenas,
+                        QStringLiteral("O calibre da safena parva é de ") + calibre(d.calibreParva) + QStringLiteral(" cm bilateralmente."));
     } else {
         if (calibreD)
             g.novaFrase(kSafenas, QStringLiteral("O calibre da safena parva direita é de ") + calibre(d.calibreParva) + QStringLiteral(" cm."));
@@ -526,7 +536,9 @@ void TLaudoVenoso::faceELocalBilateral(const QString &paragrafo, QComboBox *Memb
     if (comD && comE) {
         direito.*achadoDoLado = esquerdo.*achadoDoLado = true;
         if ((d.*face)->currentText() != (e.*face)->currentText() || (d.*local)->currentText() != (e.*local)->currentText())
-            g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" à direita, e na ") + descricao(e) + QStringLiteral(" à esquerda."));
+            g.novaFrase(paragrafo,
+                        frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" à direita, e na ") + descricao(e)
+                            + QStringLiteral(" à esquerda."));
         else
             g.novaFrase(paragrafo, frase + QLatin1Char(' ') + descricao(d) + QStringLiteral(" bilateralmente."));
     } else if (comD) {
@@ -586,8 +598,8 @@ void TLaudoVenoso::conclusoes()
         const bool magna = mb.tromboflebiteMagna->isChecked();
         const bool parva = mb.tromboflebiteParva->isChecked();
         return magna && parva ? QStringLiteral("safena magna e safena parva")
-             : magna          ? QStringLiteral("safena magna")
-             : parva          ? QStringLiteral("safena parva")
+            : magna           ? QStringLiteral("safena magna")
+            : parva           ? QStringLiteral("safena parva")
                               : QString();
     };
     const QString tfD = veias(m(Lado::Direito));
@@ -619,9 +631,10 @@ void TLaudoVenoso::conclusoes()
     const bool ausenteE = m(Lado::Esquerdo).safMagnaAusente->isChecked();
     const QString safenectomia = QStringLiteral("safenectomia");
     if (ausenteD && ausenteE) {
-        g.conclusao(kSafenas, bilateral()                         ? QStringLiteral("Safenectomia interna bilateral.")
-                              : lado == LadoDoExame::Direito ? QStringLiteral("Safenectomia interna à direita.")
-                                                             : QStringLiteral("Safenectomia interna à esquerda."),
+        g.conclusao(kSafenas,
+                    bilateral()                        ? QStringLiteral("Safenectomia interna bilateral.")
+                        : lado == LadoDoExame::Direito ? QStringLiteral("Safenectomia interna à direita.")
+                                                       : QStringLiteral("Safenectomia interna à esquerda."),
                     safenectomia);
     } else if (ausenteE && comEsquerdo()) {
         g.conclusao(kSafenas, QStringLiteral("Safenectomia interna à esquerda."), safenectomia);
@@ -643,8 +656,8 @@ void TLaudoVenoso::conclusoes()
                             : QStringLiteral("Insuficiência de veias perfurantes ") + palavras;
     };
     item(kPerfurantes, &Achados::perfurantes, QStringLiteral("Insuficiência de veias perfurantes bilateralmente."),
-         perfurantes(direito.quantasPerfurantes, QStringLiteral("à direita.")), perfurantes(esquerdo.quantasPerfurantes, QStringLiteral("à esquerda.")),
-         QStringLiteral("insuficiencia_perfurantes"));
+         perfurantes(direito.quantasPerfurantes, QStringLiteral("à direita.")),
+         perfurantes(esquerdo.quantasPerfurantes, QStringLiteral("à esquerda.")), QStringLiteral("insuficiencia_perfurantes"));
 }
 
 } // namespace
@@ -684,7 +697,8 @@ QString TFormDopplerVenosoMMII::Aplica_Configuracoes_no_Laudo_Doppler_Venoso(con
 {
     QString t = rtf;
     if (usarVeiaFemoralSuperficial == QLatin1String("false"))
-        t.replace(QStringLiteral("femoral superficial"), QStringLiteral("femoral")).replace(QStringLiteral("femorais superficiais"), QStringLiteral("femorais"));
+        t.replace(QStringLiteral("femoral superficial"), QStringLiteral("femoral"))
+            .replace(QStringLiteral("femorais superficiais"), QStringLiteral("femorais"));
     return t;
 }
 

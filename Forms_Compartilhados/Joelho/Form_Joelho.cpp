@@ -106,9 +106,8 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     };
     // A cyst: its box, three measures with their labels, then the rows of its lists, which the
     // box enables with the measures.
-    const auto cisto = [&](const QString &nome, const QString &legenda, const QString &mensagem, QCheckBox *&caixaDoCisto,
-                           TCampoNumerico *&m1, TCampoNumerico *&m2, TCampoNumerico *&m3, const QStringList &listas,
-                           const TabelaDeControles &linhasDasListas) {
+    const auto cisto = [&](const QString &nome, const QString &legenda, const QString &mensagem, QCheckBox *&caixaDoCisto, TCampoNumerico *&m1,
+                           TCampoNumerico *&m2, TCampoNumerico *&m3, const QStringList &listas, const TabelaDeControles &linhasDasListas) {
         const QString r = "Joelho" + nome;
         const QString chb = n("chb" + r);
         // clang-format off
@@ -181,20 +180,23 @@ void TFormJoelho::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const QStringList listasParameniscais = {n("cbJoelhoParameniscalParedes"), n("cbJoelhoParameniscalCorno"), n("cbJoelhoParameniscalLado")};
     // Baker's first: its rule is registered before the parameniscal cyst's.
     const TabelaDeControles cistoDeBaker =
-        cisto(QStringLiteral("Baker"), QStringLiteral("de Baker, medindo "), baker, c.baker, c.baker1, c.baker2, c.baker3, listasDeBaker, {
-            // The three lists on two lines: the content's long items need their width.
-            linha(20), lista(V::chamado(c.bakerParedes, listasDeBaker[0]), kParedes, 140).desabilitada(),
-            lista(V::chamado(c.bakerConteudo, listasDeBaker[1]), "conteúdo anecogênico|conteúdo líquido com debris", 230)
-                .itemInicial("conteúdo líquido com debris").desabilitada(),
-            linha(20), lista(V::chamado(c.bakerContornos, listasDeBaker[2]), "contornos regulares|contornos lobulados", 160)
-                .itemInicial("contornos lobulados").desabilitada(),
-            linha()});
+        cisto(QStringLiteral("Baker"), QStringLiteral("de Baker, medindo "), baker, c.baker, c.baker1, c.baker2, c.baker3, listasDeBaker,
+              {// The three lists on two lines: the content's long items need their width.
+               linha(20), lista(V::chamado(c.bakerParedes, listasDeBaker[0]), kParedes, 140).desabilitada(),
+               lista(V::chamado(c.bakerConteudo, listasDeBaker[1]), "conteúdo anecogênico|conteúdo líquido com debris", 230)
+                   .itemInicial("conteúdo líquido com debris")
+                   .desabilitada(),
+               linha(20),
+               lista(V::chamado(c.bakerContornos, listasDeBaker[2]), "contornos regulares|contornos lobulados", 160)
+                   .itemInicial("contornos lobulados")
+                   .desabilitada(),
+               linha()});
     const TabelaDeControles cistoParameniscal =
-        cisto(QStringLiteral("Parameniscal"), QStringLiteral("parameniscal medindo "), parameniscal, c.parameniscal, c.parameniscal1,
-              c.parameniscal2, c.parameniscal3, listasParameniscais, {
-            linha(20), lista(V::chamado(c.parameniscalParedes, listasParameniscais[0]), kParedes, 140).desabilitada(),
-            lista(V::chamado(c.parameniscalCorno, listasParameniscais[1]), "corno anterior|corno posterior", 130).desabilitada(),
-            lista(V::chamado(c.parameniscalLado, listasParameniscais[2]), "menisco lateral|menisco medial", 140).desabilitada()});
+        cisto(QStringLiteral("Parameniscal"), QStringLiteral("parameniscal medindo "), parameniscal, c.parameniscal, c.parameniscal1, c.parameniscal2,
+              c.parameniscal3, listasParameniscais,
+              {linha(20), lista(V::chamado(c.parameniscalParedes, listasParameniscais[0]), kParedes, 140).desabilitada(),
+               lista(V::chamado(c.parameniscalCorno, listasParameniscais[1]), "corno anterior|corno posterior", 130).desabilitada(),
+               lista(V::chamado(c.parameniscalLado, listasParameniscais[2]), "menisco lateral|menisco medial", 140).desabilitada()});
     painelDeLinhas(grupo, n("CategoryPanelCistos"), QStringLiteral("Cistos"), EstadoNoReset::Recolhido, juntar({cistoDeBaker, cistoParameniscal}));
 
     const QString quadricepsEntesofitos = n("chbJoelhoQuadricepsEntesofitos"), quadricepsMedida = n("chbJoelhoQuadricepsEntesofitoCitarMedida");

@@ -123,8 +123,10 @@ void TFormJoelho::achados(TGeradorDeLaudo &g, Lado lado) const
                                              {c.biceps.normal->isChecked(), QStringLiteral("do bíceps femoral")},
                                              {c.patelar.normal->isChecked(), QStringLiteral("patelar")}});
     if (tendoes.quantidade > 0)
-        g.novaFrase(kLigamentosETendoes, tendoes.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
-                                                        .fraseSingular = normal, .frasePlural = normal}));
+        g.novaFrase(
+            kLigamentosETendoes,
+            tendoes.frase(
+                {.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "), .fraseSingular = normal, .frasePlural = normal}));
 
     // Enthesophytes.
     const bool quadriceps = c.quadricepsEntesofito->isChecked();
@@ -156,14 +158,15 @@ void TFormJoelho::achados(TGeradorDeLaudo &g, Lado lado) const
     if (!c.baker->isChecked() && !c.parameniscal->isChecked())
         g.novaFrase(kFossaPoplitea, QStringLiteral("Fossa poplítea livre."));
     if (c.baker->isChecked())
-        g.novaFrase(kBaker, QStringLiteral("Presença de cisto de Baker com ") + g.texto(c.bakerConteudo) + QStringLiteral(", ")
-                                + g.texto(c.bakerContornos) + QStringLiteral(" e ") + g.texto(c.bakerParedes) + QStringLiteral(", medindo")
-                                + g.tresDimensoes(c.baker1, c.baker2, c.baker3));
+        g.novaFrase(kBaker,
+                    QStringLiteral("Presença de cisto de Baker com ") + g.texto(c.bakerConteudo) + QStringLiteral(", ") + g.texto(c.bakerContornos)
+                        + QStringLiteral(" e ") + g.texto(c.bakerParedes) + QStringLiteral(", medindo")
+                        + g.tresDimensoes(c.baker1, c.baker2, c.baker3));
     if (c.parameniscal->isChecked())
-        g.novaFrase(kParameniscal, QStringLiteral("Presença de cisto parameniscal com ") + g.texto(c.parameniscalParedes)
-                                       + QStringLiteral(", situado junto ao ") + g.texto(c.parameniscalCorno) + QStringLiteral(" do ")
-                                       + g.texto(c.parameniscalLado) + QStringLiteral(", medindo")
-                                       + g.tresDimensoes(c.parameniscal1, c.parameniscal2, c.parameniscal3));
+        g.novaFrase(kParameniscal,
+                    QStringLiteral("Presença de cisto parameniscal com ") + g.texto(c.parameniscalParedes) + QStringLiteral(", situado junto ao ")
+                        + g.texto(c.parameniscalCorno) + QStringLiteral(" do ") + g.texto(c.parameniscalLado) + QStringLiteral(", medindo")
+                        + g.tresDimensoes(c.parameniscal1, c.parameniscal2, c.parameniscal3));
 }
 
 void TFormJoelho::conclusoes(TGeradorDeLaudo &g, Lado lado) const
@@ -206,15 +209,15 @@ void TFormJoelho::conclusoes(TGeradorDeLaudo &g, Lado lado) const
     if (quadriceps || patelar)
         g.conclusao(kEntesofitos,
                     quadriceps && patelar ? QStringLiteral("Entesopatia do tendão do quadríceps femoral e do tendão patelar.")
-                    : quadriceps          ? QStringLiteral("Entesopatia do tendão do quadríceps femoral.")
+                        : quadriceps      ? QStringLiteral("Entesopatia do tendão do quadríceps femoral.")
                                           : QStringLiteral("Entesopatia do tendão patelar."),
                     QStringLiteral("entesopatia"));
     if (c.baker->isChecked())
         g.conclusao(kBaker, TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaCistoDeBaker), QStringLiteral("cisto_de_baker"));
     if (c.parameniscal->isChecked())
         g.conclusao(kParameniscal,
-                    TGeradorDeLaudo::textoDeConfiguracao(Remove_Ponto_do_Final(ConclusaoPreferidaCistoParameniscal)) + QStringLiteral(" adjacente ao ")
-                        + g.texto(c.parameniscalLado) + QStringLiteral(". "),
+                    TGeradorDeLaudo::textoDeConfiguracao(Remove_Ponto_do_Final(ConclusaoPreferidaCistoParameniscal))
+                        + QStringLiteral(" adjacente ao ") + g.texto(c.parameniscalLado) + QStringLiteral(". "),
                     QStringLiteral("cisto_parameniscal"));
 }
 

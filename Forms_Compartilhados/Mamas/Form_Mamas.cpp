@@ -67,7 +67,7 @@ struct TFormMamas::GruposRepetidos {
     struct Nodulo {
         TabelaDeControles linhas;
         RegraDeInterlock descrever, distancias;
-        QList<RegraDeInterlock> pseudonodulo;   // the two guesses exclude each other (nodules 1 to 4)
+        QList<RegraDeInterlock> pseudonodulo; // the two guesses exclude each other (nodules 1 to 4)
     };
     std::array<Cisto, 4> cistos;
     std::array<Nodulo, 6> nodulos;
@@ -204,9 +204,10 @@ QStringList TFormMamas::Itens_de_Nodulo(ListaDeNodulo lista, bool birads, bool m
         if (!birads)
             return {QStringLiteral("de contornos regulares"), QStringLiteral("de contornos irregulares")};
         if (multiplos)
-            return {QStringLiteral("ovais, circunscritos"),       QStringLiteral("ovais, indistintos"),      QStringLiteral("ovais, microlobulados"),
-                    QStringLiteral("redondos, circunscritos"),    QStringLiteral("redondos, microlobulados"), QStringLiteral("irregulares, angulados"),
-                    QStringLiteral("irregulares, espiculados"),   QStringLiteral("irregulares, microlobulados"),
+            return {QStringLiteral("ovais, circunscritos"),     QStringLiteral("ovais, indistintos"),
+                    QStringLiteral("ovais, microlobulados"),    QStringLiteral("redondos, circunscritos"),
+                    QStringLiteral("redondos, microlobulados"), QStringLiteral("irregulares, angulados"),
+                    QStringLiteral("irregulares, espiculados"), QStringLiteral("irregulares, microlobulados"),
                     QStringLiteral("irregulares, indistintos")};
         // clang-format off
         return {QStringLiteral("oval, circunscrito"),     QStringLiteral("oval, indistinto"),      QStringLiteral("oval, microlobulado"),
@@ -264,79 +265,88 @@ void TFormMamas::construirColunaEsquerda(const GruposRepetidos &grupos)
     ControlesDoLaudo &c = *m_laudo;
 
     painelDeLinhas(*grupoE, QStringLiteral("cpMotivoDoExame"), QStringLiteral("Motivo do exame"),
-                   {caixa(VELMORA_CONTROLE(c.chbMamasDescreverMotivoDoExame), "Descrever Motivo do Exame"),
-                    linha(20), caixa(VELMORA_CONTROLE(c.chbMamasRotina), "rotina").marcada().desabilitada(),
+                   {caixa(VELMORA_CONTROLE(c.chbMamasDescreverMotivoDoExame), "Descrever Motivo do Exame"), linha(20),
+                    caixa(VELMORA_CONTROLE(c.chbMamasRotina), "rotina").marcada().desabilitada(),
                     caixa(VELMORA_CONTROLE(c.chbMamasHistFamiliarPositiva), "história familiar positiva").desabilitada(),
-                    caixa(VELMORA_CONTROLE(c.chbMamasControleDeNodulo), "controle de nódulo").desabilitada(),
-                    linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMastalgia), "mastalgia").desabilitada(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasControleDeNodulo), "controle de nódulo").desabilitada(), linha(20),
+                    caixa(VELMORA_CONTROLE(c.chbMamasMastalgia), "mastalgia").desabilitada(),
                     caixa(VELMORA_CONTROLE(c.chbMamasControleDeCisto), "controle de cisto").desabilitada(),
-                    caixa(VELMORA_CONTROLE(c.chbMamasComplementoDeMamografia), "complementação de mamografia").desabilitada(),
-                    linha(20), caixa(VELMORA_CONTROLE(c.chbHistoriaPreviaDeCADeMama), "história pregressa de neoplasia de mama").desabilitada()});
+                    caixa(VELMORA_CONTROLE(c.chbMamasComplementoDeMamografia), "complementação de mamografia").desabilitada(), linha(20),
+                    caixa(VELMORA_CONTROLE(c.chbHistoriaPreviaDeCADeMama), "história pregressa de neoplasia de mama").desabilitada()});
 
     painelDeLinhas(*grupoE, QStringLiteral("cpExameNormal"), QStringLiteral("Exame normal, BI-RADS®, Padrão de substituição"),
-                   {caixa("chbMamasNormais", "Mamas normais").normal(),
-                    linha(), Linhas::grupo("gbPadraoDeSubstituicao", "Padrão de substituição"),
-                    radio(VELMORA_CONTROLE(c.rbMamasPredominioFibroglandular), "predomínio de tecido fibroglandular"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbMamasPredominioAdiposo), "substituição gordurosa"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbMamasSemPredominio), "distribuição habitual com ecotextura homogênea").marcada(), fim(),
+                   {caixa("chbMamasNormais", "Mamas normais").normal(), linha(), Linhas::grupo("gbPadraoDeSubstituicao", "Padrão de substituição"),
+                    radio(VELMORA_CONTROLE(c.rbMamasPredominioFibroglandular), "predomínio de tecido fibroglandular"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbMamasPredominioAdiposo), "substituição gordurosa"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbMamasSemPredominio), "distribuição habitual com ecotextura homogênea").marcada(), fim(),
                     Linhas::grupo("gbBIRADS", "BI-RADS®").justaAoConteudo(),
                     listaFixa(VELMORA_CONTROLE(c.cbUSMamasBIRADS), "não citar|1|2|3|4|5|6|0", 80), fim()});
 
     painelDeLinhas(*grupoE, QStringLiteral("cpImplantes"), QStringLiteral("Implantes"),
-                   {caixa(VELMORA_CONTROLE(c.chbMamasImplantesNormais), "implantes sem anormalidades"),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaIntracapsular), "rotura intracapsular "),
-                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaIntracapsularLado), kLadosDoImplante, 110).desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaExtracapsular), "rotura extracapsular"),
-                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaExtracapsularLado), kLadosDoImplante, 110).desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesDobras), "dobras do elastômero"),
-                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesDobras), kLadosDoImplante, 110).desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasImplantesConteudoHeterogeneo), "conteúdo heterogêneo"),
-                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesConteudoHeterogeneo), kLadosDoImplante, 110).desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbCitarTipodeImplante), "citar tipo:").desabilitada(),
+                   {caixa(VELMORA_CONTROLE(c.chbMamasImplantesNormais), "implantes sem anormalidades"), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaIntracapsular), "rotura intracapsular "),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaIntracapsularLado), kLadosDoImplante, 110).desabilitada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasImplantesRoturaExtracapsular), "rotura extracapsular"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasProteseRoturaExtracapsularLado), kLadosDoImplante, 110).desabilitada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasImplantesDobras), "dobras do elastômero"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesDobras), kLadosDoImplante, 110).desabilitada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasImplantesConteudoHeterogeneo), "conteúdo heterogêneo"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasImplantesConteudoHeterogeneo), kLadosDoImplante, 110).desabilitada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbCitarTipodeImplante), "citar tipo:").desabilitada(),
                     listaSemTeclado(VELMORA_CONTROLE(c.cbCitarTipoDeImplante), "retroglandular|retromuscular", 120).desabilitada()});
 
     painelDeLinhas(*grupoE, QStringLiteral("cpCirurgias"), QStringLiteral("Cirurgias"),
                    {caixa(VELMORA_CONTROLE(c.chbMamasMastectomia), "mastectomia"),
-                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMastectomiaLado), kLados, 90).desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasQuadrantectomia), "quadrantectomia"),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMastectomiaLado), kLados, 90).desabilitada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbMamasQuadrantectomia), "quadrantectomia"),
                     listaSemTeclado(VELMORA_CONTROLE(c.cbMamasQuadrantectomiaLado), kLados + QStringLiteral("|bilateral"), 90).desabilitada()});
 
     const QStringList &locais = Locais_em_Horas();
     const QString itensDeLocal = locais.join(QLatin1Char('|'));
     painelDeLinhas(*grupoE, QStringLiteral("cpCistos"), QStringLiteral("Cistos"),
-                   {sequencia(grupos.cistos[0].linhas), sequencia(grupos.cistos[1].linhas), sequencia(grupos.cistos[2].linhas),
+                   {sequencia(grupos.cistos[0].linhas),
+                    sequencia(grupos.cistos[1].linhas),
+                    sequencia(grupos.cistos[2].linhas),
                     sequencia(grupos.cistos[3].linhas),
                     Linhas::grupo("gbMicrocistos", "Microcistos agrupados"),
                     caixa(VELMORA_CONTROLE(c.chbMamasAglomeradoCistos), "Agrupamento de microcistos"),
-                    medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos1), 0.4).naMensagem("Microcistos agrupados"), rotulo("x", "lblAglomeradoCistosX"),
+                    medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos1), 0.4).naMensagem("Microcistos agrupados"),
+                    rotulo("x", "lblAglomeradoCistosX"),
                     medida(VELMORA_CONTROLE(c.nudMamasAglomeradoCistos2), 0.4).naMensagem("Microcistos agrupados (segunda medida)"),
                     unidade("lblUnidadeAglomeradoCistos"),
-                    linha(20), lista(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLocal), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLado), kLados, 95).desabilitada(), fim(),
-                    linha(), Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"),
+                    linha(20),
+                    lista(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLocal), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAglomeradoCistosLado), kLados, 95).desabilitada(),
+                    fim(),
+                    linha(),
+                    Linhas::grupo("gbMultiplosCistos", "Múltiplos cistos simples"),
                     caixa(VELMORA_CONTROLE(c.chbMamasMultiplosCistos), "cistos simples"),
                     lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLado), "bilaterais|na mama direita|na mama esquerda", 130).desabilitada(),
-                    rotulo("de até"), medida(VELMORA_CONTROLE(c.nudMamasCistosMedida), 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"),
+                    rotulo("de até"),
+                    medida(VELMORA_CONTROLE(c.nudMamasCistosMedida), 1.0).naMensagem("Múltiplos cistos simples (o maior deles)"),
                     unidade("lblUnidadeMultiplosCistos", ", o maior deles"),
-                    linha(20), rotulo("localizado"),
+                    linha(20),
+                    rotulo("localizado"),
                     lista(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLocalDoMaior), itensDeLocal, kLarguraDoLocal).desabilitada().mantida(),
-                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLadoDoMaior), kLados, 95).desabilitada(), fim()});
+                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasMultiplosCistosLadoDoMaior), kLados, 95).desabilitada(),
+                    fim()});
 
     painelDeLinhas(*grupoE, QStringLiteral("cpEctasias"), QStringLiteral("Ectasias ductais"),
-                   {radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAusentes), "ausentes").marcada(),
-                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasBILAT), "presentes, de conteúdo anecogênico, bilaterais"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasDIR), "presentes, de conteúdo anecogênico à DIREITA"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasESQ), "presentes, de conteúdo anecogênico à ESQUERDA"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasBILAT), "presentes, de conteúdo espesso, bilaterais"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasDIR), "presentes, de conteúdo espesso à DIREITA"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasESQ), "presentes, de conteúdo espesso, à ESQUERDA")});
+                   {radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAusentes), "ausentes").marcada(), linha(),
+                    radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasBILAT), "presentes, de conteúdo anecogênico, bilaterais"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasDIR), "presentes, de conteúdo anecogênico à DIREITA"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisAnecoicasESQ), "presentes, de conteúdo anecogênico à ESQUERDA"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasBILAT), "presentes, de conteúdo espesso, bilaterais"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasDIR), "presentes, de conteúdo espesso à DIREITA"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbMamasEctasiasDuctaisHipoecogenicasESQ), "presentes, de conteúdo espesso, à ESQUERDA")});
 
     painelDeLinhas(*grupoE, QStringLiteral("cpGinecomastia"), QStringLiteral("Ginecomastia (MAMA MASCULINA)"),
-                   {radio(VELMORA_CONTROLE(c.rbGinecomastiaNaoCitar), "não citar").marcada(), radio(VELMORA_CONTROLE(c.rbGinecomastiaAusente), "ausente"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaDireita), "presente, à DIREITA"),
-                    radio(VELMORA_CONTROLE(c.rbGinecomastiaEsquerda), "presente, à ESQUERDA"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbGinecomastiaBilateral), "presente, BILATERAL"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbPseudoginecomastia), "pseudoginecomastia (tecido adiposo retroareolar)")});
+                   {radio(VELMORA_CONTROLE(c.rbGinecomastiaNaoCitar), "não citar").marcada(),
+                    radio(VELMORA_CONTROLE(c.rbGinecomastiaAusente), "ausente"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbGinecomastiaDireita), "presente, à DIREITA"),
+                    radio(VELMORA_CONTROLE(c.rbGinecomastiaEsquerda), "presente, à ESQUERDA"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbGinecomastiaBilateral), "presente, BILATERAL"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbPseudoginecomastia), "pseudoginecomastia (tecido adiposo retroareolar)")});
     grupoE->ajustarAltura();
 }
 
@@ -350,41 +360,51 @@ void TFormMamas::construirColunaDireita(const GruposRepetidos &grupos)
 
     const QString orientacoes = Itens_de_Nodulo(ListaDeNodulo::Orientacao, true, false).join(QLatin1Char('|'));
     painelDeLinhas(*grupoD, QStringLiteral("cpNodulos"), QStringLiteral("Nódulos"),
-                   TabelaDeControles{
-                       sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas),
-                       sequencia(grupos.nodulos[3].linhas), sequencia(grupos.nodulos[4].linhas), sequencia(grupos.nodulos[5].linhas),
-                       Linhas::grupo("gbMultiplosNodulos", ""),
-                       caixa(VELMORA_CONTROLE(c.chbMamasDescreverMultiplosNodulos), "Descrever Múltiplos Nódulo Sólidos"),
-                       linha(20), rotulo("Medindo até ", "lblMedindoAte").desabilitada(),
-                       medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods1), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
-                       unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(),
-                       medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods2), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
-                       unidade("lblUnidadeMultiplosNodsEsquerda", " à esquerda").desabilitada(),
-                       linha(20),
-                       lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEcogenicidade),
-                             Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)
-                           .desabilitada().mantida(),
-                       lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsContornos),
-                             Itens_de_Nodulo(ListaDeNodulo::Contornos, true, true).join(QLatin1Char('|')), 170)
-                           .desabilitada().mantida(),
-                       linha(20), caixa(VELMORA_CONTROLE(c.chbMamasMultiplosNodsOrientacao), "orientação espacial").desabilitada(),
-                       lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsOrientacao), orientacoes, 140).desabilitada().mantida(),
-                       linha(20), caixa(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEfeitoAcustico), "efeito acústico").desabilitada(),
-                       lista(VELMORA_CONTROLE(c.cmbMamasMultiplosNodsEfeitoAcustico), kEfeitosAcusticos, 100).desabilitada(), fim()});
+                   TabelaDeControles{sequencia(grupos.nodulos[0].linhas),
+                                     sequencia(grupos.nodulos[1].linhas),
+                                     sequencia(grupos.nodulos[2].linhas),
+                                     sequencia(grupos.nodulos[3].linhas),
+                                     sequencia(grupos.nodulos[4].linhas),
+                                     sequencia(grupos.nodulos[5].linhas),
+                                     Linhas::grupo("gbMultiplosNodulos", ""),
+                                     caixa(VELMORA_CONTROLE(c.chbMamasDescreverMultiplosNodulos), "Descrever Múltiplos Nódulo Sólidos"),
+                                     linha(20),
+                                     rotulo("Medindo até ", "lblMedindoAte").desabilitada(),
+                                     medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods1), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à direita)"),
+                                     unidade("lblUnidadeMultiplosNodsDireita", " à direita").desabilitada(),
+                                     medida(VELMORA_CONTROLE(c.nudMamasMultiplosNods2), 1.0).naMensagem("Múltiplos Nódulos Sólidos (à esquerda)"),
+                                     unidade("lblUnidadeMultiplosNodsEsquerda", " à esquerda").desabilitada(),
+                                     linha(20),
+                                     lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEcogenicidade),
+                                           Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, true, true).join(QLatin1Char('|')), 150)
+                                         .desabilitada()
+                                         .mantida(),
+                                     lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsContornos),
+                                           Itens_de_Nodulo(ListaDeNodulo::Contornos, true, true).join(QLatin1Char('|')), 170)
+                                         .desabilitada()
+                                         .mantida(),
+                                     linha(20),
+                                     caixa(VELMORA_CONTROLE(c.chbMamasMultiplosNodsOrientacao), "orientação espacial").desabilitada(),
+                                     lista(VELMORA_CONTROLE(c.cbMamasMultiplosNodsOrientacao), orientacoes, 140).desabilitada().mantida(),
+                                     linha(20),
+                                     caixa(VELMORA_CONTROLE(c.cbMamasMultiplosNodsEfeitoAcustico), "efeito acústico").desabilitada(),
+                                     lista(VELMORA_CONTROLE(c.cmbMamasMultiplosNodsEfeitoAcustico), kEfeitosAcusticos, 100).desabilitada(),
+                                     fim()});
 
     painelDeLinhas(*grupoD, QStringLiteral("cpPlanosMusculares"), QStringLiteral("Planos musculares"),
                    {caixa(VELMORA_CONTROLE(c.chbMamasCitarPlanosMuscularesNormais), "Citar planos musculares normais")});
-    painelDeLinhas(*grupoD, QStringLiteral("cpAxilas"), QStringLiteral("Axilas"),
-                   {caixa(VELMORA_CONTROLE(c.chbMamasCitarAxilas), "Citar axilas"),
-                    linha(20),
-                    radio(VELMORA_CONTROLE(c.rbMamasCitarAusenciaDeLinfonodomegalias), "frase de ausência de linfonodomegalias").marcada().desabilitada(),
-                    linha(20), radio("rbMamasCitarLinfonodosNormais", "frase de linfonodos normais").desabilitada()});
-    painelDeLinhas(*grupoD, QStringLiteral("cpObservacoes"), QStringLiteral("Observações opcionais"),
-                   {caixa(VELMORA_CONTROLE(c.chbMamasRessaltarLimitacoesDoMetodo), "ressaltar limitação do método quando efetuado isoladamente"),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasMamografiaNaoDisponivelParaEstudoDirigido), "mamografia não disponível para exame dirigido"),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosNaAreaDaQueixa), "ausência de achados ultrassonográficos na área da queixa clínica"),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosSubjacentesACicatriz), "ausência de achados subjacentes à cicatriz na mama"),
-                    listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAusenciaDeAchadosSubjacentesACicatrizLado), kLados, 95).desabilitada()});
+    painelDeLinhas(
+        *grupoD, QStringLiteral("cpAxilas"), QStringLiteral("Axilas"),
+        {caixa(VELMORA_CONTROLE(c.chbMamasCitarAxilas), "Citar axilas"), linha(20),
+         radio(VELMORA_CONTROLE(c.rbMamasCitarAusenciaDeLinfonodomegalias), "frase de ausência de linfonodomegalias").marcada().desabilitada(),
+         linha(20), radio("rbMamasCitarLinfonodosNormais", "frase de linfonodos normais").desabilitada()});
+    painelDeLinhas(
+        *grupoD, QStringLiteral("cpObservacoes"), QStringLiteral("Observações opcionais"),
+        {caixa(VELMORA_CONTROLE(c.chbMamasRessaltarLimitacoesDoMetodo), "ressaltar limitação do método quando efetuado isoladamente"), linha(),
+         caixa(VELMORA_CONTROLE(c.chbMamasMamografiaNaoDisponivelParaEstudoDirigido), "mamografia não disponível para exame dirigido"), linha(),
+         caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosNaAreaDaQueixa), "ausência de achados ultrassonográficos na área da queixa clínica"),
+         linha(), caixa(VELMORA_CONTROLE(c.chbMamasAusenciaDeAchadosSubjacentesACicatriz), "ausência de achados subjacentes à cicatriz na mama"),
+         listaSemTeclado(VELMORA_CONTROLE(c.cbMamasAusenciaDeAchadosSubjacentesACicatrizLado), kLados, 95).desabilitada()});
     grupoD->ajustarAltura();
 }
 
@@ -395,8 +415,9 @@ void TFormMamas::construirComparacao()
     c.rbNaoComparar3 = rbNaoComparar;
     const QString citarData = QStringLiteral("citar data:");
     const QString citarDataAnterior = QStringLiteral("citar data do ex. anterior:");
-    adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbNoduloConcordaComMamografia), QStringLiteral("o nódulo descrito é concordante com a mamografia"),
-                                 VELMORA_CONTROLE(c.chbCitarDataMamografiaNodulo), citarData, VELMORA_CONTROLE(c.dtpMamografiaNodulo));
+    adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbNoduloConcordaComMamografia),
+                                 QStringLiteral("o nódulo descrito é concordante com a mamografia"), VELMORA_CONTROLE(c.chbCitarDataMamografiaNodulo),
+                                 citarData, VELMORA_CONTROLE(c.dtpMamografiaNodulo));
     adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbNoduloEstavel), QStringLiteral("o nódulo descrito encontra-se estável"),
                                  VELMORA_CONTROLE(c.chbNoduloEstavelCitarData), citarDataAnterior, VELMORA_CONTROLE(c.dtpNoduloEstavelData));
     adicionarEscolhaDaComparacao(VELMORA_CONTROLE(c.rbCistoConcordaComMamografia), QStringLiteral("o cisto descrito é concordante com a mamografia"),
@@ -455,15 +476,18 @@ void TFormMamas::adicionarRegras()
                                                 {"ConteudoHeterogeneo", "cbMamasImplantesConteudoHeterogeneo"}};
     // clang-format on
     for (const auto &[problema, lado] : problemas)
-        regras.append({.nome = "chbMamasImplantes" + problema + "Click", .gatilho = "chbMamasImplantes" + problema, .habilita = {lado},
+        regras.append({.nome = "chbMamasImplantes" + problema + "Click",
+                       .gatilho = "chbMamasImplantes" + problema,
+                       .habilita = {lado},
                        .seVerdadeira = {.desmarca = {"chbMamasImplantesNormais", "chbMamasNormais"}},
                        .executa = {"Ativa_ou_Desativa_Checkbox_Tipo_de_Implante"}});
     // Ectasias and gynecomastia: any finding clears the normal exam.
-    for (const char *r : {"rbMamasEctasiasDuctaisAnecoicasBILAT", "rbMamasEctasiasDuctaisAnecoicasDIR", "rbMamasEctasiasDuctaisAnecoicasESQ",
-                          "rbMamasEctasiasDuctaisHipoecogenicasBILAT", "rbMamasEctasiasDuctaisHipoecogenicasDIR",
-                          "rbMamasEctasiasDuctaisHipoecogenicasESQ", "rbGinecomastiaDireita", "rbGinecomastiaEsquerda", "rbGinecomastiaBilateral",
-                          "rbPseudoginecomastia"})
-        regras.append({.nome = QLatin1String(r) + QStringLiteral("Click"), .gatilho = QLatin1String(r), .seVerdadeira = {.desmarca = desmarcaNormais}});
+    for (const char *r :
+         {"rbMamasEctasiasDuctaisAnecoicasBILAT", "rbMamasEctasiasDuctaisAnecoicasDIR", "rbMamasEctasiasDuctaisAnecoicasESQ",
+          "rbMamasEctasiasDuctaisHipoecogenicasBILAT", "rbMamasEctasiasDuctaisHipoecogenicasDIR", "rbMamasEctasiasDuctaisHipoecogenicasESQ",
+          "rbGinecomastiaDireita", "rbGinecomastiaEsquerda", "rbGinecomastiaBilateral", "rbPseudoginecomastia"})
+        regras.append(
+            {.nome = QLatin1String(r) + QStringLiteral("Click"), .gatilho = QLatin1String(r), .seVerdadeira = {.desmarca = desmarcaNormais}});
     interlocks().adicionar(regras);
 
     interlocks().registrar(QStringLiteral("cbMamasMastectomiaLadoChange"), QStringLiteral("cbMamasMastectomiaLado"),
@@ -534,8 +558,8 @@ void TFormMamas::cbMamasMultiplosCistosLadoChange()
         ladoDoMaior->setEnabled(m_laudo->chbMamasMultiplosCistos->isChecked());
     } else if (lado == QLatin1String("na mama direita") || lado == QLatin1String("na mama esquerda")) {
         ladoDoMaior->setEnabled(false);
-        ladoDoMaior->setCurrentIndex(ladoDoMaior->findText(lado == QLatin1String("na mama direita") ? QStringLiteral("direita")
-                                                                                                    : QStringLiteral("esquerda")));
+        ladoDoMaior->setCurrentIndex(
+            ladoDoMaior->findText(lado == QLatin1String("na mama direita") ? QStringLiteral("direita") : QStringLiteral("esquerda")));
     }
 }
 
@@ -640,12 +664,12 @@ void TFormMamas::aplicarConfiguracoesDeAparencia()
             preencher(l, Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, birads, false));
         preencher(m_laudo->cbMamasMultiplosNodsContornos, Itens_de_Nodulo(ListaDeNodulo::Contornos, birads, true));
         preencher(m_laudo->cbMamasMultiplosNodsOrientacao, Itens_de_Nodulo(ListaDeNodulo::Orientacao, birads, true));
-        preencher(m_laudo->cbMamasMultiplosNodsEcogenicidade,
-                  Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, birads, true));
+        preencher(m_laudo->cbMamasMultiplosNodsEcogenicidade, Itens_de_Nodulo(ListaDeNodulo::Ecogenicidade, birads, true));
     }
     if (ReferirTopografiaUS_de_Mamas != m_topografiaAplicada) {
         m_topografiaAplicada = ReferirTopografiaUS_de_Mamas;
-        const bool horas = ReferirTopografiaUS_de_Mamas == QLatin1String("horas") || ReferirTopografiaUS_de_Mamas == QLatin1String("quadrantes+horas");
+        const bool horas =
+            ReferirTopografiaUS_de_Mamas == QLatin1String("horas") || ReferirTopografiaUS_de_Mamas == QLatin1String("quadrantes+horas");
         const QStringList &itens = horas ? Locais_em_Horas() : Locais_em_Quadrantes();
         for (QComboBox *l : listasDeLocal(*m_laudo))
             preencher(l, itens);
@@ -666,13 +690,12 @@ void TFormMamas::reiniciarFormulario()
     for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::ecogenicidade))
         escrever(l, QStringLiteral("hipoecogênico"));
     escrever(m_laudo->cbMamasMultiplosNodsEcogenicidade, QStringLiteral("hipoecogênicos"));
-    for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::orientacao)
-                            + QList<QComboBox *>{m_laudo->cbMamasMultiplosNodsOrientacao})
+    for (QComboBox *l :
+         listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::orientacao) + QList<QComboBox *>{m_laudo->cbMamasMultiplosNodsOrientacao})
         escrever(l, QStringLiteral("paralela à pele"));
     for (QComboBox *l : listasDosNodulos(*m_laudo, &ControlesDoLaudo::Nodulo::contornos))
         escrever(l, birads ? QStringLiteral("oval, circunscrito") : QStringLiteral("de contornos regulares"));
-    escrever(m_laudo->cbMamasMultiplosNodsContornos,
-             birads ? QStringLiteral("ovais, circunscritos") : QStringLiteral("de contornos regulares"));
+    escrever(m_laudo->cbMamasMultiplosNodsContornos, birads ? QStringLiteral("ovais, circunscritos") : QStringLiteral("de contornos regulares"));
     // In the quadrant mode the new report's location ends with a blank: no item of the list.
     const bool horas = ReferirTopografiaUS_de_Mamas == QLatin1String("horas") || ReferirTopografiaUS_de_Mamas == QLatin1String("quadrantes+horas");
     for (QComboBox *l : listasDeLocal(*m_laudo))

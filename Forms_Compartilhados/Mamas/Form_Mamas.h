@@ -39,8 +39,7 @@ public:
     // that side (the right breast's clock is the mirror of the left's), the side, then the hour
     // ("no quadrante súpero-medial da mama direita às 2 horas "); the retroareolar item with its side.
     // False, and nothing written, for any other location text (a typed one).
-    static bool Cria_Descricao_para_local_de_Lesao_mamaria_com_quadrantes_e_horas(const QString &Location, const QString &Side,
-                                                                                   QString *Descricao);
+    static bool Cria_Descricao_para_local_de_Lesao_mamaria_com_quadrantes_e_horas(const QString &Location, const QString &Side, QString *Descricao);
     // The description shared by several nodules, in the plural: the noun taken out, then each word
     // of the agreement table turned plural unless it already is ("hipoecogênico" gives
     // "hipoecogênicos", "irregulares" stays).

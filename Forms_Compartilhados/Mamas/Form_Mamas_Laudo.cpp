@@ -33,9 +33,9 @@ const QString TGeracaoDoLaudoDeMamas::kImplantes = QStringLiteral("implantes");
 const QString TGeracaoDoLaudoDeMamas::kRetroareolares = QStringLiteral("espaços_retroareolares");
 const QString TGeracaoDoLaudoDeMamas::kAxilas = QStringLiteral("axilas");
 
-const QString TGeracaoDoLaudoDeMamas::kPerguntaDeMamaMasculina = QStringLiteral(
-    "Ao ativar a seção GINECOMASTIA o exame será considerado como MAMA MASCULINA e as seções PADRÃO DE SUBSTITUIÇÃO e IMPLANTES serão "
-    "ignoradas.\r\n\r\nVocê confirma que o paciente é do sexo MASCULINO?");
+const QString TGeracaoDoLaudoDeMamas::kPerguntaDeMamaMasculina =
+    QStringLiteral("Ao ativar a seção GINECOMASTIA o exame será considerado como MAMA MASCULINA e as seções PADRÃO DE SUBSTITUIÇÃO e IMPLANTES serão "
+                   "ignoradas.\r\n\r\nVocê confirma que o paciente é do sexo MASCULINO?");
 
 namespace {
 
@@ -192,8 +192,9 @@ void TGeracaoDoLaudoDeMamas::achados()
     if (c.chbMamasCitarPlanosMuscularesNormais->isChecked())
         g.novaFrase(kAxilas, frase(Chave::Frase_Planos_Musculares_Normais));
     if (c.chbMamasCitarAxilas->isChecked())
-        g.novaFrase(kAxilas, frase(c.rbMamasCitarAusenciaDeLinfonodomegalias->isChecked() ? Chave::Frase_Ausencia_de_Linfonodomegalia_Axilar
-                                                                                         : Chave::Frase_Presenca_de_Linfonodos_Axilares_Habituais));
+        g.novaFrase(kAxilas,
+                    frase(c.rbMamasCitarAusenciaDeLinfonodomegalias->isChecked() ? Chave::Frase_Ausencia_de_Linfonodomegalia_Axilar
+                                                                                 : Chave::Frase_Presenca_de_Linfonodos_Axilares_Habituais));
 }
 
 void TGeracaoDoLaudoDeMamas::motivoDoExame()
@@ -241,8 +242,9 @@ void TGeracaoDoLaudoDeMamas::fraseInicialECirurgias()
         g.novaFrase(kInicial, QStringLiteral("Distorções da arquitetura mamária de natureza cicatricial bilateralmente."));
         return;
     }
-    g.novaFrase(kInicial, QStringLiteral("Mama ") + g.texto(c.cbMamasQuadrantectomiaLado)
-                              + QStringLiteral(" apresentando distorções arquiteturais de natureza cicatricial.") + QLatin1Char(' '));
+    g.novaFrase(kInicial,
+                QStringLiteral("Mama ") + g.texto(c.cbMamasQuadrantectomiaLado)
+                    + QStringLiteral(" apresentando distorções arquiteturais de natureza cicatricial.") + QLatin1Char(' '));
     if (mastectomia && ladoDaMastectomia == outroLado(ladoDaQuadrantectomia))
         return;
     g.anexar(kInicial, Preenche_Frase(unilateral, outroLado(ladoDaQuadrantectomia)));
@@ -309,7 +311,8 @@ void TGeracaoDoLaudoDeMamas::retroareolares()
         lesaoRetroareolar = lesaoRetroareolar || (cisto.descrito->isChecked() && cisto.local->currentText() == retroareolar);
     for (const auto &n : c.nodulos)
         lesaoRetroareolar = lesaoRetroareolar || (n.descrito->isChecked() && n.local->currentText() == retroareolar);
-    lesaoRetroareolar = lesaoRetroareolar || (c.chbMamasAglomeradoCistos->isChecked() && c.cbMamasAglomeradoCistosLocal->currentText() == retroareolar)
+    lesaoRetroareolar = lesaoRetroareolar
+        || (c.chbMamasAglomeradoCistos->isChecked() && c.cbMamasAglomeradoCistosLocal->currentText() == retroareolar)
         || (c.chbMamasMultiplosCistos->isChecked() && c.cbMamasMultiplosCistosLocalDoMaior->currentText() == retroareolar);
     if (mamaFeminina() && ligada(ConfigMamasCitarRegRetroareolares) && !c.chbMamasMastectomia->isChecked()
         && c.rbMamasEctasiasDuctaisAusentes->isChecked() && !lesaoRetroareolar)
@@ -394,11 +397,13 @@ void TGeracaoDoLaudoDeMamas::conclusoes()
                 g.conclusao(kCistos, semPonto(ConclusaoPreferidaCistoEspesso) + QStringLiteral(" na mama ") + g.texto(cisto.lado) + QLatin1Char('.'),
                             QStringLiteral("cisto_mamario"));
             else
-                g.conclusao(kCistos, QStringLiteral("Cisto simples na mama ") + g.texto(cisto.lado) + QLatin1Char('.'), QStringLiteral("cisto_mamario"));
+                g.conclusao(kCistos, QStringLiteral("Cisto simples na mama ") + g.texto(cisto.lado) + QLatin1Char('.'),
+                            QStringLiteral("cisto_mamario"));
         }
     } else if (m_cistosMarcados >= 2) {
         const bool todosSimples = m_cistosSimples == m_cistosMarcados;
-        g.conclusao(kCistos, (todosSimples ? semPonto(ConclusaoPreferidaCistosSimples) : QStringLiteral("Cistos")) + QLatin1Char(' ') + m_ladosDosCistos,
+        g.conclusao(kCistos,
+                    (todosSimples ? semPonto(ConclusaoPreferidaCistosSimples) : QStringLiteral("Cistos")) + QLatin1Char(' ') + m_ladosDosCistos,
                     QStringLiteral("cisto_mamario"));
     }
     if (c.chbMamasAglomeradoCistos->isChecked())
@@ -435,8 +440,8 @@ void TGeracaoDoLaudoDeMamas::conclusoes()
     if (c.chbMamasImplantesDobras->isChecked())
         g.conclusao(kImplantes, QStringLiteral("Dobras no elastômero do implante ") + g.texto(c.cbMamasImplantesDobras) + QLatin1Char('.'), protese);
     if (c.chbMamasImplantesConteudoHeterogeneo->isChecked())
-        g.conclusao(kImplantes, QStringLiteral("Conteúdo heterogêneo em implante ") + g.texto(c.cbMamasImplantesConteudoHeterogeneo) + QLatin1Char('.'),
-                    protese);
+        g.conclusao(kImplantes,
+                    QStringLiteral("Conteúdo heterogêneo em implante ") + g.texto(c.cbMamasImplantesConteudoHeterogeneo) + QLatin1Char('.'), protese);
     if (c.chbMamasImplantesRoturaIntracapsular->isChecked())
         g.conclusao(kImplantes,
                     QStringLiteral("Os achados descritos podem corresponder a rotura intracapsular de implante ")

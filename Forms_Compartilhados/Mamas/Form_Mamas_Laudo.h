@@ -19,7 +19,7 @@ struct TFormMamas::ControlesDoLaudo {
         QCheckBox *descrito;
         QComboBox *conteudo, *lado, *local;
         TCampoNumerico *medida1, *medida2;
-        QLabel *x;   // between the two measures, hidden with the second
+        QLabel *x; // between the two measures, hidden with the second
     };
     // One described solid nodule (1 to 6).
     struct Nodulo {
@@ -35,8 +35,8 @@ struct TFormMamas::ControlesDoLaudo {
         QCheckBox *possivelIlhota, *possivelCistoEspesso;
     };
 
-    QCheckBox *chbMamasDescreverMotivoDoExame, *chbMamasRotina, *chbMamasControleDeNodulo, *chbMamasControleDeCisto,
-        *chbMamasComplementoDeMamografia, *chbHistoriaPreviaDeCADeMama, *chbMamasMastalgia, *chbMamasHistFamiliarPositiva;
+    QCheckBox *chbMamasDescreverMotivoDoExame, *chbMamasRotina, *chbMamasControleDeNodulo, *chbMamasControleDeCisto, *chbMamasComplementoDeMamografia,
+        *chbHistoriaPreviaDeCADeMama, *chbMamasMastalgia, *chbMamasHistFamiliarPositiva;
     QCheckBox *chbMamasMastectomia, *chbMamasQuadrantectomia;
     QComboBox *cbMamasMastectomiaLado, *cbMamasQuadrantectomiaLado;
     QRadioButton *rbMamasPredominioFibroglandular, *rbMamasPredominioAdiposo, *rbMamasSemPredominio;

@@ -99,8 +99,7 @@ QString concordar(const QString &texto, const QString &de, const QString &para)
 
 // ---- Locations ----------------------------------------------------------------------------------------
 
-bool TFormMamas::Cria_Descricao_para_local_de_Lesao_mamaria_com_quadrantes_e_horas(const QString &Location, const QString &Side,
-                                                                                     QString *Descricao)
+bool TFormMamas::Cria_Descricao_para_local_de_Lesao_mamaria_com_quadrantes_e_horas(const QString &Location, const QString &Side, QString *Descricao)
 {
     // Per clock item: the quadrant on the left breast, then on the right (its mirror image).
     static const std::pair<const char *, const char *> quadrantes[] = {
@@ -183,8 +182,9 @@ void TGeracaoDoLaudoDeMamas::cistos()
             } else {
                 l = g.texto(c.cbMamasMultiplosCistosLocalDoMaior);
             }
-            g.novaFrase(kCistos, Preenche_Frase(frase(Chave::Frase_Multiplos_Cistos_Simples_Unilaterais), g.texto(c.cbMamasMultiplosCistosLado),
-                                                medida, palavra + QLatin1Char(' ') + semPrimeira(l, QStringLiteral(" da mama"))));
+            g.novaFrase(kCistos,
+                        Preenche_Frase(frase(Chave::Frase_Multiplos_Cistos_Simples_Unilaterais), g.texto(c.cbMamasMultiplosCistosLado), medida,
+                                       palavra + QLatin1Char(' ') + semPrimeira(l, QStringLiteral(" da mama"))));
         }
         if (ladoDosCistos == QLatin1String("bilaterais"))
             m_ladosDosCistos = QStringLiteral(" bilaterais.");
@@ -198,9 +198,10 @@ void TGeracaoDoLaudoDeMamas::cistos()
     // their sizes by location.
     const auto umCisto = [&](const TFormMamas::ControlesDoLaudo::Cisto &cisto, const QString &abertura, const QString &conteudo) {
         g.novaFrase(kCistos, abertura);
-        g.anexar(kCistos, QStringLiteral(" um cisto de contornos regulares e conteúdo ") + conteudo + QStringLiteral(", medindo ")
-                              + medidasDoCisto(cisto.medida1, cisto.medida2) + QStringLiteral(" cm, ") + palavra + QLatin1Char(' ')
-                              + local(cisto.local, cisto.lado).trimmed() + QLatin1Char('.'));
+        g.anexar(kCistos,
+                 QStringLiteral(" um cisto de contornos regulares e conteúdo ") + conteudo + QStringLiteral(", medindo ")
+                     + medidasDoCisto(cisto.medida1, cisto.medida2) + QStringLiteral(" cm, ") + palavra + QLatin1Char(' ')
+                     + local(cisto.local, cisto.lado).trimmed() + QLatin1Char('.'));
         atualizarLados(m_ladosDosCistos, cisto.lado->currentText());
     };
     const auto variosCistos = [&](const QString &conteudo, const QString &abertura, int quantos, const QString &descricao) {
@@ -222,9 +223,10 @@ void TGeracaoDoLaudoDeMamas::cistos()
         for (const auto &cisto : c.cistos) {
             if (!cisto.descrito->isChecked() || cisto.conteudo->currentText() != espesso)
                 continue;
-            g.novaFrase(kCistos, singular + QStringLiteral(" um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), medindo ")
-                                     + medidasDoCisto(cisto.medida1, cisto.medida2) + QStringLiteral(" cm, ") + palavra + QLatin1Char(' ')
-                                     + local(cisto.local, cisto.lado).trimmed() + QLatin1Char('.'));
+            g.novaFrase(kCistos,
+                        singular + QStringLiteral(" um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), medindo ")
+                            + medidasDoCisto(cisto.medida1, cisto.medida2) + QStringLiteral(" cm, ") + palavra + QLatin1Char(' ')
+                            + local(cisto.local, cisto.lado).trimmed() + QLatin1Char('.'));
             atualizarLados(m_ladosDosCistos, cisto.lado->currentText());
         }
     } else if (m_cistosEspessos >= 2) {
@@ -319,8 +321,8 @@ void TGeracaoDoLaudoDeMamas::nodulos()
         s += QStringLiteral(", ") + g.texto(c.cbMamasMultiplosNodsContornos);
         if (c.chbMamasMultiplosNodsOrientacao->isChecked())
             s += QStringLiteral(", com orientação ") + g.texto(c.cbMamasMultiplosNodsOrientacao);
-        s += QStringLiteral(", medindo até ") + g.cm(c.nudMamasMultiplosNods1) + QStringLiteral(" cm à direita e até ") + g.cm(c.nudMamasMultiplosNods2)
-            + QStringLiteral(" cm à esquerda.");
+        s += QStringLiteral(", medindo até ") + g.cm(c.nudMamasMultiplosNods1) + QStringLiteral(" cm à direita e até ")
+            + g.cm(c.nudMamasMultiplosNods2) + QStringLiteral(" cm à esquerda.");
         if (c.cbMamasMultiplosNodsEfeitoAcustico->isChecked())
             s += QStringLiteral(" Determinam ") + g.texto(c.cmbMamasMultiplosNodsEfeitoAcustico) + QStringLiteral(" posterior do feixe acústico.");
         g.novaFrase(kNodulos, s);
@@ -369,8 +371,8 @@ void TGeracaoDoLaudoDeMamas::variosNodulos()
         const QString l = local(n.local, n.lado).trimmed();
         const QString lado = n.lado->currentText();
         if (lado == QLatin1String("direita") || lado == QLatin1String("esquerda")) {
-            QString item = QStringLiteral("\\par - ") + semPrimeira(l, QStringLiteral(" da mama ") + lado) + QStringLiteral(", ") + substantivo + QLatin1Char(' ')
-                + g.texto(n.ecogenicidade).replace(QStringLiteral("gênico"), terminacao) + QLatin1Char(' ') + g.texto(n.contornos);
+            QString item = QStringLiteral("\\par - ") + semPrimeira(l, QStringLiteral(" da mama ") + lado) + QStringLiteral(", ") + substantivo
+                + QLatin1Char(' ') + g.texto(n.ecogenicidade).replace(QStringLiteral("gênico"), terminacao) + QLatin1Char(' ') + g.texto(n.contornos);
             if (n.citarOrientacao->isChecked())
                 item += QStringLiteral(", com orientação espacial ") + g.texto(n.orientacao);
             item += QStringLiteral(", medindo ") + medidasDoNodulo(n) + complementosDoNodulo(n);
@@ -419,8 +421,9 @@ void TGeracaoDoLaudoDeMamas::variosNodulos()
         comum.clear();
     }
 
-    g.novaFrase(kNodulos, TGeradorDeLaudo::textoDeConfiguracao(InicioPreferidoFraseMamasPlural) + QLatin1Char(' ')
-                              + NumeroPorExtenso(int(direita.size() + esquerda.size())) + QLatin1Char(' ') + substantivoPlural);
+    g.novaFrase(kNodulos,
+                TGeradorDeLaudo::textoDeConfiguracao(InicioPreferidoFraseMamasPlural) + QLatin1Char(' ')
+                    + NumeroPorExtenso(int(direita.size() + esquerda.size())) + QLatin1Char(' ') + substantivoPlural);
     if (!direita.isEmpty() && !esquerda.isEmpty()) {
         g.anexar(kNodulos, comum + QStringLiteral(" nas seguintes topografias:"));
         g.novaFrase(kNodulos, QStringLiteral("\\b Mama direita:\\b0"));

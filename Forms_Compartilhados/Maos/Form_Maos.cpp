@@ -45,7 +45,8 @@ QList<Parte> articulacoes(int dedo)
 {
     if (dedo == 0)
         return {{.nome = "chbDerrameProx", .texto = "proximal"}, {.nome = "chbDerramedist", .texto = "distal"}};
-    return {{.nome = "chbDerrameProx", .texto = "proximal"}, {.nome = "chbDerrameMed", .texto = "média"}, {.nome = "chbDerramedist", .texto = "distal"}};
+    return {
+        {.nome = "chbDerrameProx", .texto = "proximal"}, {.nome = "chbDerrameMed", .texto = "média"}, {.nome = "chbDerramedist", .texto = "distal"}};
 }
 
 // The letter that ends a tenosynovitis box: the left flexors' end in "Eb".
@@ -164,7 +165,8 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         polias.push_back(linha(24));
         polias.push_back(rotulo(dedo(i) + QStringLiteral(" dedo:"), "lblPolias" + dedo(i) + L).com(52).desabilitada());
         for (qsizetype k = 0; k < nomesDasPolias.size(); ++k)
-            polias.push_back(caixa(V::chamado(o.polias[k], "chbDescontinuidadePolia" + dedo(i) + nomesDasPolias[k] + L), nomesDasPolias[k]).desabilitada());
+            polias.push_back(
+                caixa(V::chamado(o.polias[k], "chbDescontinuidadePolia" + dedo(i) + nomesDasPolias[k] + L), nomesDasPolias[k]).desabilitada());
     }
 
     const auto cisto = [&](const QString &n, Cisto &k) {
@@ -187,9 +189,9 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
 
     // Bones and joints: three choices, then one line per finger and the metacarpals; `locais`
     // and `metacarpo` name the Dedo members the boxes fill.
-    const auto ossosOuDerrame = [&](const TabelaDeControles &radios, const char *rotuloDoDedo, int largura, const char *radical,
-                                    const auto &partes, QList<QCheckBox *> Dedo::*locais, const char *caixaDoMetacarpo,
-                                    QCheckBox *Dedo::*metacarpo, const char *rotuloDoMetacarpo) {
+    const auto ossosOuDerrame = [&](const TabelaDeControles &radios, const char *rotuloDoDedo, int largura, const char *radical, const auto &partes,
+                                    QList<QCheckBox *> Dedo::*locais, const char *caixaDoMetacarpo, QCheckBox *Dedo::*metacarpo,
+                                    const char *rotuloDoMetacarpo) {
         TabelaDeControles t = radios;
         for (int i = 0; i < 5; ++i) {
             Dedo &o = m.dedos[size_t(i)];
@@ -198,8 +200,9 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             t.push_back(linha(24));
             t.push_back(rotulo(QString::fromUtf8(rotuloDoDedo).arg(dedo(i)), QLatin1String(radical) + dedo(i) + L).com(largura).desabilitada());
             for (qsizetype k = 0; k < partesDoDedo.size(); ++k)
-                t.push_back(caixa(V::chamado((o.*locais)[k], QLatin1String(partesDoDedo[k].nome) + dedo(i) + L), QString::fromUtf8(partesDoDedo[k].texto))
-                                .desabilitada());
+                t.push_back(
+                    caixa(V::chamado((o.*locais)[k], QLatin1String(partesDoDedo[k].nome) + dedo(i) + L), QString::fromUtf8(partesDoDedo[k].texto))
+                        .desabilitada());
         }
         t.push_back(linha(24));
         t.push_back(rotulo(QString::fromUtf8(rotuloDoMetacarpo), QLatin1String(radical) + "Metacarpo" + L).desabilitada());
@@ -207,18 +210,17 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
             t.push_back(caixa(V::chamado(m.dedos[size_t(i)].*metacarpo, QLatin1String(caixaDoMetacarpo) + dedo(i) + L), dedo(i)).desabilitada());
         return t;
     };
-    const TabelaDeControles ossos = ossosOuDerrame(
-        {radio(V::chamado(m.ossosNaoCitar, "rbOssosNaoCitar" + L), "não citar"), linha(),
-         radio(V::chamado(m.ossosNormais, "rbOssosNormais" + L), "aspecto normal").marcada(), linha(),
-         radio(V::chamado(m.osteofitos, "rbOsteofitos" + L), "osteófitos nos seguintes locais:")},
-        "%1 dedo:", 60, "lblOsteofitos", falanges, &Dedo::osteofitos, "chbOsteofitosMetacarpo", &Dedo::osteofitoMetacarpo,
-        "metacarpo (epífise distal):");
-    const TabelaDeControles derrame = ossosOuDerrame(
-        {radio(V::chamado(m.derrameNaoCitar, "rbDerrameNaoCitar" + L), "não citar").marcada(), linha(),
-         radio(V::chamado(m.derrameAusente, "rbDerrameAusente" + L), "ausência de derrame articular"), linha(),
-         radio(V::chamado(m.derrame, "rbDerrame" + L), "derrame articular nos seguintes locais:")},
-        "interfalangeana(s) do %1 dedo:", 200, "lblDerrame", articulacoes, &Dedo::derrame, "chbDerrameMetacarpo", &Dedo::derrameMetacarpofalangeana,
-        "metacarpofalangeana(s):");
+    const TabelaDeControles ossos = ossosOuDerrame({radio(V::chamado(m.ossosNaoCitar, "rbOssosNaoCitar" + L), "não citar"), linha(),
+                                                    radio(V::chamado(m.ossosNormais, "rbOssosNormais" + L), "aspecto normal").marcada(), linha(),
+                                                    radio(V::chamado(m.osteofitos, "rbOsteofitos" + L), "osteófitos nos seguintes locais:")},
+                                                   "%1 dedo:", 60, "lblOsteofitos", falanges, &Dedo::osteofitos, "chbOsteofitosMetacarpo",
+                                                   &Dedo::osteofitoMetacarpo, "metacarpo (epífise distal):");
+    const TabelaDeControles derrame =
+        ossosOuDerrame({radio(V::chamado(m.derrameNaoCitar, "rbDerrameNaoCitar" + L), "não citar").marcada(), linha(),
+                        radio(V::chamado(m.derrameAusente, "rbDerrameAusente" + L), "ausência de derrame articular"), linha(),
+                        radio(V::chamado(m.derrame, "rbDerrame" + L), "derrame articular nos seguintes locais:")},
+                       "interfalangeana(s) do %1 dedo:", 200, "lblDerrame", articulacoes, &Dedo::derrame, "chbDerrameMetacarpo",
+                       &Dedo::derrameMetacarpofalangeana, "metacarpofalangeana(s):");
 
     painelDeLinhas(grupo, QStringLiteral("gbRoturaFlexores") + L, QStringLiteral("Rotura dos Flexores"), roturas(QStringLiteral("Flexor")));
     painelDeLinhas(grupo, QStringLiteral("gbTenossinoviteFlexores") + L, QStringLiteral("Tenossinovite dos Flexores"), tenossinovite("Flexor"));
@@ -232,21 +234,22 @@ void TFormMaos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     painelDeLinhas(grupo, QStringLiteral("gbPosCirurgico") + L, QStringLiteral("Alterações pós-cirúrgicas"),
                    {caixa(V::chamado(m.artefato, "chbArtefatoCirurgico1" + L), "artefato cirúrgico (fixação) no metacarpo"), linha(),
                     caixa(V::chamado(m.artefatoTransfixando, "chbArtefatoCirurgico2" + L), "artefato cirúrgico (fixação) no metacarpo, transfixando"),
-                    linha(24), rotulo("o tendão extensor do"), lista(V::chamado(m.artefatoDedo, "cbArtefatoCirurgico2" + L), kItensDosDedos, 56).desabilitada(),
-                    rotulo("dedo")});
+                    linha(24), rotulo("o tendão extensor do"),
+                    lista(V::chamado(m.artefatoDedo, "cbArtefatoCirurgico2" + L), kItensDosDedos, 56).desabilitada(), rotulo("dedo")});
     painelDeLinhas(grupo, QStringLiteral("gbColecao") + L, QStringLiteral("Coleção"),
                    {caixa(V::chamado(m.colecao, "chbColecao" + L), "coleção"), rotulo("na face", "lblColecaoNaFace" + L).desabilitada(),
                     lista(V::chamado(m.colecaoFace, "cbColecaoFace" + L), "dorsal|ventral", 80).desabilitada(),
                     rotulo("da mão", "lblColecaoDaMao" + L).desabilitada(), linha(24),
                     lista(V::chamado(m.colecaoConteudo, "cbColecaoConteudo" + L), "anecogênica|hipoecogênica (líquido espesso)", 200).desabilitada(),
                     linha(24), rotulo("medindo", "lblColecaoMedindo" + L).desabilitada(), medida(m.colecao1, "nudColecao1" + L),
-                    rotulo("x", "lblColecaoX1" + L).desabilitada(), medida(m.colecao2, "nudColecao2" + L), rotulo("x", "lblColecaoX2" + L).desabilitada(),
-                    medida(m.colecao3, "nudColecao3" + L), unidade("lblUnidadeColecao" + L)});
+                    rotulo("x", "lblColecaoX1" + L).desabilitada(), medida(m.colecao2, "nudColecao2" + L),
+                    rotulo("x", "lblColecaoX2" + L).desabilitada(), medida(m.colecao3, "nudColecao3" + L), unidade("lblUnidadeColecao" + L)});
     painelDeLinhas(grupo, QStringLiteral("gbCorpoEstranho") + L, QStringLiteral("Corpo estranho"),
                    {caixa(V::chamado(m.corpoEstranho, "chbCE" + L), "corpo estranho"),
                     lista(V::chamado(m.corpoEstranhoProfundidade, "chbCEProfundidade" + L), "no subcutâneo|na pele", 110).desabilitada(),
-                    rotulo("da face", "lblCEDaFace" + L).desabilitada(), lista(V::chamado(m.corpoEstranhoFace, "chbCEFace" + L), "dorsal|ventral", 80).desabilitada(),
-                    linha(24), lista(V::chamado(m.corpoEstranhoLocal, "chbCELocal" + L), "da mão|do I dedo|do II dedo|do III dedo|do IV dedo|do V dedo", 100)
+                    rotulo("da face", "lblCEDaFace" + L).desabilitada(),
+                    lista(V::chamado(m.corpoEstranhoFace, "chbCEFace" + L), "dorsal|ventral", 80).desabilitada(), linha(24),
+                    lista(V::chamado(m.corpoEstranhoLocal, "chbCELocal" + L), "da mão|do I dedo|do II dedo|do III dedo|do IV dedo|do V dedo", 100)
                         .desabilitada(),
                     rotulo("medindo", "lblCEMedindo" + L).desabilitada(), medida(m.corpoEstranhoMedida, "nudCE" + L), unidade("lblUnidadeCE" + L)});
     // Only the cyst diameters turn black when edited; the other fields keep the untouched red.

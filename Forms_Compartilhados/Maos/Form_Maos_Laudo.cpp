@@ -69,11 +69,11 @@ struct Locais {
 };
 
 struct PalavrasDosLocais {
-    const char *umaParteVarias;    // one finger, several of its parts: " nas falanges "
-    const char *umaParte;          // one finger, one part, or several fingers: " na falange "
-    const char *umMetacarpo;       // " na epífise distal do "
-    const char *umMetacarpoFim;    // " metacarpo"
-    const char *variosMetacarpos;  // " nas epífises distais do "
+    const char *umaParteVarias; // one finger, several of its parts: " nas falanges "
+    const char *umaParte; // one finger, one part, or several fingers: " na falange "
+    const char *umMetacarpo; // " na epífise distal do "
+    const char *umMetacarpoFim; // " metacarpo"
+    const char *variosMetacarpos; // " nas epífises distais do "
     const char *variosMetacarposFim;
 };
 
@@ -105,8 +105,8 @@ Locais locais(const std::array<TFormMaos::Dedo, 5> &dedos, bool ossos, const Pal
     r.dedos = listaDeDedos.quantidade;
     r.metacarpos = metacarpos.quantidade;
     if (r.dedos == 1)
-        r.texto = QString::fromUtf8(quantasDoUnico > 1 ? p.umaParteVarias : p.umaParte) + partesDoUnico + QStringLiteral(" do ") + listaDeDedos.texto()
-                  + QStringLiteral(" dedo");
+        r.texto = QString::fromUtf8(quantasDoUnico > 1 ? p.umaParteVarias : p.umaParte) + partesDoUnico + QStringLiteral(" do ")
+            + listaDeDedos.texto() + QStringLiteral(" dedo");
     else if (r.dedos > 1)
         r.texto = QString::fromUtf8(p.umaParte) + Gerencia_Separadores_de_Uma_Frase(porDedo.pedacos, porDedo.quantidade);
     if (r.metacarpos > 0) {
@@ -254,7 +254,9 @@ void TFormMaos::achados(TGeradorDeLaudo &g, Lado lado)
 void TFormMaos::paragrafoFlexores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
 {
     roturasDeTendoes(g, m,
-                     {.rotura = &Dedo::roturaFlexor, .intervalo = &Dedo::intervaloFlexor, .chave = Chave::Frase_Mao_Rotura_Tendinea_Flexores,
+                     {.rotura = &Dedo::roturaFlexor,
+                      .intervalo = &Dedo::intervaloFlexor,
+                      .chave = Chave::Frase_Mao_Rotura_Tendinea_Flexores,
                       .paragrafo = kFlexores},
                      l.roturaFlexor);
     Juntada sinovial, sinovialETendineo;
@@ -264,19 +266,26 @@ void TFormMaos::paragrafoFlexores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
     tenossinovite(g, sinovial,
                   {.chave = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial,
                    .chaveNoPlural = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural,
-                   .palavra = flexores, .palavraNoPlural = flexores, .paragrafo = kFlexores});
+                   .palavra = flexores,
+                   .palavraNoPlural = flexores,
+                   .paragrafo = kFlexores});
     tenossinovite(g, sinovialETendineo,
                   {.chave = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
                    .chaveNoPlural = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural,
-                   .palavra = flexores, .palavraNoPlural = flexores, .paragrafo = kFlexores});
+                   .palavra = flexores,
+                   .palavraNoPlural = flexores,
+                   .paragrafo = kFlexores});
     acrescentarDedosMarcados(m, &Dedo::liquido, {&l.liquido});
     tenossinovite(g, l.liquido,
-                  {.chave = Chave::Frase_Mao_Liquido_Peritendineo, .chaveNoPlural = Chave::Frase_Mao_Liquido_Peritendineo_no_Plural,
-                   .palavra = flexores, .palavraNoPlural = flexores, .paragrafo = kFlexores});
+                  {.chave = Chave::Frase_Mao_Liquido_Peritendineo,
+                   .chaveNoPlural = Chave::Frase_Mao_Liquido_Peritendineo_no_Plural,
+                   .palavra = flexores,
+                   .palavraNoPlural = flexores,
+                   .paragrafo = kFlexores});
     tendoesNormais(g, m, l.tenossinoviteFlexor.quantidade + l.roturaFlexor.quantidade + l.liquido.quantidade, kFlexores, flexores,
                    QStringLiteral("Tendões flexores do %1 dedo "), [](const Dedo &d) {
                        return !d.flexorSinovial->isChecked() && !d.flexorSinovialETendineo->isChecked() && !d.roturaFlexor->isChecked()
-                              && !d.liquido->isChecked();
+                           && !d.liquido->isChecked();
                    });
 }
 
@@ -284,7 +293,9 @@ void TFormMaos::paragrafoFlexores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
 void TFormMaos::paragrafoExtensores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
 {
     roturasDeTendoes(g, m,
-                     {.rotura = &Dedo::roturaExtensor, .intervalo = &Dedo::intervaloExtensor, .chave = Chave::Frase_Mao_Rotura_Tendinea_extensores,
+                     {.rotura = &Dedo::roturaExtensor,
+                      .intervalo = &Dedo::intervaloExtensor,
+                      .chave = Chave::Frase_Mao_Rotura_Tendinea_extensores,
                       .paragrafo = kExtensores},
                      l.roturaExtensor);
     Juntada extensorSinovial, extensorSinovialETendineo;
@@ -295,11 +306,15 @@ void TFormMaos::paragrafoExtensores(TGeradorDeLaudo &g, const Mao &m, Listas &l)
     tenossinovite(g, extensorSinovial,
                   {.chave = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial,
                    .chaveNoPlural = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_no_Plural,
-                   .palavra = extensor, .palavraNoPlural = extensores, .paragrafo = kExtensores});
+                   .palavra = extensor,
+                   .palavraNoPlural = extensores,
+                   .paragrafo = kExtensores});
     tenossinovite(g, extensorSinovialETendineo,
                   {.chave = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo,
                    .chaveNoPlural = Chave::Frase_Mao_Tenossinovite_com_Espessamento_Sinovial_e_Tendineo_no_Plural,
-                   .palavra = extensor, .palavraNoPlural = extensores, .paragrafo = kExtensores});
+                   .palavra = extensor,
+                   .palavraNoPlural = extensores,
+                   .paragrafo = kExtensores});
     tendoesNormais(g, m, l.tenossinoviteExtensor.quantidade + l.roturaExtensor.quantidade, kExtensores, extensores,
                    QStringLiteral("Tendão extensor do %1 dedo "), [](const Dedo &d) {
                        return !d.extensorSinovial->isChecked() && !d.extensorSinovialETendineo->isChecked() && !d.roturaExtensor->isChecked();
@@ -330,9 +345,10 @@ void TFormMaos::paragrafoPolias(TGeradorDeLaudo &g, const Mao &m, Listas &l)
         if (l.dedosComPolias.quantidade == 0)
             g.pararComMensagem(kMensagemPolias);
         if (l.dedosComPolias.quantidade == 1)
-            g.novaFrase(kPolias, Preenche_Frase(g.frase(l.variasPoliasNoDedo ? Chave::Frase_Mao_Descontinuidade_de_varias_Polias_em_um_Dedo
-                                                                              : Chave::Frase_Mao_Descontinuidade_de_uma_Polia_em_um_Dedo),
-                                                l.poliasDoDedo, l.dedosComPolias.texto()));
+            g.novaFrase(kPolias,
+                        Preenche_Frase(g.frase(l.variasPoliasNoDedo ? Chave::Frase_Mao_Descontinuidade_de_varias_Polias_em_um_Dedo
+                                                                    : Chave::Frase_Mao_Descontinuidade_de_uma_Polia_em_um_Dedo),
+                                       l.poliasDoDedo, l.dedosComPolias.texto()));
         else
             g.novaFrase(kPolias, Preenche_Frase(g.frase(Chave::Frase_Mao_Descontinuidade_de_Polias_em_mais_de_um_Dedo), porDedo.texto()));
     }
@@ -349,13 +365,15 @@ void TFormMaos::paragrafoCistos(TGeradorDeLaudo &g, const Mao &m)
     const Cisto &c1 = m.cistos[0];
     const Cisto &c2 = m.cistos[1];
     if (c1.caixa->isChecked() && c2.caixa->isChecked() && c1.dedo->currentText() == c2.dedo->currentText()) {
-        g.novaFrase(kCistos, Preenche_Frase(g.frase(Chave::Frase_Mao_Presenca_de_mais_de_um_Cisto_no_mesmo_dedo), g.texto(c1.dedo), g.cm(c1.medida1),
-                                            g.cm(c1.medida2), g.texto(c1.local), g.cm(c2.medida1), g.cm(c2.medida2), g.texto(c2.local)));
+        g.novaFrase(kCistos,
+                    Preenche_Frase(g.frase(Chave::Frase_Mao_Presenca_de_mais_de_um_Cisto_no_mesmo_dedo), g.texto(c1.dedo), g.cm(c1.medida1),
+                                   g.cm(c1.medida2), g.texto(c1.local), g.cm(c2.medida1), g.cm(c2.medida2), g.texto(c2.local)));
     } else {
         for (const Cisto &c : m.cistos)
             if (c.caixa->isChecked())
-                g.novaFrase(kCistos, Preenche_Frase(g.frase(Chave::Frase_Mao_Presenca_de_Cisto), g.texto(c.dedo), g.texto(c.local), g.cm(c.medida1),
-                                                    g.cm(c.medida2)));
+                g.novaFrase(
+                    kCistos,
+                    Preenche_Frase(g.frase(Chave::Frase_Mao_Presenca_de_Cisto), g.texto(c.dedo), g.texto(c.local), g.cm(c.medida1), g.cm(c.medida2)));
     }
 }
 
@@ -406,16 +424,18 @@ void TFormMaos::paragrafoColecao(TGeradorDeLaudo &g, const Mao &m)
     if (!m.colecao->isChecked())
         return;
     const double volume = g.numero(m.colecao1) * g.numero(m.colecao2) * g.numero(m.colecao3) * AritmeticaClinica::kFatorElipsoide9Casas
-                          / Indice_de_Divisao_mm_ou_cm_para_volumes;
-    g.novaFrase(kColecao, Preenche_Frase(g.frase(Chave::Frase_Mao_Colecao), g.texto(m.colecaoFace), g.texto(m.colecaoConteudo), g.cm(m.colecao1),
-                                         g.cm(m.colecao2), g.cm(m.colecao3), TGeradorDeLaudo::umaCasa(volume)));
+        / Indice_de_Divisao_mm_ou_cm_para_volumes;
+    g.novaFrase(kColecao,
+                Preenche_Frase(g.frase(Chave::Frase_Mao_Colecao), g.texto(m.colecaoFace), g.texto(m.colecaoConteudo), g.cm(m.colecao1),
+                               g.cm(m.colecao2), g.cm(m.colecao3), TGeradorDeLaudo::umaCasa(volume)));
 }
 
 void TFormMaos::paragrafoCorpoEstranho(TGeradorDeLaudo &g, const Mao &m)
 {
     if (m.corpoEstranho->isChecked())
-        g.novaFrase(kCorpoEstranho, Preenche_Frase(g.frase(Chave::Frase_Mao_Corpo_Estranho), g.texto(m.corpoEstranhoProfundidade),
-                                                   g.texto(m.corpoEstranhoFace), g.texto(m.corpoEstranhoLocal), g.cm(m.corpoEstranhoMedida)));
+        g.novaFrase(kCorpoEstranho,
+                    Preenche_Frase(g.frase(Chave::Frase_Mao_Corpo_Estranho), g.texto(m.corpoEstranhoProfundidade), g.texto(m.corpoEstranhoFace),
+                                   g.texto(m.corpoEstranhoLocal), g.cm(m.corpoEstranhoMedida)));
 }
 
 void TFormMaos::conclusoes(TGeradorDeLaudo &g, Lado lado)
@@ -433,19 +453,21 @@ void TFormMaos::conclusoes(TGeradorDeLaudo &g, Lado lado)
     const QString dedosPonto = QStringLiteral(" dedos. ");
     porQuantidade(l.roturaFlexor, kFlexores, QStringLiteral("Rotura dos tendões flexores do "), QStringLiteral("Rotura dos tendões flexores do "),
                   dedoPonto, dedosPonto);
-    porQuantidade(l.tenossinoviteFlexor, kFlexores, QStringLiteral("Tenossinovite dos flexores do "), QStringLiteral("Tenossinovite dos flexores do "),
-                  dedoPonto, dedosPonto);
+    porQuantidade(l.tenossinoviteFlexor, kFlexores, QStringLiteral("Tenossinovite dos flexores do "),
+                  QStringLiteral("Tenossinovite dos flexores do "), dedoPonto, dedosPonto);
     porQuantidade(l.liquido, kFlexores, QStringLiteral("Líquido peritendíneo junto aos flexores do "),
                   QStringLiteral("Líquido peritendíneo junto aos flexores do "), QStringLiteral(" dedo."), QStringLiteral(" dedos."));
     porQuantidade(l.roturaExtensor, kExtensores, QStringLiteral("Rotura do tendão extensor do "), QStringLiteral("Rotura dos tendões extensores do "),
                   dedoPonto, dedosPonto);
-    porQuantidade(l.tenossinoviteExtensor, kExtensores, QStringLiteral("Tenossinovite do extensor do "), QStringLiteral("Tenossinovite dos extensores do "),
-                  dedoPonto, dedosPonto);
+    porQuantidade(l.tenossinoviteExtensor, kExtensores, QStringLiteral("Tenossinovite do extensor do "),
+                  QStringLiteral("Tenossinovite dos extensores do "), dedoPonto, dedosPonto);
 
     if (l.dedosComPolias.quantidade == 1 && l.variasPoliasNoDedo)
         g.conclusao(kPolias, QStringLiteral("Lesão de polias no ") + l.dedosComPolias.texto() + QStringLiteral(" dedo."));
     else if (l.dedosComPolias.quantidade == 1)
-        g.conclusao(kPolias, QStringLiteral("Lesão da polia ") + l.poliasDoDedo + QStringLiteral(" do ") + l.dedosComPolias.texto() + QStringLiteral(" dedo."));
+        g.conclusao(kPolias,
+                    QStringLiteral("Lesão da polia ") + l.poliasDoDedo + QStringLiteral(" do ") + l.dedosComPolias.texto()
+                        + QStringLiteral(" dedo."));
     else if (l.dedosComPolias.quantidade > 1)
         g.conclusao(kPolias, QStringLiteral("Lesão de polias no ") + l.dedosComPolias.texto() + QStringLiteral(" dedos."));
 
@@ -453,7 +475,8 @@ void TFormMaos::conclusoes(TGeradorDeLaudo &g, Lado lado)
     const Cisto &c2 = m.cistos[1];
     if (c1.caixa->isChecked() && c2.caixa->isChecked()) {
         if (c1.dedo->currentText() != c2.dedo->currentText())
-            g.conclusao(kCistos, QStringLiteral("Cistos no ") + g.texto(c1.dedo) + QStringLiteral(" e ") + g.texto(c2.dedo) + QStringLiteral(" dedos."));
+            g.conclusao(kCistos,
+                        QStringLiteral("Cistos no ") + g.texto(c1.dedo) + QStringLiteral(" e ") + g.texto(c2.dedo) + QStringLiteral(" dedos."));
         else
             g.conclusao(kCistos, QStringLiteral("Cistos no ") + g.texto(c1.dedo) + QStringLiteral(" dedo."));
     } else if (c1.caixa->isChecked() || c2.caixa->isChecked()) {
@@ -469,8 +492,9 @@ void TFormMaos::conclusoes(TGeradorDeLaudo &g, Lado lado)
     if (m.colecao->isChecked())
         g.conclusao(kColecao, QStringLiteral("Coleção na face ") + g.texto(m.colecaoFace) + QStringLiteral(" da mão."));
     if (m.corpoEstranho->isChecked())
-        g.conclusao(kCorpoEstranho, Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaCorpoEstranho), g.texto(m.corpoEstranhoFace),
-                                                   g.texto(m.corpoEstranhoLocal)));
+        g.conclusao(kCorpoEstranho,
+                    Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(ConclusaoPreferidaCorpoEstranho), g.texto(m.corpoEstranhoFace),
+                                   g.texto(m.corpoEstranhoLocal)));
 }
 
 void Refinar_Laudo_US_Mao(QString &laudo)

@@ -108,7 +108,7 @@ void TCampoNumerico::definirUnidadeDeComprimento(const QString &unidade)
 void TCampoNumerico::definirDecimal(int casas, double passo)
 {
     setDecimals(casas);
-    lembrarOTexto();   // rewritten with the new decimals, the edit's signals blocked
+    lembrarOTexto(); // rewritten with the new decimals, the edit's signals blocked
     atualizarFormato();
     setSingleStep(passo);
     updateGeometry();

@@ -49,9 +49,11 @@ TEditorDoTextoPosLaudo::TEditorDoTextoPosLaudo(const Descricao &descricao, QWidg
     tbtSublinhado = botaoDeFerramenta(ToolBar, nome("tbtSublinhado"), QStringLiteral("S"), QStringLiteral("Sublinhado"), true);
     ToolBar->addSeparator();
     tbtAlinharEsq = botaoDeFerramenta(ToolBar, nome("tbtAlinharEsq"), QStringLiteral("⇤"), QStringLiteral("Ajusta o parágrafo à esquerda"), true);
-    tbtAlinharCentro = botaoDeFerramenta(ToolBar, nome("tbtAlinharCentro"), QStringLiteral("↔"), QStringLiteral("Ajusta o parágrafo no centro"), true);
+    tbtAlinharCentro =
+        botaoDeFerramenta(ToolBar, nome("tbtAlinharCentro"), QStringLiteral("↔"), QStringLiteral("Ajusta o parágrafo no centro"), true);
     tbtAlinharDir = botaoDeFerramenta(ToolBar, nome("tbtAlinharDir"), QStringLiteral("⇥"), QStringLiteral("Ajusta o parágrafo à direita"), true);
-    tbtJustificar = botaoDeFerramenta(ToolBar, nome("tbtJustificar"), QStringLiteral("≡"), QStringLiteral("Ajusta o parágrafo à esquerda e à direita"), true);
+    tbtJustificar =
+        botaoDeFerramenta(ToolBar, nome("tbtJustificar"), QStringLiteral("≡"), QStringLiteral("Ajusta o parágrafo à esquerda e à direita"), true);
     ToolBar->addSeparator();
     ToolButton = botaoDeFerramenta(ToolBar, s.isEmpty() ? QStringLiteral("ToolButton1") : QStringLiteral("ToolButton") + s, QStringLiteral("▣"),
                                    QStringLiteral("Insere uma imagem no laudo"), false);
@@ -91,8 +93,9 @@ void TEditorDoTextoPosLaudo::carregar()
         m_ilegivel.anotar(arquivo, erro);
         if (m_ilegivel.protegido()) {
             RichEdit->clear();
-            Dialogos::Aviso(m_ilegivel.aviso(m_descricao.sufixo.isEmpty() ? QStringLiteral("texto pós-laudo")
-                                                                           : QStringLiteral("texto pós-laudo ") + m_descricao.codigoDoExame + QStringLiteral(".PLD")));
+            Dialogos::Aviso(m_ilegivel.aviso(m_descricao.sufixo.isEmpty()
+                                                 ? QStringLiteral("texto pós-laudo")
+                                                 : QStringLiteral("texto pós-laudo ") + m_descricao.codigoDoExame + QStringLiteral(".PLD")));
         }
     }
     RichEdit->moveCursor(QTextCursor::Start);

@@ -18,10 +18,10 @@ class TEditorDoTextoPosLaudo : public QGroupBox
 
 public:
     struct Descricao {
-        QString codigoDoExame;   // the file "<code>.PLD"
-        QString titulo;          // the group's caption
-        QString sufixo;          // "" for the exam's own closing text, else appended to every name
-        QString dica;            // the editor's hint
+        QString codigoDoExame; // the file "<code>.PLD"
+        QString titulo; // the group's caption
+        QString sufixo; // "" for the exam's own closing text, else appended to every name
+        QString dica; // the editor's hint
     };
     TEditorDoTextoPosLaudo(const Descricao &descricao, QWidget *parent = nullptr);
 
@@ -47,8 +47,7 @@ public:
 
     QTextEdit *RichEdit;
     QToolBar *ToolBar;
-    QToolButton *tbtFonte, *tbtNegrito, *tbtItalico, *tbtSublinhado, *tbtAlinharEsq, *tbtAlinharCentro, *tbtAlinharDir,
-        *tbtJustificar, *ToolButton;
+    QToolButton *tbtFonte, *tbtNegrito, *tbtItalico, *tbtSublinhado, *tbtAlinharEsq, *tbtAlinharCentro, *tbtAlinharDir, *tbtJustificar, *ToolButton;
 
 signals:
     // The physician changed the text (typing, formatting, a picture).
@@ -58,5 +57,5 @@ private:
     Descricao m_descricao;
     // The closing text when it exists but could not be read: kept unless the physician types one.
     TextoArquivo::ArquivoIlegivel m_ilegivel;
-    bool m_preparado = false;   // a file was prepared by prepararGravacao
+    bool m_preparado = false; // a file was prepared by prepararGravacao
 };

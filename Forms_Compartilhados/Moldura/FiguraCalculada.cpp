@@ -29,9 +29,7 @@ TFiguraCalculada *TFiguraCalculada::noCampo(TCampoNumerico *figura, const QList<
 {
     figura->definirFontes(fontes);
     return new TFiguraCalculada(
-        fontes,
-        [figura, calculo = std::move(calculo)](const std::optional<Medidas> &m) { figura->setText(m ? calculo(*m) : QString()); },
-        figura);
+        fontes, [figura, calculo = std::move(calculo)](const std::optional<Medidas> &m) { figura->setText(m ? calculo(*m) : QString()); }, figura);
 }
 
 std::optional<TFiguraCalculada::Medidas> TFiguraCalculada::medidas() const

@@ -47,8 +47,7 @@ public:
     static TFiguraCalculada *soNoLaudo(const QList<TCampoNumerico *> &fontes, Texto texto, QObject *pai);
 
     // A figure shown in a measurement field: the text calculo gives, or an empty field.
-    static TFiguraCalculada *noCampo(TCampoNumerico *figura, const QList<TCampoNumerico *> &fontes,
-                                     std::function<QString(const Medidas &)> calculo);
+    static TFiguraCalculada *noCampo(TCampoNumerico *figura, const QList<TCampoNumerico *> &fontes, std::function<QString(const Medidas &)> calculo);
 
     // Every source's measure, or none while one of them holds none.
     std::optional<Medidas> medidas() const;

@@ -99,20 +99,21 @@ void TFormularioDeExame::construir()
     auto *barra = new QHBoxLayout;
     m_barra = barra;
     barra->setContentsMargins(4, 0, 4, 4);
-    btnReiniciar = criarBotao(this, "btnReiniciar", QStringLiteral(" Começar novo laudo"),
-                              QStringLiteral("Limpa o formulário e reseta todos os valores"));
+    btnReiniciar =
+        criarBotao(this, "btnReiniciar", QStringLiteral(" Começar novo laudo"), QStringLiteral("Limpa o formulário e reseta todos os valores"));
     btnFecharTodosPaineis = criarBotao(this, "btnFecharTodosPaineis", QStringLiteral("▲"), QStringLiteral("Fecha todos os painéis"));
     btnExpandirTodosPaineis = criarBotao(this, "btnExpandirTodosPaineis", QStringLiteral("▼"), QStringLiteral("Expande todos os painéis"));
     btnComparacaoComExameAnterior = criarBotao(this, "btnComparacaoComExameAnterior", QStringLiteral("Comparação com exame anterior"),
                                                QStringLiteral("Permite comparar com um exame anterior"));
     btnComparacaoComExameAnterior->setCheckable(true);
-    btnGerarLaudo = criarBotao(this, "btnGerarLaudo", QStringLiteral("  Gerar Laudo"), QStringLiteral("Gera o laudo a partir das opções assinaladas"));
+    btnGerarLaudo =
+        criarBotao(this, "btnGerarLaudo", QStringLiteral("  Gerar Laudo"), QStringLiteral("Gera o laudo a partir das opções assinaladas"));
     QFont negrito = btnGerarLaudo->font();
     negrito.setBold(true);
     btnGerarLaudo->setFont(negrito);
     btnReiniciar->setFont(negrito);
-    lblConfiguracoes = criarBotao(this, "lblConfiguracoes", QStringLiteral("Configurações"),
-                                  QStringLiteral("Abre a janela de configurações desse tipo de exame"));
+    lblConfiguracoes =
+        criarBotao(this, "lblConfiguracoes", QStringLiteral("Configurações"), QStringLiteral("Abre a janela de configurações desse tipo de exame"));
     lblConfiguracoes->setFlat(true);
     lblConfiguracoes->setCursor(Qt::PointingHandCursor);
     lblConfiguracoes->setStyleSheet(QStringLiteral("QPushButton { text-decoration: underline; border: none; color: navy; }"));
@@ -232,7 +233,7 @@ void TFormularioDeExame::atualizarComparacao()
 }
 
 QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const QString &nome, const QString &texto, const QString &nomeDaCaixa,
-                                                                const QString &textoDaCaixa, const QString &nomeDaData)
+                                                               const QString &textoDaCaixa, const QString &nomeDaData)
 {
     constexpr int kLinha = 22;
     QWidget *c = groupboxComparacao->corpo();
@@ -262,9 +263,8 @@ QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const QString &no
     return radio;
 }
 
-QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const VinculoDeControle &radio, const QString &texto,
-                                                                const VinculoDeControle &caixa, const QString &textoDaCaixa,
-                                                                const VinculoDeControle &data)
+QRadioButton *TFormularioDeExame::adicionarEscolhaDaComparacao(const VinculoDeControle &radio, const QString &texto, const VinculoDeControle &caixa,
+                                                               const QString &textoDaCaixa, const VinculoDeControle &data)
 {
     QRadioButton *r = adicionarEscolhaDaComparacao(radio.nome, texto, caixa.nome, textoDaCaixa, data.nome);
     const EscolhaDaComparacao &e = m_escolhasDaComparacao.constLast();
@@ -415,7 +415,7 @@ bool TFormularioDeExame::eventFilter(QObject *alvo, QEvent *evento)
 // ---- Unit switch -----------------------------------------------------------------------------------
 
 TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double minimo, double maximo,
-                                                           const QString &textoFixo, bool sempreInteiro, bool comZero)
+                                                            const QString &textoFixo, bool sempreInteiro, bool comZero)
 {
     auto *campo = new TCampoNumerico(pai, nome);
     campo->definirLimites(minimo, maximo);
@@ -433,8 +433,8 @@ TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const 
     return campo;
 }
 
-TCampoNumerico *TFormularioDeExame::criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas,
-                                                        double maximo, double minimo, double passo)
+TCampoNumerico *TFormularioDeExame::criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas, double maximo,
+                                                         double minimo, double passo)
 {
     auto *campo = new TCampoNumerico(pai, nome);
     campo->definirLimites(minimo, maximo);
@@ -843,8 +843,8 @@ TCategoryPanel *TFormularioDeExame::painelDeLinhas(TCategoryPanelGroup &grupo, c
     return painel;
 }
 
-TCategoryPanel *TFormularioDeExame::painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo,
-                                                   EstadoNoReset estado, const TabelaDeControles &linhas)
+TCategoryPanel *TFormularioDeExame::painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, EstadoNoReset estado,
+                                                   const TabelaDeControles &linhas)
 {
     TCategoryPanel *painel = grupo.adicionarPainel(nome, titulo, TCategoryPanel::kAlturaRecolhida);
     construirNoPainel(painel, linhas);

@@ -50,16 +50,16 @@ struct VinculoDeControle;
 
 // When a form switches its measurement fields to the current unit on applying its settings.
 enum class RegraDaUnidade {
-    QuandoMudar,     // only when the unit differs from the one last applied (the first paint always)
-    ACadaAplicacao,  // at every application of the settings, changed or not
-    Nenhuma,         // the form has no unit-bearing fields (carotid, hip)
+    QuandoMudar, // only when the unit differs from the one last applied (the first paint always)
+    ACadaAplicacao, // at every application of the settings, changed or not
+    Nenhuma, // the form has no unit-bearing fields (carotid, hip)
 };
 
 // How the frame lays out the background panel.
 enum class GradeDoFormulario {
-    Livre,         // the exam places its sections itself
-    DuasColunas,   // a band across the top, then two columns of equal width: the right side's
-                   // sections on the left half, the left side's on the right half
+    Livre, // the exam places its sections itself
+    DuasColunas, // a band across the top, then two columns of equal width: the right side's
+    // sections on the left half, the left side's on the right half
 };
 
 class TFormularioDeExame : public QWidget
@@ -68,13 +68,13 @@ class TFormularioDeExame : public QWidget
 
 public:
     struct Descricao {
-        QString classe;                                        // objectName: "TFormAbdome"
-        QString painelDeFundo = QStringLiteral("JvPanel1");    // the background panel's name
+        QString classe; // objectName: "TFormAbdome"
+        QString painelDeFundo = QStringLiteral("JvPanel1"); // the background panel's name
         RegraDaUnidade regraDaUnidade = RegraDaUnidade::QuandoMudar;
-        int diasAteOExameAnterior = 180;                       // default date of the previous exam
-        bool inalteradoHabilitaDescricao = false;              // "não houve modificações" also enables the memo
-        bool fecharTodosRolaParaOTopo = true;                  // "Fecha todos os painéis" scrolls to the top
-        QString codigoDoExame;                                 // report hand-off: "ABDOM"
+        int diasAteOExameAnterior = 180; // default date of the previous exam
+        bool inalteradoHabilitaDescricao = false; // "não houve modificações" also enables the memo
+        bool fecharTodosRolaParaOTopo = true; // "Fecha todos os painéis" scrolls to the top
+        QString codigoDoExame; // report hand-off: "ABDOM"
         // The unit switch leaves the length fields decimal in millimetres too (upper-limb Doppler).
         bool decimaisNasDuasUnidades = false;
         // Every numeric field is painted red again at each application of the settings (carotid).
@@ -156,8 +156,7 @@ public:
 
     // Shows the settings window of an exam: created without owner when the variable is empty,
     // shown modally, then freed and the variable emptied, also when showing failed. Uses no form.
-    template <typename Janela>
-    static void Abre_Janela_de_Configuracoes(Janela *&variavel)
+    template <typename Janela> static void Abre_Janela_de_Configuracoes(Janela *&variavel)
     {
         if (!variavel)
             variavel = new Janela(nullptr);
@@ -181,8 +180,7 @@ public:
     // controls are registered too, so the reset restores them.
     void registrarControle(QWidget *controle);
     // The registered control of a name and kind; EVelmora when there is none.
-    template <typename T>
-    T *controle(const QString &nome) const
+    template <typename T> T *controle(const QString &nome) const
     {
         T *c = qobject_cast<T *>(m_controles.value(nome));
         if (!c)
@@ -207,8 +205,8 @@ public:
     TCampoNumerico *criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double minimo = 0.0, double maximo = 500.0,
                                             const QString &textoFixo = QString(), bool sempreInteiro = false, bool comZero = false);
     // A field without unit (velocities, indices, volumes in ml) with its fixed default text.
-    TCampoNumerico *criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas = 1,
-                                         double maximo = 500.0, double minimo = 0.0, double passo = 0.0);
+    TCampoNumerico *criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas = 1, double maximo = 500.0,
+                                         double minimo = 0.0, double passo = 0.0);
     // The text the reset writes into a registered numeric field: a length field's default in the
     // current unit (or its fixed text), a field without unit its default text. EVelmora for a field
     // the form did not create with the two routines above.
@@ -223,10 +221,9 @@ public:
     // caption bar and the rows' height), registered as above with the form's state or its own:
     //     painelDeLinhas(*grupo, n("gbLiquido"), "Líquido", {radio(...), linha(), ...});
     //     painelDeLinhas(grupo, "CategoryPanelCistos", "Cistos", EstadoNoReset::Recolhido, cistos);
-    TCategoryPanel *painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo,
+    TCategoryPanel *painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, const TabelaDeControles &linhas);
+    TCategoryPanel *painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo, EstadoNoReset estado,
                                    const TabelaDeControles &linhas);
-    TCategoryPanel *painelDeLinhas(TCategoryPanelGroup &grupo, const QString &nome, const QString &titulo,
-                                   EstadoNoReset estado, const TabelaDeControles &linhas);
     // Builds rows in the body of a panel already there and gives the panel their height (a panel
     // that is not folded and unfolded by the panel routines, a section a part builds).
     void construirNoPainel(TCategoryPanel *painel, const TabelaDeControles &linhas);

@@ -355,8 +355,8 @@ void TGeradorDeLaudo::escreverComparacao(const EstadoDaComparacao &c, const QStr
         RTF_String() += m_separador + Preenche_Frase(frase(chaveDoInalterado), data);
         break;
     case E::Alterado:
-        RTF_String() += m_separador
-            + Preenche_Frase(frase(QStringLiteral("Frase_Exame_Anterior_Modificacoes")), data, Escapa_Texto_para_RTF(c.descricao));
+        RTF_String() +=
+            m_separador + Preenche_Frase(frase(QStringLiteral("Frase_Exame_Anterior_Modificacoes")), data, Escapa_Texto_para_RTF(c.descricao));
         break;
     }
 }
@@ -382,8 +382,7 @@ void TGeradorDeLaudo::fecharTexto()
 }
 
 void TGeradorDeLaudo::terminar(const EstadoDaComparacao &comparacao, const std::function<void(TGeradorDeLaudo &)> &aposComparacao,
-                               const std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> &passesProprios,
-                               const QList<PasseDoExame> &passes)
+                               const std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> &passesProprios, const QList<PasseDoExame> &passes)
 {
     escreverComparacao(comparacao);
     if (aposComparacao)
@@ -439,7 +438,8 @@ void TGeradorDeLaudo::pararPorMedidaInvalida(const TCampoNumerico *campoLido)
     if (auto *edicao = campo->findChild<QLineEdit *>())
         edicao->selectAll();
     if (!campo->nomeNaMensagem().isEmpty())
-        pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.").arg(campo->nomeNaMensagem()));
+        pararComMensagem(
+            QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.").arg(campo->nomeNaMensagem()));
     pararComMensagem(QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(secao));
 }
 

@@ -30,7 +30,7 @@ public:
     EInterrupcaoDoLaudo() : EVelmora(QStringLiteral("geração do laudo interrompida")) {}
     explicit EInterrupcaoDoLaudo(const QString &motivo) : EVelmora(motivo) {}
 };
-    // clang-format on
+// clang-format on
 
 // How a generation ended: the report is ready to hand off, or it stopped (a review question
 // answered "Sim", an impossible input); a stopped report is never handed off and resets nothing.
@@ -55,10 +55,10 @@ private:
 
 // Where an exam's own finishing passes run among the main window's.
 enum class MomentoDosPasses {
-    Inicio,               // before the echogenicity terminology (abdomen)
-    AposEcogenicidade,    // inguinal regions
-    AposVolume,           // knee
-    AposTabulacao,        // thyroid, Doppler and upper-limb exams: just before the clean-up
+    Inicio, // before the echogenicity terminology (abdomen)
+    AposEcogenicidade, // inguinal regions
+    AposVolume, // knee
+    AposTabulacao, // thyroid, Doppler and upper-limb exams: just before the clean-up
 };
 
 class TGeradorDeLaudo;
@@ -72,28 +72,28 @@ struct PasseDoExame {
 
 // How the normal conclusion and the remaining-findings sentence are written.
 enum class FormaDaFraseNormal {
-    ComoGuardada,    // the setting as stored
-    SemPontoFinal,   // its own final full stop replaced by ". "
+    ComoGuardada, // the setting as stored
+    SemPontoFinal, // its own final full stop replaced by ". "
 };
 
 struct RoteiroDoLaudo {
-    QString secaoDeFrases;                 // "Frases_Abdome_Pelve": every key of it is read
+    QString secaoDeFrases; // "Frases_Abdome_Pelve": every key of it is read
     // The phrases the check under a debugger leaves out (verificarFrases): optional texts such as
     // subtitles and rarely used sentences.
     QStringList frasesForaDaVerificacao;
-    std::function<QString(TGeradorDeLaudo &)> titulo;   // the title before decoration (" " + title)
+    std::function<QString(TGeradorDeLaudo &)> titulo; // the title before decoration (" " + title)
     bool incluirTitulo = true;
     QString antesDoTitulo = QStringLiteral("\\par ");
     QString depoisDoTitulo = QStringLiteral("\\par\\pard");
-    QString depoisDoAlinhamento;           // written right after the body alignment word (" ")
+    QString depoisDoAlinhamento; // written right after the body alignment word (" ")
     std::function<QString(TGeradorDeLaudo &)> introducao;
-    QString chaveDaIntroducao;             // the introduction's phrase, when introducao is not given
-    QStringList paragrafos;                // the exam's paragraph names
-    QString ordemDosParagrafos;            // the exam's order setting
-    std::function<void(TGeradorDeLaudo &)> achados;          // organ paragraphs into the slots
-    std::function<void(TGeradorDeLaudo &)> aposCorpo;        // text after the joined paragraphs
-    std::function<void(TGeradorDeLaudo &)> conclusoes;       // conclusion items into the slots
-    std::function<void(TGeradorDeLaudo &)> fraseNormal;      // normal or remaining-findings sentence
+    QString chaveDaIntroducao; // the introduction's phrase, when introducao is not given
+    QStringList paragrafos; // the exam's paragraph names
+    QString ordemDosParagrafos; // the exam's order setting
+    std::function<void(TGeradorDeLaudo &)> achados; // organ paragraphs into the slots
+    std::function<void(TGeradorDeLaudo &)> aposCorpo; // text after the joined paragraphs
+    std::function<void(TGeradorDeLaudo &)> conclusoes; // conclusion items into the slots
+    std::function<void(TGeradorDeLaudo &)> fraseNormal; // normal or remaining-findings sentence
     // Without fraseNormal: the normal conclusion while nothing was concluded, else the
     // remaining-findings sentence (when not empty, or always with demaisSempre, so that an empty
     // setting leaves an empty paragraph), in the given form. Both empty: nothing.
@@ -102,9 +102,9 @@ struct RoteiroDoLaudo {
     FormaDaFraseNormal formaDaFraseNormal = FormaDaFraseNormal::ComoGuardada;
     bool demaisSempre = false;
     QString fimDoNegrito = QStringLiteral(" \\b0 ");
-    std::function<void(TGeradorDeLaudo &)> aposComparacao;   // exam additions after the comparison
+    std::function<void(TGeradorDeLaudo &)> aposComparacao; // exam additions after the comparison
     std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> passesProprios;
-    QList<PasseDoExame> passes;            // run after passesProprios at each moment
+    QList<PasseDoExame> passes; // run after passesProprios at each moment
     // Words after the conclusion's closing words, before the comparison (the infant hip ends its
     // conclusion with "\i0 " and "\cf0").
     std::function<void(TGeradorDeLaudo &)> aposConclusao;
@@ -115,21 +115,21 @@ struct RoteiroDoLaudo {
 // then one previous-exam paragraph, signature and tags for the whole report.
 
 struct RoteiroPorLado {
-    QString secaoDeFrases;                 // "Frases_Punho"
+    QString secaoDeFrases; // "Frases_Punho"
     QStringList frasesForaDaVerificacao;
-    QString titulo;                        // the title setting ("Ultrassonografia do Punho")
+    QString titulo; // the title setting ("Ultrassonografia do Punho")
     QString palavraDireita = QStringLiteral(" direito ");
     QString palavraEsquerda = QStringLiteral(" esquerdo ");
-    bool incluirTitulo = true;             // the title switch; a bilateral report titles both blocks anyway
-    QString chaveDaIntroducao;             // "_Frase_Introdutoria_Punhos", written once per block
+    bool incluirTitulo = true; // the title switch; a bilateral report titles both blocks anyway
+    QString chaveDaIntroducao; // "_Frase_Introdutoria_Punhos", written once per block
     QStringList paragrafos;
     QString ordemDosParagrafos;
-    bool concluir = true;                  // the conclude switch: off, no conclusion and no tags
-    QString conclusaoNormal;               // the side's conclusion while it has no conclusion item
-    QString demaisAchadosNormais;          // after the items, when not empty
+    bool concluir = true; // the conclude switch: off, no conclusion and no tags
+    QString conclusaoNormal; // the side's conclusion while it has no conclusion item
+    QString demaisAchadosNormais; // after the items, when not empty
     std::function<void(TGeradorDeLaudo &, Lado)> achados;
     std::function<void(TGeradorDeLaudo &, Lado)> conclusoes;
-    std::function<void(TGeradorDeLaudo &)> aposComparacao;   // exam additions after the comparison
+    std::function<void(TGeradorDeLaudo &)> aposComparacao; // exam additions after the comparison
     std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> passesProprios;
     QList<PasseDoExame> passes;
 };
@@ -174,8 +174,7 @@ public:
     [[nodiscard]] ResultadoDoLaudo gerar(const RoteiroDoLaudo &roteiro, const EstadoDaComparacao &comparacao);
 
     // The whole side-by-side report: the right block when direito, the left when esquerdo.
-    [[nodiscard]] ResultadoDoLaudo gerarPorLado(const RoteiroPorLado &roteiro, bool direito, bool esquerdo,
-                                                const EstadoDaComparacao &comparacao);
+    [[nodiscard]] ResultadoDoLaudo gerarPorLado(const RoteiroPorLado &roteiro, bool direito, bool esquerdo, const EstadoDaComparacao &comparacao);
 
     // ---- Steps ---------------------------------------------------------------------------------------
     // Local formats; the normal flag true and the tag list empty.
@@ -235,8 +234,7 @@ public:
     // What every report does after its findings and conclusion: the comparison paragraph, the
     // exam's additions after it, the closing of the text and the passes.
     void terminar(const EstadoDaComparacao &comparacao, const std::function<void(TGeradorDeLaudo &)> &aposComparacao,
-                  const std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> &passesProprios,
-                  const QList<PasseDoExame> &passes);
+                  const std::function<void(TGeradorDeLaudo &, MomentoDosPasses)> &passesProprios, const QList<PasseDoExame> &passes);
 
     // ---- Readers of the form ---------------------------------------------------------------------------
     // The number a measurement field shows. A field left empty, holding no number or a number past

@@ -18,8 +18,7 @@ QWidget *TInterlocks::controle(const QString &nome) const
     return m_procura(nome);
 }
 
-template <typename T>
-T *TInterlocks::controleDoTipo(const QString &nome) const
+template <typename T> T *TInterlocks::controleDoTipo(const QString &nome) const
 {
     T *c = qobject_cast<T *>(controle(nome));
     if (!c)
@@ -33,9 +32,9 @@ void TInterlocks::adicionar(const QList<RegraDeInterlock> &regras)
         if (m_indice.contains(r.nome))
             throw EVelmora(QStringLiteral("Regra repetida no formulário %1: %2").arg(m_dono.objectName(), r.nome));
         // Every control the rule names must be there now, not when the rule first runs.
-        for (const QStringList *nomes : {&r.habilita, &r.desabilita, &r.seVerdadeira.desmarca, &r.seVerdadeira.marca,
-                                         &r.seVerdadeira.habilita, &r.seVerdadeira.desabilita, &r.seFalsa.desmarca, &r.seFalsa.marca,
-                                         &r.seFalsa.habilita, &r.seFalsa.desabilita})
+        for (const QStringList *nomes :
+             {&r.habilita, &r.desabilita, &r.seVerdadeira.desmarca, &r.seVerdadeira.marca, &r.seVerdadeira.habilita, &r.seVerdadeira.desabilita,
+              &r.seFalsa.desmarca, &r.seFalsa.marca, &r.seFalsa.habilita, &r.seFalsa.desabilita})
             for (const QString &n : *nomes)
                 controle(n);
         for (const QStringList *nomes : {&r.seVerdadeira.desmarca, &r.seVerdadeira.marca, &r.seFalsa.desmarca, &r.seFalsa.marca})
@@ -201,4 +200,3 @@ QStringList TInterlocks::nomes() const
         r.append(e.nome);
     return r;
 }
-

@@ -25,19 +25,19 @@ class QWidget;
 // What a rule does when its condition holds, or when it does not: first the ticks (and the rules
 // they run, nested), then the enabling, after the rule's own follow lists.
 struct AcoesDaRegra {
-    QStringList desmarca;     // check boxes unticked, radio buttons cleared
-    QStringList marca;        // check boxes ticked, radio buttons selected
+    QStringList desmarca; // check boxes unticked, radio buttons cleared
+    QStringList marca; // check boxes ticked, radio buttons selected
     QStringList habilita;
     QStringList desabilita;
 };
 
 struct RegraDeInterlock {
     enum class Condicao {
-        Marcada,              // the trigger is ticked (selected)
-        MarcadaEHabilitada,   // ticked and its own enabled switch on
-        TextoForaDe,          // a list's text is none of `textos`
-        TextoEntre,           // a list's text is one of `textos`
-        TextoEntreEHabilitada,   // one of `textos`, and the list's own enabled switch on
+        Marcada, // the trigger is ticked (selected)
+        MarcadaEHabilitada, // ticked and its own enabled switch on
+        TextoForaDe, // a list's text is none of `textos`
+        TextoEntre, // a list's text is one of `textos`
+        TextoEntreEHabilitada, // one of `textos`, and the list's own enabled switch on
     };
 
     // One more condition a rule may require, on a control of its own.
@@ -47,8 +47,8 @@ struct RegraDeInterlock {
         QStringList textos;
     };
 
-    QString nome;             // the handler name ("chbFigadoEsteatoticoClick")
-    QString gatilho;          // the control whose change runs the rule
+    QString nome; // the handler name ("chbFigadoEsteatoticoClick")
+    QString gatilho; // the control whose change runs the rule
     Condicao condicao = Condicao::Marcada;
     QStringList textos;
     // With terms, the condition holds only when the trigger's and every term's hold (all of
@@ -98,8 +98,8 @@ private:
     struct Entrada {
         QString nome;
         QWidget *gatilho = nullptr;
-        RegraDeInterlock regra;            // empty for a handler in code
-        std::function<void()> codigo;      // a handler in code
+        RegraDeInterlock regra; // empty for a handler in code
+        std::function<void()> codigo; // a handler in code
     };
     void conectar(int indice);
     void aplicar(const Entrada &e);
@@ -108,8 +108,7 @@ private:
     void validarGatilho(const QString &nome, RegraDeInterlock::Condicao condicao) const;
     void conectarTermo(int indice, QWidget *controle);
     QWidget *controle(const QString &nome) const;
-    template <typename T>
-    T *controleDoTipo(const QString &nome) const;
+    template <typename T> T *controleDoTipo(const QString &nome) const;
 
     const QObject &m_dono;
     Procura m_procura;

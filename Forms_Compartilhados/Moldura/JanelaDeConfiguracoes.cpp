@@ -426,7 +426,11 @@ std::vector<LinhaNaJanela> cadaUmaNumaLinha(std::initializer_list<QString *> glo
 
 GrupoNaJanela GrupoNaJanela::ordem(Coluna coluna, std::initializer_list<QString *> listas)
 {
-    return {.grupo = "Ordem", .titulo = "Ordem dos parágrafos no laudo:", .coluna = coluna, .arranjo = Arranjo::Linhas, .linhas = cadaUmaNumaLinha(listas)};
+    return {.grupo = "Ordem",
+            .titulo = "Ordem dos parágrafos no laudo:",
+            .coluna = coluna,
+            .arranjo = Arranjo::Linhas,
+            .linhas = cadaUmaNumaLinha(listas)};
 }
 
 GrupoNaJanela GrupoNaJanela::ordemComArrasteNoTitulo(Coluna coluna, std::initializer_list<QString *> listas)
@@ -449,7 +453,9 @@ class TJanelaDeConfiguracoesDeExame::ExtrasDaJanela
 {
 public:
     ExtrasDaJanela(const std::vector<ExtraNaJanela> &extras, const QString &janela)
-        : m_extras(extras), m_colocados(extras.size(), false), m_janela(janela)
+        : m_extras(extras)
+        , m_colocados(extras.size(), false)
+        , m_janela(janela)
     {
     }
     // Those of a place: on the line being built (fileira), or each on a line of its own at the
@@ -495,14 +501,17 @@ std::vector<std::vector<TJanelaDeConfiguracoesDeExame::ControleNaLinha>> TJanela
         for (const ChaveNaLinha &c : linha) {
             const auto item = std::find_if(itens.begin(), itens.end(), [&](const ItemDeConfiguracao &i) { return i.global == c.global; });
             if (item == itens.end() || item->vinculo.tipo == VinculoNaJanela::Tipo::Nenhum)
-                throw EVelmora(QStringLiteral("O grupo %1 da janela %2 tem uma chave que a janela não mostra").arg(QLatin1String(g.grupo), objectName()));
+                throw EVelmora(
+                    QStringLiteral("O grupo %1 da janela %2 tem uma chave que a janela não mostra").arg(QLatin1String(g.grupo), objectName()));
             const size_t i = size_t(item - itens.begin());
             const size_t n = item->vinculo.quantosControles();
             if (c.indice >= int(n))
-                throw EVelmora(QStringLiteral("A chave %1 não tem o controle %2 na janela %3").arg(item->chaveTexto(), QString::number(c.indice), objectName()));
+                throw EVelmora(
+                    QStringLiteral("A chave %1 não tem o controle %2 na janela %3").arg(item->chaveTexto(), QString::number(c.indice), objectName()));
             if (c.indice == ChaveNaLinha::kUmPorLinha) {
                 if (linha.size() != 1)
-                    throw EVelmora(QStringLiteral("A chave %1 divide uma linha que deveria ter só ela na janela %2").arg(item->chaveTexto(), objectName()));
+                    throw EVelmora(
+                        QStringLiteral("A chave %1 divide uma linha que deveria ter só ela na janela %2").arg(item->chaveTexto(), objectName()));
                 for (size_t k = 0; k < n; ++k)
                     linhas.push_back({{i, k}});
             } else if (c.indice >= 0) {
@@ -808,10 +817,18 @@ void TJanelaDeConfiguracoesDeExame::mostrarValor(const Vinculo &v, const QString
     case T::Caixa: {
         bool marcada = false;
         switch (v.marcacao) {
-        case M::SeVerdadeiro: marcada = ligada(valor); break;
-        case M::SalvoSeFalso: marcada = valor != QLatin1String("false"); break;
-        case M::SeFalso: marcada = valor == QLatin1String("false"); break;
-        case M::SalvoSeVerdadeiro: marcada = !ligada(valor); break;
+        case M::SeVerdadeiro:
+            marcada = ligada(valor);
+            break;
+        case M::SalvoSeFalso:
+            marcada = valor != QLatin1String("false");
+            break;
+        case M::SeFalso:
+            marcada = valor == QLatin1String("false");
+            break;
+        case M::SalvoSeVerdadeiro:
+            marcada = !ligada(valor);
+            break;
         }
         static_cast<QAbstractButton *>(c)->setChecked(marcada);
         break;
@@ -962,8 +979,7 @@ void TJanelaDeConfiguracoesDeExame::FormShow()
 
 bool TJanelaDeConfiguracoesDeExame::btGravarConfiguracoesClick()
 {
-    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao)
-        != ID_SIM) {
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao) != ID_SIM) {
         Configuracoes_foram_alteradas = false;
         fechar();
         return true;
@@ -1154,10 +1170,31 @@ void TJanelaDeConfiguracoesDeExame::reject()
 
 // ---- Closing-text editor ------------------------------------------------------------------------------
 
-void TJanelaDeConfiguracoesDeExame::AtualizaBotoes() { EditorPosLaudo->AtualizaBotoes(); }
-void TJanelaDeConfiguracoesDeExame::tbtNegritoClick() { EditorPosLaudo->tbtNegritoClick(); }
-void TJanelaDeConfiguracoesDeExame::tbtItalicoClick() { EditorPosLaudo->tbtItalicoClick(); }
-void TJanelaDeConfiguracoesDeExame::tbtSublinhadoClick() { EditorPosLaudo->tbtSublinhadoClick(); }
-void TJanelaDeConfiguracoesDeExame::alinhar(Qt::Alignment alinhamento) { EditorPosLaudo->alinhar(alinhamento); }
-void TJanelaDeConfiguracoesDeExame::tbtFonteClick() { EditorPosLaudo->tbtFonteClick(); }
-void TJanelaDeConfiguracoesDeExame::ToolButton1Click() { EditorPosLaudo->ToolButton1Click(); }
+void TJanelaDeConfiguracoesDeExame::AtualizaBotoes()
+{
+    EditorPosLaudo->AtualizaBotoes();
+}
+void TJanelaDeConfiguracoesDeExame::tbtNegritoClick()
+{
+    EditorPosLaudo->tbtNegritoClick();
+}
+void TJanelaDeConfiguracoesDeExame::tbtItalicoClick()
+{
+    EditorPosLaudo->tbtItalicoClick();
+}
+void TJanelaDeConfiguracoesDeExame::tbtSublinhadoClick()
+{
+    EditorPosLaudo->tbtSublinhadoClick();
+}
+void TJanelaDeConfiguracoesDeExame::alinhar(Qt::Alignment alinhamento)
+{
+    EditorPosLaudo->alinhar(alinhamento);
+}
+void TJanelaDeConfiguracoesDeExame::tbtFonteClick()
+{
+    EditorPosLaudo->tbtFonteClick();
+}
+void TJanelaDeConfiguracoesDeExame::ToolButton1Click()
+{
+    EditorPosLaudo->ToolButton1Click();
+}

@@ -81,10 +81,12 @@ struct ChaveNaLinha {
     static constexpr int kTodos = -1;
     static constexpr int kUmPorLinha = -2;
     template <typename S>
-        requires std::same_as<S, QString>
-    ChaveNaLinha(S *global) : global(global) {}
+    requires std::same_as<S, QString> ChaveNaLinha(S *global)
+        : global(global)
+    {
+    }
     const QString *global;
-    int indice = kTodos;   // the control's index in the row, or kTodos, or kUmPorLinha
+    int indice = kTodos; // the control's index in the row, or kTodos, or kUmPorLinha
 };
 inline ChaveNaLinha umControle(QString *global, int indice)
 {
@@ -109,14 +111,14 @@ using LinhaNaJanela = std::vector<ChaveNaLinha>;
 struct GrupoNaJanela {
     enum class Coluna { Esquerda, Direita };
     enum class Arranjo {
-        Linhas,    // each caption beside its control; whole numbers in narrow edits
-        Titulos,   // each caption above its edit, edits as wide as the group
+        Linhas, // each caption beside its control; whole numbers in narrow edits
+        Titulos, // each caption above its edit, edits as wide as the group
     };
-    const char *grupo;        // the group's name, for the window's own controls (ExtraNaJanela) and grupo()
-    const char *titulo;       // the box's caption ("" a box without caption; null: no box at all)
+    const char *grupo; // the group's name, for the window's own controls (ExtraNaJanela) and grupo()
+    const char *titulo; // the box's caption ("" a box without caption; null: no box at all)
     Coluna coluna;
     Arranjo arranjo;
-    const char *nome = nullptr;   // the box's objectName, when it has one
+    const char *nome = nullptr; // the box's objectName, when it has one
     std::vector<LinhaNaJanela> linhas = {};
 
     // The groups most windows share, written once here.
@@ -141,8 +143,8 @@ struct ExtraNaJanela {
     enum class Lugar { AntesDaChave, DepoisDaChave, InicioDoGrupo, FimDoGrupo };
     using Criar = std::function<QWidget *(QWidget *grupo)>;
     Lugar lugar;
-    const QString *global = nullptr;   // the row's global (AntesDaChave, DepoisDaChave)
-    const char *grupo = nullptr;       // the group's name (InicioDoGrupo, FimDoGrupo)
+    const QString *global = nullptr; // the row's global (AntesDaChave, DepoisDaChave)
+    const char *grupo = nullptr; // the group's name (InicioDoGrupo, FimDoGrupo)
     Criar criar;
 
     static ExtraNaJanela antesDe(const QString *global, Criar criar) { return {Lugar::AntesDaChave, global, nullptr, std::move(criar)}; }
@@ -158,12 +160,12 @@ class TJanelaDeConfiguracoesDeExame : public QDialog
 public:
     // Written with designated fields: Descricao{.classe = ..., .titulo = ..., .cabecalho = ...}.
     struct Descricao {
-        QString classe;                        // "TFormConfigAbdome"
-        QString titulo;                        // window caption
-        QString cabecalho;                     // heading label
-        QString codigoDoExame;                 // closing text "<code>.PLD"
+        QString classe; // "TFormConfigAbdome"
+        QString titulo; // window caption
+        QString cabecalho; // heading label
+        QString codigoDoExame; // closing text "<code>.PLD"
         const TSecaoDeConfiguracoes *secao = nullptr;
-        QString classeDoFormulario;            // the exam form told of a save ("TFormAbdome")
+        QString classeDoFormulario; // the exam form told of a save ("TFormAbdome")
         QString botaoGravar = QStringLiteral("btGravarConfiguracoes");
         QString botaoResetar = QStringLiteral("btResetarConfiguracoes");
         // The edits that the include-title box enables and disables, by their rows' globals, when
@@ -219,8 +221,7 @@ public:
     QList<TEditorDoTextoPosLaudo *> OutrosEditoresPosLaudo;
     QTextEdit *RichEdit1;
     QToolBar *ToolBar1;
-    QToolButton *tbtFonte, *tbtNegrito, *tbtItalico, *tbtSublinhado, *tbtAlinharEsq, *tbtAlinharCentro, *tbtAlinharDir,
-        *tbtJustificar, *ToolButton1;
+    QToolButton *tbtFonte, *tbtNegrito, *tbtItalico, *tbtSublinhado, *tbtAlinharEsq, *tbtAlinharCentro, *tbtAlinharDir, *tbtJustificar, *ToolButton1;
     QPushButton *btResetarConfiguracoes;
     QPushButton *btGravarConfiguracoes;
 
@@ -290,14 +291,14 @@ protected:
 private:
     struct Vinculo {
         VinculoNaJanela::Tipo tipo;
-        QList<QWidget *> controles;   // the control; the radio buttons of a choice
+        QList<QWidget *> controles; // the control; the radio buttons of a choice
         QString *global;
         VinculoNaJanela::Marcacao marcacao = VinculoNaJanela::Marcacao::SeVerdadeiro;
-        QStringList valores;          // a choice: the value of each radio button; codes: each box's code
-        QAbstractButton *somenteCom = nullptr;   // taken and written only while this box is checked
-        QAbstractButton *habilitadaCom = nullptr;   // enabled only while this box shows its switch on
-        bool habilitadaComInvertida = false;        // ... which is while it is unticked
-        bool inteiro = false;         // a line edit of a whole-number key, read as the forms read a number
+        QStringList valores; // a choice: the value of each radio button; codes: each box's code
+        QAbstractButton *somenteCom = nullptr; // taken and written only while this box is checked
+        QAbstractButton *habilitadaCom = nullptr; // enabled only while this box shows its switch on
+        bool habilitadaComInvertida = false; // ... which is while it is unticked
+        bool inteiro = false; // a line edit of a whole-number key, read as the forms read a number
     };
     bool gravadoAgora(const Vinculo &v) const;
     void mostrarValor(const Vinculo &v, const QString &valor);
@@ -317,8 +318,8 @@ private:
 
     // The building of the window from its group table (construirPelaTabela).
     struct ControleNaLinha {
-        size_t item;       // the row's index in the section
-        size_t controle;   // the control's index in the row
+        size_t item; // the row's index in the section
+        size_t controle; // the control's index in the row
     };
     class ExtrasDaJanela;
     // The group's lines as indices into the section's rows; throws on a row the section does not

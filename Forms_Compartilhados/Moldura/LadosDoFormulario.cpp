@@ -50,7 +50,7 @@ TLadosDoFormulario::TLadosDoFormulario(TFormularioDeExame &form, const Descricao
         QWidget *coluna = form.coluna(lado);
         auto *titulo = new TCategoryPanelGroup(daDireita ? d.grupoDoTituloDireito : d.grupoDoTituloEsquerdo, coluna);
         TCategoryPanel *cabecalho = titulo->adicionarPainel(titulo->objectName() + QStringLiteral("_Painel"),
-                                                             daDireita ? d.tituloDireito : d.tituloEsquerdo, TCategoryPanel::kAlturaRecolhida);
+                                                            daDireita ? d.tituloDireito : d.tituloEsquerdo, TCategoryPanel::kAlturaRecolhida);
         cabecalho->setCollapsed(true);
         cabecalho->setEnabled(false);
         titulo->ajustarAltura();
@@ -82,7 +82,7 @@ bool TLadosDoFormulario::esquerdo() const
 void TLadosDoFormulario::mostrarLados()
 {
     if (!m_grupoEsquerdo)
-        return;   // still being built
+        return; // still being built
     const bool d = direito();
     const bool e = esquerdo();
     m_tituloDireito->setVisible(d);

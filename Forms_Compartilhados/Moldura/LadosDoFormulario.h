@@ -14,11 +14,11 @@
 class QRadioButton;
 
 struct DescricaoDosLados {
-    QString grupoDoLado = QStringLiteral("CategoryPanelGroupLado");   // the band's group
-    QString painelDoLado = QStringLiteral("CategoryPanel2");          // "Lado examinado", never folded
-    QString radioDireito, radioEsquerdo, radioBilateral;               // "rbUSPunhoDireito"...
-    QString grupoDireito, grupoEsquerdo;                               // the sides' findings groups
-    QString tituloDireito, tituloEsquerdo;                             // "PUNHO DIREITO:", "PUNHO ESQUERDO:"
+    QString grupoDoLado = QStringLiteral("CategoryPanelGroupLado"); // the band's group
+    QString painelDoLado = QStringLiteral("CategoryPanel2"); // "Lado examinado", never folded
+    QString radioDireito, radioEsquerdo, radioBilateral; // "rbUSPunhoDireito"...
+    QString grupoDireito, grupoEsquerdo; // the sides' findings groups
+    QString tituloDireito, tituloEsquerdo; // "PUNHO DIREITO:", "PUNHO ESQUERDO:"
     // The heading groups: the right side's caption stands in "...TituloE" and the left side's in
     // "...TituloD" in every form that has them.
     QString grupoDoTituloDireito = QStringLiteral("CategoryPanelGroupTituloE");

@@ -32,7 +32,7 @@ void TParteDoFormulario::construirSecao(const QString &grupo, const TabelaDeCont
 }
 
 void TParteDoFormulario::blocoDoLaudo(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados,
-                               std::function<void(TGeradorDeLaudo &)> conclusoes)
+                                      std::function<void(TGeradorDeLaudo &)> conclusoes)
 {
     if (!m_form.grupo(grupo))
         throw EVelmora(QStringLiteral("Seção ausente no formulário %1: %2").arg(m_form.objectName(), grupo));

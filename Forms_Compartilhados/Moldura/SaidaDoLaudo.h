@@ -47,7 +47,7 @@ public:
     // clang-format on
     QStringList codigosEntregues;
     int previsualizacoes = 0;
-    bool observacaoDeTranslucencia = false;   // the flag as the last obstetric report left it
+    bool observacaoDeTranslucencia = false; // the flag as the last obstetric report left it
 
 private:
     TRelatorioRTF *m_relatorio;

@@ -12,8 +12,7 @@
 
 #include <algorithm>
 
-TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas,
-                                             void (*aposLer)())
+TSecaoDeConfiguracoes::TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas, void (*aposLer)())
     : m_secao(secao)
     , m_itens(std::move(itens))
     , m_aposLer(aposLer)
@@ -149,8 +148,7 @@ bool TSecaoDeConfiguracoes::gravar(QString *erro, const QStringList &chavesNaoGr
     return true;
 }
 
-bool TSecaoDeConfiguracoes::prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, QString *erro,
-                                              const QStringList &chavesNaoGravadas) const
+bool TSecaoDeConfiguracoes::prepararGravacao(TextoArquivo::GravacaoUnica &gravacao, QString *erro, const QStringList &chavesNaoGravadas) const
 {
     const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
     Alimenta_Log(QStringLiteral("Gravando a seção %1 em %2").arg(secao(), caminho));

@@ -18,31 +18,31 @@ class GravacaoUnica;
 // The settings-window control that shows and edits a key (found there by its objectName).
 struct VinculoNaJanela {
     enum class Tipo {
-        Nenhum,          // not in the settings window
-        Texto,           // a line edit
-        Titulo,          // a title edit: stored only while the include-title box is checked
-        CaixaDeTitulo,   // the include-title box ("true" or "false")
-        Caixa,           // a check box for a switch (its meaning is the key's kind)
-        Escolha,         // radio buttons, one per value
-        Ordem,           // the paragraph-order list
-        Trilha,          // a track bar for a whole number
-        Lista,           // an editable drop-down list: its text, typed or chosen, is the value
-        ListaDeValores,  // a fixed drop-down list whose items each write a value of their own
-        Codigos,         // check boxes, each writing its code followed by "*" when checked
-        Decimal,         // a spin edit with one decimal, written "70,0"
+        Nenhum, // not in the settings window
+        Texto, // a line edit
+        Titulo, // a title edit: stored only while the include-title box is checked
+        CaixaDeTitulo, // the include-title box ("true" or "false")
+        Caixa, // a check box for a switch (its meaning is the key's kind)
+        Escolha, // radio buttons, one per value
+        Ordem, // the paragraph-order list
+        Trilha, // a track bar for a whole number
+        Lista, // an editable drop-down list: its text, typed or chosen, is the value
+        ListaDeValores, // a fixed drop-down list whose items each write a value of their own
+        Codigos, // check boxes, each writing its code followed by "*" when checked
+        Decimal, // a spin edit with one decimal, written "70,0"
     };
     // When a check box is shown checked, and what it writes.
     enum class Marcacao {
-        SeVerdadeiro,        // checked when the value is exactly "true"; checked writes "true"
-        SalvoSeFalso,        // checked unless the value is exactly "false"; checked writes "true"
-        SeFalso,             // checked when the value is exactly "false"; checked writes "false"
-        SalvoSeVerdadeiro,   // checked unless the value is exactly "true"; checked writes "false"
+        SeVerdadeiro, // checked when the value is exactly "true"; checked writes "true"
+        SalvoSeFalso, // checked unless the value is exactly "false"; checked writes "true"
+        SeFalso, // checked when the value is exactly "false"; checked writes "false"
+        SalvoSeVerdadeiro, // checked unless the value is exactly "true"; checked writes "false"
     };
     Tipo tipo = Tipo::Nenhum;
     static constexpr size_t kMaximoDeRadios = 20;
-    std::array<const char *, kMaximoDeRadios> controles{};   // object names (Escolha: one radio per value)
-    std::array<const char *, kMaximoDeRadios> valores{};     // Escolha: the value each radio writes;
-                                                            // Codigos: the code of each box
+    std::array<const char *, kMaximoDeRadios> controles{}; // object names (Escolha: one radio per value)
+    std::array<const char *, kMaximoDeRadios> valores{}; // Escolha: the value each radio writes;
+        // Codigos: the code of each box
     Marcacao marcacao = Marcacao::SeVerdadeiro;
     // What the window says of each control (an edit's or a track bar's label, a box's or a radio
     // button's text), UTF-8, in the order of `controles`. Where the controls stand is the window's
@@ -74,8 +74,7 @@ struct VinculoNaJanela {
     const char *textoApos = nullptr;
 
     // The captions, one per control: texto("edtX").comRotulos("Exame normal").
-    template <typename... Rotulos>
-    constexpr VinculoNaJanela comRotulos(Rotulos... textos) const
+    template <typename... Rotulos> constexpr VinculoNaJanela comRotulos(Rotulos... textos) const
     {
         static_assert(sizeof...(Rotulos) >= 1 && sizeof...(Rotulos) <= kMaximoDeRadios, "one caption per control");
         VinculoNaJanela v = *this;
@@ -143,16 +142,30 @@ struct VinculoNaJanela {
 namespace NaJanela {
 using T = VinculoNaJanela::Tipo;
 using M = VinculoNaJanela::Marcacao;
-constexpr VinculoNaJanela nenhum() { return {}; }
-constexpr VinculoNaJanela texto(const char *edicao) { return {T::Texto, {edicao}, {}, M::SeVerdadeiro}; }
-constexpr VinculoNaJanela titulo(const char *edicao) { return {T::Titulo, {edicao}, {}, M::SeVerdadeiro}; }
-constexpr VinculoNaJanela caixaDeTitulo(const char *caixa) { return {T::CaixaDeTitulo, {caixa}, {}, M::SeVerdadeiro}; }
+constexpr VinculoNaJanela nenhum()
+{
+    return {};
+}
+constexpr VinculoNaJanela texto(const char *edicao)
+{
+    return {T::Texto, {edicao}, {}, M::SeVerdadeiro};
+}
+constexpr VinculoNaJanela titulo(const char *edicao)
+{
+    return {T::Titulo, {edicao}, {}, M::SeVerdadeiro};
+}
+constexpr VinculoNaJanela caixaDeTitulo(const char *caixa)
+{
+    return {T::CaixaDeTitulo, {caixa}, {}, M::SeVerdadeiro};
+}
 // A check box, by when it shows checked (the default: exactly "true").
-constexpr VinculoNaJanela caixa(const char *caixa, M marcacao = M::SeVerdadeiro) { return {T::Caixa, {caixa}, {}, marcacao}; }
+constexpr VinculoNaJanela caixa(const char *caixa, M marcacao = M::SeVerdadeiro)
+{
+    return {T::Caixa, {caixa}, {}, marcacao};
+}
 // Radio buttons, each followed by the value it writes: escolha("rbUm", "1", "rbDois", "2", ...); a
 // stored value that none writes selects the last one.
-template <typename... Textos>
-constexpr VinculoNaJanela escolha(Textos... radiosEValores)
+template <typename... Textos> constexpr VinculoNaJanela escolha(Textos... radiosEValores)
 {
     static_assert(sizeof...(Textos) >= 4 && sizeof...(Textos) % 2 == 0 && sizeof...(Textos) <= 2 * VinculoNaJanela::kMaximoDeRadios,
                   "escolha() takes pairs of radio button and value");
@@ -164,8 +177,14 @@ constexpr VinculoNaJanela escolha(Textos... radiosEValores)
     }
     return v;
 }
-constexpr VinculoNaJanela ordem(const char *lista) { return {T::Ordem, {lista}, {}, M::SeVerdadeiro}; }
-constexpr VinculoNaJanela trilha(const char *trilha) { return {T::Trilha, {trilha}, {}, M::SeVerdadeiro}; }
+constexpr VinculoNaJanela ordem(const char *lista)
+{
+    return {T::Ordem, {lista}, {}, M::SeVerdadeiro};
+}
+constexpr VinculoNaJanela trilha(const char *trilha)
+{
+    return {T::Trilha, {trilha}, {}, M::SeVerdadeiro};
+}
 // An editable drop-down list whose text is stored as it is: lista("cbEspessura", "0,3|0,4|0,5").
 constexpr VinculoNaJanela lista(const char *lista, const char *itens)
 {
@@ -186,8 +205,7 @@ constexpr VinculoNaJanela listaDeValores(const char *lista, const char *itens, c
 // Check boxes that together write one list of codes, each box followed by its code:
 // codigos("chbColuna", "col", "chbCoracao", "cor") writes "col*cor*" with both checked and "" with
 // none; a box shows checked when its code occurs anywhere in the stored text.
-template <typename... Textos>
-constexpr VinculoNaJanela codigos(Textos... caixasECodigos)
+template <typename... Textos> constexpr VinculoNaJanela codigos(Textos... caixasECodigos)
 {
     static_assert(sizeof...(Textos) >= 2 && sizeof...(Textos) % 2 == 0 && sizeof...(Textos) <= 2 * VinculoNaJanela::kMaximoDeRadios,
                   "codigos() takes pairs of check box and code");
@@ -212,17 +230,17 @@ constexpr VinculoNaJanela decimal(const char *campo, double minimo, double maxim
 
 struct ItemDeConfiguracao {
     enum class Tipo {
-        Texto,          // any text, kept as stored
-        Inteiro,        // a whole number 0 or above ("90"); anything else reads as the default
-        Decimos,        // a whole number of tenths ("60" is 6,0); a value written as the number
-                        // itself ("6,0", "12,5") reads as its tenths ("60", "125")
-        Ordem,          // a paragraph order: names joined by "*"
-        Ligada,         // a switch, on only when exactly "true"
-        LigadaSalvoSeFalso,   // a switch, on unless exactly "false"
+        Texto, // any text, kept as stored
+        Inteiro, // a whole number 0 or above ("90"); anything else reads as the default
+        Decimos, // a whole number of tenths ("60" is 6,0); a value written as the number
+        // itself ("6,0", "12,5") reads as its tenths ("60", "125")
+        Ordem, // a paragraph order: names joined by "*"
+        Ligada, // a switch, on only when exactly "true"
+        LigadaSalvoSeFalso, // a switch, on unless exactly "false"
     };
-    const char *chave;      // the key as stored
-    const char *padrao;     // UTF-8
-    QString *global;        // the text global that holds the value in memory
+    const char *chave; // the key as stored
+    const char *padrao; // UTF-8
+    QString *global; // the text global that holds the value in memory
     Tipo tipo = Tipo::Texto;
     VinculoNaJanela vinculo = {};
 
@@ -238,8 +256,7 @@ public:
     // paragraphs (EVelmora when no row of the section holds it). aposLer, when given, ends every
     // ler(): the checks of the values the exam computes with (the obstetric ratio limits and fetus
     // week).
-    TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas,
-                          void (*aposLer)() = nullptr);
+    TSecaoDeConfiguracoes(const char *secao, std::vector<ItemDeConfiguracao> itens, const QString *saltarLinhas, void (*aposLer)() = nullptr);
 
     QString secao() const { return QString::fromLatin1(m_secao); }
     // The key whose exact "true" gives the blank line between paragraphs.
@@ -296,7 +313,7 @@ public:
 private:
     const char *m_secao;
     std::vector<ItemDeConfiguracao> m_itens;
-    size_t m_saltarLinhas;                  // index into m_itens
+    size_t m_saltarLinhas; // index into m_itens
     void (*m_aposLer)() = nullptr;
     mutable bool m_configuracoesAplicadas = false;
 };

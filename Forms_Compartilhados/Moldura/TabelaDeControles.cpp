@@ -59,8 +59,14 @@ namespace Linhas {
 
 using T = LinhaDeControle::Tipo;
 
-LinhaDeControle caixa(const QString &nome, const QString &texto) { return fazer(T::Caixa, nome, texto); }
-LinhaDeControle radio(const QString &nome, const QString &texto) { return fazer(T::Radio, nome, texto); }
+LinhaDeControle caixa(const QString &nome, const QString &texto)
+{
+    return fazer(T::Caixa, nome, texto);
+}
+LinhaDeControle radio(const QString &nome, const QString &texto)
+{
+    return fazer(T::Radio, nome, texto);
+}
 
 LinhaDeControle lista(const QString &nome, const QString &itensDaLista, int largura)
 {
@@ -125,8 +131,14 @@ LinhaDeControle velocidade(const QString &nome, const QString &texto, int largur
     return numerico(nome, texto, 0, largura).limites(0.0, 500.0);
 }
 
-LinhaDeControle rotulo(const QString &texto, const QString &nome) { return fazer(T::Rotulo, nome, texto); }
-LinhaDeControle unidade(const QString &nome, const QString &cauda) { return fazer(T::RotuloDeUnidade, nome, cauda); }
+LinhaDeControle rotulo(const QString &texto, const QString &nome)
+{
+    return fazer(T::Rotulo, nome, texto);
+}
+LinhaDeControle unidade(const QString &nome, const QString &cauda)
+{
+    return fazer(T::RotuloDeUnidade, nome, cauda);
+}
 
 LinhaDeControle botao(const QString &nome, const QString &texto, int largura)
 {
@@ -148,9 +160,18 @@ LinhaDeControle edicao(const QString &nome, int largura)
     l.largura = largura;
     return l;
 }
-LinhaDeControle grupo(const QString &nome, const QString &titulo) { return fazer(T::Grupo, nome, titulo); }
-LinhaDeControle bloco(const QString &nome) { return fazer(T::Bloco, nome); }
-LinhaDeControle fim() { return fazer(T::Fim); }
+LinhaDeControle grupo(const QString &nome, const QString &titulo)
+{
+    return fazer(T::Grupo, nome, titulo);
+}
+LinhaDeControle bloco(const QString &nome)
+{
+    return fazer(T::Bloco, nome);
+}
+LinhaDeControle fim()
+{
+    return fazer(T::Fim);
+}
 
 LinhaDeControle linha(int recuo)
 {
@@ -209,10 +230,22 @@ LinhaDeControle vinculada(LinhaDeControle l, const VinculoDeControle &v)
 
 } // namespace
 
-LinhaDeControle caixa(const VinculoDeControle &c, const QString &texto) { return vinculada(caixa(c.nome, texto), c); }
-LinhaDeControle radio(const VinculoDeControle &c, const QString &texto) { return vinculada(radio(c.nome, texto), c); }
-LinhaDeControle lista(const VinculoDeControle &c, const QString &i, int largura) { return vinculada(lista(c.nome, i, largura), c); }
-LinhaDeControle listaFixa(const VinculoDeControle &c, const QString &i, int largura) { return vinculada(listaFixa(c.nome, i, largura), c); }
+LinhaDeControle caixa(const VinculoDeControle &c, const QString &texto)
+{
+    return vinculada(caixa(c.nome, texto), c);
+}
+LinhaDeControle radio(const VinculoDeControle &c, const QString &texto)
+{
+    return vinculada(radio(c.nome, texto), c);
+}
+LinhaDeControle lista(const VinculoDeControle &c, const QString &i, int largura)
+{
+    return vinculada(lista(c.nome, i, largura), c);
+}
+LinhaDeControle listaFixa(const VinculoDeControle &c, const QString &i, int largura)
+{
+    return vinculada(listaFixa(c.nome, i, largura), c);
+}
 LinhaDeControle listaSemTeclado(const VinculoDeControle &c, const QString &i, int largura)
 {
     return vinculada(listaSemTeclado(c.nome, i, largura), c);
@@ -221,7 +254,10 @@ LinhaDeControle listaQueAlarga(const VinculoDeControle &c, const QString &i, int
 {
     return vinculada(listaQueAlarga(c.nome, i, largura, aberta, fechada), c);
 }
-LinhaDeControle comprimento(const VinculoDeControle &c, double padraoCm, int largura) { return vinculada(comprimento(c.nome, padraoCm, largura), c); }
+LinhaDeControle comprimento(const VinculoDeControle &c, double padraoCm, int largura)
+{
+    return vinculada(comprimento(c.nome, padraoCm, largura), c);
+}
 LinhaDeControle comprimentoFixo(const VinculoDeControle &c, const QString &texto, int largura)
 {
     return vinculada(comprimentoFixo(c.nome, texto, largura), c);
@@ -230,15 +266,42 @@ LinhaDeControle numerico(const VinculoDeControle &c, const QString &texto, int c
 {
     return vinculada(numerico(c.nome, texto, casas, largura), c);
 }
-LinhaDeControle indice(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(indice(c.nome, texto, largura), c); }
-LinhaDeControle velocidade(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(velocidade(c.nome, texto, largura), c); }
-LinhaDeControle rotulo(const QString &texto, const VinculoDeControle &c) { return vinculada(rotulo(texto, c.nome), c); }
-LinhaDeControle unidade(const VinculoDeControle &c, const QString &cauda) { return vinculada(unidade(c.nome, cauda), c); }
-LinhaDeControle botao(const VinculoDeControle &c, const QString &texto, int largura) { return vinculada(botao(c.nome, texto, largura), c); }
-LinhaDeControle data(const VinculoDeControle &c, int diasAntesDeHoje) { return vinculada(data(c.nome, diasAntesDeHoje), c); }
-LinhaDeControle edicao(const VinculoDeControle &c, int largura) { return vinculada(edicao(c.nome, largura), c); }
-LinhaDeControle grupo(const VinculoDeControle &c, const QString &titulo) { return vinculada(grupo(c.nome, titulo), c); }
-LinhaDeControle bloco(const VinculoDeControle &c) { return vinculada(bloco(c.nome), c); }
+LinhaDeControle indice(const VinculoDeControle &c, const QString &texto, int largura)
+{
+    return vinculada(indice(c.nome, texto, largura), c);
+}
+LinhaDeControle velocidade(const VinculoDeControle &c, const QString &texto, int largura)
+{
+    return vinculada(velocidade(c.nome, texto, largura), c);
+}
+LinhaDeControle rotulo(const QString &texto, const VinculoDeControle &c)
+{
+    return vinculada(rotulo(texto, c.nome), c);
+}
+LinhaDeControle unidade(const VinculoDeControle &c, const QString &cauda)
+{
+    return vinculada(unidade(c.nome, cauda), c);
+}
+LinhaDeControle botao(const VinculoDeControle &c, const QString &texto, int largura)
+{
+    return vinculada(botao(c.nome, texto, largura), c);
+}
+LinhaDeControle data(const VinculoDeControle &c, int diasAntesDeHoje)
+{
+    return vinculada(data(c.nome, diasAntesDeHoje), c);
+}
+LinhaDeControle edicao(const VinculoDeControle &c, int largura)
+{
+    return vinculada(edicao(c.nome, largura), c);
+}
+LinhaDeControle grupo(const VinculoDeControle &c, const QString &titulo)
+{
+    return vinculada(grupo(c.nome, titulo), c);
+}
+LinhaDeControle bloco(const VinculoDeControle &c)
+{
+    return vinculada(bloco(c.nome), c);
+}
 
 } // namespace Linhas
 
@@ -349,8 +412,8 @@ int larguraDoTextoInicial(const QWidget *w)
         return 0;
     const bool editavel = c->isEditable();
     const QFont fonte = c->font();
-    const QString chave = QString::number(quintptr(QApplication::style())) + QLatin1Char(editavel ? 'e' : 'f') + fonte.key()
-                          + QLatin1Char('\n') + c->currentText();
+    const QString chave =
+        QString::number(quintptr(QApplication::style())) + QLatin1Char(editavel ? 'e' : 'f') + fonte.key() + QLatin1Char('\n') + c->currentText();
     static QHash<QString, int> larguras;
     if (const auto achada = larguras.constFind(chave); achada != larguras.cend())
         return *achada;

@@ -52,8 +52,7 @@ struct VinculoDeControle {
     {
     }
     // A pointer of a repeated group (nodule 1 to 6, the sides) under the name built for it.
-    template <typename T>
-    static VinculoDeControle chamado(T *&ponteiro, const QString &nome)
+    template <typename T> static VinculoDeControle chamado(T *&ponteiro, const QString &nome)
     {
         VinculoDeControle v(ponteiro, "");
         v.nome = nome;
@@ -70,52 +69,52 @@ struct VinculoDeControle {
 
 struct LinhaDeControle {
     enum class Tipo : unsigned char {
-        Caixa,             // check box
-        Radio,             // radio button
-        Lista,             // drop-down list that also takes typed text
-        ListaFixa,         // drop-down list of its items only
-        ListaSemTeclado,   // drop-down list chosen with the mouse only
-        ListaQueAlarga,    // drop-down list that widens while open
-        Comprimento,       // length field: kind, step and default follow the unit
-        Numero,            // number field without unit (velocity, index, volume in ml)
-        Rotulo,            // label
-        RotuloDeUnidade,   // label showing the unit, with a tail (", situado no")
+        Caixa, // check box
+        Radio, // radio button
+        Lista, // drop-down list that also takes typed text
+        ListaFixa, // drop-down list of its items only
+        ListaSemTeclado, // drop-down list chosen with the mouse only
+        ListaQueAlarga, // drop-down list that widens while open
+        Comprimento, // length field: kind, step and default follow the unit
+        Numero, // number field without unit (velocity, index, volume in ml)
+        Rotulo, // label
+        RotuloDeUnidade, // label showing the unit, with a tail (", situado no")
         Botao,
-        Data,              // date field
-        Edicao,            // one line of free text (an area the physician types)
-        Grupo,             // framed box with a caption: the rows up to fim() go inside it
-        Bloco,             // invisible box: the rows up to fim() go inside it
-        Fim,               // closes the innermost Grupo or Bloco
-        NovaLinha,         // the next rows start a new line, indented by `largura`
-        Espaco,            // a gap of `largura` pixels on the line
-        Sequencia,         // the rows of `modelo`, in place (sequencia())
+        Data, // date field
+        Edicao, // one line of free text (an area the physician types)
+        Grupo, // framed box with a caption: the rows up to fim() go inside it
+        Bloco, // invisible box: the rows up to fim() go inside it
+        Fim, // closes the innermost Grupo or Bloco
+        NovaLinha, // the next rows start a new line, indented by `largura`
+        Espaco, // a gap of `largura` pixels on the line
+        Sequencia, // the rows of `modelo`, in place (sequencia())
     };
 
     Tipo tipo;
-    QString nome;          // objectName; "%1".."%9" stand for the arguments in a template
-    QString texto;         // caption; list items joined by "|"; a unit label's tail; a number field's fixed text
-    QString inicial;       // a list's initial item (default: the first); a date's days before today
-    int largura = 0;       // width in pixels (0: natural); the gap or indent of Espaco and NovaLinha
-    int larguraAberta = 0, larguraFechada = 0;   // ListaQueAlarga
+    QString nome; // objectName; "%1".."%9" stand for the arguments in a template
+    QString texto; // caption; list items joined by "|"; a unit label's tail; a number field's fixed text
+    QString inicial; // a list's initial item (default: the first); a date's days before today
+    int largura = 0; // width in pixels (0: natural); the gap or indent of Espaco and NovaLinha
+    int larguraAberta = 0, larguraFechada = 0; // ListaQueAlarga
     double padraoCm = 0.0; // Comprimento: the default in centimetres (times the reset factor)
-    double minimo = 0.0;   // the limits; of a Comprimento, in millimetres whatever the unit
+    double minimo = 0.0; // the limits; of a Comprimento, in millimetres whatever the unit
     double maximo = 500.0;
-    int casas = 1;         // Numero: decimals
-    double passo = 0.0;    // Numero: step (0: one unit of the last decimal)
+    int casas = 1; // Numero: decimals
+    double passo = 0.0; // Numero: step (0: one unit of the last decimal)
     bool marcadaInicial = false;
-    bool caixaNormal = false;         // NORMAL box: a click never unticks it
+    bool caixaNormal = false; // NORMAL box: a click never unticks it
     bool desabilitadaInicial = false;
-    bool mantidaNoReset = false;      // the reset leaves it as it stands
-    bool sempreInteiro = false;       // Comprimento: whole numbers in both units
-    bool zeroEhAchado = false;        // Comprimento: zero is a number (no residue, a distance of nil)
-    bool justa = false;               // Grupo, Bloco: as wide as its rows, not stretched
-    bool dobravel = false;            // Grupo without caption: folds to its first row's check box
-    bool mantidaNaTrocaDeUnidade = false;   // Numero: the unit switch leaves its value (the reset does not)
-    bool semItemInicial = false;      // a list that starts with no item chosen (an empty text)
-    QString dica;          // tooltip
-    QString nomeNaMensagem;   // Comprimento, Numero: how the empty-field message names it
-    int algarismos = 3;       // Comprimento, Numero: the digits of the largest measure it shows whole
-    std::vector<LinhaDeControle> modelo;   // Sequencia
+    bool mantidaNoReset = false; // the reset leaves it as it stands
+    bool sempreInteiro = false; // Comprimento: whole numbers in both units
+    bool zeroEhAchado = false; // Comprimento: zero is a number (no residue, a distance of nil)
+    bool justa = false; // Grupo, Bloco: as wide as its rows, not stretched
+    bool dobravel = false; // Grupo without caption: folds to its first row's check box
+    bool mantidaNaTrocaDeUnidade = false; // Numero: the unit switch leaves its value (the reset does not)
+    bool semItemInicial = false; // a list that starts with no item chosen (an empty text)
+    QString dica; // tooltip
+    QString nomeNaMensagem; // Comprimento, Numero: how the empty-field message names it
+    int algarismos = 3; // Comprimento, Numero: the digits of the largest measure it shows whole
+    std::vector<LinhaDeControle> modelo; // Sequencia
     // Fills the exam's pointer with the control built from this row (VELMORA_CONTROLE).
     std::function<bool(QObject *)> vincular;
 

@@ -151,11 +151,26 @@ const ValoresDoControle &TEstadoDoConcepto::de(const QString &controle) const
     return *i;
 }
 
-QString TEstadoDoConcepto::texto(const QString &controle) const { return de(controle).texto; }
-bool TEstadoDoConcepto::marcado(const QString &controle) const { return de(controle).marcado; }
-bool TEstadoDoConcepto::habilitado(const QString &controle) const { return de(controle).habilitado; }
-bool TEstadoDoConcepto::intocado(const QString &controle) const { return de(controle).intocado; }
-QColor TEstadoDoConcepto::cor(const QString &controle) const { return de(controle).cor; }
+QString TEstadoDoConcepto::texto(const QString &controle) const
+{
+    return de(controle).texto;
+}
+bool TEstadoDoConcepto::marcado(const QString &controle) const
+{
+    return de(controle).marcado;
+}
+bool TEstadoDoConcepto::habilitado(const QString &controle) const
+{
+    return de(controle).habilitado;
+}
+bool TEstadoDoConcepto::intocado(const QString &controle) const
+{
+    return de(controle).intocado;
+}
+QColor TEstadoDoConcepto::cor(const QString &controle) const
+{
+    return de(controle).cor;
+}
 
 bool TEstadoDoConcepto::operator==(const TEstadoDoConcepto &outro) const
 {

@@ -15,12 +15,12 @@
 
 // The property of a control that a concept keeps.
 enum class PropriedadeDoConcepto {
-    Texto,        // a list's text
-    Marcado,      // a check box or radio button
-    Cor,          // a radio button's background colour
-    Valor,        // a numeric field's text
-    Habilitado,   // enabled
-    Fonte,        // a numeric field's untouched (red) mark
+    Texto, // a list's text
+    Marcado, // a check box or radio button
+    Cor, // a radio button's background colour
+    Valor, // a numeric field's text
+    Habilitado, // enabled
+    Fonte, // a numeric field's untouched (red) mark
 };
 
 struct PropriedadeGuardada {
@@ -68,14 +68,14 @@ private:
 // placenta; monoamniotic: amniotic fluid; every twin pregnancy: incomplete abortion).
 struct TReplicaDoConcepto {
     QString trofoblasto;
-    QStringList saco;            // the three sac measures, as the fields show them
-    QStringList descolamento;    // the three detachment measures
+    QStringList saco; // the three sac measures, as the fields show them
+    QStringList descolamento; // the three detachment measures
     bool comDescolamento = false;
     bool abortamentoIncompleto = false;
     QString placentaInsercao;
     QString placentaGrau;
     QString placentaEspessura;
-    QString liquido;             // "normal", "aumentado" or "reduzido"
+    QString liquido; // "normal", "aumentado" or "reduzido"
     bool citarILA = false;
     QString ila;
 

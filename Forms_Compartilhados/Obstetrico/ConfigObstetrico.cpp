@@ -94,7 +94,6 @@ const Faixa kFaixas[] = {
     {.minimo = &RelacaoCF_CAmin, .maximo = &RelacaoCF_CAmax, .mensagem = "Há erro nos valores normais do índice CF/CA."},
 };
 
-
 // clang-format off
 const QString *const kSempreCitados[] = {&SempreCitarDBP, &SempreCitarDOF,   &SempreCitarCC,
                                          &SempreCitarCA,  &SempreCitarFemur, &SempreCitarUmero};
@@ -152,7 +151,8 @@ TFormConfigUSObstetrico::TFormConfigUSObstetrico(QWidget *parent)
     });
     // clang-format on
     // A drop beside the items changes nothing; each list shows all its names.
-    for (const auto &[ordem, altura] : {std::pair{&Ordem_dos_Paragrafos_US_Obstetrico_Inicial, 115}, std::pair{&Ordem_dos_Paragrafos_US_Obstetrico_Tardio, 170}}) {
+    for (const auto &[ordem, altura] :
+         {std::pair{&Ordem_dos_Paragrafos_US_Obstetrico_Inicial, 115}, std::pair{&Ordem_dos_Paragrafos_US_Obstetrico_Tardio, 170}}) {
         auto *lista = controle<TListaDeParagrafos>(ordem);
         lista->definirSoltarForaDosItens(false);
         lista->setMinimumHeight(altura);
@@ -161,8 +161,7 @@ TFormConfigUSObstetrico::TFormConfigUSObstetrico(QWidget *parent)
     cbChamarEmbriaoDeFeto = controle<QComboBox>(&SemanaQueDefineFeto);
     chbCitarValoresNormaisIndicesObstetricos = controle<QCheckBox>(&CitarValoresNormaisIndicesObstetricos);
     connect(chbChamarEmbriaoDeFeto, &QCheckBox::toggled, this, [this] { chbChamarEmbriaoDeFetoClick(); });
-    connect(chbCitarValoresNormaisIndicesObstetricos, &QCheckBox::toggled, this,
-            [this] { chbCitarValoresNormaisIndicesObstetricosClick(); });
+    connect(chbCitarValoresNormaisIndicesObstetricos, &QCheckBox::toggled, this, [this] { chbCitarValoresNormaisIndicesObstetricosClick(); });
 }
 
 QList<QWidget *> TFormConfigUSObstetrico::controlesDosIndices() const

@@ -32,7 +32,8 @@ void verificarAposLer()
 
 } // namespace
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesUSObstetrico, "ConfiguracoesUSObstetrico", VELMORA_CHAVES_OBSTETRICO, &SaltarLinhasObstetrico, &verificarAposLer)
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesUSObstetrico, "ConfiguracoesUSObstetrico", VELMORA_CHAVES_OBSTETRICO, &SaltarLinhasObstetrico,
+                               &verificarAposLer)
 
 LimitesDasRazoes Limites_das_Razoes()
 {

@@ -179,9 +179,12 @@ QList<SerieDeReferencia> referencias(CurvaDeCrescimento curva)
         }
         return r;
     }
-    case CurvaDeCrescimento::DBP: return mediaEDoisDesvios(&Medias::dbp, 3.0);
-    case CurvaDeCrescimento::CA: return mediaEDoisDesvios(&Medias::ca, 13.4);
-    case CurvaDeCrescimento::Femur: return mediaEDoisDesvios(&Medias::femur, 3.0);
+    case CurvaDeCrescimento::DBP:
+        return mediaEDoisDesvios(&Medias::dbp, 3.0);
+    case CurvaDeCrescimento::CA:
+        return mediaEDoisDesvios(&Medias::ca, 13.4);
+    case CurvaDeCrescimento::Femur:
+        return mediaEDoisDesvios(&Medias::femur, 3.0);
     }
     return {};
 }

@@ -12,20 +12,20 @@
 enum class CurvaDeCrescimento { PesoFetal, CC, DBP, CA, Femur };
 
 struct DescricaoDaCurva {
-    QString nomeDaJanela;      // the window's objectName, as its unit global: "FormGraficoCurvaDePesoFetal"
+    QString nomeDaJanela; // the window's objectName, as its unit global: "FormGraficoCurvaDePesoFetal"
     QString tituloDaJanela;
-    QString tituloDoGrafico;   // the title the program appends to (exam's age source, concept)
+    QString tituloDoGrafico; // the title the program appends to (exam's age source, concept)
     double igMinima, igMaxima; // the horizontal axis, in weeks
     QString tituloDoEixoY;
-    QString nomeDoPonto;       // the patient's point series ("peso", "CC"...)
-    QString fonte;             // the label citing the source of the reference curves
-    QString falhaAoCopiar;     // the error of a copy that failed three times
+    QString nomeDoPonto; // the patient's point series ("peso", "CC"...)
+    QString fonte; // the label citing the source of the reference curves
+    QString falhaAoCopiar; // the error of a copy that failed three times
 };
 
 struct SerieDeReferencia {
     QString nome;
     QColor cor;
-    QList<QPointF> pontos;     // (week, value), ascending weeks
+    QList<QPointF> pontos; // (week, value), ascending weeks
 };
 
 namespace CurvasDeCrescimento {

@@ -41,13 +41,12 @@ QString itensDeSD(int de, int ate)
     return l.join(QLatin1Char('|'));
 }
 
-const QString kLocaisDoNodulo = QStringLiteral(
-    "fúndica|corporal|fúndica anterior|fúndica posterior|fúndica à direita|fúndica à esquerda|corporal posterior|corporal anterior|"
-    "corporal à direita|corporal à esquerda|ístmica|ístmica anterior|ístmica posterior");
+const QString kLocaisDoNodulo =
+    QStringLiteral("fúndica|corporal|fúndica anterior|fúndica posterior|fúndica à direita|fúndica à esquerda|corporal posterior|corporal anterior|"
+                   "corporal à direita|corporal à esquerda|ístmica|ístmica anterior|ístmica posterior");
 const QString kInsercoesDaPlacenta = QStringLiteral(
     "corporal posterior|corporal anterior|corporal direita|corporal esquerda|fúndico-corporal posterior|fúndico-corporal anterior|fúndica|"
     "fúndica posterior|fúndica anterior");
-
 
 TFormularioDeExame::Descricao descricaoDoObstetrico()
 {
@@ -99,7 +98,7 @@ TFormObstetrico::TFormObstetrico(QWidget *parent)
         const int blocos = editor->document()->blockCount();
         Insere_Curva_de_Peso_no_Laudo(editor);
         if (editor->document()->blockCount() == blocos)
-            return;   // refused (HTML clipboard mode): the clipboard keeps the report as handed off
+            return; // refused (HTML clipboard mode): the clipboard keeps the report as handed off
         ServicosDoPrincipal::copiarDocumentoParaAreaDeTransferencia();
         editor->moveCursor(QTextCursor::Start);
     };
@@ -121,7 +120,8 @@ void TFormObstetrico::construirFaixa()
     TCategoryPanel *subtipo = GroupBox20->adicionarPainel(QStringLiteral("GroupBox201"), QStringLiteral("Subtipo de exame"), 62);
     registrarPainelFixo(subtipo);
     TConstrutorDeSecao(*this, subtipo->corpo())
-        .construir({listaFixa(VELMORA_CONTROLE(m_ui.gemelar.cbUsObstetricoSubtipo), Subtipos().join(QLatin1Char('|')), 300).itemInicial(Subtipos().at(kSubtipoPadrao))});
+        .construir({listaFixa(VELMORA_CONTROLE(m_ui.gemelar.cbUsObstetricoSubtipo), Subtipos().join(QLatin1Char('|')), 300)
+                        .itemInicial(Subtipos().at(kSubtipoPadrao))});
     GroupBox20->ajustarAltura();
     linhaDaFaixa->addWidget(GroupBox20, 0, Qt::AlignTop);
 
@@ -132,18 +132,18 @@ void TFormObstetrico::construirFaixa()
     TConstrutorDeSecao(*this, gemelar)
         .construir({
             Linhas::grupo("gbTipoDeGestacaoGemelar", QString()).com(kLarguraDaColuna - 12),
-                caixa(VELMORA_CONTROLE(m_ui.gemelar.chbGemelar), "GEMELAR"),
-                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1), "CONCEPTO 1", 90).desabilitada(),
-                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2), "CONCEPTO 2", 90).desabilitada(),
-                rotulo(QString(), VELMORA_CONTROLE(m_ui.gemelar.lblFlagGemelar)),
-                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1Aux), "CONCEPTO 1", 90),
-                botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2Aux), "CONCEPTO 2", 90),
-                linha(),
-                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio), "gestação monocoriônica monoamniótica").desabilitada(),
-                linha(),
-                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio), "gestação monocoriônica diamniótica").desabilitada(),
-                linha(),
-                radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio), "gestação dicoriônica diamniótica").desabilitada(),
+            caixa(VELMORA_CONTROLE(m_ui.gemelar.chbGemelar), "GEMELAR"),
+            botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1), "CONCEPTO 1", 90).desabilitada(),
+            botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2), "CONCEPTO 2", 90).desabilitada(),
+            rotulo(QString(), VELMORA_CONTROLE(m_ui.gemelar.lblFlagGemelar)),
+            botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto1Aux), "CONCEPTO 1", 90),
+            botao(VELMORA_CONTROLE(m_ui.gemelar.btnFeto2Aux), "CONCEPTO 2", 90),
+            linha(),
+            radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio), "gestação monocoriônica monoamniótica").desabilitada(),
+            linha(),
+            radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio), "gestação monocoriônica diamniótica").desabilitada(),
+            linha(),
+            radio(VELMORA_CONTROLE(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio), "gestação dicoriônica diamniótica").desabilitada(),
             fim(),
         });
     auto *feto1 = m_ui.gemelar.btnFeto1;
@@ -304,9 +304,9 @@ void TFormObstetrico::construirDoppler(TCategoryPanel *painel)
 {
     // One vessel's row, binding its members; its S/D list is red while on its initial item.
     std::vector<std::pair<const Controles::Vaso *, QString>> intocados;
-    const auto vaso = [&intocados](Controles::Vaso &v, const char *nome, const char *legenda, const char *sd, const QString &itens, const char *inicial,
-                             const char *rotSD, const char *rotIR, const char *ir, const char *caixaIP, const char *ip,
-                             const char *nomeDoIP) {
+    const auto vaso = [&intocados](Controles::Vaso &v, const char *nome, const char *legenda, const char *sd, const QString &itens,
+                                   const char *inicial, const char *rotSD, const char *rotIR, const char *ir, const char *caixaIP, const char *ip,
+                                   const char *nomeDoIP) {
         intocados.emplace_back(&v, QLatin1String(inicial));
         using V = VinculoDeControle;
         // clang-format off
@@ -661,12 +661,15 @@ void TFormObstetrico::cbUsObstetricoSubtipoChange()
 
 std::vector<TCategoryPanel *> TFormObstetrico::paineisDoPrimeiroTrimestre() const
 {
-    return {m_ui.paineis.gbObst1TrimViaDeAvaliacao, m_ui.paineis.gbObst1TrimUtero, m_ui.paineis.gbObst1TrimAnexos, m_ui.paineis.gbObst1TrimSacoGestacional, m_ui.paineis.gbObst1TrimEmbriao};
+    return {m_ui.paineis.gbObst1TrimViaDeAvaliacao, m_ui.paineis.gbObst1TrimUtero, m_ui.paineis.gbObst1TrimAnexos,
+            m_ui.paineis.gbObst1TrimSacoGestacional, m_ui.paineis.gbObst1TrimEmbriao};
 }
 
 std::vector<TCategoryPanel *> TFormObstetrico::paineisTardios() const
 {
-    return {m_ui.paineis.gbPosicaoApresentacao, m_ui.paineis.gbMorfologiaFetal, m_ui.paineis.gbVitalidadeFetal, m_ui.paineis.gbCordao, m_ui.paineis.gbBiometriaFetal, m_ui.paineis.gbIndicesObstetricos, m_ui.paineis.gbPesoFetal, m_ui.paineis.gbPlacenta, m_ui.paineis.gbLiquidoAmniotico};
+    return {m_ui.paineis.gbPosicaoApresentacao, m_ui.paineis.gbMorfologiaFetal,    m_ui.paineis.gbVitalidadeFetal, m_ui.paineis.gbCordao,
+            m_ui.paineis.gbBiometriaFetal,      m_ui.paineis.gbIndicesObstetricos, m_ui.paineis.gbPesoFetal,       m_ui.paineis.gbPlacenta,
+            m_ui.paineis.gbLiquidoAmniotico};
 }
 
 void TFormObstetrico::mostrarPaineis(const std::vector<TCategoryPanel *> &mostrar, const std::vector<TCategoryPanel *> &ocultar)

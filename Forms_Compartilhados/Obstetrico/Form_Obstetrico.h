@@ -68,9 +68,9 @@ public:
     struct ControlesDaMedida {
         TCampoNumerico *campo = nullptr;
         QCheckBox *citar = nullptr;
-        QCheckBox *incluirNaIG = nullptr;   // the main six
-        QLabel *idade = nullptr;            // the main six
-        QPushButton *curva = nullptr;       // the measures with a chart
+        QCheckBox *incluirNaIG = nullptr; // the main six
+        QLabel *idade = nullptr; // the main six
+        QPushButton *curva = nullptr; // the measures with a chart
     };
     // clang-format off
     const ControlesDaMedida &medida(MedidasFetais::Medida m) const { return m_medidas[m]; }
@@ -282,14 +282,14 @@ public:
     enum class OrigemDaIdade { Biometria, DUM, ExameAnterior };
     struct IdadeDoExame {
         float semanas = -1.0f;
-        int dias = 0;   // the age in whole days (weeks × 7, rounded)
+        int dias = 0; // the age in whole days (weeks × 7, rounded)
         OrigemDaIdade origem = OrigemDaIdade::Biometria;
     };
     // What the weight chart needs of a report just handed off.
     struct CurvaDePesoNoLaudo {
-        QString subtipo;         // the subtype's item text
+        QString subtipo; // the subtype's item text
         IdadeDoExame idade;
-        QString peso;            // the weight as the field shows it ("1.411,5")
+        QString peso; // the weight as the field shows it ("1.411,5")
         double pesoEmGramas = 0;
     };
     // Called after the hand-off of a single-pregnancy report whose weight is cited with "inserir
@@ -474,7 +474,7 @@ private:
     // The twin report just generated: each concept's age; none after a stop or a single report.
     std::optional<std::array<IdadeDoExame, 2>> m_ultimoLaudoGemelar;
     bool m_laudoGemelarInterrompido = false;
-    bool m_sequenciaGemelar = false;   // a twin report's click is running
+    bool m_sequenciaGemelar = false; // a twin report's click is running
     // While the twin report reads the concepts in turn, a switch leaves the groups' colours alone
     // (the report ends on the concept it started from).
     bool m_coresSuspensas = false;

@@ -124,14 +124,18 @@ void TFormObstetrico::conectarCalculos()
         TCampoNumerico *c = m_medidas[m].campo;
         semTrocaDeCor(c);
         connect(c, &TCampoNumerico::medidaMudou, this, [this, c, m] {
-            Executa_Protegido([&] { aoMudarMedida(c, [this, m] { exibirIdade(m); recalcular(MF::linha(m).aoMudar); }); });
+            Executa_Protegido([&] {
+                aoMudarMedida(c, [this, m] {
+                    exibirIdade(m);
+                    recalcular(MF::linha(m).aoMudar);
+                });
+            });
         });
     }
     {
         auto *c = m_ui.embriao.nudUSObst1TrimCCN;
         semTrocaDeCor(c);
-        connect(c, &TCampoNumerico::medidaMudou, this,
-                [this, c] { Executa_Protegido([&] { aoMudarMedida(c, [this] { exibirIdadePeloCCN(); }); }); });
+        connect(c, &TCampoNumerico::medidaMudou, this, [this, c] { Executa_Protegido([&] { aoMudarMedida(c, [this] { exibirIdadePeloCCN(); }); }); });
     }
     for (TCampoNumerico *c : medidasDoSaco()) {
         semTrocaDeCor(c);
@@ -147,8 +151,7 @@ void TFormObstetrico::conectarCalculos()
         connect(c, &TCampoNumerico::textoAlterado, this, [this] { Executa_Protegido([this] { verificarPendencia(); }); });
     }
     criarFigurasDoLaudo();
-    connect(m_ui.dum.dtpDUMObstetrico, &QDateEdit::dateChanged, this,
-            [this] { Executa_Protegido([this] { dtpDUMObstetricoChange(); }); });
+    connect(m_ui.dum.dtpDUMObstetrico, &QDateEdit::dateChanged, this, [this] { Executa_Protegido([this] { dtpDUMObstetricoChange(); }); });
     connect(m_ui.dum.dtpDataExameAnteriorParaIGCorrigida, &QDateEdit::dateChanged, this,
             [this] { Executa_Protegido([this] { atualizarIGCorrigida(); }); });
     for (TCampoNumerico *c : {m_ui.dum.nudIGCorrigidaSemanas, m_ui.dum.nudIGCorrigidaDias})
@@ -160,13 +163,14 @@ void TFormObstetrico::criarFigurasDoLaudo()
     // Measures of which one is zero make no figure: the form refuses zero measures.
     const auto semZero = [](const TFiguraCalculada::Medidas &m) { return std::none_of(m.begin(), m.end(), [](double v) { return v == 0.0; }); };
     const auto razao = [this, semZero](QLabel *rotulo, MF::Medida a, MF::Medida b, std::optional<float> (*calculo)(double, double)) {
-        m_figurasDosRotulos.insert(rotulo, TFiguraCalculada::soNoLaudo(
-                                               {m_medidas[a].campo, m_medidas[b].campo},
-                                               [semZero, calculo](const TFiguraCalculada::Medidas &m) -> std::optional<QString> {
-                                                   const std::optional<float> v = semZero(m) ? calculo(m[0], m[1]) : std::nullopt;
-                                                   return v ? std::optional(FormatFloat(QStringLiteral("#,##0.00"), *v)) : std::nullopt;
-                                               },
-                                               this));
+        m_figurasDosRotulos.insert(rotulo,
+                                   TFiguraCalculada::soNoLaudo(
+                                       {m_medidas[a].campo, m_medidas[b].campo},
+                                       [semZero, calculo](const TFiguraCalculada::Medidas &m) -> std::optional<QString> {
+                                           const std::optional<float> v = semZero(m) ? calculo(m[0], m[1]) : std::nullopt;
+                                           return v ? std::optional(FormatFloat(QStringLiteral("#,##0.00"), *v)) : std::nullopt;
+                                       },
+                                       this));
     };
     razao(m_ui.indices.lblIC, MF::DBP, MF::DOF, &Obst::indiceCefalico);
     razao(m_ui.indices.lblRelacaoCCCA, MF::CC, MF::CA, &Obst::relacaoCCCA);
@@ -174,15 +178,16 @@ void TFormObstetrico::criarFigurasDoLaudo()
     razao(m_ui.indices.lblRelacaoCFDBP, MF::Femur, MF::DBP, &Obst::relacaoCFDBP);
     razao(m_ui.indices.lblRelacaoCFCC, MF::Femur, MF::CC, &Obst::relacaoCFCC);
     const auto [sg1, sg2, sg3] = medidasDoSaco();
-    m_figurasDosRotulos.insert(m_ui.saco.lblDMSG, TFiguraCalculada::soNoLaudo(
-                                                      {sg1, sg2, sg3},
-                                                      [semZero](const TFiguraCalculada::Medidas &m) -> std::optional<QString> {
-                                                          if (!semZero(m))
-                                                              return std::nullopt;
-                                                          const double mm = UnidadeAUsarNosFormularios == QLatin1String("mm") ? 1.0 : 10.0;
-                                                          return umaCasa(Obst::diametroMedioDoSaco(m[0] * mm, m[1] * mm, m[2] * mm));
-                                                      },
-                                                      this));
+    m_figurasDosRotulos.insert(m_ui.saco.lblDMSG,
+                               TFiguraCalculada::soNoLaudo(
+                                   {sg1, sg2, sg3},
+                                   [semZero](const TFiguraCalculada::Medidas &m) -> std::optional<QString> {
+                                       if (!semZero(m))
+                                           return std::nullopt;
+                                       const double mm = UnidadeAUsarNosFormularios == QLatin1String("mm") ? 1.0 : 10.0;
+                                       return umaCasa(Obst::diametroMedioDoSaco(m[0] * mm, m[1] * mm, m[2] * mm));
+                                   },
+                                   this));
 }
 
 const TFiguraCalculada &TFormObstetrico::figuraDoRotulo(const QLabel *rotulo) const
@@ -365,15 +370,15 @@ void TFormObstetrico::dtpDUMObstetricoChange()
 {
     const float ig = CalculaIdadeGestacionalPelaDUM();
     // A date ahead of today has no age: the label keeps its bare caption.
-    m_ui.dum.lblIG_pela_DUM
-        ->setText(ig < 0 ? QStringLiteral("I.G. pela D.U.M.:") : QStringLiteral("I.G. pela D.U.M.: ") + ConverteIdadeGestacionalEmStringAbreviada(ig));
+    m_ui.dum.lblIG_pela_DUM->setText(ig < 0 ? QStringLiteral("I.G. pela D.U.M.:")
+                                            : QStringLiteral("I.G. pela D.U.M.: ") + ConverteIdadeGestacionalEmStringAbreviada(ig));
 }
 
 void TFormObstetrico::atualizarIGCorrigida()
 {
     const float ig = CalculaIdadeGestacionalCorrigida();
-    m_ui.dum.lblIG_Corrigida
-        ->setText(ig < 0 ? QStringLiteral("I.G. corrigida:") : QStringLiteral("I.G. corrigida: ") + ConverteIdadeGestacionalEmStringAbreviada(ig));
+    m_ui.dum.lblIG_Corrigida->setText(ig < 0 ? QStringLiteral("I.G. corrigida:")
+                                             : QStringLiteral("I.G. corrigida: ") + ConverteIdadeGestacionalEmStringAbreviada(ig));
 }
 
 // ---- Weight and ratios --------------------------------------------------------------------------
@@ -546,15 +551,18 @@ QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() c
     if (visivel(m_ui.paineis.gbObst1TrimUtero) && m_ui.utero.chbUSObst1TrimCitarMedidasUtero->isChecked() && vermelho(m_ui.utero.nudUSObst1TrimUtero1)
         && vermelho(m_ui.utero.nudUSObst1TrimUtero2) && vermelho(m_ui.utero.nudUSObst1TrimUtero3))
         nome = QStringLiteral("Útero");
-    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked() && vermelho(m_ui.saco.nudUSObst1TrimDescolamento1)
-        && vermelho(m_ui.saco.nudUSObst1TrimDescolamento2) && vermelho(m_ui.saco.nudUSObst1TrimDescolamento3))
+    if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked()
+        && vermelho(m_ui.saco.nudUSObst1TrimDescolamento1) && vermelho(m_ui.saco.nudUSObst1TrimDescolamento2)
+        && vermelho(m_ui.saco.nudUSObst1TrimDescolamento3))
         nome = QStringLiteral("Área de descolamento");
     if (visivel(m_ui.paineis.gbObst1TrimSacoGestacional) && m_ui.saco.chbUSObst1TrimCitar_o_SG->isChecked() && vermelho(m_ui.saco.nudUSObst1TrimSG1)
         && vermelho(m_ui.saco.nudUSObst1TrimSG2) && vermelho(m_ui.saco.nudUSObst1TrimSG3))
         nome = QStringLiteral("DMSG");
-    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && vermelho(m_ui.embriao.nudUSObst1TrimTranslucencia))
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked()
+        && vermelho(m_ui.embriao.nudUSObst1TrimTranslucencia))
         nome = QStringLiteral("Translucência nucal");
-    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked() && m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia->isChecked()
+    if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.chbUSObst1TrimCitarTranslucencia->isChecked()
+        && m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia->isChecked()
         && (vermelho(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna) || vermelho(m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN)))
         nome = QStringLiteral("Risco para trissomia");
     if (visivel(m_ui.paineis.gbObst1TrimEmbriao) && m_ui.embriao.nudUSObst1TrimBPM->isEnabled() && vermelho(m_ui.embriao.nudUSObst1TrimBPM))
@@ -563,7 +571,8 @@ QString TFormObstetrico::Checa_Se_Ha_Campo_Biometrico_em_Vermelho_Obstetrico() c
         nome = QStringLiteral("CCN");
     if (visivel(m_ui.paineis.gbLiquidoAmniotico) && m_ui.liquido.chbObstCitarILA->isChecked() && vermelho(m_ui.liquido.nudObstILA))
         nome = QStringLiteral("I.L.A.");
-    if (visivel(m_ui.paineis.gbPlacenta) && m_ui.placenta.chbCitarEspessuraPlacentaria->isChecked() && vermelho(m_ui.placenta.nudObstPlacentaEspessura))
+    if (visivel(m_ui.paineis.gbPlacenta) && m_ui.placenta.chbCitarEspessuraPlacentaria->isChecked()
+        && vermelho(m_ui.placenta.nudObstPlacentaEspessura))
         nome = QStringLiteral("Espessura placentária");
     if (visivel(m_ui.paineis.gbPesoFetal) && m_ui.peso.chbObstCitarPeso->isChecked() && vermelho(m_ui.peso.nudObstPeso))
         nome = QStringLiteral("Peso fetal");

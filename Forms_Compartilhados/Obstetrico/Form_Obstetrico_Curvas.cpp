@@ -22,10 +22,10 @@ namespace {
 
 // A chart window lives while its button or the insertion runs; it is freed and its global emptied
 // however that ends.
-template <typename Janela>
-struct JanelaTemporaria {
+template <typename Janela> struct JanelaTemporaria {
     Janela *&global;
-    explicit JanelaTemporaria(Janela *&g) : global(g)
+    explicit JanelaTemporaria(Janela *&g)
+        : global(g)
     {
         if (!global)
             global = new Janela(nullptr);
@@ -137,7 +137,8 @@ void TFormObstetrico::Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor)
     }
     const std::optional<double> peso = m_ui.peso.nudObstPeso->medida();
     if (!peso) {
-        Alimenta_Log(QStringLiteral("Erro: curva de peso não inserida: o peso fetal \"%1\" não é uma medida válida").arg(m_ui.peso.nudObstPeso->Text()));
+        Alimenta_Log(
+            QStringLiteral("Erro: curva de peso não inserida: o peso fetal \"%1\" não é uma medida válida").arg(m_ui.peso.nudObstPeso->Text()));
         return;
     }
     JanelaTemporaria<TFormGraficoCurvaDePesoFetal> janela(FormGraficoCurvaDePesoFetal);

@@ -161,18 +161,14 @@ void TFormObstetrico::conectarGemelar()
         ligar(b, &QPushButton::clicked, [this] { btnFeto1Click(); });
     for (QPushButton *b : {botaoDoConcepto(2), botaoAuxiliarDoConcepto(2)})
         ligar(b, &QPushButton::clicked, [this] { btnFeto2Click(); });
-    ligar(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio, &QRadioButton::toggled,
-          [this] { rbSGGestacaoGemelarDicorDiamnioClick(); });
-    ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio, &QRadioButton::toggled,
-          [this] { rbSGGestacaoGemelarMonocorDiamnioClick(); });
-    ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio, &QRadioButton::toggled,
-          [this] { rbSGGestacaoGemelarMonocorMonoamnioClick(); });
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarDicorDiamnio, &QRadioButton::toggled, [this] { rbSGGestacaoGemelarDicorDiamnioClick(); });
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorDiamnio, &QRadioButton::toggled, [this] { rbSGGestacaoGemelarMonocorDiamnioClick(); });
+    ligar(m_ui.gemelar.rbSGGestacaoGemelarMonocorMonoamnio, &QRadioButton::toggled, [this] { rbSGGestacaoGemelarMonocorMonoamnioClick(); });
 
     // What the handlers record for the twins (the sac measures: nudUSObst1TrimSG1Change). A measure
     // is recorded as its text stands after every key: an emptied field, or a text that is no number
     // yet, must not hand the other concept the number it held before.
-    ligar(m_ui.saco.cbUSObst1TrimTrofoblasto, &QComboBox::currentTextChanged,
-          [this] { cbUSObst1TrimTrofoblastoChange(); });
+    ligar(m_ui.saco.cbUSObst1TrimTrofoblasto, &QComboBox::currentTextChanged, [this] { cbUSObst1TrimTrofoblastoChange(); });
     for (TCampoNumerico *c : medidasDoDescolamento())
         ligar(c, &TCampoNumerico::textoAlterado, [this] {
             registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
@@ -186,7 +182,8 @@ void TFormObstetrico::conectarGemelar()
                            [this](TReplicaDoConcepto &r) { r.comDescolamento = m_ui.saco.chbUSObst1TrimSGComDescolamento->isChecked(); });
     });
     ligar(m_ui.saco.chbUSObst1TrimAbortamentoIncompleto, &QCheckBox::toggled, [this] {
-        registrarNaReplica(true, true, [this](TReplicaDoConcepto &r) { r.abortamentoIncompleto = m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked(); });
+        registrarNaReplica(true, true,
+                           [this](TReplicaDoConcepto &r) { r.abortamentoIncompleto = m_ui.saco.chbUSObst1TrimAbortamentoIncompleto->isChecked(); });
     });
     ligar(m_ui.placenta.cbObstPlacentaInsercao, &QComboBox::currentTextChanged, [this] {
         registrarNaReplica(false, monocorionica(),
@@ -197,9 +194,8 @@ void TFormObstetrico::conectarGemelar()
                            [this](TReplicaDoConcepto &r) { r.placentaGrau = m_ui.placenta.cbObstPlacentaGrau->currentText(); });
     });
     ligar(m_ui.placenta.nudObstPlacentaEspessura, &TCampoNumerico::textoAlterado, [this] {
-        registrarNaReplica(true, monocorionica(), [this](TReplicaDoConcepto &r) {
-            r.placentaEspessura = m_ui.placenta.nudObstPlacentaEspessura->Text();
-        });
+        registrarNaReplica(true, monocorionica(),
+                           [this](TReplicaDoConcepto &r) { r.placentaEspessura = m_ui.placenta.nudObstPlacentaEspessura->Text(); });
     });
     for (const auto &[r, palavra] : volumesDoLiquido()) {
         const QString p = palavra;
@@ -211,9 +207,8 @@ void TFormObstetrico::conectarGemelar()
     ligar(m_ui.liquido.chbObstCitarILA, &QCheckBox::toggled, [this] {
         registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.citarILA = m_ui.liquido.chbObstCitarILA->isChecked(); });
     });
-    ligar(m_ui.liquido.nudObstILA, &TCampoNumerico::textoAlterado, [this] {
-        registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.ila = m_ui.liquido.nudObstILA->Text(); });
-    });
+    ligar(m_ui.liquido.nudObstILA, &TCampoNumerico::textoAlterado,
+          [this] { registrarNaReplica(true, monoamniotica(), [this](TReplicaDoConcepto &r) { r.ila = m_ui.liquido.nudObstILA->Text(); }); });
 }
 
 // ---- State --------------------------------------------------------------------------------------
@@ -522,8 +517,7 @@ void TFormObstetrico::rbSGGestacaoGemelarMonocorMonoamnioClick()
 
 void TFormObstetrico::cbUSObst1TrimTrofoblastoChange()
 {
-    registrarNaReplica(false, monocorionica(),
-                       [this](TReplicaDoConcepto &r) { r.trofoblasto = m_ui.saco.cbUSObst1TrimTrofoblasto->currentText(); });
+    registrarNaReplica(false, monocorionica(), [this](TReplicaDoConcepto &r) { r.trofoblasto = m_ui.saco.cbUSObst1TrimTrofoblasto->currentText(); });
 }
 
 // ---- Shared items written back on a switch ------------------------------------------------------
@@ -653,7 +647,8 @@ void TFormObstetrico::resetarConcepto()
             marcar(m.incluirNaIG, true);
     for (QAbstractButton *c : Caixas{m_ui.indices.chbObstCitarIC, m_ui.indices.chbObstCitarRelacaoCCCA, m_ui.indices.chbObstCitarRelacaoCFCA})
         caixa(c, true);
-    for (QAbstractButton *c : Caixas{m_ui.indices.chbObstCitarRelacaoCFDBP, m_ui.indices.chbObstCitarRelacaoCFCC, m_ui.morfologia.chbGenitaliaCitarSexo})
+    for (QAbstractButton *c :
+         Caixas{m_ui.indices.chbObstCitarRelacaoCFDBP, m_ui.indices.chbObstCitarRelacaoCFCC, m_ui.morfologia.chbGenitaliaCitarSexo})
         caixa(c, false);
 
     caixa(m_ui.peso.chbObstCitarPeso, true);
@@ -663,9 +658,12 @@ void TFormObstetrico::resetarConcepto()
     caixa(m_ui.embriao.chbUSObst1TrimMovimentacaoAtiva, false);
     caixa(m_ui.embriao.chbUSObst1TrimVesiculaVitelina, true);
 
-    for (QAbstractButton *c : Caixas{m_ui.doppler.umbilicais.caixa, m_ui.doppler.cerebralMedia.caixa, m_ui.doppler.chbArtUmbilicaisNormais, m_ui.doppler.chbArtCerebrMediaNormal, m_ui.doppler.chbDuctoVenosoTracadoNormal})
+    for (QAbstractButton *c : Caixas{m_ui.doppler.umbilicais.caixa, m_ui.doppler.cerebralMedia.caixa, m_ui.doppler.chbArtUmbilicaisNormais,
+                                     m_ui.doppler.chbArtCerebrMediaNormal, m_ui.doppler.chbDuctoVenosoTracadoNormal})
         caixa(c, true);
-    for (QAbstractButton *c : Caixas{m_ui.doppler.chbDiastZeroArtUmbilicais, m_ui.doppler.chbDiastReversaArtUmbilicais, m_ui.doppler.umbilicais.citarIP, m_ui.doppler.cerebralMedia.citarIP, m_ui.doppler.chbCitarIPDuctoVenoso, m_ui.doppler.chbDuctoVenosoOndaAZero, m_ui.doppler.chbDuctoVenosoOndaAReversa})
+    for (QAbstractButton *c : Caixas{m_ui.doppler.chbDiastZeroArtUmbilicais, m_ui.doppler.chbDiastReversaArtUmbilicais,
+                                     m_ui.doppler.umbilicais.citarIP, m_ui.doppler.cerebralMedia.citarIP, m_ui.doppler.chbCitarIPDuctoVenoso,
+                                     m_ui.doppler.chbDuctoVenosoOndaAZero, m_ui.doppler.chbDuctoVenosoOndaAReversa})
         caixa(c, false);
     indice(m_ui.embriao.cbObst1OssoNasal, 0);
     lista(m_ui.morfologia.cbGenitaliaSexo, QStringLiteral("MASC"));
@@ -675,10 +673,15 @@ void TFormObstetrico::resetarConcepto()
     caixa(m_ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia, true);
     for (int i = MF::kPrincipais; i < MF::kQuantas; ++i)
         marcar(m_medidas[i].citar, false);
-    for (QAbstractButton *c : Caixas{m_ui.conclusao.chbConcluirDesenvolvimentoNormal, m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal, m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal, m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais, m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia})
+    for (QAbstractButton *c : Caixas{m_ui.conclusao.chbConcluirDesenvolvimentoNormal, m_ui.conclusao.chbConcluirTranslucenciaNucalComoNormal,
+                                     m_ui.embriao.chbUSObst1TrimCitarCerebroNormal, m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal,
+                                     m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
+                                     m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia})
         caixa(c, false);
 
-    for (TCampoNumerico *c : {m_ui.peso.nudObstPeso, m_ui.vitalidade.nudObstBPM, m_ui.embriao.nudUSObst1TrimTranslucencia, m_ui.doppler.umbilicais.ip, m_ui.doppler.cerebralMedia.ip, m_ui.doppler.nudIPDuctoVenoso, m_ui.doppler.umbilicais.ir, m_ui.doppler.cerebralMedia.ir, m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna, m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN})
+    for (TCampoNumerico *c : {m_ui.peso.nudObstPeso, m_ui.vitalidade.nudObstBPM, m_ui.embriao.nudUSObst1TrimTranslucencia, m_ui.doppler.umbilicais.ip,
+                              m_ui.doppler.cerebralMedia.ip, m_ui.doppler.nudIPDuctoVenoso, m_ui.doppler.umbilicais.ir, m_ui.doppler.cerebralMedia.ir,
+                              m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna, m_ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN})
         padrao(c);
     m_ui.embriao.nudUSObst1TrimBPM->setText(QStringLiteral("155"));
     for (const auto &[sd, i] : {std::pair{m_ui.doppler.umbilicais.sd, 3}, {m_ui.doppler.cerebralMedia.sd, 7}}) {

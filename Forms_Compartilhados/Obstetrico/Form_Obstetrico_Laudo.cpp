@@ -144,7 +144,6 @@ const GrupoDaMorfologia kGruposDaMorfologia[] = {
 // No measure implies an age beyond this many weeks.
 constexpr double kIdadeMaximaPlausivel = 70.0;
 
-
 // One generation of the obstetric report over the form as it stands: the whole single-pregnancy
 // report, or one pass of the twin report (pass 1 with the form showing concept 1, pass 2 with it
 // showing concept 2). Both use the same paragraph steps; a twin pass sends some paragraphs outside
@@ -281,8 +280,8 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::gerar()
     g.passesFinais({});
 
     TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
-                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
-                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia));
+                                                                  && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                  && marcada(ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia));
     if (m_primeiroTrimestre && ligada(ChamarEmbriaoDeFeto) && w >= SemanaQueDefineFeto.toInt())
         g.RTF_String() = TFormObstetrico::Troca_Embriao_por_Feto(g.RTF_String());
     return idade;
@@ -341,8 +340,7 @@ void LaudoObstetrico::checarFormulario()
     if (!esquecida.isEmpty())
         g.perguntarRevisao((gemelar() ? QStringLiteral("Parece que você se esqueceu de preencher esta medida: \"")
                                       : QStringLiteral("Parece que você se esqueceu de preencher ao menos uma medida: \""))
-                           + esquecida
-                           + QStringLiteral("\".\r\n\r\nQuer rever isso agora antes de gerar o laudo?"));
+                           + esquecida + QStringLiteral("\".\r\n\r\nQuer rever isso agora antes de gerar o laudo?"));
 }
 
 QString LaudoObstetrico::titulo() const
@@ -368,15 +366,18 @@ void LaudoObstetrico::datacao()
         const bool desconhecida = marcada(ui.dum.rbObstDUMDesconhecida);
         const QDate dum = ui.dum.dtpDUMObstetrico->date();
         if (marcada(ui.dum.chbCitarDUM))
-            anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DUM), desconhecida ? QStringLiteral(" ignorada     ") : DateToStr(dum) + QStringLiteral("     ")));
+            anexa(
+                kDUM,
+                Preenche_Frase(frase(Chave::Frase_DUM), desconhecida ? QStringLiteral(" ignorada     ") : DateToStr(dum) + QStringLiteral("     ")));
         if (desconhecida) {
             if (!marcada(ui.dum.chbCitarDUM))
                 anexa(kDUM, QStringLiteral("D.U.M. desconhecida"));
         } else {
             if (agora < QDateTime(dum, QTime(0, 1)))
                 g.pararComMensagem(QStringLiteral("A D.U.M. não pode ser posterior à data atual!"));
-            anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_DUM),
-                                       TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
+            anexa(kDUM,
+                  Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_DUM),
+                                 TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalPelaDUM())));
             if (marcada(ui.dum.chbCitarDPPpelaDUM))
                 anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP), DateToStr(TFormObstetrico::DataProvavelDoParto(dum))));
         }
@@ -390,11 +391,13 @@ void LaudoObstetrico::datacao()
             g.pararComMensagem(QStringLiteral("A data do exame anterior não pode ser igual ou posterior à data atual!"));
         if (ui.dum.lblIG_Corrigida->text() == QLatin1String("I.G. corrigida:"))
             g.pararComMensagem(QStringLiteral("Para usar IG corrigida informe a data do exame anterior e a IG na ocasião do exame"));
-        anexa(kDUM, Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_IG_Corrigida), DateToStr(anterior),
-                                   TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
+        anexa(kDUM,
+              Preenche_Frase(frase(Chave::Frase_Idade_Gestacional_pela_IG_Corrigida), DateToStr(anterior),
+                             TFormObstetrico::ConverteIdadeGestacionalEmString(f.CalculaIdadeGestacionalCorrigida())));
         if (marcada(ui.dum.chbCitarDPPpelaIGCorrigida))
-            anexa(kDUM, Preenche_Frase(frase(Chave::Frase_DPP_pela_IG_Corrigida),
-                                       DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
+            anexa(kDUM,
+                  Preenche_Frase(frase(Chave::Frase_DPP_pela_IG_Corrigida),
+                                 DateToStr(TFormObstetrico::DataProvavelDoParto(f.InicioPelaIGCorrigida().date()))));
     }
 }
 
@@ -426,8 +429,9 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::idadeDoExame()
 
 void LaudoObstetrico::posicaoEApresentacao()
 {
-    nova(kPosicao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Situacao_e_Apresentacao_Fetal_Gemelar : Chave::Frase_Situacao_e_Apresentacao_Fetal),
-                                  texto(ui.posicao.cbObstSituacao), texto(ui.posicao.cbObstApresentacao)));
+    nova(kPosicao,
+         Preenche_Frase(frase(gemelar() ? Chave::Frase_Situacao_e_Apresentacao_Fetal_Gemelar : Chave::Frase_Situacao_e_Apresentacao_Fetal),
+                        texto(ui.posicao.cbObstSituacao), texto(ui.posicao.cbObstApresentacao)));
     if (lista(ui.posicao.cbObstSituacao) == QLatin1String("longitudinal"))
         anexa(kPosicao, QStringLiteral(", com dorso ") + texto(ui.posicao.cbObstDorso) + QLatin1Char('.'));
     else
@@ -446,8 +450,8 @@ void LaudoObstetrico::morfologiaFetal()
             return frase(subtitulada ? kMorfologiaFetal[i].subtitulada : kMorfologiaFetal[i].curta);
         const QString sexo = lista(ui.morfologia.cbGenitaliaSexo);
         const QString palavra = sexo == QLatin1String("MASC") ? QStringLiteral("masculino")
-                                : sexo == QLatin1String("FEM") ? QStringLiteral("feminino")
-                                                                : QString();
+            : sexo == QLatin1String("FEM")                    ? QStringLiteral("feminino")
+                                                              : QString();
         return Preenche_Frase(frase(subtitulada ? Chave::Frase_Genitalia_Externa_Normal_Citando_o_Sexo_Ex_Morfologico
                                                 : Chave::Frase_Genitalia_Externa_Normal_Citando_o_Sexo),
                               palavra);
@@ -514,8 +518,9 @@ void LaudoObstetrico::biometriaFetal()
         if (UnidadeAUsarNosFormularios == QLatin1String("cm"))
             v *= 10;
         const QString medida = FormatFloat(l.fina ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0"), v) + QStringLiteral(" mm");
-        anexa(kBiometria, Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.subtitulo),
-                                                                                medida, linhaDoTopo));
+        anexa(kBiometria,
+              Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), frase(l.subtitulo), medida,
+                                                                   linhaDoTopo));
     }
     anexa(kBiometria, Finaliza_Tabela_em_RTF(EspacamentoEntreLinhas));
     for (int i = 0; i < MF::kPrincipais; ++i) {
@@ -535,8 +540,8 @@ void LaudoObstetrico::indicesBiometricos()
     const bool referencias = marcada(ui.indices.chbCitarValoresNormaisIndicesObstetricos);
     const auto faixa = [referencias](const QString &minimo, const QString &maximo) {
         return referencias && StringRepresentaUmNumero(minimo) && StringRepresentaUmNumero(maximo)
-                   ? QStringLiteral(" (normal de ") + minimo + QStringLiteral(" a ") + maximo + QLatin1Char(')')
-                   : QString();
+            ? QStringLiteral(" (normal de ") + minimo + QStringLiteral(" a ") + maximo + QLatin1Char(')')
+            : QString();
     };
     const QString semanas = QString::number(w);
     const QString cabecalho = frase(Chave::Frase_Titulo_Indices_Biometricos);
@@ -545,37 +550,40 @@ void LaudoObstetrico::indicesBiometricos()
             || marcada(ui.indices.chbObstCitarRelacaoCFCC) || marcada(ui.indices.chbObstCitarRelacaoCFDBP)))
         nova(kIndices, cabecalho);
     if (marcada(ui.indices.chbObstCitarIC))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + figura(ui.indices.lblIC) + QLatin1Char('%')
-                           + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
+        nova(kIndices,
+             frase(Chave::Frase_Subtitulo_Indice_Cefalico) + QLatin1Char(' ') + figura(ui.indices.lblIC) + QLatin1Char('%')
+                 + faixa(IndiceCefalicoMin, IndiceCefalicoMax));
     if (marcada(ui.indices.chbObstCitarRelacaoCCCA)) {
         QString s = frase(Chave::Frase_Subtitulo_Relacao_CC_CA) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCCCA);
         if (referencias) {
             const QString p5 = Obst::percentil5DaRelacaoCCCA(G);
             const QString p95 = Obst::percentil95DaRelacaoCCCA(G);
             s += p5 != QLatin1String("NA") && p95 != QLatin1String("NA")
-                     ? QStringLiteral(" (p5=") + p5 + QStringLiteral("; p95=") + p95 + QStringLiteral(" para ") + semanas + QStringLiteral(" sem)")
-                     : QStringLiteral(" (p5 e p95 indisponíveis para a idade gestacional)");
+                ? QStringLiteral(" (p5=") + p5 + QStringLiteral("; p95=") + p95 + QStringLiteral(" para ") + semanas + QStringLiteral(" sem)")
+                : QStringLiteral(" (p5 e p95 indisponíveis para a idade gestacional)");
         }
         nova(kIndices, s);
     }
     if (marcada(ui.indices.chbObstCitarRelacaoCFCA))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCFCA)
-                           + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
+        nova(kIndices,
+             frase(Chave::Frase_Subtitulo_Relacao_CF_CA) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCFCA)
+                 + faixa(RelacaoCF_CAmin, RelacaoCF_CAmax));
     if (marcada(ui.indices.chbObstCitarRelacaoCFCC)) {
         QString s = frase(Chave::Frase_Subtitulo_Relacao_CF_CC) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCFCC);
         if (referencias) {
             const QString media = Obst::mediaDaRelacaoCFCC(G);
             const QString media2DP = Obst::mediaMais2DPDaRelacaoCFCC(G);
             s += media != QLatin1String("NA") && media2DP != QLatin1String("NA")
-                     ? QStringLiteral(" (média=") + media + QStringLiteral("; média+2DP=") + media2DP + QStringLiteral(" para ") + semanas
-                           + QStringLiteral(" sem)")
-                     : QStringLiteral(" (média e média+2DP indisponíveis para a idade gestacional)");
+                ? QStringLiteral(" (média=") + media + QStringLiteral("; média+2DP=") + media2DP + QStringLiteral(" para ") + semanas
+                    + QStringLiteral(" sem)")
+                : QStringLiteral(" (média e média+2DP indisponíveis para a idade gestacional)");
         }
         nova(kIndices, s);
     }
     if (marcada(ui.indices.chbObstCitarRelacaoCFDBP))
-        nova(kIndices, frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCFDBP)
-                           + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
+        nova(kIndices,
+             frase(Chave::Frase_Subtitulo_Relacao_CF_DBP) + QLatin1Char(' ') + figura(ui.indices.lblRelacaoCFDBP)
+                 + faixa(RelacaoCF_DBPmin, RelacaoCF_DBPmax));
 }
 
 void LaudoObstetrico::pesoFetal()
@@ -593,8 +601,9 @@ void LaudoObstetrico::pesoFetal()
 void LaudoObstetrico::placenta()
 {
     if (!marcada(ui.placenta.chbCitarEspessuraPlacentaria)) {
-        nova(kPlacenta, Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto(ui.placenta.cbObstPlacentaInsercao),
-                                       texto(ui.placenta.cbObstPlacentaGrau)));
+        nova(kPlacenta,
+             Preenche_Frase(frase(Chave::Frase_Placenta_sem_citar_Espessura), texto(ui.placenta.cbObstPlacentaInsercao),
+                            texto(ui.placenta.cbObstPlacentaGrau)));
         return;
     }
     QString s = Preenche_Frase(frase(Chave::Frase_Placenta), texto(ui.placenta.cbObstPlacentaInsercao), texto(ui.placenta.cbObstPlacentaGrau),
@@ -647,7 +656,8 @@ void LaudoObstetrico::dopplerDoConcepto(bool primeiroTrimestre)
             subtituloDoDoppler(primeiroTrimestre);
             dopplerMaterno();
         }
-        r.RTF_String_Gemelar += g.separador() + QStringLiteral("\\par\\b Doppler do CONCEPTO ") + QString::number(m_passe) + QStringLiteral(":\\b0\\par ");
+        r.RTF_String_Gemelar +=
+            g.separador() + QStringLiteral("\\par\\b Doppler do CONCEPTO ") + QString::number(m_passe) + QStringLiteral(":\\b0\\par ");
         dopplerFetal(primeiroTrimestre);
     }
     (m_passe == 1 ? r.RTF_String_Doppler_Concepto_1 : r.RTF_String_Doppler_Concepto_2) = r.RTF_String_Gemelar;
@@ -659,7 +669,8 @@ void LaudoObstetrico::subtituloDoDoppler(bool primeiroTrimestre)
     const bool cerebral = !primeiroTrimestre && marcada(ui.doppler.cerebralMedia.caixa);
     const QString cabecalho = frase(Chave::Frase_Subtitulo_do_Doppler_Obstetrico);
     if (!cabecalho.isEmpty()
-        && (marcada(ui.doppler.uterinaD.caixa) || marcada(ui.doppler.uterinaE.caixa) || marcada(ui.doppler.umbilicais.caixa) || cerebral || marcada(ui.doppler.chbDuctoVenoso)))
+        && (marcada(ui.doppler.uterinaD.caixa) || marcada(ui.doppler.uterinaE.caixa) || marcada(ui.doppler.umbilicais.caixa) || cerebral
+            || marcada(ui.doppler.chbDuctoVenoso)))
         nova(kDoppler, cabecalho);
 }
 
@@ -680,8 +691,9 @@ void LaudoObstetrico::dopplerMaterno()
         if (!marcada(uterina->caixa))
             continue;
         nova(kDoppler, frase(subtitulo));
-        nova(kDoppler, frase(marcada(incisura) ? Chave::Frase_Doppler_Incisura_Protodiastolica_Presente
-                                               : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
+        nova(kDoppler,
+             frase(marcada(incisura) ? Chave::Frase_Doppler_Incisura_Protodiastolica_Presente
+                                     : Chave::Frase_Doppler_Incisura_Protodiastolica_Ausente));
         vaso(*uterina);
     }
     if (marcada(ui.doppler.chbCitarIPMedioArtUterinas))
@@ -712,8 +724,8 @@ void LaudoObstetrico::dopplerFetal(bool primeiroTrimestre)
             nova(kDoppler, frase(Chave::Frase_Doppler_Cerebral_Media_Diastole_Alta));
         vaso(ui.doppler.cerebralMedia);
         if (marcada(ui.doppler.umbilicais.caixa)) {
-            const std::optional<QString> razao = TFormObstetrico::RazaoDosIndicesDeResistencia(
-                g.numero(ui.doppler.umbilicais.ir), g.numero(ui.doppler.cerebralMedia.ir));
+            const std::optional<QString> razao =
+                TFormObstetrico::RazaoDosIndicesDeResistencia(g.numero(ui.doppler.umbilicais.ir), g.numero(ui.doppler.cerebralMedia.ir));
             if (razao)
                 nova(kDoppler, Preenche_Frase(frase(Chave::Frase_Doppler_Razao_IR_Umbilical_IR_Cerebral), *razao));
         }
@@ -747,14 +759,15 @@ void LaudoObstetrico::utero()
             + texto(ui.utero.cbUteroNoduloUnico1) + QStringLiteral(", medindo ") + cm(ui.utero.nudUteroNoduloUnico) + QStringLiteral(" x ")
             + cm(ui.utero.nudUteroNoduloUnico2) + QStringLiteral(" cm.");
     if (medidas) {
-        const QString dimensoes = cm(ui.utero.nudUSObst1TrimUtero1) + QStringLiteral(" x ") + cm(ui.utero.nudUSObst1TrimUtero2) + QStringLiteral(" x ")
-                                  + cm(ui.utero.nudUSObst1TrimUtero3) + QStringLiteral(" cm.");
-        anexa(kUtero, QStringLiteral("\\par") + g.separador()
-                          + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
-                                    : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
+        const QString dimensoes = cm(ui.utero.nudUSObst1TrimUtero1) + QStringLiteral(" x ") + cm(ui.utero.nudUSObst1TrimUtero2)
+            + QStringLiteral(" x ") + cm(ui.utero.nudUSObst1TrimUtero3) + QStringLiteral(" cm.");
+        anexa(kUtero,
+              QStringLiteral("\\par") + g.separador()
+                  + (nodulo ? QStringLiteral("Útero com contornos regulares, medindo ") + dimensoes + m
+                            : QStringLiteral("Útero com contornos regulares e ecotextura homogênea, medindo ") + dimensoes));
     } else {
-        nova(kUtero, nodulo ? QStringLiteral("Útero com contornos regulares.") + m
-                            : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
+        nova(kUtero,
+             nodulo ? QStringLiteral("Útero com contornos regulares.") + m : QStringLiteral("Útero com contornos regulares e ecotextura homogênea."));
     }
     if (marcada(ui.utero.chbUSObst1TrimColoFechado))
         anexa(kUtero, QLatin1Char(' ') + frase(Chave::Frase_Colo_Uterino_Fechado));
@@ -767,14 +780,16 @@ void LaudoObstetrico::sacoGestacional()
     if (abortamento)
         nova(kSaco, frase(Chave::Frase_Abortamento_Incompleto));
     if (citado)
-        nova(kSaco, Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto(ui.saco.cbUSObst1TrimSGLocal), mm(ui.saco.nudUSObst1TrimSG1),
-                                   mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)));
+        nova(kSaco,
+             Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Normal), texto(ui.saco.cbUSObst1TrimSGLocal), mm(ui.saco.nudUSObst1TrimSG1),
+                            mm(ui.saco.nudUSObst1TrimSG2), mm(ui.saco.nudUSObst1TrimSG3)));
     if (marcada(ui.saco.chbUSObst1TrimSGSemDescolamento))
         nova(kSaco, frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular));
     // Joined to the sentence before it; the clean-up puts the blank after its full stop.
     if (marcada(ui.saco.chbUSObst1TrimSGComDescolamento))
-        anexa(kSaco, Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1), cm(ui.saco.nudUSObst1TrimDescolamento2),
-                                    cm(ui.saco.nudUSObst1TrimDescolamento3)));
+        anexa(kSaco,
+              Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1),
+                             cm(ui.saco.nudUSObst1TrimDescolamento2), cm(ui.saco.nudUSObst1TrimDescolamento3)));
     if (citado)
         nova(kSaco, Preenche_Frase(frase(Chave::Frase_Diametro_Medio_do_Saco_Gestacional), figura(ui.saco.lblDMSG)));
 }
@@ -794,10 +809,12 @@ void LaudoObstetrico::embriao()
         return;
     }
     if (!marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto)) {
-        nova(kEmbriao, Preenche_Frase(frase(gemelar() ? Chave::Frase_Embriao_Gemelar : Chave::Frase_Embriao_Unico), mm(ui.embriao.nudUSObst1TrimCCN)));
-        nova(kEmbriao, marcada(ui.embriao.chbUSObst1TrimBCF_Indetectavel)
-                           ? frase(Chave::Frase_BCF_Nao_Identificado)
-                           : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor(ui.embriao.nudUSObst1TrimBPM)));
+        nova(kEmbriao,
+             Preenche_Frase(frase(gemelar() ? Chave::Frase_Embriao_Gemelar : Chave::Frase_Embriao_Unico), mm(ui.embriao.nudUSObst1TrimCCN)));
+        nova(kEmbriao,
+             marcada(ui.embriao.chbUSObst1TrimBCF_Indetectavel)
+                 ? frase(Chave::Frase_BCF_Nao_Identificado)
+                 : Preenche_Frase(frase(Chave::Frase_Batimentos_Cardiacos_1o_trimestre), valor(ui.embriao.nudUSObst1TrimBPM)));
     }
     if (marcada(ui.embriao.chbUSObst1TrimMovimentacaoAtiva))
         anexa(kEmbriao, QStringLiteral(" Movimentação ativa presente."));
@@ -813,8 +830,7 @@ void LaudoObstetrico::embriao()
     const QString ossoNasal = lista(ui.embriao.cbObst1OssoNasal);
     const QString cabecalho = frase(Chave::Frase_Titulo_Morfologia_Primeiro_Trimestre);
     if (!cabecalho.isEmpty()
-        && (ossoNasal != kNaoCitar
-            || std::any_of(std::begin(morfologia), std::end(morfologia), [this](const auto &m) { return marcada(m.first); })))
+        && (ossoNasal != kNaoCitar || std::any_of(std::begin(morfologia), std::end(morfologia), [this](const auto &m) { return marcada(m.first); })))
         nova(kEmbriao, cabecalho);
     for (const auto &[caixa, chave] : morfologia)
         if (marcada(caixa))
@@ -826,9 +842,10 @@ void LaudoObstetrico::embriao()
     if (marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)) {
         nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal), valor(ui.embriao.nudUSObst1TrimTranslucencia)));
         if (marcada(ui.embriao.chbUSObst1TrimCitarRiscoParaTrissomia))
-            nova(kEmbriao, Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal_Risco_para_Trissomia),
-                                          valor(ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna),
-                                          valor(ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN)));
+            nova(kEmbriao,
+                 Preenche_Frase(frase(Chave::Frase_Translucencia_Nucal_Risco_para_Trissomia),
+                                valor(ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaIdadeMaterna),
+                                valor(ui.embriao.nudUSObst1TrimRiscoParaTrissomiaPelaTN)));
     }
 }
 
@@ -850,8 +867,9 @@ void LaudoObstetrico::anexos()
     for (TCampoNumerico *campo : campos)
         produto *= g.numero(campo);
     const double volume = produto * AritmeticaClinica::kFatorElipsoide9Casas / Indice_de_Divisao_mm_ou_cm_para_volumes;
-    nova(kAnexos, Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume), lado, cm(campos[0]), cm(campos[1]),
-                                 cm(campos[2]), TGeradorDeLaudo::umaCasa(volume)));
+    nova(kAnexos,
+         Preenche_Frase(frase(Chave::Frase_Corpo_Luteo_Gestacional_com_Medidas_e_Volume), lado, cm(campos[0]), cm(campos[1]), cm(campos[2]),
+                        TGeradorDeLaudo::umaCasa(volume)));
 }
 
 // ---- Conclusion -----------------------------------------------------------------------------------------
@@ -868,8 +886,9 @@ QString LaudoObstetrico::afirmacaoDaIdade() const
         const QString data = ui.dum.dtpDataExameAnteriorParaIGCorrigida->date().toString(QStringLiteral("dd/MM/yyyy"));
         const std::optional<float> biometria = f.idadePelaBiometria();
         if (!biometria)
-            return anterior ? Preenche_Frase(QStringLiteral("Idade gestacional estimada em %1 com base na ultrassonografia anterior de %2."), idade, data)
-                            : Preenche_Frase(QStringLiteral("Idade gestacional estimada em %1 com base na data da última menstruação."), idade);
+            return anterior
+                ? Preenche_Frase(QStringLiteral("Idade gestacional estimada em %1 com base na ultrassonografia anterior de %2."), idade, data)
+                : Preenche_Frase(QStringLiteral("Idade gestacional estimada em %1 com base na data da última menstruação."), idade);
         const QString idadeBiometrica = TFormObstetrico::ConverteIdadeGestacionalEmString(*biometria);
         return anterior ? Preenche_Frase(configuracao(ConclusaoPreferidaObstetricoNormalComIGCorrigidaPorExamePrevio), idade, data, idadeBiometrica)
                         : Preenche_Frase(configuracao(ConclusaoPreferidaObstetricoNormalComIGCorrigidaPelaDUM), idade, idadeBiometrica);
@@ -966,7 +985,8 @@ TFormObstetrico::IdadeDoExame LaudoObstetrico::passeGemelar(bool interrompido, Q
                          QStringLiteral("\\par"), QStringLiteral(" \\par\\pard"));
         g.iniciarCorpo(frase(Chave::Frase_Introdutoria_Obstetrico));
         if (visivel(ui.paineis.gbObst1TrimViaDeAvaliacao) && lista(ui.via.cbUSObst1TrimViaDeAvaliacao) != kNaoCitar)
-            g.RTF_String() += g.separador() + QStringLiteral("Exame realizado por via ") + texto(ui.via.cbUSObst1TrimViaDeAvaliacao) + QLatin1Char('.');
+            g.RTF_String() +=
+                g.separador() + QStringLiteral("Exame realizado por via ") + texto(ui.via.cbUSObst1TrimViaDeAvaliacao) + QLatin1Char('.');
         // The dating paragraph straight into the report text: it has no slot in a twin report.
         g.RTF_String() += g.separador();
         const Desvio desvio(*this, kDUM, g.RTF_String());
@@ -1027,9 +1047,9 @@ void LaudoObstetrico::parteDoExameTardio()
     const QString subtipo = lista(ui.gemelar.cbUsObstetricoSubtipo);
     if (subtipo == TFormObstetrico::Subtipos().at(1) || subtipo == TFormObstetrico::Subtipos().at(2))
         g.RTF_String() += g.separador()
-            + frase(f.monoamniotica()    ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Monoamniotica_2_ou_3_Trimestre
-                    : f.monocorionica() ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Diamniotica_2_ou_3_Trimestre
-                                        : Chave::Frase_Gestacao_Gemelar_Dicorionica_Diamniotica_2_ou_3_Trimestre);
+            + frase(f.monoamniotica()       ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Monoamniotica_2_ou_3_Trimestre
+                        : f.monocorionica() ? Chave::Frase_Gestacao_Gemelar_Monocorionica_Diamniotica_2_ou_3_Trimestre
+                                            : Chave::Frase_Gestacao_Gemelar_Dicorionica_Diamniotica_2_ou_3_Trimestre);
     if (visivel(ui.paineis.gbPlacenta) && f.monocorionica()) {
         const Desvio desvio(*this, kPlacenta, g.RTF_String());
         placenta();
@@ -1087,7 +1107,8 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
     else if (monocorionica)
         rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Monocorionico_Diamniotico), local, s1[0], s1[1], s1[2]);
     else
-        rtf += sep + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Dicorionico_Diamniotico), local, s1[0], s1[1], s1[2], s2[0], s2[1], s2[2]);
+        rtf += sep
+            + Preenche_Frase(frase(Chave::Frase_Saco_Gestacional_Gemelar_Dicorionico_Diamniotico), local, s1[0], s1[1], s1[2], s2[0], s2[1], s2[2]);
 
     const QString insercao = lista(ui.saco.cbUSObst1TrimTrofoblasto);
     const QString i1 = r1.trofoblasto;
@@ -1099,12 +1120,15 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
         } else if (i1 == i2) {
             rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto_Gemelar_Dicorionico_com_Insercoes_Iguais), Escapa_Texto_para_RTF(i1));
         } else if (i1 == kNaoCitar) {
-            g.pararComMensagem(QStringLiteral("Favor informar a inserção do trofoblasto do SG 1 (ou escolha a opção \"não citar\" para os dois SGs)."));
+            g.pararComMensagem(
+                QStringLiteral("Favor informar a inserção do trofoblasto do SG 1 (ou escolha a opção \"não citar\" para os dois SGs)."));
         } else if (i2 == kNaoCitar) {
-            g.pararComMensagem(QStringLiteral("Favor informar a inserção do trofoblasto do SG 2 (ou escolha a opção \"não citar\" para os dois SGs)."));
+            g.pararComMensagem(
+                QStringLiteral("Favor informar a inserção do trofoblasto do SG 2 (ou escolha a opção \"não citar\" para os dois SGs)."));
         } else {
-            rtf += sep + Preenche_Frase(frase(Chave::Frase_Trofoblasto_Gemelar_Dicorionico_com_Insercoes_Diferentes), Escapa_Texto_para_RTF(i1),
-                                        Escapa_Texto_para_RTF(i2));
+            rtf += sep
+                + Preenche_Frase(frase(Chave::Frase_Trofoblasto_Gemelar_Dicorionico_com_Insercoes_Diferentes), Escapa_Texto_para_RTF(i1),
+                                 Escapa_Texto_para_RTF(i2));
         }
     }
 
@@ -1113,8 +1137,8 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
         if (marcada(ui.saco.chbUSObst1TrimSGSemDescolamento))
             rtf += sep + frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular);
         if (marcada(ui.saco.chbUSObst1TrimSGComDescolamento))
-            rtf += Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1), cm(ui.saco.nudUSObst1TrimDescolamento2),
-                                  cm(ui.saco.nudUSObst1TrimDescolamento3));
+            rtf += Preenche_Frase(frase(Chave::Frase_Descolamento_Ovular), cm(ui.saco.nudUSObst1TrimDescolamento1),
+                                  cm(ui.saco.nudUSObst1TrimDescolamento2), cm(ui.saco.nudUSObst1TrimDescolamento3));
     } else {
         // A concept's stored measures in centimetres, one decimal; a text that holds no number
         // stops the report as an empty field does.
@@ -1131,8 +1155,9 @@ void LaudoObstetrico::parteDoPrimeiroTrimestre()
         };
         if (r1.comDescolamento != r2.comDescolamento) {
             const int n = r1.comDescolamento ? 1 : 2;
-            rtf += QStringLiteral("Nota-se área de descolamento medindo ") + emCm(n == 1 ? r1.descolamento : r2.descolamento).join(QStringLiteral(" x "))
-                + QStringLiteral(" cm junto ao saco gestacional ") + QString::number(n) + QLatin1Char('.');
+            rtf += QStringLiteral("Nota-se área de descolamento medindo ")
+                + emCm(n == 1 ? r1.descolamento : r2.descolamento).join(QStringLiteral(" x ")) + QStringLiteral(" cm junto ao saco gestacional ")
+                + QString::number(n) + QLatin1Char('.');
         } else if (!r1.comDescolamento) {
             rtf += sep + frase(Chave::Frase_Ausencia_de_Sinais_de_Descolamento_Ovular);
         } else {
@@ -1167,9 +1192,10 @@ void LaudoObstetrico::conclusaoDoExame()
     const QString sep = g.separador();
     const bool abortamento = marcada(ui.saco.chbUSObst1TrimAbortamentoIncompleto);
     if (!abortamento)
-        texto += sep + configuracao(f.monoamniotica()    ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica
-                                    : f.monocorionica() ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica
-                                                        : Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica);
+        texto += sep
+            + configuracao(f.monoamniotica()       ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Monoamniotica
+                               : f.monocorionica() ? Conclusao_Preferida_Gestacao_Gemelar_Monocorionica_Diamniotica
+                                                   : Conclusao_Preferida_Gestacao_Gemelar_Dicorionica_Diamniotica);
     const bool embriaoVisivel = visivel(ui.paineis.gbObst1TrimEmbriao);
     if (embriaoVisivel && marcada(ui.saco.chbUSObst1TrimSGComDescolamento) && f.monocorionica()) {
         texto += sep + configuracao(ConclusaoPreferidaDescolamentoOvular);
@@ -1225,8 +1251,8 @@ void LaudoObstetrico::montarLaudoGemelar(const QString &laudoDoConcepto1, const 
     rtf += QStringLiteral("\\cf0\\par\\par }");
     g.passesFinais({});
     TSaidaDoLaudo::atual().Exame_eh_de_TN_com_Observacao_no_final(m_primeiroTrimestre && habilitada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
-                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
-                                                                   && marcada(ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia));
+                                                                  && marcada(ui.embriao.chbUSObst1TrimCitarTranslucencia)
+                                                                  && marcada(ui.embriao.chbUSObst1TrimCitarObservacaoDeTranslucencia));
     if (m_primeiroTrimestre && ligada(ChamarEmbriaoDeFeto) && w >= SemanaQueDefineFeto.toInt())
         rtf = TFormObstetrico::Troca_Embriao_por_Feto(rtf);
 }
@@ -1260,8 +1286,13 @@ namespace {
 class CoresSuspensas
 {
 public:
-    CoresSuspensas(TFormObstetrico &f, bool &suspensas) : m_f(f), m_suspensas(suspensas),
-    m_exibido(f.conceptoExibido()) { m_suspensas = true; }
+    CoresSuspensas(TFormObstetrico &f, bool &suspensas)
+        : m_f(f)
+        , m_suspensas(suspensas)
+        , m_exibido(f.conceptoExibido())
+    {
+        m_suspensas = true;
+    }
     ~CoresSuspensas()
     {
         m_suspensas = false;

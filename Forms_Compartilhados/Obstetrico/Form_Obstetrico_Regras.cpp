@@ -184,8 +184,10 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
     // clang-format on
     QList<RegraDeInterlock> regras;
     for (const auto &[caixa, campo] : ips)
-        regras.append({.nome = QLatin1String(caixa) + QStringLiteral("Click"), .gatilho = QLatin1String(caixa),
-                       .condicao = C::MarcadaEHabilitada, .habilita = {QLatin1String(campo)}});
+        regras.append({.nome = QLatin1String(caixa) + QStringLiteral("Click"),
+                       .gatilho = QLatin1String(caixa),
+                       .condicao = C::MarcadaEHabilitada,
+                       .habilita = {QLatin1String(campo)}});
     interlocks().adicionar(regras);
 
     // Fetal morphology: the sex follows the external genitalia, then the morphology conclusion.
@@ -211,7 +213,8 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
             r.codigo = [this, recalculo = m.aoCitar](bool) { recalcular(recalculo); };
         biometria.append(r);
     }
-    biometria.append({.nome = "chbObstCitarPesoClick", .gatilho = "chbObstCitarPeso", .habilita = {"btCurvaDePesoFetal", "chbInserirGraficoNoLaudo"}});
+    biometria.append(
+        {.nome = "chbObstCitarPesoClick", .gatilho = "chbObstCitarPeso", .habilita = {"btCurvaDePesoFetal", "chbInserirGraficoNoLaudo"}});
     // clang-format off
     biometria.append({.nome = "chbCitarEspessuraPlacentariaClick", .gatilho = "chbCitarEspessuraPlacentaria",
                       .habilita = {"nudObstPlacentaEspessura", "Label230"}});
@@ -248,17 +251,30 @@ void TFormObstetrico::adicionarRegrasDaGestacaoTardia()
         apresentacao->setCurrentIndex(apresentacao->findText(longitudinal ? QStringLiteral("cefálica") : QStringLiteral("córmica")));
     });
     // The 25 controls of the morphology handler.
-    for (QCheckBox *c : {m_ui.morfologia.chbObstColunaNormal, m_ui.morfologia.chbObstCranioNormal, m_ui.morfologia.chbObstCerebroNormal,
-                         m_ui.morfologia.chbObstFaceNormal, m_ui.morfologia.chbObstToraxNormal, m_ui.morfologia.chbObstPulmaoNormal,
-                         m_ui.morfologia.chbObstCoracaoNormal, m_ui.morfologia.chbObstVasosDaBaseNormais,
-                         m_ui.morfologia.chbObstEstomagoNormal, m_ui.morfologia.chbObstFigadoNormal,
-                         m_ui.morfologia.chbObstVesiculaBiliarNormal, m_ui.morfologia.chbObstAlcasNormais,
-                         m_ui.morfologia.chbObstRimNormal, m_ui.morfologia.chbObstBexigaNormal,
-                         m_ui.morfologia.chbObstParedeAbdominalNormal, m_ui.morfologia.chbObstGenitaliaExternaNormal,
-                         m_ui.morfologia.chbObstMembrosNormal, m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal,
-                         m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
-                         m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal,
-                         m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal, m_ui.embriao.chbUSObst1TrimVesiculaVitelina})
+    for (QCheckBox *c : {m_ui.morfologia.chbObstColunaNormal,
+                         m_ui.morfologia.chbObstCranioNormal,
+                         m_ui.morfologia.chbObstCerebroNormal,
+                         m_ui.morfologia.chbObstFaceNormal,
+                         m_ui.morfologia.chbObstToraxNormal,
+                         m_ui.morfologia.chbObstPulmaoNormal,
+                         m_ui.morfologia.chbObstCoracaoNormal,
+                         m_ui.morfologia.chbObstVasosDaBaseNormais,
+                         m_ui.morfologia.chbObstEstomagoNormal,
+                         m_ui.morfologia.chbObstFigadoNormal,
+                         m_ui.morfologia.chbObstVesiculaBiliarNormal,
+                         m_ui.morfologia.chbObstAlcasNormais,
+                         m_ui.morfologia.chbObstRimNormal,
+                         m_ui.morfologia.chbObstBexigaNormal,
+                         m_ui.morfologia.chbObstParedeAbdominalNormal,
+                         m_ui.morfologia.chbObstGenitaliaExternaNormal,
+                         m_ui.morfologia.chbObstMembrosNormal,
+                         m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal,
+                         m_ui.embriao.chbUSObst1TrimCitarMembrosNormais,
+                         m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
+                         m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao,
+                         m_ui.embriao.chbUSObst1TrimCitarCerebroNormal,
+                         m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal,
+                         m_ui.embriao.chbUSObst1TrimVesiculaVitelina})
         connect(c, &QCheckBox::toggled, this,
                 [this] { Executa_Protegido([this] { interlocks().executar(QStringLiteral("chbObstColunaNormalClick")); }); });
     connect(m_ui.embriao.cbObst1OssoNasal, &QComboBox::currentTextChanged, this,
@@ -305,10 +321,18 @@ void TFormObstetrico::Ativa_ou_Desativa_Concl_Morfologia_Normal()
 {
     bool f = false;
     if (!primeiroTrimestre()) {
-        for (const QAbstractButton *c : {m_ui.morfologia.chbObstColunaNormal, m_ui.morfologia.chbObstCranioNormal, m_ui.morfologia.chbObstCerebroNormal, m_ui.morfologia.chbObstFaceNormal, m_ui.morfologia.chbObstToraxNormal, m_ui.morfologia.chbObstPulmaoNormal, m_ui.morfologia.chbObstCoracaoNormal, m_ui.morfologia.chbObstVasosDaBaseNormais, m_ui.morfologia.chbObstEstomagoNormal, m_ui.morfologia.chbObstFigadoNormal, m_ui.morfologia.chbObstVesiculaBiliarNormal, m_ui.morfologia.chbObstAlcasNormais, m_ui.morfologia.chbObstRimNormal, m_ui.morfologia.chbObstBexigaNormal, m_ui.morfologia.chbObstParedeAbdominalNormal, m_ui.morfologia.chbObstGenitaliaExternaNormal, m_ui.morfologia.chbObstMembrosNormal, m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal})
+        for (const QAbstractButton *c :
+             {m_ui.morfologia.chbObstColunaNormal, m_ui.morfologia.chbObstCranioNormal, m_ui.morfologia.chbObstCerebroNormal,
+              m_ui.morfologia.chbObstFaceNormal, m_ui.morfologia.chbObstToraxNormal, m_ui.morfologia.chbObstPulmaoNormal,
+              m_ui.morfologia.chbObstCoracaoNormal, m_ui.morfologia.chbObstVasosDaBaseNormais, m_ui.morfologia.chbObstEstomagoNormal,
+              m_ui.morfologia.chbObstFigadoNormal, m_ui.morfologia.chbObstVesiculaBiliarNormal, m_ui.morfologia.chbObstAlcasNormais,
+              m_ui.morfologia.chbObstRimNormal, m_ui.morfologia.chbObstBexigaNormal, m_ui.morfologia.chbObstParedeAbdominalNormal,
+              m_ui.morfologia.chbObstGenitaliaExternaNormal, m_ui.morfologia.chbObstMembrosNormal, m_ui.morfologia.chbObstFalangeDoQuintoDedoNormal})
             f = f || c->isChecked();
     } else {
-        for (const QAbstractButton *c : {m_ui.embriao.chbUSObst1TrimVesiculaVitelina, m_ui.embriao.chbUSObst1TrimCitarMembrosNormais, m_ui.embriao.chbUSObst1TrimCitarCerebroNormal, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais, m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal, m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao})
+        for (const QAbstractButton *c : {m_ui.embriao.chbUSObst1TrimVesiculaVitelina, m_ui.embriao.chbUSObst1TrimCitarMembrosNormais,
+                                         m_ui.embriao.chbUSObst1TrimCitarCerebroNormal, m_ui.embriao.chbUSObst1TrimCitarGlobosOcularesNormais,
+                                         m_ui.embriao.chbUSObst1TrimCitarEstomagoNormal, m_ui.embriao.chbUSObst1TrimCitarInsercaoNormalDoCordao})
             f = f || c->isChecked();
         f = f || m_ui.embriao.cbObst1OssoNasal->currentText() == QLatin1String("presente");
     }
@@ -337,7 +361,9 @@ void TFormObstetrico::Ativa_ou_Desativa_Controles_do_Embriao()
     if (n) {
         desmarcar({e.chbUSObst1TrimBCF_Indetectavel});
         habilitar(controles, false);
-        desmarcar({e.chbUSObst1TrimMovimentacaoAtiva, e.chbUSObst1TrimCitarTranslucencia, e.chbUSObst1TrimCitarCerebroNormal, e.chbUSObst1TrimCitarEstomagoNormal, e.chbUSObst1TrimCitarMembrosNormais, e.chbUSObst1TrimCitarGlobosOcularesNormais, e.chbUSObst1TrimCitarInsercaoNormalDoCordao});
+        desmarcar({e.chbUSObst1TrimMovimentacaoAtiva, e.chbUSObst1TrimCitarTranslucencia, e.chbUSObst1TrimCitarCerebroNormal,
+                   e.chbUSObst1TrimCitarEstomagoNormal, e.chbUSObst1TrimCitarMembrosNormais, e.chbUSObst1TrimCitarGlobosOcularesNormais,
+                   e.chbUSObst1TrimCitarInsercaoNormalDoCordao});
         e.cbObst1OssoNasal->setCurrentIndex(0);
     } else {
         habilitar(controles, true);

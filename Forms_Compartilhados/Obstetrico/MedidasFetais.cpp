@@ -13,7 +13,10 @@ namespace {
 namespace Obst = AritmeticaClinica::Obstetricia;
 namespace Chave = Frases_Obstetrico;
 
-constexpr Recalculo operator|(Recalculo a, Recalculo b) { return Recalculo(unsigned(a) | unsigned(b)); }
+constexpr Recalculo operator|(Recalculo a, Recalculo b)
+{
+    return Recalculo(unsigned(a) | unsigned(b));
+}
 
 std::array<Linha, kQuantas> montar()
 {

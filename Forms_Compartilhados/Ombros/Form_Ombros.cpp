@@ -85,11 +85,10 @@ struct Rotura {
         };
     }
 };
-    // clang-format on
+// clang-format on
 
 // A tendon's or the biceps' tears, `s` being the short name of its measures ("Supra", "Bic").
-template <typename T>
-Rotura rotura(T &d, const QString &radioParcial, const QString &radioCompleta, const QString &s, const QString &L)
+template <typename T> Rotura rotura(T &d, const QString &radioParcial, const QString &radioCompleta, const QString &s, const QString &L)
 {
     return {
         .parcial = V::chamado(d.parcial, radioParcial),
@@ -189,8 +188,7 @@ GrupoDeControles biceps(TFormOmbros::Biceps &b, const QString &L)
 
     const QStringList dims = r.dimensoes();
     const QStringList gap = r.gap();
-    const auto estado = [&](const V &radio, const QStringList &habilita, const QStringList &desabilita,
-                            const QStringList &desmarca = {}) {
+    const auto estado = [&](const V &radio, const QStringList &habilita, const QStringList &desabilita, const QStringList &desmarca = {}) {
         // clang-format off
         g.regras.append({.nome = radio.nome + "Click", .gatilho = radio.nome,
                          .seVerdadeira = {.desmarca = desmarca, .habilita = habilita, .desabilita = desabilita},
@@ -279,10 +277,9 @@ void TFormOmbros::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const V quantidade = V::chamado(o.bolsaQuantidade, "cbBolsaSubacromialLiquidoQuantidade" + L);
     const V espessamento = V::chamado(o.bolsaEspessamento, "chbBolsaSubacromialComEspessamentoSinovial" + L);
     painelDeLinhas(grupo, QStringLiteral("gb7") + L, QStringLiteral("bolsa Subacromial-subdeltoídea"), E::Recolhido,
-                   {radio(semLiquido, "sem líquido").marcada(),
-                    linha(), radio(comLiquido, liquido),
-                    lista(quantidade, "não citar volume|pequena|moderada|acentuada", 130).desabilitada(),
-                    linha(24), caixa(espessamento, "com espessamento da sinóvia").desabilitada()});
+                   {radio(semLiquido, "sem líquido").marcada(), linha(), radio(comLiquido, liquido),
+                    lista(quantidade, "não citar volume|pequena|moderada|acentuada", 130).desabilitada(), linha(24),
+                    caixa(espessamento, "com espessamento da sinóvia").desabilitada()});
     const QStringList bolsa = {quantidade.nome, espessamento.nome};
     regras.append({.nome = comLiquido.nome + "Click", .gatilho = comLiquido.nome, .seVerdadeira = {.habilita = bolsa}});
     regras.append({.nome = semLiquido.nome + "Click", .gatilho = semLiquido.nome, .seVerdadeira = {.desabilita = bolsa}});
@@ -292,8 +289,7 @@ void TFormOmbros::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const V osteofitose = V::chamado(o.acromioclavicularOsteofitose, "chbArtAcromioclavicularOsteofitose" + L);
     const V capsula = V::chamado(o.acromioclavicularEspessamento, osteofitose.nome + "ComEspessamentoCapsulosinovial");
     painelDeLinhas(grupo, QStringLiteral("gb8") + L, QStringLiteral("articulação Acromioclavicular"), E::Recolhido,
-                   {radio(normal, "normal").marcada(),
-                    linha(), radio(osteofitose, "osteófitos marginais"),
+                   {radio(normal, "normal").marcada(), linha(), radio(osteofitose, "osteófitos marginais"),
                     caixa(capsula, "com espessamento capsulosinovial").desabilitada()});
     regras.append({.nome = osteofitose.nome + "Click", .gatilho = osteofitose.nome, .seVerdadeira = {.habilita = {capsula.nome}}});
     regras.append({.nome = normal.nome + "Click", .gatilho = normal.nome, .seVerdadeira = {.desabilita = {capsula.nome}}});

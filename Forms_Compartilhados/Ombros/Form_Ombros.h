@@ -47,7 +47,7 @@ public:
         TCampoNumerico *dimensao1, *dimensao2, *dimensao3, *intervalo, *retracaoValor;
     };
     struct Ombro {
-        std::array<Tendao, 3> tendoes;   // supraspinatus, infraspinatus, subscapularis
+        std::array<Tendao, 3> tendoes; // supraspinatus, infraspinatus, subscapularis
         Biceps biceps;
         QRadioButton *ventreSupraNormal, *ventreSupraAdiposo, *ventreInfraNormal, *ventreInfraAdiposo;
         QRadioButton *bolsaSemLiquido, *bolsaComLiquido;
@@ -74,7 +74,7 @@ private:
 
     TLadosDoFormulario *m_lados = nullptr;
     std::array<Ombro, 2> m_ombros{};
-    std::array<QList<RegraDeInterlock>, 2> m_regras;   // the table rules of each side, right then left
+    std::array<QList<RegraDeInterlock>, 2> m_regras; // the table rules of each side, right then left
 };
 
 // Non-empty only while the window is open.

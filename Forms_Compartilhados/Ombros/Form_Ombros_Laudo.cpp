@@ -48,8 +48,7 @@ bool medidaConta(const Tendao &t)
 }
 
 // One item per tendon, " do X" ("do" or "no" before the muscle), for those that pass.
-template <typename F>
-ListaManual listaDosTendoes(const std::array<Tendao, 3> &tendoes, const char *artigo, F inclui)
+template <typename F> ListaManual listaDosTendoes(const std::array<Tendao, 3> &tendoes, const char *artigo, F inclui)
 {
     QList<std::pair<bool, QString>> itens;
     for (size_t i = 0; i < tendoes.size(); ++i)
@@ -101,8 +100,9 @@ void TFormOmbros::achados(TGeradorDeLaudo &g, Lado lado)
     const ListaManual tendinopatia = listaDosTendoes(t, "do", [](const Tendao &d) { return d.tendinopatia->isChecked(); });
     if (tendinopatia.quantidade > 0) {
         const int n = tendinopatia.quantidade;
-        g.novaFrase(kTendoes, (n == 1 ? QStringLiteral("Tendão ") : QStringLiteral("Tendões ")) + tendinopatia.texto + QLatin1Char(' ')
-                                  + g.frase(n == 1 ? Chave::Frase_Tendinopatia_Sem_Rotura : Chave::Frase_Tendinopatia_Sem_Rotura_no_Plural));
+        g.novaFrase(kTendoes,
+                    (n == 1 ? QStringLiteral("Tendão ") : QStringLiteral("Tendões ")) + tendinopatia.texto + QLatin1Char(' ')
+                        + g.frase(n == 1 ? Chave::Frase_Tendinopatia_Sem_Rotura : Chave::Frase_Tendinopatia_Sem_Rotura_no_Plural));
         const ListaManual calcificados = listaDosTendoes(t, "no", calcificado);
         const int k = calcificados.quantidade;
         if (k > 0) {
@@ -123,19 +123,21 @@ void TFormOmbros::achados(TGeradorDeLaudo &g, Lado lado)
                 frase = medida ? QStringLiteral(" Presença de calcificação intrasubstancial medindo ") + unico + QStringLiteral(" cm.")
                                : QStringLiteral(" Presença de calcificação intrasubstancial.");
             } else if (k == n) {
-                frase = medida ? Gerencia_Separadores_de_Uma_Frase(
-                                     QStringLiteral(" Todos os tendões citados apresentam calcificações intrasubstanciais, medindo ") + tamanhos, medidas)
-                                     + QLatin1Char('.')
-                               : QStringLiteral(" Todos os tendões citados apresentam calcificações intrasubstanciais.");
+                frase = medida
+                    ? Gerencia_Separadores_de_Uma_Frase(
+                          QStringLiteral(" Todos os tendões citados apresentam calcificações intrasubstanciais, medindo ") + tamanhos, medidas)
+                        + QLatin1Char('.')
+                    : QStringLiteral(" Todos os tendões citados apresentam calcificações intrasubstanciais.");
             } else if (!medida) {
                 frase = QStringLiteral("Há calcificações intrasubstanciais ") + calcificados.texto + QStringLiteral(". ");
             } else if (k == 1) {
                 frase = QStringLiteral("Há calcificações intrasubstanciais ") + calcificados.texto + QStringLiteral(", medindo ") + QLatin1Char(' ')
-                        + unico + QStringLiteral(" cm") + QLatin1Char('.');
+                    + unico + QStringLiteral(" cm") + QLatin1Char('.');
             } else {
-                frase = Gerencia_Separadores_de_Uma_Frase(
-                            QStringLiteral("Há calcificações intrasubstanciais ") + calcificados.texto + QStringLiteral(", medindo ") + tamanhos, medidas)
-                        + QLatin1Char('.');
+                frase =
+                    Gerencia_Separadores_de_Uma_Frase(
+                        QStringLiteral("Há calcificações intrasubstanciais ") + calcificados.texto + QStringLiteral(", medindo ") + tamanhos, medidas)
+                    + QLatin1Char('.');
             }
             g.continuarFrase(kTendoes, frase);
         }
@@ -148,25 +150,29 @@ void TFormOmbros::achados(TGeradorDeLaudo &g, Lado lado)
             const qsizetype naoCitar = tipo.indexOf(QStringLiteral("não citar tipo"));
             if (naoCitar >= 0)
                 tipo.remove(naoCitar, 14);
-            g.novaFrase(kTendoes, Preenche_Frase(g.frase(Chave::Frase_Rotura_Parcial_Ombro), QString::fromUtf8(kRoturaParcial[i]),
-                                                 QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(tipo), g.cm(t[i].dimensao1),
-                                                 g.cm(t[i].dimensao2), g.cm(t[i].dimensao3)));
+            g.novaFrase(kTendoes,
+                        Preenche_Frase(g.frase(Chave::Frase_Rotura_Parcial_Ombro), QString::fromUtf8(kRoturaParcial[i]),
+                                       QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(tipo), g.cm(t[i].dimensao1), g.cm(t[i].dimensao2),
+                                       g.cm(t[i].dimensao3)));
         }
         if (t[i].completa->isChecked())
-            g.novaFrase(kTendoes, QString::fromUtf8(kRoturaCompleta[i]) + Preenche_Frase(g.frase(Chave::Frase_Rotura_Completa), g.cm(t[i].intervalo))
-                                      + retracao(g, t[i].retracao, t[i].retracaoMedida, t[i].retracaoValor) + QLatin1Char('.'));
+            g.novaFrase(kTendoes,
+                        QString::fromUtf8(kRoturaCompleta[i]) + Preenche_Frase(g.frase(Chave::Frase_Rotura_Completa), g.cm(t[i].intervalo))
+                            + retracao(g, t[i].retracao, t[i].retracaoMedida, t[i].retracaoValor) + QLatin1Char('.'));
     }
 
     const ListaManual normais = listaDosTendoes(t, "do", [](const Tendao &d) { return d.normal->isChecked(); });
     if (normais.quantidade > 0)
-        g.novaFrase(kTendoes, (normais.quantidade == 1 ? QStringLiteral("Tendão ") : QStringLiteral("Tendões ")) + normais.texto + QLatin1Char(' ')
-                                  + g.frase(Chave::Frase_Tendao_Normal));
+        g.novaFrase(kTendoes,
+                    (normais.quantidade == 1 ? QStringLiteral("Tendão ") : QStringLiteral("Tendões ")) + normais.texto + QLatin1Char(' ')
+                        + g.frase(Chave::Frase_Tendao_Normal));
 
     const ListaManual pequenas = listaDosTendoes(t, "do", [](const Tendao &d) { return d.pequenasCalcificacoes->isChecked(); });
     if (pequenas.quantidade > 0)
-        g.novaFrase(kTendoes, (pequenas.quantidade == 1 ? QStringLiteral("Há pequenas calcificações junto à inserção ")
-                                                        : QStringLiteral("Há pequenas calcificações junto às inserções "))
-                                  + pequenas.texto + QStringLiteral(". "));
+        g.novaFrase(kTendoes,
+                    (pequenas.quantidade == 1 ? QStringLiteral("Há pequenas calcificações junto à inserção ")
+                                              : QStringLiteral("Há pequenas calcificações junto às inserções "))
+                        + pequenas.texto + QStringLiteral(". "));
 
     // The long head of the biceps.
     const Biceps &b = o.biceps;
@@ -179,11 +185,13 @@ void TFormOmbros::achados(TGeradorDeLaudo &g, Lado lado)
             slot = Remove_Ponto_do_Final(slot) + QStringLiteral(", com espessamento da bainha sinovial.");
         }
     } else if (b.parcial->isChecked()) {
-        g.novaFrase(kTendoes, Preenche_Frase(g.frase(Chave::Frase_Rotura_Parcial_Ombro), QStringLiteral("Tendão da cabeça longa do bíceps"), QString(),
-                                             g.cm(b.dimensao1), g.cm(b.dimensao2), g.cm(b.dimensao3)));
+        g.novaFrase(kTendoes,
+                    Preenche_Frase(g.frase(Chave::Frase_Rotura_Parcial_Ombro), QStringLiteral("Tendão da cabeça longa do bíceps"), QString(),
+                                   g.cm(b.dimensao1), g.cm(b.dimensao2), g.cm(b.dimensao3)));
     } else if (b.completa->isChecked()) {
-        g.novaFrase(kTendoes, QStringLiteral("Tendão da cabeça longa do bíceps ") + Preenche_Frase(g.frase(Chave::Frase_Rotura_Completa), g.cm(b.intervalo))
-                                  + retracao(g, b.retracao, b.retracaoMedida, b.retracaoValor) + QLatin1Char('.'));
+        g.novaFrase(kTendoes,
+                    QStringLiteral("Tendão da cabeça longa do bíceps ") + Preenche_Frase(g.frase(Chave::Frase_Rotura_Completa), g.cm(b.intervalo))
+                        + retracao(g, b.retracao, b.retracaoMedida, b.retracaoValor) + QLatin1Char('.'));
     } else if (b.longitudinal->isChecked()) {
         g.novaFrase(kTendoes, g.frase(Chave::Frase_Ombro_Rotura_Longitudinal_do_Tendao_do_Biceps));
     } else if (b.luxacao->isChecked()) {
@@ -191,17 +199,18 @@ void TFormOmbros::achados(TGeradorDeLaudo &g, Lado lado)
     }
 
     // The sheath runs on after the tendon paragraph, without a separator of its own.
-    g.anexar(kLiquido, g.frase(b.liquido->isChecked() ? Chave::Frase_Presenca_de_Liquido_Na_Bainha_do_Biceps
-                                                      : Chave::Frase_Ausencia_de_Liquido_Na_Bainha_do_Biceps));
+    g.anexar(kLiquido,
+             g.frase(b.liquido->isChecked() ? Chave::Frase_Presenca_de_Liquido_Na_Bainha_do_Biceps
+                                            : Chave::Frase_Ausencia_de_Liquido_Na_Bainha_do_Biceps));
 
     if (o.bolsaComLiquido->isChecked()) {
         const QString quantidade = o.bolsaQuantidade->currentText();
-        g.novaFrase(kBursa, (quantidade != QStringLiteral("não citar volume")
-                                 ? QStringLiteral("Presença de líquido em ") + g.texto(o.bolsaQuantidade)
-                                       + QStringLiteral(" quantidade na bolsa subacromial-subdeltoidea")
-                                 : QStringLiteral("Presença de líquido na bolsa subacromial-subdeltoidea"))
-                                + (o.bolsaEspessamento->isChecked() ? QStringLiteral(", com espessamento sinovial associado") : QString())
-                                + QLatin1Char('.'));
+        g.novaFrase(kBursa,
+                    (quantidade != QStringLiteral("não citar volume") ? QStringLiteral("Presença de líquido em ") + g.texto(o.bolsaQuantidade)
+                             + QStringLiteral(" quantidade na bolsa subacromial-subdeltoidea")
+                                                                      : QStringLiteral("Presença de líquido na bolsa subacromial-subdeltoidea"))
+                        + (o.bolsaEspessamento->isChecked() ? QStringLiteral(", com espessamento sinovial associado") : QString())
+                        + QLatin1Char('.'));
     } else if (o.bolsaSemLiquido->isChecked()) {
         g.novaFrase(kBursa, g.frase(Chave::Frase_Ombro_Ausencia_de_liquido_na_bolsa_subacromial_subdeltoidea));
     }
@@ -222,8 +231,8 @@ void TFormOmbros::achados(TGeradorDeLaudo &g, Lado lado)
         const bool supra = o.ventreSupraAdiposo->isChecked();
         const bool infra = o.ventreInfraAdiposo->isChecked();
         const QString musculos = supra && infra ? QStringLiteral(" do supraespinhal e do infraespinhal.")
-                                 : infra        ? QStringLiteral(" do infraespinhal.")
-                                 : supra        ? QStringLiteral(" do supraespinhal.")
+            : infra                             ? QStringLiteral(" do infraespinhal.")
+            : supra                             ? QStringLiteral(" do supraespinhal.")
                                                 : QString();
         g.novaFrase(kVentres, Preenche_Frase(g.frase(Chave::Frase_Infiltracao_Adiposa_do_Ventre_Muscular), musculos));
     }
@@ -262,15 +271,16 @@ void TFormOmbros::conclusoes(TGeradorDeLaudo &g, Lado lado)
 
     const ListaManual pequenas = listaDosTendoes(t, "do", [](const Tendao &d) { return d.pequenasCalcificacoes->isChecked(); });
     if (pequenas.quantidade > 0)
-        g.conclusao(kTendoes, (pequenas.quantidade == 1 ? QStringLiteral("Pequenas calcificações na inserção ")
-                                                        : QStringLiteral("Pequenas calcificações nas inserções "))
-                                  + pequenas.texto + QStringLiteral(". "));
+        g.conclusao(kTendoes,
+                    (pequenas.quantidade == 1 ? QStringLiteral("Pequenas calcificações na inserção ")
+                                              : QStringLiteral("Pequenas calcificações nas inserções "))
+                        + pequenas.texto + QStringLiteral(". "));
 
     const bool supraAdiposo = o.ventreSupraAdiposo->isChecked();
     const bool infraAdiposo = o.ventreInfraAdiposo->isChecked();
     if (supraAdiposo || infraAdiposo) {
         const QString musculos = supraAdiposo && infraAdiposo ? QStringLiteral("supraespinhal e do infraespinhal")
-                                 : infraAdiposo               ? QStringLiteral("infraespinhal")
+            : infraAdiposo                                    ? QStringLiteral("infraespinhal")
                                                               : QStringLiteral("supraespinhal");
         g.conclusao(kVentres, Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ombro_Atrofia_Muscular), musculos),
                     QStringLiteral("atrofia_muscular"));
@@ -278,7 +288,8 @@ void TFormOmbros::conclusoes(TGeradorDeLaudo &g, Lado lado)
 
     if (b.tendinopatia->isChecked()) {
         if (b.liquido->isChecked() || b.espessamentoSinovial->isChecked())
-            g.conclusao(kLiquido, TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ombro_Tenossinovite_da_cabeca_longa_do_biceps), kTagTendinopatia);
+            g.conclusao(kLiquido, TGeradorDeLaudo::textoDeConfiguracao(Conclusao_Preferida_Ombro_Tenossinovite_da_cabeca_longa_do_biceps),
+                        kTagTendinopatia);
         else
             g.conclusao(kLiquido, nome + QStringLiteral(" da cabeça longa do bíceps braquial."), kTagTendinopatia);
     }

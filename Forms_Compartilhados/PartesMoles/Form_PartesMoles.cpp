@@ -170,36 +170,37 @@ void TFormPartesMoles::construirPaineis(const GruposRepetidos &grupos)
     registrarSecao(grupo);
     QStringList areas = Areas();
     painelDeLinhas(*grupo, QStringLiteral("CategoryPanel1"), QStringLiteral("Área examinada"),
-                   {caixa(VELMORA_CONTROLE(c.chbCitarAreaExaminada), "Citar: exame para avaliação").marcada(), espaco(8),
-                    bloco(),
-                        radio(VELMORA_CONTROLE(c.rbCitarAreaExaminadaLocal), QString()).marcada(),
-                        listaFixa(VELMORA_CONTROLE(c.cbCitarAreaExaminadaLocal), areas.join(QLatin1Char('|')), 260).semItem(),
-                        linha(), radio("rbCitarAreaExaminadaLocalOutro", "outra área (especificar):"),
-                        edicao(VELMORA_CONTROLE(c.edtCitarAreaExaminadaLocalOutro), 300).desabilitada(),
-                    fim()});
+                   {caixa(VELMORA_CONTROLE(c.chbCitarAreaExaminada), "Citar: exame para avaliação").marcada(), espaco(8), bloco(),
+                    radio(VELMORA_CONTROLE(c.rbCitarAreaExaminadaLocal), QString()).marcada(),
+                    listaFixa(VELMORA_CONTROLE(c.cbCitarAreaExaminadaLocal), areas.join(QLatin1Char('|')), 260).semItem(), linha(),
+                    radio("rbCitarAreaExaminadaLocalOutro", "outra área (especificar):"),
+                    edicao(VELMORA_CONTROLE(c.edtCitarAreaExaminadaLocalOutro), 300).desabilitada(), fim()});
     painelDeLinhas(*grupo, QStringLiteral("CategoryPanel2"), QStringLiteral("Achados normais"),
-                   {caixa(VELMORA_CONTROLE(c.chbCitarPeleeSubcutaneoNormais), "citar pele e tecido subcutâneo normais").marcada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbCitarPlanosMuscularesNormais), "citar planos musculares normais").marcada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeMassasOuColecoes), "citar ausência de nódulos, massas ou coleções").marcada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeHerniacoes), "citar ausência de herniações"),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeDiastaseDoRetoAbdominal), "citar ausência de diástase do músculo reto abdominal")});
+                   {caixa(VELMORA_CONTROLE(c.chbCitarPeleeSubcutaneoNormais), "citar pele e tecido subcutâneo normais").marcada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbCitarPlanosMuscularesNormais), "citar planos musculares normais").marcada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeMassasOuColecoes), "citar ausência de nódulos, massas ou coleções").marcada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeHerniacoes), "citar ausência de herniações"), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbCitarAusenciaDeDiastaseDoRetoAbdominal), "citar ausência de diástase do músculo reto abdominal")});
     painelDeLinhas(*grupo, QStringLiteral("CategoryPanel3"), QStringLiteral("Tórax - Derrame pleural"),
                    {sequencia(grupos.lados[0].linhas), sequencia(grupos.lados[1].linhas)});
     painelDeLinhas(*grupo, QStringLiteral("CategoryPanel4"), QStringLiteral("Cisto sebáceo"),
-                   {caixa(VELMORA_CONTROLE(c.chbCistoSebaceo), "cisto superficial de conteúdo espesso medindo "), medida(VELMORA_CONTROLE(c.nudCistoSebaceo1), 1.0),
-                    rotulo("x", "Label8").desabilitada(), medida(VELMORA_CONTROLE(c.nudCistoSebaceo2), 1.0), rotulo("x", "Label9").desabilitada(),
+                   {caixa(VELMORA_CONTROLE(c.chbCistoSebaceo), "cisto superficial de conteúdo espesso medindo "),
+                    medida(VELMORA_CONTROLE(c.nudCistoSebaceo1), 1.0), rotulo("x", "Label8").desabilitada(),
+                    medida(VELMORA_CONTROLE(c.nudCistoSebaceo2), 1.0), rotulo("x", "Label9").desabilitada(),
                     medida(VELMORA_CONTROLE(c.nudCistoSebaceo3), 1.0), unidade("Label10").desabilitada()});
     painelDeLinhas(*grupo, QStringLiteral("CategoryPanel5"), QStringLiteral("Hérnia umbilical"),
                    {caixa(VELMORA_CONTROLE(c.chbHerniaUmbilical), "saco herniário na cicatriz umbilical medindo"),
-                    medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedida1), 1.0),
-                    rotulo("x", "Label16").desabilitada(), medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedida2), 1.0), unidade("Label15", ", com colo de").desabilitada(),
+                    medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedida1), 1.0), rotulo("x", "Label16").desabilitada(),
+                    medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedida2), 1.0), unidade("Label15", ", com colo de").desabilitada(),
                     medida(VELMORA_CONTROLE(c.nudHerniaUmbilicalMedidaDoColo), 1.0), unidade("Label14").desabilitada()});
-    painelDeLinhas(*grupo, QStringLiteral("CategoryPanel6"), QStringLiteral("Diástase do músculo reto abdominal"),
-                   {caixa(VELMORA_CONTROLE(c.chbDiastaseDoMusculoReto), "presente, ao nível do"),
-                    lista(VELMORA_CONTROLE(c.cbDiastaseDoMusculoRetoLocal), "epigástrio|mesogástrio|hipogástrio|epigástrio e hipogástrio", 200).desabilitada(),
-                    linha(kRecuo),
-                    caixa(VELMORA_CONTROLE(c.chbDiastaseDoMusculoRetoCitarDistancia), "citar distância máxima de afastamento das bordas mediais:").desabilitada(),
-                    medida(VELMORA_CONTROLE(c.nudDiastaseDoMusculoRetoDistancia), 3.5), unidade("Label2").desabilitada()});
+    painelDeLinhas(
+        *grupo, QStringLiteral("CategoryPanel6"), QStringLiteral("Diástase do músculo reto abdominal"),
+        {caixa(VELMORA_CONTROLE(c.chbDiastaseDoMusculoReto), "presente, ao nível do"),
+         lista(VELMORA_CONTROLE(c.cbDiastaseDoMusculoRetoLocal), "epigástrio|mesogástrio|hipogástrio|epigástrio e hipogástrio", 200).desabilitada(),
+         linha(kRecuo),
+         caixa(VELMORA_CONTROLE(c.chbDiastaseDoMusculoRetoCitarDistancia), "citar distância máxima de afastamento das bordas mediais:")
+             .desabilitada(),
+         medida(VELMORA_CONTROLE(c.nudDiastaseDoMusculoRetoDistancia), 3.5), unidade("Label2").desabilitada()});
     painelDeLinhas(*grupo, QStringLiteral("CategoryPanel7"), QStringLiteral("Nódulo(s)"),
                    {caixa(VELMORA_CONTROLE(c.chbNodulos), "nódulo(s) na gordura subcutânea, de"),
                     listaFixa(VELMORA_CONTROLE(c.cbNodulosEcogenicidade),
@@ -208,9 +209,9 @@ void TFormPartesMoles::construirPaineis(const GruposRepetidos &grupos)
                     lista(VELMORA_CONTROLE(c.cbNodulosContornos), "contornos regulares|contornos irregulares", 170).desabilitada(),
                     sequencia(grupos.nodulos[0].linhas), sequencia(grupos.nodulos[1].linhas), sequencia(grupos.nodulos[2].linhas)});
     painelDeLinhas(*grupo, QStringLiteral("CategoryPanel8"), QStringLiteral("Coleção"),
-                   {caixa(VELMORA_CONTROLE(c.chbColecao), "coleção medindo"), medida(VELMORA_CONTROLE(c.nudColecao1), 2.0), rotulo("x", "Label11").desabilitada(),
-                    medida(VELMORA_CONTROLE(c.nudColecao2), 2.0), rotulo("x", "Label12").desabilitada(), medida(VELMORA_CONTROLE(c.nudColecao3), 2.0),
-                    unidade("Label13", ", contendo").desabilitada(),
+                   {caixa(VELMORA_CONTROLE(c.chbColecao), "coleção medindo"), medida(VELMORA_CONTROLE(c.nudColecao1), 2.0),
+                    rotulo("x", "Label11").desabilitada(), medida(VELMORA_CONTROLE(c.nudColecao2), 2.0), rotulo("x", "Label12").desabilitada(),
+                    medida(VELMORA_CONTROLE(c.nudColecao3), 2.0), unidade("Label13", ", contendo").desabilitada(),
                     lista(VELMORA_CONTROLE(c.cbColecaoConteudo),
                           "líquido anecogênico com finos debris|líquido anecogênico|líquido hipoecogênico|material heterogêneo", 260)
                         .desabilitada()});
@@ -296,8 +297,7 @@ void TFormPartesMoles::adicionarRegras(const GruposRepetidos &grupos)
         gbHemitoraxEsqClick();
         return false;
     });
-    registrarPressao(m_laudo->chbCitarAusenciaDeMassasOuColecoes,
-                     [this] { return chbCitarAusenciaDeMassasOuColecoesMouseDown(); });
+    registrarPressao(m_laudo->chbCitarAusenciaDeMassasOuColecoes, [this] { return chbCitarAusenciaDeMassasOuColecoesMouseDown(); });
 }
 
 void TFormPartesMoles::cbCitarAreaExaminadaLocalChange()

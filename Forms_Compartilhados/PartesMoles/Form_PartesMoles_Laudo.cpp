@@ -45,7 +45,8 @@ QString achadoDaAreaExaminada(TGeradorDeLaudo &g, const Controles &c)
 {
     if (!c.chbCitarAreaExaminada->isChecked())
         return QString();
-    const QString area = c.rbCitarAreaExaminadaLocal->isChecked() ? c.cbCitarAreaExaminadaLocal->currentText() : c.edtCitarAreaExaminadaLocalOutro->text();
+    const QString area =
+        c.rbCitarAreaExaminadaLocal->isChecked() ? c.cbCitarAreaExaminadaLocal->currentText() : c.edtCitarAreaExaminadaLocalOutro->text();
     if (area.isEmpty())
         g.pararComMensagem(QStringLiteral("Informe a região avaliada, ou desmarque a opção \"Área examinada > Citar: exame para avaliação ...\"."));
     // As the physician chose or typed it, escaped.
@@ -66,7 +67,7 @@ void ausenciaDeDiastase(TGeradorDeLaudo &g, const QString &area)
                                                         "examinada aparentemente não inclui a parede abdominal anterior. \r\nTem certeza que "
                                                         "quer citar essa frase no laudo?"),
                                          QStringLiteral("Confirmação"), BotaoPadrao::Sim)
-               == ID_SIM)
+            == ID_SIM)
         g.novaFrase(kPlanos, g.frase(Chave::Frase_PartesMoles_Ausencia_de_Diastase_do_Reto_Abdominal));
 }
 
@@ -88,16 +89,18 @@ void frasesNormais(TGeradorDeLaudo &g, const Controles &c, const QString &area)
 void achadoDeCistoSebaceo(TGeradorDeLaudo &g, const Controles &c)
 {
     if (c.chbCistoSebaceo->isChecked())
-        g.novaFrase(kPele, Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Cisto_Sebaceo),
-                                          g.cm(c.nudCistoSebaceo1) + QStringLiteral(" x ") + g.cm(c.nudCistoSebaceo2) + QStringLiteral(" x ")
-                                              + g.cm(c.nudCistoSebaceo3) + QStringLiteral(" cm")));
+        g.novaFrase(kPele,
+                    Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Cisto_Sebaceo),
+                                   g.cm(c.nudCistoSebaceo1) + QStringLiteral(" x ") + g.cm(c.nudCistoSebaceo2) + QStringLiteral(" x ")
+                                       + g.cm(c.nudCistoSebaceo3) + QStringLiteral(" cm")));
 }
 
 void achadoDeHerniaUmbilical(TGeradorDeLaudo &g, const Controles &c)
 {
     if (c.chbHerniaUmbilical->isChecked())
-        g.novaFrase(kHerniacoes, Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Hernia_Umbilical), g.cm(c.nudHerniaUmbilicalMedida1),
-                                                g.cm(c.nudHerniaUmbilicalMedida2), g.cm(c.nudHerniaUmbilicalMedidaDoColo)));
+        g.novaFrase(kHerniacoes,
+                    Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Hernia_Umbilical), g.cm(c.nudHerniaUmbilicalMedida1),
+                                   g.cm(c.nudHerniaUmbilicalMedida2), g.cm(c.nudHerniaUmbilicalMedidaDoColo)));
 }
 
 // The rectus diastasis at its level, with the distance when it is cited.
@@ -107,8 +110,9 @@ void achadoDeDiastase(TGeradorDeLaudo &g, const Controles &c)
         return;
     const QString nivel = g.texto(c.cbDiastaseDoMusculoRetoLocal);
     if (c.chbDiastaseDoMusculoRetoCitarDistancia->isChecked())
-        g.novaFrase(kPlanos, Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Diastase_do_Reto_Abdominal_COM_Medida), nivel,
-                                            g.cm(c.nudDiastaseDoMusculoRetoDistancia)));
+        g.novaFrase(kPlanos,
+                    Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Diastase_do_Reto_Abdominal_COM_Medida), nivel,
+                                   g.cm(c.nudDiastaseDoMusculoRetoDistancia)));
     else
         g.novaFrase(kPlanos, Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Diastase_do_Reto_Abdominal_SEM_Medida), nivel));
 }
@@ -129,13 +133,13 @@ int achadoDeNodulos(TGeradorDeLaudo &g, const Controles &c)
     }
     if (nodulos == 0)
         g.pararComMensagem(QStringLiteral("Você marcou a opção \"nódulo(s) na gordura subcutânea\", mas não especificou nenhum nódulo."));
-    const QString ecogenicidade =
-        trocarPrimeiro(trocarPrimeiro(g.texto(c.cbNodulosEcogenicidade), QStringLiteral("(lipoma(s))"), QString()), QStringLiteral("(s)"),
-                       nodulos == 1 ? QString() : QStringLiteral("s"))
-            .trimmed();
-    g.novaFrase(kNodulos, Preenche_Frase(g.frase(nodulos == 1 ? Chave::Frase_PartesMoles_Nodulo_Unico_na_Gordura_Subcutanea
-                                                              : Chave::Frase_PartesMoles_Nodulos_na_Gordura_Subcutanea),
-                                         g.texto(c.cbNodulosContornos), ecogenicidade, Gerencia_Separadores_de_Uma_Frase(medidas, nodulos)));
+    const QString ecogenicidade = trocarPrimeiro(trocarPrimeiro(g.texto(c.cbNodulosEcogenicidade), QStringLiteral("(lipoma(s))"), QString()),
+                                                 QStringLiteral("(s)"), nodulos == 1 ? QString() : QStringLiteral("s"))
+                                      .trimmed();
+    g.novaFrase(kNodulos,
+                Preenche_Frase(g.frase(nodulos == 1 ? Chave::Frase_PartesMoles_Nodulo_Unico_na_Gordura_Subcutanea
+                                                    : Chave::Frase_PartesMoles_Nodulos_na_Gordura_Subcutanea),
+                               g.texto(c.cbNodulosContornos), ecogenicidade, Gerencia_Separadores_de_Uma_Frase(medidas, nodulos)));
     return nodulos;
 }
 
@@ -147,8 +151,9 @@ double achadoDeColecao(TGeradorDeLaudo &g, const Controles &c)
         return volume;
     volume = AritmeticaClinica::volumeDoElipsoideEmCm3(g.numero(c.nudColecao1), g.numero(c.nudColecao2), g.numero(c.nudColecao3),
                                                        AritmeticaClinica::kFatorElipsoide9Casas, Indice_de_Divisao_mm_ou_cm_para_volumes);
-    g.novaFrase(kNodulos, Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Colecao), g.cm(c.nudColecao1), g.cm(c.nudColecao2), g.cm(c.nudColecao3),
-                                         TGeradorDeLaudo::umaCasa(volume), g.texto(c.cbColecaoConteudo)));
+    g.novaFrase(kNodulos,
+                Preenche_Frase(g.frase(Chave::Frase_PartesMoles_Colecao), g.cm(c.nudColecao1), g.cm(c.nudColecao2), g.cm(c.nudColecao3),
+                               TGeradorDeLaudo::umaCasa(volume), g.texto(c.cbColecaoConteudo)));
     return volume;
 }
 

@@ -14,8 +14,8 @@
 
 struct TFormPartesMoles::ControlesDoLaudo {
     QCheckBox *chbCitarAreaExaminada, *chbCitarPeleeSubcutaneoNormais, *chbCitarPlanosMuscularesNormais, *chbCitarAusenciaDeMassasOuColecoes,
-        *chbCitarAusenciaDeHerniacoes, *chbCitarAusenciaDeDiastaseDoRetoAbdominal, *chbCistoSebaceo, *chbHerniaUmbilical,
-        *chbDiastaseDoMusculoReto, *chbDiastaseDoMusculoRetoCitarDistancia, *chbNodulos, *chbColecao;
+        *chbCitarAusenciaDeHerniacoes, *chbCitarAusenciaDeDiastaseDoRetoAbdominal, *chbCistoSebaceo, *chbHerniaUmbilical, *chbDiastaseDoMusculoReto,
+        *chbDiastaseDoMusculoRetoCitarDistancia, *chbNodulos, *chbColecao;
     QRadioButton *rbCitarAreaExaminadaLocal;
     QComboBox *cbCitarAreaExaminadaLocal, *cbDiastaseDoMusculoRetoLocal, *cbNodulosEcogenicidade, *cbNodulosContornos, *cbColecaoConteudo;
     QLineEdit *edtCitarAreaExaminadaLocalOutro;

@@ -76,7 +76,8 @@ GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
 {
     using C = RegraDeInterlock::Condicao;
     const auto velocidade = [](const char *texto) {
-        return CampoDaTabela([texto](const VinculoDeControle &v) { return numerico(v, QLatin1String(texto), 0).limites(0.0, 100.0).foraDaTrocaDeUnidade(); });
+        return CampoDaTabela(
+            [texto](const VinculoDeControle &v) { return numerico(v, QLatin1String(texto), 0).limites(0.0, 100.0).foraDaTrocaDeUnidade(); });
     };
     const VinculoDeControle exibir = VELMORA_CONTROLE(c.chbExibirTabelaDeVelocidades);
     const VinculoDeControle citarIR = VELMORA_CONTROLE(c.chbCitarIR);
@@ -96,9 +97,8 @@ GrupoDeControles tabelaDeVelocidades(TFormPenis::ControlesDoLaudo &c)
         }),
     };
     // clang-format on
-    const GrupoDeControles indices = linhaDaTabela(c, &Arteria::ri, "nudPenisDopplerRI", "I.R.:", "RI", QString(), [](const VinculoDeControle &v) {
-        return indice(v, "0,65").foraDaTrocaDeUnidade();
-    });
+    const GrupoDeControles indices = linhaDaTabela(c, &Arteria::ri, "nudPenisDopplerRI", "I.R.:", "RI", QString(),
+                                                   [](const VinculoDeControle &v) { return indice(v, "0,65").foraDaTrocaDeUnidade(); });
     const std::vector<GrupoDeControles> calibres = {
         linhaDaTabela(c, &Arteria::calibrePre, "cbbPenisDopplerCalibrePre", "Calibre pré injeção:", "CalibrePre", "%unidade",
                       [](const VinculoDeControle &v) { return comprimento(v, 0.05); }),
@@ -165,23 +165,22 @@ void TFormPenis::construirPaineis(const GrupoDeControles &tabela)
     // Left column: structures, calcifications, tunica albuginea.
     TCategoryPanelGroup *achados = grupoNaColuna(QStringLiteral("CategoryPanelGroup1"), Lado::Direito);
     painelDeLinhas(*achados, QStringLiteral("CategoryPanel1"), QStringLiteral("Estruturas descritas"),
-                   {caixa(VELMORA_CONTROLE(c.chbPenisCitarPeleNormal), "citar pele normal").marcada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarCorpoEsponjosoNormal), "citar corpo esponjoso normal").marcada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarCorposCavernososNormais), "citar corpos cavernosos normais").marcada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbPenisCitarUretraNormal), "citar uretra normal").marcada()});
+                   {caixa(VELMORA_CONTROLE(c.chbPenisCitarPeleNormal), "citar pele normal").marcada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbPenisCitarCorpoEsponjosoNormal), "citar corpo esponjoso normal").marcada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbPenisCitarCorposCavernososNormais), "citar corpos cavernosos normais").marcada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbPenisCitarUretraNormal), "citar uretra normal").marcada()});
     painelDeLinhas(*achados, QStringLiteral("CategoryPanel2"), QStringLiteral("Calcificações arteriais"),
-                   {radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAusentes), "ausentes").marcada(),
-                    linha(), radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisNormais), "presentes em quantidade habitual para faixa etária"),
-                    linha(), radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAbundantes), "abundantes")});
+                   {radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAusentes), "ausentes").marcada(), linha(),
+                    radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisNormais), "presentes em quantidade habitual para faixa etária"), linha(),
+                    radio(VELMORA_CONTROLE(c.rbPenisCalcificacoesArteraisAbundantes), "abundantes")});
     painelDeLinhas(*achados, QStringLiteral("CategoryPanel3"), QStringLiteral("Túnica albugínea"),
-                   {radio(VELMORA_CONTROLE(c.rbPenisAlbugineaNormal), "normal").marcada(),
-                    linha(), radio(VELMORA_CONTROLE(c.rbPenisAlbugineaPlacaCalcificada), "placa medindo"),
+                   {radio(VELMORA_CONTROLE(c.rbPenisAlbugineaNormal), "normal").marcada(), linha(),
+                    radio(VELMORA_CONTROLE(c.rbPenisAlbugineaPlacaCalcificada), "placa medindo"),
                     comprimento(VELMORA_CONTROLE(c.nudPenisAlbugineaPlacaCalcificada1), 0.5).limites(0.0, 100.0).desabilitada(),
                     rotulo("x", "lblPlacaX").desabilitada(),
                     comprimento(VELMORA_CONTROLE(c.nudPenisAlbugineaPlacaCalcificada2), 0.5).limites(0.0, 100.0).desabilitada(),
                     unidade("lblUnidadePlaca").desabilitada(),
-                    lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificacao), "calcificada|não calcificada", 120).desabilitada(),
-                    linha(20),
+                    lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificacao), "calcificada|não calcificada", 120).desabilitada(), linha(20),
                     lista(VELMORA_CONTROLE(c.cbbPenisAlbugineaPlacaCalcificadaFace),
                           "anterior|anterolateral esquerda|anterolateral direita|lateral esquerda|lateral direita", 165)
                         .desabilitada(),
@@ -195,13 +194,13 @@ void TFormPenis::construirPaineis(const GrupoDeControles &tabela)
     // Right column: the Doppler chain.
     TCategoryPanelGroup *doppler = grupoNaColuna(QStringLiteral("CategoryPanelGroup2"), Lado::Esquerdo);
     painelDeLinhas(*doppler, QStringLiteral("CategoryPanel4"), QStringLiteral("Doppler"),
-                   {caixa(VELMORA_CONTROLE(c.chbPenisIncluirDoppler), "Incluir Doppler"),
-                    linha(), rotulo("Dose de fármaco injetada:", "lblDoseDeFarmaco").desabilitada(),
+                   {caixa(VELMORA_CONTROLE(c.chbPenisIncluirDoppler), "Incluir Doppler"), linha(),
+                    rotulo("Dose de fármaco injetada:", "lblDoseDeFarmaco").desabilitada(),
                     numerico(VELMORA_CONTROLE(c.nudPenisDopplerDose), "20").limites(0.0, 100.0).foraDaTrocaDeUnidade().desabilitada(),
-                    rotulo("mcg", "lblUnidadeDose").desabilitada(),
-                    linha(), caixa(VELMORA_CONTROLE(c.chbPenisDopplerCitarErecao), "citar resposta erétil").marcada().desabilitada(),
-                    lista(VELMORA_CONTROLE(c.cbbPenisDopplerErecao), "máxima|satisfatória|discreta|ausente", 110).desabilitada(),
-                    linha(), Linhas::grupo("GroupBox79", QString()).desabilitada(), rotulo(kNotaDoDoppler, "Label59").desabilitada(), fim(),
+                    rotulo("mcg", "lblUnidadeDose").desabilitada(), linha(),
+                    caixa(VELMORA_CONTROLE(c.chbPenisDopplerCitarErecao), "citar resposta erétil").marcada().desabilitada(),
+                    lista(VELMORA_CONTROLE(c.cbbPenisDopplerErecao), "máxima|satisfatória|discreta|ausente", 110).desabilitada(), linha(),
+                    Linhas::grupo("GroupBox79", QString()).desabilitada(), rotulo(kNotaDoDoppler, "Label59").desabilitada(), fim(),
                     sequencia(tabela.linhas)});
     for (const Arteria *a : {&c.direita, &c.esquerda})
         for (TCampoNumerico *calibre : {a->calibrePre, a->calibrePos})

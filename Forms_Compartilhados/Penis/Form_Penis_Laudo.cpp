@@ -48,7 +48,8 @@ QString tabelaDeVelocidades(TGeradorDeLaudo &g, const TFormPenis::ControlesDoLau
                  CelulaRTF::texto(QStringLiteral("Pós: ") + calibre(g, e.calibrePos) + QStringLiteral(" cm"))});
     }
     const auto par = [&](const QString &chave, TCampoNumerico *direita, TCampoNumerico *esquerda, const QString &unidade) {
-        t.linha({CelulaRTF::frase(g.frase(chave)), CelulaRTF::texto(g.comoMostrada(direita) + unidade), CelulaRTF::texto(g.comoMostrada(esquerda) + unidade)});
+        t.linha({CelulaRTF::frase(g.frase(chave)), CelulaRTF::texto(g.comoMostrada(direita) + unidade),
+                 CelulaRTF::texto(g.comoMostrada(esquerda) + unidade)});
     };
     par(Chave::Frase_Tabela_Subtitulo_Vel_Sistolica_Pre, d.velSistPre, e.velSistPre, QStringLiteral(" cm/s"));
     par(Chave::Frase_Tabela_Subtitulo_Vel_Sistolica_Pos, d.velSistPos, e.velSistPos, QStringLiteral(" cm/s"));
@@ -84,9 +85,9 @@ bool TFormPenis::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.ordemDosParagrafos = Ordem_dos_Paragrafos_USPenis;
     r.achados = [&c, doppler](TGeradorDeLaudo &g) {
         if (doppler)
-            g.novaFrase(kIntroducaoDoDoppler, QStringLiteral("Avaliação realizada antes e após a injeção de ") + g.texto(c.nudPenisDopplerDose)
-                                                  + QStringLiteral(" mcg de ") + TGeradorDeLaudo::textoDeConfiguracao(PenisFarmacoUtilizado)
-                                                  + QStringLiteral(" no corpo cavernoso revelou:"));
+            g.novaFrase(kIntroducaoDoDoppler,
+                        QStringLiteral("Avaliação realizada antes e após a injeção de ") + g.texto(c.nudPenisDopplerDose) + QStringLiteral(" mcg de ")
+                            + TGeradorDeLaudo::textoDeConfiguracao(PenisFarmacoUtilizado) + QStringLiteral(" no corpo cavernoso revelou:"));
 
         const std::pair<QCheckBox *, QString> estruturas[] = {
             {c.chbPenisCitarPeleNormal, Chave::Frase_Pele_Normal},
@@ -108,15 +109,15 @@ bool TFormPenis::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         if (c.rbPenisAlbugineaNormal->isChecked()) {
             g.novaFrase(kAlbuginea, g.frase(Chave::Frase_Albuginea_Normal));
         } else if (c.rbPenisAlbugineaPlacaCalcificada->isChecked()) {
-            g.novaFrase(kAlbuginea, Preenche_Frase(g.frase(Chave::Frase_Placa_na_Albuginea), g.texto(c.cbbPenisAlbugineaPlacaCalcificacao),
-                                                   g.texto(c.cbbPenisAlbugineaPlacaCalcificadaFace),
-                                                   g.texto(c.cbbPenisAlbugineaPlacaCalcificadaTerco),
-                                                   g.cm(c.nudPenisAlbugineaPlacaCalcificada1), g.cm(c.nudPenisAlbugineaPlacaCalcificada2),
-                                                   QString(), QString()));
-            g.continuarFrase(kAlbuginea, c.cbbPenisAlbugineaPlacaCalcificadaDesvio->currentText() == QLatin1String("ausente")
-                                             ? QStringLiteral("A placa não determina desvio significativo.")
-                                             : QStringLiteral("A placa determina desvio ") + g.texto(c.cbbPenisAlbugineaPlacaCalcificadaDesvio)
-                                                   + QLatin1Char('.'));
+            g.novaFrase(kAlbuginea,
+                        Preenche_Frase(g.frase(Chave::Frase_Placa_na_Albuginea), g.texto(c.cbbPenisAlbugineaPlacaCalcificacao),
+                                       g.texto(c.cbbPenisAlbugineaPlacaCalcificadaFace), g.texto(c.cbbPenisAlbugineaPlacaCalcificadaTerco),
+                                       g.cm(c.nudPenisAlbugineaPlacaCalcificada1), g.cm(c.nudPenisAlbugineaPlacaCalcificada2), QString(), QString()));
+            g.continuarFrase(kAlbuginea,
+                             c.cbbPenisAlbugineaPlacaCalcificadaDesvio->currentText() == QLatin1String("ausente")
+                                 ? QStringLiteral("A placa não determina desvio significativo.")
+                                 : QStringLiteral("A placa determina desvio ") + g.texto(c.cbbPenisAlbugineaPlacaCalcificadaDesvio)
+                                     + QLatin1Char('.'));
         }
 
         if (!doppler)

@@ -45,8 +45,7 @@ LinhaDeControle medida(const VinculoDeControle &campo)
 }
 
 // One tendon box per tendon, a line between them, each filling its side's pointer.
-template <size_t N>
-TabelaDeControles caixas(const Tendao (&tendoes)[N], std::array<QCheckBox *, N> &membros, const QString &L)
+template <size_t N> TabelaDeControles caixas(const Tendao (&tendoes)[N], std::array<QCheckBox *, N> &membros, const QString &L)
 {
     TabelaDeControles r;
     for (size_t i = 0; i < N; ++i) {
@@ -60,8 +59,8 @@ TabelaDeControles caixas(const Tendao (&tendoes)[N], std::array<QCheckBox *, N> 
 // One cyst of a side ("Dorsal" or "Ventral"): its box, its three sizes with "x" between them and
 // the unit after them, then `local` (the rows only the dorsal cyst has) and the communication box.
 // Its box enables the sizes, the unit, the controls named in `nomesDoLocal` and the communication.
-GrupoDeControles cisto(TFormPunhos::Cisto &c, const QString &face, const QString &legenda, const QString &L,
-                       const TabelaDeControles &local = {}, const QStringList &nomesDoLocal = {})
+GrupoDeControles cisto(TFormPunhos::Cisto &c, const QString &face, const QString &legenda, const QString &L, const TabelaDeControles &local = {},
+                       const QStringList &nomesDoLocal = {})
 {
     using V = VinculoDeControle;
     const V presente = V::chamado(c.presente, "chbPunhoCisto" + face + L);
@@ -128,23 +127,24 @@ void TFormPunhos::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const QString L = letraDoLado(lado);
     Punho &p = m_punhos[lado == Lado::Direito ? 0 : 1];
     painelDeLinhas(grupo, QStringLiteral("gbFlexores") + L, QStringLiteral("Tendões flexores com tenossinovite"), caixas(kFlexores, p.flexores, L));
-    painelDeLinhas(grupo, QStringLiteral("gbExtensores") + L, QStringLiteral("Tendões extensores com tenossinovite"), caixas(kExtensores, p.extensores, L));
+    painelDeLinhas(grupo, QStringLiteral("gbExtensores") + L, QStringLiteral("Tendões extensores com tenossinovite"),
+                   caixas(kExtensores, p.extensores, L));
 
     const V citarArea = V::chamado(p.citarArea, "chbNervoMedianoCitarEspessura" + L);
     const V area = V::chamado(p.area, "nudNervoMedianoEspessura" + L);
     const QString unidadeDaArea = "lblNervoMedianoEspessura" + L;
     painelDeLinhas(grupo, QStringLiteral("gbNervoMediano") + L, QStringLiteral("Nervo mediano"),
                    {radio(V::chamado(p.nervoNormal, "rbNervoMedianoNormal" + L), "espessura normal").marcada(), espaco(12),
-                    radio(V::chamado(p.nervoEspessado, "rbNervoMedianoEspessado" + L), "espessura aumentada"),
-                    linha(), caixa(citarArea, "citar área seccional:"),
+                    radio(V::chamado(p.nervoEspessado, "rbNervoMedianoEspessado" + L), "espessura aumentada"), linha(),
+                    caixa(citarArea, "citar área seccional:"),
                     // A whole number of square millimetres, whatever the unit of the lengths.
                     numerico(area, "9", 0, 48).limites(0.0, 100.0).desabilitada().foraDaTrocaDeUnidade(),
                     rotulo("mm²", unidadeDaArea).desabilitada()});
     painelDeLinhas(grupo, QStringLiteral("gbRetinaculo") + L, QStringLiteral("Retináculo dos flexores"),
                    {radio(V::chamado(p.retinaculoNaoCitar, "rbRetinaculoFlexoresNaoCitar" + L), "não citar").marcada(), espaco(12),
                     radio(V::chamado(p.retinaculoNormal, "rbRetinaculoFlexoresNormal" + L), "aspecto normal"), espaco(12),
-                    radio(V::chamado(p.retinaculoAbaulado, "rbRetinaculoFlexoresAbaulado" + L), "abaulado"),
-                    linha(), radio(V::chamado(p.retinaculoDescontinuo, "rbRetinaculoFlexoresDescontinuo" + L), "descontínuo (pós cirúrgico)")});
+                    radio(V::chamado(p.retinaculoAbaulado, "rbRetinaculoFlexoresAbaulado" + L), "abaulado"), linha(),
+                    radio(V::chamado(p.retinaculoDescontinuo, "rbRetinaculoFlexoresDescontinuo" + L), "descontínuo (pós cirúrgico)")});
 
     // The dorsal cyst also says between which extensor compartments it lies.
     const QString situado = "lblPunhoCistoDorsalSituado" + L, compartimentos = "lblPunhoCistoDorsalCompartimentos" + L;

@@ -77,11 +77,16 @@ bool continuado(const std::array<QCheckBox *, 6> &c, size_t i)
 {
     const auto marcado = [&](size_t k) { return c[k]->isChecked(); };
     switch (i) {
-    case 1: return marcado(5) && (marcado(2) || marcado(3) || marcado(4));
-    case 2: return marcado(3) || marcado(4) || marcado(5);
-    case 3: return marcado(4) || marcado(5);
-    case 4: return marcado(5);
-    default: return false;
+    case 1:
+        return marcado(5) && (marcado(2) || marcado(3) || marcado(4));
+    case 2:
+        return marcado(3) || marcado(4) || marcado(5);
+    case 3:
+        return marcado(4) || marcado(5);
+    case 4:
+        return marcado(5);
+    default:
+        return false;
     }
 }
 
@@ -147,9 +152,10 @@ void TFormPunhos::achados(TGeradorDeLaudo &g, Lado lado)
         g.novaFrase(kFlexores, m_fraseFlexores);
     }
     if (m_flexores == 0)
-        g.novaFrase(kFlexores, QStringLiteral("Tendões flexor longo do polegar, flexor radial do carpo, flexores superficiais e profundos dos "
-                                              "dedos, e flexor palmar longo ")
-                                   + normal);
+        g.novaFrase(kFlexores,
+                    QStringLiteral("Tendões flexor longo do polegar, flexor radial do carpo, flexores superficiais e profundos dos "
+                                   "dedos, e flexor palmar longo ")
+                        + normal);
     else if (m_flexores < int(p.flexores.size()))
         g.novaFrase(kFlexores, QStringLiteral("Demais tendões flexores ") + normal);
 
@@ -189,13 +195,15 @@ void TFormPunhos::achados(TGeradorDeLaudo &g, Lado lado)
         return c.comunicacao->isChecked() ? QStringLiteral(" Apresenta comunicação com a articulação radiocárpica.") : QString();
     };
     if (p.dorsal.presente->isChecked())
-        g.novaFrase(kCistos, Preenche_Frase(g.frase(Chave::Frase_Cisto_Face_Dorsal_do_Punho), g.texto(p.localDorsal), g.cm(p.dorsal.medidas[0]),
-                                            g.cm(p.dorsal.medidas[1]), g.cm(p.dorsal.medidas[2]))
-                                 + comunicacao(p.dorsal));
+        g.novaFrase(kCistos,
+                    Preenche_Frase(g.frase(Chave::Frase_Cisto_Face_Dorsal_do_Punho), g.texto(p.localDorsal), g.cm(p.dorsal.medidas[0]),
+                                   g.cm(p.dorsal.medidas[1]), g.cm(p.dorsal.medidas[2]))
+                        + comunicacao(p.dorsal));
     if (p.volar.presente->isChecked())
-        g.novaFrase(kCistos, Preenche_Frase(g.frase(Chave::Frase_Cisto_Face_Volar_do_Punho), g.cm(p.volar.medidas[0]), g.cm(p.volar.medidas[1]),
-                                            g.cm(p.volar.medidas[2]))
-                                 + comunicacao(p.volar));
+        g.novaFrase(kCistos,
+                    Preenche_Frase(g.frase(Chave::Frase_Cisto_Face_Volar_do_Punho), g.cm(p.volar.medidas[0]), g.cm(p.volar.medidas[1]),
+                                   g.cm(p.volar.medidas[2]))
+                        + comunicacao(p.volar));
     if (!p.dorsal.presente->isChecked() && !p.volar.presente->isChecked())
         g.novaFrase(kCistos, g.frase(Chave::Frase_Ausencia_de_Cistos_no_Punho));
 
@@ -232,7 +240,7 @@ void TFormPunhos::conclusoes(TGeradorDeLaudo &g, Lado lado)
         for (const auto &[nomes, numero] : kNumerosDosCompartimentos)
             numeros.replace(QString::fromUtf8(nomes), QString::fromUtf8(numero));
         QString item = QStringLiteral("Tenossinovite do ") + numeros.trimmed()
-                       + (m_extensores == 1 ? QStringLiteral(" compartimento extensor. ") : QStringLiteral(" compartimentos extensores. "));
+            + (m_extensores == 1 ? QStringLiteral(" compartimento extensor. ") : QStringLiteral(" compartimentos extensores. "));
         item.replace(QStringLiteral(", II compartimentos"), QStringLiteral(" e II compartimentos"));
         item.replace(QStringLiteral(", IV compartimentos"), QStringLiteral(" e IV compartimentos"));
         g.conclusao(kExtensores, item, kTagTendinopatia);

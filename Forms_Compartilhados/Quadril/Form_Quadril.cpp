@@ -85,8 +85,8 @@ TFormQuadril::TFormQuadril(QWidget *parent)
 
     // The infant columns stand under the adult ones; only one pair is shown at a time.
     for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
-        auto *grupo = new TCategoryPanelGroup(lado == Lado::Direito ? QStringLiteral("apgQuadrilInfantilDir") : QStringLiteral("apgQuadrilInfantilEsq"),
-                                              coluna(lado));
+        auto *grupo = new TCategoryPanelGroup(
+            lado == Lado::Direito ? QStringLiteral("apgQuadrilInfantilDir") : QStringLiteral("apgQuadrilInfantilEsq"), coluna(lado));
         coluna(lado)->layout()->addWidget(grupo);
         registrarSecao(grupo);
         construirLadoInfantil(*grupo, lado);
@@ -103,12 +103,13 @@ QWidget *TFormQuadril::construirTipoDeExame(QWidget *faixa)
     TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanel1"), QStringLiteral("Tipo de exame"), 60);
     registrarPainelFixo(painel);
     grupo->setFixedWidth(260);
-    TConstrutorDeSecao(*this, painel->corpo()).construir({espaco(10), listaFixa(VELMORA_CONTROLE(cbUsQuadrilSubtipo), Subtipos().join(QLatin1Char('|')), 200)});
+    TConstrutorDeSecao(*this, painel->corpo())
+        .construir({espaco(10), listaFixa(VELMORA_CONTROLE(cbUsQuadrilSubtipo), Subtipos().join(QLatin1Char('|')), 200)});
     return grupo;
 }
 
 TabelaDeControles TFormQuadril::derrameArticular(const QString &sufixo, QRadioButton *&ausente, QRadioButton *&presente, QComboBox *&volume,
-                                                QCheckBox *&sinovial, QList<RegraDeInterlock> &regras)
+                                                 QCheckBox *&sinovial, QList<RegraDeInterlock> &regras)
 {
     using V = VinculoDeControle;
     const QString nomeAusente = "rbQuadrilDerrameArticularAusente" + sufixo, nomePresente = "rbQuadrilDerrameArticularPresente" + sufixo;
@@ -140,7 +141,8 @@ void TFormQuadril::construirLadoAdulto(TCategoryPanelGroup &g, Lado lado)
         const QString t = QLatin1String(tendao);
         painelDeLinhas(g, QStringLiteral("CategoryPanel") + t + L, QString::fromUtf8(titulo), E::Expandido,
                        {radio(V::chamado(*normal, QStringLiteral("rbQuadril") + t + QStringLiteral("Normal") + L), "aspecto normal").marcada(),
-                        radio(V::chamado(*tendinopatia, QStringLiteral("rbQuadril") + t + QStringLiteral("Tendinopatia") + L), "tendinopatia"), linha(),
+                        radio(V::chamado(*tendinopatia, QStringLiteral("rbQuadril") + t + QStringLiteral("Tendinopatia") + L), "tendinopatia"),
+                        linha(),
                         caixa(V::chamado(*calcificacao, QStringLiteral("chbQuadril") + t + QStringLiteral("PeqCalcificacao") + L),
                               "pequena calcificação junto à inserção")});
     }
@@ -152,9 +154,8 @@ void TFormQuadril::construirLadoAdulto(TCategoryPanelGroup &g, Lado lado)
         regras.bolsas.append({.nome = b + QStringLiteral("Click"), .gatilho = b, .seVerdadeira = {.desmarca = {semLiquido}}});
     regras.bolsas.append({.nome = semLiquido + QStringLiteral("Click"), .gatilho = semLiquido, .seVerdadeira = {.desmarca = bolsas}});
     painelDeLinhas(g, n("CategoryPanelBolsas"), QStringLiteral("bolsas"), E::Recolhido,
-                   {caixa(semLiquido, "sem líquido").normal(), linha(),
-                    caixa(V::chamado(a.trocanterica, bolsas[0]), "líquido na bolsa trocantérica"), linha(),
-                    caixa(V::chamado(a.subgluteaMedia, bolsas[1]), "líquido na bolsa subglútea média"), linha(),
+                   {caixa(semLiquido, "sem líquido").normal(), linha(), caixa(V::chamado(a.trocanterica, bolsas[0]), "líquido na bolsa trocantérica"),
+                    linha(), caixa(V::chamado(a.subgluteaMedia, bolsas[1]), "líquido na bolsa subglútea média"), linha(),
                     caixa(V::chamado(a.subgluteaMinima, bolsas[2]), "líquido na bolsa subglútea mínima"), linha(),
                     caixa(V::chamado(a.iliopsoas, bolsas[3]), "líquido na bolsa do iliopsoas")});
     painelDeLinhas(g, n("CategoryPanelFasciaLata"), QStringLiteral("fáscia lata"), E::Recolhido,
@@ -186,10 +187,12 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
                     radio(V::chamado(i.promontorioArredondado, n("rbPromontorioArredondadoInfantil")), "arredondado")});
     // Both angles stand once per side: an emptied one is named with its hip in the report's message.
     const QString quadril = lado == Lado::Direito ? QStringLiteral(" (quadril direito)") : QStringLiteral(" (quadril esquerdo)");
-    painelDeLinhas(g, n("CategoryPanelAngulosDeGraf"), QStringLiteral("Ângulos de Graf"), E::Expandido,
-                   {rotulo("Alfa:"), numerico(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
-                    espaco(24), rotulo("Beta:"),
-                    numerico(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)});
+    painelDeLinhas(
+        g, n("CategoryPanelAngulosDeGraf"), QStringLiteral("Ângulos de Graf"), E::Expandido,
+        {rotulo("Alfa:"),
+         numerico(V::chamado(i.alfa, n("nudAnguloAlfaQuadril")), "60", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Alfa") + quadril),
+         espaco(24), rotulo("Beta:"),
+         numerico(V::chamado(i.beta, n("nudAnguloBetaQuadril")), "55", 0, 56).limites(0.0, 180.0).naMensagem(QStringLiteral("Beta") + quadril)});
     painelDeLinhas(g, n("CategoryPanelAvaliacaoDinamicaInfantil"), QStringLiteral("Avaliação dinâmica"), E::Expandido,
                    {radio(V::chamado(i.dinamicaNormal, n("rbAvaliacaoDinamicaNormalInfantil")), "normal").marcada(),
                     radio(V::chamado(i.instabilidade, n("rbAvaliacaoDinamicaInstabilidadeInfantil")), "instabilidade")});
@@ -203,7 +206,8 @@ void TFormQuadril::construirLadoInfantil(TCategoryPanelGroup &g, Lado lado)
             r.marcada();
         tipos.insert(tipos.end(), {r, rotulo(QString::fromUtf8(t.alfa)).com(78), rotulo(QString::fromUtf8(t.beta)).com(78)});
     }
-    TCategoryPanel *tipo = painelDeLinhas(g, n("CategoryPanelTipoDeQuadril"), QStringLiteral("Tipo de quadril (Classificação de Graf)"), E::Expandido, tipos);
+    TCategoryPanel *tipo =
+        painelDeLinhas(g, n("CategoryPanelTipoDeQuadril"), QStringLiteral("Tipo de quadril (Classificação de Graf)"), E::Expandido, tipos);
     // The note beside the type buttons: it says the type is the physician's choice.
     auto *nota = new QPlainTextEdit(tipo->corpo());
     nota->setPlainText(QStringLiteral("É importante ressaltar que\na classificação de Graf usa\noutros parâmetros além dos\nângulos alfa e beta."));

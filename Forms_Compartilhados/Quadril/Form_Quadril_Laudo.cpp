@@ -93,9 +93,9 @@ void TFormQuadril::achadosAdulto(TGeradorDeLaudo &g, Lado lado) const
 {
     const LadoAdulto &a = adulto(lado);
     if (a.derramePresente->isChecked()) {
-        g.novaFrase(kDerrame, Preenche_Frase(g.frase(Chave::Frase_Derrame_Articular_no_Quadril), g.texto(a.volume))
-                                  + (a.sinovial->isChecked() ? QStringLiteral(", associado a espessamento sinovial") : QString())
-                                  + QLatin1Char('.'));
+        g.novaFrase(kDerrame,
+                    Preenche_Frase(g.frase(Chave::Frase_Derrame_Articular_no_Quadril), g.texto(a.volume))
+                        + (a.sinovial->isChecked() ? QStringLiteral(", associado a espessamento sinovial") : QString()) + QLatin1Char('.'));
     } else if (a.derrameAusente->isChecked()) {
         g.novaFrase(kDerrame, Remove_Ponto_do_Final(g.frase(Chave::Frase_Quadril_Ausencia_de_Derrame_articular)) + QLatin1Char('.'));
     }
@@ -103,13 +103,18 @@ void TFormQuadril::achadosAdulto(TGeradorDeLaudo &g, Lado lado) const
     const QString tendinopatia = g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Quadril);
     const ListaManual doentes = tendoes(a.medioTendinopatia->isChecked(), a.minimoTendinopatia->isChecked());
     if (doentes.quantidade > 0)
-        g.novaFrase(kTendoes, doentes.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
-                                             .fraseSingular = tendinopatia, .frasePlural = tendinopatia}));
+        g.novaFrase(kTendoes,
+                    doentes.frase({.singular = QStringLiteral("Tendão "),
+                                   .plural = QStringLiteral("Tendões "),
+                                   .fraseSingular = tendinopatia,
+                                   .frasePlural = tendinopatia}));
     const QString normal = g.frase(Chave::Frase_Tendao_Normal_Quadril);
     const ListaManual normais = tendoes(a.medioNormal->isChecked(), a.minimoNormal->isChecked());
     if (normais.quantidade > 0)
-        g.novaFrase(kTendoes, normais.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
-                                             .fraseSingular = normal, .frasePlural = normal}));
+        g.novaFrase(
+            kTendoes,
+            normais.frase(
+                {.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "), .fraseSingular = normal, .frasePlural = normal}));
     const ListaManual calcificacoes = tendoes(a.medioCalcificacao->isChecked(), a.minimoCalcificacao->isChecked());
     if (calcificacoes.quantidade == 1)
         g.novaFrase(kTendoes, QStringLiteral("Pequena calcificação junto à inserção ") + calcificacoes.texto + QLatin1Char('.'));
@@ -124,15 +129,17 @@ void TFormQuadril::achadosAdulto(TGeradorDeLaudo &g, Lado lado) const
     else
         g.novaFrase(kBolsas, g.frase(Chave::Frase_Ausencia_de_Liquido_nas_Bolsas));
 
-    g.novaFrase(kFasciaLata, a.fasciaEspessada->isChecked() ? g.frase(Chave::Frase_Espessamento_da_Fascia_Lata) : g.frase(Chave::Frase_Fascia_Lata_Normal));
+    g.novaFrase(kFasciaLata,
+                a.fasciaEspessada->isChecked() ? g.frase(Chave::Frase_Espessamento_da_Fascia_Lata) : g.frase(Chave::Frase_Fascia_Lata_Normal));
 }
 
 void TFormQuadril::conclusoesAdulto(TGeradorDeLaudo &g, Lado lado) const
 {
     const LadoAdulto &a = adulto(lado);
     if (a.derramePresente->isChecked())
-        g.conclusao(kDerrame, QStringLiteral("Derrame articular") + (a.sinovial->isChecked() ? QStringLiteral(" associado a sinovite") : QString())
-                                  + QLatin1Char('.'),
+        g.conclusao(kDerrame,
+                    QStringLiteral("Derrame articular") + (a.sinovial->isChecked() ? QStringLiteral(" associado a sinovite") : QString())
+                        + QLatin1Char('.'),
                     QStringLiteral("derrame_articular_quadril"));
 
     const QString expressao = TGeradorDeLaudo::textoDeConfiguracao(ExpressaoPreferidaTendinopatiaQuadril);
@@ -212,17 +219,19 @@ void TFormQuadril::achadosInfantil(TGeradorDeLaudo &g) const
         const bool sD = d.sinovial->isChecked();
         const bool sE = e.sinovial->isChecked();
         if (sD || sE)
-            g.anexar(kDerrame, porLado(sD, sE, QStringLiteral(", associado à direita a espessamento sinovial"),
-                                     QStringLiteral(", associado à esquerda a espessamento sinovial"),
-                                     QStringLiteral(", associado a espessamento sinovial bilateral")));
+            g.anexar(kDerrame,
+                     porLado(sD, sE, QStringLiteral(", associado à direita a espessamento sinovial"),
+                             QStringLiteral(", associado à esquerda a espessamento sinovial"),
+                             QStringLiteral(", associado a espessamento sinovial bilateral")));
         g.anexar(kDerrame, QStringLiteral("."));
     } else if (derrameD || derrameE) {
         const LadoInfantil &c = derrameD ? d : e;
-        g.novaFrase(kDerrame, Preenche_Frase(g.frase(Chave::Frase_Derrame_Articular_Unilateral_no_Quadril_Infantil), g.texto(c.volume),
-                                             derrameD ? QStringLiteral("direita") : QStringLiteral("esquerda"))
-                                  + (c.sinovial->isChecked() ? QStringLiteral(", associado a espessamento sinovial") : QString())
-                                  + QLatin1Char('.'));
-        g.novaFrase(kDerrame, Remove_Ponto_do_Final(g.frase(Chave::Frase_Quadril_Infantil_Ausencia_de_Derrame_articular_Contralateral)) + QLatin1Char('.'));
+        g.novaFrase(kDerrame,
+                    Preenche_Frase(g.frase(Chave::Frase_Derrame_Articular_Unilateral_no_Quadril_Infantil), g.texto(c.volume),
+                                   derrameD ? QStringLiteral("direita") : QStringLiteral("esquerda"))
+                        + (c.sinovial->isChecked() ? QStringLiteral(", associado a espessamento sinovial") : QString()) + QLatin1Char('.'));
+        g.novaFrase(kDerrame,
+                    Remove_Ponto_do_Final(g.frase(Chave::Frase_Quadril_Infantil_Ausencia_de_Derrame_articular_Contralateral)) + QLatin1Char('.'));
     } else {
         g.novaFrase(kDerrame, Remove_Ponto_do_Final(g.frase(Chave::Frase_Quadril_Infantil_Ausencia_de_Derrame_articular)) + QLatin1Char('.'));
     }
@@ -233,11 +242,14 @@ void TFormQuadril::achadosInfantil(TGeradorDeLaudo &g) const
     } else {
         const QString direita = QStringLiteral("direita"), esquerda = QStringLiteral("esquerda");
         if (d.subluxacao->isChecked() || e.subluxacao->isChecked())
-            g.novaFrase(kCabecas, Preenche_Frase(g.frase(Chave::Frase_Quadril_Infantil_Subluxacao_Femoral),
-                                                 porLado(d.subluxacao->isChecked(), e.subluxacao->isChecked(), direita, esquerda, QStringLiteral("bilateral"))));
+            g.novaFrase(
+                kCabecas,
+                Preenche_Frase(g.frase(Chave::Frase_Quadril_Infantil_Subluxacao_Femoral),
+                               porLado(d.subluxacao->isChecked(), e.subluxacao->isChecked(), direita, esquerda, QStringLiteral("bilateral"))));
         if (d.luxacao->isChecked() || e.luxacao->isChecked())
-            g.novaFrase(kCabecas, Preenche_Frase(g.frase(Chave::Frase_Quadril_Infantil_Luxacao_Femoral),
-                                                 porLado(d.luxacao->isChecked(), e.luxacao->isChecked(), direita, esquerda, QStringLiteral("bilateral"))));
+            g.novaFrase(kCabecas,
+                        Preenche_Frase(g.frase(Chave::Frase_Quadril_Infantil_Luxacao_Femoral),
+                                       porLado(d.luxacao->isChecked(), e.luxacao->isChecked(), direita, esquerda, QStringLiteral("bilateral"))));
         if (d.cabecaNormal->isChecked())
             g.novaFrase(kCabecas, Preenche_Frase(g.frase(Chave::Frase_Quadril_Infantil_Cabeca_Femoral_Contralateral_Normal), direita));
         if (e.cabecaNormal->isChecked())
@@ -260,9 +272,9 @@ void TFormQuadril::achadosInfantil(TGeradorDeLaudo &g) const
         if (normalE)
             g.novaFrase(paragrafo, Preenche_Frase(g.frase(contralateral), aEsquerda));
     };
-    ladoALado(kAcetabulos, d.acetabuloNormal->isChecked(), e.acetabuloNormal->isChecked(), d.acetabuloRaso->isChecked(),
-              e.acetabuloRaso->isChecked(), Chave::Frase_Quadril_Infantil_Acetabulos_Normais, Chave::Frase_Quadril_Infantil_Acetabulo_Raso,
-              QStringLiteral("bilateral"), Chave::Frase_Quadril_Infantil_Acetabulo_Contralateral_Normal);
+    ladoALado(kAcetabulos, d.acetabuloNormal->isChecked(), e.acetabuloNormal->isChecked(), d.acetabuloRaso->isChecked(), e.acetabuloRaso->isChecked(),
+              Chave::Frase_Quadril_Infantil_Acetabulos_Normais, Chave::Frase_Quadril_Infantil_Acetabulo_Raso, QStringLiteral("bilateral"),
+              Chave::Frase_Quadril_Infantil_Acetabulo_Contralateral_Normal);
     ladoALado(kPromontorios, d.promontorioNormal->isChecked(), e.promontorioNormal->isChecked(), d.promontorioArredondado->isChecked(),
               e.promontorioArredondado->isChecked(), Chave::Frase_Quadril_Infantil_Promontorios_Normais,
               Chave::Frase_Quadril_Infantil_Promontorio_Arredondado, QStringLiteral("bilateral"),
@@ -286,10 +298,13 @@ void TFormQuadril::tabelaDeAngulos(TGeradorDeLaudo &g) const
         g.anexar(kAngulos, QStringLiteral("\\par\\par \\b ") + titulo + QStringLiteral("\\b0 "));
     TTabelaRTF tabela({1276, 4820, 8536}, TTabelaRTF::Bordas::Com);
     tabela.linha({CelulaRTF{}, CelulaRTF::negrito(QStringLiteral("QUADRIL DIREITO")), CelulaRTF::negrito(QStringLiteral("QUADRIL ESQUERDO"))});
-    tabela.linha({CelulaRTF::texto(QStringLiteral("Ângulo alfa")), CelulaRTF::texto(g.comoMostrada(d.alfa)), CelulaRTF::texto(g.comoMostrada(e.alfa))});
-    tabela.linha({CelulaRTF::texto(QStringLiteral("Ângulo beta")), CelulaRTF::texto(g.comoMostrada(d.beta)), CelulaRTF::texto(g.comoMostrada(e.beta))});
+    tabela.linha(
+        {CelulaRTF::texto(QStringLiteral("Ângulo alfa")), CelulaRTF::texto(g.comoMostrada(d.alfa)), CelulaRTF::texto(g.comoMostrada(e.alfa))});
+    tabela.linha(
+        {CelulaRTF::texto(QStringLiteral("Ângulo beta")), CelulaRTF::texto(g.comoMostrada(d.beta)), CelulaRTF::texto(g.comoMostrada(e.beta))});
     // After the table: the body's line spacing, justification and colour again.
-    g.anexar(kAngulos, QStringLiteral("\\par") + tabela.rtf() + QStringLiteral("\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\slmult0\\qj\\cf2 "));
+    g.anexar(kAngulos,
+             QStringLiteral("\\par") + tabela.rtf() + QStringLiteral("\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\slmult0\\qj\\cf2 "));
 }
 
 QString TFormQuadril::tipoDeGraf(Lado lado) const
@@ -315,7 +330,7 @@ void TFormQuadril::conclusoesInfantil(TGeradorDeLaudo &g) const
             const bool sE = e.sinovial->isChecked();
             if (sD || sE)
                 t += porLado(sD, sE, QStringLiteral(" associado a sinovite à direita"), QStringLiteral(" associado a sinovite à esquerda"),
-                           QStringLiteral(" associado a sinovite"));
+                             QStringLiteral(" associado a sinovite"));
         } else {
             t += derrameD ? QStringLiteral(" à direita") : QStringLiteral(" à esquerda");
             if ((derrameD ? d : e).sinovial->isChecked())

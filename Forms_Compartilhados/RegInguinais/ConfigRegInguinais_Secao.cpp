@@ -1,6 +1,7 @@
 #include "ConfigRegInguinais_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesRegioes_Inguinais, "ConfiguracoesRegioes_Inguinais", VELMORA_CHAVES_REG_INGUINAIS, &SaltarLinhasRegioes_Inguinais)
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesRegioes_Inguinais, "ConfiguracoesRegioes_Inguinais", VELMORA_CHAVES_REG_INGUINAIS,
+                               &SaltarLinhasRegioes_Inguinais)
 
 QString Ordem_Padrao_dos_Paragrafos_USRegioes_Inguinais()
 {

@@ -78,33 +78,55 @@ void TFormRegInguinais::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     const char *const tipos[] = {"rbHerniaInguinalNaoEspecificada", "rbHerniaInguinalIndireta", "rbHerniaInguinalDireta", "rbHerniaSpiegel"};
     painelDeLinhas(grupo, n("CategoryPanelHernia"), QStringLiteral("Hérnia"),
                    {radio(V::chamado(c.herniaAusente, n("rbHerniaAusente")), "ausente").marcada(),
-                    linha(), radio(V::chamado(c.tipos[0], n(tipos[0])), "presente, inguinal, de tipo não especificado"),
-                    linha(), radio(V::chamado(c.tipos[1], n(tipos[1])), "presente, inguinal indireta"),
-                    linha(), radio(V::chamado(c.tipos[2], n(tipos[2])), "presente, inguinal direta"),
-                    linha(), radio(V::chamado(c.tipos[3], n(tipos[3])), "presente, de Spiegel"),
-                    linha(20), Linhas::grupo(n("gbConteudoHernia"), "Conteúdo da hérnia ").justaAoConteudo(),
-                        radio(V::chamado(c.conteudoAdiposo, n("rbHerniaConteudoAdiposo")), "tecido adiposo").marcada().desabilitada(),
-                        radio(n("rbHerniaConteudoAlcas"), "alças intestinais").desabilitada(),
+                    linha(),
+                    radio(V::chamado(c.tipos[0], n(tipos[0])), "presente, inguinal, de tipo não especificado"),
+                    linha(),
+                    radio(V::chamado(c.tipos[1], n(tipos[1])), "presente, inguinal indireta"),
+                    linha(),
+                    radio(V::chamado(c.tipos[2], n(tipos[2])), "presente, inguinal direta"),
+                    linha(),
+                    radio(V::chamado(c.tipos[3], n(tipos[3])), "presente, de Spiegel"),
+                    linha(20),
+                    Linhas::grupo(n("gbConteudoHernia"), "Conteúdo da hérnia ").justaAoConteudo(),
+                    radio(V::chamado(c.conteudoAdiposo, n("rbHerniaConteudoAdiposo")), "tecido adiposo").marcada().desabilitada(),
+                    radio(n("rbHerniaConteudoAlcas"), "alças intestinais").desabilitada(),
                     fim(),
-                    linha(20), caixa(V::chamado(c.citarMedidas, n("chbCitarMedidasHernia")), "citar medidas:").marcada().desabilitada(),
-                    linha(40), rotulo("saco herniário mede", n("lblSacoHerniario")).desabilitada(), medida(c.saco1, "nudSacoHerniario", "1"),
-                    rotulo("x", n("lblSacoHerniarioX")).desabilitada(), medida(c.saco2, "nudSacoHerniario", "2"), unidade(QLatin1String(u.saco)).desabilitada(),
-                    linha(40), rotulo("colo mede", n("lblColoDaHernia")).desabilitada(), medida(c.colo, "nudColoDaHernia"),
+                    linha(20),
+                    caixa(V::chamado(c.citarMedidas, n("chbCitarMedidasHernia")), "citar medidas:").marcada().desabilitada(),
+                    linha(40),
+                    rotulo("saco herniário mede", n("lblSacoHerniario")).desabilitada(),
+                    medida(c.saco1, "nudSacoHerniario", "1"),
+                    rotulo("x", n("lblSacoHerniarioX")).desabilitada(),
+                    medida(c.saco2, "nudSacoHerniario", "2"),
+                    unidade(QLatin1String(u.saco)).desabilitada(),
+                    linha(40),
+                    rotulo("colo mede", n("lblColoDaHernia")).desabilitada(),
+                    medida(c.colo, "nudColoDaHernia"),
                     unidade(QLatin1String(u.colo)).desabilitada()});
-    painelDeLinhas(grupo, n("CategoryPanelLinfonodomegalia"), QStringLiteral("Linfonodomegalia"),
-                   {radio(V::chamado(c.naoCitar, n("rbRegInguinalLinfonodomegaliasNaoCitar")), "não citar").marcada(),
-                    linha(), radio(V::chamado(c.ausencia, n("rbRegInguinalLinfonodomegaliasAusencia")), "ausente"),
-                    linha(), radio(V::chamado(c.unica, n("rbRegInguinalLinfonodomegaliasUnica")), "presente, única, medindo"),
-                    medida(c.unica1, "nudLinfonodomegaliaInguinalUnica", "1"), rotulo("x", n("lblUnicaX1")).desabilitada(),
-                    medida(c.unica2, "nudLinfonodomegaliaInguinalUnica", "2"), rotulo("x", n("lblUnicaX2")).desabilitada(),
-                    medida(c.unica3, "nudLinfonodomegaliaInguinalUnica", "3"), unidade(QLatin1String(u.unica)).desabilitada(),
-                    linha(), radio(V::chamado(c.varias, n("rbRegInguinalLinfonodomegaliasVarias")), "presente, várias, medindo até "),
-                    medida(c.varias1, "nudLinfonodomegaliaInguinalVarias", "1"), rotulo("x", n("lblVariasX")).desabilitada(),
-                    medida(c.varias2, "nudLinfonodomegaliaInguinalVarias", "2"), unidade(QLatin1String(u.varias)).desabilitada(),
-                    linha(20), lista(V::chamado(c.ecogenicidade, n("cbRegInguinalLinfonodomegaliaEcogenicidade")), "hipoecogênico|hiperecogênico", 130)
-                        .desabilitada(),
-                    lista(V::chamado(c.contorno, n("cbRegInguinalLinfonodomegaliaContorno")), "contornos regulares|contornos lobulados|contornos irregulares", 170)
-                        .desabilitada()});
+    painelDeLinhas(
+        grupo, n("CategoryPanelLinfonodomegalia"), QStringLiteral("Linfonodomegalia"),
+        {radio(V::chamado(c.naoCitar, n("rbRegInguinalLinfonodomegaliasNaoCitar")), "não citar").marcada(),
+         linha(),
+         radio(V::chamado(c.ausencia, n("rbRegInguinalLinfonodomegaliasAusencia")), "ausente"),
+         linha(),
+         radio(V::chamado(c.unica, n("rbRegInguinalLinfonodomegaliasUnica")), "presente, única, medindo"),
+         medida(c.unica1, "nudLinfonodomegaliaInguinalUnica", "1"),
+         rotulo("x", n("lblUnicaX1")).desabilitada(),
+         medida(c.unica2, "nudLinfonodomegaliaInguinalUnica", "2"),
+         rotulo("x", n("lblUnicaX2")).desabilitada(),
+         medida(c.unica3, "nudLinfonodomegaliaInguinalUnica", "3"),
+         unidade(QLatin1String(u.unica)).desabilitada(),
+         linha(),
+         radio(V::chamado(c.varias, n("rbRegInguinalLinfonodomegaliasVarias")), "presente, várias, medindo até "),
+         medida(c.varias1, "nudLinfonodomegaliaInguinalVarias", "1"),
+         rotulo("x", n("lblVariasX")).desabilitada(),
+         medida(c.varias2, "nudLinfonodomegaliaInguinalVarias", "2"),
+         unidade(QLatin1String(u.varias)).desabilitada(),
+         linha(20),
+         lista(V::chamado(c.ecogenicidade, n("cbRegInguinalLinfonodomegaliaEcogenicidade")), "hipoecogênico|hiperecogênico", 130).desabilitada(),
+         lista(V::chamado(c.contorno, n("cbRegInguinalLinfonodomegaliaContorno")), "contornos regulares|contornos lobulados|contornos irregulares",
+               170)
+             .desabilitada()});
 
     // clang-format off
     const QStringList medidas = {n("lblSacoHerniario"), n("nudSacoHerniario") + QLatin1Char('1'), n("lblSacoHerniarioX"),
@@ -130,7 +152,9 @@ void TFormRegInguinais::construirLado(TCategoryPanelGroup &grupo, Lado lado)
     };
     // clang-format on
     for (const char *tipo : tipos)
-        regras.append({.nome = n(tipo) + QStringLiteral("Click"), .gatilho = n(tipo), .seVerdadeira = {.habilita = conteudo},
+        regras.append({.nome = n(tipo) + QStringLiteral("Click"),
+                       .gatilho = n(tipo),
+                       .seVerdadeira = {.habilita = conteudo},
                        // The measures follow "citar medidas:" only when it is ticked; unticked, they stay as they are.
                        .codigo = [this, &c, medidas](bool escolhida) {
                            if (escolhida && c.citarMedidas->isChecked())

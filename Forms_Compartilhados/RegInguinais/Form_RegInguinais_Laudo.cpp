@@ -87,8 +87,7 @@ bool linfonodosPresentes(const LadoDoLaudo &l)
 QString fraseDeUmLado(TGeradorDeLaudo &g, const TipoDeHernia &t, const QString &palavra, const LadoDoLaudo &l)
 {
     if (l.citarMedidas->isChecked())
-        return Preenche_Frase(g.frase(t.umLadoComMedidas), palavra, conteudo(l), g.cm(l.saco1), g.cm(l.saco2), g.cm(l.colo), QString(),
-                              QString());
+        return Preenche_Frase(g.frase(t.umLadoComMedidas), palavra, conteudo(l), g.cm(l.saco1), g.cm(l.saco2), g.cm(l.colo), QString(), QString());
     return Preenche_Frase(g.frase(t.umLadoSemMedidas), palavra, conteudo(l), QString(), QString(), QString(), QString(), QString());
 }
 
@@ -106,8 +105,9 @@ QString variosLinfonodos(TGeradorDeLaudo &g, const QString &inicio, const LadoDo
 
 void conclusaoDaHernia(TGeradorDeLaudo &g, const TipoDeHernia &t, const QString &lado)
 {
-    g.conclusao(t.paragrafo, Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(*t.conclusao), lado, QString(), QString(), QString(), QString(),
-                                            QString(), QString()));
+    g.conclusao(
+        t.paragrafo,
+        Preenche_Frase(TGeradorDeLaudo::textoDeConfiguracao(*t.conclusao), lado, QString(), QString(), QString(), QString(), QString(), QString()));
     for (const QString &tag : t.tags)
         g.acrescentarTag(tag);
 }
@@ -118,11 +118,11 @@ void achadosBilaterais(TGeradorDeLaudo &g, const LadoDoLaudo &d, const LadoDoLau
         const TipoDeHernia &t = tiposDeHernia()[i];
         const bool direita = d.tipos[i]->isChecked(), esquerda = e.tipos[i]->isChecked();
         if (direita && esquerda && conteudo(d) == conteudo(e) && d.citarMedidas->isChecked() == e.citarMedidas->isChecked()) {
-            g.novaFrase(t.paragrafo, d.citarMedidas->isChecked()
-                                         ? Preenche_Frase(g.frase(t.bilateralComMedidas), conteudo(d), g.cm(d.saco1), g.cm(d.saco2), g.cm(d.colo),
-                                                          g.cm(e.saco1), g.cm(e.saco2), g.cm(e.colo))
-                                         : Preenche_Frase(g.frase(t.bilateralSemMedidas), conteudo(d), QString(), QString(), QString(),
-                                                          QString(), QString(), QString()));
+            g.novaFrase(t.paragrafo,
+                        d.citarMedidas->isChecked() ? Preenche_Frase(g.frase(t.bilateralComMedidas), conteudo(d), g.cm(d.saco1), g.cm(d.saco2),
+                                                                     g.cm(d.colo), g.cm(e.saco1), g.cm(e.saco2), g.cm(e.colo))
+                                                    : Preenche_Frase(g.frase(t.bilateralSemMedidas), conteudo(d), QString(), QString(), QString(),
+                                                                     QString(), QString(), QString()));
             continue;
         }
         if (direita)
@@ -144,10 +144,11 @@ void achadosBilaterais(TGeradorDeLaudo &g, const LadoDoLaudo &d, const LadoDoLau
         g.novaFrase(kLinfonodomegalias, unicoLinfonodo(g, QStringLiteral("Na região inguinal esquerda há um linfonodo "), e));
     if (d.varias->isChecked() && e.varias->isChecked())
         // One sentence with the right side's echogenicity and contour.
-        g.novaFrase(kLinfonodomegalias, QStringLiteral("Nas regiões inguinais há vários linfonodos ") + g.texto(d.ecogenicidade)
-                                            + QStringLiteral("s de ") + g.texto(d.contorno) + QStringLiteral(", medindo até ") + g.cm(d.varias1)
-                                            + QStringLiteral(" x ") + g.cm(d.varias2) + QStringLiteral(" cm à direita e até ") + g.cm(e.varias1)
-                                            + QStringLiteral(" x ") + g.cm(e.varias2) + QStringLiteral(" cm à esquerda."));
+        g.novaFrase(kLinfonodomegalias,
+                    QStringLiteral("Nas regiões inguinais há vários linfonodos ") + g.texto(d.ecogenicidade) + QStringLiteral("s de ")
+                        + g.texto(d.contorno) + QStringLiteral(", medindo até ") + g.cm(d.varias1) + QStringLiteral(" x ") + g.cm(d.varias2)
+                        + QStringLiteral(" cm à direita e até ") + g.cm(e.varias1) + QStringLiteral(" x ") + g.cm(e.varias2)
+                        + QStringLiteral(" cm à esquerda."));
     else if (d.varias->isChecked())
         g.novaFrase(kLinfonodomegalias, variosLinfonodos(g, QStringLiteral("Na região inguinal direita há vários linfonodos "), d));
     else if (e.varias->isChecked())
@@ -176,7 +177,8 @@ void conclusoesBilaterais(TGeradorDeLaudo &g, const LadoDoLaudo &d, const LadoDo
     if (direita && esquerda)
         g.conclusao(kLinfonodomegalias, QStringLiteral("Linfonodomegalias bilaterais."), kTagLinfonodomegalia);
     else if (direita)
-        g.conclusao(kLinfonodomegalias, d.unica->isChecked() ? QStringLiteral("Linfonodomegalia à direita.") : QStringLiteral("Linfonodomegalias à direita."),
+        g.conclusao(kLinfonodomegalias,
+                    d.unica->isChecked() ? QStringLiteral("Linfonodomegalia à direita.") : QStringLiteral("Linfonodomegalias à direita."),
                     kTagLinfonodomegalia);
     else if (esquerda)
         g.conclusao(kLinfonodomegalias,
@@ -273,6 +275,7 @@ bool TFormRegInguinais::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     r.demaisAchadosNormais = FraseDemaisAchadosNormaisRegioes_Inguinais;
     r.demaisSempre = true;
     if (!bilateral)
-        r.passes = {{.momento = MomentoDosPasses::AposEcogenicidade, .passe = [](TGeradorDeLaudo &g) { Refinar_Laudo_Regioes_Inguinais(g.RTF_String()); }}};
+        r.passes = {
+            {.momento = MomentoDosPasses::AposEcogenicidade, .passe = [](TGeradorDeLaudo &g) { Refinar_Laudo_Regioes_Inguinais(g.RTF_String()); }}};
     return gerador.gerar(r, estadoDaComparacao()).estaPronto();
 }

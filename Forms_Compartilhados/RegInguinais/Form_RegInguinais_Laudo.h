@@ -27,6 +27,6 @@ struct TFormRegInguinais::ControlesDoLaudo {
         QComboBox *ecogenicidade, *contorno;
     };
 
-    const TLadosDoFormulario *lados = nullptr;   // set once the frame has made the side buttons
+    const TLadosDoFormulario *lados = nullptr; // set once the frame has made the side buttons
     Lado direito, esquerdo;
 };

@@ -33,18 +33,17 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigTesticulos::TFormConfigTesticulos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(
-          Descricao{.classe = QStringLiteral("TFormConfigTesticulos"),
-                    .titulo = QStringLiteral("Velmora - Configurações  US de Testículos"),
-                    .cabecalho = QStringLiteral("Configurações US de Testículos"),
-                    .codigoDoExame = QStringLiteral("TESTI"),
-                    .secao = &Secao_ConfiguracoesTesticulos(),
-                    .classeDoFormulario = QStringLiteral("TFormTesticulos"),
-                    .botaoGravar = QStringLiteral("btGravarConfiguracoesTesticulos"),
-                    .botaoResetar = QStringLiteral("btResetarConfiguracoesTesticulos"),
-                    // "Incluir título" enables both titles, though the Doppler title is stored either way.
-                    .titulosQueACaixaHabilita = {&TituloUSTesticulos, &TituloUSTesticulosComDoppler}},
-          parent)
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigTesticulos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações  US de Testículos"),
+                                              .cabecalho = QStringLiteral("Configurações US de Testículos"),
+                                              .codigoDoExame = QStringLiteral("TESTI"),
+                                              .secao = &Secao_ConfiguracoesTesticulos(),
+                                              .classeDoFormulario = QStringLiteral("TFormTesticulos"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesTesticulos"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesTesticulos"),
+                                              // "Incluir título" enables both titles, though the Doppler title is stored either way.
+                                              .titulosQueACaixaHabilita = {&TituloUSTesticulos, &TituloUSTesticulosComDoppler}},
+                                    parent)
 {
     construirPelaTabela(kGrupos);
     controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USTesticulos)->setMinimumHeight(140);

@@ -71,10 +71,12 @@ void TFormTesticulos::construirLado(Lado lado)
     const RotulosDoLado &r = rotulos(lado);
 
     // The side's fixed heading: a one-line group whose panel only shows the caption.
-    auto *cabecalho = new TCategoryPanelGroup(daDireita ? QStringLiteral("CategoryPanelGroupTituloE") : QStringLiteral("CategoryPanelGroupTituloD"), col);
-    TCategoryPanel *titulo = cabecalho->adicionarPainel(cabecalho->objectName() + QStringLiteral("_Painel"),
-                                                        daDireita ? QStringLiteral("Hemibolsa Testicular DIREITA") : QStringLiteral("Hemibolsa Testicular ESQUERDA"),
-                                                        TCategoryPanel::kAlturaRecolhida);
+    auto *cabecalho =
+        new TCategoryPanelGroup(daDireita ? QStringLiteral("CategoryPanelGroupTituloE") : QStringLiteral("CategoryPanelGroupTituloD"), col);
+    TCategoryPanel *titulo =
+        cabecalho->adicionarPainel(cabecalho->objectName() + QStringLiteral("_Painel"),
+                                   daDireita ? QStringLiteral("Hemibolsa Testicular DIREITA") : QStringLiteral("Hemibolsa Testicular ESQUERDA"),
+                                   TCategoryPanel::kAlturaRecolhida);
     titulo->setCollapsed(true);
     titulo->setEnabled(false);
     cabecalho->ajustarAltura();
@@ -163,9 +165,8 @@ void TFormTesticulos::adicionarRegras(Lado lado)
             r.append(o->objectName());
         return r;
     };
-    const QString normal = c.normal->objectName(), heterogeneo = c.heterogeneo->objectName(),
-                  microlitiase = c.microlitiase->objectName(), nodulo = c.nodulo->objectName(),
-                  criptorquidia = c.criptorquidia->objectName(), doppler = c.doppler->objectName(),
+    const QString normal = c.normal->objectName(), heterogeneo = c.heterogeneo->objectName(), microlitiase = c.microlitiase->objectName(),
+                  nodulo = c.nodulo->objectName(), criptorquidia = c.criptorquidia->objectName(), doppler = c.doppler->objectName(),
                   citarCalibre = c.citarCalibre->objectName(), calibreDoOutroLado = doOutroLado.citarCalibre->objectName();
     // clang-format off
     const QStringList detalhesDoNodulo = nomes({c.noduloEstrutura, c.noduloEcogenicidade, c.noduloContornos, c.noduloLocal, c.noduloMede,

@@ -36,7 +36,7 @@ const QString kNormais = QStringLiteral("normais");
 // the others escaped for RTF, for writing.
 struct Hemibolsa {
     Lado lado;
-    const TFormTesticulos::ControlesDoLado *c;   // the side's controls, for the measures
+    const TFormTesticulos::ControlesDoLado *c; // the side's controls, for the measures
     bool hidrocele, liquidoNormal;
     QString grau, aspecto, aspectoBruto, grauBruto;
     bool normal, doppler, heterogeneo, microlitiase, criptorquidia, nodulo, dopplerNodulo, indiceNodulo;
@@ -50,7 +50,6 @@ struct Hemibolsa {
     // A testicle without findings: neither heterogeneous, nor microlithiasis, nor nodule.
     bool semAchados() const { return !heterogeneo && !microlitiase && !nodulo; }
 };
-
 
 // The side's controls as the report reads them.
 Hemibolsa lerHemibolsa(TGeradorDeLaudo &gerador, const TFormTesticulos::ControlesDoLado &c, Lado lado)
@@ -100,14 +99,16 @@ void paragrafoDeHidrocele(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemibols
         g.novaFrase(kHidrocele, g.frase(Chave::Frase_Ausencia_de_Hidrocele));
     } else if (D.hidrocele && E.hidrocele && D.aspectoBruto == E.aspectoBruto) {
         g.novaFrase(kHidrocele, Preenche_Frase(g.frase(Chave::Frase_Hidrocele_Bilateral), QLatin1Char(' ') + D.aspecto));
-        g.anexar(kHidrocele, D.grauBruto == E.grauBruto
-                                 ? QLatin1Char(' ') + D.grau + QLatin1Char('.')
-                                 : QLatin1Char(' ') + D.grau + QStringLiteral(" à direita e ") + E.grau + QStringLiteral(" à esquerda."));
+        g.anexar(kHidrocele,
+                 D.grauBruto == E.grauBruto ? QLatin1Char(' ') + D.grau + QLatin1Char('.')
+                                            : QLatin1Char(' ') + D.grau + QStringLiteral(" à direita e ") + E.grau + QStringLiteral(" à esquerda."));
     } else {
         if (D.hidrocele)
-            g.novaFrase(kHidrocele, Preenche_Frase(g.frase(Chave::Frase_Hidrocele_Direita), D.aspecto) + QLatin1Char(' ') + D.grau + QLatin1Char('.'));
+            g.novaFrase(kHidrocele,
+                        Preenche_Frase(g.frase(Chave::Frase_Hidrocele_Direita), D.aspecto) + QLatin1Char(' ') + D.grau + QLatin1Char('.'));
         if (E.hidrocele)
-            g.novaFrase(kHidrocele, Preenche_Frase(g.frase(Chave::Frase_Hidrocele_Esquerda), E.aspecto) + QLatin1Char(' ') + E.grau + QLatin1Char('.'));
+            g.novaFrase(kHidrocele,
+                        Preenche_Frase(g.frase(Chave::Frase_Hidrocele_Esquerda), E.aspecto) + QLatin1Char(' ') + E.grau + QLatin1Char('.'));
     }
 }
 
@@ -117,9 +118,10 @@ void paragrafoDeCriptorquidia(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemi
 {
     const QString ecotexturaNormal = g.frase(Chave::Frase_Ecotextura_Normal);
     if (D.criptorquidia && E.criptorquidia) {
-        g.novaFrase(kCriptorquidia, D.localBruto == E.localBruto
-                                        ? Preenche_Frase(g.frase(Chave::Frase_Criptorquidia_Bilateral_com_Topografias_Iguais), D.local)
-                                        : Preenche_Frase(g.frase(Chave::Frase_Criptorquidia_Bilateral_com_Topografias_Diferentes), D.local, E.local));
+        g.novaFrase(kCriptorquidia,
+                    D.localBruto == E.localBruto
+                        ? Preenche_Frase(g.frase(Chave::Frase_Criptorquidia_Bilateral_com_Topografias_Iguais), D.local)
+                        : Preenche_Frase(g.frase(Chave::Frase_Criptorquidia_Bilateral_com_Topografias_Diferentes), D.local, E.local));
         if (D.semAchados() && E.semAchados()) {
             g.anexar(kCriptorquidia, QStringLiteral("Apresentam ") + ecotexturaNormal);
         } else {
@@ -148,11 +150,11 @@ void achadoDeNodulo(TGeradorDeLaudo &g, const Hemibolsa &h, const QString &parag
     const TFormTesticulos::ControlesDoLado &c = *h.c;
     if (!h.microlitiase)
         g.novaFrase(paragrafo, testiculo + g.frase(Chave::Frase_Testiculo_Normal_sem_citar_ecotextura));
-    g.anexar(paragrafo, QStringLiteral(" Nota-se um nódulo ") + g.texto(c.noduloEstrutura) + QLatin1Char(' ')
-                            + g.texto(c.noduloEcogenicidade) + QStringLiteral(" de ") + g.texto(c.noduloContornos)
-                            + QStringLiteral(" situado ") + g.texto(c.noduloLocal) + QStringLiteral(" do testículo, medindo ")
-                            + g.cm(c.nodulo1) + QStringLiteral(" x ") + g.cm(c.nodulo2)
-                            + QStringLiteral(" x ") + g.cm(c.nodulo3) + QStringLiteral(" cm."));
+    g.anexar(paragrafo,
+             QStringLiteral(" Nota-se um nódulo ") + g.texto(c.noduloEstrutura) + QLatin1Char(' ') + g.texto(c.noduloEcogenicidade)
+                 + QStringLiteral(" de ") + g.texto(c.noduloContornos) + QStringLiteral(" situado ") + g.texto(c.noduloLocal)
+                 + QStringLiteral(" do testículo, medindo ") + g.cm(c.nodulo1) + QStringLiteral(" x ") + g.cm(c.nodulo2) + QStringLiteral(" x ")
+                 + g.cm(c.nodulo3) + QStringLiteral(" cm."));
     if (!h.dopplerNodulo)
         return;
     const QComboBox *predominio = c.predominioNoNodulo;
@@ -170,11 +172,13 @@ void paragrafoTesticuloDireito(TGeradorDeLaudo &g, const Hemibolsa &D, const Hem
         g.novaFrase(kTesticuloD,
                     (E.normal ? QStringLiteral("Testículos ") : QStringLiteral("Testículo direito ")) + g.frase(Chave::Frase_Testiculo_Normal));
     if (D.heterogeneo)
-        g.novaFrase(kTesticuloD, (E.heterogeneo ? QStringLiteral("Os testículos tem ") : QStringLiteral("O testículo direito tem "))
-                                     + g.frase(Chave::Frase_Testiculo_Heterogeneo_sem_Lesoes_Focais));
+        g.novaFrase(kTesticuloD,
+                    (E.heterogeneo ? QStringLiteral("Os testículos tem ") : QStringLiteral("O testículo direito tem "))
+                        + g.frase(Chave::Frase_Testiculo_Heterogeneo_sem_Lesoes_Focais));
     if (D.microlitiase)
-        g.novaFrase(kTesticuloD, (E.microlitiase ? QStringLiteral("Os testículos tem ") : QStringLiteral("O testículo direito tem "))
-                                     + g.frase(Chave::Frase_Microlitiase));
+        g.novaFrase(kTesticuloD,
+                    (E.microlitiase ? QStringLiteral("Os testículos tem ") : QStringLiteral("O testículo direito tem "))
+                        + g.frase(Chave::Frase_Microlitiase));
     achadoDeNodulo(g, D, kTesticuloD, QStringLiteral("Testículo direito "));
 }
 
@@ -217,7 +221,8 @@ void achadoDeDopplerIntratesticular(TGeradorDeLaudo &g, const Hemibolsa &D, cons
             semFluxoIntratesticular(g, E);
             fluxoIntratesticular(g, D);
         } else {
-            g.novaFrase(kMedidas, Preenche_Frase(g.frase(Chave::Frase_Doppler_Intratesticular_Bilateral_Assimetrico), D.vascularizacao, E.vascularizacao));
+            g.novaFrase(kMedidas,
+                        Preenche_Frase(g.frase(Chave::Frase_Doppler_Intratesticular_Bilateral_Assimetrico), D.vascularizacao, E.vascularizacao));
         }
     } else {
         for (const Hemibolsa *h : {&D, &E})
@@ -234,13 +239,12 @@ void medidasDoTesticulo(TGeradorDeLaudo &g, const Hemibolsa &h)
     TCampoNumerico *a = h.c->medida1;
     TCampoNumerico *b = h.c->medida2;
     TCampoNumerico *c = h.c->medida3;
-    g.novaFrase(kMedidas, QStringLiteral("O testículo ") + h.palavra() + QStringLiteral(" apresenta dimensões ") + h.dimensoes
-                              + QStringLiteral(", medindo: ") + g.cm(a) + QStringLiteral(" x ") + g.cm(b) + QStringLiteral(" x ") + g.cm(c)
-                              + QStringLiteral(" cm."));
+    g.novaFrase(kMedidas,
+                QStringLiteral("O testículo ") + h.palavra() + QStringLiteral(" apresenta dimensões ") + h.dimensoes + QStringLiteral(", medindo: ")
+                    + g.cm(a) + QStringLiteral(" x ") + g.cm(b) + QStringLiteral(" x ") + g.cm(c) + QStringLiteral(" cm."));
     if (ligada(CitarVolumeTesticular)) {
-        const double volume = AritmeticaClinica::volumeDoElipsoideEmCm3(g.numero(a), g.numero(b), g.numero(c),
-                                                                         AritmeticaClinica::kFatorElipsoide16Casas,
-                                                                         Indice_de_Divisao_mm_ou_cm_para_volumes);
+        const double volume = AritmeticaClinica::volumeDoElipsoideEmCm3(
+            g.numero(a), g.numero(b), g.numero(c), AritmeticaClinica::kFatorElipsoide16Casas, Indice_de_Divisao_mm_ou_cm_para_volumes);
         g.anexar(kMedidas, QStringLiteral(" Volume = ") + TGeradorDeLaudo::umaCasa(volume) + QStringLiteral(" cm³."));
     }
 }
@@ -270,8 +274,9 @@ void paragrafoDeVaricocele(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemibol
         if (D.ausenciaDeRefluxo && E.ausenciaDeRefluxo)
             g.anexar(kVaricocele, QLatin1Char(' ') + ausenciaDeRefluxo);
         else if (D.ausenciaDeRefluxo || E.ausenciaDeRefluxo)
-            g.anexar(kVaricocele, QLatin1Char(' ') + Remove_Ponto_do_Final(ausenciaDeRefluxo) + QLatin1Char(' ')
-                                      + (D.ausenciaDeRefluxo ? D : E).aoLado() + QLatin1Char('.'));
+            g.anexar(kVaricocele,
+                     QLatin1Char(' ') + Remove_Ponto_do_Final(ausenciaDeRefluxo) + QLatin1Char(' ') + (D.ausenciaDeRefluxo ? D : E).aoLado()
+                         + QLatin1Char('.'));
     }
     if (D.veiasEctasiadas && E.veiasEctasiadas) {
         // Both sides cite the left calibre only.
@@ -283,9 +288,9 @@ void paragrafoDeVaricocele(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemibol
         for (const Hemibolsa *h : {&D, &E}) {
             if (!h->veiasEctasiadas)
                 continue;
-            g.novaFrase(kVaricocele, g.frase(h->lado == Lado::Direito ? Chave::Frase_Varicocele_Direita_sem_Doppler
-                                                                      : Chave::Frase_Varicocele_Esquerda_sem_Doppler)
-                                         + QLatin1Char(' '));
+            g.novaFrase(kVaricocele,
+                        g.frase(h->lado == Lado::Direito ? Chave::Frase_Varicocele_Direita_sem_Doppler : Chave::Frase_Varicocele_Esquerda_sem_Doppler)
+                            + QLatin1Char(' '));
             g.anexar(kVaricocele, calibreDasVeias(g, *h));
             if (h->ausenciaDeRefluxo)
                 g.anexar(kVaricocele, QLatin1Char(' ') + ausenciaDeRefluxo);
@@ -300,9 +305,9 @@ void paragrafoDeVaricocele(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemibol
             if (!h->refluxo)
                 continue;
             const Hemibolsa &outro = h->lado == Lado::Direito ? E : D;
-            g.novaFrase(kVaricocele, g.frase(h->lado == Lado::Direito ? Chave::Frase_Varicocele_Direita_com_Doppler
-                                                                      : Chave::Frase_Varicocele_Esquerda_com_Doppler)
-                                         + QLatin1Char(' '));
+            g.novaFrase(kVaricocele,
+                        g.frase(h->lado == Lado::Direito ? Chave::Frase_Varicocele_Direita_com_Doppler : Chave::Frase_Varicocele_Esquerda_com_Doppler)
+                            + QLatin1Char(' '));
             g.anexar(kVaricocele, calibreDasVeias(g, *h));
             if (outro.ausenciaDeRefluxo)
                 g.novaFrase(kVaricocele, Remove_Ponto_do_Final(ausenciaDeRefluxo) + QLatin1Char(' ') + outro.aoLado() + QLatin1Char('.'));
@@ -313,7 +318,9 @@ void paragrafoDeVaricocele(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemibol
 // The subject of an epididymis sentence: both, the right one or the left one.
 QString epididimosCitados(bool direito, bool esquerdo)
 {
-    return direito && esquerdo ? QStringLiteral("Epidídimos ") : direito ? QStringLiteral("Epidídimo direito ") : QStringLiteral("Epidídimo esquerdo ");
+    return direito && esquerdo ? QStringLiteral("Epidídimos ")
+        : direito              ? QStringLiteral("Epidídimo direito ")
+                               : QStringLiteral("Epidídimo esquerdo ");
 }
 
 QString medidasDoCisto(TGeradorDeLaudo &g, const Hemibolsa &h)
@@ -335,21 +342,24 @@ void paragrafoEpididimos(TGeradorDeLaudo &g, const Hemibolsa &D, const Hemibolsa
         g.novaFrase(kEpididimos, texto + QLatin1Char('.'));
     } else if (D.epididimite || E.epididimite) {
         const Hemibolsa &h = D.epididimite ? D : E;
-        g.novaFrase(kEpididimos, epididimosCitados(D.epididimite, E.epididimite)
-                                     + (h.hiperfluxo ? Remove_Ponto_do_Final(aumentado) + hipervascularizacao + QLatin1Char('.') : aumentado));
+        g.novaFrase(kEpididimos,
+                    epididimosCitados(D.epididimite, E.epididimite)
+                        + (h.hiperfluxo ? Remove_Ponto_do_Final(aumentado) + hipervascularizacao + QLatin1Char('.') : aumentado));
     }
     if (D.epididimoHeterogeneo || E.epididimoHeterogeneo)
-        g.novaFrase(kEpididimos, epididimosCitados(D.epididimoHeterogeneo, E.epididimoHeterogeneo)
-                                     + g.frase(Chave::Frase_Epididimo_Heterogeneo_Sem_Lesoes_Focais));
+        g.novaFrase(kEpididimos,
+                    epididimosCitados(D.epididimoHeterogeneo, E.epididimoHeterogeneo)
+                        + g.frase(Chave::Frase_Epididimo_Heterogeneo_Sem_Lesoes_Focais));
     if (D.cisto && E.cisto)
-        g.novaFrase(kEpididimos, QStringLiteral("Na porção cefálica de ambos os epidídimos são caracterizados cistos anecogênicos de contornos "
-                                                "regulares e paredes finas medindo ")
-                                     + medidasDoCisto(g, D) + QStringLiteral(" cm à direita e ") + medidasDoCisto(g, E)
-                                     + QStringLiteral(" cm à esquerda."));
+        g.novaFrase(kEpididimos,
+                    QStringLiteral("Na porção cefálica de ambos os epidídimos são caracterizados cistos anecogênicos de contornos "
+                                   "regulares e paredes finas medindo ")
+                        + medidasDoCisto(g, D) + QStringLiteral(" cm à direita e ") + medidasDoCisto(g, E) + QStringLiteral(" cm à esquerda."));
     else if (D.cisto || E.cisto)
-        g.novaFrase(kEpididimos, QStringLiteral("Na porção cefálica do epidídimo ") + (D.cisto ? D : E).palavra()
-                                     + QStringLiteral(" observa-se um cisto anecogênico de contornos regulares e paredes finas medindo ")
-                                     + medidasDoCisto(g, D.cisto ? D : E) + QStringLiteral(" cm."));
+        g.novaFrase(kEpididimos,
+                    QStringLiteral("Na porção cefálica do epidídimo ") + (D.cisto ? D : E).palavra()
+                        + QStringLiteral(" observa-se um cisto anecogênico de contornos regulares e paredes finas medindo ")
+                        + medidasDoCisto(g, D.cisto ? D : E) + QStringLiteral(" cm."));
     if (D.epididimoNormal || E.epididimoNormal)
         g.novaFrase(kEpididimos, epididimosCitados(D.epididimoNormal, E.epididimoNormal) + g.frase(Chave::Frase_Epididimo_Normal));
 }
@@ -393,9 +403,10 @@ void conclusaoDeHeterogeneidade(TGeradorDeLaudo &g, const Hemibolsa &D, const He
         g.conclusao(kTesticuloD, QStringLiteral("Testículos de padrão heterogêneo, sem nódulos detectáveis."), heterogeneos);
     } else if (D.heterogeneo || E.heterogeneo) {
         const Hemibolsa &h = D.heterogeneo ? D : E;
-        g.conclusao(kTesticuloD, QStringLiteral("Testículo ") + h.palavra() + QStringLiteral(" heterogêneo,")
-                                     + (h.dimensoesBrutas != kNormais ? QStringLiteral(" com dimensões ") + h.dimensoes + QLatin1Char(',') : QString())
-                                     + QStringLiteral(" sem nódulos detectáveis."),
+        g.conclusao(kTesticuloD,
+                    QStringLiteral("Testículo ") + h.palavra() + QStringLiteral(" heterogêneo,")
+                        + (h.dimensoesBrutas != kNormais ? QStringLiteral(" com dimensões ") + h.dimensoes + QLatin1Char(',') : QString())
+                        + QStringLiteral(" sem nódulos detectáveis."),
                     heterogeneos);
     }
 }
@@ -494,8 +505,8 @@ bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
     const Hemibolsa D = lerHemibolsa(gerador, controles(Lado::Direito), Lado::Direito);
     const Hemibolsa E = lerHemibolsa(gerador, controles(Lado::Esquerdo), Lado::Esquerdo);
 
-    const bool comDoppler = D.doppler || E.doppler || D.ausenciaDeRefluxo || E.ausenciaDeRefluxo || D.dopplerNodulo || E.dopplerNodulo
-        || D.refluxo || E.refluxo || D.hiperfluxo || E.hiperfluxo;
+    const bool comDoppler = D.doppler || E.doppler || D.ausenciaDeRefluxo || E.ausenciaDeRefluxo || D.dopplerNodulo || E.dopplerNodulo || D.refluxo
+        || E.refluxo || D.hiperfluxo || E.hiperfluxo;
 
     RoteiroDoLaudo r;
     r.secaoDeFrases = QStringLiteral("Frases_Testiculos");
@@ -568,7 +579,8 @@ bool TFormTesticulos::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         const bool dopplerNormal = (D.doppler && D.vascularizacaoBruta == kNormal) || (E.doppler && E.vascularizacaoBruta == kNormal)
             || D.ausenciaDeRefluxo || E.ausenciaDeRefluxo || D.dopplerNodulo || E.dopplerNodulo || D.refluxo || E.refluxo;
         if (g.normal())
-            g.RTF_String() += g.separador() + TGeradorDeLaudo::textoDeConfiguracao(dopplerNormal ? ConclusaoPreferidaDopplerNormal : ConclusaoPreferidaNormalTesticulos);
+            g.RTF_String() += g.separador()
+                + TGeradorDeLaudo::textoDeConfiguracao(dopplerNormal ? ConclusaoPreferidaDopplerNormal : ConclusaoPreferidaNormalTesticulos);
         else if (!FraseDemaisAchadosNormaisTesticulos.isEmpty())
             g.RTF_String() += g.separador() + TGeradorDeLaudo::textoDeConfiguracao(FraseDemaisAchadosNormaisTesticulos);
     };

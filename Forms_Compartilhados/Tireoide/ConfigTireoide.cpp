@@ -142,16 +142,15 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigTireoide::TFormConfigTireoide(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(
-          Descricao{.classe = QStringLiteral("TFormConfigTireoide"),
-                    .titulo = QStringLiteral("Velmora - Configurações US da Tireóide/Cervical"),
-                    .cabecalho = QStringLiteral("Configurações US da Tireóide / Cervical"),
-                    .codigoDoExame = QStringLiteral("TIREO"),
-                    .secao = &Secao_ConfiguracoesTireoide(),
-                    .classeDoFormulario = QStringLiteral("TFormTireoide"),
-                    .botaoGravar = QStringLiteral("btGravarConfiguracoesGerais"),
-                    .botaoResetar = QStringLiteral("btResetarConfiguracoesGerais")},
-          parent)
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigTireoide"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US da Tireóide/Cervical"),
+                                              .cabecalho = QStringLiteral("Configurações US da Tireóide / Cervical"),
+                                              .codigoDoExame = QStringLiteral("TIREO"),
+                                              .secao = &Secao_ConfiguracoesTireoide(),
+                                              .classeDoFormulario = QStringLiteral("TFormTireoide"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoesGerais"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoesGerais")},
+                                    parent)
 {
     // The window's own controls: the value beside each bar, the second "não citar" box (one
     // setting with the first), and each pattern family's fixed first item and restore button.
@@ -240,7 +239,7 @@ void TFormConfigTireoide::trbVolMaxChange(Limites &l)
     if (l.maximo->value() > l.minimo->value())
         l.rotuloMaximo->setText(rotuloDoLimite(l.maximo->value()));
     else
-        l.maximo->setValue(l.maximo->value() + 1);   // its own change tests again
+        l.maximo->setValue(l.maximo->value() + 1); // its own change tests again
 }
 
 void TFormConfigTireoide::trbVolMinChange(Limites &l)
@@ -274,10 +273,11 @@ void TFormConfigTireoide::aposMostrarValores()
         const int decimos = guardado->trimmed().toInt(&ok);
         if (!ok || (decimos >= barra->minimum() && decimos <= barra->maximum()))
             continue;
-        marcarValorRecusado(barra, QStringLiteral("O volume guardado, %1 cm³, está fora dos limites desta barra (de %2 a %3 cm³): ela mostra "
-                                                  "%4 cm³, o valor que será gravado.")
-                                       .arg(rotuloDoLimite(decimos), rotuloDoLimite(barra->minimum()), rotuloDoLimite(barra->maximum()),
-                                            rotuloDoLimite(barra->value())));
+        marcarValorRecusado(
+            barra,
+            QStringLiteral("O volume guardado, %1 cm³, está fora dos limites desta barra (de %2 a %3 cm³): ela mostra "
+                           "%4 cm³, o valor que será gravado.")
+                .arg(rotuloDoLimite(decimos), rotuloDoLimite(barra->minimum()), rotuloDoLimite(barra->maximum()), rotuloDoLimite(barra->value())));
     }
     habilitarVolumeFixoDoIstmo();
 }
@@ -288,8 +288,9 @@ void TFormConfigTireoide::chbReferirNodulosComN1Click()
     if (!caixaN1->isChecked())
         return;
     const int resposta = Dialogos::MessageDlg(
-        QStringLiteral("ATENÇÃO: \r\nAo usar esta opção procure assinalar os nódulos respeitando a ordem \"Lobo Direito => Lobo Esquerdo => Istmo\",\n\r"
-                       "e sempre siga a sequência \"Nódulo 1\", \"Nódulo 2\", \"Nódulo 3\", etc (ou seja, não deixe nódulos não assinalados no meio)."),
+        QStringLiteral(
+            "ATENÇÃO: \r\nAo usar esta opção procure assinalar os nódulos respeitando a ordem \"Lobo Direito => Lobo Esquerdo => Istmo\",\n\r"
+            "e sempre siga a sequência \"Nódulo 1\", \"Nódulo 2\", \"Nódulo 3\", etc (ou seja, não deixe nódulos não assinalados no meio)."),
         Dialogos::Tipo::Informacao, {Dialogos::mrOk, Dialogos::mrCancel}, Dialogos::mrOk);
     if (resposta == Dialogos::mrCancel)
         caixaN1->setChecked(false);

@@ -43,7 +43,7 @@ private:
     // "Fixar o volume" is enabled with the single isthmus measure only.
     void habilitarVolumeFixoDoIstmo();
 
-    QCheckBox *m_naoCitarValoresNormais2 = nullptr;   // the second box of "não citar os limites normais"
+    QCheckBox *m_naoCitarValoresNormais2 = nullptr; // the second box of "não citar os limites normais"
     bool m_mostrandoValores = false;
 };
 

@@ -26,9 +26,15 @@ QStringList Itens_da_Familia(FamiliaDePadroes familia)
 {
     QStringList itens;
     switch (familia) {
-    case FamiliaDePadroes::Calcificacao: itens.append(QStringLiteral("não citar")); break;
-    case FamiliaDePadroes::Composicao: itens.append(QStringLiteral("sólido")); break;
-    case FamiliaDePadroes::Ecogenicidade: itens.append(QStringLiteral("hipoecogênico")); break;
+    case FamiliaDePadroes::Calcificacao:
+        itens.append(QStringLiteral("não citar"));
+        break;
+    case FamiliaDePadroes::Composicao:
+        itens.append(QStringLiteral("sólido"));
+        break;
+    case FamiliaDePadroes::Ecogenicidade:
+        itens.append(QStringLiteral("hipoecogênico"));
+        break;
     }
     for (const QString *p : Padroes_da_Familia(familia))
         if (!p->isEmpty())

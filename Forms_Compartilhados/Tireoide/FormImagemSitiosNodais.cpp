@@ -92,8 +92,7 @@ QPixmap desenhoDosNiveis(const QSize &tamanho)
 } // namespace
 
 TFormSitiosNodais::TFormSitiosNodais(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormSitiosNodais"));
     setWindowTitle(QStringLiteral("Velmora - Sítios Nodais Cervicais"));

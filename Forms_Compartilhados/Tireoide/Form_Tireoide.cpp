@@ -237,7 +237,8 @@ void TFormTireoide::construirPaineis()
 {
     QWidget *fundo = painelDeFundo();
     CategoryPaneGroupSubtipoDeExame = new TCategoryPanelGroup(QStringLiteral("CategoryPaneGroupSubtipoDeExame"), fundo);
-    TCategoryPanel *subtipo = CategoryPaneGroupSubtipoDeExame->adicionarPainel(QStringLiteral("CategoryPanel2"), QStringLiteral("Subtipo de exame"), 62);
+    TCategoryPanel *subtipo =
+        CategoryPaneGroupSubtipoDeExame->adicionarPainel(QStringLiteral("CategoryPanel2"), QStringLiteral("Subtipo de exame"), 62);
     registrarPainelFixo(subtipo);
     CategoryPaneGroupSubtipoDeExame->setGeometry(0, 0, kLarguraDosPaineis, CategoryPaneGroupSubtipoDeExame->height());
     TConstrutorDeSecao(*this, subtipo->corpo())
@@ -615,12 +616,12 @@ void TFormTireoide::adicionarRegras(const QList<RegraDeInterlock> &regrasDosNodu
         const char *a, *rotulo, *unidade;
     };
     for (const auto &[a, rotulo, unidade] : {ArteriaDaTabela{.a = "SupD", .rotulo = "Label503", .unidade = "Label504"},
-                                            ArteriaDaTabela{.a = "SupE", .rotulo = "Label505", .unidade = "Label506"},
-                                            ArteriaDaTabela{.a = "InfD", .rotulo = "Label507", .unidade = "Label508"},
-                                            ArteriaDaTabela{.a = "InfE", .rotulo = "Label509", .unidade = "Label510"}})
-        doppler += QStringList{QLatin1String(rotulo), QStringLiteral("chbCitarVelSistArtTir") + QLatin1String(a),
-                               QStringLiteral("nudVelSistArtTir") + QLatin1String(a), QLatin1String(unidade),
-                               QStringLiteral("chbCitarIRArtTir") + QLatin1String(a), QStringLiteral("nudIRArtTir") + QLatin1String(a)};
+                                             ArteriaDaTabela{.a = "SupE", .rotulo = "Label505", .unidade = "Label506"},
+                                             ArteriaDaTabela{.a = "InfD", .rotulo = "Label507", .unidade = "Label508"},
+                                             ArteriaDaTabela{.a = "InfE", .rotulo = "Label509", .unidade = "Label510"}})
+        doppler += QStringList{
+            QLatin1String(rotulo),  QStringLiteral("chbCitarVelSistArtTir") + QLatin1String(a), QStringLiteral("nudVelSistArtTir") + QLatin1String(a),
+            QLatin1String(unidade), QStringLiteral("chbCitarIRArtTir") + QLatin1String(a),      QStringLiteral("nudIRArtTir") + QLatin1String(a)};
     // clang-format off
     interlocks().adicionar({{.nome = "chbTireoideDopplerDescreverFluxoParenquimaClick", .gatilho = "chbTireoideDopplerDescreverFluxoParenquima",
                              .habilita = doppler}});
@@ -782,9 +783,9 @@ QList<QComboBox *> TFormTireoide::listasDePadroes(int familia) const
 {
     QList<QComboBox *> listas;
     for (const Nodulo &n : nodulos)
-        listas.append(familia == int(FamiliaDePadroes::Composicao)      ? n.natureza
-                      : familia == int(FamiliaDePadroes::Ecogenicidade) ? n.ecogenicidade
-                                                                        : n.calcificacoes);
+        listas.append(familia == int(FamiliaDePadroes::Composicao)          ? n.natureza
+                          : familia == int(FamiliaDePadroes::Ecogenicidade) ? n.ecogenicidade
+                                                                            : n.calcificacoes);
     if (familia == int(FamiliaDePadroes::Calcificacao)) {
         listas.append(m_laudo->cbTirLinfonodoIsoladoCalcificacoes);
         listas.append(m_laudo->cbTirMultiplosLinfonodosCalcificacoes);

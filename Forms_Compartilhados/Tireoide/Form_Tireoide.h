@@ -67,11 +67,11 @@ public:
 
     // The radio options of one salivary gland and their details.
     struct Glandula {
-        QString nome;           // "Parotidas"
-        QString plural;         // "Glândulas parótidas "
-        QString singular;       // "Glândula parótida "
-        QString naGlandula;     // "Na glândula parótida "
-        QString conclusao;      // "parótida"
+        QString nome; // "Parotidas"
+        QString plural; // "Glândulas parótidas "
+        QString singular; // "Glândula parótida "
+        QString naGlandula; // "Na glândula parótida "
+        QString conclusao; // "parótida"
         QRadioButton *normais, *aumentadas, *heterogeneas, *ectasia, *nodulo;
         QComboBox *ladoAumentadas, *ladoHeterogeneas, *ladoEctasia, *ladoNodulo;
         TCampoNumerico *calibre, *calculo, *nodulo1, *nodulo2, *nodulo3, *indice;

@@ -121,12 +121,12 @@ private:
     const TFormTireoide::ControlesDoLaudo &c;
     TGeradorDeLaudo &g;
 
-    bool m_soNodulos = false;        // PAAF-only mode
-    int m_nodulos = 0;               // 0 to 6, or 10 for multiple nodules
+    bool m_soNodulos = false; // PAAF-only mode
+    int m_nodulos = 0; // 0 to 6, or 10 for multiple nodules
     int m_paafs = 0;
     QString m_listaDePaaf;
     bool m_tirads = false, m_tomimori = false;
-    QString m_ladoDosNodulos;        // "", " à direita.", " à esquerda.", " bilaterais.", "."
+    QString m_ladoDosNodulos; // "", " à direita.", " à esquerda.", " bilaterais.", "."
     QString m_ladoDoCisto;
     double m_volumeDireito = 0.0, m_volumeEsquerdo = 0.0, m_volumeDoIstmo = 0.0, m_volumeTotal = 0.0;
     QString m_classe, m_faixaNormal;
@@ -180,9 +180,10 @@ void Laudo::glandulasSalivares()
         g.novaFrase(kGlandulas, sujeito + normal);
 
     if (c.rbParotidasLinfonodosIntraglandulares->isChecked())
-        g.novaFrase(kGlandulas, QStringLiteral("Glândulas parótidas ")
-                                    + Preenche_Frase(g.frase(Chave::Frase_Glandulas_Parotidas_Normais_com_Linfonodos_Intraglandulares),
-                                                     L(c.nudParotidasLinfonodosIntraglandulares)));
+        g.novaFrase(kGlandulas,
+                    QStringLiteral("Glândulas parótidas ")
+                        + Preenche_Frase(g.frase(Chave::Frase_Glandulas_Parotidas_Normais_com_Linfonodos_Intraglandulares),
+                                         L(c.nudParotidasLinfonodosIntraglandulares)));
     glandula(f.glandulas[0], normal);
     if (s && !p && !l)
         g.novaFrase(kGlandulas, f.glandulas[1].plural + normal);
@@ -241,7 +242,7 @@ void Laudo::volumes()
 {
     const auto elipsoide = [this](TCampoNumerico *a, TCampoNumerico *b, TCampoNumerico *d) {
         return AritmeticaClinica::volumeDoElipsoideEmCm3(g.numero(a), g.numero(b), g.numero(d), AritmeticaClinica::kFatorElipsoide16Casas,
-                                                          Indice_de_Divisao_mm_ou_cm_para_volumes);
+                                                         Indice_de_Divisao_mm_ou_cm_para_volumes);
     };
     // Only what is measured is read: after a hemithyroidectomy the remaining lobe, and a filiform
     // isthmus, which is not measured, has no volume.
@@ -289,18 +290,20 @@ void Laudo::volumes()
 void Laudo::contornos(bool lobulados)
 {
     if (!c.chbHemitireoidectomia->isChecked()) {
-        const QString chave = lobulados ? Chave::Frase_Tireoide_Contornos_Lobulados_e_Dimensoes
-                                        : Chave::Frase_Tireoide_Contornos_Regulares_e_Dimensoes;
+        const QString chave =
+            lobulados ? Chave::Frase_Tireoide_Contornos_Lobulados_e_Dimensoes : Chave::Frase_Tireoide_Contornos_Regulares_e_Dimensoes;
         g.novaFrase(kEcotextura, Preenche_Frase(g.frase(chave), m_classe));
         return;
     }
     const QString lado = t(c.cbHemitireoidectomiaLado);
     if (lado == QLatin1String("esquerda"))
-        g.novaFrase(kEcotextura, g.frase(lobulados ? Chave::Frase_Hemitireoidectomia_Esquerda_Lobo_Direito_Contornos_Lobulados
-                                                   : Chave::Frase_Hemitireoidectomia_Esquerda_Lobo_Direito_Contornos_Regulares));
+        g.novaFrase(kEcotextura,
+                    g.frase(lobulados ? Chave::Frase_Hemitireoidectomia_Esquerda_Lobo_Direito_Contornos_Lobulados
+                                      : Chave::Frase_Hemitireoidectomia_Esquerda_Lobo_Direito_Contornos_Regulares));
     else if (lado == QLatin1String("direita"))
-        g.novaFrase(kEcotextura, g.frase(lobulados ? Chave::Frase_Hemitireoidectomia_Direita_Lobo_Esquerdo_Contornos_Lobulados
-                                                   : Chave::Frase_Hemitireoidectomia_Direita_Lobo_Esquerdo_Contornos_Regulares));
+        g.novaFrase(kEcotextura,
+                    g.frase(lobulados ? Chave::Frase_Hemitireoidectomia_Direita_Lobo_Esquerdo_Contornos_Lobulados
+                                      : Chave::Frase_Hemitireoidectomia_Direita_Lobo_Esquerdo_Contornos_Regulares));
 }
 
 void Laudo::textura()
@@ -312,8 +315,8 @@ void Laudo::textura()
         else if (lado == QLatin1String("esquerda"))
             g.novaFrase(kEcotextura, g.frase(Chave::Frase_Hemitireoidectomia_Esquerda));
     }
-    bool achados = c.chbTireoideCistosColoides->isChecked() || c.chbTireoideCistoColoideUnico->isChecked()
-        || c.chbTireoideMultiplosNodulosAtivar->isChecked();
+    bool achados =
+        c.chbTireoideCistosColoides->isChecked() || c.chbTireoideCistoColoideUnico->isChecked() || c.chbTireoideMultiplosNodulosAtivar->isChecked();
     for (const Nodulo &n : f.nodulos)
         achados = achados || n.ativar->isChecked();
     if (!m_soNodulos && c.chbTireoideComEcotexturaNormal->isChecked() && !achados) {
@@ -323,8 +326,8 @@ void Laudo::textura()
     if (c.chbTireoideTireopatiaDifusa->isChecked() && !m_soNodulos) {
         if (m_nodulos < 7) {
             contornos(false);
-            g.continuarFrase(kEcotextura, g.frase(m_nodulos == 0 ? Chave::Frase_Tireoide_Heterogenea_Sem_Nodulos
-                                                                 : Chave::Frase_Tireoide_Heterogenea));
+            g.continuarFrase(kEcotextura,
+                             g.frase(m_nodulos == 0 ? Chave::Frase_Tireoide_Heterogenea_Sem_Nodulos : Chave::Frase_Tireoide_Heterogenea));
         } else {
             contornos(true);
             g.continuarFrase(kEcotextura, g.frase(Chave::Frase_Tireoide_Heterogenea));
@@ -366,10 +369,13 @@ QString Laudo::tamanho(const Nodulo &n)
 QString Laudo::fluxo(const QComboBox *tipo, bool citarIndice, const TCampoNumerico *indice, bool linfonodos) const
 {
     const bool indetectavel = t(tipo) == kIndetectavel;
-    QString r = indetectavel ? (linfonodos ? QStringLiteral(" Não possuem fluxo detectável ao Doppler") : QStringLiteral(" Não possui fluxo detectável ao Doppler"))
-                             : (linfonodos ? QStringLiteral(" Ao Doppler a vascularização dos linfonodos é ") : QStringLiteral(" Ao Doppler a vascularização é "))
+    QString r = indetectavel
+        ? (linfonodos ? QStringLiteral(" Não possuem fluxo detectável ao Doppler") : QStringLiteral(" Não possui fluxo detectável ao Doppler"))
+        : (linfonodos ? QStringLiteral(" Ao Doppler a vascularização dos linfonodos é ") : QStringLiteral(" Ao Doppler a vascularização é "))
             + g.texto(tipo);
-    return r + (citarIndice && !indetectavel ? QStringLiteral(", com índice de resistividade de ") + g.texto(indice) + QLatin1Char('.') : QStringLiteral("."));
+    return r
+        + (citarIndice && !indetectavel ? QStringLiteral(", com índice de resistividade de ") + g.texto(indice) + QLatin1Char('.')
+                                        : QStringLiteral("."));
 }
 
 QString Laudo::doppler(const Nodulo &n) const
@@ -543,7 +549,8 @@ void Laudo::listaDeNodulos()
 
     QString texto = QStringLiteral("São identificados ") + NumeroPorExtenso(int(grupos[0].size() + grupos[1].size() + grupos[2].size()))
         + QStringLiteral(" nódulos ") + comum;
-    const QString cabecalhos[] = {QStringLiteral("\\b Lobo direito:\\b0"), QStringLiteral("\\b Lobo esquerdo:\\b0"), QStringLiteral("\\b Istmo:\\b0")};
+    const QString cabecalhos[] = {QStringLiteral("\\b Lobo direito:\\b0"), QStringLiteral("\\b Lobo esquerdo:\\b0"),
+                                  QStringLiteral("\\b Istmo:\\b0")};
     const int comEntradas = int(d) + int(e) + int(i);
     if (comEntradas > 1) {
         texto += QStringLiteral(" assim caracterizados:");
@@ -569,9 +576,10 @@ void Laudo::cistos()
     };
     if (c.chbTireoideCistoColoideUnico->isChecked()) {
         contornoDoCisto();
-        g.novaFrase(kNodulos, (m_nodulos > 0 ? QStringLiteral("Nota-se também cisto de ") : QStringLiteral("Nota-se cisto de "))
-                                  + L(c.nudTireoideCistoColoideUnico) + QStringLiteral(" cm, com conteúdo anecogênico e contornos regulares, situado no ")
-                                  + g.texto(c.cbTireoideCistoColoideUnico) + QLatin1Char('.'));
+        g.novaFrase(kNodulos,
+                    (m_nodulos > 0 ? QStringLiteral("Nota-se também cisto de ") : QStringLiteral("Nota-se cisto de "))
+                        + L(c.nudTireoideCistoColoideUnico) + QStringLiteral(" cm, com conteúdo anecogênico e contornos regulares, situado no ")
+                        + g.texto(c.cbTireoideCistoColoideUnico) + QLatin1Char('.'));
         const QString cinco = cincoLetras(t(c.cbTireoideCistoColoideUnico));
         if (cinco == QLatin1String("squer"))
             m_ladoDoCisto = QStringLiteral("à esquerda");
@@ -580,13 +588,14 @@ void Laudo::cistos()
     }
     if (c.chbTireoideCistosColoides->isChecked()) {
         contornoDoCisto();
-        g.novaFrase(kNodulos, (m_nodulos > 0 ? QStringLiteral("São caracterizados também ") : QStringLiteral("Presença de "))
-                                  + QStringLiteral("cistos de conteúdo anecogênico e contornos regulares distribuídos pelo parênquima, medindo até ")
-                                  + L(c.nudTireoideCistosColoides) + QStringLiteral(" cm, o maior deles situado no ")
-                                  + Escapa_Texto_para_RTF(t(c.cbTireoideCistosColoidesLado).trimmed()) + QLatin1Char('.'));
+        g.novaFrase(kNodulos,
+                    (m_nodulos > 0 ? QStringLiteral("São caracterizados também ") : QStringLiteral("Presença de "))
+                        + QStringLiteral("cistos de conteúdo anecogênico e contornos regulares distribuídos pelo parênquima, medindo até ")
+                        + L(c.nudTireoideCistosColoides) + QStringLiteral(" cm, o maior deles situado no ")
+                        + Escapa_Texto_para_RTF(t(c.cbTireoideCistosColoidesLado).trimmed()) + QLatin1Char('.'));
     }
-    bool achados = c.chbTireoideCistosColoides->isChecked() || c.chbTireoideCistoColoideUnico->isChecked()
-        || c.chbTireoideMultiplosNodulosAtivar->isChecked();
+    bool achados =
+        c.chbTireoideCistosColoides->isChecked() || c.chbTireoideCistoColoideUnico->isChecked() || c.chbTireoideMultiplosNodulosAtivar->isChecked();
     for (const Nodulo &n : f.nodulos)
         achados = achados || n.ativar->isChecked();
     if (!m_soNodulos && c.chbTireoideComEcotexturaNormal->isChecked() && achados)
@@ -619,8 +628,9 @@ void Laudo::dopplerEMedidas()
 {
     if (c.chbTireoideDopplerDescreverFluxoParenquima->isChecked() && !m_soNodulos) {
         if (c.rbTireoideDopplerVascNormal->isChecked())
-            g.novaFrase(kDoppler, (m_nodulos > 0 ? QStringLiteral("A avaliação do restante do ") : QStringLiteral("A avaliação do  "))
-                                      + g.frase(Chave::Frase_Doppler_Normal_do_Parenquima));
+            g.novaFrase(kDoppler,
+                        (m_nodulos > 0 ? QStringLiteral("A avaliação do restante do ") : QStringLiteral("A avaliação do  "))
+                            + g.frase(Chave::Frase_Doppler_Normal_do_Parenquima));
         else if (c.rbTireoideDopplerHiperfluxo->isChecked())
             g.novaFrase(kDoppler, g.frase(Chave::Frase_Doppler_do_Parenquima_Com_Hiperfluxo));
         else if (c.rbTireoideDopplerHipofluxo->isChecked())
@@ -701,8 +711,8 @@ void Laudo::linfonodos()
         g.novaFrase(kLinfonodos, frase);
     }
     if (multiplos) {
-        QString frase = QStringLiteral("Presença de múltiplos linfonodos ") + g.texto(c.cbTirMultiplosLinfonodosEcogenicidade) + QStringLiteral(" de ")
-            + g.texto(c.cbTirMultiplosLinfonodosContornos);
+        QString frase = QStringLiteral("Presença de múltiplos linfonodos ") + g.texto(c.cbTirMultiplosLinfonodosEcogenicidade)
+            + QStringLiteral(" de ") + g.texto(c.cbTirMultiplosLinfonodosContornos);
         if (t(c.cbTirMultiplosLinfonodosCalcificacoes) != kNaoCitar)
             frase += QStringLiteral(", ") + g.texto(c.cbTirMultiplosLinfonodosCalcificacoes) + QStringLiteral(", ");
         frase += QStringLiteral(" medindo até ") + L(c.nudTirMultiplosLinfonodos1a) + QStringLiteral(" x ") + L(c.nudTirMultiplosLinfonodos1b)
@@ -747,14 +757,16 @@ void Laudo::conclusaoDasGlandulas()
         };
         if (gl.aumentadas->isChecked()) {
             const bool bilateral = t(gl.ladoAumentadas) == QLatin1String("bilateralmente");
-            g.conclusao(kGlandulas, bilateral ? plural + QStringLiteral(" aumentadas e heterogêneas.")
-                                              : singular + palavraDoLado(gl.ladoAumentadas) + QStringLiteral(" aumentada e heterogênea."),
+            g.conclusao(kGlandulas,
+                        bilateral ? plural + QStringLiteral(" aumentadas e heterogêneas.")
+                                  : singular + palavraDoLado(gl.ladoAumentadas) + QStringLiteral(" aumentada e heterogênea."),
                         tag);
         }
         if (gl.heterogeneas->isChecked()) {
             const bool bilateral = t(gl.ladoHeterogeneas) == QLatin1String("bilateralmente");
-            g.conclusao(kGlandulas, bilateral ? plural + QStringLiteral(" heterogêneas.")
-                                              : singular + palavraDoLado(gl.ladoHeterogeneas) + QStringLiteral(" heterogênea."),
+            g.conclusao(kGlandulas,
+                        bilateral ? plural + QStringLiteral(" heterogêneas.")
+                                  : singular + palavraDoLado(gl.ladoHeterogeneas) + QStringLiteral(" heterogênea."),
                         tag);
         }
         if (gl.ectasia->isChecked()) {
@@ -765,7 +777,8 @@ void Laudo::conclusaoDasGlandulas()
                         calculo ? QStringLiteral("sialolitiase") : QString());
         }
         if (gl.nodulo->isChecked())
-            g.conclusao(kGlandulas, QStringLiteral("Nódulo na glândula ") + gl.conclusao + QLatin1Char(' ') + g.texto(gl.ladoNodulo) + QLatin1Char('.'),
+            g.conclusao(kGlandulas,
+                        QStringLiteral("Nódulo na glândula ") + gl.conclusao + QLatin1Char(' ') + g.texto(gl.ladoNodulo) + QLatin1Char('.'),
                         QString::fromUtf8(palavras[k].tagDeNodulo));
     }
 }
@@ -774,8 +787,8 @@ void Laudo::conclusaoDaTireoide()
 {
     if (c.chbHemitireoidectomia->isChecked())
         g.conclusao(kEcotextura, Preenche_Frase(cfg(ConclusaoPreferidaHemitireoidectomia), g.texto(c.cbHemitireoidectomiaLado)));
-    bool achados = c.chbTireoideCistosColoides->isChecked() || c.chbTireoideCistoColoideUnico->isChecked()
-        || c.chbTireoideMultiplosNodulosAtivar->isChecked();
+    bool achados =
+        c.chbTireoideCistosColoides->isChecked() || c.chbTireoideCistoColoideUnico->isChecked() || c.chbTireoideMultiplosNodulosAtivar->isChecked();
     for (const Nodulo &n : f.nodulos)
         achados = achados || n.ativar->isChecked();
     if (c.chbTireoideComEcotexturaNormal->isChecked() && !m_soNodulos && !achados) {
@@ -806,8 +819,8 @@ void Laudo::conclusaoDaTireoide()
             QString lista;
             if (m_nodulos > 1) {
                 const QString titulo = g.frase(m_tirads && m_tomimori ? Chave::Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo_e_Tomimori
-                                               : m_tirads           ? Chave::Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo
-                                                                    : Chave::Frase_Titulo_da_Lista_de_Tomimori);
+                                                   : m_tirads         ? Chave::Frase_Titulo_da_Lista_de_TIRADS_Nodulo_a_Nodulo
+                                                                      : Chave::Frase_Titulo_da_Lista_de_Tomimori);
                 lista += sep() + titulo;
             }
             for (int k = 0; k < 6; ++k) {
@@ -853,7 +866,8 @@ void Laudo::conclusaoDosLinfonodos()
     if (c.chbTireoideLinfonodoIsoladoAtivar->isChecked()) {
         // An empty side leaves no blank before the full stop.
         const QString lado = g.texto(c.cbTirLinfonodoIsoladoLado);
-        g.conclusao(kLinfonodos, QStringLiteral("Linfonodomegalia cervical") + (lado.isEmpty() ? QString() : QLatin1Char(' ') + lado) + QStringLiteral(". "),
+        g.conclusao(kLinfonodos,
+                    QStringLiteral("Linfonodomegalia cervical") + (lado.isEmpty() ? QString() : QLatin1Char(' ') + lado) + QStringLiteral(". "),
                     QStringLiteral("linfonodomegalia_cervical"));
     }
     if (c.chbTireoideMultiplosLinfonodosAtivar->isChecked())

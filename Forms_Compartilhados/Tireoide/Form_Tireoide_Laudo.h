@@ -22,8 +22,8 @@ struct TFormTireoide::ControlesDoLaudo {
         *cbTirLinfonodoIsoladoLado, *cbTirLinfonodoIsoladoEcogenicidade, *cbTirLinfonodoIsoladoContornos, *cbTirLinfonodoIsoladoCalcificacoes,
         *cbTirLinfonodoIsoladoFluxo, *cbTirMultiplosLinfonodosEcogenicidade, *cbTirMultiplosLinfonodosContornos,
         *cbTirMultiplosLinfonodosCalcificacoes, *cbTirMultiplosLinfonodosLocalD, *cbTirMultiplosLinfonodosLocalE, *cbTirMultiplosLinfonodosFluxo;
-    TCampoNumerico *nudTirLoboDir1, *nudTirLoboDir2, *nudTirLoboDir3, *nudTirLoboEsq1, *nudTirLoboEsq2, *nudTirLoboEsq3, *nudTirIstmo1,
-        *nudTirIstmo2, *nudTirIstmo3, *nudTirMultiplosNodsb, *nudTirMultiplosNodsc, *nudTirMultiplosNodsSolidosIR, *nudTireoideCistoColoideUnico,
+    TCampoNumerico *nudTirLoboDir1, *nudTirLoboDir2, *nudTirLoboDir3, *nudTirLoboEsq1, *nudTirLoboEsq2, *nudTirLoboEsq3, *nudTirIstmo1, *nudTirIstmo2,
+        *nudTirIstmo3, *nudTirMultiplosNodsb, *nudTirMultiplosNodsc, *nudTirMultiplosNodsSolidosIR, *nudTireoideCistoColoideUnico,
         *nudTireoideCistosColoides, *nudTirLinfonodoIsolado1, *nudTirLinfonodoIsolado2, *nudTirLinfonodoIsolado3, *edtTirLinfonodoIsoladoIR,
         *nudTirMultiplosLinfonodos1a, *nudTirMultiplosLinfonodos1b, *nudTirMultiplosLinfonodos2a, *nudTirMultiplosLinfonodos2b,
         *edtTirMultiplosLinfonodosIR, *nudParotidasLinfonodosIntraglandulares;

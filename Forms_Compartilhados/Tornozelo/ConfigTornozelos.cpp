@@ -31,18 +31,17 @@ const GrupoNaJanela kGrupos[] = {
 } // namespace
 
 TFormConfigTornozelos::TFormConfigTornozelos(QWidget *parent)
-    : TJanelaDeConfiguracoesDeExame(
-          Descricao{.classe = QStringLiteral("TFormConfigTornozelos"),
-                    .titulo = QStringLiteral("Velmora - Configurações US dos Tornozelos / Pés"),
-                    .cabecalho = QStringLiteral("Configurações US dos Tornozelos / Pés"),
-                    .codigoDoExame = QStringLiteral("TORNO"),
-                    .secao = &Secao_ConfiguracoesTornozelos(),
-                    .classeDoFormulario = QStringLiteral("TFormTornozelo"),
-                    .botaoGravar = QStringLiteral("btGravarConfiguracoes"),
-                    .botaoResetar = QStringLiteral("btResetarConfiguracoes"),
-                    // "Incluir título" enables the ankle's title alone; all three are stored only while it is ticked.
-                    .titulosQueACaixaHabilita = {&TituloUSTornozelos}},
-          parent)
+    : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TFormConfigTornozelos"),
+                                              .titulo = QStringLiteral("Velmora - Configurações US dos Tornozelos / Pés"),
+                                              .cabecalho = QStringLiteral("Configurações US dos Tornozelos / Pés"),
+                                              .codigoDoExame = QStringLiteral("TORNO"),
+                                              .secao = &Secao_ConfiguracoesTornozelos(),
+                                              .classeDoFormulario = QStringLiteral("TFormTornozelo"),
+                                              .botaoGravar = QStringLiteral("btGravarConfiguracoes"),
+                                              .botaoResetar = QStringLiteral("btResetarConfiguracoes"),
+                                              // "Incluir título" enables the ankle's title alone; all three are stored only while it is ticked.
+                                              .titulosQueACaixaHabilita = {&TituloUSTornozelos}},
+                                    parent)
 {
     construirPelaTabela(kGrupos);
     controle<TListaDeParagrafos>(&Ordem_dos_Paragrafos_USTornozelos)->setMinimumHeight(160);

@@ -135,17 +135,17 @@ void TFormTornozelo::construirLado(TCategoryPanelGroup &grupo, Lado lado)
         };
         // clang-format on
         if (QLatin1String(t.radical) == QLatin1String("TibialPosterior"))
-            tabela.insert(tabela.end(), {linha(), caixa(V::chamado(c.navicularAcessorio, N("chbTornozeloTibialPosteriorOssoNavicularAcessorio#")),
-                                                        "presença de osso navicular acessório"),
-                                         lista(V::chamado(c.navicularTipo, N("cbTornozeloTibialPosteriorOssoNavicularAcessorioTipo#")), "tipo I|tipo II", 80)});
+            tabela.insert(tabela.end(),
+                          {linha(),
+                           caixa(V::chamado(c.navicularAcessorio, N("chbTornozeloTibialPosteriorOssoNavicularAcessorio#")),
+                                 "presença de osso navicular acessório"),
+                           lista(V::chamado(c.navicularTipo, N("cbTornozeloTibialPosteriorOssoNavicularAcessorioTipo#")), "tipo I|tipo II", 80)});
         if (QLatin1String(t.radical) == QLatin1String("FibularCurto"))
-            tabela.insert(tabela.end(), {linha(),
-                                         radio(V::chamado(c.curtoLesaoLongitudinal, N("rbTornozeloFibularCurtoLesaoLongitudinal#")), "lesão longitudinal"),
-                                         linha(20), caixa(V::chamado(c.aspectoEmC, N(kCaixasDaLesaoLongitudinal[0])), "assumindo aspecto em \"C\""),
-                                         linha(20), caixa(V::chamado(c.insinuacaoDoLongo, N(kCaixasDaLesaoLongitudinal[1])),
-                                                          "c/ insinuação do fibular longo p/ seu interior"),
-                                         linha(20), caixa(V::chamado(c.liquidoNaLesaoLongitudinal, N(kCaixasDaLesaoLongitudinal[2])),
-                                                          "com líquido peritendíneo")});
+            tabela.insert(tabela.end(),
+                          {linha(), radio(V::chamado(c.curtoLesaoLongitudinal, N("rbTornozeloFibularCurtoLesaoLongitudinal#")), "lesão longitudinal"),
+                           linha(20), caixa(V::chamado(c.aspectoEmC, N(kCaixasDaLesaoLongitudinal[0])), "assumindo aspecto em \"C\""), linha(20),
+                           caixa(V::chamado(c.insinuacaoDoLongo, N(kCaixasDaLesaoLongitudinal[1])), "c/ insinuação do fibular longo p/ seu interior"),
+                           linha(20), caixa(V::chamado(c.liquidoNaLesaoLongitudinal, N(kCaixasDaLesaoLongitudinal[2])), "com líquido peritendíneo")});
         return tabela;
     };
 
@@ -235,8 +235,7 @@ QList<RegraDeInterlock> TFormTornozelo::regrasDoLado(Lado lado)
 {
     const auto N = [lado](const QString &nome) { return QString(nome).replace(QLatin1Char('#'), letraDoLado(lado)); };
     // A radio's rule, run when it becomes the selected one.
-    const auto aoSelecionar = [&](const QString &radio, const QStringList &habilita, const QStringList &desabilita,
-                                  const QStringList &marca = {}) {
+    const auto aoSelecionar = [&](const QString &radio, const QStringList &habilita, const QStringList &desabilita, const QStringList &marca = {}) {
         // clang-format off
         return RegraDeInterlock{.nome = N(radio) + QStringLiteral("Click"), .gatilho = N(radio),
                                 .seVerdadeira = {.marca = nomesDoLado(marca, lado), .habilita = nomesDoLado(habilita, lado),
@@ -258,8 +257,7 @@ QList<RegraDeInterlock> TFormTornozelo::regrasDoLado(Lado lado)
         r += aoSelecionar("rb" + rad + "Tendinopatia#", {liquido}, medidas + QStringList{fisiologico} + longitudinais);
         r += aoSelecionar("rb" + rad + "LesaoParcial#", medidas, QStringList{liquido, fisiologico} + longitudinais);
         if (curto)
-            r += aoSelecionar("rbTornozeloFibularCurtoLesaoLongitudinal#", kCaixasDaLesaoLongitudinal,
-                              medidas + QStringList{liquido, fisiologico});
+            r += aoSelecionar("rbTornozeloFibularCurtoLesaoLongitudinal#", kCaixasDaLesaoLongitudinal, medidas + QStringList{liquido, fisiologico});
     }
 
     // The calcaneal tendon: partial and complete tears have fields of their own; the

@@ -56,8 +56,7 @@ struct GrupoDeTendoes {
     ListaManual tenossinovite, tendinopatia, normais, fisiologicos;
 };
 
-template <size_t N>
-GrupoDeTendoes lerGrupo(const TFormTornozelo::ControlesDoLado &c, const Tendao (&tendoes)[N])
+template <size_t N> GrupoDeTendoes lerGrupo(const TFormTornozelo::ControlesDoLado &c, const Tendao (&tendoes)[N])
 {
     QList<std::pair<bool, QString>> tenossinovite, tendinopatia, normais, fisiologicos;
     for (const Tendao &t : tendoes) {
@@ -132,7 +131,8 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
         const QString cabeca = QStringLiteral("Tendão ") + QString::fromUtf8(t.palavras) + QLatin1Char(' ');
         if (m.tendinopatia->isChecked()) {
             const bool comLiquido = m.liquido->currentText() == QStringLiteral("com líquido peritendíneo");
-            g.novaFrase(kTendoes, cabeca + g.frase(comLiquido ? Chave::Frase_Tenossinovite_Tornozelo : Chave::Frase_Tendinopatia_Sem_Rotura_Tornozelo));
+            g.novaFrase(kTendoes,
+                        cabeca + g.frase(comLiquido ? Chave::Frase_Tenossinovite_Tornozelo : Chave::Frase_Tendinopatia_Sem_Rotura_Tornozelo));
         } else if (m.lesaoParcial->isChecked()) {
             g.novaFrase(kTendoes, cabeca + g.frase(Chave::Frase_Rotura_Parcial_Tornozelo) + tres(m.lesao));
         }
@@ -154,13 +154,13 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
         else if (f.quantidade == 6)
             g.continuarFrase(kTendoes, QStringLiteral("Todos possuem líquido fisiológico na bainha peritendínea."));
         else if (f.quantidade > 1)
-            g.continuarFrase(kTendoes, QStringLiteral("Os tendões ") + f.texto.trimmed() + QStringLiteral(" possuem líquido peritendíneo fisiológico."));
+            g.continuarFrase(kTendoes,
+                             QStringLiteral("Os tendões ") + f.texto.trimmed() + QStringLiteral(" possuem líquido peritendíneo fisiológico."));
     }
 
     // The accessory navicular bone, whatever the tibial posterior shows.
     if (marcado(c.navicularAcessorio))
-        g.novaFrase(kTendoes, QStringLiteral("Presença de osso navicular acessório ") + lista(c.navicularTipo)
-                                  + QLatin1Char('.'));
+        g.novaFrase(kTendoes, QStringLiteral("Presença de osso navicular acessório ") + lista(c.navicularTipo) + QLatin1Char('.'));
 
     // The fibular group: longo, then curto, with the curto's longitudinal tear; then the normal ones.
     for (const Tendao &t : kFibulares)
@@ -178,16 +178,18 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
     const bool longoNormal = marcado(c.tendoes[7].normal);
     const bool curtoNormal = marcado(c.tendoes[6].normal);
     if (longoNormal || curtoNormal) {
-        const QString nomes = longoNormal ? QStringLiteral("Tendão fibular longo") + (curtoNormal ? QStringLiteral(" e tendão fibular curto") : QString())
-                                          : QStringLiteral("Tendão fibular curto");
+        const QString nomes = longoNormal
+            ? QStringLiteral("Tendão fibular longo") + (curtoNormal ? QStringLiteral(" e tendão fibular curto") : QString())
+            : QStringLiteral("Tendão fibular curto");
         g.novaFrase(kTendoes, nomes + QLatin1Char(' ') + normal);
         const bool longoFisiologico = longoNormal && marcado(c.tendoes[7].fisiologico);
         const bool curtoFisiologico = curtoNormal && marcado(c.tendoes[6].fisiologico);
         if (longoFisiologico && curtoFisiologico)
             g.continuarFrase(kTendoes, QStringLiteral("Possuem líquido peritendíneo fisiológico."));
         else if (longoFisiologico || curtoFisiologico)
-            g.continuarFrase(kTendoes, QStringLiteral("O tendão ") + (curtoFisiologico ? QStringLiteral("fibular curto") : QStringLiteral("fibular longo"))
-                                           + QStringLiteral(" possui líquido peritendíneo fisiológico."));
+            g.continuarFrase(kTendoes,
+                             QStringLiteral("O tendão ") + (curtoFisiologico ? QStringLiteral("fibular curto") : QStringLiteral("fibular longo"))
+                                 + QStringLiteral(" possui líquido peritendíneo fisiológico."));
     }
 
     // The calcaneal tendon, then its enthesophyte whatever its radios say.
@@ -195,16 +197,16 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
     if (marcado(c.calcaneoTendinopatia))
         g.novaFrase(kTendoes, calcaneo + g.frase(Chave::Frase_Tendinopatia_Sem_Rotura_Tornozelo));
     else if (marcado(c.calcaneoLesaoParcial))
-        g.novaFrase(kTendoes, calcaneo + g.frase(Chave::Frase_Rotura_Parcial_Tornozelo)
-                                  + tres(c.calcaneoLesao));
+        g.novaFrase(kTendoes, calcaneo + g.frase(Chave::Frase_Rotura_Parcial_Tornozelo) + tres(c.calcaneoLesao));
     else if (marcado(c.calcaneoLesaoCompleta))
-        g.novaFrase(kTendoes, calcaneo + Preenche_Frase(g.frase(Chave::Frase_Rotura_Total_Tornozelo), cm(c.calcaneoDistancia),
-                                                        cm(c.calcaneoIntervalo)));
+        g.novaFrase(kTendoes,
+                    calcaneo + Preenche_Frase(g.frase(Chave::Frase_Rotura_Total_Tornozelo), cm(c.calcaneoDistancia), cm(c.calcaneoIntervalo)));
     else if (marcado(c.calcaneoNormal))
         g.novaFrase(kTendoes, calcaneo + normal);
     if (marcado(c.calcaneoEntesofito))
-        g.novaFrase(kTendoes, QStringLiteral("Presença de entesófito na inserção do tendão calcâneo, medindo ") + cm(c.calcaneoEntesofitoMedida)
-                                  + QStringLiteral(" cm."));
+        g.novaFrase(kTendoes,
+                    QStringLiteral("Presença de entesófito na inserção do tendão calcâneo, medindo ") + cm(c.calcaneoEntesofitoMedida)
+                        + QStringLiteral(" cm."));
 
     // Ligaments.
     const QString ligamentos = QStringLiteral("estruturas_ligamentares");
@@ -214,18 +216,18 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
         g.novaFrase(ligamentos, g.frase(Chave::Frase_Rotura_Parcial_do_Ligamento_Fibulotalar_Anterior));
     } else if (marcado(c.lesaoCompletaFibulotalar)) {
         QComboBox *liquido = c.liquidoPeriligamentar;
-        g.novaFrase(ligamentos, QStringLiteral("Sinais de rotura completa do ligamento fibulotalar anterior")
-                                    + (liquido->currentText() == QStringLiteral("com líquido periligamentar") ? QStringLiteral(", ") + g.texto(liquido)
-                                                                                                             : QString())
-                                    + QLatin1Char('.'));
+        g.novaFrase(
+            ligamentos,
+            QStringLiteral("Sinais de rotura completa do ligamento fibulotalar anterior")
+                + (liquido->currentText() == QStringLiteral("com líquido periligamentar") ? QStringLiteral(", ") + g.texto(liquido) : QString())
+                + QLatin1Char('.'));
     }
 
     // Cyst.
     if (marcado(c.cistoAusente))
         g.novaFrase(QStringLiteral("cisto"), g.frase(Chave::Frase_Ausencia_de_Cistos_Tornozelo));
     else if (marcado(c.cistoPresente))
-        g.novaFrase(QStringLiteral("cisto"), Preenche_Frase(g.frase(Chave::Frase_Cisto_Tornozelo), lista(c.cistoLocal),
-                                                            cm(c.cisto1), cm(c.cisto2)));
+        g.novaFrase(QStringLiteral("cisto"), Preenche_Frase(g.frase(Chave::Frase_Cisto_Tornozelo), lista(c.cistoLocal), cm(c.cisto1), cm(c.cisto2)));
 
     // Kager's fat pad, only when normal.
     if (marcado(c.kagerNormal))
@@ -244,18 +246,18 @@ void TFormTornozelo::achadosDoLado(TGeradorDeLaudo &g, Lado lado)
     else if (marcado(c.fasceite))
         g.novaFrase(fascia, Preenche_Frase(g.frase(Chave::Frase_Fasciite_Plantar), cm(c.fasceiteMedida)));
     else if (marcado(c.fibromatose))
-        g.novaFrase(fascia, QStringLiteral("Nódulo hipoecogênico no interior da fáscia plantar, visível na região do ")
-                                + lista(c.fibromatoseLocal) + QStringLiteral(", medindo")
-                                + tres(c.fibromatoseMedidas));
+        g.novaFrase(fascia,
+                    QStringLiteral("Nódulo hipoecogênico no interior da fáscia plantar, visível na região do ") + lista(c.fibromatoseLocal)
+                        + QStringLiteral(", medindo") + tres(c.fibromatoseMedidas));
 
     // Morton's neuroma.
     const QString morton = QStringLiteral("neuroma_de_Morton");
     if (marcado(c.mortonAusente))
         g.novaFrase(morton, g.frase(Chave::Frase_Ausencia_de_Neuroma_de_Morton));
     else if (marcado(c.mortonPresente))
-        g.novaFrase(morton, Preenche_Frase(g.frase(Chave::Frase_Tornozelo_Neuroma_de_Morton), cm(c.mortonMedidas[0]),
-                                           cm(c.mortonMedidas[1]), cm(c.mortonMedidas[2]),
-                                           lista(c.mortonLocal)));
+        g.novaFrase(morton,
+                    Preenche_Frase(g.frase(Chave::Frase_Tornozelo_Neuroma_de_Morton), cm(c.mortonMedidas[0]), cm(c.mortonMedidas[1]),
+                                   cm(c.mortonMedidas[2]), lista(c.mortonLocal)));
 }
 
 void TFormTornozelo::conclusoesDoLado(TGeradorDeLaudo &g, Lado lado)
@@ -289,8 +291,7 @@ void TFormTornozelo::conclusoesDoLado(TGeradorDeLaudo &g, Lado lado)
     lesaoParcial(c.tendoes[2].lesaoParcial, "extensor longo dos dedos");
     lesaoParcial(c.tendoes[3].lesaoParcial, "tibial posterior");
     if (marcado(c.navicularAcessorio))
-        g.conclusao(kTendoes, QStringLiteral("Osso navicular acessório ")
-                                  + g.texto(c.navicularTipo) + QLatin1Char('.'));
+        g.conclusao(kTendoes, QStringLiteral("Osso navicular acessório ") + g.texto(c.navicularTipo) + QLatin1Char('.'));
     lesaoParcial(c.tendoes[4].lesaoParcial, "flexor longo do hálux");
     lesaoParcial(c.tendoes[5].lesaoParcial, "flexor longo dos dedos");
     listasDoGrupo(lerGrupo(c, kFibulares));

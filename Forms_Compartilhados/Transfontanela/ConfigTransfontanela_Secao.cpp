@@ -1,6 +1,7 @@
 #include "ConfigTransfontanela_Secao.h"
 
-VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTransfontanela, "ConfiguracoesTransfontanela", VELMORA_CHAVES_TRANSFONTANELA, &SaltarLinhasTransfontanela)
+VELMORA_SECAO_DE_CONFIGURACOES(Secao_ConfiguracoesTransfontanela, "ConfiguracoesTransfontanela", VELMORA_CHAVES_TRANSFONTANELA,
+                               &SaltarLinhasTransfontanela)
 
 QString Ordem_Padrao_dos_Paragrafos_USTransfontanela()
 {

@@ -76,10 +76,11 @@ TabelaDeControles regioesIntraparenquimatosas(ListaDeLocais &regioes)
             const QString lado = QString::fromLatin1(lados[l].nome);
             TFormTransfontanela::ControlesDoLaudo::Local &r = regioes[size_t(k * 2 + l)];
             r.texto = lobo + QLatin1Char(' ') + lado;
-            linhas.push_back(caixa(V::chamado(r.caixa, QStringLiteral("cbHemorragiaIntraparenquimatosa") + QLatin1String(lobos[k])
-                                                        + QLatin1String(lados[l].letra)),
-                                   lobo + QLatin1Char(' ') + lado.toUpper())
-                                 .desabilitada());
+            linhas.push_back(
+                caixa(
+                    V::chamado(r.caixa, QStringLiteral("cbHemorragiaIntraparenquimatosa") + QLatin1String(lobos[k]) + QLatin1String(lados[l].letra)),
+                    lobo + QLatin1Char(' ') + lado.toUpper())
+                    .desabilitada());
         }
     }
     return linhas;

@@ -67,9 +67,9 @@ QString juntarRegioes(QString texto)
     for (const char *lobo : {"frontal", "parietal", "temporal", "occipital"}) {
         const QString l = QString::fromLatin1(lobo);
         const QString plural = l == QLatin1String("frontal") ? QStringLiteral("frontais")
-            : l == QLatin1String("parietal")                ? QStringLiteral("parietais")
-            : l == QLatin1String("temporal")                ? QStringLiteral("temporais")
-                                                            : QStringLiteral("occipitais");
+            : l == QLatin1String("parietal")                 ? QStringLiteral("parietais")
+            : l == QLatin1String("temporal")                 ? QStringLiteral("temporais")
+                                                             : QStringLiteral("occipitais");
         texto = trocarPrimeiro(texto, l + QStringLiteral(" direita e ") + l + QStringLiteral(" esquerda"), plural);
         texto = trocarPrimeiro(texto, l + QStringLiteral(" direita, ") + l + QStringLiteral(" esquerda"), plural);
     }
@@ -83,7 +83,6 @@ QString numero(const QString &texto, int quantidade)
 }
 
 } // namespace
-
 
 namespace {
 
@@ -140,8 +139,9 @@ bool TFormTransfontanela::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
             if (d.quantidade + e.quantidade == 0)
                 g.pararComMensagem(QStringLiteral("Você marcou a opção \"áreas periventriculares\", mas não especificou nenhum local."));
             const QString eco = numero(g.texto(c.cbAreasPeriventricularesEcogenicidade), d.quantidade + e.quantidade);
-            g.novaFrase(kVentriculos, porLado(QStringLiteral("Área ") + eco + QStringLiteral(" subependimária junto ao "),
-                                              QStringLiteral("Áreas ") + eco + QStringLiteral(" subependimárias junto ao "), d, e));
+            g.novaFrase(kVentriculos,
+                        porLado(QStringLiteral("Área ") + eco + QStringLiteral(" subependimária junto ao "),
+                                QStringLiteral("Áreas ") + eco + QStringLiteral(" subependimárias junto ao "), d, e));
         }
         if (c.chbCistosPeriventriculares->isChecked()) {
             const ListaDoLaudo d = juntar(c.cistosDireita), e = juntar(c.cistosEsquerda);
@@ -149,8 +149,9 @@ bool TFormTransfontanela::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
             if (cistos == 0)
                 g.pararComMensagem(QStringLiteral("Você marcou a opção \"cistos periventriculares\", mas não especificou nenhum local."));
             const QString tamanho = g.cm(c.nudCistosPeriventricularesTamanhoMaximo);
-            g.novaFrase(kVentriculos, porLado(QStringLiteral("Cisto subependimário de ") + tamanho + QStringLiteral(" cm junto ao "),
-                                              QStringLiteral("Cistos subependimários de até ") + tamanho + QStringLiteral(" cm junto ao "), d, e));
+            g.novaFrase(kVentriculos,
+                        porLado(QStringLiteral("Cisto subependimário de ") + tamanho + QStringLiteral(" cm junto ao "),
+                                QStringLiteral("Cistos subependimários de até ") + tamanho + QStringLiteral(" cm junto ao "), d, e));
         }
 
         // Grades II to IV, only with blood inside the ventricles.
@@ -209,8 +210,9 @@ bool TFormTransfontanela::gerarTextoDoLaudo(TGeradorDeLaudo &gerador)
         if (!grau.isNull())
             g.conclusao(kVentriculos, TGeradorDeLaudo::textoDeConfiguracao(grau));
         if (c.chbCistosPeriventriculares->isChecked())
-            g.conclusao(kVentriculos, TGeradorDeLaudo::textoDeConfiguracao(cistos > 1 ? ConclusaoPreferidaCistosPeriventriculares
-                                                                                       : ConclusaoPreferidaCistoPeriventricular));
+            g.conclusao(kVentriculos,
+                        TGeradorDeLaudo::textoDeConfiguracao(cistos > 1 ? ConclusaoPreferidaCistosPeriventriculares
+                                                                        : ConclusaoPreferidaCistoPeriventricular));
     };
     r.conclusaoNormal = ConclusaoPreferidaTransfontanelaNormal;
     r.demaisAchadosNormais = ConfigFraseDemaisAchadosNormaisTransfontanela;

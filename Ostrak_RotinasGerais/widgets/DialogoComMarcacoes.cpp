@@ -22,10 +22,14 @@ constexpr int kMoldura = 31;
 QStyle::StandardPixmap icone(Dialogos::Tipo t)
 {
     switch (t) {
-    case Dialogos::Tipo::Aviso: return QStyle::SP_MessageBoxWarning;
-    case Dialogos::Tipo::Erro: return QStyle::SP_MessageBoxCritical;
-    case Dialogos::Tipo::Confirmacao: return QStyle::SP_MessageBoxQuestion;
-    default: return QStyle::SP_MessageBoxInformation;
+    case Dialogos::Tipo::Aviso:
+        return QStyle::SP_MessageBoxWarning;
+    case Dialogos::Tipo::Erro:
+        return QStyle::SP_MessageBoxCritical;
+    case Dialogos::Tipo::Confirmacao:
+        return QStyle::SP_MessageBoxQuestion;
+    default:
+        return QStyle::SP_MessageBoxInformation;
     }
 }
 

@@ -14,22 +14,31 @@ namespace {
 QMessageBox::ButtonRole papel(int resultado)
 {
     switch (resultado) {
-    case Dialogos::mrYes: return QMessageBox::YesRole;
-    case Dialogos::mrNo: return QMessageBox::NoRole;
+    case Dialogos::mrYes:
+        return QMessageBox::YesRole;
+    case Dialogos::mrNo:
+        return QMessageBox::NoRole;
     case Dialogos::mrCancel:
-    case Dialogos::mrClose: return QMessageBox::RejectRole;
-    default: return QMessageBox::AcceptRole;
+    case Dialogos::mrClose:
+        return QMessageBox::RejectRole;
+    default:
+        return QMessageBox::AcceptRole;
     }
 }
 
 QMessageBox::Icon icone(Dialogos::Tipo t)
 {
     switch (t) {
-    case Dialogos::Tipo::Informacao: return QMessageBox::Information;
-    case Dialogos::Tipo::Aviso: return QMessageBox::Warning;
-    case Dialogos::Tipo::Erro: return QMessageBox::Critical;
-    case Dialogos::Tipo::Confirmacao: return QMessageBox::Question;
-    default: return QMessageBox::NoIcon;
+    case Dialogos::Tipo::Informacao:
+        return QMessageBox::Information;
+    case Dialogos::Tipo::Aviso:
+        return QMessageBox::Warning;
+    case Dialogos::Tipo::Erro:
+        return QMessageBox::Critical;
+    case Dialogos::Tipo::Confirmacao:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 

@@ -85,14 +85,15 @@ Instalador baixarInstalador(const QString &local, const QString &pasta, const QS
     }
 
     QString somaEsperada, erro;
-    apagar(soma);   // also one spelled in other letter case
+    apagar(soma); // also one spelled in other letter case
     if (!Faz_Download(local + nomeDaSoma, soma, true, false, false, QString(), ArquivosDeAtualizacao::kLimiteDaSoma)) {
         Alimenta_Log(QStringLiteral("Falha no download do instalador novo"));
         return Instalador::Falhou;
     }
     static const QRegularExpression md5Valido(QStringLiteral("^[0-9A-F]{32}$"));
     if (!ArquivosDeAtualizacao::ultimaLinhaDoArquivo(soma, &somaEsperada, &erro) || !md5Valido.match(somaEsperada).hasMatch()) {
-        Alimenta_Log(QStringLiteral("Erro: ") + (erro.isEmpty() ? nomeDaSoma + QStringLiteral(" não termina numa soma MD5 de 32 dígitos hexadecimais maiúsculos") : erro));
+        Alimenta_Log(QStringLiteral("Erro: ")
+                     + (erro.isEmpty() ? nomeDaSoma + QStringLiteral(" não termina numa soma MD5 de 32 dígitos hexadecimais maiúsculos") : erro));
         Alimenta_Log(QStringLiteral("Falha no download do instalador novo"));
         return Instalador::Falhou;
     }

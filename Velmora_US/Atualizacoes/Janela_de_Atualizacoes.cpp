@@ -30,8 +30,7 @@ QFont fonteArial(int pixels)
 } // namespace
 
 TForm_Janela_de_Atualizacoes::TForm_Janela_de_Atualizacoes(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
     , versaoDoPrograma([] { return Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")); })
 {
     setObjectName(QStringLiteral("Form_Janela_de_Atualizacoes"));

@@ -24,7 +24,8 @@ QSet<Thread_Atualiza_Velmora *> g_threads;
 void noThreadPrincipal(std::function<void()> acao)
 {
     if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [acao = std::move(acao)] { Executa_Protegido(acao); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [acao = std::move(acao)] { Executa_Protegido(acao); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -110,8 +111,8 @@ void Thread_Atualiza_Velmora::Execute()
 bool Thread_Atualiza_Velmora::Existe_Atualizacao_Disponivel()
 {
     const QString nome = ArquivosDeAtualizacao::textoDeVersao(Nome_da_Versao_em_Uso);
-    const auto r = AtualizacaoDoAplicativo::obterVersaoMaisNova(URL_do_Instalador_do_Velmora(), Descobre_Pasta_de_Configuracoes(),
-                                                                 nome, &ultima_versao);
+    const auto r =
+        AtualizacaoDoAplicativo::obterVersaoMaisNova(URL_do_Instalador_do_Velmora(), Descobre_Pasta_de_Configuracoes(), nome, &ultima_versao);
     if (r == AtualizacaoDoAplicativo::Versao::FalhaRemota) {
         Alimenta_Log(QStringLiteral("Não foi possível acessar remotamente o arquivo ") + nome + QLatin1Char('.'));
         return false;
@@ -142,8 +143,8 @@ void Thread_Atualiza_Velmora::Inicia_Busca_Automatica_e_Download_de_Atualizacoes
     Alimenta_Log(QStringLiteral("Flag de atualização recente AUSENTE, prosseguindo...."));
     if (!Existe_Atualizacao_Disponivel())
         return;
-    const auto r = AtualizacaoDoAplicativo::baixarInstalador(URL_do_Instalador_do_Velmora(), pasta, Nome_da_Versao_em_Uso,
-                                                             ultima_versao, &versao_do_instalador);
+    const auto r =
+        AtualizacaoDoAplicativo::baixarInstalador(URL_do_Instalador_do_Velmora(), pasta, Nome_da_Versao_em_Uso, ultima_versao, &versao_do_instalador);
     if (r != AtualizacaoDoAplicativo::Instalador::Baixado)
         return;
     const QString texto = Texto_do_Balao(Nome_da_Versao_em_Uso);

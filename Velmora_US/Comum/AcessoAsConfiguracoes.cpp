@@ -15,8 +15,8 @@ std::function<AcessoAsConfiguracoes::Identidade()> &fonteDaIdentidade()
 
 const QString &textoAvancadas()
 {
-    static const QString t =
-        QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
+    static const QString t = QStringLiteral(
+        "As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
     return t;
 }
 
@@ -100,7 +100,8 @@ QString AcessoAsConfiguracoes::recusaDoMenu()
     if (RestringirConfiguracoesAoUsuarioVelmora == QLatin1String("true")) {
         const QString usuario = quem.usuario.toUpper();
         if (usuario != QLatin1String("VELMORA") || !quem.administrador)
-            return QStringLiteral("Este menu só pode ser acessado por um administrador do sistema (root ou membro dos grupos sudo ou wheel) com o username VELMORA. Usuário atual: ")
+            return QStringLiteral(
+                       "Este menu só pode ser acessado por um administrador do sistema (root ou membro dos grupos sudo ou wheel) com o username VELMORA. Usuário atual: ")
                 + usuario + QStringLiteral(", Administrador? ") + (quem.administrador ? QStringLiteral("SIM") : QStringLiteral("NÃO"));
     }
     return QString();

@@ -47,7 +47,8 @@ void publicar(const QString &texto, const QString &urlParaDownload)
         aplicar(texto, urlParaDownload);
         return;
     }
-    QMetaObject::invokeMethod(app, [texto, urlParaDownload] { aplicar(texto, urlParaDownload); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [texto, urlParaDownload] { aplicar(texto, urlParaDownload); }, Qt::QueuedConnection);
 }
 
 void publicarAvisoDeAtualizacao(const QString &urlParaDownload)

@@ -8,8 +8,7 @@
 
 #include <functional>
 
-template <typename Botao>
-class TBotaoConfirmado : public Botao
+template <typename Botao> class TBotaoConfirmado : public Botao
 {
 public:
     using Botao::Botao;

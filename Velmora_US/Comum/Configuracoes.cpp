@@ -20,23 +20,18 @@
 
 #include <algorithm>
 
-QString NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo, ConclusaoPreferida,
-    ConclusaoMaiusculas, ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas, TituloCentralizado,
-    TituloNegrito, TituloItalico, TituloSublinhado, TituloMaiusculas, LaudoEmItalico, ConclusaoDoisPontos,
-    Conclusao_dentro_de_Tabela, TerminologiaPreferidaEcogenicidade, CorDaConclusaoEmRGB, CorDoLaudoEmRGB,
-    CorDoTituloEmRGB, IniciarParagrafosComTab, CopiarEmHTML, CodificacaoHTML, PreVizualizarLaudo,
-    UnidadeAUsarNosFormularios, UnidadeAUsarParaVolumes, TextoJustificado, AtivarRodaDoMouseNosControlesNumericos,
-    UsarRTFLineAoInvesDePar, VelmoraEmModoParalelo, ConfigReiniciarFormulario, Inserir_Tags_no_Laudo,
-    AssinaturaIncluir, MedicoSelecionadoIndex, FraseAssinatura;
-QString InserirCabecalhosNosLaudos, ExibirPreviaDeImpressao, OrganizacaoDePastas, FormatoNomeDoArquivoDeLaudo,
-    SolicitarIdentificador, PastaDefaultParaGravacaoDeLaudos, Margem_Esquerda_Padrao, Margem_Direita_Padrao,
-    Margem_Inferior_Padrao, Margem_Superior_Padrao, Largura_de_Pagina_Padrao, Altura_de_Pagina_Padrao,
-    Margem_de_Cabecalho_Padrao, Margem_de_Rodape_Padrao, FormatoDeArquivoDosLaudos;
-QString ServidorAtualizacoes, ServidorConfiguracoes, RestringirConfiguracoesAoUsuarioVelmora,
-    RestringirConfiguracoesAosAdminstradores;
+QString NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo, ConclusaoPreferida, ConclusaoMaiusculas,
+    ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas, TituloCentralizado, TituloNegrito, TituloItalico, TituloSublinhado,
+    TituloMaiusculas, LaudoEmItalico, ConclusaoDoisPontos, Conclusao_dentro_de_Tabela, TerminologiaPreferidaEcogenicidade, CorDaConclusaoEmRGB,
+    CorDoLaudoEmRGB, CorDoTituloEmRGB, IniciarParagrafosComTab, CopiarEmHTML, CodificacaoHTML, PreVizualizarLaudo, UnidadeAUsarNosFormularios,
+    UnidadeAUsarParaVolumes, TextoJustificado, AtivarRodaDoMouseNosControlesNumericos, UsarRTFLineAoInvesDePar, VelmoraEmModoParalelo,
+    ConfigReiniciarFormulario, Inserir_Tags_no_Laudo, AssinaturaIncluir, MedicoSelecionadoIndex, FraseAssinatura;
+QString InserirCabecalhosNosLaudos, ExibirPreviaDeImpressao, OrganizacaoDePastas, FormatoNomeDoArquivoDeLaudo, SolicitarIdentificador,
+    PastaDefaultParaGravacaoDeLaudos, Margem_Esquerda_Padrao, Margem_Direita_Padrao, Margem_Inferior_Padrao, Margem_Superior_Padrao,
+    Largura_de_Pagina_Padrao, Altura_de_Pagina_Padrao, Margem_de_Cabecalho_Padrao, Margem_de_Rodape_Padrao, FormatoDeArquivoDosLaudos;
+QString ServidorAtualizacoes, ServidorConfiguracoes, RestringirConfiguracoesAoUsuarioVelmora, RestringirConfiguracoesAosAdminstradores;
 QString AtivarAtualizacoesAutomaticas_do_Aplicativo;
-QString AtualizacaoAutomaticas_de_Configuracoes, LembrarTamanhoDaJanela, Imprimir_com_modo_alternativo,
-    Ultimo_Servidor_de_Configuracoes_Valido;
+QString AtualizacaoAutomaticas_de_Configuracoes, LembrarTamanhoDaJanela, Imprimir_com_modo_alternativo, Ultimo_Servidor_de_Configuracoes_Valido;
 QString Lista_de_Abas_Ocultas;
 
 // Millimetre values until the first read, so that nothing divides by zero before it.
@@ -250,8 +245,7 @@ QString lerCredencial(const Leitor &ini, Chave antiga, Chave atual, const QStrin
     bool ok = false;
     const QString claro = CrossLanguageDecrypt(formaAtual, Frase_Secreta_das_Credenciais(), &ok);
     if (!ok)
-        Alimenta_Log(QStringLiteral("Erro: não foi possível decifrar %1 guardado em %2; fica vazio")
-                         .arg(descricao, item(atual).nomeTexto()));
+        Alimenta_Log(QStringLiteral("Erro: não foi possível decifrar %1 guardado em %2; fica vazio").arg(descricao, item(atual).nomeTexto()));
     return claro;
 }
 
@@ -458,8 +452,7 @@ bool tirarCredenciais(const QString &copiaDoArquivo, QString *erro)
     }
     {
         TIniFile::Lote lote(ini);
-        for (Chave c : {Chave::UsuarioDoServidorProxy, Chave::Usuario_Do_Servidor_Proxy, Chave::SenhaDoServidorProxy,
-                        Chave::Senha_Do_Servidor_Proxy})
+        for (Chave c : {Chave::UsuarioDoServidorProxy, Chave::Usuario_Do_Servidor_Proxy, Chave::SenhaDoServidorProxy, Chave::Senha_Do_Servidor_Proxy})
             ini.DeleteKey(item(c).secaoTexto(), item(c).nomeTexto());
     }
     if (ini.UpdateFile())
@@ -571,8 +564,7 @@ bool fonteConhecida(const QString &familia)
     };
     // clang-format on
     const QString f = familia.trimmed();
-    return !f.isEmpty() && aceitoNoLaudo(Chave::NomeDaFonte, f)
-        && (kFontesDoWindows.contains(f, Qt::CaseInsensitive) || QFontDatabase::hasFamily(f));
+    return !f.isEmpty() && aceitoNoLaudo(Chave::NomeDaFonte, f) && (kFontesDoWindows.contains(f, Qt::CaseInsensitive) || QFontDatabase::hasFamily(f));
 }
 
 bool pastaDeRedeValida(const QString &pasta)
@@ -598,19 +590,18 @@ void Le_Configuracoes_do_Arquivo_INI()
         if (ini.ler(Chave::AtivarAtualizacoesAutomaticas_de_Configuracoes) == kTrue)
             AtualizacaoAutomaticas_de_Configuracoes = kTrue;
 
-        for (Chave c : {Chave::ConfigReiniciarFormulario, Chave::ServidorAtualizacoes, Chave::ServidorConfiguracoes,
-                        Chave::RestringirConfiguracoesAoUsuarioVelmora, Chave::RestringirConfiguracoesAosAdminstradores,
-                        Chave::Inserir_Tags_no_Laudo})
+        for (Chave c :
+             {Chave::ConfigReiniciarFormulario, Chave::ServidorAtualizacoes, Chave::ServidorConfiguracoes,
+              Chave::RestringirConfiguracoesAoUsuarioVelmora, Chave::RestringirConfiguracoesAosAdminstradores, Chave::Inserir_Tags_no_Laudo})
             ini.carregar(c);
         for (Chave c : kOrdemDoEditor)
             ini.carregar(c);
-        for (Chave c : {Chave::Usar_Servidor_Proxy, Chave::TipoDeProxy, Chave::EnderecoDoServidorProxy,
-                        Chave::Porta_do_Servidor_Proxy})
+        for (Chave c : {Chave::Usar_Servidor_Proxy, Chave::TipoDeProxy, Chave::EnderecoDoServidorProxy, Chave::Porta_do_Servidor_Proxy})
             ini.carregar(c);
-        Usuario_Do_Servidor_Proxy = lerCredencial(ini, Chave::UsuarioDoServidorProxy, Chave::Usuario_Do_Servidor_Proxy,
-                                                  QStringLiteral("o usuário do servidor proxy"));
-        Senha_Do_Servidor_Proxy = lerCredencial(ini, Chave::SenhaDoServidorProxy, Chave::Senha_Do_Servidor_Proxy,
-                                                QStringLiteral("o valor da senha do servidor proxy"));
+        Usuario_Do_Servidor_Proxy =
+            lerCredencial(ini, Chave::UsuarioDoServidorProxy, Chave::Usuario_Do_Servidor_Proxy, QStringLiteral("o usuário do servidor proxy"));
+        Senha_Do_Servidor_Proxy =
+            lerCredencial(ini, Chave::SenhaDoServidorProxy, Chave::Senha_Do_Servidor_Proxy, QStringLiteral("o valor da senha do servidor proxy"));
 
         if (Usar_Servidor_Proxy == QLatin1String("auto")) {
             // The system's proxy replaces the stored one; none found leaves both empty.
@@ -636,8 +627,8 @@ TamanhoDaJanela RestauraConfiguracoesLocais(int larguraPadrao, int alturaPadrao)
     TamanhoDaJanela t{false, larguraPadrao, alturaPadrao};
     try {
         const Leitor ini(Arquivo::Local);
-        for (Chave c : {Chave::AtualizacaoAutomaticas_de_Configuracoes, Chave::LembrarTamanhoDaJanela,
-                        Chave::Imprimir_com_modo_alternativo, Chave::Ultimo_Servidor_de_Configuracoes_Valido})
+        for (Chave c : {Chave::AtualizacaoAutomaticas_de_Configuracoes, Chave::LembrarTamanhoDaJanela, Chave::Imprimir_com_modo_alternativo,
+                        Chave::Ultimo_Servidor_de_Configuracoes_Valido})
             ini.carregar(c);
         if (LembrarTamanhoDaJanela == kTrue) {
             const QString x = ini.ler(Chave::ResolucaoX);

@@ -23,24 +23,20 @@
 
 // ---- Settings globals ---------------------------------------------------------------------------
 // "ConfiguracoesGerais"
-extern QString NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo,
-    ConclusaoPreferida, ConclusaoMaiusculas, ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas,
-    TituloCentralizado, TituloNegrito, TituloItalico, TituloSublinhado, TituloMaiusculas, LaudoEmItalico,
-    ConclusaoDoisPontos, Conclusao_dentro_de_Tabela, TerminologiaPreferidaEcogenicidade, CorDaConclusaoEmRGB,
-    CorDoLaudoEmRGB, CorDoTituloEmRGB, IniciarParagrafosComTab, CopiarEmHTML, CodificacaoHTML, PreVizualizarLaudo,
-    UnidadeAUsarNosFormularios, UnidadeAUsarParaVolumes, TextoJustificado, AtivarRodaDoMouseNosControlesNumericos,
-    UsarRTFLineAoInvesDePar, VelmoraEmModoParalelo, ConfigReiniciarFormulario, Inserir_Tags_no_Laudo,
-    AssinaturaIncluir, MedicoSelecionadoIndex, FraseAssinatura;
+extern QString NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo, ConclusaoPreferida, ConclusaoMaiusculas,
+    ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas, TituloCentralizado, TituloNegrito, TituloItalico, TituloSublinhado,
+    TituloMaiusculas, LaudoEmItalico, ConclusaoDoisPontos, Conclusao_dentro_de_Tabela, TerminologiaPreferidaEcogenicidade, CorDaConclusaoEmRGB,
+    CorDoLaudoEmRGB, CorDoTituloEmRGB, IniciarParagrafosComTab, CopiarEmHTML, CodificacaoHTML, PreVizualizarLaudo, UnidadeAUsarNosFormularios,
+    UnidadeAUsarParaVolumes, TextoJustificado, AtivarRodaDoMouseNosControlesNumericos, UsarRTFLineAoInvesDePar, VelmoraEmModoParalelo,
+    ConfigReiniciarFormulario, Inserir_Tags_no_Laudo, AssinaturaIncluir, MedicoSelecionadoIndex, FraseAssinatura;
 // "ConfiguracoesEditorDeLaudos"
-extern QString InserirCabecalhosNosLaudos, ExibirPreviaDeImpressao, OrganizacaoDePastas, FormatoNomeDoArquivoDeLaudo,
-    SolicitarIdentificador, PastaDefaultParaGravacaoDeLaudos, Margem_Esquerda_Padrao, Margem_Direita_Padrao,
-    Margem_Inferior_Padrao, Margem_Superior_Padrao, Largura_de_Pagina_Padrao, Altura_de_Pagina_Padrao,
-    Margem_de_Cabecalho_Padrao, Margem_de_Rodape_Padrao, FormatoDeArquivoDosLaudos;
+extern QString InserirCabecalhosNosLaudos, ExibirPreviaDeImpressao, OrganizacaoDePastas, FormatoNomeDoArquivoDeLaudo, SolicitarIdentificador,
+    PastaDefaultParaGravacaoDeLaudos, Margem_Esquerda_Padrao, Margem_Direita_Padrao, Margem_Inferior_Padrao, Margem_Superior_Padrao,
+    Largura_de_Pagina_Padrao, Altura_de_Pagina_Padrao, Margem_de_Cabecalho_Padrao, Margem_de_Rodape_Padrao, FormatoDeArquivoDosLaudos;
 // "ConfiguracoesInternet": the proxy globals belong to the shared routines (Ostrak_RotinasGerais.h);
 // Usuario_Do_Servidor_Proxy and Senha_Do_Servidor_Proxy hold the plain texts.
 // "ConfiguracoesAvancadas"
-extern QString ServidorAtualizacoes, ServidorConfiguracoes, RestringirConfiguracoesAoUsuarioVelmora,
-    RestringirConfiguracoesAosAdminstradores;
+extern QString ServidorAtualizacoes, ServidorConfiguracoes, RestringirConfiguracoesAoUsuarioVelmora, RestringirConfiguracoesAosAdminstradores;
 // Update switch file
 extern QString AtivarAtualizacoesAutomaticas_do_Aplicativo;
 // Local machine state
@@ -59,8 +55,7 @@ inline bool ligada(const QString &valor)
 // ---- Derived values, recomputed by every Le_Configuracoes_do_Arquivo_INI --------------------------
 // Millimetres (any unit but exactly "cm"): 10, 1000, 100 and 10; centimetres: all 1.
 extern double Indice_de_Divisao_mm_ou_cm;
-extern int Indice_de_Divisao_mm_ou_cm_para_volumes, Indice_de_Divisao_mm_ou_cm_para_indice_esplenico,
-    Indice_de_Reinicializacao_de_Valores_mm_ou_cm;
+extern int Indice_de_Divisao_mm_ou_cm_para_volumes, Indice_de_Divisao_mm_ou_cm_para_indice_esplenico, Indice_de_Reinicializacao_de_Valores_mm_ou_cm;
 // RTF alignment words: "\ql" only when the switch is exactly "false"; "\qc" and "\qj" otherwise.
 extern QString Alinhamento_do_Titulo, Alinhamento_do_Texto;
 
@@ -75,30 +70,83 @@ enum class Arquivo { Configuracoes, Atualizacao, Local, Abas };
 // Every key of the table, in the table's order.
 enum class Chave {
     // "ConfiguracoesGerais"
-    NomeDaFonte, EspacamentoEntreLinhas, TamanhoDaFonte, NomeDaFonteTitulo, TamanhoDaFonteTitulo, ConclusaoPreferida,
-    ConclusaoMaiusculas, ConclusaoNegrito, TextoDaConclusaoEmNegrito, TextoDaConclusaoEmMaiusculas, TituloCentralizado,
-    TituloNegrito, TituloItalico, TituloSublinhado, TituloMaiusculas, LaudoEmItalico, ConclusaoDoisPontos,
-    Conclusao_dentro_de_Tabela, TerminologiaPreferidaEcogenicidade, CorDaConclusaoEmRGB, CorDoLaudoEmRGB,
-    CorDoTituloEmRGB, IniciarParagrafosComTab, CopiarEmHTML, CodificacaoHTML, PreVizualizarLaudo,
-    UnidadeAUsarNosFormularios, UnidadeAUsarParaVolumes, TextoJustificado, AtivarRodaDoMouseNosControlesNumericos,
-    UsarRTFLineAoInvesDePar, VelmoraEmModoParalelo, ConfigReiniciarFormulario, Inserir_Tags_no_Laudo,
-    AssinaturaIncluir, MedicoSelecionadoIndex, FraseAssinatura,
+    NomeDaFonte,
+    EspacamentoEntreLinhas,
+    TamanhoDaFonte,
+    NomeDaFonteTitulo,
+    TamanhoDaFonteTitulo,
+    ConclusaoPreferida,
+    ConclusaoMaiusculas,
+    ConclusaoNegrito,
+    TextoDaConclusaoEmNegrito,
+    TextoDaConclusaoEmMaiusculas,
+    TituloCentralizado,
+    TituloNegrito,
+    TituloItalico,
+    TituloSublinhado,
+    TituloMaiusculas,
+    LaudoEmItalico,
+    ConclusaoDoisPontos,
+    Conclusao_dentro_de_Tabela,
+    TerminologiaPreferidaEcogenicidade,
+    CorDaConclusaoEmRGB,
+    CorDoLaudoEmRGB,
+    CorDoTituloEmRGB,
+    IniciarParagrafosComTab,
+    CopiarEmHTML,
+    CodificacaoHTML,
+    PreVizualizarLaudo,
+    UnidadeAUsarNosFormularios,
+    UnidadeAUsarParaVolumes,
+    TextoJustificado,
+    AtivarRodaDoMouseNosControlesNumericos,
+    UsarRTFLineAoInvesDePar,
+    VelmoraEmModoParalelo,
+    ConfigReiniciarFormulario,
+    Inserir_Tags_no_Laudo,
+    AssinaturaIncluir,
+    MedicoSelecionadoIndex,
+    FraseAssinatura,
     // "ConfiguracoesEditorDeLaudos"
-    InserirCabecalhosNosLaudos, ExibirPreviaDeImpressao, OrganizacaoDePastas, FormatoNomeDoArquivoDeLaudo,
-    SolicitarIdentificador, PastaDefaultParaGravacaoDeLaudos, Margem_Esquerda_Padrao, Margem_Direita_Padrao,
-    Margem_Inferior_Padrao, Margem_Superior_Padrao, Largura_de_Pagina_Padrao, Altura_de_Pagina_Padrao,
-    Margem_de_Cabecalho_Padrao, Margem_de_Rodape_Padrao, FormatoDeArquivoDosLaudos,
+    InserirCabecalhosNosLaudos,
+    ExibirPreviaDeImpressao,
+    OrganizacaoDePastas,
+    FormatoNomeDoArquivoDeLaudo,
+    SolicitarIdentificador,
+    PastaDefaultParaGravacaoDeLaudos,
+    Margem_Esquerda_Padrao,
+    Margem_Direita_Padrao,
+    Margem_Inferior_Padrao,
+    Margem_Superior_Padrao,
+    Largura_de_Pagina_Padrao,
+    Altura_de_Pagina_Padrao,
+    Margem_de_Cabecalho_Padrao,
+    Margem_de_Rodape_Padrao,
+    FormatoDeArquivoDosLaudos,
     // "ConfiguracoesInternet"
-    Usar_Servidor_Proxy, TipoDeProxy, EnderecoDoServidorProxy, Porta_do_Servidor_Proxy, UsuarioDoServidorProxy,
-    Usuario_Do_Servidor_Proxy, SenhaDoServidorProxy, Senha_Do_Servidor_Proxy,
+    Usar_Servidor_Proxy,
+    TipoDeProxy,
+    EnderecoDoServidorProxy,
+    Porta_do_Servidor_Proxy,
+    UsuarioDoServidorProxy,
+    Usuario_Do_Servidor_Proxy,
+    SenhaDoServidorProxy,
+    Senha_Do_Servidor_Proxy,
     // "ConfiguracoesAvancadas"
-    ServidorAtualizacoes, ServidorConfiguracoes, RestringirConfiguracoesAoUsuarioVelmora,
-    RestringirConfiguracoesAosAdminstradores, AtivarAtualizacoesAutomaticas_de_Configuracoes,
+    ServidorAtualizacoes,
+    ServidorConfiguracoes,
+    RestringirConfiguracoesAoUsuarioVelmora,
+    RestringirConfiguracoesAosAdminstradores,
+    AtivarAtualizacoesAutomaticas_de_Configuracoes,
     // Update switch file, "ConfiguracoesAvancadas"
     AtivarAtualizacoesAutomaticas_do_Aplicativo,
     // "local.cfg", "ConfiguracoesLocais"
-    AtualizacaoAutomaticas_de_Configuracoes, LembrarTamanhoDaJanela, Imprimir_com_modo_alternativo,
-    Ultimo_Servidor_de_Configuracoes_Valido, ResolucaoX, ResolucaoY,
+    AtualizacaoAutomaticas_de_Configuracoes,
+    LembrarTamanhoDaJanela,
+    Imprimir_com_modo_alternativo,
+    Ultimo_Servidor_de_Configuracoes_Valido,
+    ResolucaoX,
+    ResolucaoY,
     // "abas.ini", "Configuracoes_Abas"
     Abas_Ocultas,
 };
@@ -109,8 +157,8 @@ struct Item {
     Chave chave;
     Arquivo arquivo;
     const char *secao;
-    const char *nome;           // the key as stored
-    const char *padraoFixo;     // UTF-8; unused when padraoCalculado is set
+    const char *nome; // the key as stored
+    const char *padraoFixo; // UTF-8; unused when padraoCalculado is set
     QString (*padraoCalculado)();
     // The global that holds the key's text as read, or null where there is none of its own: the
     // four stored credentials (the globals hold the deciphered texts), the retired key
@@ -130,7 +178,7 @@ QString padrao(Chave chave);
 // program ("Velmora_US.ini", "Velmora_US_update.ini"); paths are in the configuration folder and
 // the files are found there without regard to case.
 QString nomeBaseDoPrograma();
-void definirNomeBaseDoPrograma(const QString &nome);   // empty: the running program's name again
+void definirNomeBaseDoPrograma(const QString &nome); // empty: the running program's name again
 QString nomeDoArquivo(Arquivo arquivo);
 QString caminhoDoArquivo(Arquivo arquivo);
 
@@ -170,7 +218,7 @@ bool tirarCredenciais(const QString &copiaDoArquivo, QString *erro = nullptr);
 struct Instantaneo {
     // For a key with a global: the global; otherwise the text last read from its file.
     std::array<QString, kQuantidadeDeChaves> valores;
-    QString usuarioDoProxy, senhaDoProxy;   // plain
+    QString usuarioDoProxy, senhaDoProxy; // plain
     double Indice_de_Divisao_mm_ou_cm = 10.0;
     int Indice_de_Divisao_mm_ou_cm_para_volumes = 1000;
     int Indice_de_Divisao_mm_ou_cm_para_indice_esplenico = 100;
@@ -191,7 +239,7 @@ void publicar();
 // The system's proxy for "auto": host and port when one is set, false when the connection is
 // direct. By default Qt's system proxy, then the http_proxy and https_proxy variables.
 using BuscaDeProxy = std::function<bool(QString *endereco, QString *porta)>;
-void definirBuscaDeProxy(BuscaDeProxy busca);   // empty: the default again
+void definirBuscaDeProxy(BuscaDeProxy busca); // empty: the default again
 bool Obtem_Proxy_do_Sistema(QString *endereco, QString *porta);
 // Host and port of a proxy written as in the http_proxy variable ("http://user:pw@host:3128/",
 // "host:8080"). False when it names no host.

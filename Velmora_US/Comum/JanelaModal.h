@@ -4,8 +4,7 @@
 
 #include <functional>
 
-template <typename Janela>
-int Exibe_Janela_Modal(Janela *&global, const std::function<void(Janela &)> &preparar = {})
+template <typename Janela> int Exibe_Janela_Modal(Janela *&global, const std::function<void(Janela &)> &preparar = {})
 {
     if (!global)
         global = new Janela(nullptr);
@@ -40,8 +39,7 @@ struct Ampulheta {
 
 // As Exibe_Janela_Modal, with the hourglass while the window is created (it may read files); the
 // window itself shows with the normal cursor, which also comes back when creating it failed.
-template <typename Janela>
-int Exibe_Janela_Modal_com_Ampulheta(Janela *&global)
+template <typename Janela> int Exibe_Janela_Modal_com_Ampulheta(Janela *&global)
 {
     std::optional<Ampulheta> espera(std::in_place);
     return Exibe_Janela_Modal<Janela>(global, [&espera](Janela &) { espera.reset(); });

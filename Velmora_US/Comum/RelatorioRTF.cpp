@@ -39,8 +39,8 @@ QString componentesDaCor(const QString &valor, const char *chave)
     else
         Alimenta_Log(QStringLiteral("Erro: a cor \"") + valor + QStringLiteral("\" de ") + QLatin1String(chave)
                      + QStringLiteral(" não é um número inteiro positivo; usada a cor 0"));
-    return QStringLiteral("\\red") + QString::number(cor & 0xFF) + QStringLiteral("\\green")
-        + QString::number((cor >> 8) & 0xFF) + QStringLiteral("\\blue") + QString::number((cor >> 16) & 0xFF);
+    return QStringLiteral("\\red") + QString::number(cor & 0xFF) + QStringLiteral("\\green") + QString::number((cor >> 8) & 0xFF)
+        + QStringLiteral("\\blue") + QString::number((cor >> 16) & 0xFF);
 }
 
 bool ehDigito(QChar c)
@@ -156,8 +156,8 @@ QString reduzirBrancosDuplos(const QString &texto)
 
 // Sort key of the physicians list: letters without accents and without case first, so that
 // "Álvaro" stands among the "A" names, as the settings window's sorted list shows them.
-const QString kMensagemSemMedico = QStringLiteral(
-    "A opção \"Incluir Assinatura\" está ativada nas Configurações Gerais, mas nenhum médico foi selecionado.");
+const QString kMensagemSemMedico =
+    QStringLiteral("A opção \"Incluir Assinatura\" está ativada nas Configurações Gerais, mas nenhum médico foi selecionado.");
 
 // Upper-cases the text of an RTF run and leaves its control words, control symbols and escaped
 // characters as they are: "\par" stays "\par", which other readers would drop as "\PAR".
@@ -214,16 +214,26 @@ QString Escapa_Texto_para_RTF(const QString &Texto)
     for (qsizetype i = 0; i < Texto.size(); ++i) {
         const QChar c = Texto.at(i);
         switch (c.unicode()) {
-        case '\\': r += QStringLiteral("\\'5c"); break;
-        case '{': r += QStringLiteral("\\'7b"); break;
-        case '}': r += QStringLiteral("\\'7d"); break;
-        case '\t': r += QStringLiteral("\\tab "); break;
+        case '\\':
+            r += QStringLiteral("\\'5c");
+            break;
+        case '{':
+            r += QStringLiteral("\\'7b");
+            break;
+        case '}':
+            r += QStringLiteral("\\'7d");
+            break;
+        case '\t':
+            r += QStringLiteral("\\tab ");
+            break;
         case '\r':
             if (i + 1 < Texto.size() && Texto.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             r += QStringLiteral("\\line ");
             break;
-        case '\n': r += QStringLiteral("\\line "); break;
+        case '\n':
+            r += QStringLiteral("\\line ");
+            break;
         default:
             if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
                 r += c;
@@ -250,11 +260,10 @@ void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto()
     const QString titulo = componentesDaCor(CorDoTituloEmRGB, "CorDoTituloEmRGB");
     const QString laudo = componentesDaCor(CorDoLaudoEmRGB, "CorDoLaudoEmRGB");
     const QString conclusao = componentesDaCor(CorDaConclusaoEmRGB, "CorDaConclusaoEmRGB");
-    RTF_String = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl")
-        + QStringLiteral("{\\f0\\fnil\\fprq1\\fcharset0 ") + NomeDaFonte + QStringLiteral(";}")
-        + QStringLiteral("{\\f1\\fnil\\fprq2\\fcharset0 ") + NomeDaFonteTitulo + QStringLiteral(";}")
-        + QStringLiteral("{\\colortbl ;") + titulo + QLatin1Char(';') + laudo + QLatin1Char(';') + conclusao
-        + QStringLiteral(";}") + QStringLiteral("}\\viewkind4\\uc1");
+    RTF_String = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl") + QStringLiteral("{\\f0\\fnil\\fprq1\\fcharset0 ")
+        + NomeDaFonte + QStringLiteral(";}") + QStringLiteral("{\\f1\\fnil\\fprq2\\fcharset0 ") + NomeDaFonteTitulo + QStringLiteral(";}")
+        + QStringLiteral("{\\colortbl ;") + titulo + QLatin1Char(';') + laudo + QLatin1Char(';') + conclusao + QStringLiteral(";}")
+        + QStringLiteral("}\\viewkind4\\uc1");
 }
 
 void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Titulo()
@@ -277,8 +286,8 @@ void TRelatorioRTF::Insere_Parametros_Iniciais_do_Texto_do_Laudo()
     // clang-format on
     if (!tamanhos.contains(TamanhoDaFonte))
         return;
-    RTF_String += QStringLiteral("\\pard\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\f0\\fs")
-        + QString::number(TamanhoDaFonte.toInt() * 2) + QLatin1Char(' ');
+    RTF_String += QStringLiteral("\\pard\\sl") + EspacamentoEntreLinhas + QStringLiteral("\\f0\\fs") + QString::number(TamanhoDaFonte.toInt() * 2)
+        + QLatin1Char(' ');
 }
 
 void TRelatorioRTF::Limpa_a_Array_RTF_String()
@@ -357,9 +366,8 @@ void TRelatorioRTF::Gera_Assinatura()
             medico = medicos.at(posicao);
         } else {
             medico.clear();
-            Alimenta_Log(QStringLiteral("Erro: o médico selecionado (") + MedicoSelecionadoIndex
-                         + QStringLiteral(") não existe na lista de ") + QString::number(medicos.size())
-                         + QStringLiteral(" médicos"));
+            Alimenta_Log(QStringLiteral("Erro: o médico selecionado (") + MedicoSelecionadoIndex + QStringLiteral(") não existe na lista de ")
+                         + QString::number(medicos.size()) + QStringLiteral(" médicos"));
         }
     }
 

@@ -46,7 +46,7 @@ struct JanelaPrincipal {
     // Closes the main window as its close box does (its close question and close work run).
     std::function<void()> fechar;
 };
-void definirJanelaPrincipal(JanelaPrincipal janela);   // empty struct: none again
+void definirJanelaPrincipal(JanelaPrincipal janela); // empty struct: none again
 
 bool janelaPrincipalVisivel();
 // The keys of "local.cfg" with the main window's current size (without a window, the size stored

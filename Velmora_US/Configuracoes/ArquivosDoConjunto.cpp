@@ -154,7 +154,7 @@ bool rtfValido(const QByteArray &bytes, QString *motivo)
                 i = j + tamanho;
                 continue;
             }
-            i += 2;   // an escaped "\{", "\}" or "\\", or the first letter of a control word
+            i += 2; // an escaped "\{", "\}" or "\\", or the first letter of a control word
             continue;
         }
         if (c == '{') {
@@ -191,15 +191,27 @@ QList<Membro> membrosPrincipais()
     return r;
 }
 
-Membro listaDeMedicos() { return {QStringLiteral("MEDICOS.DAT"), Conteudo::Texto}; }
-Membro referenciasRapidas() { return {QStringLiteral("REFRAP.RTF"), Conteudo::Rtf}; }
-Membro bancoDeFrases() { return {QStringLiteral("frases.FRS"), Conteudo::BancoDeFrases}; }
-QString pastaDeMascaras() { return QStringLiteral("Mascaras"); }
+Membro listaDeMedicos()
+{
+    return {QStringLiteral("MEDICOS.DAT"), Conteudo::Texto};
+}
+Membro referenciasRapidas()
+{
+    return {QStringLiteral("REFRAP.RTF"), Conteudo::Rtf};
+}
+Membro bancoDeFrases()
+{
+    return {QStringLiteral("frases.FRS"), Conteudo::BancoDeFrases};
+}
+QString pastaDeMascaras()
+{
+    return QStringLiteral("Mascaras");
+}
 
 QList<Membro> membrosDaAtualizacao()
 {
     QList<Membro> r = primeirosCinco();
-    r.removeLast();   // the physicians list comes after the phrase file
+    r.removeLast(); // the physicians list comes after the phrase file
     r.append(referenciasRapidas());
     for (const QString &nome : Fechamentos_do_Conjunto(&FechamentoNoConjunto::posicaoNaAtualizacao))
         r.append({nome, Conteudo::Rtf});
@@ -223,8 +235,14 @@ QList<Membro> ordemDeSubstituicao()
     return r;
 }
 
-QStringList extensoesGuardadasNoReset() { return {QStringLiteral("INI"), QStringLiteral("PLD"), QStringLiteral("PRE")}; }
-QStringList extensoesApagadasNoReset() { return {QStringLiteral("TMP"), QStringLiteral("UPDATE")}; }
+QStringList extensoesGuardadasNoReset()
+{
+    return {QStringLiteral("INI"), QStringLiteral("PLD"), QStringLiteral("PRE")};
+}
+QStringList extensoesApagadasNoReset()
+{
+    return {QStringLiteral("TMP"), QStringLiteral("UPDATE")};
+}
 
 // ---- Files ------------------------------------------------------------------------------------------
 
@@ -327,8 +345,8 @@ bool validar(const QByteArray &bytes, Conteudo conteudo, QString *motivo)
         }
         // A phrase file still in the old ini form is converted by the phrase-bank upkeep.
         const QString texto = TextoArquivo::decodificar(bytes);
-        if (!texto.contains(QLatin1String("XML_Configuration")) && !texto.trimmed().startsWith(QLatin1Char('<'))
-            && !bytes.contains('\0') && iniValido(texto, motivo))
+        if (!texto.contains(QLatin1String("XML_Configuration")) && !texto.trimmed().startsWith(QLatin1Char('<')) && !bytes.contains('\0')
+            && iniValido(texto, motivo))
             return true;
         *motivo = QStringLiteral("XML inválido (%1)").arg(erroXml);
         return false;
@@ -350,8 +368,8 @@ QString AlteracaoProtegida::descricao() const
     return QStringLiteral("%1: \"%2\" -> \"%3\"").arg(chave, antes, depois);
 }
 
-QList<AlteracaoProtegida> alteracoesProtegidas(const QString &configuracoesAntes, const QString &atualizacaoAntes,
-                                               const QString &configuracoesDepois, const QString &atualizacaoDepois)
+QList<AlteracaoProtegida> alteracoesProtegidas(const QString &configuracoesAntes, const QString &atualizacaoAntes, const QString &configuracoesDepois,
+                                               const QString &atualizacaoDepois)
 {
     const TIniFile configuracoes[2] = {TIniFile(configuracoesAntes), TIniFile(configuracoesDepois)};
     const TIniFile atualizacao[2] = {TIniFile(atualizacaoAntes), TIniFile(atualizacaoDepois)};
@@ -380,7 +398,10 @@ QString TPastaDeCopias::obter()
     return m_caminho;
 }
 
-QString prefixoDoPreparo() { return QStringLiteral(".importacao-"); }
+QString prefixoDoPreparo()
+{
+    return QStringLiteral(".importacao-");
+}
 
 TPastaDePreparo::TPastaDePreparo(const QString &pastaDeConfiguracoes)
     : m_pasta(TextoArquivo::PastaAberta::abrir(pastaDeConfiguracoes, &m_erro))
@@ -429,8 +450,14 @@ QByteArray resumoDe(const QString &caminho)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray campo(const QString &texto) { return QUrl::toPercentEncoding(texto); }
-QString deCampo(const QByteArray &bytes) { return QUrl::fromPercentEncoding(bytes); }
+QByteArray campo(const QString &texto)
+{
+    return QUrl::toPercentEncoding(texto);
+}
+QString deCampo(const QByteArray &bytes)
+{
+    return QUrl::fromPercentEncoding(bytes);
+}
 
 } // namespace
 
@@ -440,7 +467,10 @@ TSubstituicao::TSubstituicao(const QString &pastaDeConfiguracoes, TPastaDeCopias
 {
 }
 
-QString TSubstituicao::nomeDoDiario() { return QStringLiteral(".substituicao.diario"); }
+QString TSubstituicao::nomeDoDiario()
+{
+    return QStringLiteral(".substituicao.diario");
+}
 
 void TSubstituicao::substituir(const QString &novo, const QString &relativo)
 {
@@ -661,8 +691,7 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
         for (int i = 2; i < linhas.size() - 2; ++i) {
             const QList<QByteArray> c = linhas[i].split('\t');
             const bool remocao = c.size() == 4 && c[0] == "remover";
-            if (c.size() != 4 || (c[0] != "substituir" && !remocao) || !dentro(deCampo(c[2]), true)
-                || (!remocao && !dentro(deCampo(c[1]), false))) {
+            if (c.size() != 4 || (c[0] != "substituir" && !remocao) || !dentro(deCampo(c[2]), true) || (!remocao && !dentro(deCampo(c[1]), false))) {
                 falhas.append(QStringLiteral("linha %1 do diário ilegível").arg(i + 1));
                 continue;
             }
@@ -688,7 +717,7 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                         if (novo.isEmpty() || resumoDe(e) != novo)
                             troca.guardarMovendo(e, subpasta, descartados);
                 } else if (infoDoNovo.isFile() && !infoDoNovo.isSymLink() && resumoDe(passo.novo) == passo.resumo) {
-                    troca.fazer(passo, descartados);   // not done yet: done now
+                    troca.fazer(passo, descartados); // not done yet: done now
                 } else if (resumoDe(alvo) == passo.resumo) {
                     // Done; only other spellings of the name may be left to put aside.
                     for (const QString &e : variantes(info.path(), info.fileName()))
@@ -728,7 +757,8 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     // neither is a journal whose write was cut short under an older temporary name. Only entries of
     // those names go, each from the folder held open: a staging folder by a walk of descriptors that
     // never leaves it, a link as a link.
-    static const QRegularExpression doPreparo(QStringLiteral("^") + QRegularExpression::escape(prefixoDoPreparo()) + QStringLiteral("[A-Za-z0-9]{6}$"));
+    static const QRegularExpression doPreparo(QStringLiteral("^") + QRegularExpression::escape(prefixoDoPreparo())
+                                              + QStringLiteral("[A-Za-z0-9]{6}$"));
     const TextoArquivo::PastaAberta configuracoes = TextoArquivo::PastaAberta::abrir(pasta);
     for (const QString &nome : configuracoes.nomes()) {
         const bool preparo = doPreparo.match(nome).hasMatch();
@@ -740,8 +770,10 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
         QString motivo;
         const bool removido = configuracoes.tipo(nome) == TextoArquivo::TipoDeEntrada::Pasta ? configuracoes.removerPasta(nome, &motivo)
                                                                                              : configuracoes.remover(nome, &motivo);
-        Alimenta_Log(removido ? QStringLiteral("Pasta de preparo abandonada removida: ") + configuracoes.caminhoDe(nome)
-                              : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada %1: %2").arg(configuracoes.caminhoDe(nome), motivo));
+        Alimenta_Log(
+            removido
+                ? QStringLiteral("Pasta de preparo abandonada removida: ") + configuracoes.caminhoDe(nome)
+                : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada %1: %2").arg(configuracoes.caminhoDe(nome), motivo));
     }
     for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras()), localizar(pasta, QStringLiteral("Retorno"))}) {
         if (!ehPastaDeVerdade(lugar))

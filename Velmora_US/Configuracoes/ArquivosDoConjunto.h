@@ -22,24 +22,24 @@ namespace ConjuntoDeConfiguracoes {
 
 // What a member holds, for the check of fetched copies.
 enum class Conteudo {
-    Ini,            // a settings file: sections and "key=value" lines
-    Rtf,            // a rich-text document, whole
-    BancoDeFrases,  // the phrase store (XML with its root element, or the old ini form it is converted from)
-    Texto,          // plain text lines (the physicians list)
+    Ini, // a settings file: sections and "key=value" lines
+    Rtf, // a rich-text document, whole
+    BancoDeFrases, // the phrase store (XML with its root element, or the old ini form it is converted from)
+    Texto, // plain text lines (the physicians list)
 };
 
 struct Membro {
-    QString nome;   // the spelling this program writes
+    QString nome; // the spelling this program writes
     Conteudo conteudo;
 };
 
 // Members 1 to 25 of an export or import, in copy order: settings file, update switch file,
 // hidden tabs, letterhead, physicians list, the twenty closing texts.
 QList<Membro> membrosPrincipais();
-Membro listaDeMedicos();       // "MEDICOS.DAT" (5), also imported on its own
-Membro referenciasRapidas();   // "REFRAP.RTF" (26)
-Membro bancoDeFrases();        // "frases.FRS" (27)
-QString pastaDeMascaras();     // "Mascaras" (28)
+Membro listaDeMedicos(); // "MEDICOS.DAT" (5), also imported on its own
+Membro referenciasRapidas(); // "REFRAP.RTF" (26)
+Membro bancoDeFrases(); // "frases.FRS" (27)
+QString pastaDeMascaras(); // "Mascaras" (28)
 
 // The central refresh: members 1 to 27 in fetch order, and the order in which staged copies
 // replace the local files (the masks come last in both).
@@ -54,7 +54,7 @@ inline QString extensaoDeEspera() { return QStringLiteral(".UPDATE"); }
 // staged and temporary files are copies in transit and are only deleted.
 QStringList extensoesGuardadasNoReset();    // "INI", "PLD", "PRE"
 // clang-format on
-QStringList extensoesApagadasNoReset();     // "TMP", "UPDATE"
+QStringList extensoesApagadasNoReset(); // "TMP", "UPDATE"
 
 // ---- Files ------------------------------------------------------------------------------------
 
@@ -102,8 +102,8 @@ struct AlteracaoProtegida {
 // The protected settings that differ between two states of the settings file and of the update
 // switch file (a missing file reads as its defaults). A switch differs only when one side is on
 // ("true") and the other is not; a folder differs when its text does.
-QList<AlteracaoProtegida> alteracoesProtegidas(const QString &configuracoesAntes, const QString &atualizacaoAntes,
-                                               const QString &configuracoesDepois, const QString &atualizacaoDepois);
+QList<AlteracaoProtegida> alteracoesProtegidas(const QString &configuracoesAntes, const QString &atualizacaoAntes, const QString &configuracoesDepois,
+                                               const QString &atualizacaoDepois);
 
 // ---- Replacing files ----------------------------------------------------------------------------
 
@@ -167,9 +167,9 @@ public:
 
 private:
     struct Passo {
-        QString novo;        // empty: a removal
+        QString novo; // empty: a removal
         QString relativo;
-        QByteArray resumo;   // digest of novo, for the journal
+        QByteArray resumo; // digest of novo, for the journal
     };
     struct Desfazer {
         std::function<bool()> acao;
@@ -185,7 +185,7 @@ private:
     QString m_pasta;
     TPastaDeCopias &m_copias;
     QList<Passo> m_passos;
-    bool m_retomando = false;   // completing a journal: a copy left half written is written again
+    bool m_retomando = false; // completing a journal: a copy left half written is written again
 };
 
 // ---- Interrupted operations ----------------------------------------------------------------------
@@ -198,7 +198,7 @@ using TextoArquivo::operacaoDeArquivo;
 
 // The name an import gives the folder in which it stages the set, inside the configuration
 // folder: this prefix and six random characters.
-QString prefixoDoPreparo();   // ".importacao-"
+QString prefixoDoPreparo(); // ".importacao-"
 
 // The folder in which an import stages the set, inside the configuration folder: made with a
 // fresh name (prefixoDoPreparo() and six random letters and digits) from the configuration folder
@@ -217,7 +217,7 @@ public:
     void remover();
 
 private:
-    TextoArquivo::PastaAberta m_pasta;   // the configuration folder
+    TextoArquivo::PastaAberta m_pasta; // the configuration folder
     QString m_nome, m_erro;
 };
 

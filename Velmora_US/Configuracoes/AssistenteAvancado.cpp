@@ -168,9 +168,10 @@ TAssistenteAvancado::Efeito TAssistenteAvancado::voltar()
 bool TAssistenteAvancado::confirmarUsuarioVelmora()
 {
     const bool confirmado =
-        Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("ATENÇÃO: após ativar esta função, somente um administrador do sistema (root ou membro dos grupos sudo ou wheel) "
-                                                     "e possua o username VELMORA poderá acessar as configurações. Confirma?"),
-                                      QStringLiteral("Confirmação"), BotaoPadrao::Nao)
+        Exibir_Mensagem_Popup_mbYesNo(
+            QStringLiteral("ATENÇÃO: após ativar esta função, somente um administrador do sistema (root ou membro dos grupos sudo ou wheel) "
+                           "e possua o username VELMORA poderá acessar as configurações. Confirma?"),
+            QStringLiteral("Confirmação"), BotaoPadrao::Nao)
         == ID_SIM;
     m_respostas.acesso = confirmado ? Acesso::UsuarioVelmora : Acesso::Todos;
     return confirmado;
@@ -193,12 +194,12 @@ bool TAssistenteAvancado::gravar()
     QString erro;
     Alimenta_Log(QStringLiteral("Gravando as configurações do assistente de configurações avançadas"));
     if (!Configuracoes::gravar({{C::ServidorAtualizacoes, m_copias.ServidorAtualizacoes},
-                                      {C::ServidorConfiguracoes, m_copias.ServidorConfiguracoes},
-                                      {C::RestringirConfiguracoesAoUsuarioVelmora, m_copias.RestringirConfiguracoesAoUsuarioVelmora},
-                                      {C::RestringirConfiguracoesAosAdminstradores, m_copias.RestringirConfiguracoesAosAdminstradores},
-                                      {C::AtivarAtualizacoesAutomaticas_do_Aplicativo, m_copias.AtivarAtualizacoesAutomaticas_do_Aplicativo},
-                                      {C::AtualizacaoAutomaticas_de_Configuracoes, m_copias.AtualizacaoAutomaticas_de_Configuracoes}},
-                                     &erro)) {
+                                {C::ServidorConfiguracoes, m_copias.ServidorConfiguracoes},
+                                {C::RestringirConfiguracoesAoUsuarioVelmora, m_copias.RestringirConfiguracoesAoUsuarioVelmora},
+                                {C::RestringirConfiguracoesAosAdminstradores, m_copias.RestringirConfiguracoesAosAdminstradores},
+                                {C::AtivarAtualizacoesAutomaticas_do_Aplicativo, m_copias.AtivarAtualizacoesAutomaticas_do_Aplicativo},
+                                {C::AtualizacaoAutomaticas_de_Configuracoes, m_copias.AtualizacaoAutomaticas_de_Configuracoes}},
+                               &erro)) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
         Dialogos::Erro(QStringLiteral("Não foi possível gravar as configurações:\r\n") + erro);
         return false;

@@ -12,7 +12,12 @@ class TAssistenteAvancado
 {
 public:
     enum Pagina {
-        tpInicio, tpAtualizacaoViaRedeOuInternet, tpAtualizarConfiguracoes, tpRestricoesDeAcesso, tpResumo, tpConclusao,
+        tpInicio,
+        tpAtualizacaoViaRedeOuInternet,
+        tpAtualizarConfiguracoes,
+        tpRestricoesDeAcesso,
+        tpResumo,
+        tpConclusao,
         tpDiagnostico,
     };
     enum class Acesso { Todos, Administradores, UsuarioVelmora };
@@ -28,8 +33,8 @@ public:
     };
     // The working copies of the six settings, stored by "Avançar".
     struct Copias {
-        QString AtivarAtualizacoesAutomaticas_do_Aplicativo, ServidorAtualizacoes, AtualizacaoAutomaticas_de_Configuracoes,
-            ServidorConfiguracoes, RestringirConfiguracoesAoUsuarioVelmora, RestringirConfiguracoesAosAdminstradores;
+        QString AtivarAtualizacoesAutomaticas_do_Aplicativo, ServidorAtualizacoes, AtualizacaoAutomaticas_de_Configuracoes, ServidorConfiguracoes,
+            RestringirConfiguracoesAoUsuarioVelmora, RestringirConfiguracoesAosAdminstradores;
     };
 
     // "Testar configurações avançadas" opens on the diagnosis page.
@@ -80,7 +85,7 @@ public:
     static QString ajuda(Linha linha, const QString &texto);
     // Whether the update service is running on this machine (tests replace it). By default a
     // process of the service's program is looked for.
-    static void definirSondaDoServico(std::function<bool()> sonda);   // empty: the default
+    static void definirSondaDoServico(std::function<bool()> sonda); // empty: the default
 
 private:
     bool validarPasta(const QString &pasta, const QString &qual, QString *foco, const char *edicao);

@@ -78,9 +78,9 @@ const std::vector<LimiteDeExame> &limites()
         }
         for (const ExameDaAba *exame : Exames_na_Ordem_do_Assistente())
             for (const ItemDeConfiguracao &item : exame->secao().itens())
-                if (item.vinculo.noAssistente
-                    && std::none_of(std::begin(kRespostasDosLimites), std::end(kRespostasDosLimites),
-                                    [&](const auto &r) { return r.first == item.global; }))
+                if (item.vinculo.noAssistente && std::none_of(std::begin(kRespostasDosLimites), std::end(kRespostasDosLimites), [&](const auto &r) {
+                        return r.first == item.global;
+                    }))
                     throw EVelmora(QStringLiteral("O assistente não tem resposta para a chave ") + item.chaveTexto());
         return v;
     }();
@@ -203,7 +203,7 @@ TAssistenteBasico::Efeito TAssistenteBasico::voltar()
     if (m_pagina == tpPerguntaInicial || m_pagina == tpInicio)
         return Efeito::Fechar;
     if (m_pagina == tpConclusao)
-        return Efeito::Ficou;   // nothing leaves the closing page but closing the window
+        return Efeito::Ficou; // nothing leaves the closing page but closing the window
     m_pagina = Pagina(m_pagina - 1);
     return Efeito::Mudou;
 }
@@ -265,7 +265,7 @@ bool TAssistenteBasico::gravar(const QByteArray &rtfDoCabecalho, QString *erro)
             for (const LimiteDeExame &l : limites())
                 ini.WriteString(l.secao->secao(), l.chave, r.*l.resposta);
             texto = ini.texto();
-            ini.DescartarAlteracoes();   // written by gravacao
+            ini.DescartarAlteracoes(); // written by gravacao
         }
         if (!gravacao.acrescentar(ini.FileName(), texto.toUtf8(), erro, ini.afastarPara(), TextoArquivo::Limite::kTexto))
             return falhar();
@@ -300,8 +300,7 @@ QString TAssistenteBasico::textoDaPreviaDoLaudo(bool tab, bool saltarLinhas)
 {
     const QString recuo = tab ? QStringLiteral("       ") : QString();
     return recuo + QStringLiteral("Fígado com dimensões normais, contornos regulares, bordas finas e ecotextura homogênea.")
-        + (saltarLinhas ? QStringLiteral("\r\r") : QStringLiteral("\r")) + recuo
-        + QStringLiteral("Vesícula biliar com paredes finas e regulares.");
+        + (saltarLinhas ? QStringLiteral("\r\r") : QStringLiteral("\r")) + recuo + QStringLiteral("Vesícula biliar com paredes finas e regulares.");
 }
 
 QString TAssistenteBasico::textoDaPreviaDaConclusao(const QString &escolha, bool doisPontos, bool maiusculas)

@@ -16,9 +16,19 @@ class TAssistenteBasico
 {
 public:
     enum Pagina {
-        tpPerguntaInicial, tpInicio, tpModoDeUsoPadrao, tpFormatacaoDoTitulo, tpFormatacaoDoLaudo, tpFormatacaoDaConclusao,
-        tpCabecalhoDosLaudos, tpUnidades, tpTerminologiaEcogenicidade, tpValoresPadraoUteroeOvarios, tpValoresPadraoProstata,
-        tpValoresPadraoTireoide, tpConclusao,
+        tpPerguntaInicial,
+        tpInicio,
+        tpModoDeUsoPadrao,
+        tpFormatacaoDoTitulo,
+        tpFormatacaoDoLaudo,
+        tpFormatacaoDaConclusao,
+        tpCabecalhoDosLaudos,
+        tpUnidades,
+        tpTerminologiaEcogenicidade,
+        tpValoresPadraoUteroeOvarios,
+        tpValoresPadraoProstata,
+        tpValoresPadraoTireoide,
+        tpConclusao,
     };
     static constexpr int kPaginas = tpConclusao + 1;
 
@@ -27,15 +37,14 @@ public:
         QString VelmoraEmModoParalelo;
         QString NomeDaFonteTitulo, TamanhoDaFonteTitulo, TituloNegrito, TituloItalico, TituloMaiusculas, TituloSublinhado;
         QString NomeDaFonte, TamanhoDaFonte, LaudoEmItalico, IniciarParagrafosComTab;
-        QString SaltarLinhas;   // written into the skip-lines key of eighteen exams
+        QString SaltarLinhas; // written into the skip-lines key of eighteen exams
         QString ConclusaoPreferida, ConclusaoNegrito, ConclusaoMaiusculas, ConclusaoDoisPontos;
-        QString InserirCabecalhosNosLaudos;   // empty until the letterhead page is answered
+        QString InserirCabecalhosNosLaudos; // empty until the letterhead page is answered
         QString UnidadeAUsarNosFormularios, UnidadeAUsarParaVolumes, TerminologiaPreferidaEcogenicidade;
         // "ConfiguracoesAbdome"
-        QString VolMaxUteroIdadeFertil, VolMaxUteroGesta0, VolMaxUteroGesta1_2, VolMaxUteroGesta3, VolMaxUteroGesta4,
-            VolMaxUteroMenopausa, VolMaxOvarioIdadeFertil, VolMaxOvarioMenopausa, CitarValoresNormaisUtero,
-            CitarValoresNormaisOvario, CitarValoresNormaisProstata, NaoUsarAumentoProstatico, UnidadeMedidaDaProstata,
-            VolMaxProstata, VolMaxResiduo;
+        QString VolMaxUteroIdadeFertil, VolMaxUteroGesta0, VolMaxUteroGesta1_2, VolMaxUteroGesta3, VolMaxUteroGesta4, VolMaxUteroMenopausa,
+            VolMaxOvarioIdadeFertil, VolMaxOvarioMenopausa, CitarValoresNormaisUtero, CitarValoresNormaisOvario, CitarValoresNormaisProstata,
+            NaoUsarAumentoProstatico, UnidadeMedidaDaProstata, VolMaxProstata, VolMaxResiduo;
         // "ConfiguracoesTireoide"
         QString VolMinTireoideMasc, VolMaxTireoideMasc, VolMinTireoideFem, VolMaxTireoideFem, CitarValoresNormaisTireoide;
     };
@@ -111,7 +120,7 @@ private:
     Pagina m_pagina;
     Respostas m_respostas;
     bool m_confirmado = false;
-    bool m_cabecalhoRespondido = false;   // the letterhead page was left with "Avançar"
+    bool m_cabecalhoRespondido = false; // the letterhead page was left with "Avançar"
     TextoArquivo::ArquivoIlegivel m_cabecalhoIlegivel;
     bool m_cabecalhoEditado = false;
 };

@@ -157,10 +157,22 @@ void aplicarMascaras(const QString &pasta, TPastaDeCopias &copias)
 
 } // namespace
 
-QString passoConfiguracoes() { return QStringLiteral("Atualizando configurações..."); }
-QString passoFrases() { return QStringLiteral("Atualizando o banco de frases..."); }
-QString passoMedicos() { return QStringLiteral("Atualizando a lista de médicos..."); }
-QString passoMascaras() { return QStringLiteral("Atualizando as máscaras de laudo..."); }
+QString passoConfiguracoes()
+{
+    return QStringLiteral("Atualizando configurações...");
+}
+QString passoFrases()
+{
+    return QStringLiteral("Atualizando o banco de frases...");
+}
+QString passoMedicos()
+{
+    return QStringLiteral("Atualizando a lista de médicos...");
+}
+QString passoMascaras()
+{
+    return QStringLiteral("Atualizando as máscaras de laudo...");
+}
 
 QString arquivoCentral(const QString &servidor, const QString &nome)
 {
@@ -250,9 +262,8 @@ void aplicar(const QString &pasta)
         const QString caminho = pasta + nome + extensaoDeEspera();
         return preparado && TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Arquivo ? caminho : localizar(pasta, nome);
     };
-    const QList<AlteracaoProtegida> protegidas =
-        alteracoesProtegidas(estado(membros[0].nome, false), estado(membros[1].nome, false), estado(membros[0].nome, true),
-                             estado(membros[1].nome, true));
+    const QList<AlteracaoProtegida> protegidas = alteracoesProtegidas(estado(membros[0].nome, false), estado(membros[1].nome, false),
+                                                                      estado(membros[0].nome, true), estado(membros[1].nome, true));
     bool configuracoesSubstituidas = false, atualizacaoSubstituida = false;
 
     for (const Membro &m : ordemDeSubstituicao()) {
@@ -326,7 +337,8 @@ void Atualiza_Configuracoes()
         QPointer<QLabel> rotulo = janela ? janela->Label1 : nullptr;
         const auto mostrarPasso = [rotulo](const QString &texto) {
             QMetaObject::invokeMethod(
-                qApp, [rotulo, texto] {
+                qApp,
+                [rotulo, texto] {
                     if (rotulo)
                         rotulo->setText(texto);
                 },

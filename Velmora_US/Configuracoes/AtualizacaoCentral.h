@@ -25,19 +25,19 @@
 namespace AtualizacaoCentral {
 
 // The texts of the refresh's steps in the update window's Label1.
-QString passoConfiguracoes();   // "Atualizando configurações..."
-QString passoFrases();          // "Atualizando o banco de frases..."
-QString passoMedicos();         // "Atualizando a lista de médicos..."
-QString passoMascaras();        // "Atualizando as máscaras de laudo..."
+QString passoConfiguracoes(); // "Atualizando configurações..."
+QString passoFrases(); // "Atualizando o banco de frases..."
+QString passoMedicos(); // "Atualizando a lista de médicos..."
+QString passoMascaras(); // "Atualizando as máscaras de laudo..."
 
 // A file of the central folder: the entry whose name equals nome without regard to case, or
 // empty when there is none that is a regular file (a link is never one).
 QString arquivoCentral(const QString &servidor, const QString &nome);
 
 struct Busca {
-    bool configuracoesObtidas = false;   // the settings file was staged
-    int preparados = 0;                  // staged copies, masks included
-    int recusados = 0;                   // files found but incomplete, invalid or unreadable
+    bool configuracoesObtidas = false; // the settings file was staged
+    int preparados = 0; // staged copies, masks included
+    int recusados = 0; // files found but incomplete, invalid or unreadable
 };
 
 // Fetches the set from the central folder `servidor` into staged copies in the configuration

@@ -72,12 +72,11 @@ void TFormConfigAvancadas::construir()
                          "acessar as configurações."),
           true);
     chbRestringirConfiguracoesAoUsuarioVelmora->confirmar = [this] { return confirmarRestricaoAoUsuarioVelmora(); };
-    chbAtivarAtualizacoesAutomaticas_de_Configuracoes =
-        caixa(new QCheckBox(pai), "chbAtivarAtualizacoesAutomaticas_de_Configuracoes",
-              QStringLiteral("Ativar atualizações automáticas de configurações "),
-              QStringLiteral("Obtém automaticamente configurações, frases e lista de médicos de um servidor remoto durante a "
-                             "inicialização do aplicativo."),
-              false);
+    chbAtivarAtualizacoesAutomaticas_de_Configuracoes = caixa(
+        new QCheckBox(pai), "chbAtivarAtualizacoesAutomaticas_de_Configuracoes", QStringLiteral("Ativar atualizações automáticas de configurações "),
+        QStringLiteral("Obtém automaticamente configurações, frases e lista de médicos de um servidor remoto durante a "
+                       "inicialização do aplicativo."),
+        false);
     chbAtivarAtualizacoesAutomaticas_do_Aplicativo =
         caixa(new QCheckBox(pai), "chbAtivarAtualizacoesAutomaticas_do_Aplicativo", QStringLiteral("Ativar atualizações automáticas do Velmora "),
               QStringLiteral("Busca, baixa e instala automaticamente versões novas do Velmora.\n"
@@ -96,11 +95,11 @@ void TFormConfigAvancadas::construir()
     auto *grupo = new QGroupBox(QStringLiteral("Endereços das pastas compartilhadas na rede local"), pai);
     grupo->setObjectName(QStringLiteral("gbPastasCompartilhadas"));
     auto *grade = new QGridLayout(grupo);
-    auto *explicacao = new QLabel(
-        QStringLiteral("Se a rede local tiver pastas compartilhadas para o Velmora, informe-as abaixo: uma pasta com as "
-                       "configurações centrais e, se desejar, uma pasta com os arquivos de atualização do programa. "
-                       "Aceitam-se caminhos de rede (\\\\SERVIDOR\\Pasta) e pastas montadas neste computador (/mnt/servidor/pasta)."),
-        grupo);
+    auto *explicacao =
+        new QLabel(QStringLiteral("Se a rede local tiver pastas compartilhadas para o Velmora, informe-as abaixo: uma pasta com as "
+                                  "configurações centrais e, se desejar, uma pasta com os arquivos de atualização do programa. "
+                                  "Aceitam-se caminhos de rede (\\\\SERVIDOR\\Pasta) e pastas montadas neste computador (/mnt/servidor/pasta)."),
+                   grupo);
     explicacao->setObjectName(QStringLiteral("lblExplicacaoDasPastas"));
     explicacao->setWordWrap(true);
     grade->addWidget(explicacao, 0, 0, 1, 2);
@@ -140,8 +139,7 @@ void TFormConfigAvancadas::construir()
     coluna->addWidget(grupo);
     coluna->addStretch(1);
 
-    btResetarConfiguracoesAvancadas = adicionarBotao(QStringLiteral("btResetarConfiguracoesAvancadas"),
-                                                     QStringLiteral("Resetar configurações"),
+    btResetarConfiguracoesAvancadas = adicionarBotao(QStringLiteral("btResetarConfiguracoesAvancadas"), QStringLiteral("Resetar configurações"),
                                                      QStringLiteral("Limpa as configurações e remarca as opções padrão"));
     separarBotoes();
     btGravarConfiguracoesAvancadas = adicionarBotao(QStringLiteral("btGravarConfiguracoesAvancadas"), QStringLiteral("Gravar e fechar"),
@@ -158,8 +156,9 @@ void TFormConfigAvancadas::construir()
 bool TFormConfigAvancadas::confirmarRestricaoAoUsuarioVelmora()
 {
     return Exibir_Mensagem_Popup_mbYesNo(
-               QStringLiteral("ATENÇÃO: após ativar esta função, somente um administrador do sistema (root ou membro dos grupos sudo ou wheel) e que possua o "
-                              "username VELMORA poderá acessar as configurações. Confirma?"),
+               QStringLiteral(
+                   "ATENÇÃO: após ativar esta função, somente um administrador do sistema (root ou membro dos grupos sudo ou wheel) e que possua o "
+                   "username VELMORA poderá acessar as configurações. Confirma?"),
                QStringLiteral("Confirmação"), BotaoPadrao::Nao)
         == ID_SIM;
 }
@@ -224,12 +223,12 @@ bool TFormConfigAvancadas::gravarConfiguracoes(QString *erro)
     const QString atualizarConfiguracoes = comoSwitch(chbAtivarAtualizacoesAutomaticas_de_Configuracoes);
     Alimenta_Log(QStringLiteral("Gravando as configurações avançadas"));
     if (!Configuracoes::gravar({{C::ServidorAtualizacoes, atualizacoes},
-                                      {C::ServidorConfiguracoes, configuracoes},
-                                      {C::RestringirConfiguracoesAoUsuarioVelmora, comoSwitch(chbRestringirConfiguracoesAoUsuarioVelmora)},
-                                      {C::RestringirConfiguracoesAosAdminstradores, comoSwitch(chbRestringirConfiguracoesAosAdminstradores)},
-                                      {C::AtivarAtualizacoesAutomaticas_do_Aplicativo, comoSwitch(chbAtivarAtualizacoesAutomaticas_do_Aplicativo)},
-                                      {C::AtualizacaoAutomaticas_de_Configuracoes, atualizarConfiguracoes}},
-                                     erro))
+                                {C::ServidorConfiguracoes, configuracoes},
+                                {C::RestringirConfiguracoesAoUsuarioVelmora, comoSwitch(chbRestringirConfiguracoesAoUsuarioVelmora)},
+                                {C::RestringirConfiguracoesAosAdminstradores, comoSwitch(chbRestringirConfiguracoesAosAdminstradores)},
+                                {C::AtivarAtualizacoesAutomaticas_do_Aplicativo, comoSwitch(chbAtivarAtualizacoesAutomaticas_do_Aplicativo)},
+                                {C::AtualizacaoAutomaticas_de_Configuracoes, atualizarConfiguracoes}},
+                               erro))
         return false;
     AtualizacaoAutomaticas_de_Configuracoes = atualizarConfiguracoes;
     return true;

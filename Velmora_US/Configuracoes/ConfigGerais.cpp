@@ -97,14 +97,14 @@ const Caixa kCaixasDaConclusao[] = {
     {"chbConclusao_dentro_de_Tabela", "conclusão disposta lado-a-lado", nullptr, C::Conclusao_dentro_de_Tabela},
 };
 
-const QString kDicaDasTags = QStringLiteral(
-    "Permite incluir palavras-chave invisíveis no laudo, contendo o diagnóstico do exame (Ex: #esteatose_hepatica, "
-    "#colecistectomia, #mioma, etc).\n"
-    "Posteriormente, estas tags podem ser pesquisadas no banco de dados do RIS, permitindo encontrar laudos pelo diagnóstico.\n"
-    "ATENÇÃO: este recurso pode ser incompatível com alguns softwares de digitação, fazendo com que as tags tornem-se "
-    "visíveis ao final do texto do laudo.\n"
-    "Para uma lista completa das palavras-chave usadas pelo Velmora, leia a seção \"Tags para laudo estruturado\" da Ajuda "
-    "do Velmora.");
+const QString kDicaDasTags =
+    QStringLiteral("Permite incluir palavras-chave invisíveis no laudo, contendo o diagnóstico do exame (Ex: #esteatose_hepatica, "
+                   "#colecistectomia, #mioma, etc).\n"
+                   "Posteriormente, estas tags podem ser pesquisadas no banco de dados do RIS, permitindo encontrar laudos pelo diagnóstico.\n"
+                   "ATENÇÃO: este recurso pode ser incompatível com alguns softwares de digitação, fazendo com que as tags tornem-se "
+                   "visíveis ao final do texto do laudo.\n"
+                   "Para uma lista completa das palavras-chave usadas pelo Velmora, leia a seção \"Tags para laudo estruturado\" da Ajuda "
+                   "do Velmora.");
 
 // A stored colour as the sample shows it: the whole number limited to its red, green and blue
 // bytes (red lowest); a text that is no whole number shows black.
@@ -155,14 +155,14 @@ struct TFormConfigGerais::Construcao {
 
     // The font-size radios of a column: 12 selected at design, a stored 13 shown as 14.
     struct Tamanho {
-        const char *grupo = nullptr;   // the group's objectName; none: the column has no sizes
+        const char *grupo = nullptr; // the group's objectName; none: the column has no sizes
         C chave{};
         Opcoes itens;
-        bool acimaDaFonte = false;     // above the font, else below the formatting boxes
+        bool acimaDaFonte = false; // above the font, else below the formatting boxes
     };
     // The font combo of a column and the window's member that keeps it.
     struct Fonte {
-        const char *nome = nullptr;    // none: the column has no font
+        const char *nome = nullptr; // none: the column has no font
         const char *dica = nullptr;
         QFontComboBox *TFormConfigGerais::*membro = nullptr;
     };
@@ -181,13 +181,13 @@ struct TFormConfigGerais::Construcao {
     struct Coluna {
         const char *nome;
         const char *titulo;
-        int coluna;                        // in the grid's first row
+        int coluna; // in the grid's first row
         Parte primeiraParte = nullptr;
         Tamanho tamanho;
         Fonte fonte;
-        const char *formatacao;            // the formatting group's objectName
+        const char *formatacao; // the formatting group's objectName
         std::span<const Caixa> caixas;
-        Parte depoisDasCaixas = nullptr;   // inside the formatting group
+        Parte depoisDasCaixas = nullptr; // inside the formatting group
         Cor cor;
         Parte ultimaParte = nullptr;
     };
@@ -283,7 +283,7 @@ void TFormConfigGerais::Construcao::coluna(const Coluna &c)
 }
 
 TOpcoesDeConfiguracao *TFormConfigGerais::Construcao::radios(QWidget *dono, QLayout *disposicao, C chave, Opcoes itens, int padrao,
-                                                            bool outroNoSegundo)
+                                                             bool outroNoSegundo)
 {
     TOpcoesDeConfiguracao *g = j.opcoes(dono, disposicao, itens, padrao, outroNoSegundo);
     j.m_grupos.append({chave, g});
@@ -342,8 +342,7 @@ QFrame *TFormConfigGerais::Construcao::cor(QGroupBox *dono, QVBoxLayout *coluna,
     coluna->addLayout(linha);
     TFormConfigGerais *janela = &j;
     const int indice = c.indice;
-    QObject::connect(b, &QPushButton::clicked, janela,
-                     [janela, indice] { Executa_Protegido([janela, indice] { janela->escolherCor(indice); }); });
+    QObject::connect(b, &QPushButton::clicked, janela, [janela, indice] { Executa_Protegido([janela, indice] { janela->escolherCor(indice); }); });
     return amostra;
 }
 
@@ -373,8 +372,7 @@ void TFormConfigGerais::Construcao::alinhamento(QGroupBox *corpo, QVBoxLayout *c
     auto *g = grupo(corpo, "gbAlinhamentoPadrao", QStringLiteral("Alinhamento padrão do texto"));
     auto *col = new QVBoxLayout(g);
     radios(g, col, C::TextoJustificado,
-           {{"rbTextoJustificado", "texto justificado", "true"}, {"rbTextoAlinhadoAEsquerda", "texto alinhado à esquerda", "false"}},
-           0, true);
+           {{"rbTextoJustificado", "texto justificado", "true"}, {"rbTextoAlinhadoAEsquerda", "texto alinhado à esquerda", "false"}}, 0, true);
     coluna->addWidget(g);
 }
 
@@ -425,10 +423,10 @@ void TFormConfigGerais::Construcao::terminologiaEUnidades()
     auto *colTerm = new QVBoxLayout(terminologia);
     radios(terminologia, colTerm, C::TerminologiaPreferidaEcogenicidade,
            {{"rbConfigGeraisAnecogenico", "hiper/hipo/anecogênico", "anecogênico"},
-             {"rbConfigGeraisAnecoico", "hiper/hipo/anecóico", "anecóico"},
-             {"rbConfigGeraisAnecoide", "hiper/hipo/anecóide", "anecóide"},
-             {"rbConfigGeraisAnecoicoSemAcento", "hiper/hipo/anecoico", "anecoico"},
-             {"rbConfigGeraisAnecoideSemAcento", "hiper/hipo/anecoide", "anecoide"}},
+            {"rbConfigGeraisAnecoico", "hiper/hipo/anecóico", "anecóico"},
+            {"rbConfigGeraisAnecoide", "hiper/hipo/anecóide", "anecóide"},
+            {"rbConfigGeraisAnecoicoSemAcento", "hiper/hipo/anecoico", "anecoico"},
+            {"rbConfigGeraisAnecoideSemAcento", "hiper/hipo/anecoide", "anecoide"}},
            0);
     grade->addWidget(terminologia, 1, 0);
 
@@ -441,8 +439,8 @@ void TFormConfigGerais::Construcao::terminologiaEUnidades()
     auto *formularios = grupo(pai, "gbUnidadeNosFormularios", QStringLiteral("Unidade a usar nos formulários "));
     auto *colForm = new QVBoxLayout(formularios);
     auto *linhaForm = new QHBoxLayout;
-    radios(formularios, linhaForm, C::UnidadeAUsarNosFormularios,
-           {{"rbUsarCmNoFormulario", "cm", "cm"}, {"rbUsarMmNoFormulario", "mm", "mm"}}, 1, true);
+    radios(formularios, linhaForm, C::UnidadeAUsarNosFormularios, {{"rbUsarCmNoFormulario", "cm", "cm"}, {"rbUsarMmNoFormulario", "mm", "mm"}}, 1,
+           true);
     linhaForm->addStretch(1);
     colForm->addLayout(linhaForm);
     auto *obs = new QLabel(QStringLiteral("Obs: o laudo será sempre exibido em cm, com exceção do US obstétrico"), formularios);
@@ -459,13 +457,13 @@ void TFormConfigGerais::Construcao::modoDeOperacao()
     auto *colModo = new QVBoxLayout(modo);
     radios(modo, colModo, C::VelmoraEmModoParalelo,
            {{"rbVelmoraEmModoParalelo",
-              "PARALELO: escolha esse modo se você vai usar o Velmora para gerar laudos e em seguida transferi-los para um "
-              "outro software (RIS)",
-              "true"},
-             {"rbVelmoraEmModoIndependente",
-              "INDEPENDENTE: escolha esse modo se você vai usar o Velmora sozinho, ou seja, o Velmora irá gerar os laudos e "
-              "salvá-los em disco ",
-              "false"}},
+             "PARALELO: escolha esse modo se você vai usar o Velmora para gerar laudos e em seguida transferi-los para um "
+             "outro software (RIS)",
+             "true"},
+            {"rbVelmoraEmModoIndependente",
+             "INDEPENDENTE: escolha esse modo se você vai usar o Velmora sozinho, ou seja, o Velmora irá gerar os laudos e "
+             "salvá-los em disco ",
+             "false"}},
            0, true);
     grade->addWidget(modo, 3, 0, 1, 3);
 }
@@ -498,12 +496,10 @@ void TFormConfigGerais::Construcao::opcoesAvancadas()
     auto *reinicio = grupo(avancadas, "gbReinicializacao", QStringLiteral("Reinicialização dos valores dos formulários"));
     auto *colRein = new QVBoxLayout(reinicio);
     radios(reinicio, colRein, C::ConfigReiniciarFormulario,
-           {{"rbConfigGeraisReiniciarManual",
-              "manual (o usuário clica no botão \"Começar novo laudo\" quando quiser)", "manual"},
-             {"rbConfigGeraisReiniciarSemiAutomatico",
-              "semi-automática (o programa pergunta se o usuário quer reiniciar após gerar um laudo)", "semiauto"},
-             {"rbConfigGeraisReiniciarAutomatico",
-              "automática (o programa reinicia o formulário automaticamente após cada laudo gerado)", "auto"}},
+           {{"rbConfigGeraisReiniciarManual", "manual (o usuário clica no botão \"Começar novo laudo\" quando quiser)", "manual"},
+            {"rbConfigGeraisReiniciarSemiAutomatico", "semi-automática (o programa pergunta se o usuário quer reiniciar após gerar um laudo)",
+             "semiauto"},
+            {"rbConfigGeraisReiniciarAutomatico", "automática (o programa reinicia o formulário automaticamente após cada laudo gerado)", "auto"}},
            0);
     colRein->addStretch(1);
     linhaAv->addWidget(reinicio, 1);
@@ -512,17 +508,15 @@ void TFormConfigGerais::Construcao::opcoesAvancadas()
 
 void TFormConfigGerais::Construcao::botoes()
 {
-    j.btResetarConfiguracoesGerais =
-        j.adicionarBotao(QStringLiteral("btResetarConfiguracoesGerais"), QStringLiteral("Resetar configurações"),
-                         QStringLiteral("Limpa as configurações e remarca as opções padrão"));
+    j.btResetarConfiguracoesGerais = j.adicionarBotao(QStringLiteral("btResetarConfiguracoesGerais"), QStringLiteral("Resetar configurações"),
+                                                      QStringLiteral("Limpa as configurações e remarca as opções padrão"));
     j.separarBotoes();
     j.btGravarConfiguracoesGerais = j.adicionarBotao(QStringLiteral("btGravarConfiguracoesGerais"), QStringLiteral("Gravar e fechar"),
                                                      QStringLiteral("Salva as configurações atuais"));
     TFormConfigGerais *janela = &j;
     QObject::connect(j.btResetarConfiguracoesGerais, &QPushButton::clicked, janela,
                      [janela] { Executa_Protegido([janela] { janela->btResetarConfiguracoesGeraisClick(); }); });
-    QObject::connect(j.btGravarConfiguracoesGerais, &QPushButton::clicked, janela,
-                     [janela] { Executa_Protegido([janela] { janela->Gravar(); }); });
+    QObject::connect(j.btGravarConfiguracoesGerais, &QPushButton::clicked, janela, [janela] { Executa_Protegido([janela] { janela->Gravar(); }); });
 }
 
 // ---- Show, reset, save --------------------------------------------------------------------------------

@@ -34,7 +34,7 @@ public:
     // The picker of the three colour buttons (tests answer it): the chosen colour, or nothing when
     // cancelled. It opens with the colour it last returned in this window.
     using EscolhaDeCor = std::function<std::optional<QColor>(const QColor &inicial, QWidget *pai)>;
-    static void definirEscolhaDeCor(EscolhaDeCor escolha);   // empty: the real dialog
+    static void definirEscolhaDeCor(EscolhaDeCor escolha); // empty: the real dialog
 
     // The colour the window would store for title, body and conclusion (decimal Windows colour
     // value: red in the lowest byte).

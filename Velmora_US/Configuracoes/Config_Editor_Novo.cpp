@@ -128,8 +128,9 @@ void TFormConfigNovoEditor::construir()
     grade->addWidget(construirArquivamento(pai), 0, 1);
     grade->addWidget(construirAssinatura(pai), 1, 1);
 
-    auto *pagina = grupo(pai, "gbConfiguracaoDePagina", QStringLiteral("Configuração de página"),
-                         QStringLiteral("Clique no botão abaixo para definir os valores padrão para as margens e tamanho de papel de todos os laudos."));
+    auto *pagina =
+        grupo(pai, "gbConfiguracaoDePagina", QStringLiteral("Configuração de página"),
+              QStringLiteral("Clique no botão abaixo para definir os valores padrão para as margens e tamanho de papel de todos os laudos."));
     btConfiguracaoDePaginaPadrao = botao(pagina, "btConfiguracaoDePaginaPadrao", QStringLiteral("Definir papel e margens"));
     pagina->layout()->addWidget(btConfiguracaoDePaginaPadrao);
     auto *backup = grupo(pai, "gbBackupAutomatico", QStringLiteral("Backup automático dos laudos"),
@@ -147,9 +148,9 @@ void TFormConfigNovoEditor::construir()
 
     btnResetarConfiguracoes = adicionarBotao(QStringLiteral("btnResetarConfiguracoes"), QStringLiteral("Resetar configurações"),
                                              QStringLiteral("Limpa as configurações e remarca as opções padrão"));
-    btnResetarDicionarioCustomizado = adicionarBotao(QStringLiteral("btnResetarDicionarioCustomizado"),
-                                                     QStringLiteral("Resetar dicionário customizado"),
-                                                     QStringLiteral("Limpa o dicionário de palavras adicionadas pelo usuário"));
+    btnResetarDicionarioCustomizado =
+        adicionarBotao(QStringLiteral("btnResetarDicionarioCustomizado"), QStringLiteral("Resetar dicionário customizado"),
+                       QStringLiteral("Limpa o dicionário de palavras adicionadas pelo usuário"));
     separarBotoes();
     btnGravarConfiguracoes = adicionarBotao(QStringLiteral("btnGravarConfiguracoes"), QStringLiteral("Gravar configurações"),
                                             QStringLiteral("Salva as configurações atuais"));
@@ -211,8 +212,8 @@ QWidget *TFormConfigNovoEditor::construirModelo(QWidget *pai)
     btnCriarRodape = botao(g, "btnCriarRodape", QStringLiteral("Criar rodapé"), QStringLiteral("Criar um rodapé"));
     btnGerenciarCabecalhoERodape = botao(g, "btnGerenciarCabecalhoERodape", QStringLiteral("Gerenciar cabeçalho e rodapé"),
                                          QStringLiteral("Alterar propriedades do cabeçalho e rodapé"));
-    btnExcluirCabecalhoERodape = botao(g, "btnExcluirCabecalhoERodape", QStringLiteral("Excluir cabeçalho e rodapé"),
-                                       QStringLiteral("Excluir o cabeçalho e o rodapé"));
+    btnExcluirCabecalhoERodape =
+        botao(g, "btnExcluirCabecalhoERodape", QStringLiteral("Excluir cabeçalho e rodapé"), QStringLiteral("Excluir o cabeçalho e o rodapé"));
     btnCarregarModelo = botao(g, "btnCarregarModelo", QStringLiteral("Abrir modelo..."), QStringLiteral("Abrir"));
     btnSalvarModelo = botao(g, "btnSalvarModelo", QStringLiteral("Salvar modelo como..."), QStringLiteral("Salvar como"));
     botoes->addWidget(btnCriarCabecalho, 0, 0);
@@ -223,9 +224,10 @@ QWidget *TFormConfigNovoEditor::construirModelo(QWidget *pai)
     botoes->addWidget(btnSalvarModelo, 1, 2);
     coluna->addLayout(botoes);
 
-    auto *dica = new QLabel(QStringLiteral("Use esta janela à esquerda para criar, carregar, salvar e modificar modelos de layout de laudos.\n\n"
-                                           "Você pode usar modelos diferentes para cada clínica onde você trabalha, carregando-os quando necessário."),
-                            g);
+    auto *dica =
+        new QLabel(QStringLiteral("Use esta janela à esquerda para criar, carregar, salvar e modificar modelos de layout de laudos.\n\n"
+                                  "Você pode usar modelos diferentes para cada clínica onde você trabalha, carregando-os quando necessário."),
+                   g);
     dica->setObjectName(QStringLiteral("lblDicaSobreModelos"));
     dica->setWordWrap(true);
     auto *gbDica = new QGroupBox(QStringLiteral("Dica sobre modelos"), g);
@@ -262,9 +264,9 @@ QWidget *TFormConfigNovoEditor::construirArquivamento(QWidget *pai)
 
     auto *local = grupo(g, "gbLocalPadrao", QStringLiteral("Local padrão para salvar os laudos"));
     auto *colLocal = static_cast<QVBoxLayout *>(local->layout());
-    edtPastaDefaultParaGravacaoDeLaudos = edicaoComRotulo(local, colLocal, "edtPastaDefaultParaGravacaoDeLaudos",
-                                                          QStringLiteral("Informe a localização padrão onde o Velmora deverá gravar os laudos. "),
-                                                          QString());
+    edtPastaDefaultParaGravacaoDeLaudos =
+        edicaoComRotulo(local, colLocal, "edtPastaDefaultParaGravacaoDeLaudos",
+                        QStringLiteral("Informe a localização padrão onde o Velmora deverá gravar os laudos. "), QString());
     acompanhar(edtPastaDefaultParaGravacaoDeLaudos);
     btnEscolherPastaDeGravacaoDeLaudos = botao(local, "btnEscolherPastaDeGravacaoDeLaudos", QStringLiteral("Escolher uma pasta..."));
     colLocal->addWidget(btnEscolherPastaDeGravacaoDeLaudos, 0, Qt::AlignLeft);
@@ -302,10 +304,9 @@ QWidget *TFormConfigNovoEditor::construirAssinatura(QWidget *pai)
 {
     auto *g = grupo(pai, "gbAssinaturaNoRodape", QStringLiteral("Assinatura no rodapé"));
     auto *coluna = static_cast<QVBoxLayout *>(g->layout());
-    TOpcoesDeConfiguracao *incluir = opcoes(g, coluna,
-                                            {{"rbAssinaturaNaoIncluir", "não incluir assinatura (padrão)", "false"},
-                                             {"rbAssinaturaIncluir", "incluir assinatura", "true"}},
-                                            0, true);
+    TOpcoesDeConfiguracao *incluir = opcoes(
+        g, coluna, {{"rbAssinaturaNaoIncluir", "não incluir assinatura (padrão)", "false"}, {"rbAssinaturaIncluir", "incluir assinatura", "true"}}, 0,
+        true);
     rbAssinaturaNaoIncluir = incluir->opcoes.at(0).first;
     rbAssinaturaIncluir = incluir->opcoes.at(1).first;
     rbAssinaturaIncluir->setToolTip(QStringLiteral("Ative essa opção para que o nome de um médico apareça no final de todos os laudos."));
@@ -512,9 +513,9 @@ void TFormConfigNovoEditor::btnCriarCabecalhoClick()
 
 void TFormConfigNovoEditor::btnCriarRodapeClick()
 {
-    WPRichTextConfigEditor->Insere_Rodape(Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Com numeração automática de página?"),
-                                                                        QStringLiteral("Confirmação"), BotaoPadrao::Sim)
-                                          == ID_SIM);
+    WPRichTextConfigEditor->Insere_Rodape(
+        Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Com numeração automática de página?"), QStringLiteral("Confirmação"), BotaoPadrao::Sim)
+        == ID_SIM);
 }
 
 void TFormConfigNovoEditor::btnResetarDicionarioCustomizadoClick()
@@ -585,14 +586,18 @@ bool TFormConfigNovoEditor::gravarConfiguracoes(QString *erro)
         Alimenta_Log(QStringLiteral("O modelo de laudo ilegível não foi alterado e continua como está: ") + m_modeloIlegivel.caminho());
     } else {
         Alimenta_Log(QStringLiteral("Gravando o modelo de laudo ") + TEditorDeModelo::caminhoDoModelo());
-        if (!m_modeloIlegivel.afastar(erro) || !gravacao.acrescentar(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro, m_modeloIlegivel.afastado(), TextoArquivo::Limite::kRtf))
+        if (!m_modeloIlegivel.afastar(erro)
+            || !gravacao.acrescentar(TEditorDeModelo::caminhoDoModelo(), WPRichTextConfigEditor->rtf(), erro, m_modeloIlegivel.afastado(),
+                                     TextoArquivo::Limite::kRtf))
             return desfazer();
     }
     if (!gravarMedicos) {
         Alimenta_Log(QStringLiteral("A lista de médicos ilegível não foi alterada e continua como está: ") + m_medicosIlegiveis.caminho());
     } else {
         Alimenta_Log(QStringLiteral("Gravando a lista de médicos ") + TListaDeMedicos::caminho());
-        if (!m_medicosIlegiveis.afastar(erro) || !gravacao.acrescentar(TListaDeMedicos::caminho(), TListaDeMedicos::bytes(m_medicos.medicos()), erro, m_medicosIlegiveis.afastado(), TextoArquivo::Limite::kTexto))
+        if (!m_medicosIlegiveis.afastar(erro)
+            || !gravacao.acrescentar(TListaDeMedicos::caminho(), TListaDeMedicos::bytes(m_medicos.medicos()), erro, m_medicosIlegiveis.afastado(),
+                                     TextoArquivo::Limite::kTexto))
             return desfazer();
     }
     Alimenta_Log(QStringLiteral("Gravando as configurações do editor de laudos"));

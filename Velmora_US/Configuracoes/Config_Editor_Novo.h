@@ -53,8 +53,7 @@ public:
 
     QCheckBox *chbInserirCabecalhosNosLaudos;
     TEditorDeModelo *WPRichTextConfigEditor;
-    QPushButton *btnCriarCabecalho, *btnCriarRodape, *btnGerenciarCabecalhoERodape, *btnExcluirCabecalhoERodape,
-        *btnCarregarModelo, *btnSalvarModelo;
+    QPushButton *btnCriarCabecalho, *btnCriarRodape, *btnGerenciarCabecalhoERodape, *btnExcluirCabecalhoERodape, *btnCarregarModelo, *btnSalvarModelo;
     QLineEdit *edtPastaDefaultParaGravacaoDeLaudos, *edtFraseAssinatura, *edtMedicoSelecionado;
     QPushButton *btnEscolherPastaDeGravacaoDeLaudos, *btnAbrirPastaDeBackup, *btConfiguracaoDePaginaPadrao;
     QRadioButton *rbAssinaturaNaoIncluir, *rbAssinaturaIncluir;

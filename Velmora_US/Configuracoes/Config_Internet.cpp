@@ -154,12 +154,11 @@ void TFormConfigInternet::construir()
     btnResetarConfiguracoes = adicionarBotao(QStringLiteral("btnResetarConfiguracoes"), QStringLiteral("Resetar configurações"),
                                              QStringLiteral("Limpa as configurações e remarca as opções padrão"));
     separarBotoes();
-    btnGravarConfiguracoes = adicionarBotao(QStringLiteral("btnGravarConfiguracoes"), QStringLiteral("Gravar e fechar"),
-                                            QStringLiteral("Salva as configurações atuais"));
+    btnGravarConfiguracoes =
+        adicionarBotao(QStringLiteral("btnGravarConfiguracoes"), QStringLiteral("Gravar e fechar"), QStringLiteral("Salva as configurações atuais"));
     connect(btnResetarConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnResetarConfiguracoesClick(); }); });
     connect(btnGravarConfiguracoes, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { Gravar(); }); });
-    connect(btnTestarAcessoAInternet, &QPushButton::clicked, this,
-            [this] { Executa_Protegido([this] { btnTestarAcessoAInternetClick(); }); });
+    connect(btnTestarAcessoAInternet, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnTestarAcessoAInternetClick(); }); });
     rbDetectar_Proxy_Automaticamente->setChecked(true);
 }
 
@@ -226,7 +225,7 @@ bool TFormConfigInternet::gravarConfiguracoes(QString *erro)
 {
     const QString uso = rbDetectar_Proxy_Automaticamente->isChecked() ? QStringLiteral("auto")
         : rbNao_Usar_Servidor_Proxy->isChecked()                      ? QStringLiteral("false")
-                                                                       : QStringLiteral("true");
+                                                                      : QStringLiteral("true");
     QString endereco, porta, usuario, senha, tipo = kHttpProxy;
     if (uso != QLatin1String("false")) {
         endereco = edtEnderecoDoServidorProxy->text();

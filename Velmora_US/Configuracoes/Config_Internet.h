@@ -33,7 +33,7 @@ public:
 
     // Whether the test names the engines that served (Ctrl and Shift held down, or a debugger
     // attached); tests replace it.
-    static void definirDetalhesDoTeste(std::function<bool()> detalhes);   // empty: the real keys
+    static void definirDetalhesDoTeste(std::function<bool()> detalhes); // empty: the real keys
 
     QRadioButton *rbDetectar_Proxy_Automaticamente, *rbNao_Usar_Servidor_Proxy, *rbUsar_Servidor_Proxy;
     QLabel *Label9;

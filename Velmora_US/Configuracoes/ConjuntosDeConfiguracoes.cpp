@@ -89,15 +89,16 @@ private:
 
 enum class BotoesDaPergunta { OkCancelar, SimNao };
 
-Dialogos::Mensagem dialogoComMarcacoes(const QString &texto, const QString &titulo, BotoesDaPergunta botoes,
-                                       Dialogos::LeiauteDeMarcacoes leiaute, QList<Dialogos::Marcacao> marcacoes)
+Dialogos::Mensagem dialogoComMarcacoes(const QString &texto, const QString &titulo, BotoesDaPergunta botoes, Dialogos::LeiauteDeMarcacoes leiaute,
+                                       QList<Dialogos::Marcacao> marcacoes)
 {
     Dialogos::Mensagem m;
     m.tipo = Dialogos::Tipo::Confirmacao;
     m.titulo = titulo;
     m.texto = texto;
     if (botoes == BotoesDaPergunta::OkCancelar)
-        m.botoes = {{.resultado = Dialogos::mrOk, .rotulo = QStringLiteral("Ok")}, {.resultado = Dialogos::mrCancel, .rotulo = QStringLiteral("Cancelar")}};
+        m.botoes = {{.resultado = Dialogos::mrOk, .rotulo = QStringLiteral("Ok")},
+                    {.resultado = Dialogos::mrCancel, .rotulo = QStringLiteral("Cancelar")}};
     else
         m.botoes = {{.resultado = Dialogos::mrYes, .rotulo = QStringLiteral("Sim")}, {.resultado = Dialogos::mrNo, .rotulo = QStringLiteral("Não")}};
     m.padrao = m.escape = m.botoes[1].resultado;
@@ -239,7 +240,7 @@ void exportarMembro(const QString &nome, const QString &destino, QStringList *fa
 
 struct ExportacaoDeArquivo {
     QString introducao, titulo, filtro, extensao, nome, falha;
-    bool voltarSempre;   // the current folder goes back after every copy, not only over an existing file
+    bool voltarSempre; // the current folder goes back after every copy, not only over an existing file
 };
 
 void exportarArquivo(const ExportacaoDeArquivo &e)
@@ -252,7 +253,7 @@ void exportarArquivo(const ExportacaoDeArquivo &e)
     p.filtro = Filtro_do_Qt(e.filtro);
     p.nomeSugerido = e.nome;
     p.extensaoPadrao = e.extensao;
-    p.confirmarSubstituicao = false;   // asked below, in the system's own words
+    p.confirmarSubstituicao = false; // asked below, in the system's own words
     const std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
     if (!escolhido || escolhido->isEmpty()) {
         Dialogos::Informacao(kGravacaoCancelada);
@@ -327,32 +328,29 @@ bool importarArquivoUnico(const ImportacaoDeArquivo &i)
 
 Dialogos::Mensagem Dialogo_de_Exportacao()
 {
-    return dialogoComMarcacoes(
-        QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar as suas configurações atuais"),
-        QStringLiteral("Exportar configurações"), BotoesDaPergunta::OkCancelar,
-        {.topoDosBotoes = 135, .altura = 210, .larguraDasMarcacoes = 250, .deslocamento = 125},
-        {{.rotulo = QStringLiteral("Exportar também o banco de frases"), .topo = 45, .marcada = true},
-         {.rotulo = QStringLiteral("Exportar também as referências rápidas"), .topo = 65, .marcada = true},
-         {.rotulo = QStringLiteral("Exportar também as máscaras de laudo"), .topo = 85, .marcada = true},
-         {.rotulo = QStringLiteral("Colocar arquivos dentro de uma pasta"), .topo = 105, .marcada = false}});
+    return dialogoComMarcacoes(QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar as suas configurações atuais"),
+                               QStringLiteral("Exportar configurações"), BotoesDaPergunta::OkCancelar,
+                               {.topoDosBotoes = 135, .altura = 210, .larguraDasMarcacoes = 250, .deslocamento = 125},
+                               {{.rotulo = QStringLiteral("Exportar também o banco de frases"), .topo = 45, .marcada = true},
+                                {.rotulo = QStringLiteral("Exportar também as referências rápidas"), .topo = 65, .marcada = true},
+                                {.rotulo = QStringLiteral("Exportar também as máscaras de laudo"), .topo = 85, .marcada = true},
+                                {.rotulo = QStringLiteral("Colocar arquivos dentro de uma pasta"), .topo = 105, .marcada = false}});
 }
 
 Dialogos::Mensagem Dialogo_de_Importacao()
 {
-    return dialogoComMarcacoes(
-        QStringLiteral("Esse procedimento irá substituir as configurações atuais por outras. Confirma?"), kConfirmacao, BotoesDaPergunta::SimNao,
-        {.topoDosBotoes = 115, .altura = 200, .larguraDasMarcacoes = 350, .deslocamento = 125},
-        {{.rotulo = QStringLiteral("Importar também o banco de frases, caso presente"), .topo = 45, .marcada = true},
-         {.rotulo = QStringLiteral("Importar também as referências rápidas, caso presentes"), .topo = 65, .marcada = false},
-         {.rotulo = QStringLiteral("Importar também as máscaras de laudo, caso presentes"), .topo = 85, .marcada = false}});
+    return dialogoComMarcacoes(QStringLiteral("Esse procedimento irá substituir as configurações atuais por outras. Confirma?"), kConfirmacao,
+                               BotoesDaPergunta::SimNao, {.topoDosBotoes = 115, .altura = 200, .larguraDasMarcacoes = 350, .deslocamento = 125},
+                               {{.rotulo = QStringLiteral("Importar também o banco de frases, caso presente"), .topo = 45, .marcada = true},
+                                {.rotulo = QStringLiteral("Importar também as referências rápidas, caso presentes"), .topo = 65, .marcada = false},
+                                {.rotulo = QStringLiteral("Importar também as máscaras de laudo, caso presentes"), .topo = 85, .marcada = false}});
 }
 
 Dialogos::Mensagem Dialogo_de_Reset()
 {
-    return dialogoComMarcacoes(
-        QStringLiteral("Esse procedimento irá resetar todas as configurações usadas pelo programa. Confirma?"), kConfirmacao,
-        BotoesDaPergunta::SimNao, {.topoDosBotoes = 75, .altura = 150, .larguraDasMarcacoes = 350, .deslocamento = 115},
-        {{.rotulo = QStringLiteral("Resetar também o banco de frases"), .topo = 45, .marcada = true}});
+    return dialogoComMarcacoes(QStringLiteral("Esse procedimento irá resetar todas as configurações usadas pelo programa. Confirma?"), kConfirmacao,
+                               BotoesDaPergunta::SimNao, {.topoDosBotoes = 75, .altura = 150, .larguraDasMarcacoes = 350, .deslocamento = 115},
+                               {{.rotulo = QStringLiteral("Resetar também o banco de frases"), .topo = 45, .marcada = true}});
 }
 
 QString Filtro_do_Qt(const QString &filtro)
@@ -394,8 +392,8 @@ void Exportarconfiguraes1Click()
         Dialogos::Informacao(kExportacaoCancelada);
         return;
     }
-    const QString destino = emPasta ? QDir(escolhida).filePath(QStringLiteral("Config do ") + Configuracoes::nomeBaseDoPrograma())
-                                    : QDir::cleanPath(escolhida);
+    const QString destino =
+        emPasta ? QDir(escolhida).filePath(QStringLiteral("Config do ") + Configuracoes::nomeBaseDoPrograma()) : QDir::cleanPath(escolhida);
     QStringList falhas;
     if (emPasta && presente(destino)) {
         if (!perguntar(QStringLiteral("A pasta selecionada já existe e será substituída. Confirma?"))) {
@@ -514,8 +512,8 @@ void Importarconfiguraes1Click()
         preparo.remover();
         if (!falhas.isEmpty()) {
             Alimenta_Log(QStringLiteral("Erro: importação de configurações de %1 não feita: %2").arg(origem, falhas.join(QStringLiteral("; "))));
-            Dialogos::Informacao(QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.")
-                                 + kQuebra + kQuebra + listar(falhas));
+            Dialogos::Informacao(QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.") + kQuebra
+                                 + kQuebra + listar(falhas));
             return;
         }
     } catch (const std::exception &e) {
@@ -574,7 +572,8 @@ void Importarconfiguraes1Click()
     if (comMascaras && pastaPresente(mascarasDeOrigem)) {
         const QStringList recusadas = mascarasRecusadas(mascarasDeOrigem);
         if (!recusadas.isEmpty()) {
-            Alimenta_Log(QStringLiteral("Erro: máscaras de laudo de %1 não importadas: %2").arg(mascarasDeOrigem, recusadas.join(QStringLiteral("; "))));
+            Alimenta_Log(
+                QStringLiteral("Erro: máscaras de laudo de %1 não importadas: %2").arg(mascarasDeOrigem, recusadas.join(QStringLiteral("; "))));
             Dialogos::Informacao(QStringLiteral("Não foi possível importar as máscaras de laudo.") + kQuebra + kQuebra + listar(recusadas));
             return;
         }
@@ -684,14 +683,14 @@ void Resetarbancodefrases1Click()
 
 void Exportarbancodefrases1Click()
 {
-    exportarArquivo(
-        {.introducao = QStringLiteral("Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o banco de frases atual."),
-         .titulo = QStringLiteral("Escolha o local onde será gravado o arquivo de frases:"),
-         .filtro = QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*"),
-         .extensao = QStringLiteral("FRS"),
-         .nome = bancoDeFrases().nome,
-         .falha = QStringLiteral("Não foi possível exportar as frases."),
-         .voltarSempre = false});
+    exportarArquivo({.introducao = QStringLiteral(
+                         "Na janela que se abrirá a seguir, selecione um local para armazenar um arquivo contendo o banco de frases atual."),
+                     .titulo = QStringLiteral("Escolha o local onde será gravado o arquivo de frases:"),
+                     .filtro = QStringLiteral("Arquivo de frases|*.FRS|Todos os formatos|*.*"),
+                     .extensao = QStringLiteral("FRS"),
+                     .nome = bancoDeFrases().nome,
+                     .falha = QStringLiteral("Não foi possível exportar as frases."),
+                     .voltarSempre = false});
 }
 
 void Exportarlistademdicosassinantes1Click()

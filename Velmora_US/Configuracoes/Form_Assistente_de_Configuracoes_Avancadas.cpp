@@ -55,8 +55,7 @@ QWidget *TFormAssistenteDeConfiguracoesAvancadas::novaPagina(const char *nome, c
     auto *pagina = new QWidget(PageControl1);
     pagina->setObjectName(QLatin1String(nome));
     auto *coluna = new QVBoxLayout(pagina);
-    coluna->addWidget(rotulo(pagina, QStringLiteral("Assistente de Configurações Avançadas"),
-                             kEstiloDoCabecalho));
+    coluna->addWidget(rotulo(pagina, QStringLiteral("Assistente de Configurações Avançadas"), kEstiloDoCabecalho));
     auto *linha = new QHBoxLayout;
     auto *esquerda = new QVBoxLayout;
     esquerda->addWidget(rotulo(pagina, pergunta, kEstiloDaPergunta));
@@ -76,10 +75,11 @@ QWidget *TFormAssistenteDeConfiguracoesAvancadas::novaPagina(const char *nome, c
 void TFormAssistenteDeConfiguracoesAvancadas::construir()
 {
     // 1: automatic updates.
-    QWidget *d = novaPagina("tpInicio", QStringLiteral("Deseja atualizar o Velmora automaticamente?"),
-                            {QStringLiteral("Caso ativada, esta opção permitirá que o Velmora"), QStringLiteral("obtenha versões novas automaticamente, na "),
-                             QStringLiteral("Internet ou na rede local."), QString(), QStringLiteral("Estas atualizações serão instaladas mesmo que"),
-                             QStringLiteral("o usuário logado não tenha privilégios de"), QStringLiteral(" administrador.")});
+    QWidget *d =
+        novaPagina("tpInicio", QStringLiteral("Deseja atualizar o Velmora automaticamente?"),
+                   {QStringLiteral("Caso ativada, esta opção permitirá que o Velmora"), QStringLiteral("obtenha versões novas automaticamente, na "),
+                    QStringLiteral("Internet ou na rede local."), QString(), QStringLiteral("Estas atualizações serão instaladas mesmo que"),
+                    QStringLiteral("o usuário logado não tenha privilégios de"), QStringLiteral(" administrador.")});
     rbAtualizarVelmoraSIM = radio(d, d->layout(), "rbAtualizarVelmoraSIM", QStringLiteral("Sim (padrão)"));
     rbAtualizarVelmoraNAO = radio(d, d->layout(), "rbAtualizarVelmoraNAO", QStringLiteral("Não"));
     rbAtualizarVelmoraSIM->setChecked(true);
@@ -112,10 +112,11 @@ void TFormAssistenteDeConfiguracoesAvancadas::construir()
 
     // 3: central configuration.
     d = novaPagina("tpAtualizarConfiguracoes", QStringLiteral("Deseja centralizar suas configurações na rede?"),
-                   {QStringLiteral("Se você ativar esta opção, poderá ler todas "), QStringLiteral("as configurações do Velmora a partir de uma pasta"),
-                    QStringLiteral("na rede local."), QString(), QStringLiteral("Todas as vezes em que o Velmora for iniciado"),
-                    QStringLiteral("ele buscará as configurações e frases mais recentes"), QStringLiteral("nesta pasta, substituindo as configurações "),
-                    QStringLiteral("anteriores.")});
+                   {QStringLiteral("Se você ativar esta opção, poderá ler todas "),
+                    QStringLiteral("as configurações do Velmora a partir de uma pasta"), QStringLiteral("na rede local."), QString(),
+                    QStringLiteral("Todas as vezes em que o Velmora for iniciado"),
+                    QStringLiteral("ele buscará as configurações e frases mais recentes"),
+                    QStringLiteral("nesta pasta, substituindo as configurações "), QStringLiteral("anteriores.")});
     rbAtualizarConfiguracoesNAO = radio(d, d->layout(), "rbAtualizarConfiguracoesNAO", QStringLiteral("Não (padrão)"));
     rbAtualizarConfiguracoesSIM = radio(d, d->layout(), "rbAtualizarConfiguracoesSIM", QStringLiteral("Sim"));
     rbAtualizarConfiguracoesNAO->setChecked(true);
@@ -169,8 +170,7 @@ void TFormAssistenteDeConfiguracoesAvancadas::construir()
     auto *diagnostico = new QWidget(PageControl1);
     diagnostico->setObjectName(QStringLiteral("tpDiagnostico"));
     auto *colDiag = new QVBoxLayout(diagnostico);
-    colDiag->addWidget(rotulo(diagnostico, QStringLiteral("Teste das Configurações Avançadas"),
-                              kEstiloDoCabecalho));
+    colDiag->addWidget(rotulo(diagnostico, QStringLiteral("Teste das Configurações Avançadas"), kEstiloDoCabecalho));
     btnIniciarTesteDeConfiguracoesAvancadas = new QPushButton(QStringLiteral("     Iniciar teste"), diagnostico);
     btnIniciarTesteDeConfiguracoesAvancadas->setObjectName(QStringLiteral("btnIniciarTesteDeConfiguracoesAvancadas"));
     btnIniciarTesteDeConfiguracoesAvancadas->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -197,13 +197,15 @@ void TFormAssistenteDeConfiguracoesAvancadas::construir()
     colDiag->addWidget(resultados, 1);
     PageControl1->addWidget(diagnostico);
 
-    for (QRadioButton *r : {rbBuscarAtualizacoesNaInternet, rbBuscarAtualizacoesNaRedeLocal, rbAtualizarConfiguracoesNAO, rbAtualizarConfiguracoesSIM})
+    for (QRadioButton *r :
+         {rbBuscarAtualizacoesNaInternet, rbBuscarAtualizacoesNaRedeLocal, rbAtualizarConfiguracoesNAO, rbAtualizarConfiguracoesSIM})
         connect(r, &QRadioButton::toggled, this, [this] { habilitarPastas(); });
     connect(btnDefinirServidorAtualizacoes, &QPushButton::clicked, this, [this] {
         Executa_Protegido([this] { edtServidorAtualizacoes->setText(BrowseDialog(QStringLiteral("Selecione o caminho da pasta de atualizações"))); });
     });
     connect(btnDefinirServidorConfiguracoes, &QPushButton::clicked, this, [this] {
-        Executa_Protegido([this] { edtServidorConfiguracoes->setText(BrowseDialog(QStringLiteral("Selecione o caminho da pasta de configurações"))); });
+        Executa_Protegido(
+            [this] { edtServidorConfiguracoes->setText(BrowseDialog(QStringLiteral("Selecione o caminho da pasta de configurações"))); });
     });
     connect(btnTestarConfiguracoesAvancadas, &QPushButton::clicked, this, [this] {
         m_modelo->irParaODiagnostico();
@@ -231,9 +233,9 @@ void TFormAssistenteDeConfiguracoesAvancadas::mostrarRespostas()
     edtServidorAtualizacoes->setText(r.servidorAtualizacoes);
     (r.centralizar ? rbAtualizarConfiguracoesSIM : rbAtualizarConfiguracoesNAO)->setChecked(true);
     edtServidorConfiguracoes->setText(r.servidorConfiguracoes);
-    QRadioButton *acesso = r.acesso == W::Acesso::UsuarioVelmora    ? rbRestricoesDeAcessoUsernameVelmora
-                           : r.acesso == W::Acesso::Administradores ? rbRestricoesDeAcessoAdministradores
-                                                                    : rbRestricoesDeAcessoTodos;
+    QRadioButton *acesso = r.acesso == W::Acesso::UsuarioVelmora ? rbRestricoesDeAcessoUsernameVelmora
+        : r.acesso == W::Acesso::Administradores                 ? rbRestricoesDeAcessoAdministradores
+                                                                 : rbRestricoesDeAcessoTodos;
     acesso->setChecked(true);
     habilitarPastas();
 }
@@ -246,9 +248,9 @@ void TFormAssistenteDeConfiguracoesAvancadas::guardarRespostas()
     r.servidorAtualizacoes = edtServidorAtualizacoes->text();
     r.centralizar = rbAtualizarConfiguracoesSIM->isChecked();
     r.servidorConfiguracoes = edtServidorConfiguracoes->text();
-    r.acesso = rbRestricoesDeAcessoUsernameVelmora->isChecked()   ? W::Acesso::UsuarioVelmora
-               : rbRestricoesDeAcessoAdministradores->isChecked() ? W::Acesso::Administradores
-                                                                  : W::Acesso::Todos;
+    r.acesso = rbRestricoesDeAcessoUsernameVelmora->isChecked() ? W::Acesso::UsuarioVelmora
+        : rbRestricoesDeAcessoAdministradores->isChecked()      ? W::Acesso::Administradores
+                                                                : W::Acesso::Todos;
 }
 
 void TFormAssistenteDeConfiguracoesAvancadas::habilitarPastas()
@@ -326,7 +328,8 @@ void TFormAssistenteDeConfiguracoesAvancadas::btnIniciarTesteDeConfiguracoesAvan
             l->setText(r.texto);
             const char *cor = r.estado == W::Resultado::Testando ? "blue" : r.estado == W::Resultado::Bom ? "green" : "red";
             const bool falha = r.estado == W::Resultado::Falha;
-            l->setStyleSheet(QStringLiteral("color: %1;%2").arg(QLatin1String(cor), falha ? QStringLiteral(" text-decoration: underline;") : QString()));
+            l->setStyleSheet(
+                QStringLiteral("color: %1;%2").arg(QLatin1String(cor), falha ? QStringLiteral(" text-decoration: underline;") : QString()));
             l->setCursor(falha ? Qt::PointingHandCursor : Qt::ArrowCursor);
             QApplication::processEvents();
         },

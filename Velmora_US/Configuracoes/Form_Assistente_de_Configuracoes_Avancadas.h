@@ -39,8 +39,7 @@ public:
     TRadioConfirmado *rbRestricoesDeAcessoUsernameVelmora;
     QLabel *lbResposta1, *lbResposta2, *lbResposta3, *lbResposta5;
     QPushButton *btnTestarConfiguracoesAvancadas, *btnIniciarTesteDeConfiguracoesAvancadas;
-    QLabel *lblTesteAtualizacao01, *lblTesteAtualizacao02, *lblTesteAtualizacao03, *lblTesteConfiguracoes01,
-        *lblTesteConfiguracoes02;
+    QLabel *lblTesteAtualizacao01, *lblTesteAtualizacao02, *lblTesteAtualizacao03, *lblTesteConfiguracoes01, *lblTesteConfiguracoes02;
 
 protected:
     bool podeFechar() override;

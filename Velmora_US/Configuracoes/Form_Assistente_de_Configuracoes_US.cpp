@@ -204,8 +204,8 @@ void TFormAssistenteDeConfiguracoesUS::construirPerguntaInicial()
     // Enter on the welcome page commits to nothing (and lets a run without a person go on).
     btnPrefiroMaisTarde->setDefault(true);
     coluna->addStretch(1);
-    chbNaoExibirAssistenteNovamente = caixa(direita, coluna, "chbNaoExibirAssistenteNovamente",
-                                            QStringLiteral("não exiba esse assistente novamente"));
+    chbNaoExibirAssistenteNovamente =
+        caixa(direita, coluna, "chbNaoExibirAssistenteNovamente", QStringLiteral("não exiba esse assistente novamente"));
     connect(btnAjudeMe, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btAvancarClick(); }); });
     connect(btnPrefiroMaisTarde, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btVoltarClick(); }); });
     connect(AdvGlowButton3, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { AdvGlowButton3Click(); }); });
@@ -234,21 +234,25 @@ void TFormAssistenteDeConfiguracoesUS::construirModoDeUso()
     rbModoIndependente = new QRadioButton(QStringLiteral("Modo INDEPENDENTE"), direita);
     rbModoIndependente->setObjectName(QStringLiteral("rbModoIndependente"));
     coluna->addWidget(rbModoIndependente);
-    coluna->addWidget(rotulo(direita, QStringLiteral("Escolha esse modo se você vai usar o Velmora \"sozinho\", ou seja, o Velmora irá gerar "
-                                                     "os laudos e depois você poderá imprimi-los ou salvá-los em disco em formato Word, "
-                                                     "Wordpad ou PDF. O Velmora irá nomear e organizar os laudos automaticamente.")));
+    coluna->addWidget(rotulo(direita,
+                             QStringLiteral("Escolha esse modo se você vai usar o Velmora \"sozinho\", ou seja, o Velmora irá gerar "
+                                            "os laudos e depois você poderá imprimi-los ou salvá-los em disco em formato Word, "
+                                            "Wordpad ou PDF. O Velmora irá nomear e organizar os laudos automaticamente.")));
     coluna->addSpacing(12);
     rbModoParalelo = new QRadioButton(QStringLiteral("Modo PARALELO"), direita);
     rbModoParalelo->setObjectName(QStringLiteral("rbModoParalelo"));
     rbModoParalelo->setChecked(true);
     coluna->addWidget(rbModoParalelo);
-    coluna->addWidget(rotulo(direita, QStringLiteral("Escolha esse modo se você vai transferir os laudos criados com o Velmora para algum "
-                                                     "outro software (RIS).")));
-    coluna->addWidget(rotulo(direita, QStringLiteral("Caso necessário, os laudos também podem ser impressos ou salvos em formato Word, "
-                                                     "Wordpad ou PDF diretamente do Velmora.")));
+    coluna->addWidget(rotulo(direita,
+                             QStringLiteral("Escolha esse modo se você vai transferir os laudos criados com o Velmora para algum "
+                                            "outro software (RIS).")));
+    coluna->addWidget(rotulo(direita,
+                             QStringLiteral("Caso necessário, os laudos também podem ser impressos ou salvos em formato Word, "
+                                            "Wordpad ou PDF diretamente do Velmora.")));
     coluna->addStretch(1);
-    coluna->addWidget(rotulo(direita, QStringLiteral("Obs: você pode alterar essa configuração mais tarde através do menu "
-                                                     "\"Configurações > Configurações Gerais\""),
+    coluna->addWidget(rotulo(direita,
+                             QStringLiteral("Obs: você pode alterar essa configuração mais tarde através do menu "
+                                            "\"Configurações > Configurações Gerais\""),
                              QStringLiteral("color: grey;")));
 }
 
@@ -270,8 +274,12 @@ void TFormAssistenteDeConfiguracoesUS::construirTitulo()
     auto *linha = new QHBoxLayout;
     static_cast<QVBoxLayout *>(tamanho->layout())->addLayout(linha);
     m_tamanhoDoTitulo = TOpcoesDeConfiguracao::criar(tamanho, linha,
-                                                     {{"rb9Titulo", "9", "9"}, {"rb10Titulo", "10", "10"}, {"rb11Titulo", "11", "11"},
-                                                      {"rb12Titulo", "12", "12"}, {"rb14Titulo", "14", "14"}, {"rb16Titulo", "16", "16"}},
+                                                     {{"rb9Titulo", "9", "9"},
+                                                      {"rb10Titulo", "10", "10"},
+                                                      {"rb11Titulo", "11", "11"},
+                                                      {"rb12Titulo", "12", "12"},
+                                                      {"rb14Titulo", "14", "14"},
+                                                      {"rb16Titulo", "16", "16"}},
                                                      3);
     grade->addWidget(tamanho, 1, 0, 1, 2);
     QGroupBox *formatacao = grupo(direita, QStringLiteral("Formatação"));
@@ -321,8 +329,8 @@ void TFormAssistenteDeConfiguracoesUS::construirLaudo()
     QGroupBox *formatacao = grupo(direita, QStringLiteral("Formatação"));
     chbLaudoEmItalico = caixa(formatacao, formatacao->layout(), "chbLaudoEmItalico", QStringLiteral("texto inteiro em itálico"));
     chbIniciarParagrafosComTab = caixa(formatacao, formatacao->layout(), "chbIniciarParagrafosComTab", QStringLiteral("Iniciar parágrafos com TAB"));
-    chbSaltarLinhasEntreParagrafos = caixa(formatacao, formatacao->layout(), "chbSaltarLinhasEntreParagrafos",
-                                           QStringLiteral("saltar linhas entre parágrafos"));
+    chbSaltarLinhasEntreParagrafos =
+        caixa(formatacao, formatacao->layout(), "chbSaltarLinhasEntreParagrafos", QStringLiteral("saltar linhas entre parágrafos"));
     grade->addWidget(formatacao, 2, 0);
     QGroupBox *previa = grupo(direita, QStringLiteral("Prévia do texto:"));
     lblPreviaDoLaudo = new QLabel(previa);
@@ -405,11 +413,11 @@ void TFormAssistenteDeConfiguracoesUS::construirCabecalho()
     coluna->addWidget(rotulo(pagina, perguntaNumero(5), kEstiloDoCabecalho));
     auto *linha = new QHBoxLayout;
     auto *textos = new QVBoxLayout;
-    textos->addWidget(rotulo(pagina, QStringLiteral("Criar os laudos usando modelos?"),
-                             kEstiloDaPergunta));
-    textos->addWidget(rotulo(pagina, QStringLiteral("Escolha \"Sim\" se quiser criar os seus laudos a partir de modelos de layout, e altere "
-                                                    "o modelo que aparecerá abaixo como preferir. Quando estiver satisfeito clique no "
-                                                    "botão \"Avançar\"."),
+    textos->addWidget(rotulo(pagina, QStringLiteral("Criar os laudos usando modelos?"), kEstiloDaPergunta));
+    textos->addWidget(rotulo(pagina,
+                             QStringLiteral("Escolha \"Sim\" se quiser criar os seus laudos a partir de modelos de layout, e altere "
+                                            "o modelo que aparecerá abaixo como preferir. Quando estiver satisfeito clique no "
+                                            "botão \"Avançar\"."),
                              kEstiloDaExplicacao));
     linha->addLayout(textos, 1);
     rbNaoInserirCabecalhosNosLaudos = new QRadioButton(QStringLiteral("Não"), pagina);
@@ -427,7 +435,7 @@ void TFormAssistenteDeConfiguracoesUS::construirCabecalho()
     WPRichTextDoAssistente = new TEditorDeModelo(lugar);
     WPRichTextDoAssistente->setObjectName(QStringLiteral("WPRichTextDoAssistente"));
     WPRichTextDoAssistente->ActionToolBarWPT->setObjectName(QStringLiteral("PanelToolbar"));
-    WPRichTextDoAssistente->WPASaveAs1->setVisible(false);   // reached from "Novo"
+    WPRichTextDoAssistente->WPASaveAs1->setVisible(false); // reached from "Novo"
     colLugar->addWidget(WPRichTextDoAssistente);
     coluna->addWidget(lugar, 1);
     WPRichTextDoAssistente->setVisible(false);
@@ -457,8 +465,8 @@ void TFormAssistenteDeConfiguracoesUS::construirUnidades()
     coluna->addWidget(formularios);
     QGroupBox *volumes = grupo(direita, QStringLiteral("Unidade a usar para volumes "));
     m_unidadeDosVolumes = TOpcoesDeConfiguracao::criar(
-        volumes, volumes->layout(),
-        {{"rbUsarCm3NosVolumes", "cm³", "cm3"}, {"rbUsarCcNosVolumes", "cc", "cc"}, {"rbUsarMlNosVolumes", "ml", "ml"}}, 0);
+        volumes, volumes->layout(), {{"rbUsarCm3NosVolumes", "cm³", "cm3"}, {"rbUsarCcNosVolumes", "cc", "cc"}, {"rbUsarMlNosVolumes", "ml", "ml"}},
+        0);
     coluna->addWidget(volumes);
     coluna->addStretch(1);
 }
@@ -480,8 +488,9 @@ void TFormAssistenteDeConfiguracoesUS::construirTerminologia()
                                                    {"rbConfigGeraisAnecoideSemAcento", "hiper/hipo/anecoide", "anecoide"}},
                                                   0);
     coluna->addWidget(g);
-    coluna->addWidget(rotulo(direita, QStringLiteral("* As expressões marcadas com asterisco são consideradas incorretas pelas normas do "
-                                                     "novo acordo ortográfico.")));
+    coluna->addWidget(rotulo(direita,
+                             QStringLiteral("* As expressões marcadas com asterisco são consideradas incorretas pelas normas do "
+                                            "novo acordo ortográfico.")));
     coluna->addStretch(1);
 }
 
@@ -548,8 +557,8 @@ void TFormAssistenteDeConfiguracoesUS::construirProstata()
     linha->addWidget(rbProstataEmCm3);
     linha->addStretch(1);
     static_cast<QVBoxLayout *>(prostata->layout())->addLayout(linha);
-    chbNaoCitarValoresNormaisProstata = caixa(prostata, prostata->layout(), "chbNaoCitarValoresNormaisProstata",
-                                              QStringLiteral("não citar os limites normais"));
+    chbNaoCitarValoresNormaisProstata =
+        caixa(prostata, prostata->layout(), "chbNaoCitarValoresNormaisProstata", QStringLiteral("não citar os limites normais"));
     chbNaoUsarAumentoProstatico = caixa(prostata, prostata->layout(), "chbNaoUsarAumentoProstatico",
                                         QStringLiteral("não usar a expressão \"Aumento Prostático\" na conclusão"));
     coluna->addWidget(prostata);
@@ -597,8 +606,8 @@ void TFormAssistenteDeConfiguracoesUS::construirTireoide()
                           QCheckBox **caixaNaoCitar) {
         QGroupBox *g = grupo(direita, titulo);
         auto *grade = new QGridLayout;
-        const auto trilha = [&](int linha, const QString &texto, const char *nome, const char *nomeDoRotulo, int posicao,
-                                QSlider **destino, QLabel **rotuloDestino) {
+        const auto trilha = [&](int linha, const QString &texto, const char *nome, const char *nomeDoRotulo, int posicao, QSlider **destino,
+                                QLabel **rotuloDestino) {
             auto *t = new QSlider(Qt::Horizontal, g);
             t->setObjectName(QLatin1String(nome));
             t->setRange(A::kTireoideMinima, A::kTireoideMaxima);
@@ -623,11 +632,11 @@ void TFormAssistenteDeConfiguracoesUS::construirTireoide()
         coluna->addWidget(g);
     };
     sexo(QStringLiteral("Volume normal para homens (cm³)"), "trbVolMinTireoideMasc", "trbVolMaxTireoideMasc", "lblVolMinTireoideMasc",
-         "lblVolMaxTireoideMasc", "chbNaoCitarValoresNormaisTireoide1", &trbVolMinTireoideMasc, &trbVolMaxTireoideMasc,
-         &lblVolMinTireoideMasc, &lblVolMaxTireoideMasc, &chbNaoCitarValoresNormaisTireoide1);
+         "lblVolMaxTireoideMasc", "chbNaoCitarValoresNormaisTireoide1", &trbVolMinTireoideMasc, &trbVolMaxTireoideMasc, &lblVolMinTireoideMasc,
+         &lblVolMaxTireoideMasc, &chbNaoCitarValoresNormaisTireoide1);
     sexo(QStringLiteral("Volume normal para mulheres (cm³)"), "trbVolMinTireoideFem", "trbVolMaxTireoideFem", "lblVolMinTireoideFem",
-         "lblVolMaxTireoideFem", "chbNaoCitarValoresNormaisTireoide2", &trbVolMinTireoideFem, &trbVolMaxTireoideFem,
-         &lblVolMinTireoideFem, &lblVolMaxTireoideFem, &chbNaoCitarValoresNormaisTireoide2);
+         "lblVolMaxTireoideFem", "chbNaoCitarValoresNormaisTireoide2", &trbVolMinTireoideFem, &trbVolMaxTireoideFem, &lblVolMinTireoideFem,
+         &lblVolMaxTireoideFem, &chbNaoCitarValoresNormaisTireoide2);
     coluna->addStretch(1);
     ligarTrilhas(trbVolMinTireoideMasc, trbVolMaxTireoideMasc, lblVolMinTireoideMasc, lblVolMaxTireoideMasc);
     ligarTrilhas(trbVolMinTireoideFem, trbVolMaxTireoideFem, lblVolMinTireoideFem, lblVolMaxTireoideFem);
@@ -814,8 +823,7 @@ void TFormAssistenteDeConfiguracoesUS::mostrarPagina()
     m_modelo->aoMostrarPagina();
     PageControl1->setCurrentIndex(m_modelo->pagina());
     if (m_modelo->pagina() == A::tpCabecalhoDosLaudos)
-        (m_modelo->respostas().InserirCabecalhosNosLaudos == kVerdadeiro ? rbInserirCabecalhosNosLaudos
-                                                                         : rbNaoInserirCabecalhosNosLaudos)
+        (m_modelo->respostas().InserirCabecalhosNosLaudos == kVerdadeiro ? rbInserirCabecalhosNosLaudos : rbNaoInserirCabecalhosNosLaudos)
             ->setChecked(true);
     const A::Botoes b = m_modelo->botoes();
     btVoltar->setVisible(b.voltarVisivel);

@@ -48,8 +48,8 @@ public:
     QCheckBox *cbConclusaoDoisPontos, *cbConclusaoNegrito, *cbConclusaoMaiusculas;
     QRadioButton *rbNaoInserirCabecalhosNosLaudos, *rbInserirCabecalhosNosLaudos;
     TEditorDeModelo *WPRichTextDoAssistente;
-    QLineEdit *edtVolMaxUteroIdadeFertil, *edtVolMaxUteroGesta0, *edtVolMaxUteroGesta1_2, *edtVolMaxUteroGesta3,
-        *edtVolMaxUteroGesta4, *edtVolMaxUteroMenopausa, *edtVolMaxOvarioIdadeFertil, *edtVolMaxOvarioMenopausa;
+    QLineEdit *edtVolMaxUteroIdadeFertil, *edtVolMaxUteroGesta0, *edtVolMaxUteroGesta1_2, *edtVolMaxUteroGesta3, *edtVolMaxUteroGesta4,
+        *edtVolMaxUteroMenopausa, *edtVolMaxOvarioIdadeFertil, *edtVolMaxOvarioMenopausa;
     QCheckBox *chbNaoCitarValoresNormaisUtero, *chbNaoCitarValoresNormaisOvario;
     QLineEdit *edtVolMaxProstata, *edtVolMaxResiduo;
     QRadioButton *rbProstataEmGr, *rbProstataEmCm3;
@@ -68,8 +68,7 @@ protected:
 
 private:
     void construir();
-    QWidget *novaPagina(const char *nome, const QString &cabecalho, const QString &titulo, const QStringList &explicacao,
-                        QWidget **direita);
+    QWidget *novaPagina(const char *nome, const QString &cabecalho, const QString &titulo, const QStringList &explicacao, QWidget **direita);
     void construirPerguntaInicial();
     void construirInicio();
     void construirModoDeUso();
@@ -90,9 +89,8 @@ private:
     void ligarTrilhas(QSlider *minimo, QSlider *maximo, QLabel *rotuloMinimo, QLabel *rotuloMaximo);
 
     std::unique_ptr<TAssistenteBasico> m_modelo;
-    bool m_carregandoCabecalho = false;   // the letterhead being loaded is no edit
-    std::unique_ptr<TOpcoesDeConfiguracao> m_tamanhoDoTitulo, m_tamanhoDoLaudo, m_unidadeDosFormularios, m_unidadeDosVolumes,
-        m_terminologia;
+    bool m_carregandoCabecalho = false; // the letterhead being loaded is no edit
+    std::unique_ptr<TOpcoesDeConfiguracao> m_tamanhoDoTitulo, m_tamanhoDoLaudo, m_unidadeDosFormularios, m_unidadeDosVolumes, m_terminologia;
 };
 
 extern TFormAssistenteDeConfiguracoesUS *FormAssistenteDeConfiguracoesUS;

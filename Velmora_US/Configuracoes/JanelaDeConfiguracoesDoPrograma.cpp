@@ -58,8 +58,8 @@ QWidget *janelaPrincipalNaTela()
 
 } // namespace
 
-TJanelaDeConfiguracoesDoPrograma::TJanelaDeConfiguracoesDoPrograma(const QString &classe, const QString &titulo,
-                                                                   const QString &cabecalho, const QSize &area, QWidget *parent)
+TJanelaDeConfiguracoesDoPrograma::TJanelaDeConfiguracoesDoPrograma(const QString &classe, const QString &titulo, const QString &cabecalho,
+                                                                   const QSize &area, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(classe);
@@ -141,8 +141,8 @@ std::unique_ptr<TOpcoesDeConfiguracao> TOpcoesDeConfiguracao::criar(QWidget *don
 }
 
 TOpcoesDeConfiguracao *TJanelaDeConfiguracoesDoPrograma::opcoes(QWidget *dono, QLayout *disposicao,
-                                                                std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens,
-                                                                int padrao, bool outroValorNoSegundo)
+                                                                std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens, int padrao,
+                                                                bool outroValorNoSegundo)
 {
     m_opcoes.push_back(TOpcoesDeConfiguracao::criar(dono, disposicao, itens, padrao, outroValorNoSegundo));
     for (const auto &[radio, valor] : m_opcoes.back()->opcoes)
@@ -198,9 +198,7 @@ void TJanelaDeConfiguracoesDoPrograma::showEvent(QShowEvent *evento)
 
 bool TJanelaDeConfiguracoesDoPrograma::Gravar()
 {
-    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"),
-                                      BotaoPadrao::Nao)
-        != ID_SIM) {
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao) != ID_SIM) {
         Configuracoes_foram_alteradas = false;
         fechar();
         return true;

@@ -26,21 +26,21 @@ class QVBoxLayout;
 // Radio buttons that stand for the values of one setting.
 struct TOpcoesDeConfiguracao {
     struct Opcao {
-        const char *nome;     // objectName
-        const char *rotulo;   // caption, UTF-8
-        const char *valor;    // the value it writes, UTF-8
+        const char *nome; // objectName
+        const char *rotulo; // caption, UTF-8
+        const char *valor; // the value it writes, UTF-8
     };
     QList<std::pair<QRadioButton *, QString>> opcoes;
-    int padrao = 0;                     // the radio selected at design
-    bool outroValorNoSegundo = false;   // a value matching no radio selects the second (else the design one)
-    QHash<QString, QString> sinonimos;  // stored values shown as another radio's ("13" as 14)
+    int padrao = 0; // the radio selected at design
+    bool outroValorNoSegundo = false; // a value matching no radio selects the second (else the design one)
+    QHash<QString, QString> sinonimos; // stored values shown as another radio's ("13" as 14)
 
     void mostrar(const QString &valor) const;
     QString valor() const;
 
     // The radio buttons of `itens`, added to `disposicao`, the `padrao`-th selected.
-    static std::unique_ptr<TOpcoesDeConfiguracao> criar(QWidget *dono, QLayout *disposicao, std::initializer_list<Opcao> itens,
-                                                        int padrao, bool outroValorNoSegundo = false);
+    static std::unique_ptr<TOpcoesDeConfiguracao> criar(QWidget *dono, QLayout *disposicao, std::initializer_list<Opcao> itens, int padrao,
+                                                        bool outroValorNoSegundo = false);
 };
 
 class TJanelaDeConfiguracoesDoPrograma : public QDialog
@@ -60,8 +60,7 @@ public:
     QScrollArea *ScrollBox1 = nullptr;
 
 protected:
-    TJanelaDeConfiguracoesDoPrograma(const QString &classe, const QString &titulo, const QString &cabecalho,
-                                     const QSize &area, QWidget *parent);
+    TJanelaDeConfiguracoesDoPrograma(const QString &classe, const QString &titulo, const QString &cabecalho, const QSize &area, QWidget *parent);
 
     // The widget inside the scroll box that holds the window's groups.
     QWidget *conteudo() const { return m_conteudo; }
@@ -73,8 +72,8 @@ protected:
     void acompanhar(QWidget *controle);
     // Radio buttons for one setting, added to `disposicao` (the first `padrao`-th selected). The
     // window keeps them.
-    TOpcoesDeConfiguracao *opcoes(QWidget *dono, QLayout *disposicao, std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens,
-                                  int padrao, bool outroValorNoSegundo = false);
+    TOpcoesDeConfiguracao *opcoes(QWidget *dono, QLayout *disposicao, std::initializer_list<TOpcoesDeConfiguracao::Opcao> itens, int padrao,
+                                  bool outroValorNoSegundo = false);
     void marcarAlterado();
     bool carregando() const { return m_carregando; }
 

@@ -154,8 +154,7 @@ QAction *TDocumentosDoEditor::acao(const QString &nome) const
     return m_editor->findChild<QAction *>(nome);
 }
 
-void TDocumentosDoEditor::definirAvisos(QLabel *aviso, QPushButton *botao, std::function<bool()> modoPlugin,
-                                        std::function<bool()> editorVisivel)
+void TDocumentosDoEditor::definirAvisos(QLabel *aviso, QPushButton *botao, std::function<bool()> modoPlugin, std::function<bool()> editorVisivel)
 {
     m_aviso = aviso;
     m_botao = botao;
@@ -180,7 +179,7 @@ void TDocumentosDoEditor::avisarSalvo()
     if (!m_aviso || (m_modoPlugin && m_modoPlugin()) || VelmoraEmModoParalelo != QLatin1String("false"))
         return;
     QPalette p = m_aviso->palette();
-    p.setColor(QPalette::WindowText, QColor(128, 128, 128));  // Windows colour value 8421504
+    p.setColor(QPalette::WindowText, QColor(128, 128, 128)); // Windows colour value 8421504
     m_aviso->setPalette(p);
     m_aviso->setText(QStringLiteral("\n\rO laudo acima foi salvo em disco"));
 }
@@ -227,8 +226,7 @@ void TDocumentosDoEditor::laudoCopiado()
 bool TDocumentosDoEditor::temAlteracoesNaoGuardadas() const
 {
     const QTextDocument *documento = m_texto->document();
-    return documento->isModified() && documento->revision() != m_revisaoCopiada
-           && !m_texto->textoVisivel().trimmed().isEmpty();
+    return documento->isModified() && documento->revision() != m_revisaoCopiada && !m_texto->textoVisivel().trimmed().isEmpty();
 }
 
 bool TDocumentosDoEditor::podeFechar()
@@ -256,8 +254,8 @@ bool TDocumentosDoEditor::podeFechar()
 
 void TDocumentosDoEditor::WPRichText1Click()
 {
-    if (m_botao && m_texto->document()->isModified() && (!m_editorVisivel || m_editorVisivel())
-        && VelmoraEmModoParalelo != QLatin1String("false") && m_botao->isHidden())
+    if (m_botao && m_texto->document()->isModified() && (!m_editorVisivel || m_editorVisivel()) && VelmoraEmModoParalelo != QLatin1String("false")
+        && m_botao->isHidden())
         m_botao->show();
 }
 
@@ -268,10 +266,8 @@ QString TDocumentosDoEditor::TentaDescobrirIdentificadorDoPaciente() const
 {
     try {
         const QTextDocument *doc = m_texto->document();
-        for (const char *rotulo : {"Nome do(a) paciente:", "Nome da paciente:", "Nome do paciente:", "Nome completo:", "Nome:",
-                                   "Paciente:"}) {
-            const QTextCursor achado = doc->find(QString::fromUtf8(rotulo), 0,
-                                                 QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
+        for (const char *rotulo : {"Nome do(a) paciente:", "Nome da paciente:", "Nome do paciente:", "Nome completo:", "Nome:", "Paciente:"}) {
+            const QTextCursor achado = doc->find(QString::fromUtf8(rotulo), 0, QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
             if (achado.isNull())
                 continue;
             // What follows the label on its line.
@@ -350,8 +346,8 @@ QString TDocumentosDoEditor::caminhoDoBackup(const QString &arquivo, const QDate
     const qsizetype ponto = nome.lastIndexOf(u'.');
     if (ponto > 0)
         nome = nome.left(ponto);
-    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup/") + agora.toString(QStringLiteral("yyyy.MM.dd"))
-           + u'/' + agora.toString(QStringLiteral("HH.mm.ss.")) + nome + QStringLiteral(".RTF");
+    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup/") + agora.toString(QStringLiteral("yyyy.MM.dd")) + u'/'
+        + agora.toString(QStringLiteral("HH.mm.ss.")) + nome + QStringLiteral(".RTF");
 }
 
 bool TDocumentosDoEditor::confirmarSubstituicao(const QString &arquivo)
@@ -466,9 +462,8 @@ void TDocumentosDoEditor::ActionSalvarExecute()
         return;
     }
     if (!QDir(padrao).exists()
-        && Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("A pasta \"%1\" não existe.\r\nDeseja criá-la?").arg(padrao), kConfirmacao,
-                                         BotaoPadrao::Nao)
-               == ID_SIM) {
+        && Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("A pasta \"%1\" não existe.\r\nDeseja criá-la?").arg(padrao), kConfirmacao, BotaoPadrao::Nao)
+            == ID_SIM) {
         if (!criarPasta(padrao, nullptr)) {
             Dialogos::Informacao(QStringLiteral("Não foi possível criar a pasta %1\n\r"
                                                 "Use o botão \"Salvar como\" e escolha outra pasta para gravar o laudo.")
@@ -484,7 +479,7 @@ void TDocumentosDoEditor::ActionSalvarExecute()
     }
     const QString base = pasta + u'/' + *nome;
     const QString formato = FormatoDeArquivoDosLaudos;
-    QList<std::pair<QString, QString>> arquivos;  // file, format
+    QList<std::pair<QString, QString>> arquivos; // file, format
     if (formato == QLatin1String("rtf"))
         arquivos = {{base + QStringLiteral(".RTF"), QStringLiteral("rtf")}};
     else if (formato == QLatin1String("pdf"))
@@ -496,8 +491,7 @@ void TDocumentosDoEditor::ActionSalvarExecute()
     else
         arquivos = {{base + QStringLiteral(".DOCX"), QStringLiteral("docx")}};
     // A fixed name ("Laudo") would replace the last report every time: that is asked first.
-    const bool nomeFixo = *nome == QLatin1String("Laudo") || nome->endsWith(QLatin1String("_Laudo"))
-                          || nome->startsWith(QLatin1String("Laudo_"));
+    const bool nomeFixo = *nome == QLatin1String("Laudo") || nome->endsWith(QLatin1String("_Laudo")) || nome->startsWith(QLatin1String("Laudo_"));
     if (nomeFixo && !confirmarSubstituicao(arquivos.front().first))
         return;
     QString erro;
@@ -524,8 +518,7 @@ QString TDocumentosDoEditor::pastaInicialDosSeletores() const
 std::optional<QString> TDocumentosDoEditor::escolherArquivo(Dialogos::PedidoDeArquivo p)
 {
     // A proposed name with its own folder (the file that was opened) starts there.
-    p.pastaInicial = QFileInfo(p.nomeSugerido).isAbsolute() ? QFileInfo(p.nomeSugerido).absolutePath()
-                                                             : pastaInicialDosSeletores();
+    p.pastaInicial = QFileInfo(p.nomeSugerido).isAbsolute() ? QFileInfo(p.nomeSugerido).absolutePath() : pastaInicialDosSeletores();
     std::optional<QString> escolhido = Dialogos::escolherArquivo(p);
     if (escolhido)
         m_ultimaPasta = QFileInfo(*escolhido).absolutePath();
@@ -566,7 +559,7 @@ bool TDocumentosDoEditor::salvarComo()
     // The proposed kind first: it is the one the dialog starts with.
     p.filtro = docx ? filtroWord + QStringLiteral(";;") + filtroRtf : filtroRtf + QStringLiteral(";;") + filtroWord;
     p.nomeSugerido = proposto;
-    p.confirmarSubstituicao = false;   // the replacement question comes once, below, with the extension added
+    p.confirmarSubstituicao = false; // the replacement question comes once, below, with the extension added
     const std::optional<QString> escolhido = escolherArquivo(p);
     if (!escolhido) {
         m_texto->setFocus();
@@ -621,8 +614,7 @@ void TDocumentosDoEditor::ActionAbrirExecute()
 void TDocumentosDoEditor::ActionNovoExecute()
 {
     // A report that was to be saved and was not (cancelled, refused, failed) stays in the editor.
-    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Salvar o texto atual?"), kConfirmacao, BotaoPadrao::Nao) == ID_SIM
-        && !salvarComo())
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Salvar o texto atual?"), kConfirmacao, BotaoPadrao::Nao) == ID_SIM && !salvarComo())
         return;
     *m_estado.Salvar_Age_Como_Salvar_Como = true;
     m_estado.Arquivo_Aberto_no_Editor->clear();
@@ -647,7 +639,7 @@ void TDocumentosDoEditor::ExportarPDFExecute()
     p.titulo = kTituloDoSalvar;
     p.filtro = QStringLiteral("Arquivo PDF (*.PDF)");
     p.nomeSugerido = *nome + QStringLiteral(".PDF");
-    p.confirmarSubstituicao = false;   // asked once, below
+    p.confirmarSubstituicao = false; // asked once, below
     std::optional<QString> arquivo = escolherArquivo(p);
     if (!arquivo) {
         m_texto->setFocus();
@@ -680,8 +672,7 @@ void TDocumentosDoEditor::WPAPrintExecute()
         // The alternative mode: a preview with its own print button.
         QPrintPreviewDialog previa(&impressora, m_editor);
         previa.setObjectName(QStringLiteral("FormPreviaDeImpressao"));
-        connect(&previa, &QPrintPreviewDialog::paintRequested, this,
-                [doc, pagina](QPrinter *p) { ImpressaoDePaginas::imprimir(doc, pagina, p); });
+        connect(&previa, &QPrintPreviewDialog::paintRequested, this, [doc, pagina](QPrinter *p) { ImpressaoDePaginas::imprimir(doc, pagina, p); });
         previa.exec();
         return;
     }

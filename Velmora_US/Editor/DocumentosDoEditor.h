@@ -37,8 +37,7 @@ public:
     TDocumentosDoEditor(TEditorDeLaudos *editor, Estado estado, QObject *parent = nullptr);
 
     // The notice and the button under the editor, and what decides whether they change.
-    void definirAvisos(QLabel *aviso, QPushButton *botao, std::function<bool()> modoPlugin,
-                       std::function<bool()> editorVisivel);
+    void definirAvisos(QLabel *aviso, QPushButton *botao, std::function<bool()> modoPlugin, std::function<bool()> editorVisivel);
 
     QMenu *MenuArquivo;
     QAction *acao(const QString &nome) const;

@@ -131,8 +131,7 @@ QList<QAction *> TEditorDeLaudos::acoesDeEdicao() const
     return r;
 }
 
-QAction *TEditorDeLaudos::novaAcao(const char *nome, const QString &texto, const QString &curto, QMenu *menu,
-                                   void (TEditorDeLaudos::*metodo)())
+QAction *TEditorDeLaudos::novaAcao(const char *nome, const QString &texto, const QString &curto, QMenu *menu, void (TEditorDeLaudos::*metodo)())
 {
     auto *a = new QAction(texto, this);
     a->setObjectName(QLatin1String(nome));
@@ -188,18 +187,14 @@ void TEditorDeLaudos::construirAcoes()
     a = novaAcao("WPAItalic1", QStringLiteral("&Itálico"), QStringLiteral("I"), MenuFormatar, &TEditorDeLaudos::alternarItalico);
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     a->setCheckable(true);
-    a = novaAcao("WPAUnderline1", QStringLiteral("&Sublinhado"), QStringLiteral("S"), MenuFormatar,
-                 &TEditorDeLaudos::alternarSublinhado);
+    a = novaAcao("WPAUnderline1", QStringLiteral("&Sublinhado"), QStringLiteral("S"), MenuFormatar, &TEditorDeLaudos::alternarSublinhado);
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     a->setCheckable(true);
-    a = novaAcao("WPASuperscript1", QStringLiteral("S&obrescrito"), QStringLiteral("x²"), MenuFormatar,
-                 &TEditorDeLaudos::alternarSobrescrito);
+    a = novaAcao("WPASuperscript1", QStringLiteral("S&obrescrito"), QStringLiteral("x²"), MenuFormatar, &TEditorDeLaudos::alternarSobrescrito);
     a->setCheckable(true);
     MenuFormatar->addSeparator();
-    novaAcao("WPADecFontSize1", QStringLiteral("&Diminuir tamanho"), QStringLiteral("A-"), MenuFormatar,
-             &TEditorDeLaudos::diminuirTamanho);
-    novaAcao("WPAIncFontSize1", QStringLiteral("&Aumentar tamanho"), QStringLiteral("A+"), MenuFormatar,
-             &TEditorDeLaudos::aumentarTamanho);
+    novaAcao("WPADecFontSize1", QStringLiteral("&Diminuir tamanho"), QStringLiteral("A-"), MenuFormatar, &TEditorDeLaudos::diminuirTamanho);
+    novaAcao("WPAIncFontSize1", QStringLiteral("&Aumentar tamanho"), QStringLiteral("A+"), MenuFormatar, &TEditorDeLaudos::aumentarTamanho);
     QMenu *cores = MenuFormatar->addMenu(QStringLiteral("&Cor do texto"));
     cores->setObjectName(QStringLiteral("MenuCorDoTexto"));
     for (const CorDoMenu &c : kCores) {
@@ -231,24 +226,18 @@ void TEditorDeLaudos::construirAcoes()
         connect(a, &QAction::triggered, this, [this, alinhamento] { alinhar(alinhamento); });
     }
     MenuFormatar->addSeparator();
-    novaAcao("WPAIndentDec1", QStringLiteral("Dimin&uir recuo"), QStringLiteral("⇤"), MenuFormatar,
-             &TEditorDeLaudos::diminuirRecuo);
-    novaAcao("WPAIndentInc1", QStringLiteral("Aumen&tar recuo"), QStringLiteral("⇥"), MenuFormatar,
-             &TEditorDeLaudos::aumentarRecuo);
-    a = novaAcao("WPANumbering1", QStringLiteral("Nu&meração"), QStringLiteral("1."), MenuFormatar,
-                 &TEditorDeLaudos::alternarNumeracao);
+    novaAcao("WPAIndentDec1", QStringLiteral("Dimin&uir recuo"), QStringLiteral("⇤"), MenuFormatar, &TEditorDeLaudos::diminuirRecuo);
+    novaAcao("WPAIndentInc1", QStringLiteral("Aumen&tar recuo"), QStringLiteral("⇥"), MenuFormatar, &TEditorDeLaudos::aumentarRecuo);
+    a = novaAcao("WPANumbering1", QStringLiteral("Nu&meração"), QStringLiteral("1."), MenuFormatar, &TEditorDeLaudos::alternarNumeracao);
     a->setCheckable(true);
-    a = novaAcao("WPABullets1", QStringLiteral("Marcado&res"), QStringLiteral("•"), MenuFormatar,
-                 &TEditorDeLaudos::alternarMarcadores);
+    a = novaAcao("WPABullets1", QStringLiteral("Marcado&res"), QStringLiteral("•"), MenuFormatar, &TEditorDeLaudos::alternarMarcadores);
     a->setCheckable(true);
     MenuFormatar->addSeparator();
-    novaAcao("WPAHeaderFooter1", QStringLiteral("Cabeçal&ho e rodapé..."), QString(), MenuFormatar,
-             &TEditorDeLaudos::editarCabecalhoERodape);
+    novaAcao("WPAHeaderFooter1", QStringLiteral("Cabeçal&ho e rodapé..."), QString(), MenuFormatar, &TEditorDeLaudos::editarCabecalhoERodape);
 
     MenuTabela = MenuDoEditor->addMenu(QStringLiteral("&Tabela"));
     MenuTabela->setObjectName(QStringLiteral("MenuTabela"));
-    novaAcao("WPAInsertTable1", QStringLiteral("&Inserir tabela"), QStringLiteral("▦"), MenuTabela,
-             &TEditorDeLaudos::pedirTabela);
+    novaAcao("WPAInsertTable1", QStringLiteral("&Inserir tabela"), QStringLiteral("▦"), MenuTabela, &TEditorDeLaudos::pedirTabela);
     MenuTabela->addSeparator();
     a = novaAcao("WPAInsRowAbove1", QStringLiteral("Inserir linha &acima"), QString(), MenuTabela, nullptr);
     connect(a, &QAction::triggered, this, [this] { inserirLinha(false); });
@@ -285,8 +274,7 @@ void TEditorDeLaudos::construirAcoes()
         simbolo->addAction(a);
         connect(a, &QAction::triggered, this, [this, c] { inserirSimbolo(c); });
     }
-    a = novaAcao("WPAMovePagebreak1", QStringLiteral("&Quebra de página"), QString(), MenuInserir,
-                 &TEditorDeLaudos::WPAMovePagebreak1AfterExecute);
+    a = novaAcao("WPAMovePagebreak1", QStringLiteral("&Quebra de página"), QString(), MenuInserir, &TEditorDeLaudos::WPAMovePagebreak1AfterExecute);
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     novaAcao("WPAInsertImage1", QStringLiteral("I&nserir imagem"), QString(), MenuInserir, &TEditorDeLaudos::pedirImagem);
     novaAcao("ActionInserirLinhaHorizontal", QStringLiteral("In&serir Linha Horizontal"), QString(), MenuInserir,
@@ -320,9 +308,10 @@ void TEditorDeLaudos::construirBarra()
         else
             refletirFormato();
     });
-    for (const char *n : std::initializer_list<const char *>{"WPADecFontSize1", "WPAIncFontSize1", nullptr, "WPABold1", "WPAItalic1", "WPAUnderline1",
-                          "WPASuperscript1", nullptr, "WPALeft1", "WPACenter1", "WPARight1", "WPAJustify1", nullptr,
-                          "WPANumbering1", "WPABullets1", "WPAIndentDec1", "WPAIndentInc1", nullptr, "WPAInsertTable1"}) {
+    for (const char *n :
+         std::initializer_list<const char *>{"WPADecFontSize1", "WPAIncFontSize1", nullptr, "WPABold1", "WPAItalic1", "WPAUnderline1",
+                                             "WPASuperscript1", nullptr, "WPALeft1", "WPACenter1", "WPARight1", "WPAJustify1", nullptr,
+                                             "WPANumbering1", "WPABullets1", "WPAIndentDec1", "WPAIndentInc1", nullptr, "WPAInsertTable1"}) {
         if (n)
             BarraDoEditor->addAction(acao(QLatin1String(n)));
         else
@@ -362,8 +351,8 @@ void TEditorDeLaudos::aplicarIconesDaBarra()
     // stands in.
     if (!QIcon::hasThemeIcon(QStringLiteral("edit-undo"))) {
         QStringList pastas = QIcon::themeSearchPaths();
-        for (const QString &p : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                          QStandardPaths::LocateDirectory))
+        for (const QString &p :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
             if (!pastas.contains(p))
                 pastas.append(p);
         QIcon::setThemeSearchPaths(pastas);
@@ -467,10 +456,7 @@ void TEditorDeLaudos::refletirFormato()
         tamanho = WPRichText1->document()->defaultFont().pointSizeF();
     cbTamanhoDaFonte->setEditText(QString::number(tamanho));
     const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    const char *nome = a == Qt::AlignHCenter ? "WPACenter1"
-                       : a == Qt::AlignRight  ? "WPARight1"
-                       : a == Qt::AlignJustify ? "WPAJustify1"
-                                               : "WPALeft1";
+    const char *nome = a == Qt::AlignHCenter ? "WPACenter1" : a == Qt::AlignRight ? "WPARight1" : a == Qt::AlignJustify ? "WPAJustify1" : "WPALeft1";
     acao(QLatin1String(nome))->setChecked(true);
     const QTextList *lista = c.currentList();
     // Disc, circle and square are bullets; decimal and the letters and numerals below it number.

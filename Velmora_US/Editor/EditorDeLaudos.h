@@ -131,8 +131,7 @@ private:
     void construirAcoes();
     void construirBarra();
     void construirStatus();
-    QAction *novaAcao(const char *nome, const QString &texto, const QString &curto, QMenu *menu,
-                      void (TEditorDeLaudos::*metodo)());
+    QAction *novaAcao(const char *nome, const QString &texto, const QString &curto, QMenu *menu, void (TEditorDeLaudos::*metodo)());
     void mesclarFormato(const QTextCharFormat &formato);
     void refletirFormato();
     void mostrarPaginas(int atual, int total);

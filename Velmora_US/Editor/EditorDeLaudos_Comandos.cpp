@@ -57,8 +57,7 @@ void TEditorDeLaudos::mesclarFormato(const QTextCharFormat &formato)
     if (!c.hasSelection()) {
         QTextCursor palavra = c;
         palavra.select(QTextCursor::WordUnderCursor);
-        const bool dentroDaPalavra = palavra.hasSelection() && palavra.selectionStart() < c.position()
-                                     && palavra.selectionEnd() > c.position();
+        const bool dentroDaPalavra = palavra.hasSelection() && palavra.selectionStart() < c.position() && palavra.selectionEnd() > c.position();
         if (dentroDaPalavra)
             palavra.mergeCharFormat(formato);
     } else {
@@ -283,8 +282,8 @@ void margensDaVizinha(QTextTableCell nova, const QTextTableCell &vizinha)
     const QTextCharFormat de = vizinha.format();
     QTextCharFormat f = nova.format();
     bool muda = false;
-    for (const auto lado : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
-                            QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding}) {
+    for (const auto lado : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding, QTextFormat::TableCellBottomPadding,
+                            QTextFormat::TableCellRightPadding}) {
         if (de.property(lado) == f.property(lado))
             continue;
         if (de.hasProperty(lado))
@@ -301,8 +300,8 @@ bool celulaTemBordas(const QTextTableCell &celula)
 {
     const QTextTableCellFormat f = celula.format().toTableCellFormat();
     auto tem = [](double l, QTextFrameFormat::BorderStyle e) { return l > 0 && e != QTextFrameFormat::BorderStyle_None; };
-    return tem(f.leftBorder(), f.leftBorderStyle()) || tem(f.topBorder(), f.topBorderStyle())
-           || tem(f.rightBorder(), f.rightBorderStyle()) || tem(f.bottomBorder(), f.bottomBorderStyle());
+    return tem(f.leftBorder(), f.leftBorderStyle()) || tem(f.topBorder(), f.topBorderStyle()) || tem(f.rightBorder(), f.rightBorderStyle())
+        || tem(f.bottomBorder(), f.bottomBorderStyle());
 }
 
 // The cells the commands act on: the selected ones, or the caret's.
@@ -328,9 +327,7 @@ Celulas celulasDoCursor(QTextTable *t, const QTextCursor &cursor)
 bool TEditorDeLaudos::inserirTabela(int linhas, int colunas)
 {
     if (linhas < 1 || colunas < 1 || linhas > kMaxLinhas || colunas > kMaxColunas) {
-        Dialogos::Informacao(QStringLiteral("Uma tabela pode ter de 1 a %1 linhas e de 1 a %2 colunas.")
-                                 .arg(kMaxLinhas)
-                                 .arg(kMaxColunas));
+        Dialogos::Informacao(QStringLiteral("Uma tabela pode ter de 1 a %1 linhas e de 1 a %2 colunas.").arg(kMaxLinhas).arg(kMaxColunas));
         return false;
     }
     QTextTableFormat tf;
@@ -502,9 +499,7 @@ bool TEditorDeLaudos::inserirImagem(const QString &arquivo)
     QSizeF exibido = tamanho;
     if (exibido.width() > larguraDoTexto)
         exibido = exibido * (larguraDoTexto / exibido.width());
-    const QSize guardado = tamanho.width() > 2 * exibido.width()
-                               ? QSizeF(2 * exibido.width(), 2 * exibido.height()).toSize()
-                               : tamanho;
+    const QSize guardado = tamanho.width() > 2 * exibido.width() ? QSizeF(2 * exibido.width(), 2 * exibido.height()).toSize() : tamanho;
     if (guardado != tamanho)
         leitor.setScaledSize(guardado);
     const QImage imagem = leitor.read();
@@ -523,8 +518,7 @@ bool TEditorDeLaudos::inserirImagem(const QString &arquivo)
         buf.open(QIODevice::WriteOnly);
         imagem.save(&buf, formato == "jpeg" ? "JPEG" : "PNG", formato == "jpeg" ? 90 : -1);
     }
-    const QString nome = QStringLiteral("imagem-")
-                         + QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(20));
+    const QString nome = QStringLiteral("imagem-") + QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(20));
     WPRichText1->document()->addResource(QTextDocument::ImageResource, QUrl(nome), dados);
     QTextImageFormat f;
     f.setName(nome);

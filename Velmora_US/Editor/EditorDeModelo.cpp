@@ -139,10 +139,9 @@ void TEditorDeModelo::construirBarra()
     editor->acao(QStringLiteral("WPAHeaderFooter1"))->setIconText(QStringLiteral("▭"));
     editor->acao(QStringLiteral("WPAInsertImage1"))->setIconText(QStringLiteral("▨"));
     ActionToolBarWPT->addSeparator();
-    for (const char *n : std::initializer_list<const char *>{"WPAHeaderFooter1", nullptr, "WPAUndo1", "WPARedo1", nullptr, "WPABold1",
-                                                             "WPAItalic1", "WPAUnderline1", nullptr, "WPALeft1", "WPACenter1",
-                                                             "WPARight1", "WPAJustify1", nullptr, "WPABullets1", "WPANumbering1",
-                                                             nullptr, "WPAInsertTable1", "WPAInsertImage1"}) {
+    for (const char *n : std::initializer_list<const char *>{"WPAHeaderFooter1", nullptr, "WPAUndo1", "WPARedo1", nullptr, "WPABold1", "WPAItalic1",
+                                                             "WPAUnderline1", nullptr, "WPALeft1", "WPACenter1", "WPARight1", "WPAJustify1", nullptr,
+                                                             "WPABullets1", "WPANumbering1", nullptr, "WPAInsertTable1", "WPAInsertImage1"}) {
         if (!n) {
             ActionToolBarWPT->addSeparator();
             continue;
@@ -352,7 +351,7 @@ bool TEditorDeModelo::salvarComo()
     p.titulo = QStringLiteral("Escolha um local para gravar o modelo:");
     p.filtro = QStringLiteral("Microsoft Word (*.DOCX *.docx);;Arquivo de texto RTF (*.RTF *.rtf)");
     p.nomeSugerido = QStringLiteral("Modelo.DOCX");
-    p.confirmarSubstituicao = false;   // asked once, below
+    p.confirmarSubstituicao = false; // asked once, below
     std::optional<QString> arquivo = Dialogos::escolherArquivo(p);
     if (!arquivo)
         return false;

@@ -29,7 +29,7 @@ public:
     TEditorDeLaudos *editor;
     TWPRichText *WPRichText;
     QToolBar *ActionToolBarWPT;
-    QWidget *pnlFontes;   // the font name, size and colour boxes
+    QWidget *pnlFontes; // the font name, size and colour boxes
     QAction *ActionNovo, *ActionAbrir, *WPASaveAs1;
     QFontComboBox *WPComboBoxNomeFonte;
     QComboBox *WPComboBoxTamFonte, *WPComboBoxCorFonte;

@@ -121,9 +121,8 @@ TFormCabecalhoERodape::TFormCabecalhoERodape(const ModeloDePagina &pagina, QWidg
         m_blocos.append({b.parte, b.faixa, novoDocumento(m_pagina.bloco(b.parte, b.faixa))});
 
     connect(lstBlocos, &QListWidget::currentRowChanged, this, &TFormCabecalhoERodape::mostrar);
-    connect(btnAdicionarBloco, &QPushButton::clicked, this, [this] {
-        adicionar(kPartes[qMax(0, cbParte->currentIndex())], kFaixasDaEscolha[qMax(0, cbFaixa->currentIndex())]);
-    });
+    connect(btnAdicionarBloco, &QPushButton::clicked, this,
+            [this] { adicionar(kPartes[qMax(0, cbParte->currentIndex())], kFaixasDaEscolha[qMax(0, cbFaixa->currentIndex())]); });
     connect(btnRemoverBloco, &QPushButton::clicked, this, &TFormCabecalhoERodape::removerSelecionado);
     connect(btnNumeroDaPagina, &QPushButton::clicked, this, [this] { inserirCampo(QStringLiteral("PAGE")); });
     connect(btnTotalDePaginas, &QPushButton::clicked, this, [this] { inserirCampo(QStringLiteral("NUMPAGES")); });
@@ -135,7 +134,7 @@ TFormCabecalhoERodape::TFormCabecalhoERodape(const ModeloDePagina &pagina, QWidg
 QString TFormCabecalhoERodape::nomeDoBloco(ParteDaPagina parte, FaixaDePaginas faixa)
 {
     return (parte == ParteDaPagina::Cabecalho ? QStringLiteral("Cabeçalho: ") : QStringLiteral("Rodapé: "))
-           + ModeloDePagina::nomeDaFaixa(faixa).toLower();
+        + ModeloDePagina::nomeDaFaixa(faixa).toLower();
 }
 
 QTextDocument *TFormCabecalhoERodape::novoDocumento(const QString &rtf)

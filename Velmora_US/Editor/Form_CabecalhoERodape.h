@@ -62,6 +62,6 @@ private:
     void mostrar(int linha);
 
     ModeloDePagina m_pagina;
-    QList<Bloco> m_blocos;   // in the order of ModeloDePagina::blocos()
+    QList<Bloco> m_blocos; // in the order of ModeloDePagina::blocos()
     QTextDocument *m_semBloco;
 };

@@ -93,12 +93,11 @@ TFormConfigurarPagina::TFormConfigurarPagina(const ModeloDePagina &pagina, QWidg
     lblSecoesProprias = new QLabel(this);
     lblSecoesProprias->setObjectName(QStringLiteral("lblSecoesProprias"));
     lblSecoesProprias->setWordWrap(true);
-    lblSecoesProprias->setText(secoesProprias == 1
-                                   ? QStringLiteral("Uma seção do documento tem página própria (papel, orientação e margens) e "
-                                                    "continua com ela; estas medidas valem para o resto do documento.")
-                                   : QStringLiteral("%1 seções do documento têm página própria (papel, orientação e margens) e "
-                                                    "continuam com ela; estas medidas valem para o resto do documento.")
-                                         .arg(secoesProprias));
+    lblSecoesProprias->setText(secoesProprias == 1 ? QStringLiteral("Uma seção do documento tem página própria (papel, orientação e margens) e "
+                                                                    "continua com ela; estas medidas valem para o resto do documento.")
+                                                   : QStringLiteral("%1 seções do documento têm página própria (papel, orientação e margens) e "
+                                                                    "continuam com ela; estas medidas valem para o resto do documento.")
+                                                         .arg(secoesProprias));
     lblSecoesProprias->setVisible(secoesProprias > 0);
     coluna->addWidget(lblSecoesProprias);
 

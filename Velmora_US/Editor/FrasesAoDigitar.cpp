@@ -17,14 +17,14 @@ namespace {
 // line (Shift+Enter).
 bool terminaNome(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar::ParagraphSeparator
-           || c == QChar::LineSeparator;
+    return c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
 } // namespace
 
 TFrasesAoDigitar::TFrasesAoDigitar(TWPRichText *editor, QObject *parent)
-    : QObject(parent), m_editor(editor)
+    : QObject(parent)
+    , m_editor(editor)
 {
     editor->installEventFilter(this);
     connect(editor->document(), &QTextDocument::contentsChange, this, &TFrasesAoDigitar::aoMudarConteudo);
@@ -36,7 +36,8 @@ bool TFrasesAoDigitar::eventFilter(QObject *alvo, QEvent *evento)
     // event loop, when its change, if any, was seen).
     if (alvo == m_editor && evento->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(evento)->text().isEmpty()) {
         m_teclaDigitada = true;
-        QMetaObject::invokeMethod(this, [this] { m_teclaDigitada = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_teclaDigitada = false; }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(alvo, evento);
 }
@@ -131,7 +132,7 @@ void TFrasesAoDigitar::inserirTextoDeFrase(QTextCursor &cursor, const QString &t
         const bool zero = j < n && texto[j] == QLatin1Char('0');
         const int fimDaPalavra = zero ? j + 1 : j;
         const bool conhecida = palavra == QLatin1String("par") || palavra == QLatin1String("b") || palavra == QLatin1String("i")
-                               || palavra == QLatin1String("ul") || palavra == QLatin1String("ulnone");
+            || palavra == QLatin1String("ul") || palavra == QLatin1String("ulnone");
         if (!conhecida || (zero && (palavra == QLatin1String("par") || palavra == QLatin1String("ulnone")))
             || (fimDaPalavra < n && texto[fimDaPalavra].isLetterOrNumber())) {
             // Not one of the documented words: the text as it stands.

@@ -34,6 +34,6 @@ private:
     void trocarPalavra(int posicaoDoFim);
 
     TWPRichText *m_editor;
-    bool m_teclaDigitada = false;   // a key with text is being handled by the editor
+    bool m_teclaDigitada = false; // a key with text is being handled by the editor
     bool m_trocando = false;
 };

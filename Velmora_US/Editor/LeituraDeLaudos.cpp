@@ -41,9 +41,10 @@ bool Le_Arquivo_de_Laudo(const QString &arquivo, TWPRichText *editor, QString *e
         aviso->clear();
     const QFileInfo info(arquivo);
     if (info.exists() && info.size() > kMaxBytesDoLaudo)
-        return falhar(erro, QStringLiteral("o arquivo tem %1 MB; o editor abre documentos de até %2 MB")
-                                .arg(info.size() / (1024 * 1024))
-                                .arg(kMaxBytesDoLaudo / (1024 * 1024)));
+        return falhar(erro,
+                      QStringLiteral("o arquivo tem %1 MB; o editor abre documentos de até %2 MB")
+                          .arg(info.size() / (1024 * 1024))
+                          .arg(kMaxBytesDoLaudo / (1024 * 1024)));
     QString motivo;
     QByteArray bytes;
     if (!TextoArquivo::lerBytes(arquivo, &bytes, &motivo))

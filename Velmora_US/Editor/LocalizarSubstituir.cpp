@@ -88,8 +88,7 @@ QTextCursor TLocalizarESubstituir::localizar(const QTextDocument *documento, con
     return achado;
 }
 
-int TLocalizarESubstituir::substituirTudo(QTextDocument *documento, const QString &texto, const QString &novo,
-                                          QTextDocument::FindFlags opcoes)
+int TLocalizarESubstituir::substituirTudo(QTextDocument *documento, const QString &texto, const QString &novo, QTextDocument::FindFlags opcoes)
 {
     if (texto.isEmpty())
         return 0;
@@ -133,7 +132,6 @@ void TLocalizarESubstituir::substituir()
 int TLocalizarESubstituir::substituirTodas()
 {
     const int n = substituirTudo(m_editor->document(), edtLocalizar->text(), edtSubstituirPor->text(), opcoes());
-    Dialogos::Informacao(n == 1 ? QStringLiteral("1 ocorrência foi substituída.")
-                                : QStringLiteral("%1 ocorrências foram substituídas.").arg(n));
+    Dialogos::Informacao(n == 1 ? QStringLiteral("1 ocorrência foi substituída.") : QStringLiteral("%1 ocorrências foram substituídas.").arg(n));
     return n;
 }

@@ -34,11 +34,9 @@ public:
 
     // The next occurrence after `inicio`, from the start again when there is none below; a null
     // cursor when there is none at all.
-    static QTextCursor localizar(const QTextDocument *documento, const QString &texto, const QTextCursor &inicio,
-                                 QTextDocument::FindFlags opcoes);
+    static QTextCursor localizar(const QTextDocument *documento, const QString &texto, const QTextCursor &inicio, QTextDocument::FindFlags opcoes);
     // Replaces every occurrence, as one undo step; returns how many.
-    static int substituirTudo(QTextDocument *documento, const QString &texto, const QString &novo,
-                              QTextDocument::FindFlags opcoes);
+    static int substituirTudo(QTextDocument *documento, const QString &texto, const QString &novo, QTextDocument::FindFlags opcoes);
 
     bool localizarProxima();
     void substituir();

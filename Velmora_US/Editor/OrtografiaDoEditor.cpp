@@ -37,8 +37,8 @@ class ErrosDoBloco : public QTextBlockUserData
 public:
     int revisao = -1;
     int geracao = -1;
-    int inicio = 0, fim = -1;   // the part of the paragraph asked for
-    bool adiado = false;        // the word at the caret was being typed: check again when it moves
+    int inicio = 0, fim = -1; // the part of the paragraph asked for
+    bool adiado = false; // the word at the caret was being typed: check again when it moves
     QList<TrechoDeTexto> erros;
 };
 
@@ -55,7 +55,10 @@ bool ehBranco(QChar c)
 } // namespace
 
 TOrtografiaDoEditor::TOrtografiaDoEditor(TEditorDeLaudos *editor, TCorretorOrtografico *corretor, QObject *parent)
-    : QObject(parent), m_editor(editor), m_texto(editor->WPRichText1), m_corretor(corretor)
+    : QObject(parent)
+    , m_editor(editor)
+    , m_texto(editor->WPRichText1)
+    , m_corretor(corretor)
 {
     MenuOrtografia = new QMenu(QStringLiteral("&Ortografia"), editor);
     MenuOrtografia->setObjectName(QStringLiteral("MenuOrtografia"));
@@ -207,8 +210,7 @@ void TOrtografiaDoEditor::verificarAgora()
     }
     m_desligada = false;
     const QTextCursor cursor = m_texto->textCursor();
-    const int digitada = (m_posicaoDigitada >= 0 && m_posicaoDigitada == cursor.position() && !cursor.hasSelection())
-                             ? m_posicaoDigitada : -1;
+    const int digitada = (m_posicaoDigitada >= 0 && m_posicaoDigitada == cursor.position() && !cursor.hasSelection()) ? m_posicaoDigitada : -1;
     const TrechoDeTexto trecho = trechoVerificado();
     for (QTextBlock b = doc->findBlock(trecho.inicio); b.isValid() && b.position() <= trecho.fim(); b = b.next()) {
         const int inicio = qMax(0, trecho.inicio - b.position());
@@ -297,7 +299,7 @@ bool TOrtografiaDoEditor::eventFilter(QObject *alvo, QEvent *evento)
     auto *e = static_cast<QContextMenuEvent *>(evento);
     QMenu *menu = menuDeContexto(m_texto->cursorNaPosicao(e->pos()).position(), m_texto);
     if (!menu)
-        return false;   // the editor's own menu
+        return false; // the editor's own menu
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
     return true;
@@ -313,9 +315,10 @@ QMenu *TOrtografiaDoEditor::menuDeContexto(int posicao, QWidget *pai)
     // A position off screen was not checked with the rest: its words are checked now.
     const ErrosDoBloco *d = errosDe(bloco);
     const QList<TrechoDeTexto> erros = d && d->revisao == bloco.revision() && d->geracao == m_geracao && d->inicio <= noBloco && noBloco <= d->fim
-                                           ? d->erros : errosEntre(bloco, noBloco, noBloco);
-    const auto erro = std::find_if(erros.begin(), erros.end(),
-                                   [noBloco](const TrechoDeTexto &t) { return t.inicio <= noBloco && noBloco <= t.fim(); });
+        ? d->erros
+        : errosEntre(bloco, noBloco, noBloco);
+    const auto erro =
+        std::find_if(erros.begin(), erros.end(), [noBloco](const TrechoDeTexto &t) { return t.inicio <= noBloco && noBloco <= t.fim(); });
     if (erro == erros.end())
         return nullptr;
     const int inicio = bloco.position() + erro->inicio, fim = bloco.position() + erro->fim();
@@ -392,18 +395,18 @@ void TOrtografiaDoEditor::ActionVerificarOrtografiaComAddict4Execute()
     // A document without a misspelt word gets only the closing message.
     TVerificacaoDoDocumento previa(m_texto->document(), m_corretor);
     const bool haErros = !previa.proxima().isNull();
-    if (!haErros || Exibe_Janela_Modal<TFormVerificacaoOrtografica>(FormVerificacaoOrtografica, [this](TFormVerificacaoOrtografica &janela) {
-            janela.verificar(m_texto, m_corretor);
-        }) == QDialog::Accepted)
+    if (!haErros
+        || Exibe_Janela_Modal<TFormVerificacaoOrtografica>(FormVerificacaoOrtografica,
+                                                           [this](TFormVerificacaoOrtografica &janela) { janela.verificar(m_texto, m_corretor); })
+            == QDialog::Accepted)
         Dialogos::Informacao(TFormVerificacaoOrtografica::kFimDaVerificacao);
     m_texto->setFocus();
 }
 
 void TOrtografiaDoEditor::ActionConfiguracoesDeOrtografiaAddict4Execute()
 {
-    Exibe_Janela_Modal<TFormConfiguracoesDeOrtografia>(FormConfiguracoesDeOrtografia, [this](TFormConfiguracoesDeOrtografia &janela) {
-        janela.definirCorretor(m_corretor);
-    });
+    Exibe_Janela_Modal<TFormConfiguracoesDeOrtografia>(FormConfiguracoesDeOrtografia,
+                                                       [this](TFormConfiguracoesDeOrtografia &janela) { janela.definirCorretor(m_corretor); });
     m_texto->setFocus();
 }
 

@@ -73,9 +73,9 @@ private:
     TWPRichText *m_texto;
     TCorretorOrtografico *m_corretor;
     QTimer m_verificacao;
-    int m_geracao = 0;            // raised when the lists or options change: every check is old
-    bool m_desligada = false;     // checking is off and the underlines are gone
-    int m_posicaoDigitada = -1;   // the caret after a letter typed, while the word goes on
+    int m_geracao = 0; // raised when the lists or options change: every check is old
+    bool m_desligada = false; // checking is off and the underlines are gone
+    int m_posicaoDigitada = -1; // the caret after a letter typed, while the word goes on
 };
 
 // The spell checker's set-up at start-up: the word lists of the program's folder copied into the

@@ -38,7 +38,9 @@ void trocar(QTextCursor &c, const QString &nova)
 // ---------------------------------------------------------------------------------------------
 
 TVerificacaoDoDocumento::TVerificacaoDoDocumento(QTextDocument *documento, TCorretorOrtografico *corretor)
-    : m_documento(documento), m_corretor(corretor), m_posicao(documento)
+    : m_documento(documento)
+    , m_corretor(corretor)
+    , m_posicao(documento)
 {
 }
 
@@ -110,8 +112,7 @@ int TVerificacaoDoDocumento::alterarTodas(const QString &nova)
         const QList<TrechoDeTexto> palavras = TCorretorOrtografico::palavrasDoTexto(texto);
         // From the end of the paragraph, so the places still to change do not move.
         for (auto t = palavras.crbegin(); t != palavras.crend(); ++t) {
-            if (QStringView(texto).mid(t->inicio, t->tamanho) != m_palavra
-                || (atualValida && b.position() + t->inicio == m_atual.selectionStart()))
+            if (QStringView(texto).mid(t->inicio, t->tamanho) != m_palavra || (atualValida && b.position() + t->inicio == m_atual.selectionStart()))
                 continue;
             QTextCursor c(m_documento);
             c.setPosition(b.position() + t->inicio);
@@ -278,9 +279,9 @@ void TFormVerificacaoOrtografica::mostrar()
     // The paragraph around the word, the word in red.
     const int de = qMax(0, inicio - 120), ate = qMin(int(texto.size()), fim + 120);
     const auto limpo = [](QString t) { return t.replace(QChar::ObjectReplacementCharacter, QString()).toHtmlEscaped(); };
-    memContexto->setHtml((de > 0 ? QStringLiteral("…") : QString()) + limpo(texto.mid(de, inicio - de))
-                         + QStringLiteral("<b><font color=\"red\">") + limpo(texto.mid(inicio, fim - inicio)) + QStringLiteral("</font></b>")
-                         + limpo(texto.mid(fim, ate - fim)) + (ate < texto.size() ? QStringLiteral("…") : QString()));
+    memContexto->setHtml((de > 0 ? QStringLiteral("…") : QString()) + limpo(texto.mid(de, inicio - de)) + QStringLiteral("<b><font color=\"red\">")
+                         + limpo(texto.mid(inicio, fim - inicio)) + QStringLiteral("</font></b>") + limpo(texto.mid(fim, ate - fim))
+                         + (ate < texto.size() ? QStringLiteral("…") : QString()));
 
     lbSugestoes->clear();
     const QStringList sugestoes = m_corretor->sugestoes(m_verificacao->palavra());

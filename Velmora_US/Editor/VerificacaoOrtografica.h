@@ -46,7 +46,7 @@ public:
 private:
     QTextDocument *m_documento;
     TCorretorOrtografico *m_corretor;
-    QTextCursor m_posicao;   // where the search goes on
+    QTextCursor m_posicao; // where the search goes on
     QTextCursor m_atual;
     QString m_palavra;
 };

@@ -62,8 +62,7 @@ public:
     // Replaces body, header and footer blocks and page by the Word document, read straight into
     // the editor's document. False, with an error text, when the package could not be read at all
     // (nothing changed); `notas` gets what was skipped of it, `omissoes` what the limits left out.
-    bool carregarDocx(const QByteArray &pacote, QString *erro = nullptr, QStringList *notas = nullptr,
-                      OmissoesDaLeitura *omissoes = nullptr);
+    bool carregarDocx(const QByteArray &pacote, QString *erro = nullptr, QStringList *notas = nullptr, OmissoesDaLeitura *omissoes = nullptr);
     // The whole document with its page and header and footer blocks, as 7-bit RTF.
     QByteArray rtfCompleto() const;
 
@@ -93,7 +92,6 @@ public slots:
     void recortar();
 
 public:
-
     // ---- Export --------------------------------------------------------------------------------
     // The text the reader sees: no hidden text, no object characters.
     QString textoVisivel() const;

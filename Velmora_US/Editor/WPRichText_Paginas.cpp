@@ -78,7 +78,7 @@ void TWPRichText::aoPedirVisibilidade(const QRectF &retanguloNoDocumento)
     const int margem = 8;
     QScrollBar *v = verticalScrollBar();
     if (textCursor().atStart() && !textCursor().hasSelection())
-        v->setValue(0);   // the start of the document: the whole top of the first page, its header too
+        v->setValue(0); // the start of the document: the whole top of the first page, its header too
     else if (r.top() < 0)
         v->setValue(v->value() + int(std::floor(r.top())) - margem);
     else if (r.bottom() > viewport()->height())
@@ -419,11 +419,10 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
 namespace {
 
 // Hands QTextEdit's handler a copy of the mouse event at the point of its endless sheet.
-template <typename Manipulador>
-void repassar(QMouseEvent *evento, const QPointF &naBase, Manipulador manipulador)
+template <typename Manipulador> void repassar(QMouseEvent *evento, const QPointF &naBase, Manipulador manipulador)
 {
-    QMouseEvent e(evento->type(), naBase, evento->globalPosition(), evento->button(), evento->buttons(),
-                  evento->modifiers(), evento->pointingDevice());
+    QMouseEvent e(evento->type(), naBase, evento->globalPosition(), evento->button(), evento->buttons(), evento->modifiers(),
+                  evento->pointingDevice());
     manipulador(&e);
     evento->setAccepted(e.isAccepted());
 }
@@ -461,8 +460,7 @@ void TWPRichText::contextMenuEvent(QContextMenuEvent *evento)
 
 void TWPRichText::dragEnterEvent(QDragEnterEvent *evento)
 {
-    QDragEnterEvent e(paraBase(evento->position()).toPoint(), evento->possibleActions(), evento->mimeData(),
-                      evento->buttons(), evento->modifiers());
+    QDragEnterEvent e(paraBase(evento->position()).toPoint(), evento->possibleActions(), evento->mimeData(), evento->buttons(), evento->modifiers());
     QTextEdit::dragEnterEvent(&e);
     evento->setDropAction(e.dropAction());
     evento->setAccepted(e.isAccepted());
@@ -470,8 +468,7 @@ void TWPRichText::dragEnterEvent(QDragEnterEvent *evento)
 
 void TWPRichText::dragMoveEvent(QDragMoveEvent *evento)
 {
-    QDragMoveEvent e(paraBase(evento->position()).toPoint(), evento->possibleActions(), evento->mimeData(),
-                     evento->buttons(), evento->modifiers());
+    QDragMoveEvent e(paraBase(evento->position()).toPoint(), evento->possibleActions(), evento->mimeData(), evento->buttons(), evento->modifiers());
     QTextEdit::dragMoveEvent(&e);
     evento->setDropAction(e.dropAction());
     evento->setAccepted(e.isAccepted());
@@ -479,8 +476,7 @@ void TWPRichText::dragMoveEvent(QDragMoveEvent *evento)
 
 void TWPRichText::dropEvent(QDropEvent *evento)
 {
-    QDropEvent e(paraBase(evento->position()), evento->possibleActions(), evento->mimeData(), evento->buttons(),
-                 evento->modifiers());
+    QDropEvent e(paraBase(evento->position()), evento->possibleActions(), evento->mimeData(), evento->buttons(), evento->modifiers());
     QTextEdit::dropEvent(&e);
     evento->setDropAction(e.dropAction());
     evento->setAccepted(e.isAccepted());
@@ -578,7 +574,7 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
             --coluna;
         }
         if (!destino.isValid())
-            return true;   // Shift+Tab in the first cell stays there
+            return true; // Shift+Tab in the first cell stays there
     }
     // The cell's text comes selected, so what is typed replaces it; a cell that holds a table
     // inside it gets the caret at its start instead, so that typing keeps the table.

@@ -54,8 +54,7 @@ const QTextFrame *quadroDoTexto(const QTextDocument *documento, int posicao)
 
 bool ehModificador(int tecla)
 {
-    return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta
-           || tecla == Qt::Key_AltGr;
+    return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta || tecla == Qt::Key_AltGr;
 }
 
 } // namespace
@@ -77,7 +76,7 @@ QList<QTextCursor> TWPRichText::trechosEntreSecoes() const
     const int de = qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes), ate = qMax(m_ancoraEntreSecoes, m_posicaoEntreSecoes);
     // The selection leaves the section it begins in at that section's end, and enters the one it
     // ends in at that section's start; the sections it covers whole lie in a piece of the body's.
-    QList<std::pair<int, int>> cortes;   // where a piece ends, and where the next begins
+    QList<std::pair<int, int>> cortes; // where a piece ends, and where the next begins
     if (const QTextFrame *inicio = doc->frameAt(de); SecoesDoDocumento::ehSecao(inicio) && inicio->lastPosition() < ate)
         cortes.append({inicio->lastPosition(), inicio->lastPosition() + 1});
     if (const QTextFrame *fim = doc->frameAt(ate); SecoesDoDocumento::ehSecao(fim) && fim->firstPosition() > de)
@@ -109,7 +108,7 @@ bool removivel(const QTextBlock &b)
     const QTextFrame *quadro = doc->frameAt(b.position());
     const QTextBlock depois = b.next(), antes = b.previous();
     return (depois.isValid() && doc->frameAt(depois.position()) == quadro && doc->characterAt(depois.position() - 1) == QChar::ParagraphSeparator)
-           || (antes.isValid() && doc->frameAt(antes.position()) == quadro && doc->characterAt(b.position() - 1) == QChar::ParagraphSeparator);
+        || (antes.isValid() && doc->frameAt(antes.position()) == quadro && doc->characterAt(b.position() - 1) == QChar::ParagraphSeparator);
 }
 
 // Removes the empty paragraph `b` (removivel): the one after it takes its place keeping its own
@@ -139,8 +138,8 @@ bool semLugarSeVazio(const QTextBlock &b)
         return false;
     const QTextBlock depois = b.next(), antes = b.previous();
     const bool primeiro = b.position() == quadro->firstPosition() && depois.isValid() && doc->frameAt(depois.position()) != quadro;
-    const bool ultimo = b.position() + b.length() - 1 == quadro->lastPosition() && antes.isValid()
-                        && doc->frameAt(antes.position()) != quadro && antes.position() >= quadro->firstPosition();
+    const bool ultimo = b.position() + b.length() - 1 == quadro->lastPosition() && antes.isValid() && doc->frameAt(antes.position()) != quadro
+        && antes.position() >= quadro->firstPosition();
     return primeiro || ultimo;
 }
 
@@ -233,7 +232,7 @@ bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
     }
     const bool apaga = evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace;
     const bool digita = !evento->text().isEmpty() && evento->text().front().isPrint()
-                        && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!isReadOnly() && (apaga || digita)) {
         apagarEntreSecoes();
         // A key that types puts its character where the selection began.

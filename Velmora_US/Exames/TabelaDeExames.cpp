@@ -67,22 +67,19 @@
 
 namespace {
 
-template <typename F>
-TFormularioDeExame *criar(QWidget *dono)
+template <typename F> TFormularioDeExame *criar(QWidget *dono)
 {
     return new F(dono);
 }
 
 // The settings window of an exam, by the variable that holds it while it is open.
-template <auto &janela>
-void abrir()
+template <auto &janela> void abrir()
 {
     TFormularioDeExame::Abre_Janela_de_Configuracoes(janela);
 }
 
 // The rows that `incluir` keeps, sorted by `antes`.
-template <typename Filtro, typename Comparacao>
-QList<const ExameDaAba *> linhasEmOrdem(Filtro incluir, Comparacao antes)
+template <typename Filtro, typename Comparacao> QList<const ExameDaAba *> linhasEmOrdem(Filtro incluir, Comparacao antes)
 {
     QList<const ExameDaAba *> r;
     for (const ExameDaAba &e : Tabela_de_Exames())
@@ -92,7 +89,10 @@ QList<const ExameDaAba *> linhasEmOrdem(Filtro incluir, Comparacao antes)
     return r;
 }
 
-bool todas(const ExameDaAba &) { return true; }
+bool todas(const ExameDaAba &)
+{
+    return true;
+}
 
 } // namespace
 
@@ -263,8 +263,8 @@ const QList<ExameDaAba> &Tabela_de_Exames()
 
 const QList<const ExameDaAba *> &Exames_na_Ordem_dos_Menus()
 {
-    static const QList<const ExameDaAba *> ordem
-        = linhasEmOrdem(todas, [](const ExameDaAba *a, const ExameDaAba *b) { return a->posicaoNosMenus < b->posicaoNosMenus; });
+    static const QList<const ExameDaAba *> ordem =
+        linhasEmOrdem(todas, [](const ExameDaAba *a, const ExameDaAba *b) { return a->posicaoNosMenus < b->posicaoNosMenus; });
     return ordem;
 }
 
@@ -291,16 +291,16 @@ QStringList Comandos_Protegidos_dos_Exames()
 
 const QList<const ExameDaAba *> &Exames_na_Ordem_do_Assistente()
 {
-    static const QList<const ExameDaAba *> ordem
-        = linhasEmOrdem([](const ExameDaAba &e) { return e.posicaoNoAssistente != kForaDoAssistente; },
-                        [](const ExameDaAba *a, const ExameDaAba *b) { return a->posicaoNoAssistente < b->posicaoNoAssistente; });
+    static const QList<const ExameDaAba *> ordem =
+        linhasEmOrdem([](const ExameDaAba &e) { return e.posicaoNoAssistente != kForaDoAssistente; },
+                      [](const ExameDaAba *a, const ExameDaAba *b) { return a->posicaoNoAssistente < b->posicaoNoAssistente; });
     return ordem;
 }
 
 const QList<const ExameDaAba *> &Exames_na_Ordem_das_Chaves_Ocultas()
 {
-    static const QList<const ExameDaAba *> ordem
-        = linhasEmOrdem(todas, [](const ExameDaAba *a, const ExameDaAba *b) { return qstrcmp(a->chaveOculta, b->chaveOculta) < 0; });
+    static const QList<const ExameDaAba *> ordem =
+        linhasEmOrdem(todas, [](const ExameDaAba *a, const ExameDaAba *b) { return qstrcmp(a->chaveOculta, b->chaveOculta) < 0; });
     return ordem;
 }
 

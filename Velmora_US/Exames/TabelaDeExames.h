@@ -18,32 +18,32 @@ class QWidget;
 // place in each of the set's two orders (1 first): the export and import copy the closing texts in
 // one, the central refresh fetches them in another.
 struct FechamentoNoConjunto {
-    const char *codigo;         // "ABDOM"
-    int posicaoNoConjunto;      // among the closing texts an export copies
-    int posicaoNaAtualizacao;   // among those the central refresh fetches
+    const char *codigo; // "ABDOM"
+    int posicaoNoConjunto; // among the closing texts an export copies
+    int posicaoNaAtualizacao; // among those the central refresh fetches
 
-    QString arquivo() const;    // "ABDOM.PLD"
+    QString arquivo() const; // "ABDOM.PLD"
 };
 
 // The place of an exam whose skip-lines key the basic settings wizard leaves alone.
 constexpr int kForaDoAssistente = 0;
 
 struct ExameDaAba {
-    const char *classe;          // "TFormAbdome"
-    const char *titulo;          // tab caption
-    const char *nomeDaAba;       // tab name given at creation ("tp_US_Abdome")
-    const char *textoDeCarga;    // splash text after the tab was added
-    int progresso;               // splash progress after the tab was added
-    const char *chaveOculta;     // hide key in the hidden-tab list ("abdome")
-    const char *abaProcurada;    // tab name looked up by the hide commands (letter case as they write it)
-    const char *itemDeMenu;      // hide command ("OcultaraabaUSdeAbdomePelve1")
-    const char *tituloDoMenu;    // hide command caption
+    const char *classe; // "TFormAbdome"
+    const char *titulo; // tab caption
+    const char *nomeDaAba; // tab name given at creation ("tp_US_Abdome")
+    const char *textoDeCarga; // splash text after the tab was added
+    int progresso; // splash progress after the tab was added
+    const char *chaveOculta; // hide key in the hidden-tab list ("abdome")
+    const char *abaProcurada; // tab name looked up by the hide commands (letter case as they write it)
+    const char *itemDeMenu; // hide command ("OcultaraabaUSdeAbdomePelve1")
+    const char *tituloDoMenu; // hide command caption
     // The exam's place in "Exibir/Ocultar exames" and in "Configurações de exames" (both menus list
     // the exams in the same order, 1 first).
     int posicaoNosMenus;
-    const char *itemDeConfiguracoes;     // settings-menu item and its command ("ConfiguraesUSdeAbdomePelve1")
-    const char *tituloDasConfiguracoes;  // its caption
-    void (*abrirConfiguracoes)();        // what the command runs: the exam's settings window, modal
+    const char *itemDeConfiguracoes; // settings-menu item and its command ("ConfiguraesUSdeAbdomePelve1")
+    const char *tituloDasConfiguracoes; // its caption
+    void (*abrirConfiguracoes)(); // what the command runs: the exam's settings window, modal
     TFormularioDeExame *(*criar)(QWidget *dono);
     // The exam's section of the settings file: the main window reads it at start-up, where it adds
     // the tab, and again whenever the settings file was rewritten, so what the settings window,

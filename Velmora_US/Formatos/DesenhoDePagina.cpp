@@ -31,8 +31,7 @@ bool mesmosBlocos(const ModeloDePagina &a, const ModeloDePagina &b)
 // Calls `desenhar(bloco, caixa)` for each paragraph that may show within `area` (document
 // coordinates) of a document where some paragraph format has `propriedade`; most documents have
 // none, and their few formats say so without a walk of the page.
-template<typename Desenho>
-void paraCadaBlocoDaArea(const QTextDocument *documento, const QRectF &area, int propriedade, Desenho desenhar)
+template <typename Desenho> void paraCadaBlocoDaArea(const QTextDocument *documento, const QRectF &area, int propriedade, Desenho desenhar)
 {
     bool algum = false;
     for (const QTextFormat &f : documento->allFormats())
@@ -186,8 +185,7 @@ void desenharLinhas(QPainter *painter, const QTextDocument *documento, const QTe
         const int a = s.cursor.selectionStart() - inicio, b = s.cursor.selectionEnd() - inicio;
         if (a < tamanho && b > 0 && b > a) {
             selecoes.append({a, b - a, s.format});
-        } else if (!s.cursor.hasSelection() && s.format.hasProperty(QTextFormat::FullWidthSelection)
-                   && bloco.contains(s.cursor.position())) {
+        } else if (!s.cursor.hasSelection() && s.format.hasProperty(QTextFormat::FullWidthSelection) && bloco.contains(s.cursor.position())) {
             const QTextLine l = tl->lineForTextPosition(s.cursor.position() - inicio);
             selecoes.append({l.textStart(), l.textLength() + (l.textStart() + l.textLength() == tamanho - 1 ? 1 : 0), s.format});
         }
@@ -254,8 +252,8 @@ const DesenhoDePagina::Partes &DesenhoDePagina::partesComLargura(int largura) co
     return *it->second;
 }
 
-void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento, const PaginasDoDocumento &paginas,
-                               int indice, QAbstractTextDocumentLayout::PaintContext contexto) const
+void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento, const PaginasDoDocumento &paginas, int indice,
+                               QAbstractTextDocumentLayout::PaintContext contexto) const
 {
     if (indice < 0 || indice >= paginas.total())
         return;
@@ -280,9 +278,9 @@ void DesenhoDePagina::desenhar(QPainter *painter, const QTextDocument *documento
         QAbstractTextDocumentLayout::PaintContext repetidasContexto;
         repetidasContexto.palette = contexto.palette;
         if (p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas > 2 * kDentro) {
-            repetidasContexto.clip = QRectF(p.esquerdaDasRepetidas, p.inicioDoDesenhoDasRepetidas + kDentro,
-                                            p.direitaDasRepetidas - p.esquerdaDasRepetidas,
-                                            p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas - 2 * kDentro);
+            repetidasContexto.clip =
+                QRectF(p.esquerdaDasRepetidas, p.inicioDoDesenhoDasRepetidas + kDentro, p.direitaDasRepetidas - p.esquerdaDasRepetidas,
+                       p.fimDasRepetidas - p.inicioDoDesenhoDasRepetidas - 2 * kDentro);
             documento->documentLayout()->draw(painter, repetidasContexto);
         }
         desenharGuias(painter, documento, QRectF(-dx, p.inicioDasRepetidas, largura, repetidas));
@@ -337,8 +335,7 @@ void DesenhoDePagina::desenharCabecalhoERodape(QPainter *painter, const ModeloDe
     }
 }
 
-void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, const ModeloDePagina &modelo, double y, int indice,
-                                    int total) const
+void DesenhoDePagina::desenharParte(QPainter *painter, const Parte &p, const ModeloDePagina &modelo, double y, int indice, int total) const
 {
     const QTextDocument *parte = p.documento.get();
     std::unique_ptr<QTextDocument> preenchida;
@@ -381,9 +378,8 @@ void DesenhoDePagina::desligarLigaduras(QTextDocument *documento)
             const QTextFragment f = it.fragment();
             const QTextCharFormat formato = f.charFormat();
             const bool semEspaco = formato.hasProperty(QTextFormat::FontLetterSpacing)
-                                   && (formato.fontLetterSpacing() == 0
-                                       || (formato.fontLetterSpacingType() == QFont::PercentageSpacing
-                                           && formato.fontLetterSpacing() == 100));
+                && (formato.fontLetterSpacing() == 0
+                    || (formato.fontLetterSpacingType() == QFont::PercentageSpacing && formato.fontLetterSpacing() == 100));
             if (semEspaco)
                 trechos.append({f.position(), f.position() + f.length()});
         }

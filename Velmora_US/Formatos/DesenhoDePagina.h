@@ -47,7 +47,7 @@ public:
 
 private:
     struct Parte {
-        std::unique_ptr<QTextDocument> documento;   // none for a blank block
+        std::unique_ptr<QTextDocument> documento; // none for a blank block
         bool campos = false;
     };
     // By part (header, footer) and range, in the order of ModeloDePagina::kFaixas.

@@ -182,8 +182,7 @@ struct NivelDeLista {
     // processors show them.
     bool semNumero() const
     {
-        return estilo == QTextListFormat::ListStyleUndefined
-               || (texto && texto->niveis.isEmpty() && estilo != QTextListFormat::ListDisc);
+        return estilo == QTextListFormat::ListStyleUndefined || (texto && texto->niveis.isEmpty() && estilo != QTextListFormat::ListDisc);
     }
 };
 
@@ -210,7 +209,7 @@ struct Celula {
     // Its paragraphs and the tables inside it, in their order.
     QList<Item> itens;
     int colunas = 1;
-    int mescla = 0;  // 0 none, 1 first of a vertical merge, 2 continues one
+    int mescla = 0; // 0 none, 1 first of a vertical merge, 2 continues one
     // Borders: top, left, bottom, right; the cell's own (w:tcBorders), and those it shows once
     // the table's and its style's are laid under them.
     BordaLida proprias[4];
@@ -275,11 +274,16 @@ class LeitorDeParte
 public:
     // `limites`: what the limits of paragraphs and rows left out of the body (null for a header or
     // footer, which the limits do not count).
-    LeitorDeParte(const QByteArray &xml, const QHash<QString, Relacao> &relacoes, Pacote &pacote,
-                  const Numeracoes &listas, QTextDocument *recursos, QStringList &notas,
-                  ImagensDaLeitura &imagens, OmissoesDaLeitura *limites)
-        : m_x(xml), m_relacoes(relacoes), m_pacote(pacote), m_listas(listas), m_recursos(recursos), m_notas(notas),
-          m_imagensDaLeitura(imagens), m_limites(limites)
+    LeitorDeParte(const QByteArray &xml, const QHash<QString, Relacao> &relacoes, Pacote &pacote, const Numeracoes &listas, QTextDocument *recursos,
+                  QStringList &notas, ImagensDaLeitura &imagens, OmissoesDaLeitura *limites)
+        : m_x(xml)
+        , m_relacoes(relacoes)
+        , m_pacote(pacote)
+        , m_listas(listas)
+        , m_recursos(recursos)
+        , m_notas(notas)
+        , m_imagensDaLeitura(imagens)
+        , m_limites(limites)
     {
     }
 
@@ -382,8 +386,7 @@ private:
     unsigned desenho(Paragrafo &p);
     // A floating picture (wp:anchor) of `largura` pixels, placed by its alignment (wp:align) or
     // its distance from the column (wp:posOffset), with the lines beside it free or not.
-    void ancorar(Trecho &trecho, QTextImageFormat f, double largura, const QString &alinhamento,
-                 const QString &deslocamento, bool linhasLivres);
+    void ancorar(Trecho &trecho, QTextImageFormat f, double largura, const QString &alinhamento, const QString &deslocamento, bool linhasLivres);
 
     // A run (w:r) into `p`, over the format `base`; a page break in it ends `p` in `destino`.
     void execucao(QList<Item> &destino, Paragrafo &p, const QTextCharFormat &base);
@@ -426,9 +429,11 @@ private:
     ImagensDaLeitura &m_imagensDaLeitura;
     OmissoesDaLeitura *m_limites;
     const Estilos *m_estilos = nullptr;
+
 public:
     // Whether a centred or right anchored picture was met (FormatosExtras::alinharImagensAncoradas).
     bool m_centradas = false;
+
 private:
     // Where the theme's fonts are found (the styles being read, or those read).
     const Estilos *m_tema = nullptr;
@@ -519,8 +524,8 @@ void fimDaPrimeiraPagina(QTextDocument *documento, const ModeloDePagina &pagina,
 Numeracoes lerNumeracao(const QByteArray &xml);
 
 // The styles of the package with its theme's fonts; `documento` takes the styles' default font.
-Estilos lerEstilosDoPacote(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const Numeracoes &listas,
-                           QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas);
+Estilos lerEstilosDoPacote(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const Numeracoes &listas, QTextDocument *documento,
+                           ImagensDaLeitura &imagens, QStringList &notas);
 
 // How the document numbers footnotes and endnotes: as its settings say (w:footnotePr and
 // w:endnotePr: w:numFmt, w:numStart), or its last section (the w:sectPr that ends the body), which
@@ -531,9 +536,8 @@ std::pair<RtfComum::NumeracaoDeNotas, RtfComum::NumeracaoDeNotas> numeracoesDasN
 
 // Reads the text of the notes the body refers to (`referidas`, each with its mark) from their
 // parts and places it after the body.
-void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas,
-                  const QHash<QString, QString> &marcas, const Numeracoes &listas,
-                  QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes);
+void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const QHash<QString, QString> &marcas,
+                  const Numeracoes &listas, QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes);
 
 // The header and footer parts read into the RTF texts of the page's blocks, in the document's
 // font, lists and styles.
@@ -542,8 +546,13 @@ class BlocosDaPagina
 public:
     BlocosDaPagina(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const Numeracoes &listas, const Estilos &estilos,
                    const QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas)
-        : m_pacote(pacote), m_relacoes(relacoes), m_listas(listas), m_estilos(estilos), m_documento(documento),
-          m_imagens(imagens), m_notas(notas)
+        : m_pacote(pacote)
+        , m_relacoes(relacoes)
+        , m_listas(listas)
+        , m_estilos(estilos)
+        , m_documento(documento)
+        , m_imagens(imagens)
+        , m_notas(notas)
     {
     }
 
@@ -555,14 +564,13 @@ public:
     // between its side margins, with a header or footer of its own, and its last paragraph begins
     // on page 1 laid out within its margins. LibreOffice writes such a page so, its section
     // ending where the page ends; it is the document's first page, no section on a page of its own.
-    bool primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao,
-                                       bool paresEImpares);
+    bool primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool paresEImpares);
     // The headers and footers of the body's sections (`corpo`) into `pagina`, the last section's
     // page; `fimDaPrimeiraSecao` is where the first of several sections ends in `documento`, and
     // `primeiraDeEstiloProprio` what primeiraPaginaDeEstiloProprio says of it (its margins are
     // then page 1's).
-    void colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool primeiraDeEstiloProprio,
-                 bool paresEImpares, ModeloDePagina &pagina, OmissoesDaLeitura &omissoes);
+    void colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool primeiraDeEstiloProprio, bool paresEImpares,
+                 ModeloDePagina &pagina, OmissoesDaLeitura &omissoes);
 
 private:
     // The blocks the last section gives the pages into `pagina`, with those of the first

@@ -15,13 +15,12 @@ namespace DocxLeituraInterna {
 
 QString Estilos::familia(const QXmlStreamAttributes &a) const
 {
-    const QStringView tema = a.value(QLatin1String("w:asciiTheme")).isEmpty() ? a.value(QLatin1String("w:hAnsiTheme"))
-                                                                              : a.value(QLatin1String("w:asciiTheme"));
+    const QStringView tema =
+        a.value(QLatin1String("w:asciiTheme")).isEmpty() ? a.value(QLatin1String("w:hAnsiTheme")) : a.value(QLatin1String("w:asciiTheme"));
     const QString &doTema = tema.startsWith(u"major") ? fonteMaior : tema.startsWith(u"minor") ? fonteMenor : QString();
     if (!doTema.isEmpty())
         return doTema;
-    return a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString()
-                                                      : a.value(QLatin1String("w:ascii")).toString();
+    return a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString() : a.value(QLatin1String("w:ascii")).toString();
 }
 
 Estilos::EstiloDeTabela Estilos::estiloDeTabela(const QString &id) const
@@ -121,8 +120,7 @@ void LeitorDeParte::lerEstilos(Estilos &destino)
                 destino.tabelas.insert(id, estiloDeTabela());
                 continue;
             }
-            if (m_x.qualifiedName() != u"w:style" || id.isEmpty() || (tipo != u"paragraph" && tipo != u"character")
-                || destino.porId.size() >= 4096) {
+            if (m_x.qualifiedName() != u"w:style" || id.isEmpty() || (tipo != u"paragraph" && tipo != u"character") || destino.porId.size() >= 4096) {
                 m_x.skipCurrentElement();
                 continue;
             }
@@ -366,8 +364,8 @@ Numeracoes lerNumeracao(const QByteArray &xml)
     return r;
 }
 
-Estilos lerEstilosDoPacote(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const Numeracoes &listas,
-                           QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas)
+Estilos lerEstilosDoPacote(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const Numeracoes &listas, QTextDocument *documento,
+                           ImagensDaLeitura &imagens, QStringList &notas)
 {
     QString motivo;
     Estilos estilos;
@@ -411,9 +409,8 @@ void Montagem::colocarNaLista(QTextCursor &cursor, const Numeracao &numeracao, c
     // items of those levels that this one follows.
     const auto rotuloAcima = [&](int acima) {
         const QTextList *l = m_porLista.value(QPair<int, int>(lista, acima));
-        return l && l->count() > 0
-                   ? RtfComum::numeroNoEstilo(l->format().style(), FormatosExtras::inicioDaLista(l->format()) + l->count() - 1)
-                   : RtfComum::numeroNoEstilo(numeracao.niveis.value(acima).estilo, numeracao.inicio(acima));
+        return l && l->count() > 0 ? RtfComum::numeroNoEstilo(l->format().style(), FormatosExtras::inicioDaLista(l->format()) + l->count() - 1)
+                                   : RtfComum::numeroNoEstilo(numeracao.niveis.value(acima).estilo, numeracao.inicio(acima));
     };
     QString antes, depois;
     if (nivel.texto && nivel.estilo != QTextListFormat::ListDisc

@@ -25,8 +25,8 @@ LeitorDeParte::ImagemDoPacote LeitorDeParte::recursoDaImagem(const QString &id)
     if (!dados) {
         nota(QStringLiteral("imagem deixada de fora: %1").arg(motivo));
     } else {
-        const QString nome = QStringLiteral("docximg-")
-                             + QString::fromLatin1(QCryptographicHash::hash(*dados, QCryptographicHash::Sha1).toHex().left(20));
+        const QString nome =
+            QStringLiteral("docximg-") + QString::fromLatin1(QCryptographicHash::hash(*dados, QCryptographicHash::Sha1).toHex().left(20));
         switch (m_imagensDaLeitura.colocar(m_recursos, nome, *dados, &imagem.pixels)) {
         case ImagensDaLeitura::Resultado::Colocada:
         case ImagensDaLeitura::Resultado::Reduzida:
@@ -84,9 +84,8 @@ unsigned LeitorDeParte::desenho(Paragrafo &p)
                 tipos |= OmissoesDaLeitura::Graficos;
             else if (n == u"o:OLEObject")
                 tipos |= OmissoesDaLeitura::ObjetosIncorporados;
-            else if (n == u"wps:wsp" || n == u"wpg:wgp" || n == u"v:rect" || n == u"v:oval" || n == u"v:line"
-                     || n == u"v:roundrect" || n == u"v:polyline" || n == u"v:group"
-                     || (n == u"v:shape" && !a.hasAttribute(QLatin1String("o:ole"))))
+            else if (n == u"wps:wsp" || n == u"wpg:wgp" || n == u"v:rect" || n == u"v:oval" || n == u"v:line" || n == u"v:roundrect"
+                     || n == u"v:polyline" || n == u"v:group" || (n == u"v:shape" && !a.hasAttribute(QLatin1String("o:ole"))))
                 forma = true;
             if (n == u"wp:extent" && cx == 0) {
                 cx = a.value(QLatin1String("cx")).toLongLong();
@@ -124,8 +123,8 @@ unsigned LeitorDeParte::desenho(Paragrafo &p)
     return tipos;
 }
 
-void LeitorDeParte::ancorar(Trecho &trecho, QTextImageFormat f, double largura, const QString &alinhamento,
-                            const QString &deslocamento, bool linhasLivres)
+void LeitorDeParte::ancorar(Trecho &trecho, QTextImageFormat f, double largura, const QString &alinhamento, const QString &deslocamento,
+                            bool linhasLivres)
 {
     if (alinhamento.trimmed() == u"center") {
         // Centred on the column, whatever its wrap: a line of its own, centred.

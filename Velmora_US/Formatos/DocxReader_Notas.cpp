@@ -104,9 +104,8 @@ std::pair<RtfComum::NumeracaoDeNotas, RtfComum::NumeracaoDeNotas> numeracoesDasN
     return r;
 }
 
-void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas,
-                  const QHash<QString, QString> &marcas, const Numeracoes &listas,
-                  QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
+void colocarNotas(Pacote &pacote, const QHash<QString, Relacao> &relacoes, const QStringList &referidas, const QHash<QString, QString> &marcas,
+                  const Numeracoes &listas, QTextDocument *documento, ImagensDaLeitura &imagens, QStringList &notas, OmissoesDaLeitura &omissoes)
 {
     // The footnotes follow the body and the endnotes the footnotes, each with its mark: their text
     // is kept where the page model has no place for notes.

@@ -71,8 +71,7 @@ void LeitorDeParte::conteudo(QList<Item> &destino, int profundidade)
         } else if (n == u"w:bookmarkStart" || n == u"w:bookmarkEnd") {
             marcador(n == u"w:bookmarkStart", m_x.attributes());
             m_x.skipCurrentElement();
-        } else if ((n == u"w:sdt" || n == u"w:sdtContent" || n == u"w:customXml" || n == u"w:ins")
-                   && profundidade < DocxReader::kMaxProfundidade) {
+        } else if ((n == u"w:sdt" || n == u"w:sdtContent" || n == u"w:customXml" || n == u"w:ins") && profundidade < DocxReader::kMaxProfundidade) {
             conteudo(destino, profundidade + 1);
         } else {
             m_x.skipCurrentElement();
@@ -190,7 +189,7 @@ void LeitorDeParte::execucao(QList<Item> &destino, Paragrafo &p, const QTextChar
             acrescentar(p, QStringLiteral("\t"), f);
         } else if (n == u"w:br" || n == u"w:cr") {
             if (a.value(QLatin1String("w:type")) == u"page" && m_limites && m_paragrafos >= LimitesDeLeitura::kParagrafos) {
-                ++m_limites->paragrafos;  // the paragraph it would start is past the limit
+                ++m_limites->paragrafos; // the paragraph it would start is past the limit
             } else if (a.value(QLatin1String("w:type")) == u"page") {
                 quebraDePagina(destino, p);
             } else {
@@ -303,8 +302,8 @@ void LeitorDeParte::conteudoDoParagrafo(QList<Item> &destino, Paragrafo &p, cons
                 m_x.skipCurrentElement();
             m_campo = anterior;
             m_naResposta = resposta;
-        } else if ((n == u"w:ins" || n == u"w:smartTag" || n == u"w:customXml" || n == u"w:sdt"
-                    || n == u"w:sdtContent" || n == u"w:bdo" || n == u"w:dir")
+        } else if ((n == u"w:ins" || n == u"w:smartTag" || n == u"w:customXml" || n == u"w:sdt" || n == u"w:sdtContent" || n == u"w:bdo"
+                    || n == u"w:dir")
                    && profundidade < DocxReader::kMaxProfundidade) {
             conteudoDoParagrafo(destino, p, base, profundidade + 1);
         } else if (n == u"w:del" || n == u"w:moveFrom") {
@@ -315,7 +314,7 @@ void LeitorDeParte::conteudoDoParagrafo(QList<Item> &destino, Paragrafo &p, cons
             marcador(n == u"w:bookmarkStart", a);
             m_x.skipCurrentElement();
         } else {
-            m_x.skipCurrentElement();  // comments' ranges, properties of content controls
+            m_x.skipCurrentElement(); // comments' ranges, properties of content controls
         }
     }
 }
@@ -326,8 +325,8 @@ void LeitorDeParte::paragrafo(QList<Item> &destino, int profundidade)
     conteudoDoParagrafo(destino, p, QTextCharFormat(), profundidade);
     aplicarEstilo(p);
     const auto ativa = [&](int lado) { return p.bordas.lados[lado].ativa(); };
-    if (ativa(FormatosExtras::Baixo) && !ativa(FormatosExtras::Cima) && !ativa(FormatosExtras::Esquerda)
-        && !ativa(FormatosExtras::Direita) && p.trechos.isEmpty()) {
+    if (ativa(FormatosExtras::Baixo) && !ativa(FormatosExtras::Cima) && !ativa(FormatosExtras::Esquerda) && !ativa(FormatosExtras::Direita)
+        && p.trechos.isEmpty()) {
         // An empty paragraph with a bottom border alone is a horizontal line.
         const QColor c = p.bordas.lados[FormatosExtras::Baixo].cor;
         QTextCharFormat linha;

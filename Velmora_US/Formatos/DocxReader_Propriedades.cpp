@@ -34,16 +34,15 @@ void LeitorDeParte::caracteres(QTextCharFormat &f)
         const auto a = m_x.attributes();
         if (n == u"w:rStyle") {
             // The character style lies under what the run sets itself.
-            if (const Estilos::Estilo *e = m_estilos ? m_estilos->achar(a.value(QLatin1String("w:val")).toString()) : nullptr;
-                e && !e->deParagrafo) {
+            if (const Estilos::Estilo *e = m_estilos ? m_estilos->achar(a.value(QLatin1String("w:val")).toString()) : nullptr; e && !e->deParagrafo) {
                 QTextCharFormat comEstilo = e->caracteres;
                 comEstilo.merge(f);
                 f = comEstilo;
             }
         } else if (n == u"w:rFonts") {
-            const QString familia = m_tema ? m_tema->familia(a)
-                                           : a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString()
-                                                                                        : a.value(QLatin1String("w:ascii")).toString();
+            const QString familia = m_tema                    ? m_tema->familia(a)
+                : a.value(QLatin1String("w:ascii")).isEmpty() ? a.value(QLatin1String("w:hAnsi")).toString()
+                                                              : a.value(QLatin1String("w:ascii")).toString();
             if (!familia.isEmpty())
                 f.setFontFamilies(QStringList{familia});
         } else if (n == u"w:b") {
@@ -75,9 +74,9 @@ void LeitorDeParte::caracteres(QTextCharFormat &f)
             f.setFontStrikeOut(ligado(a));
         } else if (n == u"w:vertAlign") {
             const QStringView v = a.value(QLatin1String("w:val"));
-            f.setVerticalAlignment(v == u"superscript" ? QTextCharFormat::AlignSuperScript
-                                   : v == u"subscript" ? QTextCharFormat::AlignSubScript
-                                                       : QTextCharFormat::AlignNormal);
+            f.setVerticalAlignment(v == u"superscript"     ? QTextCharFormat::AlignSuperScript
+                                       : v == u"subscript" ? QTextCharFormat::AlignSubScript
+                                                           : QTextCharFormat::AlignNormal);
         } else if (n == u"w:sz") {
             const int v = inteiro(a, "w:val");
             if (v > 0 && v <= 3276)
@@ -116,7 +115,7 @@ void LeitorDeParte::propsParagrafo(Paragrafo &p)
             else if (v == u"both" || v == u"distribute")
                 f.setAlignment(Qt::AlignJustify);
             else if (v == u"left" || v == u"start")
-                f.setAlignment(Qt::AlignLeft);  // said in words, it wins over the style's
+                f.setAlignment(Qt::AlignLeft); // said in words, it wins over the style's
         } else if (n == u"w:ind") {
             const int esquerda = inteiro(a, "w:left", inteiro(a, "w:start"));
             const int direita = inteiro(a, "w:right", inteiro(a, "w:end"));
@@ -204,12 +203,17 @@ void LeitorDeParte::tabulacoes(QTextBlockFormat &f)
         const int pos = inteiro(t, "w:pos", -1);
         const QStringView guia = t.value(QLatin1String("w:leader"));
         if (m_x.qualifiedName() == u"w:tab" && pos > 0 && pos <= 31680 && v != u"clear" && tabs.size() < 64) {
-            guias += guia == u"dot" ? u'.' : guia == u"hyphen" ? u'-' : guia == u"underscore" ? u'_'
-                     : guia == u"heavy" ? u'=' : guia == u"middleDot" ? u'm' : FormatosExtras::kSemGuia;
-            tabs.append(QTextOption::Tab(px(pos), v == u"right"    ? QTextOption::RightTab
-                                                  : v == u"center" ? QTextOption::CenterTab
-                                                  : v == u"decimal" ? QTextOption::DelimiterTab
-                                                                    : QTextOption::LeftTab,
+            guias += guia == u"dot"     ? u'.'
+                : guia == u"hyphen"     ? u'-'
+                : guia == u"underscore" ? u'_'
+                : guia == u"heavy"      ? u'='
+                : guia == u"middleDot"  ? u'm'
+                                        : FormatosExtras::kSemGuia;
+            tabs.append(QTextOption::Tab(px(pos),
+                                         v == u"right"         ? QTextOption::RightTab
+                                             : v == u"center"  ? QTextOption::CenterTab
+                                             : v == u"decimal" ? QTextOption::DelimiterTab
+                                                               : QTextOption::LeftTab,
                                          v == u"decimal" ? QChar(u',') : QChar()));
         }
         m_x.skipCurrentElement();
@@ -224,18 +228,19 @@ void LeitorDeParte::bordasDoParagrafo(Paragrafo &p)
     while (m_x.readNextStartElement()) {
         const auto b = m_x.attributes();
         const QStringView lado = m_x.qualifiedName();
-        const int i = lado == u"w:top" ? FormatosExtras::Cima : lado == u"w:left" || lado == u"w:start" ? FormatosExtras::Esquerda
-                      : lado == u"w:bottom"                  ? FormatosExtras::Baixo
-                      : lado == u"w:right" || lado == u"w:end" ? FormatosExtras::Direita
-                                                              : -1;
+        const int i = lado == u"w:top"                ? FormatosExtras::Cima
+            : lado == u"w:left" || lado == u"w:start" ? FormatosExtras::Esquerda
+            : lado == u"w:bottom"                     ? FormatosExtras::Baixo
+            : lado == u"w:right" || lado == u"w:end"  ? FormatosExtras::Direita
+                                                      : -1;
         const QStringView v = b.value(QLatin1String("w:val"));
         if (i >= 0 && !v.isEmpty() && v != u"nil" && v != u"none") {
             FormatosExtras::Borda &borda = p.bordas.lados[i];
-            borda.estilo = v == u"double"                             ? FormatosExtras::EstiloDeBorda::Dupla
-                           : v == u"dotted"                           ? FormatosExtras::EstiloDeBorda::Pontilhada
-                           : v == u"dashed" || v == u"dashSmallGap" ? FormatosExtras::EstiloDeBorda::Tracejada
-                           : v == u"thick"                            ? FormatosExtras::EstiloDeBorda::Grossa
-                                                                      : FormatosExtras::EstiloDeBorda::Simples;
+            borda.estilo = v == u"double"                ? FormatosExtras::EstiloDeBorda::Dupla
+                : v == u"dotted"                         ? FormatosExtras::EstiloDeBorda::Pontilhada
+                : v == u"dashed" || v == u"dashSmallGap" ? FormatosExtras::EstiloDeBorda::Tracejada
+                : v == u"thick"                          ? FormatosExtras::EstiloDeBorda::Grossa
+                                                         : FormatosExtras::EstiloDeBorda::Simples;
             // w:sz in eighths of a point, w:space in points.
             borda.largura = qBound(0, inteiro(b, "w:sz") * 5 / 2, 300);
             const QColor c(u'#' + b.value(QLatin1String("w:color")).toString());

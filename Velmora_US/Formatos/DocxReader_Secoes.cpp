@@ -230,8 +230,7 @@ void BlocosDaPagina::tomarBlocos(const LeitorDeParte &corpo, bool primeiraDaSeca
     }
 }
 
-bool BlocosDaPagina::primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao,
-                                                   bool paresEImpares)
+bool BlocosDaPagina::primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool paresEImpares)
 {
     if (!corpo.temSecao || corpo.secoesAnteriores.isEmpty() || fimDaPrimeiraSecao < 0)
         return false;
@@ -275,8 +274,7 @@ void BlocosDaPagina::colocar(const LeitorDeParte &corpo, QTextDocument *document
     for (qsizetype s = 1; s < corpo.secoesAnteriores.size(); ++s) {
         const SecaoAnterior &si = corpo.secoesAnteriores[s];
         for (int k = 0; k < 3; ++k)
-            if ((!si.idCabecalho[k].isEmpty() && si.idCabecalho[k] != idCabecalho[k])
-                || (!si.idRodape[k].isEmpty() && si.idRodape[k] != idRodape[k]))
+            if ((!si.idCabecalho[k].isEmpty() && si.idCabecalho[k] != idCabecalho[k]) || (!si.idRodape[k].isEmpty() && si.idRodape[k] != idRodape[k]))
                 omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
     }
     tomarBlocos(corpo, primeiraDaSecao, paresEImpares, pagina);

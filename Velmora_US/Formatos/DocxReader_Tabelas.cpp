@@ -13,13 +13,13 @@ void lerBordas(QXmlStreamReader &x, BordaLida *destino, int n)
     while (x.readNextStartElement()) {
         const QStringView lado = x.qualifiedName();
         const QStringView v = x.attributes().value(QLatin1String("w:val"));
-        const int i = lado == u"w:top"                           ? 0
-                      : lado == u"w:left" || lado == u"w:start"  ? 1
-                      : lado == u"w:bottom"                      ? 2
-                      : lado == u"w:right" || lado == u"w:end"   ? 3
-                      : lado == u"w:insideH"                     ? 4
-                      : lado == u"w:insideV"                     ? 5
-                                                                 : -1;
+        const int i = lado == u"w:top"                ? 0
+            : lado == u"w:left" || lado == u"w:start" ? 1
+            : lado == u"w:bottom"                     ? 2
+            : lado == u"w:right" || lado == u"w:end"  ? 3
+            : lado == u"w:insideH"                    ? 4
+            : lado == u"w:insideV"                    ? 5
+                                                      : -1;
         if (i >= 0 && i < n && !v.isEmpty()) {
             BordaLida &b = destino[i];
             b.estado = v == u"nil" || v == u"none" ? 0 : 1;
@@ -38,11 +38,11 @@ void lerMargens(QXmlStreamReader &x, int destino[4])
     while (x.readNextStartElement()) {
         const QStringView lado = x.qualifiedName();
         const auto a = x.attributes();
-        const int i = lado == u"w:top"                          ? 0
-                      : lado == u"w:left" || lado == u"w:start" ? 1
-                      : lado == u"w:bottom"                     ? 2
-                      : lado == u"w:right" || lado == u"w:end"  ? 3
-                                                                : -1;
+        const int i = lado == u"w:top"                ? 0
+            : lado == u"w:left" || lado == u"w:start" ? 1
+            : lado == u"w:bottom"                     ? 2
+            : lado == u"w:right" || lado == u"w:end"  ? 3
+                                                      : -1;
         const QStringView tipo = a.value(QLatin1String("w:type"));
         bool ok = false;
         const int v = a.value(QLatin1String("w:w")).toInt(&ok);
@@ -288,7 +288,7 @@ QTextTableFormat Montagem::formatoDaTabela(const Tabela &t, int colunas)
     QList<QTextLength> larguras;
     for (int i = 0; i < colunas; ++i)
         larguras << (i < t.grade.size() && t.grade[i] > 0 ? QTextLength(QTextLength::FixedLength, px(t.grade[i]))
-                                                         : QTextLength(QTextLength::VariableLength, 0));
+                                                          : QTextLength(QTextLength::VariableLength, 0));
     tf.setColumnWidthConstraints(larguras);
     return tf;
 }

@@ -179,9 +179,8 @@ void Pacote::propsCaracteres(QXmlStreamWriter &w, const QTextCharFormat &f)
     }
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript || f.verticalAlignment() == QTextCharFormat::AlignSubScript) {
         w.writeEmptyElement(QStringLiteral("w:vertAlign"));
-        w.writeAttribute(QStringLiteral("w:val"), f.verticalAlignment() == QTextCharFormat::AlignSuperScript
-                                                      ? QStringLiteral("superscript")
-                                                      : QStringLiteral("subscript"));
+        w.writeAttribute(QStringLiteral("w:val"),
+                         f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? QStringLiteral("superscript") : QStringLiteral("subscript"));
     }
     w.writeEndElement();
 }
@@ -210,8 +209,8 @@ void Pacote::trecho(QXmlStreamWriter &w, const QTextCharFormat &f, const QString
             w.writeEmptyElement(QStringLiteral("w:br"));
         } else if (c == QChar::Nbsp) {
             pedaco += QChar(0x00A0);
-        } else if (c.unicode() >= 0x20 && c != QChar::ObjectReplacementCharacter && c.unicode() != 0xFFFE
-                   && c.unicode() != 0xFFFF && !c.isNonCharacter()) {
+        } else if (c.unicode() >= 0x20 && c != QChar::ObjectReplacementCharacter && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF
+                   && !c.isNonCharacter()) {
             pedaco += c;
         } else if (c.isSurrogate()) {
             pedaco += c;
@@ -251,18 +250,26 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
     const bool linhasLivres = centrada || aDireita;
     if (lado == QTextFrameFormat::FloatLeft || lado == QTextFrameFormat::FloatRight || linhasLivres) {
         w.writeStartElement(QStringLiteral("wp:anchor"));
-        for (const auto &[nome, valor] : {std::pair{"distT", "0"}, {"distB", "0"}, {"distL", "114300"}, {"distR", "114300"},
-                                          {"simplePos", "0"}, {"relativeHeight", "1"}, {"behindDoc", "0"}, {"locked", "0"},
-                                          {"layoutInCell", "1"}, {"allowOverlap", "1"}})
+        for (const auto &[nome, valor] : {std::pair{"distT", "0"},
+                                          {"distB", "0"},
+                                          {"distL", "114300"},
+                                          {"distR", "114300"},
+                                          {"simplePos", "0"},
+                                          {"relativeHeight", "1"},
+                                          {"behindDoc", "0"},
+                                          {"locked", "0"},
+                                          {"layoutInCell", "1"},
+                                          {"allowOverlap", "1"}})
             w.writeAttribute(QLatin1String(nome), QLatin1String(valor));
         w.writeEmptyElement(QStringLiteral("wp:simplePos"));
         w.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
         w.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
         w.writeStartElement(QStringLiteral("wp:positionH"));
         w.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
-        w.writeTextElement(QStringLiteral("wp:align"), centrada                                          ? QStringLiteral("center")
-                                                       : lado == QTextFrameFormat::FloatRight || aDireita ? QStringLiteral("right")
-                                                                                                          : QStringLiteral("left"));
+        w.writeTextElement(QStringLiteral("wp:align"),
+                           centrada                                               ? QStringLiteral("center")
+                               : lado == QTextFrameFormat::FloatRight || aDireita ? QStringLiteral("right")
+                                                                                  : QStringLiteral("left"));
         w.writeEndElement();
         w.writeStartElement(QStringLiteral("wp:positionV"));
         w.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
@@ -318,12 +325,12 @@ void Pacote::imagem(QXmlStreamWriter &w, const QTextDocument *doc, const QTextIm
     w.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
     w.writeEndElement();
     w.writeEndElement();
-    w.writeEndElement();  // pic:pic
-    w.writeEndElement();  // a:graphicData
-    w.writeEndElement();  // a:graphic
-    w.writeEndElement();  // wp:inline or wp:anchor
-    w.writeEndElement();  // w:drawing
-    w.writeEndElement();  // w:r
+    w.writeEndElement(); // pic:pic
+    w.writeEndElement(); // a:graphicData
+    w.writeEndElement(); // a:graphic
+    w.writeEndElement(); // wp:inline or wp:anchor
+    w.writeEndElement(); // w:drawing
+    w.writeEndElement(); // w:r
 }
 
 void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const QTextBlock &b)
@@ -378,11 +385,12 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
                 continue;
             w.writeEmptyElement(QString::fromUtf16(kLados[lado]));
             using E = FormatosExtras::EstiloDeBorda;
-            w.writeAttribute(QStringLiteral("w:val"), borda.estilo == E::Dupla        ? QStringLiteral("double")
-                                                      : borda.estilo == E::Pontilhada ? QStringLiteral("dotted")
-                                                      : borda.estilo == E::Tracejada  ? QStringLiteral("dashed")
-                                                      : borda.estilo == E::Grossa     ? QStringLiteral("thick")
-                                                                                      : QStringLiteral("single"));
+            w.writeAttribute(QStringLiteral("w:val"),
+                             borda.estilo == E::Dupla            ? QStringLiteral("double")
+                                 : borda.estilo == E::Pontilhada ? QStringLiteral("dotted")
+                                 : borda.estilo == E::Tracejada  ? QStringLiteral("dashed")
+                                 : borda.estilo == E::Grossa     ? QStringLiteral("thick")
+                                                                 : QStringLiteral("single"));
             // Eighths of a point (at least 2, the thinnest line), and points.
             w.writeAttribute(QStringLiteral("w:sz"), QString::number(qBound(2, (borda.largura > 0 ? borda.largura : 15) * 2 / 5, 96)));
             w.writeAttribute(QStringLiteral("w:space"), QString::number(qBound(0, qRound(bordas.espaco / 20.0), 31)));
@@ -403,18 +411,30 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
         for (qsizetype i = 0; i < tabulacoes.size(); ++i) {
             const QTextOption::Tab t = tabulacoes[i];
             w.writeEmptyElement(QStringLiteral("w:tab"));
-            w.writeAttribute(QStringLiteral("w:val"), t.type == QTextOption::RightTab    ? QStringLiteral("right")
-                                                      : t.type == QTextOption::CenterTab ? QStringLiteral("center")
-                                                      : t.type == QTextOption::DelimiterTab ? QStringLiteral("decimal")
-                                                                                            : QStringLiteral("left"));
+            w.writeAttribute(QStringLiteral("w:val"),
+                             t.type == QTextOption::RightTab           ? QStringLiteral("right")
+                                 : t.type == QTextOption::CenterTab    ? QStringLiteral("center")
+                                 : t.type == QTextOption::DelimiterTab ? QStringLiteral("decimal")
+                                                                       : QStringLiteral("left"));
             w.writeAttribute(QStringLiteral("w:pos"), QString::number(twips(t.position)));
             switch (i < guias.size() ? guias[i].unicode() : FormatosExtras::kSemGuia) {
-            case u'.': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("dot")); break;
-            case u'-': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("hyphen")); break;
-            case u'_': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("underscore")); break;
-            case u'=': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("heavy")); break;
-            case u'm': w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("middleDot")); break;
-            default: break;
+            case u'.':
+                w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("dot"));
+                break;
+            case u'-':
+                w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("hyphen"));
+                break;
+            case u'_':
+                w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("underscore"));
+                break;
+            case u'=':
+                w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("heavy"));
+                break;
+            case u'm':
+                w.writeAttribute(QStringLiteral("w:leader"), QStringLiteral("middleDot"));
+                break;
+            default:
+                break;
             }
         }
         w.writeEndElement();
@@ -436,8 +456,8 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
             w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("exact"));
         }
     }
-    const int esquerda = lista ? 720 * qBound(1, lista->format().indent(), 9) + twips(f.leftMargin())
-                               : twips(f.leftMargin() + f.indent() * doc->indentWidth());
+    const int esquerda =
+        lista ? 720 * qBound(1, lista->format().indent(), 9) + twips(f.leftMargin()) : twips(f.leftMargin() + f.indent() * doc->indentWidth());
     const int primeira = lista ? -360 : twips(f.textIndent());
     const int direita = twips(f.rightMargin());
     if (esquerda || direita || primeira) {
@@ -451,10 +471,11 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
     }
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     w.writeEmptyElement(QStringLiteral("w:jc"));
-    w.writeAttribute(QStringLiteral("w:val"), a == Qt::AlignHCenter || a == Qt::AlignCenter ? QStringLiteral("center")
-                                              : a == Qt::AlignRight                          ? QStringLiteral("right")
-                                              : a == Qt::AlignJustify                        ? QStringLiteral("both")
-                                                                                             : QStringLiteral("left"));
+    w.writeAttribute(QStringLiteral("w:val"),
+                     a == Qt::AlignHCenter || a == Qt::AlignCenter ? QStringLiteral("center")
+                         : a == Qt::AlignRight                     ? QStringLiteral("right")
+                         : a == Qt::AlignJustify                   ? QStringLiteral("both")
+                                                                   : QStringLiteral("left"));
     if (nivelDeTitulo) {
         w.writeEmptyElement(QStringLiteral("w:outlineLvl"));
         w.writeAttribute(QStringLiteral("w:val"), QString::number(nivelDeTitulo - 1));
@@ -523,9 +544,9 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
     if (larguraUtil < 0) {
         const QTextFrame *secao = t->parentFrame();
         larguraUtil = twips(SecoesDoDocumento::ehSecao(secao) ? ModeloDePagina::twipsParaPixels(SecoesDoDocumento::pagina(secao).larguraUtil())
-                            : doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
-                                                                 - doc->rootFrame()->frameFormat().rightMargin()
-                                                           : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));
+                                : doc->pageSize().width() > 0 ? doc->pageSize().width() - doc->rootFrame()->frameFormat().leftMargin()
+                                    - doc->rootFrame()->frameFormat().rightMargin()
+                                                              : ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));
     }
     const QList<int> grade = RtfComum::largurasDasColunas(tf, colunas, larguraUtil);
 
@@ -573,7 +594,7 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
         w.writeEndElement();
     };
     margens(QStringLiteral("w:tblCellMar"), margensDaTabela);
-    w.writeEndElement();  // tblPr
+    w.writeEndElement(); // tblPr
     w.writeStartElement(QStringLiteral("w:tblGrid"));
     for (int g : grade) {
         w.writeEmptyElement(QStringLiteral("w:gridCol"));
@@ -593,7 +614,7 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
         for (int c = 0; c < colunas; ++c) {
             const QTextTableCell cel = t->cellAt(r, c);
             if (cel.column() != c)
-                continue;  // covered by a cell spanning columns
+                continue; // covered by a cell spanning columns
             const QTextTableCellFormat cf = cel.format().toTableCellFormat();
             int largura = 0;
             for (int k = c; k < c + cel.columnSpan() && k < colunas; ++k)
@@ -644,18 +665,17 @@ void Pacote::tabela(QXmlStreamWriter &w, const QTextDocument *doc, QTextTable *t
             }
             if (const RtfComum::MargensDaCelula daCelula = RtfComum::margensDaCelula(tf, cf); daCelula != margensDaTabela)
                 margens(QStringLiteral("w:tcMar"), daCelula);
-            w.writeEndElement();  // tcPr
+            w.writeEndElement(); // tcPr
             // A table inside the cell takes the cell's width between its padding.
             const RtfComum::MargensDaCelula margensDaCelula = RtfComum::margensDaCelula(tf, cf);
-            const int larguraDoTexto =
-                largura - margensDaCelula.lados[FormatosExtras::Esquerda] - margensDaCelula.lados[FormatosExtras::Direita];
+            const int larguraDoTexto = largura - margensDaCelula.lados[FormatosExtras::Esquerda] - margensDaCelula.lados[FormatosExtras::Direita];
             if (cel.row() != r || !conteudoDaCelula(w, doc, cel, larguraDoTexto))
-                w.writeEmptyElement(QStringLiteral("w:p"));  // every cell ends with a paragraph
-            w.writeEndElement();  // tc
+                w.writeEmptyElement(QStringLiteral("w:p")); // every cell ends with a paragraph
+            w.writeEndElement(); // tc
         }
-        w.writeEndElement();  // tr
+        w.writeEndElement(); // tr
     }
-    w.writeEndElement();  // tbl
+    w.writeEndElement(); // tbl
 }
 
 bool Pacote::conteudoDaCelula(QXmlStreamWriter &w, const QTextDocument *doc, const QTextTableCell &celula, int largura)
@@ -721,8 +741,8 @@ void Pacote::acompanharMarcadores(QXmlStreamWriter &w, const QStringList &nomes)
     for (const QString &nome : nomes) {
         if (nome.isEmpty() || m_marcadoresAbertos.contains(nome))
             continue;
-        const int id = m_idsDosMarcadores.contains(nome) ? m_idsDosMarcadores.value(nome)
-                                                         : *m_idsDosMarcadores.insert(nome, int(m_idsDosMarcadores.size()) + 1);
+        const int id =
+            m_idsDosMarcadores.contains(nome) ? m_idsDosMarcadores.value(nome) : *m_idsDosMarcadores.insert(nome, int(m_idsDosMarcadores.size()) + 1);
         w.writeEmptyElement(QStringLiteral("w:bookmarkStart"));
         w.writeAttribute(QStringLiteral("w:id"), QString::number(id));
         w.writeAttribute(QStringLiteral("w:name"), nome);
@@ -807,8 +827,8 @@ QByteArray Pacote::documento(const ModeloDePagina &pagina)
     corpo(w, m_doc, m_doc->rootFrame());
     acompanharMarcadores(w, {});
     secao(w, pagina);
-    w.writeEndElement();  // body
-    w.writeEndElement();  // document
+    w.writeEndElement(); // body
+    w.writeEndElement(); // document
     w.writeEndDocument();
     return r;
 }
@@ -840,7 +860,7 @@ void Pacote::secao(QXmlStreamWriter &w, const ModeloDePagina &pagina)
     // first page shows the blocks of every page.
     if (std::exchange(m_primeiraPaginaPendente, false))
         w.writeEmptyElement(QStringLiteral("w:titlePg"));
-    w.writeEndElement();  // sectPr
+    w.writeEndElement(); // sectPr
 }
 
 QByteArray Pacote::numeracao() const
@@ -867,10 +887,10 @@ QByteArray Pacote::numeracao() const
             w.writeEmptyElement(QStringLiteral("w:lvlText"));
             // The text around the number ("a)", "(1)"): "%" and the level's number stand for it.
             const QTextListFormat formato = m_listas[i]->format();
-            w.writeAttribute(QStringLiteral("w:val"), formatoDeNumeracao(estilo) == QLatin1String("bullet")
-                                                          ? QString(QChar(0x2022))
-                                                          : formato.numberPrefix().left(20) + u'%' + QString::number(nivel + 1)
-                                                                + RtfComum::sufixoDaLista(formato).left(20));
+            w.writeAttribute(QStringLiteral("w:val"),
+                             formatoDeNumeracao(estilo) == QLatin1String("bullet")
+                                 ? QString(QChar(0x2022))
+                                 : formato.numberPrefix().left(20) + u'%' + QString::number(nivel + 1) + RtfComum::sufixoDaLista(formato).left(20));
             w.writeEmptyElement(QStringLiteral("w:lvlJc"));
             w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("left"));
             w.writeStartElement(QStringLiteral("w:pPr"));
@@ -878,9 +898,9 @@ QByteArray Pacote::numeracao() const
             w.writeAttribute(QStringLiteral("w:left"), QString::number(720 * (nivel + 1)));
             w.writeAttribute(QStringLiteral("w:hanging"), QStringLiteral("360"));
             w.writeEndElement();
-            w.writeEndElement();  // lvl
+            w.writeEndElement(); // lvl
         }
-        w.writeEndElement();  // abstractNum
+        w.writeEndElement(); // abstractNum
     }
     for (qsizetype i = 0; i < m_listas.size(); ++i) {
         w.writeStartElement(QStringLiteral("w:num"));
@@ -928,7 +948,7 @@ QByteArray Pacote::estilos() const
     w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("auto"));
     w.writeEndElement();
     w.writeEndElement();
-    w.writeEndElement();  // docDefaults
+    w.writeEndElement(); // docDefaults
     // The heading styles the headings name: their level only, as each heading's look is its own.
     for (int nivel = 1; nivel <= 9; ++nivel) {
         w.writeStartElement(QStringLiteral("w:style"));
@@ -969,8 +989,10 @@ QByteArray DocxWriter::escrever(const QTextDocument *documento, const ModeloDePa
     const QByteArray corpo = pacote.documento(pagina);
     const int tab = twips(documento->defaultTextOption().tabStopDistance() > 0 ? documento->defaultTextOption().tabStopDistance() : 48);
     const QByteArray ajustes = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                               "<w:settings xmlns:w=\"" + QByteArray(kNsW) + "\"><w:defaultTabStop w:val=\"" + QByteArray::number(tab)
-                               + "\"/>" + (pagina.paresEImparesDiferentes() ? "<w:evenAndOddHeaders/>" : "") + "<w:compat><w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat></w:settings>";
+                               "<w:settings xmlns:w=\""
+        + QByteArray(kNsW) + "\"><w:defaultTabStop w:val=\"" + QByteArray::number(tab) + "\"/>"
+        + (pagina.paresEImparesDiferentes() ? "<w:evenAndOddHeaders/>" : "")
+        + "<w:compat><w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" w:val=\"15\"/></w:compat></w:settings>";
 
     QByteArray saida;
     QBuffer buffer(&saida);

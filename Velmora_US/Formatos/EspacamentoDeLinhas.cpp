@@ -109,8 +109,7 @@ QTextBlockFormat ajustado(const QTextBlockFormat &formato, const QFont &fonte)
         tipoProprio = formato.property(kPropriedadeTipo).toInt();
     else if (formato.hasProperty(QTextFormat::LineHeightType))
         tipoProprio = formato.lineHeightType();
-    if (temAjuste(formato) && formato.lineHeightType() == QTextBlockFormat::LineDistanceHeight
-        && formato.lineHeight() == distancia)
+    if (temAjuste(formato) && formato.lineHeightType() == QTextBlockFormat::LineDistanceHeight && formato.lineHeight() == distancia)
         return formato;
     QTextBlockFormat r = formato;
     r.setLineHeight(distancia, QTextBlockFormat::LineDistanceHeight);
@@ -166,10 +165,11 @@ class Mudanca
 {
 public:
     explicit Mudanca(QTextDocument *documento)
-        : m_documento(documento), m_cursor(documento), m_modificado(documento->isModified())
+        : m_documento(documento)
+        , m_cursor(documento)
+        , m_modificado(documento->isModified())
     {
-        m_semDesfazer = documento->isUndoRedoEnabled() && documento->availableUndoSteps() == 0
-                        && documento->availableRedoSteps() == 0;
+        m_semDesfazer = documento->isUndoRedoEnabled() && documento->availableUndoSteps() == 0 && documento->availableRedoSteps() == 0;
         if (m_semDesfazer)
             documento->setUndoRedoEnabled(false);
         if (documento->availableUndoSteps() > 0)
@@ -235,14 +235,12 @@ bool ajustar(QTextDocument *documento, int de, int ate)
         if (it == conhecidos.end()) {
             const QTextBlockFormat atual = bloco.blockFormat();
             // A line of objects alone is as tall as they are: no text, no spacing of text.
-            const QTextBlockFormat novo
-                = chave.second == kSoObjetos
-                      ? semAjuste(atual)
-                      : ajustado(atual, formatos.value(chave.second).toCharFormat().font().resolve(padrao));
+            const QTextBlockFormat novo =
+                chave.second == kSoObjetos ? semAjuste(atual) : ajustado(atual, formatos.value(chave.second).toCharFormat().font().resolve(padrao));
             it = conhecidos.insert(chave, Novo{novo != atual, novo});
         }
-        const bool seguida = inicioDaCorrida >= 0 && it->muda && indice == indiceDaCorrida && it->formato == formatoDaCorrida
-                             && bloco.position() == fimDaCorrida + 1;
+        const bool seguida =
+            inicioDaCorrida >= 0 && it->muda && indice == indiceDaCorrida && it->formato == formatoDaCorrida && bloco.position() == fimDaCorrida + 1;
         if (!seguida)
             aplicarCorrida();
         if (it->muda) {
@@ -265,7 +263,9 @@ namespace {
 class Vigia : public QObject
 {
 public:
-    explicit Vigia(QTextDocument *documento) : QObject(documento), m_documento(documento)
+    explicit Vigia(QTextDocument *documento)
+        : QObject(documento)
+        , m_documento(documento)
     {
         setObjectName(QStringLiteral("EspacamentoDeLinhas"));
         connect(documento, &QTextDocument::contentsChange, this, [this](int posicao, int, int acrescentados) {

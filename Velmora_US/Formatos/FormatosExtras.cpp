@@ -181,8 +181,7 @@ void incluirNaLista(QTextList *lista, const QTextBlock &bloco)
 bool rotuloDesenhadoAParte(const QTextBlock &bloco)
 {
     const QTextBlockFormat f = bloco.blockFormat();
-    return bloco.textList() && f.hasProperty(QTextFormat::ListStyle)
-           && f.intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
+    return bloco.textList() && f.hasProperty(QTextFormat::ListStyle) && f.intProperty(QTextFormat::ListStyle) == QTextListFormat::ListStyleUndefined;
 }
 
 void tabulacoesParaOLayout(QTextBlockFormat &formato, double recuo)
@@ -210,11 +209,16 @@ QString rotuloDoItem(const QTextBlock &bloco)
         return QString();
     const QTextListFormat f = lista->format();
     switch (f.style()) {
-    case QTextListFormat::ListDisc: return QString(QChar(0x2022));
-    case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
-    case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
-    case QTextListFormat::ListStyleUndefined: return QString();
-    default: break;
+    case QTextListFormat::ListDisc:
+        return QString(QChar(0x2022));
+    case QTextListFormat::ListCircle:
+        return QString(QChar(0x25E6));
+    case QTextListFormat::ListSquare:
+        return QString(QChar(0x25AA));
+    case QTextListFormat::ListStyleUndefined:
+        return QString();
+    default:
+        break;
     }
     const int numero = inicioDaLista(f) + lista->itemNumber(bloco);
     return f.numberPrefix() + RtfComum::numeroNoEstilo(f.style(), numero) + RtfComum::sufixoDaLista(f);

@@ -26,8 +26,8 @@ enum class EstiloDeBorda { Nenhum, Simples, Dupla, Pontilhada, Tracejada, Grossa
 
 struct Borda {
     EstiloDeBorda estilo = EstiloDeBorda::Nenhum;
-    int largura = 0;  // twips
-    QColor cor;       // invalid: automatic
+    int largura = 0; // twips
+    QColor cor; // invalid: automatic
     bool operator==(const Borda &) const = default;
     bool ativa() const { return estilo != EstiloDeBorda::Nenhum; }
 };

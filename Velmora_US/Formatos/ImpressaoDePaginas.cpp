@@ -39,9 +39,8 @@ Paginado paginado(const QTextDocument *documento, const ModeloDePagina &pagina, 
 {
     Paginado r;
     const bool jaPaginado = !semLigaduras && documento->findChild<QAbstractTextDocumentLayout *>() != nullptr
-                            && documento->pageSize() == pagina.tamanhoDaFolha()
-                            && documento->documentLayout()->handlerForObject(TextoOculto::kTipoDeObjeto)
-                            && documento->documentLayout()->handlerForObject(LinhaHorizontal::kTipoDeObjeto);
+        && documento->pageSize() == pagina.tamanhoDaFolha() && documento->documentLayout()->handlerForObject(TextoOculto::kTipoDeObjeto)
+        && documento->documentLayout()->handlerForObject(LinhaHorizontal::kTipoDeObjeto);
     if (jaPaginado) {
         r.documento = documento;
         return r;
@@ -105,10 +104,17 @@ QList<MarcaDeLista> marcasDasListas(const QTextDocument *documento, const Pagina
             continue;
         QString texto;
         switch (lista->format().style()) {
-        case QTextListFormat::ListDisc: texto = QString(QChar(0x2022)); break;
-        case QTextListFormat::ListCircle: texto = QString(QChar(0x25E6)); break;
-        case QTextListFormat::ListSquare: texto = QString(QChar(0x25AA)); break;
-        default: continue;  // numbers are drawn as text already
+        case QTextListFormat::ListDisc:
+            texto = QString(QChar(0x2022));
+            break;
+        case QTextListFormat::ListCircle:
+            texto = QString(QChar(0x25E6));
+            break;
+        case QTextListFormat::ListSquare:
+            texto = QString(QChar(0x25AA));
+            break;
+        default:
+            continue; // numbers are drawn as text already
         }
         // The bullet's font as the layout takes it, in pixels: the painter counts in document pixels.
         QFont fonte = b.charFormat().font().resolve(documento->defaultFont());
@@ -130,8 +136,7 @@ QList<MarcaDeLista> marcasDasListas(const QTextDocument *documento, const Pagina
 // becomes a jump to the bookmark's page and line ("/Dest"), written over the action in as many
 // bytes (the rest blank), so the offsets of the file's table stay right. `primeira` is the index
 // of the first page drawn; `alturasEmPontos` the height of each page drawn.
-QByteArray comSaltosInternos(QByteArray pdf, const QHash<QString, Destino> &destinos, int primeira,
-                             const QList<double> &alturasEmPontos)
+QByteArray comSaltosInternos(QByteArray pdf, const QHash<QString, Destino> &destinos, int primeira, const QList<double> &alturasEmPontos)
 {
     if (destinos.isEmpty() || !pdf.contains("/URI (#"))
         return pdf;
@@ -189,8 +194,8 @@ QPageLayout layoutInteiro(const ModeloDePagina &modelo)
 
 // Prints as imprimir does; for a PDF, puts the bullets of lists in the text layer and gives the
 // places of the bookmarks in `destinos` and the height of each page drawn in `alturas`.
-bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QPagedPaintDevice *dispositivo, int primeira,
-                int ultima, QString *erro, QHash<QString, Destino> *destinos, QList<double> *alturas = nullptr)
+bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QPagedPaintDevice *dispositivo, int primeira, int ultima, QString *erro,
+                QHash<QString, Destino> *destinos, QList<double> *alturas = nullptr)
 {
     // A PDF's text is found and copied through the characters each glyph stands for, and a
     // ligature glyph ("ti", "fi" of Carlito) stands for none there: "tireoide" would read "reoide".
@@ -255,8 +260,7 @@ bool imprimirNo(const QTextDocument *documento, const ModeloDePagina &pagina, QP
 
 } // namespace
 
-bool imprimir(const QTextDocument *documento, const ModeloDePagina &pagina, QPagedPaintDevice *dispositivo, int primeira,
-              int ultima, QString *erro)
+bool imprimir(const QTextDocument *documento, const ModeloDePagina &pagina, QPagedPaintDevice *dispositivo, int primeira, int ultima, QString *erro)
 {
     return imprimirNo(documento, pagina, dispositivo, primeira, ultima, erro, nullptr);
 }

@@ -88,8 +88,7 @@ void ImagensDaLeitura::porNoDocumento(QTextDocument *documento, const QString &n
         documento->addResource(QTextDocument::UserResource, RtfComum::enderecoDoOriginal(nome), colocada.dados);
 }
 
-ImagensDaLeitura::Resultado ImagensDaLeitura::colocar(QTextDocument *documento, const QString &nome,
-                                                      const QByteArray &dados, QSize *pixels)
+ImagensDaLeitura::Resultado ImagensDaLeitura::colocar(QTextDocument *documento, const QString &nome, const QByteArray &dados, QSize *pixels)
 {
     if (const auto ja = m_colocadas.constFind(nome); ja != m_colocadas.constEnd()) {
         if (ja->resultado == Resultado::Colocada || ja->resultado == Resultado::Reduzida)

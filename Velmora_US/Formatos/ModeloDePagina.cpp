@@ -165,9 +165,8 @@ void ModeloDePagina::tomarMargensDaPrimeiraPagina(int superior, int inferior)
             if (bloco(parte, FaixaDePaginas::Todas).isEmpty())
                 faixas.clear();
         }
-        const bool comConteudo = !faixas.isEmpty() && std::all_of(faixas.cbegin(), faixas.cend(), [&](FaixaDePaginas f) {
-            return !blocoEmBranco(bloco(parte, f));
-        });
+        const bool comConteudo =
+            !faixas.isEmpty() && std::all_of(faixas.cbegin(), faixas.cend(), [&](FaixaDePaginas f) { return !blocoEmBranco(bloco(parte, f)); });
         if (!comConteudo)
             continue;
         const int maior = qMax(daPrimeira, margem);
@@ -232,8 +231,14 @@ QString ModeloDePagina::palavrasRtf() const
     const int w = paisagem ? qMax(largura, altura) : largura;
     const int h = paisagem ? qMin(largura, altura) : altura;
     QString r = QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6\\headery%7\\footery%8")
-                    .arg(w).arg(h).arg(margemEsquerda).arg(margemDireita)
-                    .arg(margemSuperior).arg(margemInferior).arg(distanciaCabecalho).arg(distanciaRodape);
+                    .arg(w)
+                    .arg(h)
+                    .arg(margemEsquerda)
+                    .arg(margemDireita)
+                    .arg(margemSuperior)
+                    .arg(margemInferior)
+                    .arg(distanciaCabecalho)
+                    .arg(distanciaRodape);
     if (paisagem)
         r += QStringLiteral("\\landscape");
     if (paresEImparesDiferentes())
@@ -249,8 +254,14 @@ QString ModeloDePagina::palavrasDaSecaoRtf() const
     const int h = paisagem ? qMin(largura, altura) : altura;
     // The header's and footer's distances are section words too: after "\sectd" they are said again.
     QString r = QStringLiteral("\\pgwsxn%1\\pghsxn%2\\marglsxn%3\\margrsxn%4\\margtsxn%5\\margbsxn%6\\headery%7\\footery%8")
-                    .arg(w).arg(h).arg(margemEsquerda).arg(margemDireita).arg(margemSuperior).arg(margemInferior)
-                    .arg(distanciaCabecalho).arg(distanciaRodape);
+                    .arg(w)
+                    .arg(h)
+                    .arg(margemEsquerda)
+                    .arg(margemDireita)
+                    .arg(margemSuperior)
+                    .arg(margemInferior)
+                    .arg(distanciaCabecalho)
+                    .arg(distanciaRodape);
     if (paisagem)
         r += QStringLiteral("\\lndscpsxn");
     return r;
@@ -306,13 +317,20 @@ const QString &primeiroPresente(const QString &a, const QString &b)
 QString ModeloDePagina::nomeDaFaixa(FaixaDePaginas faixa)
 {
     switch (faixa) {
-    case FaixaDePaginas::Todas: return QStringLiteral("Todas as páginas");
-    case FaixaDePaginas::Primeira: return QStringLiteral("Primeira página");
-    case FaixaDePaginas::Impares: return QStringLiteral("Páginas ímpares (direitas)");
-    case FaixaDePaginas::Pares: return QStringLiteral("Páginas pares (esquerdas)");
-    case FaixaDePaginas::Ultima: return QStringLiteral("Última página");
-    case FaixaDePaginas::TodasMenosPrimeiraEUltima: return QStringLiteral("Todas menos a primeira e a última");
-    case FaixaDePaginas::TodasMenosUltima: return QStringLiteral("Todas menos a última");
+    case FaixaDePaginas::Todas:
+        return QStringLiteral("Todas as páginas");
+    case FaixaDePaginas::Primeira:
+        return QStringLiteral("Primeira página");
+    case FaixaDePaginas::Impares:
+        return QStringLiteral("Páginas ímpares (direitas)");
+    case FaixaDePaginas::Pares:
+        return QStringLiteral("Páginas pares (esquerdas)");
+    case FaixaDePaginas::Ultima:
+        return QStringLiteral("Última página");
+    case FaixaDePaginas::TodasMenosPrimeiraEUltima:
+        return QStringLiteral("Todas menos a primeira e a última");
+    case FaixaDePaginas::TodasMenosUltima:
+        return QStringLiteral("Todas menos a última");
     }
     return {};
 }
@@ -321,13 +339,20 @@ QString &ModeloDePagina::bloco(ParteDaPagina parte, FaixaDePaginas faixa)
 {
     const bool c = parte == ParteDaPagina::Cabecalho;
     switch (faixa) {
-    case FaixaDePaginas::Primeira: return c ? cabecalhoDaPrimeira : rodapeDaPrimeira;
-    case FaixaDePaginas::Impares: return c ? cabecalhoDasImpares : rodapeDasImpares;
-    case FaixaDePaginas::Pares: return c ? cabecalhoDasPares : rodapeDasPares;
-    case FaixaDePaginas::Ultima: return c ? cabecalhoDaUltima : rodapeDaUltima;
-    case FaixaDePaginas::TodasMenosPrimeiraEUltima: return c ? cabecalhoMenosPrimeiraEUltima : rodapeMenosPrimeiraEUltima;
-    case FaixaDePaginas::TodasMenosUltima: return c ? cabecalhoMenosUltima : rodapeMenosUltima;
-    case FaixaDePaginas::Todas: break;
+    case FaixaDePaginas::Primeira:
+        return c ? cabecalhoDaPrimeira : rodapeDaPrimeira;
+    case FaixaDePaginas::Impares:
+        return c ? cabecalhoDasImpares : rodapeDasImpares;
+    case FaixaDePaginas::Pares:
+        return c ? cabecalhoDasPares : rodapeDasPares;
+    case FaixaDePaginas::Ultima:
+        return c ? cabecalhoDaUltima : rodapeDaUltima;
+    case FaixaDePaginas::TodasMenosPrimeiraEUltima:
+        return c ? cabecalhoMenosPrimeiraEUltima : rodapeMenosPrimeiraEUltima;
+    case FaixaDePaginas::TodasMenosUltima:
+        return c ? cabecalhoMenosUltima : rodapeMenosUltima;
+    case FaixaDePaginas::Todas:
+        break;
     }
     return c ? cabecalho : rodape;
 }
@@ -395,8 +420,7 @@ bool ModeloDePagina::primeiraPaginaDiferente() const
 
 bool ModeloDePagina::paresEImparesDiferentes() const
 {
-    return !cabecalhoDasImpares.isEmpty() || !rodapeDasImpares.isEmpty() || !cabecalhoDasPares.isEmpty()
-           || !rodapeDasPares.isEmpty();
+    return !cabecalhoDasImpares.isEmpty() || !rodapeDasImpares.isEmpty() || !cabecalhoDasPares.isEmpty() || !rodapeDasPares.isEmpty();
 }
 
 ModeloDePagina::BlocosDoArquivo ModeloDePagina::blocosParaArquivo(ParteDaPagina parte) const
@@ -425,8 +449,7 @@ ModeloDePagina::BlocosDoArquivo ModeloDePagina::blocosParaArquivo(ParteDaPagina 
     return r;
 }
 
-void ModeloDePagina::tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArquivo &lidos, bool primeiraDiferente,
-                                          bool paresEImparesDiferentes)
+void ModeloDePagina::tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArquivo &lidos, bool primeiraDiferente, bool paresEImparesDiferentes)
 {
     for (const FaixaDePaginas faixa : kFaixas)
         bloco(parte, faixa).clear();
@@ -497,9 +520,8 @@ std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoBlocoParaArquivo(const
 {
     std::unique_ptr<QTextDocument> doc = documentoDeRtf(rtf);
     const QTextBlock ultimo = doc->lastBlock();
-    const bool aposTabela = ultimo.length() == 1 && ultimo.previous().isValid()
-                            && doc->frameAt(ultimo.position()) == doc->rootFrame()
-                            && doc->frameAt(ultimo.previous().position()) != doc->rootFrame();
+    const bool aposTabela = ultimo.length() == 1 && ultimo.previous().isValid() && doc->frameAt(ultimo.position()) == doc->rootFrame()
+        && doc->frameAt(ultimo.previous().position()) != doc->rootFrame();
     if (!doc->isEmpty() && !aposTabela)
         return doc;
     // The exact line replaces the spacing the paragraph was read with, which the writers would

@@ -43,7 +43,7 @@ public:
     // The header and footer blocks: complete RTF texts ("{\rtf1 ...}"), empty when there is none.
     // A block may be there and blank: its pages then show nothing in that place (a first page
     // without the letterhead, say).
-    QString cabecalho;   // every page
+    QString cabecalho; // every page
     QString rodape;
     QString cabecalhoDaPrimeira, rodapeDaPrimeira;
     QString cabecalhoDasImpares, rodapeDasImpares;
@@ -98,7 +98,7 @@ public:
     // place, so they stay out of it.
     struct BlocosDoArquivo {
         QString todas, direitas, esquerdas, primeira;
-        QString ultima, menosPrimeiraEUltima, menosUltima;   // our RTF's own groups
+        QString ultima, menosPrimeiraEUltima, menosUltima; // our RTF's own groups
     };
     // What to write so that other word processors show on each page what the first four ranges
     // make this page show, plus the blocks of the other ranges for our own groups.
@@ -106,8 +106,7 @@ public:
     // Takes a part's blocks as read from a file with its two switches, and drops the blocks that
     // only repeat what their pages would show without them (the copies blocosParaArquivo writes).
     // The blocks of our own groups are taken as they are.
-    void tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArquivo &lidos, bool primeiraDiferente,
-                              bool paresEImparesDiferentes);
+    void tomarBlocosDoArquivo(ParteDaPagina parte, const BlocosDoArquivo &lidos, bool primeiraDiferente, bool paresEImparesDiferentes);
 
     static constexpr int kTwipsPorPolegada = 1440;
     static int centimetrosParaTwips(double cm);

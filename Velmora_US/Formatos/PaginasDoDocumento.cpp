@@ -64,14 +64,14 @@ struct TrechoDeSecao {
 };
 
 struct Conteudo {
-    QList<Linha> linhas;      // by topo
+    QList<Linha> linhas; // by topo
     QList<Grupo> grupos;
-    QList<Grupo> flutuantes;  // the frames beside the text, whatever their height
-    QList<double> quebras;    // where a paragraph asks for a new page, in order
-    QList<Repeticao> repeticoes;  // outer tables before the tables inside their cells
-    QList<TrechoDeSecao> secoes;  // in order
-    QList<Grupo> semLugar;    // stretches of no page (SecoesDoDocumento::paragrafoEntreSecoes)
-    double fim = 0;           // where the content ends on the sheet
+    QList<Grupo> flutuantes; // the frames beside the text, whatever their height
+    QList<double> quebras; // where a paragraph asks for a new page, in order
+    QList<Repeticao> repeticoes; // outer tables before the tables inside their cells
+    QList<TrechoDeSecao> secoes; // in order
+    QList<Grupo> semLugar; // stretches of no page (SecoesDoDocumento::paragrafoEntreSecoes)
+    double fim = 0; // where the content ends on the sheet
 };
 
 // Whether the paragraph at `posicao` is of the body (outside table cells).
@@ -153,8 +153,8 @@ QList<Grupo> linhasDaTabela(const QTextDocument *documento, const QTextTable *ta
     struct Texto {
         double topo = std::numeric_limits<double>::max();
         double base = std::numeric_limits<double>::lowest();
-        double acima = 0;   // the edge above the text, for a first row
-        double abaixo = 0;  // and below, for a last row
+        double acima = 0; // the edge above the text, for a first row
+        double abaixo = 0; // and below, for a last row
     };
     QList<Texto> texto(n);
     for (int linha = 0; linha < n; ++linha) {
@@ -162,8 +162,7 @@ QList<Grupo> linhasDaTabela(const QTextDocument *documento, const QTextTable *ta
             const QTextTableCell celula = tabela->cellAt(linha, coluna);
             if (!celula.isValid() || celula.row() != linha || celula.column() != coluna || celula.rowSpan() != 1)
                 continue;
-            for (QTextBlock b = documento->findBlock(celula.firstPosition());
-                 b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
+            for (QTextBlock b = documento->findBlock(celula.firstPosition()); b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
                 const QRectF r = layout->blockBoundingRect(b);
                 texto[linha].topo = qMin(texto[linha].topo, r.top());
                 texto[linha].base = qMax(texto[linha].base, fimDasLinhas(b, r));
@@ -182,8 +181,7 @@ QList<Grupo> linhasDaTabela(const QTextDocument *documento, const QTextTable *ta
         } else {
             // A line box may reach past its line into the row below (a paragraph spaced closer
             // than its font's box): the row below then begins where its text begins.
-            const double entre = texto[anterior].base <= texto[linha].topo ? (texto[anterior].base + texto[linha].topo) / 2
-                                                                           : texto[linha].topo;
+            const double entre = texto[anterior].base <= texto[linha].topo ? (texto[anterior].base + texto[linha].topo) / 2 : texto[linha].topo;
             r[anterior].base = entre;
             r[linha].topo = entre;
         }
@@ -249,7 +247,7 @@ double semViuvas(const Conteudo &c, qsizetype i, double inicio)
     const Linha &l = c.linhas[i];
     if (l.indice == 0)
         return l.topo;
-    int primeira = l.indice;   // the first line of the paragraph on the next page
+    int primeira = l.indice; // the first line of the paragraph on the next page
     if (l.linhas - primeira < 2)
         primeira = l.linhas - 2;
     const double topoDoParagrafo = topoDaLinha(c, i, 0);
@@ -297,8 +295,7 @@ double corte(const Conteudo &c, double inicio, double altura)
 // paragraphs is not carried to the top of a page.
 double proximoInicio(const Conteudo &c, double y)
 {
-    const auto l = std::lower_bound(c.linhas.cbegin(), c.linhas.cend(), y - kFolga,
-                                    [](const Linha &a, double v) { return a.topo < v; });
+    const auto l = std::lower_bound(c.linhas.cbegin(), c.linhas.cend(), y - kFolga, [](const Linha &a, double v) { return a.topo < v; });
     double r = l == c.linhas.cend() ? c.fim : l->topo;
     for (const Grupo &g : c.grupos)
         if (g.topo >= y - kFolga)
@@ -325,8 +322,7 @@ double fundoAcima(const Conteudo &c, double y)
 // line, and the end of the paragraph's lines on the page.
 void marcarParagrafoCortado(const Conteudo &c, PaginasDoDocumento::Pagina &p)
 {
-    auto l = std::lower_bound(c.linhas.cbegin(), c.linhas.cend(), p.inicio - kFolga,
-                              [](const Linha &a, double v) { return a.topo < v; });
+    auto l = std::lower_bound(c.linhas.cbegin(), c.linhas.cend(), p.inicio - kFolga, [](const Linha &a, double v) { return a.topo < v; });
     if (l == c.linhas.cend() || l->topo > p.inicio + kFolga || l->indice == 0)
         return;
     p.paragrafoCortado = l->bloco;
@@ -397,9 +393,7 @@ QList<PaginasDoDocumento::Pagina> cortar(const Conteudo &c, const QList<ModeloDe
         const double seguinte = proximoInicio(c, fim);
         const bool ultima = seguinte >= c.fim - kFolga;
         p.fim = ultima ? qMax(c.fim, inicio + altura) : fim;
-        p.antesDeSecao = !ultima && std::any_of(c.secoes.cbegin(), c.secoes.cend(), [&](const TrechoDeSecao &s) {
-            return qAbs(s.topo - p.fim) < 1;
-        });
+        p.antesDeSecao = !ultima && std::any_of(c.secoes.cbegin(), c.secoes.cend(), [&](const TrechoDeSecao &s) { return qAbs(s.topo - p.fim) < 1; });
         marcarParagrafoCortado(c, p);
         paginas.append(p);
         if (ultima)
@@ -451,8 +445,7 @@ void conferirCortes(const QTextDocument *documento, const Conteudo &c, QList<Pag
 bool pedeOTotal(const ModeloDePagina &modelo)
 {
     for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
-        for (const FaixaDePaginas faixa :
-             {FaixaDePaginas::Ultima, FaixaDePaginas::TodasMenosPrimeiraEUltima, FaixaDePaginas::TodasMenosUltima})
+        for (const FaixaDePaginas faixa : {FaixaDePaginas::Ultima, FaixaDePaginas::TodasMenosPrimeiraEUltima, FaixaDePaginas::TodasMenosUltima})
             if (!modelo.bloco(parte, faixa).isEmpty())
                 return true;
     return false;
@@ -533,8 +526,7 @@ PaginasDoDocumento::PaginasDoDocumento(const QTextDocument *documento, const Mod
 int PaginasDoDocumento::paginaDe(double y) const
 {
     // The last page that begins at or above y.
-    const auto i = std::upper_bound(m_paginas.cbegin(), m_paginas.cend(), y,
-                                    [](double v, const Pagina &p) { return v < p.inicio; });
+    const auto i = std::upper_bound(m_paginas.cbegin(), m_paginas.cend(), y, [](double v, const Pagina &p) { return v < p.inicio; });
     return qMax(0, int(i - m_paginas.cbegin()) - 1);
 }
 

@@ -24,8 +24,8 @@ class PaginasDoDocumento
 {
 public:
     struct Pagina {
-        double inicio = 0;   // where the page's stretch of the sheet begins (document pixels)
-        double fim = 0;      // and where it ends (the next page begins at its next line)
+        double inicio = 0; // where the page's stretch of the sheet begins (document pixels)
+        double fim = 0; // and where it ends (the next page begins at its next line)
         // Where the stretch begins on the paper: the page's top margin, below the rows a table
         // repeats there.
         double topo = 0;

@@ -34,7 +34,7 @@ std::optional<QByteArray> dadosDeEndereco(const QUrl &nome)
 {
     if (nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
-    const QByteArray bruto = nome.toEncoded();   // "data:<type>[;base64],<data>"
+    const QByteArray bruto = nome.toEncoded(); // "data:<type>[;base64],<data>"
     if (bruto.size() > kBytesMaximos * 2)
         return std::nullopt;
     const qsizetype virgula = bruto.indexOf(',');
@@ -78,7 +78,7 @@ QTextDocumentFragment fragmentoDeHtml(const QString &html, QTextDocument *destin
 
     struct Troca {
         int posicao;
-        QString nome;   // empty: the picture is left out
+        QString nome; // empty: the picture is left out
     };
     QList<Troca> trocas;
     for (QTextBlock bloco = lido.begin(); bloco.isValid(); bloco = bloco.next()) {
@@ -90,8 +90,7 @@ QTextDocumentFragment fragmentoDeHtml(const QString &html, QTextDocument *destin
             QString nome;
             const std::optional<QByteArray> dados = dadosDeEndereco(endereco);
             if (dados && imagemAceitavel(*dados)) {
-                nome = QStringLiteral("colado-")
-                       + QString::fromLatin1(QCryptographicHash::hash(*dados, QCryptographicHash::Sha1).toHex().left(20));
+                nome = QStringLiteral("colado-") + QString::fromLatin1(QCryptographicHash::hash(*dados, QCryptographicHash::Sha1).toHex().left(20));
                 if (destino)
                     destino->addResource(QTextDocument::ImageResource, QUrl(nome), *dados);
             }

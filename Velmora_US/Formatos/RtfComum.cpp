@@ -310,8 +310,7 @@ QString caractereDoCampoSymbol(QStringView instrucao)
     if (partes.isEmpty())
         return {};
     bool ok = false;
-    const int codigo = partes[0].startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? partes[0].mid(2).toInt(&ok, 16)
-                                                                                    : partes[0].toInt(&ok);
+    const int codigo = partes[0].startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? partes[0].mid(2).toInt(&ok, 16) : partes[0].toInt(&ok);
     if (!ok)
         return {};
     QString fonte = QStringLiteral("Symbol");
@@ -327,8 +326,7 @@ QString caractereDoCampoSymbol(QStringView instrucao)
     return caractereDeFonte(fonte, codigo);
 }
 
-bool textoAoRedorDoNumero(const TextoDoNivel &texto, int nivel, const std::function<QString(int)> &rotuloAcima,
-                          QString *antes, QString *depois)
+bool textoAoRedorDoNumero(const TextoDoNivel &texto, int nivel, const std::function<QString(int)> &rotuloAcima, QString *antes, QString *depois)
 {
     const qsizetype proprio = texto.niveis.indexOf(nivel);
     if (proprio < 0 || texto.textos.size() != texto.niveis.size() + 1)

@@ -106,22 +106,21 @@ QImage imagem(const QTextDocument *documento, const QString &nome);
 inline QString sufixoDaLista(const QTextFormat &formatoDaLista)
 {
     return formatoDaLista.hasProperty(QTextFormat::ListNumberSuffix) ? formatoDaLista.stringProperty(QTextFormat::ListNumberSuffix)
-                                                                    : QStringLiteral(".");
+                                                                     : QStringLiteral(".");
 }
 
 // A list level's text as RTF ("\leveltext" with "\levelnumbers") and DOCX ("w:lvlText") give it:
 // the texts around the numbers it shows and, for each number, the level (0 to 8) whose number it
 // is ("%1.%2." is "", "." and "." around the numbers of levels 0 and 1).
 struct TextoDoNivel {
-    QStringList textos = {QString()};   // one more than the numbers
+    QStringList textos = {QString()}; // one more than the numbers
     QList<int> niveis;
 };
 // The label of an item of level `nivel` around the level's own number: the text before it, the
 // numbers of the levels above in their places as `rotuloAcima` gives each one ("%1.%2." under the
 // third item of level 0 is "3." before and "." after), and the text after it. False where the
 // text does not show the level's own number.
-bool textoAoRedorDoNumero(const TextoDoNivel &texto, int nivel, const std::function<QString(int)> &rotuloAcima,
-                          QString *antes, QString *depois);
+bool textoAoRedorDoNumero(const TextoDoNivel &texto, int nivel, const std::function<QString(int)> &rotuloAcima, QString *antes, QString *depois);
 // Number `n` (from 1) as a list of `estilo` counts it: "3", "c", "C", "iii", "III"; empty for a
 // bullet.
 QString numeroNoEstilo(QTextListFormat::Style estilo, int n);

@@ -37,8 +37,20 @@ using TipoToken = RtfTokenizer::Tipo;
 // paragraph numbering of old writers ("\pn"). TextoDeNumeracao: a list level's text, the text
 // before or after an old numbering, or a paragraph's label as text ("\listtext").
 enum class Destino {
-    Texto, Fontes, Cores, Imagem, Ignorar, Forma, PropriedadeDaForma, ValorDaForma, Listas, Sobreposicoes, Instrucao,
-    NumeracaoAntiga, TextoDeNumeracao, Marcador
+    Texto,
+    Fontes,
+    Cores,
+    Imagem,
+    Ignorar,
+    Forma,
+    PropriedadeDaForma,
+    ValorDaForma,
+    Listas,
+    Sobreposicoes,
+    Instrucao,
+    NumeracaoAntiga,
+    TextoDeNumeracao,
+    Marcador
 };
 // Celula ends a cell of a table of the body ("\cell"); CelulaAninhada a cell of a table inside a
 // cell ("\nestcell").
@@ -312,8 +324,8 @@ class RtfReader::Leitura
     using NivelDeLista = RtfLeituraInterna::NivelDeLista;
 
 public:
-    Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro, ModeloDePagina &pagina,
-            bool &temPagina, OmissoesDaLeitura &omissoes);
+    Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro, ModeloDePagina &pagina, bool &temPagina,
+            OmissoesDaLeitura &omissoes);
     void executar();
     QString erro() const;
     QTextCursor cursorFinal() const { return m_saidas.front()->cursor; }
@@ -331,7 +343,7 @@ private:
         QStringView nome;
         Manipulador fn;
         int arg;
-        bool destino = false;   // the word opens a destination group
+        bool destino = false; // the word opens a destination group
     };
     static const std::vector<Entrada> &tabela();
     // The entry of a control word (in lower case); null for a word we do not act on.
@@ -540,7 +552,7 @@ private:
     // before it, each with a place in its last paragraph (the text read after it only follows it),
     // as many as SecoesDoDocumento keeps.
     ModeloDePagina m_paginaDaSecao;
-    bool m_secaoDeitada = false;   // "\lndscpsxn"
+    bool m_secaoDeitada = false; // "\lndscpsxn"
     ModeloDePagina paginaDaSecao() const;
     bool m_temSecoes = false;
     QList<SecoesDoDocumento::SecaoLida> m_secoes;
@@ -623,4 +635,3 @@ private:
     bool m_primeiraPaginaDiferente = false;
     bool m_paresEImparesDiferentes = false;
 };
-

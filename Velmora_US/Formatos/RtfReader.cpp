@@ -18,9 +18,13 @@ using namespace RtfLeituraInterna;
 
 // ---------------------------------------------------------------------------------------------
 
-RtfReader::Leitura::Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro,
-                            ModeloDePagina &pagina, bool &temPagina, OmissoesDaLeitura &omissoes)
-    : m_tok(texto), m_pagina(pagina), m_temPagina(temPagina), m_omissoes(omissoes), m_imagens(omissoes)
+RtfReader::Leitura::Leitura(QStringView texto, const QTextCursor &cursor, bool formatarPrimeiro, ModeloDePagina &pagina, bool &temPagina,
+                            OmissoesDaLeitura &omissoes)
+    : m_tok(texto)
+    , m_pagina(pagina)
+    , m_temPagina(temPagina)
+    , m_omissoes(omissoes)
+    , m_imagens(omissoes)
 {
     // RTF's own defaults: 12 points; the font is \deff's once the font table names it.
     m_basePlain.setFontPointSize(12);
@@ -64,8 +68,7 @@ void RtfReader::Leitura::executar()
             break;
         if (m_fimDoDocumento) {
             // Blanks and the zero bytes that some programs pad files with may follow the end.
-            if (t.tipo == TipoToken::Texto
-                && std::all_of(t.texto.begin(), t.texto.end(), [](QChar c) { return c.isSpace() || c.isNull(); }))
+            if (t.tipo == TipoToken::Texto && std::all_of(t.texto.begin(), t.texto.end(), [](QChar c) { return c.isSpace() || c.isNull(); }))
                 continue;
             anotarErro(QStringLiteral("Há conteúdo depois do fim do RTF (posição %1); foi ignorado.").arg(t.posicao));
             break;
@@ -263,9 +266,9 @@ void RtfReader::Leitura::palavra(const Token &t, bool inicio)
     }
 
     if (!it)
-        return;  // a word we do not act on
+        return; // a word we do not act on
     if (it->destino && !inicio)
-        return;  // a destination word only opens a group
+        return; // a destination word only opens a group
     (this->*(it->fn))(t, it->arg);
 }
 
@@ -554,8 +557,7 @@ bool RtfReader::ler(const QByteArray &bytes, QTextDocument *documento)
 bool RtfReader::ler(QIODevice *dispositivo, QTextDocument *documento)
 {
     if (!dispositivo || (!dispositivo->isOpen() && !dispositivo->open(QIODevice::ReadOnly))) {
-        m_erro = QStringLiteral("Não foi possível abrir o arquivo RTF: %1")
-                     .arg(dispositivo ? dispositivo->errorString() : QString());
+        m_erro = QStringLiteral("Não foi possível abrir o arquivo RTF: %1").arg(dispositivo ? dispositivo->errorString() : QString());
         return false;
     }
     return ler(dispositivo->readAll(), documento);
@@ -575,8 +577,7 @@ bool RtfReader::inserir(const QByteArray &bytes, QTextCursor &cursor)
 bool RtfReader::inserir(QIODevice *dispositivo, QTextCursor &cursor)
 {
     if (!dispositivo || (!dispositivo->isOpen() && !dispositivo->open(QIODevice::ReadOnly))) {
-        m_erro = QStringLiteral("Não foi possível abrir o arquivo RTF: %1")
-                     .arg(dispositivo ? dispositivo->errorString() : QString());
+        m_erro = QStringLiteral("Não foi possível abrir o arquivo RTF: %1").arg(dispositivo ? dispositivo->errorString() : QString());
         return false;
     }
     return inserir(dispositivo->readAll(), cursor);

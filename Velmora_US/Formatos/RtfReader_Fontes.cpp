@@ -53,18 +53,31 @@ namespace {
 int paginaDoCharset(int charset)
 {
     switch (charset) {
-    case 0: case 1: return 1252;
-    case 2: return kSimbolo;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 163: return 1258;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 0;
+    case 0:
+    case 1:
+        return 1252;
+    case 2:
+        return kSimbolo;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 163:
+        return 1258;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    default:
+        return 0;
     }
 }
 
@@ -118,7 +131,6 @@ void RtfReader::Leitura::guardarCor()
         m_cores.append(cor);
     m_vermelho = m_verde = m_azul = -1;
 }
-
 
 namespace {
 

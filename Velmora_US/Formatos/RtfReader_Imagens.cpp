@@ -22,18 +22,28 @@ void RtfReader::Leitura::hForma(const Token &t, int qual)
     if (m_profundidadeDaForma < 0 || !t.temValor)
         return;
     switch (qual) {
-    case 0: m_forma.esquerda = t.valor; break;
-    case 1: m_forma.topo = t.valor; break;
-    case 2: m_forma.direita = t.valor; break;
-    case 3: m_forma.base = t.valor; break;
-    default: m_forma.contorno = t.valor; break;
+    case 0:
+        m_forma.esquerda = t.valor;
+        break;
+    case 1:
+        m_forma.topo = t.valor;
+        break;
+    case 2:
+        m_forma.direita = t.valor;
+        break;
+    case 3:
+        m_forma.base = t.valor;
+        break;
+    default:
+        m_forma.contorno = t.valor;
+        break;
     }
 }
 
 void RtfReader::Leitura::hPropriedadeDaForma(const Token &, int qual)
 {
     if (estado().destino != Destino::Forma) {
-        estado().destino = Destino::Ignorar;  // a property outside a shape (a picture's own)
+        estado().destino = Destino::Ignorar; // a property outside a shape (a picture's own)
         return;
     }
     if (qual == 0) {
@@ -57,12 +67,24 @@ void RtfReader::Leitura::hImagemMedida(const Token &t, int qual)
         return;
     const int v = t.valor;
     switch (qual) {
-    case 0: m_imagem.picw = v; break;
-    case 1: m_imagem.pich = v; break;
-    case 2: m_imagem.goalw = v; break;
-    case 3: m_imagem.goalh = v; break;
-    case 4: m_imagem.escalaX = v; break;
-    default: m_imagem.escalaY = v; break;
+    case 0:
+        m_imagem.picw = v;
+        break;
+    case 1:
+        m_imagem.pich = v;
+        break;
+    case 2:
+        m_imagem.goalw = v;
+        break;
+    case 3:
+        m_imagem.goalh = v;
+        break;
+    case 4:
+        m_imagem.escalaX = v;
+        break;
+    default:
+        m_imagem.escalaY = v;
+        break;
     }
 }
 
@@ -88,22 +110,21 @@ void RtfReader::Leitura::concluirImagem()
         img.hexa.chop(1);
     }
     const QByteArray dados = QByteArray::fromHex(img.hexa) + img.binario;
-    const QString nome = QStringLiteral("rtfimg-")
-                         + QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(20));
+    const QString nome = QStringLiteral("rtfimg-") + QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex().left(20));
     Saida &o = saida();
     // The notes' text goes into the body as a fragment, which carries no resources: a note's
     // picture is the body's.
     QTextDocument *recursos = o.nota ? m_saidas.front()->documento : o.documento;
     QSize pixels;
-    const ImagensDaLeitura::Resultado lida = dados.isEmpty() ? ImagensDaLeitura::Resultado::Ilegivel
-                                                             : m_imagens.colocar(recursos, nome, dados, &pixels);
+    const ImagensDaLeitura::Resultado lida =
+        dados.isEmpty() ? ImagensDaLeitura::Resultado::Ilegivel : m_imagens.colocar(recursos, nome, dados, &pixels);
     if (lida == ImagensDaLeitura::Resultado::Ilegivel) {
         m_omissoes.anotar(OmissoesDaLeitura::ImagensIlegiveis);
         anotarErro(QStringLiteral("Imagem que não pôde ser lida; foi deixada de fora."));
         return;
     }
     if (lida == ImagensDaLeitura::Resultado::Omitida)
-        return;  // counted among what the limits left out
+        return; // counted among what the limits left out
 
     auto medida = [](int goal, int escala, int pixels) {
         const int esc = escala > 0 && escala <= 10000 ? escala : 100;
@@ -128,16 +149,14 @@ void RtfReader::Leitura::concluirImagem()
         const int larguraUtil = m_pagina.larguraUtil() > 0 ? m_pagina.larguraUtil() : 9638;
         // LibreOffice gives a centred picture's place as its offsets in the column, not as "posh":
         // offsets whose middle is the column's (within a pixel, for rounding) centre it too.
-        const bool noMeio = m_forma.alinhamento == 0 && largura > 0
-                            && qAbs(m_forma.esquerda + m_forma.direita - larguraUtil) <= 2 * kFolgaDoMeio;
+        const bool noMeio = m_forma.alinhamento == 0 && largura > 0 && qAbs(m_forma.esquerda + m_forma.direita - larguraUtil) <= 2 * kFolgaDoMeio;
         if (m_forma.alinhamento == 2 || noMeio) {
             // Centred on the column, whatever its wrap: a line of its own, centred.
             f.setProperty(FormatosExtras::kPropriedadeImagemCentrada, true);
             trecho.formato = f;
             m_imagensAlinhadas = true;
         } else {
-            const bool direita = m_forma.alinhamento == 3
-                                 || (m_forma.alinhamento == 0 && m_forma.esquerda + largura / 2 > larguraUtil / 2);
+            const bool direita = m_forma.alinhamento == 3 || (m_forma.alinhamento == 0 && m_forma.esquerda + largura / 2 > larguraUtil / 2);
             if (m_forma.contorno != 1) {
                 trecho.lado = direita ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
             } else if (direita) {
@@ -150,8 +169,7 @@ void RtfReader::Leitura::concluirImagem()
     } else if (estado().par.quadro != Qt::AlignLeft) {
         // The picture of a frame placed at the right or the middle ("\posxr", "\posxc") is
         // anchored there; the frame's other text stays in its paragraph.
-        f.setProperty(estado().par.quadro == Qt::AlignRight ? FormatosExtras::kPropriedadeImagemADireita
-                                                            : FormatosExtras::kPropriedadeImagemCentrada,
+        f.setProperty(estado().par.quadro == Qt::AlignRight ? FormatosExtras::kPropriedadeImagemADireita : FormatosExtras::kPropriedadeImagemCentrada,
                       true);
         trecho.formato = f;
         m_imagensAlinhadas = true;

@@ -32,22 +32,22 @@ void RtfReader::Leitura::hDefinicaoDeLista(const Token &t, int qual)
     if (d != Destino::Listas && d != Destino::Sobreposicoes)
         return;
     switch (qual) {
-    case 0:  // \list
+    case 0: // \list
         m_listaEmDefinicao.clear();
         break;
-    case 1:  // \listlevel
+    case 1: // \listlevel
         if (m_listaEmDefinicao.size() < 9)
             m_listaEmDefinicao.append(NivelDeLista());
         break;
-    case 2:  // \levelnfc
+    case 2: // \levelnfc
         if (!m_listaEmDefinicao.isEmpty() && t.temValor)
             m_listaEmDefinicao.back().nfc = t.valor;
         break;
-    case 4:  // \levelstartat
+    case 4: // \levelstartat
         if (d == Destino::Listas && !m_listaEmDefinicao.isEmpty() && t.temValor)
             m_listaEmDefinicao.back().inicio = qBound(0, t.valor, 32767);
         break;
-    default:  // \listid
+    default: // \listid
         m_idDaLista = t.temValor ? t.valor : 0;
         if (d == Destino::Listas)
             m_listas.insert(m_idDaLista, m_listaEmDefinicao);
@@ -66,9 +66,8 @@ void RtfReader::Leitura::hTextoDeNumeracao(const Token &, int qual)
     // 0: a level's text in the list table; 1: the label of a paragraph as text; 2 and 3: the text
     // after and before an old-style number.
     Estado &e = estado();
-    const bool aceito = (qual == 0 && e.destino == Destino::Listas && !m_listaEmDefinicao.isEmpty())
-                        || (qual == 1 && e.destino == Destino::Texto)
-                        || (qual >= 2 && e.destino == Destino::NumeracaoAntiga);
+    const bool aceito = (qual == 0 && e.destino == Destino::Listas && !m_listaEmDefinicao.isEmpty()) || (qual == 1 && e.destino == Destino::Texto)
+        || (qual >= 2 && e.destino == Destino::NumeracaoAntiga);
     if (!aceito) {
         e.destino = Destino::Ignorar;
         return;
@@ -82,11 +81,16 @@ void RtfReader::Leitura::hTextoDeNumeracao(const Token &, int qual)
 QString *RtfReader::Leitura::textoDeNumeracao()
 {
     switch (m_textoDeNumeracao) {
-    case 0: return m_listaEmDefinicao.isEmpty() ? nullptr : &m_listaEmDefinicao.back().texto;
-    case 1: return &m_rotulo;
-    case 2: return &m_depoisDoNumero;
-    case 3: return &m_antesDoNumero;
-    default: return nullptr;
+    case 0:
+        return m_listaEmDefinicao.isEmpty() ? nullptr : &m_listaEmDefinicao.back().texto;
+    case 1:
+        return &m_rotulo;
+    case 2:
+        return &m_depoisDoNumero;
+    case 3:
+        return &m_antesDoNumero;
+    default:
+        return nullptr;
     }
 }
 
@@ -116,13 +120,20 @@ RtfComum::TextoDoNivel textoDoNivel(const QString &texto)
 QTextListFormat::Style estiloDoNfc(int nfc)
 {
     switch (nfc) {
-    case 255: return QTextListFormat::ListStyleUndefined;
-    case 1: return QTextListFormat::ListUpperRoman;
-    case 2: return QTextListFormat::ListLowerRoman;
-    case 3: return QTextListFormat::ListUpperAlpha;
-    case 4: return QTextListFormat::ListLowerAlpha;
-    case 23: return QTextListFormat::ListDisc;
-    default: return QTextListFormat::ListDecimal;
+    case 255:
+        return QTextListFormat::ListStyleUndefined;
+    case 1:
+        return QTextListFormat::ListUpperRoman;
+    case 2:
+        return QTextListFormat::ListLowerRoman;
+    case 3:
+        return QTextListFormat::ListUpperAlpha;
+    case 4:
+        return QTextListFormat::ListLowerAlpha;
+    case 23:
+        return QTextListFormat::ListDisc;
+    default:
+        return QTextListFormat::ListDecimal;
     }
 }
 
@@ -199,9 +210,8 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, QTextCursor &cursor, const Pro
     // those levels that this one follows.
     const auto rotuloAcima = [&](int acima) {
         const QTextList *l = o.listas.value(QPair<int, int>(chave.first, acima));
-        return l && l->count() > 0
-                   ? RtfComum::numeroNoEstilo(l->format().style(), FormatosExtras::inicioDaLista(l->format()) + l->count() - 1)
-                   : RtfComum::numeroNoEstilo(estiloDoNfc(niveis->value(acima).nfc), niveis->value(acima).inicio);
+        return l && l->count() > 0 ? RtfComum::numeroNoEstilo(l->format().style(), FormatosExtras::inicioDaLista(l->format()) + l->count() - 1)
+                                   : RtfComum::numeroNoEstilo(estiloDoNfc(niveis->value(acima).nfc), niveis->value(acima).inicio);
     };
     if (texto)
         temTexto = RtfComum::textoAoRedorDoNumero(*texto, p.nivel, rotuloAcima, &antes, &depois);

@@ -352,8 +352,7 @@ void RtfReader::Leitura::hDestino(const Token &, int destino)
         m_forma = Forma();
         m_profundidadeDaForma = int(m_estados.size());
     }
-    if (destino == int(Destino::Imagem) && estado().destino == Destino::ValorDaForma
-        && m_forma.propriedade != QLatin1String("pib")) {
+    if (destino == int(Destino::Imagem) && estado().destino == Destino::ValorDaForma && m_forma.propriedade != QLatin1String("pib")) {
         // The shape's fill, or a picture of its line: the same picture again, or none of the text.
         estado().destino = Destino::Ignorar;
         return;
@@ -462,9 +461,8 @@ void RtfReader::Leitura::hRow(const Token &, int)
         return;
     Saida &o = saida();
     // Blanks between the last cell mark and the row mark are no cell of their own.
-    const bool soBrancos = std::all_of(o.pendente.cbegin(), o.pendente.cend(), [](const Trecho &t) {
-        return t.tipo == Trecho::Texto && t.texto.trimmed().isEmpty();
-    });
+    const bool soBrancos =
+        std::all_of(o.pendente.cbegin(), o.pendente.cend(), [](const Trecho &t) { return t.tipo == Trecho::Texto && t.texto.trimmed().isEmpty(); });
     if (soBrancos)
         o.pendente.clear();
     else
@@ -498,9 +496,8 @@ void RtfReader::Leitura::hNestrow(const Token &, int)
     // A row mark where no table inside a cell was begun, nor a paragraph says it is in one, is left alone.
     if (o.aninhadas.isEmpty() && estado().par.nivelDaTabela < 2)
         return;
-    const bool soBrancos = std::all_of(o.pendente.cbegin(), o.pendente.cend(), [](const Trecho &t) {
-        return t.tipo == Trecho::Texto && t.texto.trimmed().isEmpty();
-    });
+    const bool soBrancos =
+        std::all_of(o.pendente.cbegin(), o.pendente.cend(), [](const Trecho &t) { return t.tipo == Trecho::Texto && t.texto.trimmed().isEmpty(); });
     if (soBrancos)
         o.pendente.clear();
     else
@@ -558,11 +555,21 @@ void RtfReader::Leitura::hRecuo(const Token &t, int qual)
     const int v = t.temValor ? qBound(-31680, t.valor, 31680) : 0;
     PropsParagrafo &p = estado().par;
     switch (qual) {
-    case 0: p.esquerda = v; break;
-    case 1: p.direita = v; break;
-    case 2: p.primeiraLinha = v; break;
-    case 3: p.antes = qMax(v, 0); break;
-    default: p.depois = qMax(v, 0); break;
+    case 0:
+        p.esquerda = v;
+        break;
+    case 1:
+        p.direita = v;
+        break;
+    case 2:
+        p.primeiraLinha = v;
+        break;
+    case 3:
+        p.antes = qMax(v, 0);
+        break;
+    default:
+        p.depois = qMax(v, 0);
+        break;
     }
 }
 
@@ -808,7 +815,6 @@ void RtfReader::Leitura::concluirMarcador()
         m_marcadoresSemTexto.append(nome);
     }
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Tabs, fields and paragraph borders.

@@ -64,9 +64,9 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
             const int tipo = tipoEGuia & 0xFF;
             guias += QChar(char16_t(tipoEGuia >> 8));
             const QTextOption::TabType t = tipo == 1 ? QTextOption::RightTab
-                                           : tipo == 2 ? QTextOption::CenterTab
-                                           : tipo == 3 ? QTextOption::DelimiterTab
-                                                       : QTextOption::LeftTab;
+                : tipo == 2                          ? QTextOption::CenterTab
+                : tipo == 3                          ? QTextOption::DelimiterTab
+                                                     : QTextOption::LeftTab;
             tabs.append(QTextOption::Tab(px(posicao), t, tipo == 3 ? QChar(u',') : QChar()));
         }
         f.setTabPositions(tabs);
@@ -127,7 +127,7 @@ QTextBlockFormat RtfReader::Leitura::formatoDoBlocoAtual(const Saida &o) const
 }
 
 QTextBlockFormat RtfReader::Leitura::paraOLayout(const Saida &o, const QTextBlockFormat &bloco, const QList<Trecho> &trechos,
-                                                const QTextCharFormat &caracteres) const
+                                                 const QTextCharFormat &caracteres) const
 {
     const QTextCharFormat *principal = &caracteres;
     qsizetype maior = 0;

@@ -63,8 +63,8 @@ int RtfReader::Leitura::nivelNaTabela(Terminador t) const
 CelulaLida *RtfReader::Leitura::celulaAberta(Saida &o, int nivel)
 {
     // Rows past the limit of the body's rows are counted and dropped.
-    const bool cabeLinha = m_saidas.size() > 1
-                           || m_linhas + (o.tabela ? o.tabela->linhas.size() : 0) + o.linhasAninhadas < LimitesDeLeitura::kLinhasDeTabela;
+    const bool cabeLinha =
+        m_saidas.size() > 1 || m_linhas + (o.tabela ? o.tabela->linhas.size() : 0) + o.linhasAninhadas < LimitesDeLeitura::kLinhasDeTabela;
     if (!o.tabela || o.linhaFechada) {
         if (!o.tabela) {
             o.tabela = std::make_unique<TabelaLida>();
@@ -222,7 +222,7 @@ bool temConteudo(const CelulaLida &c)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 void RtfReader::Leitura::fecharTabela()
 {
@@ -274,7 +274,7 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
     // Each row's cells placed on the columns; a cell joined to the one before it, or to the one
     // above it, adds its columns or rows and its text to that cell.
     QList<QList<CelulaPosta>> postas(lida.linhas.size());
-    QHash<int, QPair<int, int>> abertas;  // first column -> (row, index) of a cell spanning rows below it
+    QHash<int, QPair<int, int>> abertas; // first column -> (row, index) of a cell spanning rows below it
     int colunas = qMax(1, int(bordas.size()));
     for (int r = 0; r < lida.linhas.size(); ++r) {
         const LinhaLida &l = lida.linhas[r];

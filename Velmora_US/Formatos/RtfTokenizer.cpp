@@ -168,7 +168,7 @@ RtfTokenizer::Token RtfTokenizer::lerControle(qsizetype inicio)
         }
         if (digitos > kMaxDigitos) {
             anotarErro(QStringLiteral("Número longo demais na posição %1.").arg(inicio));
-            v = std::numeric_limits<qint64>::max();  // taken as the largest number there is
+            v = std::numeric_limits<qint64>::max(); // taken as the largest number there is
         }
         if (negativo)
             v = -v;

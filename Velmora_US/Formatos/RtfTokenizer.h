@@ -11,23 +11,23 @@ class RtfTokenizer
 {
 public:
     enum class Tipo {
-        Fim,              // end of the text
-        AbreGrupo,        // "{"
-        FechaGrupo,       // "}"
-        Palavra,          // "\word" or "\word-12"
-        Simbolo,          // "\~", "\*", "\{" ... (the character is in simbolo)
-        Hexa,             // "\'hh" (the byte is in valor)
-        Texto,            // a run of plain characters (line breaks of the RTF source left out)
-        Binario,          // the data of "\binN" (the raw characters are in texto)
+        Fim, // end of the text
+        AbreGrupo, // "{"
+        FechaGrupo, // "}"
+        Palavra, // "\word" or "\word-12"
+        Simbolo, // "\~", "\*", "\{" ... (the character is in simbolo)
+        Hexa, // "\'hh" (the byte is in valor)
+        Texto, // a run of plain characters (line breaks of the RTF source left out)
+        Binario, // the data of "\binN" (the raw characters are in texto)
     };
 
     struct Token {
         Tipo tipo = Tipo::Fim;
-        QStringView palavra;  // Palavra: the word as written (letter case kept)
+        QStringView palavra; // Palavra: the word as written (letter case kept)
         bool temValor = false;
-        int valor = 0;        // Palavra: the number; Hexa: the byte
-        QChar simbolo;        // Simbolo
-        QStringView texto;    // Texto and Binario
+        int valor = 0; // Palavra: the number; Hexa: the byte
+        QChar simbolo; // Simbolo
+        QStringView texto; // Texto and Binario
         qsizetype posicao = 0;
     };
 

@@ -202,8 +202,8 @@ void Escrita::recolherTabelas(const QTextFrame *frame)
                 for (int c = 0; c < tabela->columns(); ++c) {
                     const QTextTableCell cel = tabela->cellAt(r, c);
                     const QTextCharFormat f = cel.format();
-                    if (cel.row() == r && cel.column() == c && f.hasProperty(QTextFormat::BackgroundBrush)
-                        && f.background().style() != Qt::NoBrush && !m_cores.contains(f.background().color()))
+                    if (cel.row() == r && cel.column() == c && f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
+                        && !m_cores.contains(f.background().color()))
                         m_cores << f.background().color();
                     for (int lado = 0; lado < 4; ++lado)
                         if (const RtfComum::BordaDaCelula b = RtfComum::bordaDaCelula(f.toTableCellFormat(), lado);
@@ -251,7 +251,7 @@ void Escrita::recolher(const QTextDocument *doc)
             if (const QTextList *l = listaDe(b); l && !m_listas.contains(l))
                 m_listas << l;
         if (b.length() <= 1)
-            continue;  // an empty paragraph has no fragments
+            continue; // an empty paragraph has no fragments
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragmento = it.fragment();
             if (m_recolhidos.contains(fragmento.charFormatIndex()))
@@ -272,12 +272,18 @@ namespace {
 int nfcDoEstilo(QTextListFormat::Style estilo)
 {
     switch (estilo) {
-    case QTextListFormat::ListDecimal: return 0;
-    case QTextListFormat::ListLowerAlpha: return 4;
-    case QTextListFormat::ListUpperAlpha: return 3;
-    case QTextListFormat::ListLowerRoman: return 2;
-    case QTextListFormat::ListUpperRoman: return 1;
-    default: return 23;
+    case QTextListFormat::ListDecimal:
+        return 0;
+    case QTextListFormat::ListLowerAlpha:
+        return 4;
+    case QTextListFormat::ListUpperAlpha:
+        return 3;
+    case QTextListFormat::ListLowerRoman:
+        return 2;
+    case QTextListFormat::ListUpperRoman:
+        return 1;
+    default:
+        return 23;
     }
 }
 
@@ -290,8 +296,8 @@ QByteArray textoDoNivel(const QTextListFormat &formato, int nivel)
     const QByteArray posicao = QByteArray::number(antes.size() + 1, 16).rightJustified(2, '0');
     // A ";" would end the level's text early: it goes as its byte.
     auto escapar = [](const QString &t) { return RtfWriter::escapar(t).replace(";", "\\'3b"); };
-    return "{\\leveltext\\'" + tamanho + escapar(antes) + "\\'0" + QByteArray::number(nivel) + escapar(depois)
-           + ";}{\\levelnumbers\\'" + posicao + ";}";
+    return "{\\leveltext\\'" + tamanho + escapar(antes) + "\\'0" + QByteArray::number(nivel) + escapar(depois) + ";}{\\levelnumbers\\'" + posicao
+        + ";}";
 }
 
 } // namespace
@@ -312,8 +318,8 @@ void Escrita::escreverListas(QByteArray &r) const
         for (int nivel = 0; nivel < 9; ++nivel) {
             const QByteArray recuo = QByteArray::number(720 * (nivel + 1));
             r += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" + QByteArray::number(nfc)
-                 + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + (nivel == nivelDaLista ? inicio : QByteArray("1"))
-                 + "\\levelspace0\\levelindent0";
+                + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + (nivel == nivelDaLista ? inicio : QByteArray("1"))
+                + "\\levelspace0\\levelindent0";
             if (nfc == 23)
                 r += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
             else
@@ -353,8 +359,7 @@ QByteArray Escrita::cabecalho() const
     }
     r += "}{\\colortbl ;";
     for (const QColor &c : m_cores)
-        r += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
-             + QByteArray::number(c.blue()) + ';';
+        r += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) + ';';
     r += "}";
     escreverListas(r);
     r += "\\deftab" + QByteArray::number(m_tabulacao) + "\\viewkind4\\uc1\r\n";
@@ -507,8 +512,8 @@ void Escrita::escreverTabela(const QTextTable *tabela, int nivel, int larguraUti
     const int colunas = tabela->columns();
     // Cell edges: fixed widths as they are, the rest share what is left of the column's width.
     const QList<int> larguras = RtfComum::largurasDasColunas(tf, colunas, larguraUtil);
-    const QByteArray paragrafoVazio = nivel > 1 ? "\\pard\\intbl\\itap" + QByteArray::number(nivel) + "\\plain\\nestcell"
-                                                : QByteArray("\\pard\\intbl\\plain\\cell");
+    const QByteArray paragrafoVazio =
+        nivel > 1 ? "\\pard\\intbl\\itap" + QByteArray::number(nivel) + "\\plain\\nestcell" : QByteArray("\\pard\\intbl\\plain\\cell");
     for (int r = 0; r < tabela->rows(); ++r) {
         const QByteArray definicao = definicaoDaLinha(tabela, r, larguras);
         if (nivel == 1)
@@ -539,9 +544,7 @@ QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QLis
     const QTextTableFormat tf = tabela->format();
     const int colunas = tabela->columns();
     const int gap = twips(tf.cellPadding());
-    const int recuo = tf.hasProperty(RtfComum::kPropriedadeRecuoDaTabela)
-                          ? tf.intProperty(RtfComum::kPropriedadeRecuoDaTabela)
-                          : -gap;
+    const int recuo = tf.hasProperty(RtfComum::kPropriedadeRecuoDaTabela) ? tf.intProperty(RtfComum::kPropriedadeRecuoDaTabela) : -gap;
     const int bordaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? twips(tf.border()) : 0;
     const Qt::Alignment alinhamento = tf.alignment() & Qt::AlignHorizontal_Mask;
 
@@ -564,8 +567,8 @@ QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QLis
         d += "\\trqc";
     else if (alinhamento == Qt::AlignRight)
         d += "\\trqr";
-    for (const auto &[lado, valor] : {std::pair{"l", gap}, std::pair{"t", margensDaLinha.lados[FormatosExtras::Cima]},
-                                      std::pair{"r", gap}, std::pair{"b", margensDaLinha.lados[FormatosExtras::Baixo]}})
+    for (const auto &[lado, valor] : {std::pair{"l", gap}, std::pair{"t", margensDaLinha.lados[FormatosExtras::Cima]}, std::pair{"r", gap},
+                                      std::pair{"b", margensDaLinha.lados[FormatosExtras::Baixo]}})
         d += QByteArray("\\trpaddf") + lado + "3\\trpadd" + lado + QByteArray::number(valor);
     if (bordaTabela > 0)
         for (const char *lado : {"l", "t", "r", "b"})
@@ -614,8 +617,7 @@ QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QLis
     return d;
 }
 
-void Escrita::juntarPartes(QTextFrame::iterator inicio, QTextFrame::iterator fim,
-                           QList<std::pair<QTextBlock, const QTextTable *>> &partes)
+void Escrita::juntarPartes(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<std::pair<QTextBlock, const QTextTable *>> &partes)
 {
     for (auto it = inicio; it != fim && !it.atEnd(); ++it) {
         if (QTextFrame *filho = it.currentFrame()) {
@@ -675,12 +677,23 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
     for (qsizetype i = 0; i < tabulacoes.size(); ++i) {
         const QTextOption::Tab tab = tabulacoes[i];
         switch (i < guias.size() ? guias[i].unicode() : FormatosExtras::kSemGuia) {
-        case u'.': p.direitaETabulacoes += "\\tldot"; break;
-        case u'-': p.direitaETabulacoes += "\\tlhyph"; break;
-        case u'_': p.direitaETabulacoes += "\\tlul"; break;
-        case u'=': p.direitaETabulacoes += "\\tlth"; break;
-        case u'm': p.direitaETabulacoes += "\\tlmdot"; break;
-        default: break;
+        case u'.':
+            p.direitaETabulacoes += "\\tldot";
+            break;
+        case u'-':
+            p.direitaETabulacoes += "\\tlhyph";
+            break;
+        case u'_':
+            p.direitaETabulacoes += "\\tlul";
+            break;
+        case u'=':
+            p.direitaETabulacoes += "\\tlth";
+            break;
+        case u'm':
+            p.direitaETabulacoes += "\\tlmdot";
+            break;
+        default:
+            break;
         }
         if (tab.type == QTextOption::RightTab)
             p.direitaETabulacoes += "\\tqr";
@@ -722,11 +735,21 @@ const Escrita::PropsDoBloco &Escrita::propsDoBloco(const QTextBlock &bloco)
             continue;
         p.bordasEFundo += kLados[lado];
         switch (b.estilo) {
-        case FormatosExtras::EstiloDeBorda::Dupla: p.bordasEFundo += "\\brdrdb"; break;
-        case FormatosExtras::EstiloDeBorda::Pontilhada: p.bordasEFundo += "\\brdrdot"; break;
-        case FormatosExtras::EstiloDeBorda::Tracejada: p.bordasEFundo += "\\brdrdash"; break;
-        case FormatosExtras::EstiloDeBorda::Grossa: p.bordasEFundo += "\\brdrth"; break;
-        default: p.bordasEFundo += "\\brdrs"; break;
+        case FormatosExtras::EstiloDeBorda::Dupla:
+            p.bordasEFundo += "\\brdrdb";
+            break;
+        case FormatosExtras::EstiloDeBorda::Pontilhada:
+            p.bordasEFundo += "\\brdrdot";
+            break;
+        case FormatosExtras::EstiloDeBorda::Tracejada:
+            p.bordasEFundo += "\\brdrdash";
+            break;
+        case FormatosExtras::EstiloDeBorda::Grossa:
+            p.bordasEFundo += "\\brdrth";
+            break;
+        default:
+            p.bordasEFundo += "\\brdrs";
+            break;
         }
         if (b.largura > 0)
             p.bordasEFundo += "\\brdrw" + QByteArray::number(b.largura);
@@ -768,7 +791,7 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
             // A list item: its list, level and the level's indent, with the label hanging before it.
             const int nivel = qBound(0, lista->format().indent() - 1, 8);
             m_saida += "\\ls" + QByteArray::number(m_listas.indexOf(lista) + 1) + "\\ilvl" + QByteArray::number(nivel) + "\\li"
-                       + QByteArray::number(720 * (nivel + 1) + twips(bloco.blockFormat().leftMargin())) + "\\fi-360";
+                + QByteArray::number(720 * (nivel + 1) + twips(bloco.blockFormat().leftMargin())) + "\\fi-360";
         } else {
             m_saida += p.recuo;
         }
@@ -834,7 +857,7 @@ void Escrita::escreverImagem(const QTextImageFormat &f)
     QByteArray tipo;
     const QByteArray dados = RtfComum::dadosDaImagem(m_doc, f.name(), &tipo);
     if (dados.isEmpty())
-        return;  // a picture whose data the document no longer has
+        return; // a picture whose data the document no longer has
     QBuffer buf;
     buf.setData(dados);
     buf.open(QIODevice::ReadOnly);
@@ -852,23 +875,22 @@ void Escrita::escreverImagem(const QTextImageFormat &f)
     const bool direita = lado == QTextFrameFormat::FloatRight || aDireita;
     // The shape's place is given both as its side ("posh") and as its distance from the column's
     // left edge, which is what LibreOffice reads.
-    const int esquerda = direita    ? qMax(0, m_larguraUtil - twips(w))
-                         : centrada ? qMax(0, (m_larguraUtil - twips(w)) / 2)
-                                    : 0;
+    const int esquerda = direita ? qMax(0, m_larguraUtil - twips(w)) : centrada ? qMax(0, (m_larguraUtil - twips(w)) / 2) : 0;
     // The text wraps on both sides ("\shpwrk0") of a picture it runs beside only: with the lines
     // beside the picture free there is no side to name, and LibreOffice, given one, runs the text
     // beside the picture.
     if (flutua)
-        m_saida += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(esquerda) + "\\shptop0\\shpright"
-                   + QByteArray::number(esquerda + twips(w)) + "\\shpbottom" + QByteArray::number(twips(h))
-                   + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore"
-                   + QByteArray(linhasLivres ? "\\shpwr1" : "\\shpwr2\\shpwrk0") + "\\shpfblwtxt0\\shpz0"
-                     "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn posh}{\\sv "
-                   + QByteArray(centrada ? "2" : direita ? "3" : "1")
-                   + "}}{\\sp{\\sn posrelh}{\\sv 2}}{\\sp{\\sn posrelv}{\\sv 2}}{\\sp{\\sn pib}{\\sv ";
-    m_saida += "{\\pict" + QByteArray(tipo == "png" ? "\\pngblip" : "\\jpegblip") + "\\picw"
-               + QByteArray::number(pixels.width()) + "\\pich" + QByteArray::number(pixels.height()) + "\\picwgoal"
-               + QByteArray::number(twips(w)) + "\\pichgoal" + QByteArray::number(twips(h)) + "\r\n";
+        m_saida += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(esquerda) + "\\shptop0\\shpright" + QByteArray::number(esquerda + twips(w))
+            + "\\shpbottom" + QByteArray::number(twips(h)) + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore"
+            + QByteArray(linhasLivres ? "\\shpwr1" : "\\shpwr2\\shpwrk0")
+            + "\\shpfblwtxt0\\shpz0"
+              "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn posh}{\\sv "
+            + QByteArray(centrada      ? "2"
+                             : direita ? "3"
+                                       : "1")
+            + "}}{\\sp{\\sn posrelh}{\\sv 2}}{\\sp{\\sn posrelv}{\\sv 2}}{\\sp{\\sn pib}{\\sv ";
+    m_saida += "{\\pict" + QByteArray(tipo == "png" ? "\\pngblip" : "\\jpegblip") + "\\picw" + QByteArray::number(pixels.width()) + "\\pich"
+        + QByteArray::number(pixels.height()) + "\\picwgoal" + QByteArray::number(twips(w)) + "\\pichgoal" + QByteArray::number(twips(h)) + "\r\n";
     const QByteArray hexa = dados.toHex();
     for (qsizetype i = 0; i < hexa.size(); i += 128)
         m_saida += hexa.mid(i, 128) + "\r\n";
@@ -939,7 +961,7 @@ void Escrita::escreverParagrafo(const QTextBlock &bloco, int nivel, const char *
         m_saida += ' ' + RtfWriter::escapar(rotulo) + "\\tab}";
     }
     if (bloco.length() <= 1) {
-        m_saida += marca;  // an empty paragraph has no fragments
+        m_saida += marca; // an empty paragraph has no fragments
         if (vazio && !listaDe(bloco) && !propsDoBloco(bloco).quebraAntes)
             m_paragrafosVazios.insert(chaveDoVazio, {m_saida.mid(inicio), m_quebraPendente});
         return;

@@ -87,8 +87,7 @@ void devolver(const QTextBlock &bloco, const Formatos &f)
 // the paragraph marks, and the first paragraph in the frame and the one after it get their own
 // formats back. (A frame starts and ends with a paragraph: one that starts or ends with a table
 // has an empty one there, which the layout gives no height.)
-void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, const Item &seguinte,
-              const QTextFrameFormat &formatoDoQuadro)
+void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, const Item &seguinte, const QTextFrameFormat &formatoDoQuadro)
 {
     const Formatos primeiro = formatosEm(documento, inicio);
     const Formatos depoisDoQuadro = formatosEm(documento, seguinte);
@@ -100,10 +99,8 @@ void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, con
         return;
     // After the end mark: the paragraph mark of the text before it, now an empty paragraph.
     const int depois = quadro->lastPosition() + 1;
-    if (const QTextBlock vazio = documento->findBlock(depois);
-        vazio.position() == depois && vazio.length() == 1 && vazio.next().isValid()
-        && documento->characterAt(depois) == QChar::ParagraphSeparator
-        && documento->frameAt(vazio.next().position()) == documento->rootFrame()) {
+    if (const QTextBlock vazio = documento->findBlock(depois); vazio.position() == depois && vazio.length() == 1 && vazio.next().isValid()
+        && documento->characterAt(depois) == QChar::ParagraphSeparator && documento->frameAt(vazio.next().position()) == documento->rootFrame()) {
         QTextCursor(vazio).deleteChar();
     }
     devolver(documento->findBlock(quadro->lastPosition() + 1), depoisDoQuadro);
@@ -167,10 +164,9 @@ QList<QTextFrame *> secoes(const QTextDocument *documento)
 
 bool mesmaPagina(const ModeloDePagina &a, const ModeloDePagina &b)
 {
-    return a.tamanhoEmPixels() == b.tamanhoEmPixels() && a.margemEsquerda == b.margemEsquerda
-           && a.margemDireita == b.margemDireita && a.margemSuperior == b.margemSuperior
-           && a.margemInferior == b.margemInferior && a.distanciaCabecalho == b.distanciaCabecalho
-           && a.distanciaRodape == b.distanciaRodape;
+    return a.tamanhoEmPixels() == b.tamanhoEmPixels() && a.margemEsquerda == b.margemEsquerda && a.margemDireita == b.margemDireita
+        && a.margemSuperior == b.margemSuperior && a.margemInferior == b.margemInferior && a.distanciaCabecalho == b.distanciaCabecalho
+        && a.distanciaRodape == b.distanciaRodape;
 }
 
 QTextFrameFormat formato(const ModeloDePagina &pagina)
@@ -249,13 +245,13 @@ double larguraDaMaiorPalavra(const QTextTable *tabela, int coluna, const QTextTa
         const QTextTableCellFormat cf = celula.format().toTableCellFormat();
         const auto margem = [&](bool temPropria, double propria) { return temPropria ? propria : f.cellPadding(); };
         const double lados = margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
-                             + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
+            + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
         for (QTextBlock b = doc->findBlock(celula.firstPosition()); b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
             if (doc->frameAt(b.position()) != tabela)
                 continue;
             const QTextBlockFormat bf = b.blockFormat();
             const double recuos = qMax(0.0, bf.leftMargin()) + qMax(0.0, bf.rightMargin()) + qMax(0.0, bf.textIndent())
-                                  + (b.textList() ? b.textList()->format().indent() * doc->indentWidth() : 0.0);
+                + (b.textList() ? b.textList()->format().indent() * doc->indentWidth() : 0.0);
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragmento = it.fragment();
                 const QFont fonte = fragmento.charFormat().font().resolve(doc->defaultFont());
@@ -292,10 +288,9 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
     // the page's margin, room the table has where other word processors lay it out (the writers
     // write a table with none as reaching its cells' padding into it). A table in a cell is
     // fitted to the cell's text.
-    const double recuo = !doCorpo ? 0.0
-                         : f.hasProperty(RtfComum::kPropriedadeRecuoDaTabela)
-                             ? ModeloDePagina::twipsParaPixels(f.intProperty(RtfComum::kPropriedadeRecuoDaTabela))
-                             : -f.cellPadding();
+    const double recuo = !doCorpo                            ? 0.0
+        : f.hasProperty(RtfComum::kPropriedadeRecuoDaTabela) ? ModeloDePagina::twipsParaPixels(f.intProperty(RtfComum::kPropriedadeRecuoDaTabela))
+                                                             : -f.cellPadding();
     if (fixas > 0 && fixas + resto + recuo > largura + 0.5 && largura - resto - recuo > 0) {
         // Each column gives the same share of the room it has past its longest word, as word
         // processors narrow a table: no word is broken while a column has room to give. With no
@@ -337,12 +332,12 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
             else if (l.type() == QTextLength::PercentageLength)
                 texto += l.rawValue() * (largura - resto) / 100;
             else
-                texto = -1e9;   // a column the layout sizes: no width to fit to
+                texto = -1e9; // a column the layout sizes: no width to fit to
         }
         const QTextTableCellFormat cf = celula.format().toTableCellFormat();
         const auto margem = [&](bool temPropria, double propria) { return temPropria ? propria : f.cellPadding(); };
         texto -= margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
-                 + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
+            + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
         if (texto > 0)
             ajustarTabela(interna, texto, false);
     }
@@ -374,7 +369,7 @@ bool paragrafoEntreSecoes(const QTextBlock &bloco)
         return true;
     const QTextFrame *anterior = documento->frameAt(fim - 1);
     return documento->characterAt(fim - 1) == QChar(0xFDD1) && ehSecao(anterior) && anterior->parentFrame() == raiz
-           && anterior->lastPosition() == fim - 1;
+        && anterior->lastPosition() == fim - 1;
 }
 
 bool paragrafoSemLugar(const QTextBlock &bloco)

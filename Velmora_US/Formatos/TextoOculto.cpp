@@ -46,8 +46,7 @@ void registrar(QTextDocument *documento)
 namespace {
 
 // Calls `f(fragment)` for every fragment of the document, tables included, in document order.
-template <typename F>
-void paraCadaFragmento(const QTextDocument *documento, F f)
+template <typename F> void paraCadaFragmento(const QTextDocument *documento, F f)
 {
     for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)

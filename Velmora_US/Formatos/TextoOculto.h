@@ -54,8 +54,7 @@ class Manipulador : public QObject, public QTextObjectInterface
 public:
     using QObject::QObject;
     QSizeF intrinsicSize(QTextDocument *doc, int posInDocument, const QTextFormat &format) override;
-    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *doc, int posInDocument,
-                    const QTextFormat &format) override;
+    void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *doc, int posInDocument, const QTextFormat &format) override;
 };
 
 } // namespace TextoOculto

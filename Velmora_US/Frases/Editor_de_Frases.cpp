@@ -36,8 +36,7 @@ const QString kPrefixoDoEdit = QStringLiteral("lbledit_");
 const QString kPrefixoDoBotao = QStringLiteral("btnRestaura_Frase_");
 const QString kPrefixoDoRotuloDoUsuario = QStringLiteral("lbl_Frases_do_Usuario");
 const QString kPrefixoDoTextoDoUsuario = QStringLiteral("memo_Frases_do_Usuario");
-const QString kTextoDeRestauracao =
-    QStringLiteral("* O VALOR ORIGINAL DESTA FRASE SERÁ RESTAURADO APÓS CLICAR NO BOTÃO \"GRAVAR ALTERAÇÕES\"");
+const QString kTextoDeRestauracao = QStringLiteral("* O VALOR ORIGINAL DESTA FRASE SERÁ RESTAURADO APÓS CLICAR NO BOTÃO \"GRAVAR ALTERAÇÕES\"");
 const QString kCaracteresDeNome = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 constexpr int kMaximoDoNome = 20;
 constexpr int kMaximoDoTexto = 254;
@@ -117,7 +116,7 @@ public:
     // clang-format on
     QList<LinhaDoUsuario> usuario;
     QLabel *instrucoes = nullptr;
-    QList<QWidget *> exemplo;   // name label, name edit, text label, text box
+    QList<QWidget *> exemplo; // name label, name edit, text label, text box
 
     // Shows the rows that hold every word of the search; returns how many.
     int filtrar(const QStringList &palavras)
@@ -167,8 +166,8 @@ public:
         if (!m_doUsuario) {
             int i = 0;
             for (LinhaDeFrase &l : frases) {
-                for (QWidget *w : {static_cast<QWidget *>(l.rotulo), static_cast<QWidget *>(l.edit),
-                                   static_cast<QWidget *>(l.botao), static_cast<QWidget *>(l.padrao)})
+                for (QWidget *w : {static_cast<QWidget *>(l.rotulo), static_cast<QWidget *>(l.edit), static_cast<QWidget *>(l.botao),
+                                   static_cast<QWidget *>(l.padrao)})
                     w->setVisible(l.visivel);
                 if (!l.visivel)
                     continue;
@@ -198,8 +197,8 @@ public:
             int i = 0;
             const int inicio = comExemplo ? 145 + deslocamento : 30;
             for (LinhaDoUsuario &l : usuario) {
-                for (QWidget *w : {static_cast<QWidget *>(l.rotuloDoNome), static_cast<QWidget *>(l.nome),
-                                   static_cast<QWidget *>(l.rotuloDoTexto), static_cast<QWidget *>(l.texto)})
+                for (QWidget *w : {static_cast<QWidget *>(l.rotuloDoNome), static_cast<QWidget *>(l.nome), static_cast<QWidget *>(l.rotuloDoTexto),
+                                   static_cast<QWidget *>(l.texto)})
                     w->setVisible(l.visivel);
                 if (!l.visivel)
                     continue;
@@ -244,8 +243,8 @@ TFormEditorFrases::TFormEditorFrases(QWidget *parent)
 {
     setObjectName(QStringLiteral("TFormEditorFrases"));
     setWindowTitle(QStringLiteral("Velmora - Editor do banco de frases"));
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     resize(kLargura, kAltura);
     setMinimumSize(900, 600);
@@ -506,8 +505,8 @@ void TFormEditorFrases::Le_Frases_do_Arquivo()
                 return l;
             };
 
-            TPainelDeFrases::LinhaDoUsuario e = linha(QStringLiteral("Exemplo"), QStringLiteral("Nome da frase X:"),
-                                                      QStringLiteral("Conteúdo da frase X:"), QStringLiteral("gray"));
+            TPainelDeFrases::LinhaDoUsuario e =
+                linha(QStringLiteral("Exemplo"), QStringLiteral("Nome da frase X:"), QStringLiteral("Conteúdo da frase X:"), QStringLiteral("gray"));
             e.rotuloDoTexto->setObjectName(QStringLiteral("lbl_Frases_do_Usuario_Exemplo"));
             e.texto->setObjectName(QStringLiteral("memo_Frases_do_Usuario_Exemplo"));
             e.nome->setText(QStringLiteral("fraseExemplo1"));
@@ -519,8 +518,8 @@ void TFormEditorFrases::Le_Frases_do_Arquivo()
 
             int n = 0;
             for (const QString &chave : std::as_const(chaves)) {
-                TPainelDeFrases::LinhaDoUsuario l = linha(chave, QStringLiteral("Nome da frase %1:").arg(n),
-                                                          QStringLiteral("Conteúdo da frase %1:").arg(n), QStringLiteral("blue"));
+                TPainelDeFrases::LinhaDoUsuario l =
+                    linha(chave, QStringLiteral("Nome da frase %1:").arg(n), QStringLiteral("Conteúdo da frase %1:").arg(n), QStringLiteral("blue"));
                 // Names of user phrases are written in capitals, however typed or pasted.
                 Instala_Maiusculas(l.nome);
                 l.chave = chave;
@@ -630,16 +629,14 @@ void TFormEditorFrases::gravarNoArquivo()
     // was before this save.
     if (havia) {
         QString erro;
-        if (!TextoArquivo::gravarBytes(Descobre_Pasta_de_Configuracoes() + Nome_do_Arquivo_de_Frases() + QStringLiteral(".bak"), anterior,
-                                       &erro))
+        if (!TextoArquivo::gravarBytes(Descobre_Pasta_de_Configuracoes() + Nome_do_Arquivo_de_Frases() + QStringLiteral(".bak"), anterior, &erro))
             Alimenta_Log(QStringLiteral("Erro: não foi possível guardar a cópia anterior do banco de frases: ") + erro);
     }
 }
 
 TFormEditorFrases::Gravacao TFormEditorFrases::btnGravarAlteracoesClick()
 {
-    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao)
-        != ID_SIM)
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Gravar as alterações efetuadas?"), QStringLiteral("Confirmação"), BotaoPadrao::Nao) != ID_SIM)
         return Gravacao::NaoConfirmada;
     std::optional<Ampulheta> espera(std::in_place);
     const QString falha = confereFrasesDoUsuario();
@@ -709,9 +706,7 @@ void TFormEditorFrases::lblExibeDicasAvancadasClick()
 {
     // A window of this one, centred on it; in front of it although this one stays on top, as every
     // modal window is (JanelasNoTopo).
-    Exibe_Janela_Modal<TFormDicasAvancadas>(FormDicasAvancadas, [this](TFormDicasAvancadas &ajuda) {
-        ajuda.setParent(this, ajuda.windowFlags());
-    });
+    Exibe_Janela_Modal<TFormDicasAvancadas>(FormDicasAvancadas, [this](TFormDicasAvancadas &ajuda) { ajuda.setParent(this, ajuda.windowFlags()); });
 }
 
 void TFormEditorFrases::rolarAbaAtual(int pixels)

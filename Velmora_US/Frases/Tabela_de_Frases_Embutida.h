@@ -3,22 +3,19 @@
 // Velmora_US/dados/frases/*.tsv by the program in Velmora_US/dados/gerador/, so the texts live in
 // one place only; the phrase bank unit (Unit_Banco_de_Frases_US) turns it into Qt types.
 
-struct FraseEmbutida
-{
+struct FraseEmbutida {
     const char16_t *chave;
-    const char16_t *texto;   // the default text, character for character
-    bool padraoVazio;        // the key's default is the empty text
+    const char16_t *texto; // the default text, character for character
+    bool padraoVazio; // the key's default is the empty text
 };
 
-struct SecaoEmbutida
-{
+struct SecaoEmbutida {
     const char16_t *nome;
-    const FraseEmbutida *frases;   // null for the user-phrase section
+    const FraseEmbutida *frases; // null for the user-phrase section
     int quantidade;
 };
 
-struct ObsoletaEmbutida
-{
+struct ObsoletaEmbutida {
     const char16_t *secao;
     const char16_t *chaveObsoleta;
     const char16_t *chaveAtual;

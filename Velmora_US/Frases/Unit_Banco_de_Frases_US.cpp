@@ -39,14 +39,13 @@ QString deTabela(const char16_t *texto)
 }
 
 // The built-in table in Qt types, built once from the generated constant data.
-struct Tabela
-{
+struct Tabela {
     QStringList secoes;
     QList<Frase_Padrao> frases;
     QList<Chave_Obsoleta> obsoletas;
-    QHash<QString, QPair<int, int>> faixaDaSecao;   // first index and count in `frases`
-    QHash<QString, int> indice;                      // secao + '/' + chave -> index in the memory texts
-    int inicioDoBloco2 = 0;                          // first phrase of the second restore half
+    QHash<QString, QPair<int, int>> faixaDaSecao; // first index and count in `frases`
+    QHash<QString, int> indice; // secao + '/' + chave -> index in the memory texts
+    int inicioDoBloco2 = 0; // first phrase of the second restore half
 
     Tabela()
     {
@@ -72,10 +71,7 @@ struct Tabela
         }
     }
 
-    int indiceDe(const QString &secao, const QString &chave) const
-    {
-        return indice.value(secao + QLatin1Char('/') + chave, -1);
-    }
+    int indiceDe(const QString &secao, const QString &chave) const { return indice.value(secao + QLatin1Char('/') + chave, -1); }
     int indiceDaObsoleta(int i) const { return int(frases.size()) + i; }
     int quantidadeDeTextos() const { return int(frases.size() + obsoletas.size()); }
 };
@@ -140,16 +136,15 @@ void Converte_Arquivo_Antigo(const QString &caminho)
     if (QFileInfo(caminho).size() > TIniFile::kLimitePadrao) {
         if (!g_avisoDeBancoAntigoGrandeDado) {
             g_avisoDeBancoAntigoGrandeDado = true;
-            Dialogos::Aviso(
-                QStringLiteral("O banco de frases \"%1\" está no formato antigo e tem mais de %2 MB, mais do que o Velmora consegue ler. "
-                               "Ele foi mantido como está, sem nenhuma alteração.\r\n\r\n"
-                               "Os laudos estão usando as frases padrão do Velmora: as frases que você editou nesse arquivo não "
-                               "estão em uso.\r\n\r\n"
-                               "Para voltar a usá-las, reduza esse arquivo (apagando as frases que você não usa) ou ponha no lugar "
-                               "dele uma cópia menor, e reinicie o Velmora. Para ficar com as frases padrão, mova esse arquivo para "
-                               "outra pasta e reinicie o Velmora: um banco novo será criado.")
-                    .arg(caminho)
-                    .arg(TIniFile::kLimitePadrao / (1024 * 1024)));
+            Dialogos::Aviso(QStringLiteral("O banco de frases \"%1\" está no formato antigo e tem mais de %2 MB, mais do que o Velmora consegue ler. "
+                                           "Ele foi mantido como está, sem nenhuma alteração.\r\n\r\n"
+                                           "Os laudos estão usando as frases padrão do Velmora: as frases que você editou nesse arquivo não "
+                                           "estão em uso.\r\n\r\n"
+                                           "Para voltar a usá-las, reduza esse arquivo (apagando as frases que você não usa) ou ponha no lugar "
+                                           "dele uma cópia menor, e reinicie o Velmora. Para ficar com as frases padrão, mova esse arquivo para "
+                                           "outra pasta e reinicie o Velmora: um banco novo será criado.")
+                                .arg(caminho)
+                                .arg(TIniFile::kLimitePadrao / (1024 * 1024)));
         }
         const QString motivo = TextoArquivo::motivoSimples(caminho, TIniFile::kLimitePadrao);
         Alimenta_Log(QStringLiteral("Erro: falha ao converter banco de frases antigo para o formato XML (%1); o arquivo %2 foi mantido "
@@ -169,8 +164,9 @@ void Converte_Arquivo_Antigo(const QString &caminho)
     QString erro;
     if (!documento.salvar(caminho, &erro))
         throw EVelmora(QStringLiteral("não foi possível gravar o banco de frases convertido %1: %2").arg(caminho, erro));
-    QString linha = convertido ? QStringLiteral("Banco de frases no formato antigo convertido para XML: %1").arg(caminho)
-                               : QStringLiteral("Falha ao converter banco de frases antigo para o formato XML; o banco será recriado: %1").arg(caminho);
+    QString linha = convertido
+        ? QStringLiteral("Banco de frases no formato antigo convertido para XML: %1").arg(caminho)
+        : QStringLiteral("Falha ao converter banco de frases antigo para o formato XML; o banco será recriado: %1").arg(caminho);
     if (!copia.isEmpty())
         linha += QStringLiteral("; cópia do original em %1").arg(copia);
     Alimenta_Log(linha);
@@ -197,10 +193,9 @@ void Afasta_Arquivo_Danificado(const QString &caminho)
     }
     const QString destino = TextoArquivo::moverParaOLado(caminho);
     if (destino.isEmpty())
-        throw EVelmora(QStringLiteral("o banco de frases %1 está danificado (%2) e não pôde ser afastado; ele não foi substituído")
-                           .arg(caminho, motivo));
-    Alimenta_Log(QStringLiteral("Banco de frases danificado (%1) afastado para %2; o banco será recriado com os textos padrão")
-                     .arg(motivo, destino));
+        throw EVelmora(
+            QStringLiteral("o banco de frases %1 está danificado (%2) e não pôde ser afastado; ele não foi substituído").arg(caminho, motivo));
+    Alimenta_Log(QStringLiteral("Banco de frases danificado (%1) afastado para %2; o banco será recriado com os textos padrão").arg(motivo, destino));
     Dialogos::Aviso(QStringLiteral("O banco de frases \"%1\" estava danificado e não pôde ser lido (%2).\r\n\r\n"
                                    "Ele foi guardado como \"%3\" e um banco novo foi criado com os textos padrão do Velmora. "
                                    "As frases que você editou estão no arquivo guardado.")
@@ -216,14 +211,13 @@ void Le_Frases_do_Arquivo(const QString &caminho)
     for (int i = 0; i < t.frases.size(); ++i)
         Frases_em_Memoria.textos[i] = xml.ReadString(t.frases[i].secao, t.frases[i].chave, Frase_Nao_Definida());
     for (int i = 0; i < t.obsoletas.size(); ++i)
-        Frases_em_Memoria.textos[t.indiceDaObsoleta(i)] =
-            xml.ReadString(t.obsoletas[i].secao, t.obsoletas[i].obsoleta, Frase_Nao_Definida());
+        Frases_em_Memoria.textos[t.indiceDaObsoleta(i)] = xml.ReadString(t.obsoletas[i].secao, t.obsoletas[i].obsoleta, Frase_Nao_Definida());
 
     for (int n = 0; n < Quantidade_de_Frases_do_Usuario; ++n) {
         const QString valor = xml.ReadString(Secao_Frases_do_Usuario(), Chave_da_Frase_do_Usuario(n), QString());
         Frases_em_Memoria.Frase_do_Usuario[n] = valor;
         if (valor.isEmpty())
-            continue;   // a missing slot keeps what memory holds
+            continue; // a missing slot keeps what memory holds
         const qsizetype cerquilha = valor.indexOf(QLatin1Char('#'));
         Frases_em_Memoria.Nome_da_Frase_do_Usuario[n] = cerquilha < 0 ? QString() : valor.left(cerquilha);
         Frases_em_Memoria.Texto_da_Frase_do_Usuario[n] = cerquilha < 0 ? valor : valor.mid(cerquilha + 1);
@@ -274,8 +268,8 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
         for (int i = 0; i < t.frases.size(); ++i)
             xml.WriteString(t.frases[i].secao, t.frases[i].chave, Frases_em_Memoria.textos[i]);
         for (int n = 0; n < Quantidade_de_Frases_do_Usuario; ++n) {
-            Frases_em_Memoria.Frase_do_Usuario[n] = Frases_em_Memoria.Nome_da_Frase_do_Usuario[n] + QLatin1Char('#')
-                + Frases_em_Memoria.Texto_da_Frase_do_Usuario[n];
+            Frases_em_Memoria.Frase_do_Usuario[n] =
+                Frases_em_Memoria.Nome_da_Frase_do_Usuario[n] + QLatin1Char('#') + Frases_em_Memoria.Texto_da_Frase_do_Usuario[n];
             xml.WriteString(Secao_Frases_do_Usuario(), Chave_da_Frase_do_Usuario(n), Frases_em_Memoria.Frase_do_Usuario[n]);
         }
         xml.Save();

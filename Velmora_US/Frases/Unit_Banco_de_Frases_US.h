@@ -34,19 +34,17 @@ QString Caminho_do_Arquivo_de_Frases();
 
 // ---- The built-in table ------------------------------------------------------------------------
 
-struct Frase_Padrao
-{
+struct Frase_Padrao {
     QString secao;
     QString chave;
-    QString texto;        // the default text, character for character
-    bool padraoVazio;     // the default is the empty text
+    QString texto; // the default text, character for character
+    bool padraoVazio; // the default is the empty text
 };
 
-struct Chave_Obsoleta
-{
+struct Chave_Obsoleta {
     QString secao;
-    QString obsoleta;     // read from old files, never written
-    QString atual;        // the key that takes its value
+    QString obsoleta; // read from old files, never written
+    QString atual; // the key that takes its value
 };
 
 // Every section in file order: the 21 phrase sections, then the user-phrase section.
@@ -64,9 +62,8 @@ const QList<Chave_Obsoleta> &Chaves_Obsoletas();
 
 // The unit's copy of the bank, filled by each upkeep run and kept for the whole process: one text
 // per current and obsolete key, and the 50 user slots as stored form ("NAME#text"), name and text.
-struct TFrases_em_Memoria
-{
-    QList<QString> textos;   // the current keys in table order, then the obsolete keys
+struct TFrases_em_Memoria {
+    QList<QString> textos; // the current keys in table order, then the obsolete keys
     std::array<QString, Quantidade_de_Frases_do_Usuario> Frase_do_Usuario;
     std::array<QString, Quantidade_de_Frases_do_Usuario> Nome_da_Frase_do_Usuario;
     std::array<QString, Quantidade_de_Frases_do_Usuario> Texto_da_Frase_do_Usuario;

@@ -65,8 +65,7 @@ void Sobreoaplicativo1Click()
 
 void Envieumamensagem1Click()
 {
-    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Este computador possui acesso à Internet?"), QStringLiteral("Confirmação"),
-                                      BotaoPadrao::Sim)
+    if (Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("Este computador possui acesso à Internet?"), QStringLiteral("Confirmação"), BotaoPadrao::Sim)
         == ID_SIM)
         Exibe_Formulario_de_Feedback();
     else

@@ -5,9 +5,9 @@
 #include <QString>
 
 // The maker's site and the pages the program opens on it (always https).
-QString Endereco_do_Site_do_Fabricante();        // "https://www.ostrakvuravovi.com.br/"
-QString Endereco_do_Suporte_Tecnico();           // site + "suporte/abrir_chamado.htm"
-QString Endereco_do_Formulario_de_Feedback();    // site + "forms/recebe_feedback.php"
+QString Endereco_do_Site_do_Fabricante(); // "https://www.ostrakvuravovi.com.br/"
+QString Endereco_do_Suporte_Tecnico(); // site + "suporte/abrir_chamado.htm"
+QString Endereco_do_Formulario_de_Feedback(); // site + "forms/recebe_feedback.php"
 QString Email_de_Suporte();
 QString Email_de_Vendas();
 

@@ -24,8 +24,7 @@ constexpr int kMaximoDaMensagem = 500;
 
 bool naoReservado(char16_t c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u'_'
-        || c == u'~';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u'_' || c == u'~';
 }
 
 // A typed text as it goes into the form's address (see enderecoDoFormulario).
@@ -134,8 +133,8 @@ void TFormFormularioDeFeedback::FormCreate()
     });
 }
 
-QUrl TFormFormularioDeFeedback::enderecoDoFormulario(const QString &nome, const QString &email, const QString &telefone,
-                                                     const QString &mensagem, const QString &versao, const QDate &hoje)
+QUrl TFormFormularioDeFeedback::enderecoDoFormulario(const QString &nome, const QString &email, const QString &telefone, const QString &mensagem,
+                                                     const QString &versao, const QDate &hoje)
 {
     QUrlQuery consulta;
     consulta.addQueryItem(QStringLiteral("nome"), codificar(nome));

@@ -38,19 +38,16 @@ void montarBarra(QToolBar *barra, TWPRichText *editor)
     };
     QAction *negrito = acao("acNegrito", QStringLiteral("N"), QStringLiteral("Negrito"));
     negrito->setCheckable(true);
-    QObject::connect(negrito, &QAction::triggered, editor, [formato](bool ligado) {
-        formato([ligado](QTextCharFormat &f) { f.setFontWeight(ligado ? QFont::Bold : QFont::Normal); });
-    });
+    QObject::connect(negrito, &QAction::triggered, editor,
+                     [formato](bool ligado) { formato([ligado](QTextCharFormat &f) { f.setFontWeight(ligado ? QFont::Bold : QFont::Normal); }); });
     QAction *italico = acao("acItalico", QStringLiteral("I"), QStringLiteral("Itálico"));
     italico->setCheckable(true);
-    QObject::connect(italico, &QAction::triggered, editor, [formato](bool ligado) {
-        formato([ligado](QTextCharFormat &f) { f.setFontItalic(ligado); });
-    });
+    QObject::connect(italico, &QAction::triggered, editor,
+                     [formato](bool ligado) { formato([ligado](QTextCharFormat &f) { f.setFontItalic(ligado); }); });
     QAction *sublinhado = acao("acSublinhado", QStringLiteral("S"), QStringLiteral("Sublinhado"));
     sublinhado->setCheckable(true);
-    QObject::connect(sublinhado, &QAction::triggered, editor, [formato](bool ligado) {
-        formato([ligado](QTextCharFormat &f) { f.setFontUnderline(ligado); });
-    });
+    QObject::connect(sublinhado, &QAction::triggered, editor,
+                     [formato](bool ligado) { formato([ligado](QTextCharFormat &f) { f.setFontUnderline(ligado); }); });
     QObject::connect(editor, &QTextEdit::currentCharFormatChanged, barra, [=](const QTextCharFormat &f) {
         negrito->setChecked(f.fontWeight() >= QFont::Bold);
         italico->setChecked(f.fontItalic());
@@ -93,9 +90,11 @@ TFormRefRapida::TFormRefRapida(QWidget *parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(900, 640);
     auto *coluna = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Use esta janela para criar e armazenar referências para uso diário, como tabelas de valores normais e "
-                                       "fórmulas. \n(NOTA: somente administradores do sistema (root ou membros dos grupos sudo ou wheel) podem alterar estas referências)"),
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral(
+            "Use esta janela para criar e armazenar referências para uso diário, como tabelas de valores normais e "
+            "fórmulas. \n(NOTA: somente administradores do sistema (root ou membros dos grupos sudo ou wheel) podem alterar estas referências)"),
+        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     coluna->addWidget(Label1);

@@ -14,12 +14,12 @@ TFormAvisoLegal *FormAvisoLegal = nullptr;
 
 QPixmap Imagem_do_Texto_Legal(const QSize &tamanho)
 {
-    static const QString texto = QStringLiteral(
-        "O Velmora US é uma ferramenta de auxílio à digitação de laudos de ultrassonografia. As frases, medidas, cálculos e "
-        "conclusões que ele sugere são apenas um ponto de partida: o médico que assina o laudo é o único responsável por "
-        "conferir, corrigir e validar todo o seu conteúdo antes de entregá-lo ao paciente.\n\n"
-        "Os cálculos (volumes, idades gestacionais, pesos fetais, índices e classificações) dependem dos dados digitados e das "
-        "tabelas de referência configuradas, e devem ser conferidos. O uso do programa implica a aceitação destes termos.");
+    static const QString texto =
+        QStringLiteral("O Velmora US é uma ferramenta de auxílio à digitação de laudos de ultrassonografia. As frases, medidas, cálculos e "
+                       "conclusões que ele sugere são apenas um ponto de partida: o médico que assina o laudo é o único responsável por "
+                       "conferir, corrigir e validar todo o seu conteúdo antes de entregá-lo ao paciente.\n\n"
+                       "Os cálculos (volumes, idades gestacionais, pesos fetais, índices e classificações) dependem dos dados digitados e das "
+                       "tabelas de referência configuradas, e devem ser conferidos. O uso do programa implica a aceitação destes termos.");
     QPixmap imagem(tamanho);
     imagem.fill(Qt::white);
     QPainter p(&imagem);

@@ -19,7 +19,7 @@ TFormAvisoLegalPluginMode::TFormAvisoLegalPluginMode(QWidget *parent)
     lblLinha1->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     lblStudyInformation = new QLabel(this);
     lblStudyInformation->setObjectName(QStringLiteral("lblStudyInformation"));
-    lblStudyInformation->setTextFormat(Qt::PlainText);   // patient and study values come from outside
+    lblStudyInformation->setTextFormat(Qt::PlainText); // patient and study values come from outside
     lblStudyInformation->setWordWrap(true);
     lblStudyInformation->setStyleSheet(QStringLiteral("font-weight: bold;"));
     lblTitulo = new QLabel(QStringLiteral("IMPORTANTE: AVISO LEGAL"), this);

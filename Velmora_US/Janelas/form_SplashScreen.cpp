@@ -60,18 +60,18 @@ TFormSplashScreen::TFormSplashScreen(QWidget *parent)
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setStyleSheet(QStringLiteral(
-        "QProgressBar { border: 1px solid #1b3b5a; background: #0a2030; }"
-        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #87CEEB, stop:1 navy); }"));
-    lblCliqueParaFechar = rotulo(this, "lblCliqueParaFechar", QStringLiteral("Clique em qualquer ponto para fechar esta janela"),
-                                 {28, 224, 456, 16}, QStringLiteral("color: silver;"));
+    ProgressBar1->setStyleSheet(
+        QStringLiteral("QProgressBar { border: 1px solid #1b3b5a; background: #0a2030; }"
+                       "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #87CEEB, stop:1 navy); }"));
+    lblCliqueParaFechar = rotulo(this, "lblCliqueParaFechar", QStringLiteral("Clique em qualquer ponto para fechar esta janela"), {28, 224, 456, 16},
+                                 QStringLiteral("color: silver;"));
     lblCliqueParaFechar->lower();
     imgFundo->lower();
-    lblNotaDoFabricante = rotulo(this, "lblNotaDoFabricante", QStringLiteral("© Velmora. Todos os direitos reservados."),
-                                 {28, 262, 456, 14}, QStringLiteral("color: silver; font: 9px;"));
+    lblNotaDoFabricante = rotulo(this, "lblNotaDoFabricante", QStringLiteral("© Velmora. Todos os direitos reservados."), {28, 262, 456, 14},
+                                 QStringLiteral("color: silver; font: 9px;"));
 
-    for (QLabel *l : {imgFundo, lblTitulo, lblVersao, lblModalidade, lblInformacoesDeRegistro, lblAvisoLegal, lblCliqueParaFechar,
-                      lblNotaDoFabricante})
+    for (QLabel *l :
+         {imgFundo, lblTitulo, lblVersao, lblModalidade, lblInformacoesDeRegistro, lblAvisoLegal, lblCliqueParaFechar, lblNotaDoFabricante})
         l->installEventFilter(this);
     lblListaDeNovidades->installEventFilter(this);
 }

@@ -48,10 +48,11 @@ TFormMascarasDeLaudo::TFormMascarasDeLaudo(QWidget *parent)
     resize(867, 586);
 
     auto *coluna = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Use esta janela para criar e armazenar máscaras de laudo, que podem ser inseridas nos laudos através "
-                                       "do menu \"Máscaras de laudo\".\n(NOTA: somente administradores do sistema (root ou membros dos grupos sudo ou wheel) "
-                                       "podem alterar estas máscaras)"),
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral("Use esta janela para criar e armazenar máscaras de laudo, que podem ser inseridas nos laudos através "
+                       "do menu \"Máscaras de laudo\".\n(NOTA: somente administradores do sistema (root ou membros dos grupos sudo ou wheel) "
+                       "podem alterar estas máscaras)"),
+        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     coluna->addWidget(Label1);

@@ -183,7 +183,7 @@ void Insere_Mascara_de_Laudo(QAction *item)
 {
     const QString arquivo = arquivoDoItem(item);
     if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
-        return;   // an empty or stale slot inserts nothing
+        return; // an empty or stale slot inserts nothing
     TWPRichText *editor = ServicosDoPrincipal::editorDeLaudos();
     if (!editor)
         return;
@@ -203,8 +203,7 @@ void Insere_Mascara_de_Laudo(QAction *item)
     bool comAssinatura = false;
     if (editor->tamanhoDoDocumento() == 0) {
         if (InserirCabecalhosNosLaudos == verdadeiro) {
-            if (!editor->inserirArquivo(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("VELMORA.PRE")),
-                                        &erro))
+            if (!editor->inserirArquivo(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("VELMORA.PRE")), &erro))
                 Alimenta_Log(QStringLiteral("Erro: VELMORA.PRE: ") + erro);
             editor->recolherSelecao();
             editor->irParaOFim();

@@ -221,8 +221,7 @@ TFormPesquisaExamesAnteriores::TFormPesquisaExamesAnteriores(QWidget *parent)
         connect(e, &QLineEdit::textChanged, this, [this] { Executa_Protegido([this] { edtMascaraDePesquisaDeLaudosAnterioresChange(); }); });
     connect(btnPesquisaExamesAnteriores, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnPesquisaExamesAnterioresClick(); }); });
     connect(btnLimpar, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { btnLimparClick(); }); });
-    connect(btnAbrirNoEditorDeLaudos, &QPushButton::clicked, this,
-            [this] { Executa_Protegido([this] { ExibirExameAnteriorNoEditorDeLaudos(); }); });
+    connect(btnAbrirNoEditorDeLaudos, &QPushButton::clicked, this, [this] { Executa_Protegido([this] { ExibirExameAnteriorNoEditorDeLaudos(); }); });
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Executa_Protegido([this] { StringGrid1Click(); }); });
     connect(StringGrid1, &QTableView::doubleClicked, this, [this] { Executa_Protegido([this] { ExibirExameAnteriorNoEditorDeLaudos(); }); });

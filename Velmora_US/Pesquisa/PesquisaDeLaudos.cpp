@@ -188,7 +188,7 @@ void TPesquisaDeLaudos::receber(int geracao, const QList<LaudoEncontrado> &laudo
             }
     }
     if (geracao != m_geracao)
-        return;   // a cancelled walk
+        return; // a cancelled walk
     if (!laudos.isEmpty())
         emit encontrados(laudos);
     if (fim) {

@@ -17,9 +17,9 @@
 #include <memory>
 
 struct LaudoEncontrado {
-    QString nome;            // file name with extension
-    QDateTime modificado;    // last modification
-    QString pasta;           // folder, with a trailing "/"
+    QString nome; // file name with extension
+    QDateTime modificado; // last modification
+    QString pasta; // folder, with a trailing "/"
     QString caminho() const { return pasta + nome; }
 };
 Q_DECLARE_METATYPE(QList<LaudoEncontrado>)

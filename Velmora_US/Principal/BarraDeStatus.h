@@ -18,7 +18,7 @@ class TBarraDeStatus : public QStatusBar
 public:
     struct Painel {
         int largura;
-        bool bisel;          // lowered frame
+        bool bisel; // lowered frame
         bool centralizado;
     };
 
@@ -29,8 +29,7 @@ public:
     QRect retanguloDoPainel(int indice) const;
 
     // The controls that panels 0 and 3 host: they become children of the bar.
-    void hospedar(QToolButton *btnAbreTutorial, QToolButton *btnEnviaMensagem, QToolButton *btnProcurarAtualizacoes,
-                  QProgressBar *progressBar);
+    void hospedar(QToolButton *btnAbreTutorial, QToolButton *btnEnviaMensagem, QToolButton *btnProcurarAtualizacoes, QProgressBar *progressBar);
 
     // Panel 2 shows the update notice (red, bold, clickable).
     static bool exibeAvisoDeAtualizacao();

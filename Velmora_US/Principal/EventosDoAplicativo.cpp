@@ -55,8 +55,8 @@ void passarRodaParaTras(QWidget *controle, const QWheelEvent *roda)
 {
     QWidget *atras = controle->parentWidget();
     const QPointF ponto = atras->mapFromGlobal(roda->globalPosition());
-    QWheelEvent copia(ponto, roda->globalPosition(), roda->pixelDelta(), roda->angleDelta(), roda->buttons(), roda->modifiers(),
-                      roda->phase(), roda->inverted(), roda->source());
+    QWheelEvent copia(ponto, roda->globalPosition(), roda->pixelDelta(), roda->angleDelta(), roda->buttons(), roda->modifiers(), roda->phase(),
+                      roda->inverted(), roda->source());
     QApplication::sendEvent(atras, &copia);
 }
 
@@ -94,10 +94,14 @@ bool TApplicationEvents::teclaPressionada(int tecla)
         return consultaDoTeclado()(tecla);
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     switch (tecla) {
-    case Qt::Key_Shift: return m & Qt::ShiftModifier;
-    case Qt::Key_Control: return m & Qt::ControlModifier;
-    case Qt::Key_Alt: return m & Qt::AltModifier;
-    default: return teclasPressionadas().contains(tecla);
+    case Qt::Key_Shift:
+        return m & Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return m & Qt::ControlModifier;
+    case Qt::Key_Alt:
+        return m & Qt::AltModifier;
+    default:
+        return teclasPressionadas().contains(tecla);
     }
 }
 

@@ -17,7 +17,7 @@ void Acrescenta_Ferramentas_ao_Editor(TEditorDeLaudos *Editor)
         const char *comando;
         const char *texto;
         const char *dica;
-        const char *botao;   // the tool bar's shorter caption
+        const char *botao; // the tool bar's shorter caption
     };
     // clang-format off
     const Item itens[] = {

@@ -90,13 +90,13 @@ QString LinhaDeComando::informacaoDoEstudo() const
 {
     const ParametrosDoEstudo &p = Parametros_do_Estudo;
     const QString crlf = QStringLiteral("\r\n");
-    QString t = QStringLiteral("date: ") + p.STUDY_DATE + QStringLiteral(" time: ") + p.STUDY_TIME + crlf + QStringLiteral(" patient_id: ")
-        + p.PATIENT_ID;
+    QString t =
+        QStringLiteral("date: ") + p.STUDY_DATE + QStringLiteral(" time: ") + p.STUDY_TIME + crlf + QStringLiteral(" patient_id: ") + p.PATIENT_ID;
     if (!p.PATIENT_NAME.isEmpty())
         t += QStringLiteral(" patient_name: ") + p.PATIENT_NAME;
     t += crlf + QStringLiteral(" patient_birthdate: ") + p.PATIENT_BIRTHDATE + QStringLiteral(" patient_sex: ") + p.PATIENT_SEX
-        + QStringLiteral(" procedure_id: ") + p.PROCEDURE_ID + crlf + QStringLiteral(" procedure_description: ") + p.PROCEDURE_DESCR
-        + crlf + QStringLiteral(" visit_number: ") + p.VISIT_NUMBER + QStringLiteral(" accession_number: ") + p.ACCESSION_NUMBER + crlf;
+        + QStringLiteral(" procedure_id: ") + p.PROCEDURE_ID + crlf + QStringLiteral(" procedure_description: ") + p.PROCEDURE_DESCR + crlf
+        + QStringLiteral(" visit_number: ") + p.VISIT_NUMBER + QStringLiteral(" accession_number: ") + p.ACCESSION_NUMBER + crlf;
     return t;
 }
 

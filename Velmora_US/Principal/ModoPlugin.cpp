@@ -32,8 +32,8 @@ QString campoDoNome(const QString &valor)
     QString r = RemoveCaracteresAcentuados(valor);
     for (QChar &c : r) {
         const char16_t u = c.unicode();
-        const bool permitido = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'.' || u == u'_'
-            || u == u'-';
+        const bool permitido =
+            (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'.' || u == u'_' || u == u'-';
         if (!permitido)
             c = QLatin1Char('-');
     }
@@ -102,7 +102,8 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
     if (!conselho)
         conselho = &descartado;
     if (compartilhada && !raiz && !Membro_do_Grupo(st.st_gid)) {
-        *erro = QStringLiteral("a conta \"%1\" não pode entrar na pasta de configurações \"%2\"").arg(conta, configuracoes.caminho() + QLatin1Char('/'));
+        *erro =
+            QStringLiteral("a conta \"%1\" não pode entrar na pasta de configurações \"%2\"").arg(conta, configuracoes.caminho() + QLatin1Char('/'));
         *conselho = foraDoGrupo(conta, TextoArquivo::nomeDoGrupo(st.st_gid));
         return {};
     }
@@ -126,7 +127,10 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
                         .arg(caminho, dono);
         else if (tipo != TextoArquivo::TipoDeEntrada::Nenhuma && tipo != TextoArquivo::TipoDeEntrada::Pasta)
             *erro = QStringLiteral("no lugar da pasta \"%1\" há %2 da conta \"%3\"")
-                        .arg(caminho, tipo == TextoArquivo::TipoDeEntrada::Arquivo ? QStringLiteral("um arquivo") : QStringLiteral("um arquivo especial do sistema"), dono);
+                        .arg(caminho,
+                             tipo == TextoArquivo::TipoDeEntrada::Arquivo ? QStringLiteral("um arquivo")
+                                                                          : QStringLiteral("um arquivo especial do sistema"),
+                             dono);
         else if (e == EACCES)
             *erro = QStringLiteral("a conta \"%1\" não tem permissão para abrir a pasta \"%2\"").arg(conta, caminho);
         else
@@ -196,8 +200,7 @@ QString TModoPlugin::nomeDeRetorno(const ParametrosDoEstudo &p)
     // digest of the whole, so that two studies never share a name.
     const QByteArray inteiro = nome.toUtf8();
     if (inteiro.size() > kMaximoDoNomeDeRetorno) {
-        const QString resumo =
-            QString::fromLatin1(QCryptographicHash::hash(inteiro, QCryptographicHash::Sha256).toHex().left(kDigitosDoResumo));
+        const QString resumo = QString::fromLatin1(QCryptographicHash::hash(inteiro, QCryptographicHash::Sha256).toHex().left(kDigitosDoResumo));
         nome = TextoArquivo::prefixoEmBytes(nome, kMaximoDoNomeDeRetorno - 1 - kDigitosDoResumo) + QLatin1Char('_') + resumo;
     }
     return nome;
@@ -261,8 +264,7 @@ QString TModoPlugin::oQueFazer(const TextoArquivo::PastaAberta &retorno, const Q
     // planted as a link is its planter's, whatever it leads to.
     for (const QString &extensao : {QStringLiteral(".RTF"), QStringLiteral(".XML")}) {
         struct stat arquivo = {};
-        if (retorno.tipo(nome + extensao, &arquivo) != TextoArquivo::TipoDeEntrada::Nenhuma && arquivo.st_uid != ::geteuid()
-            && ::geteuid() != 0) {
+        if (retorno.tipo(nome + extensao, &arquivo) != TextoArquivo::TipoDeEntrada::Nenhuma && arquivo.st_uid != ::geteuid() && ::geteuid() != 0) {
             const QString outra = TextoArquivo::nomeDaConta(arquivo.st_uid);
             return QStringLiteral("O laudo deste exame já foi devolvido pela conta \"%1\", e só ela pode substituí-lo. Peça a essa conta, "
                                   "ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%3\"; "
@@ -276,7 +278,8 @@ QString TModoPlugin::oQueFazer(const TextoArquivo::PastaAberta &retorno, const Q
     if (!Membro_do_Grupo(st.st_gid) && st.st_uid != ::geteuid())
         return foraDoGrupo(conta, TextoArquivo::nomeDoGrupo(st.st_gid));
     if (TextoArquivo::pastaCompartilhada(QFileInfo(retorno.caminho()).path()))
-        return QStringLiteral("A conta \"%1\" não tem permissão para gravar na pasta \"%2\". ").arg(conta, retorno.caminho()) + conselhoDaPreparacao();
+        return QStringLiteral("A conta \"%1\" não tem permissão para gravar na pasta \"%2\". ").arg(conta, retorno.caminho())
+            + conselhoDaPreparacao();
     return QStringLiteral("A pasta \"%1\" desta conta não permite gravação: devolva a ela esse direito (chmod u+rwx \"%1\") e devolva o "
                           "laudo de novo.")
         .arg(retorno.caminho());
@@ -344,10 +347,9 @@ bool TModoPlugin::Devolve_XML_e_RTF()
 
 bool TModoPlugin::confirmarEncerramentoSemDevolucao()
 {
-    m_encerrarSemDevolver =
-        Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("O laudo NÃO foi devolvido ao RIS e continua aberto no editor.\r\n"
-                                                     "Deseja encerrar o Velmora mesmo assim, sem devolver o laudo?"),
-                                      QStringLiteral("Confirmação"), BotaoPadrao::Nao)
+    m_encerrarSemDevolver = Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("O laudo NÃO foi devolvido ao RIS e continua aberto no editor.\r\n"
+                                                                         "Deseja encerrar o Velmora mesmo assim, sem devolver o laudo?"),
+                                                          QStringLiteral("Confirmação"), BotaoPadrao::Nao)
         == ID_SIM;
     return m_encerrarSemDevolver;
 }
@@ -372,8 +374,8 @@ void TModoPlugin::btnGerarLaudoNovoEditorClick()
             Dialogos::Informacao(QStringLiteral("Não foi possível copiar o laudo para a memória. Tente de novo."));
             return;
         }
-        for (const QString &passo : {QStringLiteral("  COPIANDO"), QStringLiteral("  COPIANDO."), QStringLiteral("  COPIANDO.."),
-                                     QStringLiteral("  COPIANDO...")})
+        for (const QString &passo :
+             {QStringLiteral("  COPIANDO"), QStringLiteral("  COPIANDO."), QStringLiteral("  COPIANDO.."), QStringLiteral("  COPIANDO...")})
             mostrarCopia(passo, 100);
         mostrarCopia(QStringLiteral("  COPIANDO...OK"), 400);
         m_botao->setText(QStringLiteral("  Clique aqui para copiar para a memória as alterações que você fez no laudo"));

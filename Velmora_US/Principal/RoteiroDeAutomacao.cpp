@@ -85,7 +85,9 @@ QString situacaoDaCaixa(const QWidget *caixa)
     return QStringLiteral("janela da caixa: %1; no topo: %2; janelas no topo na tela: %3; cursor: %4")
         .arg(nomeDaJanela(caixa), noTopo ? QStringLiteral("sim") : QStringLiteral("não"),
              outras.isEmpty() ? QStringLiteral("nenhuma") : outras.join(QStringLiteral(", ")),
-             !cursor ? QStringLiteral("normal") : cursor->shape() == Qt::WaitCursor ? QStringLiteral("ampulheta") : QStringLiteral("outro"));
+             !cursor                                 ? QStringLiteral("normal")
+                 : cursor->shape() == Qt::WaitCursor ? QStringLiteral("ampulheta")
+                                                     : QStringLiteral("outro"));
 }
 
 // Acts on the next modal window that opens, once it is on screen.
@@ -287,9 +289,9 @@ bool TRoteiroDeAutomacao::ler(const QString &texto, QList<QStringList> *passos, 
         if (comando == QLatin1String("responder"))
             valido = !primeiro.isEmpty() && resto.isEmpty() && resposta(primeiro) >= 0;
         else if (comando == QLatin1String("marcar"))
-            valido = !estados.isEmpty()
-                     && std::all_of(estados.cbegin(), estados.cend(),
-                                    [](const QString &e) { return e == QLatin1String("true") || e == QLatin1String("false"); });
+            valido = !estados.isEmpty() && std::all_of(estados.cbegin(), estados.cend(), [](const QString &e) {
+                return e == QLatin1String("true") || e == QLatin1String("false");
+            });
         else if (comando == QLatin1String("arquivo"))
             valido = true;
         else if (comando == QLatin1String("valor"))
@@ -548,9 +550,12 @@ void TRoteiroDeAutomacao::acionar(const QString &caminho)
 {
     QAction *alvo = acao(caminho);
     switch (alcance(alvo)) {
-    case Alcance::ForaDeAlcance: falhar(QStringLiteral("ação fora de alcance (em nenhum menu ou barra na tela): ") + caminho);
-    case Alcance::Desabilitada: falhar(QStringLiteral("ação desabilitada: ") + caminho);
-    case Alcance::Alcancavel: break;
+    case Alcance::ForaDeAlcance:
+        falhar(QStringLiteral("ação fora de alcance (em nenhum menu ou barra na tela): ") + caminho);
+    case Alcance::Desabilitada:
+        falhar(QStringLiteral("ação desabilitada: ") + caminho);
+    case Alcance::Alcancavel:
+        break;
     }
     // Triggered from the event loop, not from inside this step: a modal window that the command
     // opens takes the next steps (see eventFilter); otherwise they wait for its return.

@@ -153,7 +153,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     advPanelPluginModeInfo->setStyleSheet(QStringLiteral("QFrame#advPanelPluginModeInfo { background: navy; }"));
     lblPluginModeInfo = new QLabel(advPanelPluginModeInfo);
     lblPluginModeInfo->setObjectName(QStringLiteral("lblPluginModeInfo"));
-    lblPluginModeInfo->setTextFormat(Qt::PlainText);   // patient and study values come from outside
+    lblPluginModeInfo->setTextFormat(Qt::PlainText); // patient and study values come from outside
     lblPluginModeInfo->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
     auto *linhaPlugin = new QHBoxLayout(advPanelPluginModeInfo);
     linhaPlugin->addWidget(lblPluginModeInfo);
@@ -184,8 +184,8 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     ProgressBar1 = new QProgressBar(tpEditorDeLaudosWPTools);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 80);
-    ProgressBar1->setStyleSheet(QStringLiteral(
-        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(135, 206, 235), stop:1 navy); }"));
+    ProgressBar1->setStyleSheet(
+        QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(135, 206, 235), stop:1 navy); }"));
     ProgressBar1->setTextVisible(false);
     auto botao = [this](const char *nome, const QString &dica) {
         auto *b = new QToolButton(tpEditorDeLaudosWPTools);
@@ -209,8 +209,7 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     Timer_para_disparo_das_threads_auxiliares = new QTimer(this);
     Timer_para_disparo_das_threads_auxiliares->setObjectName(QStringLiteral("Timer_para_disparo_das_threads_auxiliares"));
     Timer_para_disparo_das_threads_auxiliares->setInterval(kIntervaloDasThreadsAuxiliares);
-    connect(Timer_para_disparo_das_threads_auxiliares, &QTimer::timeout, this,
-            [this] { Timer_para_disparo_das_threads_auxiliaresTimer(); });
+    connect(Timer_para_disparo_das_threads_auxiliares, &QTimer::timeout, this, [this] { Timer_para_disparo_das_threads_auxiliaresTimer(); });
 
     construirMenus();
 
@@ -235,15 +234,13 @@ TFormPrincipal::TFormPrincipal(const QStringList &argumentos, QWidget *parent)
     });
 
     // The editor's documents (new, open, save, PDF, print, page setup) and their notices.
-    Documentos = new TDocumentosDoEditor(EditorDeLaudos1,
-                                          {&Ultimo_Tipo_de_Exame, &Salvar_Age_Como_Salvar_Como, &Arquivo_Aberto_no_Editor}, this);
+    Documentos = new TDocumentosDoEditor(EditorDeLaudos1, {&Ultimo_Tipo_de_Exame, &Salvar_Age_Como_Salvar_Como, &Arquivo_Aberto_no_Editor}, this);
     // clang-format off
     Documentos->definirAvisos(lblAvisoDoNovoEditor, btnGerarLaudoNovoEditor, [this] { return Modo_Plugin; },
                               [this] { return PageControl2->currentWidget() == tpEditorDeLaudosWPTools; });
     // clang-format on
     // The report-editor settings window edits its default page in the editor's page setup window.
-    TFormConfigNovoEditor::definirEdicaoDePagina(
-        [](ModeloDePagina &pagina, QWidget *pai) { return TFormConfigurarPagina::editar(pagina, pai); });
+    TFormConfigNovoEditor::definirEdicaoDePagina([](ModeloDePagina &pagina, QWidget *pai) { return TFormConfigurarPagina::editar(pagina, pai); });
     // Its "Fe&rramentas": the editor's settings and the previous-exam search.
     Acrescenta_Ferramentas_ao_Editor(EditorDeLaudos1);
     TComandos::registrar(QStringLiteral("WPAPrint"), std::function<void()>([this] { Documentos->WPAPrintExecute(); }));
@@ -323,8 +320,8 @@ void TFormPrincipal::construirAbaDoEditor()
     fonteDoAviso.setBold(true);
     lblAvisoDoNovoEditor->setFont(fonteDoAviso);
     coluna->addWidget(lblAvisoDoNovoEditor);
-    btnGerarLaudoNovoEditor = new QPushButton(QStringLiteral("  Clique aqui para copiar para a memória as alterações que você fez no laudo"),
-                                              tpEditorDeLaudosWPTools);
+    btnGerarLaudoNovoEditor =
+        new QPushButton(QStringLiteral("  Clique aqui para copiar para a memória as alterações que você fez no laudo"), tpEditorDeLaudosWPTools);
     btnGerarLaudoNovoEditor->setObjectName(QStringLiteral("btnGerarLaudoNovoEditor"));
     btnGerarLaudoNovoEditor->setStyleSheet(QStringLiteral("QPushButton { color: red; font-weight: bold; }"));
     btnGerarLaudoNovoEditor->hide();
@@ -351,9 +348,9 @@ void TFormPrincipal::construirMenus()
     const QPointer<TFormPrincipal> janela(this);
     const auto registrar = [janela](const QString &nome, void (TFormPrincipal::*metodo)()) {
         TComandos::registrar(nome, std::function<void()>([janela, metodo] {
-            if (janela)
-                (janela->*metodo)();
-        }));
+                                 if (janela)
+                                     (janela->*metodo)();
+                             }));
     };
     registrar(QStringLiteral("Sair1"), &TFormPrincipal::Sair1Click);
     registrar(QStringLiteral("Restaurartamanhooriginaldajanela1"), &TFormPrincipal::Restaurartamanhooriginaldajanela1Click);
@@ -361,9 +358,9 @@ void TFormPrincipal::construirMenus()
     for (const ExameDaAba &e : Tabela_de_Exames()) {
         const QString nome = QLatin1String(e.itemDeMenu);
         TComandos::registrar(nome, std::function<void()>([janela, nome] {
-            if (janela)
-                janela->alternarAbaOculta(nome);
-        }));
+                                 if (janela)
+                                     janela->alternarAbaOculta(nome);
+                             }));
     }
 }
 
@@ -410,7 +407,7 @@ void TFormPrincipal::FormCreate()
     Recebe_Parametros_de_Linha_de_Comando();
     StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
     if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
-        Executa_Protegido([] { Resetar_Banco_de_Frases(); });   // a bank that cannot be written is no reason to stop
+        Executa_Protegido([] { Resetar_Banco_de_Frases(); }); // a bank that cannot be written is no reason to stop
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
     Oculta_um_dos_Editores_de_Laudo();

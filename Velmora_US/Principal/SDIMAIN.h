@@ -168,7 +168,7 @@ public:
     void Oculta_ou_Exibe_Abas();
     void Grava_Abas_Ocultas();
     void Exibirtodasasabas1Click();
-    void alternarAbaOculta(const QString &itemDeMenu);   // one of the twenty hide commands
+    void alternarAbaOculta(const QString &itemDeMenu); // one of the twenty hide commands
     void DestacaAbaAtiva();
     void PageControl2Change();
     void Oculta_um_dos_Editores_de_Laudo();
@@ -212,8 +212,8 @@ private:
     QStringList m_baloes;
     bool m_criado = false;
     bool m_laudoCopiado = true;
-    bool m_linksDeConfiguracoesDesabilitados = false;   // plug-in mode: every form's settings link
-    bool m_ajudaPendente = false;   // the switch list waits for the splash screen to hide
+    bool m_linksDeConfiguracoesDesabilitados = false; // plug-in mode: every form's settings link
+    bool m_ajudaPendente = false; // the switch list waits for the splash screen to hide
     void mostrarAjudaDaLinhaDeComando();
 };
 

@@ -285,8 +285,7 @@ void TFormPrincipal::Busca_e_Preenche_Variaveis_Especiais()
     if (!rtf.contains(variavel))
         return;
     const QDate hoje = QDate::currentDate();
-    rtf.replace(QStringLiteral("%data_automatica_por_extenso"), QString::fromLatin1(RtfWriter::escapar(dataPorExtenso(hoje))),
-                Qt::CaseInsensitive);
+    rtf.replace(QStringLiteral("%data_automatica_por_extenso"), QString::fromLatin1(RtfWriter::escapar(dataPorExtenso(hoje))), Qt::CaseInsensitive);
     rtf.replace(QStringLiteral("%data_automatica"), hoje.toString(QStringLiteral("dd/MM/yyyy")), Qt::CaseInsensitive);
     QString erro;
     if (!WPRichText1->carregarRtf(rtf, &erro))

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kSecoes = 22;
-constexpr int kChavesPorSecao = 37;   // 814 keys in all
+constexpr int kChavesPorSecao = 37; // 814 keys in all
 
 // clang-format off
 QString secao(int s) { return QStringLiteral("Frases_Secao_%1").arg(s); }

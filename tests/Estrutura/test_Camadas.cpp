@@ -63,8 +63,8 @@ std::optional<int> camada(const QString &pasta)
 }
 
 struct Inclusao {
-    QString arquivo;   // relative to the source root
-    QString incluido;  // the header it names, relative to the source root
+    QString arquivo; // relative to the source root
+    QString incluido; // the header it names, relative to the source root
 };
 
 QString pastaDe(const QString &relativo)
@@ -76,8 +76,7 @@ QString pastaDe(const QString &relativo)
 // from the two roots on the application's include path. Library and Qt headers are left out.
 QList<Inclusao> inclusoesDoPrograma()
 {
-    static const QRegularExpression re(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"),
-                                       QRegularExpression::MultilineOption);
+    static const QRegularExpression re(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"), QRegularExpression::MultilineOption);
     const QDir raiz(kRaiz);
     QList<Inclusao> r;
     for (const QString &arvore : {QStringLiteral("Velmora_US"), QStringLiteral("Forms_Compartilhados")}) {
@@ -145,7 +144,7 @@ TEST(CamadasTeste, NenhumaInclusaoSobeAsCamadas)
         const std::optional<int> a = camada(de);
         const std::optional<int> b = camada(para);
         if (!a || !b)
-            continue;  // told by the test above
+            continue; // told by the test above
         if (*b < *a)
             continue;
         const QString seta = i.arquivo + QStringLiteral(" -> ") + i.incluido;
@@ -154,8 +153,7 @@ TEST(CamadasTeste, NenhumaInclusaoSobeAsCamadas)
         else
             subindo.append(seta);
     }
-    EXPECT_TRUE(subindo.isEmpty()) << "inclusões que sobem ou atravessam a camada:\n  "
-                                   << subindo.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(subindo.isEmpty()) << "inclusões que sobem ou atravessam a camada:\n  " << subindo.join(QStringLiteral("\n  ")).toStdString();
     for (const QString &e : kExcecoes)
         EXPECT_TRUE(excecoesVistas.contains(e)) << "exceção que não acontece mais (tire-a da lista): " << e.toStdString();
 }

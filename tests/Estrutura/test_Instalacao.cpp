@@ -45,8 +45,7 @@ QString lerTexto(const QString &caminho)
 TEST(Instalacao, OProgramaDoExemploDoModoPluginEhOQueOSetupInstala)
 {
     const QString leiame = lerTexto(kRaiz + QStringLiteral("/README.md"));
-    const auto exemplo = QRegularExpression(QStringLiteral("^ +\"(/[^\"]+)\" -plugin"),
-                                            QRegularExpression::MultilineOption).match(leiame);
+    const auto exemplo = QRegularExpression(QStringLiteral("^ +\"(/[^\"]+)\" -plugin"), QRegularExpression::MultilineOption).match(leiame);
     ASSERT_TRUE(exemplo.hasMatch()) << "the README's plug-in example";
     const QString programa = exemplo.captured(1);
     ASSERT_TRUE(programa.startsWith(QStringLiteral("/opt/"))) << programa.toStdString();

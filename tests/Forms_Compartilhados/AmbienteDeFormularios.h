@@ -126,8 +126,7 @@ inline QList<QWidget *> controlesQueSeguem(const TSecaoDeConfiguracoes &secao, c
 // Fixture of one exam's settings tests: its section, the settings file as text, values written
 
 // straight into the section, the section's keys and defaults against a table.
-template <const TSecaoDeConfiguracoes &(*Secao)()>
-class AmbienteDaSecao : public AmbienteDeFormularios
+template <const TSecaoDeConfiguracoes &(*Secao)()> class AmbienteDaSecao : public AmbienteDeFormularios
 {
 protected:
     // clang-format off
@@ -228,4 +227,4 @@ protected:
         EXPECT_EQ(obtido, lista);
     }
 };
-    // clang-format on
+// clang-format on

@@ -126,7 +126,6 @@ protected:
 private:
     std::unique_ptr<TFormularioDeExame> m_form;
 
-
 protected:
     TFormularioDeExame *form() const { return m_form.get(); }
 };

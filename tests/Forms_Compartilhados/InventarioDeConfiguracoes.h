@@ -24,12 +24,18 @@ inline QString tipoDoItem(ItemDeConfiguracao::Tipo t)
 {
     using T = ItemDeConfiguracao::Tipo;
     switch (t) {
-    case T::Texto: return QStringLiteral("texto");
-    case T::Inteiro: return QStringLiteral("inteiro");
-    case T::Decimos: return QStringLiteral("décimos");
-    case T::Ordem: return QStringLiteral("ordem");
-    case T::Ligada: return QStringLiteral("ligada se \"true\"");
-    case T::LigadaSalvoSeFalso: return QStringLiteral("ligada salvo \"false\"");
+    case T::Texto:
+        return QStringLiteral("texto");
+    case T::Inteiro:
+        return QStringLiteral("inteiro");
+    case T::Decimos:
+        return QStringLiteral("décimos");
+    case T::Ordem:
+        return QStringLiteral("ordem");
+    case T::Ligada:
+        return QStringLiteral("ligada se \"true\"");
+    case T::LigadaSalvoSeFalso:
+        return QStringLiteral("ligada salvo \"false\"");
     }
     return QStringLiteral("?");
 }
@@ -39,21 +45,32 @@ inline QString regra(const VinculoNaJanela &v)
     using T = VinculoNaJanela::Tipo;
     using M = VinculoNaJanela::Marcacao;
     switch (v.tipo) {
-    case T::Titulo: return QStringLiteral("título, gravado só com o título incluído");
-    case T::CaixaDeTitulo: return QStringLiteral("inclui os títulos");
+    case T::Titulo:
+        return QStringLiteral("título, gravado só com o título incluído");
+    case T::CaixaDeTitulo:
+        return QStringLiteral("inclui os títulos");
     case T::Caixa:
         switch (v.marcacao) {
-        case M::SeVerdadeiro: return QStringLiteral("marcada se \"true\"");
-        case M::SalvoSeFalso: return QStringLiteral("marcada salvo \"false\"");
-        case M::SeFalso: return QStringLiteral("marcada se \"false\" (invertida)");
-        case M::SalvoSeVerdadeiro: return QStringLiteral("marcada salvo \"true\" (invertida)");
+        case M::SeVerdadeiro:
+            return QStringLiteral("marcada se \"true\"");
+        case M::SalvoSeFalso:
+            return QStringLiteral("marcada salvo \"false\"");
+        case M::SeFalso:
+            return QStringLiteral("marcada se \"false\" (invertida)");
+        case M::SalvoSeVerdadeiro:
+            return QStringLiteral("marcada salvo \"true\" (invertida)");
         }
         break;
-    case T::Escolha: return QStringLiteral("escolha, valor desconhecido marca o último");
-    case T::Ordem: return QStringLiteral("lista arrastável, nomes unidos por \"*\"");
-    case T::Trilha: return QStringLiteral("trilha");
-    case T::Texto: return QStringLiteral("texto");
-    case T::Lista: return QStringLiteral("lista editável, o texto é o valor: ") + QString::fromUtf8(v.itens);
+    case T::Escolha:
+        return QStringLiteral("escolha, valor desconhecido marca o último");
+    case T::Ordem:
+        return QStringLiteral("lista arrastável, nomes unidos por \"*\"");
+    case T::Trilha:
+        return QStringLiteral("trilha");
+    case T::Texto:
+        return QStringLiteral("texto");
+    case T::Lista:
+        return QStringLiteral("lista editável, o texto é o valor: ") + QString::fromUtf8(v.itens);
     case T::ListaDeValores: {
         const QStringList itens = QString::fromUtf8(v.itens).split(QLatin1Char('|'));
         const QStringList valores = QString::fromUtf8(v.valoresDosItens).split(QLatin1Char('|'));
@@ -62,10 +79,13 @@ inline QString regra(const VinculoNaJanela &v)
             pares.append(QStringLiteral("\"%1\" -> \"%2\"").arg(itens.at(i), valores.value(i)));
         return QStringLiteral("lista de valores, nada escolhido grava o padrão: ") + pares.join(QStringLiteral(", "));
     }
-    case T::Codigos: return QStringLiteral("caixas de códigos, cada marcada grava seu código e \"*\"; marcada se o código está na lista");
+    case T::Codigos:
+        return QStringLiteral("caixas de códigos, cada marcada grava seu código e \"*\"; marcada se o código está na lista");
     case T::Decimal:
-        return QStringLiteral("número de %1 a %2, uma casa, vírgula decimal").arg(QString::number(v.minimo, 'f', 1), QString::number(v.maximo, 'f', 1));
-    case T::Nenhum: break;
+        return QStringLiteral("número de %1 a %2, uma casa, vírgula decimal")
+            .arg(QString::number(v.minimo, 'f', 1), QString::number(v.maximo, 'f', 1));
+    case T::Nenhum:
+        break;
     }
     return QStringLiteral("fora da janela");
 }

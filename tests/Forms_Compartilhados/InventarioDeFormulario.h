@@ -57,16 +57,15 @@ inline QString descricao(const QWidget *w)
             r += b->isChecked() ? QStringLiteral(" marcado") : QStringLiteral(" desmarcado");
     } else if (auto *c = qobject_cast<const TCampoNumerico *>(w)) {
         r += QStringLiteral(" = %1 (%2, %3 a %4%5)")
-                 .arg(citar(c->Text()),
-                      c->ehInteiro() ? QStringLiteral("inteiro") : QStringLiteral("%1 casas").arg(c->decimals()),
+                 .arg(citar(c->Text()), c->ehInteiro() ? QStringLiteral("inteiro") : QStringLiteral("%1 casas").arg(c->decimals()),
                       QString::number(c->limiteMinimo()), QString::number(c->limiteMaximo()),
                       c->intocado() ? QStringLiteral(", vermelho") : QString());
     } else if (auto *l = qobject_cast<const QComboBox *>(w)) {
         QStringList itens;
         for (int i = 0; i < l->count(); ++i)
             itens.append(l->itemText(i));
-        r += QStringLiteral(" [%1] = %2%3").arg(itens.join(QLatin1String(" | ")), citar(l->currentText()),
-                                                 l->isEditable() ? QStringLiteral(" (editável)") : QString());
+        r += QStringLiteral(" [%1] = %2%3")
+                 .arg(itens.join(QLatin1String(" | ")), citar(l->currentText()), l->isEditable() ? QStringLiteral(" (editável)") : QString());
     } else if (auto *d = qobject_cast<const QDateEdit *>(w)) {
         // A date is written relative to the day the form was built.
         r += QStringLiteral(" = hoje - %1 dias").arg(d->date().daysTo(QDate::currentDate()));

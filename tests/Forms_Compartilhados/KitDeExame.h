@@ -52,16 +52,16 @@ struct CasoDeInterlock {
     const char *nome;
     std::vector<Ajuste> acoes;
     std::vector<EstadoEsperado> esperado;
-    std::vector<const char *> mensagens = {};   // every box shown, in order
-    std::vector<int> respostas = {};            // answers to the questions, in order
+    std::vector<const char *> mensagens = {}; // every box shown, in order
+    std::vector<int> respostas = {}; // answers to the questions, in order
 };
 
 struct CasoDeLaudo {
     const char *nome;
     std::vector<Ajuste> ajustes;
-    QString esperado;                        // the exact text handed off; empty: no report
+    QString esperado; // the exact text handed off; empty: no report
     std::vector<int> respostas = {};
-    std::vector<const char *> caixas = {};   // every box shown, in order
+    std::vector<const char *> caixas = {}; // every box shown, in order
 };
 
 // A case whose report must hold some passages and must not hold others.
@@ -115,8 +115,7 @@ inline void conferirGruposDoRtf(const QString &laudo)
     EXPECT_EQ(nivel, 0);
 }
 
-template <typename TForm>
-class KitDeExame : public AmbienteDeFormularios
+template <typename TForm> class KitDeExame : public AmbienteDeFormularios
 {
 protected:
     void SetUp() override

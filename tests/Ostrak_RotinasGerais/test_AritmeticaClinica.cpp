@@ -30,7 +30,13 @@ protected:
 
 TEST_P(AritmeticaClinicaTeste, VolumeDoElipsoideNasDuasUnidades)
 {
-    struct Caso { double a, b, c, fator; int divisor; double esperado; const char *mascara; const char *impresso; };
+    struct Caso {
+        double a, b, c, fator;
+        int divisor;
+        double esperado;
+        const char *mascara;
+        const char *impresso;
+    };
     const Caso casos[] = {
         // Thyroid lobe and isthmus of the default form, in centimetres and in millimetres.
         {1.2, 1.2, 4.0, kFatorElipsoide16Casas, 1, 3.0159, "0.0", "3,0"},
@@ -50,7 +56,8 @@ TEST_P(AritmeticaClinicaTeste, VolumeDoElipsoideNasDuasUnidades)
         EXPECT_EQ(FormatFloat(QString::fromLatin1(c.mascara), v), QString::fromUtf8(c.impresso)) << c.a << " x " << c.b << " x " << c.c;
     }
     // The default thyroid: two lobes and the isthmus, total about 6.4842, printed 6,5.
-    const double total = 2 * volumeDoElipsoideEmCm3(1.2, 1.2, 4, kFatorElipsoide16Casas, 1) + volumeDoElipsoideEmCm3(0.3, 1.6, 1.8, kFatorElipsoide16Casas, 1);
+    const double total =
+        2 * volumeDoElipsoideEmCm3(1.2, 1.2, 4, kFatorElipsoide16Casas, 1) + volumeDoElipsoideEmCm3(0.3, 1.6, 1.8, kFatorElipsoide16Casas, 1);
     EXPECT_NEAR(total, 6.4842, 1e-4);
     EXPECT_EQ(FormatFloat(QStringLiteral("0.0"), total), QStringLiteral("6,5"));
 }
@@ -64,15 +71,19 @@ TEST_P(AritmeticaClinicaTeste, FatoresDoElipsoideGuardadosComoOsLaudosSempreUsar
     EXPECT_DOUBLE_EQ(kPiSobreSeis, std::acos(-1.0) / 6.0);
     for (const double d : {0.1, 1.7, 2.3, 13.0, 47.0}) {
         EXPECT_EQ(volumeDoElipsoide(d, d + 0.3, d * 2.1, kFatorElipsoide9Casas), d * (d + 0.3) * (d * 2.1) * 0.523598776);
-        EXPECT_EQ(volumeDoElipsoideEmCm3(d, d + 0.3, d * 2.1, kFatorElipsoide16Casas, 1000),
-                  d * (d + 0.3) * (d * 2.1) * 0.5235987763598776 / 1000);
+        EXPECT_EQ(volumeDoElipsoideEmCm3(d, d + 0.3, d * 2.1, kFatorElipsoide16Casas, 1000), d * (d + 0.3) * (d * 2.1) * 0.5235987763598776 / 1000);
     }
 }
 
 TEST_P(AritmeticaClinicaTeste, IndicesERazoesDoDoppler)
 {
     const double nada = std::numeric_limits<double>::quiet_NaN();
-    struct Caso { const char *nome; std::optional<double> obtido; std::optional<double> esperado; const char *impresso; };
+    struct Caso {
+        const char *nome;
+        std::optional<double> obtido;
+        std::optional<double> esperado;
+        const char *impresso;
+    };
     const Caso casos[] = {
         // The carotid table's ACI/ACC ratios, one decimal with the thousands point.
         {"ACI/ACC 60/90", razaoDeVelocidades(60, 90), 60.0 / 90.0, "0,7"},
@@ -105,7 +116,10 @@ TEST_P(AritmeticaClinicaTeste, IndicesERazoesDoDoppler)
 
 TEST_P(AritmeticaClinicaTeste, CalibreEmMilimetrosQualquerQueSejaAUnidade)
 {
-    struct Caso { double valor, divisor; const char *impresso; };
+    struct Caso {
+        double valor, divisor;
+        const char *impresso;
+    };
     // 0,3 cm and 3 mm both give 3,0; the FAV's 0,5 cm and 5 mm give 5,0.
     const Caso casos[] = {{0.3, 1.0, "3,0"}, {3, 10.0, "3,0"}, {0.5, 1.0, "5,0"}, {5, 10.0, "5,0"}, {12.5, 10.0, "12,5"}};
     for (const Caso &c : casos) {
@@ -118,7 +132,10 @@ TEST_P(AritmeticaClinicaTeste, CalibreEmMilimetrosQualquerQueSejaAUnidade)
 
 TEST_P(AritmeticaClinicaTeste, DatasDoExameAnterior)
 {
-    struct Caso { QDateTime agora; QDateTime esperado; };
+    struct Caso {
+        QDateTime agora;
+        QDateTime esperado;
+    };
     // clang-format off
     const Caso casos[] = {
         {QDateTime(QDate(2026, 3, 7), QTime(9, 30)), QDateTime(QDate(2025, 9, 8), QTime(9, 30))},
@@ -139,14 +156,24 @@ TEST_P(AritmeticaClinicaTeste, DatasDoExameAnterior)
 
 namespace {
 using namespace AritmeticaClinica::Obstetricia;
-QString umaCasa(float v) { return FormatFloat(QStringLiteral("#,##0.0"), v); }
-QString duasCasas(float v) { return FormatFloat(QStringLiteral("#,##0.00"), v); }
+QString umaCasa(float v)
+{
+    return FormatFloat(QStringLiteral("#,##0.0"), v);
+}
+QString duasCasas(float v)
+{
+    return FormatFloat(QStringLiteral("#,##0.00"), v);
+}
 } // namespace
 
 TEST_P(AritmeticaClinicaTeste, IdadesPorMedidaDeUmFetoDe24Semanas)
 {
     // The default measures of the form and the ages shown beside them.
-    struct Caso { const char *medida; float idade; const char *impresso; };
+    struct Caso {
+        const char *medida;
+        float idade;
+        const char *impresso;
+    };
     const Caso casos[] = {
         {"DBP 6,0 cm", igPeloDBP(6.0), "24,5"},
         {"CC 22,5 cm", igPeloCC(22.5), "24,4"},
@@ -180,7 +207,11 @@ TEST_P(AritmeticaClinicaTeste, IdadesPorMedidaDeUmFetoDe24Semanas)
 
 TEST_P(AritmeticaClinicaTeste, IdadeEscritaPertoDasViradasDeSemana)
 {
-    struct Caso { float semanas; const char *extenso; const char *abreviada; };
+    struct Caso {
+        float semanas;
+        const char *extenso;
+        const char *abreviada;
+    };
     // clang-format off
     const Caso casos[] = {
         {20.95f, "20 semanas e 6 dias", "20 sem 6 d"},   // 6.65 days round to 7, kept at 6
@@ -237,7 +268,13 @@ TEST_P(AritmeticaClinicaTeste, PesoFetalPelasDuasFormulas)
 
 TEST_P(AritmeticaClinicaTeste, RazoesBiometricasELimites)
 {
-    struct Caso { const char *nome; std::optional<float> valor; const char *impresso; double min, max; bool dentro; };
+    struct Caso {
+        const char *nome;
+        std::optional<float> valor;
+        const char *impresso;
+        double min, max;
+        bool dentro;
+    };
     // clang-format off
     const Caso casos[] = {
         {"IC 60/80", indiceCefalico(60, 80), "75,00", 70, 86, true},
@@ -270,7 +307,10 @@ TEST_P(AritmeticaClinicaTeste, RazoesBiometricasELimites)
 
 TEST_P(AritmeticaClinicaTeste, TabelasDeReferenciaEMargemDaDatacao)
 {
-    struct Caso { float semanas; const char *media, *mais2DP, *p5, *p95, *margem; };
+    struct Caso {
+        float semanas;
+        const char *media, *mais2DP, *p5, *p95, *margem;
+    };
     // clang-format off
     const Caso casos[] = {
         {12.99f, "NA", "NA", "NA", "NA", " (+/-3 dias)."},

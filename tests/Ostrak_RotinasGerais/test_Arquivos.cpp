@@ -45,7 +45,11 @@ protected:
 
 TEST(MascaraTeste, CuringasAoModoDoWindowsSemDistinguirMaiusculas)
 {
-    struct Caso { const char *nome; const char *mascara; bool casa; };
+    struct Caso {
+        const char *nome;
+        const char *mascara;
+        bool casa;
+    };
     const Caso casos[] = {
         {"a.tmp", "*.TMP", true},
         {"A.TMP", "*.tmp", true},
@@ -68,8 +72,7 @@ TEST(MascaraTeste, CuringasAoModoDoWindowsSemDistinguirMaiusculas)
         {"aXbXd", "a*b*c", false},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(Arquivos::casaComMascara(QString::fromUtf8(c.nome), QString::fromUtf8(c.mascara)), c.casa)
-            << c.nome << " x " << c.mascara;
+        EXPECT_EQ(Arquivos::casaComMascara(QString::fromUtf8(c.nome), QString::fromUtf8(c.mascara)), c.casa) << c.nome << " x " << c.mascara;
 }
 
 TEST_F(ArquivosTeste, EscolhaDePastaPeloSeletor)
@@ -112,7 +115,7 @@ TEST_F(ArquivosTeste, BuscaRecursivaListaAPastaAntesDasSubpastasSemSairPorLinks)
     criar(QStringLiteral("m/c.txt"));
     criar(QStringLiteral("m/sub/d.RTF"));
     criar(QStringLiteral("m/sub/e.txt"));
-    criar(QStringLiteral("m/laudos.rtf/f.rtf"));      // a folder whose own name matches
+    criar(QStringLiteral("m/laudos.rtf/f.rtf")); // a folder whose own name matches
     link(QStringLiteral("m/fora.rtf"), QStringLiteral("fora/segredo.rtf"));
     link(QStringLiteral("m/dentro.rtf"), QStringLiteral("m/c.txt"));
     link(QStringLiteral("m/pastafora"), QStringLiteral("fora"));
@@ -216,7 +219,10 @@ TEST_F(ArquivosTeste, CopiaDePastaParaDentroDoDestinoMesclando)
 
     int avisos = 0;
     QList<bool> estados;
-    Arquivos::definirIndicadorDeOcupado([&](bool ocupado) { estados.append(ocupado); ++avisos; });
+    Arquivos::definirIndicadorDeOcupado([&](bool ocupado) {
+        estados.append(ocupado);
+        ++avisos;
+    });
     QString erro;
     EXPECT_TRUE(CopyAllFiles(p(QStringLiteral("cfg/Mascaras")), p(QStringLiteral("exp/")), false, &erro)) << erro.toStdString();
     Arquivos::definirIndicadorDeOcupado({});
@@ -284,7 +290,10 @@ TEST_F(ArquivosTeste, ProcessoPeloNomeCompletoDoPrograma)
 {
     const QString proprio = QCoreApplication::applicationFilePath();
     const QString nome = QFileInfo(proprio).fileName();
-    struct Caso { QString procurado; bool existe; };
+    struct Caso {
+        QString procurado;
+        bool existe;
+    };
     const QList<Caso> casos = {
         {nome.toUpper(), true},
         {nome, true},
@@ -329,7 +338,7 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
     criar(QStringLiteral("cfg/a.ini.1-00000000000a.TMP"), "novo");
     criar(QStringLiteral("fora.TMP"), "novo");
     criar(QStringLiteral("alheia/alvo.ini"), "de outra conta");
-    criar(QStringLiteral("cfg/sub/alvo.ini.1-0000000000ab.TMP"), "novo");   // stands in "alheia" too once sub is a link
+    criar(QStringLiteral("cfg/sub/alvo.ini.1-0000000000ab.TMP"), "novo"); // stands in "alheia" too once sub is a link
     criar(QStringLiteral("alheia/alvo.ini.1-0000000000ab.TMP"), "novo");
     const QByteArray resumo = QCryptographicHash::hash("novo", QCryptographicHash::Sha256).toHex();
     const QString diario = QStringLiteral("cfg/") + TextoArquivo::GravacaoUnica::nomeDoDiario();
@@ -373,7 +382,9 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
         EXPECT_FALSE(QFileInfo::exists(p(QStringLiteral("cfg/sub/outro.txt"))));
     }
     ligarSub(false);
-    criar(diario, "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + "\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n");
+    criar(diario,
+          "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + "\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo
+              + "\nfim\n");
     EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg")), aceito));
     EXPECT_EQ(ler(p(QStringLiteral("cfg/a.ini"))), QByteArray("novo"));
     EXPECT_EQ(ler(p(QStringLiteral("cfg/sub/alvo.ini"))), QByteArray("novo"));
@@ -386,7 +397,7 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
 TEST_F(ArquivosTeste, GravacaoUnicaTudoOuNada)
 {
     criar(QStringLiteral("a.txt"), "antigo");
-    pasta(QStringLiteral("c.txt"));   // a folder where a file should go: no write replaces it
+    pasta(QStringLiteral("c.txt")); // a folder where a file should go: no write replaces it
     QString erro;
     {
         TextoArquivo::GravacaoUnica gravacao(m_temp.path());

@@ -126,7 +126,8 @@ TEST_F(ArquivosEspeciais, RotacaoComONomeTomadoGuardaOLogInteiroEmOutroNome)
     gravarArquivo(log, antigo);
     const QDateTime agora = QDateTime::currentDateTime();
     for (int s = 0; s <= 5; ++s)
-        ASSERT_TRUE(QDir().mkpath(caminho(agora.addSecs(s).toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral("-VELMORA_LOG.OLD.LOG"))));
+        ASSERT_TRUE(
+            QDir().mkpath(caminho(agora.addSecs(s).toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral("-VELMORA_LOG.OLD.LOG"))));
     Alimenta_Log(QStringLiteral("com o nome tomado"));
     QStringList copias;
     for (const QFileInfo &e : QDir(pasta()).entryInfoList({QStringLiteral("*VELMORA_LOG.OLD*")}, QDir::Files))
@@ -151,7 +152,7 @@ TEST_F(ArquivosEspeciais, TemporariosTemNomesUnicosESoOsAbandonadosSaoRemovidos)
         _exit(0);
     ASSERT_EQ(waitpid(morto, nullptr, 0), morto);
     const QString deMorto = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(morto);
-    const QString deVivo = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(::getppid());   // another instance, writing
+    const QString deVivo = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(::getppid()); // another instance, writing
     const QString proprio = QFileInfo(a).fileName();
     for (const QString &n : {deMorto, deVivo, proprio, QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp"), QStringLiteral("manter.txt")})
         gravarArquivo(n, "x");

@@ -83,17 +83,17 @@ enum class Operacao { Download, Existencia };
 struct CasoDeResposta {
     const char *nome;
     Operacao operacao;
-    Resposta resposta;             // served at "/arquivo"
+    Resposta resposta; // served at "/arquivo"
     std::optional<Resposta> destino; // served at "/destino"
     bool seguir = true;
     int tempoLimiteMs = 5000;
-    bool somaCerta = false;        // download with the checksum of the body
-    bool somaErrada = false;       // download with another checksum
+    bool somaCerta = false; // download with the checksum of the body
+    bool somaErrada = false; // download with another checksum
     bool esperado = false;
     // Download: IpWorks, idHTTP, URLMon. Existence: Indy, IpWorks.
     std::array<bool, 3> motores{};
     int gets = 0, heads = 0;
-    QByteArray conteudo;           // the file after a successful download
+    QByteArray conteudo; // the file after a successful download
 };
 
 void PrintTo(const CasoDeResposta &c, std::ostream *saida)
@@ -222,11 +222,13 @@ TEST_F(AmbienteDeDownloads, MotivosDasFalhasSaoLegiveisENoLog)
     truncado.tamanhoAnunciado = 10000;
     servidor.definir(QStringLiteral("/truncado"), truncado);
     EXPECT_FALSE(Faz_Download(servidor.url(QStringLiteral("/truncado")), caminho(QStringLiteral("x")), false, false, false));
-    EXPECT_EQ(Downloads::ultimoErro(), QStringLiteral("tentativa 1: a conexão com 127.0.0.1 foi encerrada antes do fim do arquivo; "
-                                                      "tentativa 2: a conexão com 127.0.0.1 foi encerrada antes do fim do arquivo"));
+    EXPECT_EQ(Downloads::ultimoErro(),
+              QStringLiteral("tentativa 1: a conexão com 127.0.0.1 foi encerrada antes do fim do arquivo; "
+                             "tentativa 2: a conexão com 127.0.0.1 foi encerrada antes do fim do arquivo"));
     EXPECT_FALSE(Faz_Download(servidor.url(QStringLiteral("/nada")), caminho(QStringLiteral("x")), false, false, false));
-    EXPECT_EQ(Downloads::ultimoErro(), QStringLiteral("tentativa 1: o servidor respondeu 404 Not Found; "
-                                                      "tentativa 2: o servidor respondeu 404 Not Found"));
+    EXPECT_EQ(Downloads::ultimoErro(),
+              QStringLiteral("tentativa 1: o servidor respondeu 404 Not Found; "
+                             "tentativa 2: o servidor respondeu 404 Not Found"));
     const QString log = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")));
     EXPECT_TRUE(log.contains(QStringLiteral("Download de ") + servidor.url(QStringLiteral("/nada")) + QStringLiteral(" falhou (tentativa 1: ")))
         << log.toStdString();
@@ -284,8 +286,8 @@ TEST_F(AmbienteDeDownloads, InstaladorSemFimVaiAoDiscoSemSeAcumularNaMemoria)
     picoDoProcesso.close();
     const qint64 antes = memoriaResidente("VmRSS:");
     ASSERT_GT(antes, 0);
-    EXPECT_FALSE(Faz_Download(servidor.url(QStringLiteral("/Instala_Velmora_US.deb")), destino, true, false, false,
-                              md5De("outro"), ArquivosDeAtualizacao::kLimiteDoInstalador));
+    EXPECT_FALSE(Faz_Download(servidor.url(QStringLiteral("/Instala_Velmora_US.deb")), destino, true, false, false, md5De("outro"),
+                              ArquivosDeAtualizacao::kLimiteDoInstalador));
     const qint64 pico = memoriaResidente("VmHWM:");
     EXPECT_EQ(Downloads::ultimoErro(),
               QStringLiteral("tentativa 1: o arquivo passa do tamanho máximo de 536870912 bytes; a transferência foi interrompida"));
@@ -306,8 +308,8 @@ TEST_F(AmbienteDeDownloads, CaminhosEmDiscoSaoVistosSemRede)
     EXPECT_FALSE(Arquivo_Remoto_Existe(QStringLiteral("\\\\servidor\\atualizacoes\\velmora_us_version.txt"), true, false));
     EXPECT_FALSE(Arquivo_Remoto_Existe(QStringLiteral("C:\\Velmora\\velmora_us_version.txt"), true, false));
     // Only "www.", "http://" and "https://" reach the network, and only as written.
-    for (const QString &outro : {QStringLiteral("ftp://127.0.0.1:%1/arquivo"), QStringLiteral("HTTP://127.0.0.1:%1/arquivo"),
-                                 QStringLiteral("127.0.0.1:%1/arquivo")})
+    for (const QString &outro :
+         {QStringLiteral("ftp://127.0.0.1:%1/arquivo"), QStringLiteral("HTTP://127.0.0.1:%1/arquivo"), QStringLiteral("127.0.0.1:%1/arquivo")})
         EXPECT_FALSE(Arquivo_Remoto_Existe(outro.arg(servidor.porta()), true, false)) << outro.toStdString();
     EXPECT_TRUE(servidor.pedidos().isEmpty());
     EXPECT_FALSE(URL_Existe_Via_Indy.load());
@@ -337,8 +339,7 @@ TEST_F(AmbienteDeDownloads, CertificadoNaoConfiavelEhRecusado)
     https.definir(QStringLiteral("/arquivo"), resposta(200, kCorpo));
     const QString local = caminho(QStringLiteral("baixado.bin"));
     EXPECT_FALSE(Faz_Download(https.url(QStringLiteral("/arquivo")), local, false, false, false));
-    EXPECT_TRUE(Downloads::ultimoErro().contains(QStringLiteral("falha na conexão segura com 127.0.0.1")))
-        << Downloads::ultimoErro().toStdString();
+    EXPECT_TRUE(Downloads::ultimoErro().contains(QStringLiteral("falha na conexão segura com 127.0.0.1"))) << Downloads::ultimoErro().toStdString();
     EXPECT_FALSE(Arquivo_Remoto_Existe(https.url(QStringLiteral("/arquivo")), true, false));
     EXPECT_GE(https.apertosDeMaoTls(), 1) << "o endereço https:// foi tentado";
     EXPECT_TRUE(https.pedidos().isEmpty()) << "nenhum pedido passou sem certificado válido";
@@ -350,10 +351,10 @@ TEST_F(AmbienteDeDownloads, CertificadoNaoConfiavelEhRecusado)
 struct CasoDeProxy {
     const char *nome;
     QString uso, tipo;
-    bool enderecoDoServidor = true;   // the proxy is the loopback server
-    QString porta;                    // empty: the server's port
+    bool enderecoDoServidor = true; // the proxy is the loopback server
+    QString porta; // empty: the server's port
     QString usuario, senha;
-    bool proxyNoAmbiente = false;     // http_proxy names the server
+    bool proxyNoAmbiente = false; // http_proxy names the server
     bool seguir = false;
     bool esperado = false;
     std::array<bool, 3> motores{};
@@ -371,8 +372,13 @@ const QString kAlvo = QStringLiteral("http://127.0.0.1:1/arquivo");
 std::vector<CasoDeProxy> casosDeProxy()
 {
     std::vector<CasoDeProxy> c;
-    c.push_back({.nome = "HttpComCredenciais", .uso = "true", .tipo = "HTTP Proxy", .usuario = "ana", .senha = "s3nh@:x",
-                 .esperado = true, .motores = {true, false, false},
+    c.push_back({.nome = "HttpComCredenciais",
+                 .uso = "true",
+                 .tipo = "HTTP Proxy",
+                 .usuario = "ana",
+                 .senha = "s3nh@:x",
+                 .esperado = true,
+                 .motores = {true, false, false},
                  .verificar = [](const ServidorHttpDeTeste &s, const QString &) {
                      const auto p = s.pedidos();
                      ASSERT_FALSE(p.isEmpty());
@@ -620,8 +626,9 @@ TEST_F(AmbienteDeDownloads, ProgressoChegaAoTotal)
 {
     servidor.definir(QStringLiteral("/arquivo"), resposta(200, kCorpo));
     QList<std::pair<qint64, qint64>> avisos;
-    const auto conexao = QObject::connect(Downloads::progresso(), &Downloads::Progresso::recebendo,
-                                          [&](qint64 r, qint64 t) { avisos.append({r, t}); });
+    const auto conexao = QObject::connect(Downloads::progresso(), &Downloads::Progresso::recebendo, [&](qint64 r, qint64 t) {
+        avisos.append({r, t});
+    });
     EXPECT_TRUE(Faz_Download(servidor.url(QStringLiteral("/arquivo")), caminho(QStringLiteral("x")), false, false, false));
     QCoreApplication::processEvents();
     QObject::disconnect(conexao);

@@ -19,7 +19,11 @@ protected:
 
 TEST_P(FormatoLocalTeste, FormatFloatComoAsMascarasDosLaudos)
 {
-    struct Caso { const char *mascara; double valor; const char *esperado; };
+    struct Caso {
+        const char *mascara;
+        double valor;
+        const char *esperado;
+    };
     // clang-format off
     const Caso casos[] = {
         {"0.0", 3.5, "3,5"},       {"0.0", 2.25, "2,3"},     {"0.0", 0.15, "0,2"},
@@ -55,7 +59,10 @@ TEST(TextoArquivoTeste, DecodificaUtf8Utf16EWindows1252)
 {
     EXPECT_EQ(TextoArquivo::decodificar(QStringLiteral("ação").toUtf8()), QStringLiteral("ação"));
     EXPECT_EQ(TextoArquivo::decodificar(QByteArray("\xEF\xBB\xBF") + QStringLiteral("ç").toUtf8()), QStringLiteral("ç"));
-    EXPECT_EQ(TextoArquivo::decodificar(QByteArray("\xFF\xFE" "a\0\xE7\0", 6)), QStringLiteral("aç"));
+    EXPECT_EQ(TextoArquivo::decodificar(QByteArray("\xFF\xFE"
+                                                   "a\0\xE7\0",
+                                                   6)),
+              QStringLiteral("aç"));
     EXPECT_EQ(TextoArquivo::decodificar(QByteArray("a\xE7\xE3o \x93x\x94 \x80")), QStringLiteral("ação “x” €"));
     EXPECT_EQ(TextoArquivo::paraWindows1252(QStringLiteral("ação €✓")), QByteArray("a\xE7\xE3o \x80?"));
 }

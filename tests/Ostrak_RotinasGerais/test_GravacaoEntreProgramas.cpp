@@ -177,9 +177,10 @@ TEST_F(GravacaoEntreProgramasTeste, RootQueDaODireitoDoGrupoNaoMudaUmArquivoDeFo
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // only root's rights reach a file of root's outside
+        return; // only root's rights reach a file of root's outside
     const QString fora = m_temp.path() + QStringLiteral("/fora.txt");
-    const QByteArray nome = QFile::encodeName(caminho(QStringLiteral("a.ini"))), nomeDaLigacao = QFile::encodeName(caminho(QStringLiteral("a.ini.do-membro")));
+    const QByteArray nome = QFile::encodeName(caminho(QStringLiteral("a.ini"))),
+                     nomeDaLigacao = QFile::encodeName(caminho(QStringLiteral("a.ini.do-membro")));
     const QByteArray nomeDeFora = QFile::encodeName(fora);
     for (const QByteArray &arquivo : {nome, nomeDeFora})
         ASSERT_EQ(::close(::open(arquivo.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600)), 0);
@@ -210,7 +211,7 @@ TEST_F(GravacaoEntreProgramasTeste, TravaQueNaoPodeSerAfastadaOuQueOutroPrograma
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // without root every process is this account's, which may move what it made
+        return; // without root every process is this account's, which may move what it made
     const QString trava = caminho(TextoArquivo::TravaDeGravacao::nome());
     const QByteArray lugar = QFile::encodeName(trava);
     // The folder made sticky: a member's folder in the lock's place stays where it is.
@@ -419,16 +420,18 @@ TEST_F(GravacaoEntreProgramasTeste, GravacaoNaoLeOArquivoQueSubstituiAlemDoTaman
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     const QByteArray a = QFile::encodeName(caminho(QStringLiteral("a.ini")));
-    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-                  const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
-                  return fd >= 0 && ::ftruncate(fd, qint64(1) << 30) == 0 && ::close(fd) == 0 ? 0 : 1;
-              }),
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                       [&] {
+                                           const int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+                                           return fd >= 0 && ::ftruncate(fd, qint64(1) << 30) == 0 && ::close(fd) == 0 ? 0 : 1;
+                                       }),
               0);
     TextoArquivo::GravacaoUnica gravacao(pasta());
     QString erro;
     EXPECT_FALSE(gravacao.acrescentar(caminho(QStringLiteral("a.ini")), "novo a", &erro, QString(), TextoArquivo::Limite::kTexto));
-    EXPECT_EQ(erro, caminho(QStringLiteral("a.ini")) + QStringLiteral(" tem 1073741824 bytes, mais que os %1 que um arquivo deste tipo pode ter")
-                                                          .arg(TextoArquivo::Limite::kTexto));
+    EXPECT_EQ(erro,
+              caminho(QStringLiteral("a.ini"))
+                  + QStringLiteral(" tem 1073741824 bytes, mais que os %1 que um arquivo deste tipo pode ter").arg(TextoArquivo::Limite::kTexto));
     EXPECT_TRUE(gravacao.vazia());
     EXPECT_EQ(sobras(), QStringList());
     struct stat st = {};

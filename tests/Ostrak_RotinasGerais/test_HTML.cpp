@@ -5,8 +5,9 @@
 TEST(HTMLClipboard, CabecalhoComDeslocamentosExatos)
 {
     const QString r = FormatHTMLClipboardHeader(QStringLiteral("<b>x</b>"));
-    EXPECT_EQ(r, QStringLiteral("Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:000081\r\n"
-                                "EndFragment:000091\r\n<b>x</b>\r\n"));
+    EXPECT_EQ(r,
+              QStringLiteral("Version:0.9\r\nStartHTML:-1\r\nEndHTML:-1\r\nStartFragment:000081\r\n"
+                             "EndFragment:000091\r\n<b>x</b>\r\n"));
     EXPECT_EQ(r.size(), 91);
     EXPECT_EQ(r.indexOf(QStringLiteral("<b>")), 81);
 
@@ -20,8 +21,7 @@ TEST(HTMLClipboard, CabecalhoComDeslocamentosExatos)
 
 TEST(HTMLClipboard, EntidadesDaTabelaEOutrosCaracteresIntactos)
 {
-    EXPECT_EQ(Converte_HTML_ASCII_para_HTML_UNICODE(QStringLiteral("Ação à vista")),
-              QStringLiteral("A&ccedil;&atilde;o &agrave; vista"));
+    EXPECT_EQ(Converte_HTML_ASCII_para_HTML_UNICODE(QStringLiteral("Ação à vista")), QStringLiteral("A&ccedil;&atilde;o &agrave; vista"));
     EXPECT_EQ(Converte_HTML_ASCII_para_HTML_UNICODE(QStringLiteral("áéíóúãõàâôêçÁÉÍÓÚÃÕÀÂÔÊÇ®ª©²³\u2013ºß")),
               QStringLiteral("&aacute;&eacute;&iacute;&oacute;&uacute;&atilde;&otilde;&agrave;&acirc;&ocirc;&ecirc;&ccedil;"
                              "&Aacute;&Eacute;&Iacute;&Oacute;&Uacute;&Atilde;&Otilde;&Agrave;&Acirc;&Ocirc;&Ecirc;&Ccedil;"

@@ -22,12 +22,13 @@
 #include <atomic>
 #include <functional>
 
-class IniFileTeste : public AmbienteDeTeste {};
+class IniFileTeste : public AmbienteDeTeste
+{
+};
 
 TEST_F(IniFileTeste, LeituraComASemanticaDoWindows)
 {
-    gravarArquivo(QStringLiteral("a.ini"),
-                  "; comentario\r\n[Geral]\r\nChave=3,0\r\nchave=segunda\r\n Espacos =  a=b  \r\n[geral]\r\nOutra=x\r\n");
+    gravarArquivo(QStringLiteral("a.ini"), "; comentario\r\n[Geral]\r\nChave=3,0\r\nchave=segunda\r\n Espacos =  a=b  \r\n[geral]\r\nOutra=x\r\n");
     TIniFile ini(caminho(QStringLiteral("a.ini")));
     EXPECT_EQ(ini.ReadString(QStringLiteral("GERAL"), QStringLiteral("CHAVE"), QStringLiteral("d")), QStringLiteral("3,0"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Geral"), QStringLiteral("Espacos"), QStringLiteral("d")), QStringLiteral("a=b"));
@@ -139,8 +140,8 @@ TEST_F(IniFileTeste, ArquivoQueExisteMasNaoPodeSerLidoNuncaEhReescrito)
     const QString arquivo = caminho(QStringLiteral("Velmora_US.ini"));
     // Nobody reads the file; everyone may write in its folder, so only the engine keeps it whole.
     ASSERT_TRUE(QFile::setPermissions(arquivo, QFile::WriteOwner));
-    const auto todos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
-                       | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const auto todos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(m_temp.path(), todos));
     ASSERT_TRUE(QFile::setPermissions(pasta(), todos));
 
@@ -218,7 +219,7 @@ TEST_F(IniFileTeste, ArquivoQueNaoEhTextoPequenoEhIlegivelENotado)
         EXPECT_TRUE(ini.LastError().contains(arquivo)) << ini.LastError().toStdString();
         EXPECT_TRUE(ini.LastError().contains(QString::fromUtf8(c.motivo))) << ini.LastError().toStdString();
         EXPECT_FALSE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Verdana")));
-        TIniFile outra(arquivo);   // read again: noted once
+        TIniFile outra(arquivo); // read again: noted once
         const QList<TIniFile::Ilegivel> notados = TIniFile::tomarIlegiveis();
         ASSERT_EQ(notados.size(), 1);
         EXPECT_EQ(notados.first().caminho, arquivo);
@@ -324,8 +325,7 @@ TEST_F(IniFileTeste, GravacaoConfirmadaGuardaAoLadoQualquerIlegivel)
         // (A FIFO still in its place would block the reading below.)
         ASSERT_TRUE(QFileInfo(arquivo).isFile());
         EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n"));
-        const QFileInfoList guardados =
-            QDir(pasta()).entryInfoList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::AllEntries | QDir::System);
+        const QFileInfoList guardados = QDir(pasta()).entryInfoList({QStringLiteral("Velmora_US.ini.*.danificado")}, QDir::AllEntries | QDir::System);
         ASSERT_EQ(guardados.size(), 1);
         EXPECT_EQ(guardados.first().isDir(), eraPasta);
         EXPECT_EQ(guardados.first().size(), tamanho) << "kept whole";
@@ -382,7 +382,8 @@ TEST_F(IniFileTeste, ZerosNoFimDoArquivoSaoCortadosEOTextoAntesDelesLido)
     {
         TIniFile ini(arquivo);
         EXPECT_FALSE(ini.ilegivel());
-        EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("TamanhoDaFonte"), QStringLiteral("12")), QStringLiteral("14"));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("TamanhoDaFonte"), QStringLiteral("12")),
+                  QStringLiteral("14"));
         EXPECT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("NomeDaFonte"), QStringLiteral("Arial")));
     }
     EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), QByteArray("[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\nNomeDaFonte=Arial\r\n"));
@@ -436,9 +437,10 @@ TEST_F(IniFileTeste, MotivoDoArquivoIlegivelEmPalavrasSimples)
     ASSERT_EQ(r, 0);
     const QString motivo = QString::fromUtf8(lido.left(qMax<ssize_t>(n, 0)));
     if (::geteuid() == 0) {
-        EXPECT_EQ(motivo, QStringLiteral("está protegido: a conta \"nobody\" não tem permissão para lê-lo. A conta \"root\", dona do arquivo, "
-                                         "ou o administrador do computador pode liberar a leitura para o grupo \"%1\"")
-                              .arg(OutraConta::kGrupo));
+        EXPECT_EQ(motivo,
+                  QStringLiteral("está protegido: a conta \"nobody\" não tem permissão para lê-lo. A conta \"root\", dona do arquivo, "
+                                 "ou o administrador do computador pode liberar a leitura para o grupo \"%1\"")
+                      .arg(OutraConta::kGrupo));
     } else {
         EXPECT_EQ(motivo, QStringLiteral("(nada notado)")) << "its owner reads it";
     }

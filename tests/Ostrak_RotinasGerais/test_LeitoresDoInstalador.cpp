@@ -31,7 +31,9 @@ QByteArray elfComNota(bool bits64, bool grandeEndian, const QByteArray &nota)
     const int tamSecao = bits64 ? 64 : 40;
     const quint64 inicioDaNota = quint64(tamCabecalho);
     const quint64 inicioDasSecoes = inicioDaNota + quint64(nota.size());
-    QByteArray e = QByteArray("\x7f" "ELF") + char(bits64 ? 2 : 1) + char(grandeEndian ? 2 : 1) + char(1);
+    QByteArray e = QByteArray("\x7f"
+                              "ELF")
+        + char(bits64 ? 2 : 1) + char(grandeEndian ? 2 : 1) + char(1);
     e.append(QByteArray(tamCabecalho - e.size(), '\0'));
     const auto por = [&e](int em, const QByteArray &b) { e.replace(em, b.size(), b); };
     if (bits64) {
@@ -45,7 +47,7 @@ QByteArray elfComNota(bool bits64, bool grandeEndian, const QByteArray &nota)
     }
     e += nota;
     QByteArray secao(tamSecao, '\0');
-    secao.replace(4, 4, numero(7, 4));   // SHT_NOTE
+    secao.replace(4, 4, numero(7, 4)); // SHT_NOTE
     if (bits64) {
         secao.replace(0x18, 8, numero(inicioDaNota, 8));
         secao.replace(0x20, 8, numero(quint64(nota.size()), 8));
@@ -66,8 +68,8 @@ QByteArray nota(bool grandeEndian, const QByteArray &dono, quint32 tipo, const Q
     };
     const auto alinhado = [](QByteArray b) { return b.append(QByteArray((4 - b.size() % 4) % 4, '\0')); };
     QByteArray donoComFim = dono + '\0';
-    return n32(quint32(donoComFim.size())) + n32(tamanhoDeclarado ? tamanhoDeclarado : quint32(descricao.size())) + n32(tipo)
-        + alinhado(donoComFim) + alinhado(descricao);
+    return n32(quint32(donoComFim.size())) + n32(tamanhoDeclarado ? tamanhoDeclarado : quint32(descricao.size())) + n32(tipo) + alinhado(donoComFim)
+        + alinhado(descricao);
 }
 
 TEST(LeitorDeElf, NotaEmCadaFormatoEImagensDanificadas)
@@ -130,13 +132,14 @@ TEST(PacoteDebian, MembrosEVersao)
     ASSERT_TRUE(PacoteDebian::lerMembros(deb, &m, &erro)) << erro.toStdString();
     EXPECT_EQ(m.assinatura, assinatura);
     // The signed statement names each of the three members with its length and digest.
-    const QByteArray controle = PacoteDeTeste::tar({{"./control", "Package: velmora-us\nVersion: 3.2.0.118\nArchitecture: all\nDescription: pacote de teste\n"}});
+    const QByteArray controle =
+        PacoteDeTeste::tar({{"./control", "Package: velmora-us\nVersion: 3.2.0.118\nArchitecture: all\nDescription: pacote de teste\n"}});
     EXPECT_EQ(m.controle, controle);
     const auto linha = [](const QByteArray &nome, const QByteArray &dados) {
         return nome + ' ' + QByteArray::number(dados.size()) + ' ' + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
     };
-    EXPECT_EQ(m.declaracao, "VELMORA-PACOTE 1\n" + linha("debian-binary", "2.0\n") + linha("control.tar", controle)
-                                + linha("data.tar", PacoteDeTeste::tar({})));
+    EXPECT_EQ(m.declaracao,
+              "VELMORA-PACOTE 1\n" + linha("debian-binary", "2.0\n") + linha("control.tar", controle) + linha("data.tar", PacoteDeTeste::tar({})));
     // As "sha256sum" writes it.
     EXPECT_TRUE(m.declaracao.startsWith("VELMORA-PACOTE 1\ndebian-binary 4 d526eb4e878a23ef26ae190031b4efd2d58ed66789ac049ea3dbaf74c9df7402\n"));
     ASSERT_TRUE(PacoteDebian::lerVersao(m.controle, &versao, &erro)) << erro.toStdString();
@@ -185,8 +188,8 @@ TEST(PacoteDebian, ArquivoDeControleComoUmParagrafo)
 {
     struct Caso {
         const char *nome;
-        QList<std::pair<QByteArray, QByteArray>> entradas;   // of the control part
-        QString versao;                                      // empty: refused
+        QList<std::pair<QByteArray, QByteArray>> entradas; // of the control part
+        QString versao; // empty: refused
     };
     const QByteArray bom = "Package: velmora-us\nVersion: 0.0.0.1\nArchitecture: all\n";
     // clang-format off

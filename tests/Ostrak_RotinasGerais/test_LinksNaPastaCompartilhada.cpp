@@ -113,7 +113,7 @@ TEST_F(LinksNaPastaCompartilhada, EscritoresRecusamLinksEOAlvoFicaIntocado)
     struct Caso {
         const char *escritor;
         std::function<bool(QString *erro)> gravar;
-        QString link;   // the link the refusal names
+        QString link; // the link the refusal names
     };
     // clang-format off
     const QList<Caso> casos = {
@@ -193,7 +193,7 @@ TEST_F(LinksNaPastaCompartilhada, QuebraDeLinhaNaMensagemNaoForjaLinhaDoLog)
         Alimenta_Log(QStringLiteral("Erro: arquivo recusado") + quebra + forjada);
     const QByteArray log = lerArquivo(QStringLiteral("VELMORA_LOG.LOG"));
     const QList<QByteArray> linhas = log.split('\n');
-    ASSERT_EQ(linhas.size(), quebras.size() + 1) << log.toStdString();   // the lines and the empty rest after the last
+    ASSERT_EQ(linhas.size(), quebras.size() + 1) << log.toStdString(); // the lines and the empty rest after the last
     for (int i = 0; i < quebras.size(); ++i) {
         // Each break is a blank: the message is all there, on its own line.
         const QString linha = QString::fromUtf8(linhas[i]);
@@ -220,10 +220,11 @@ TEST_F(LinksNaPastaCompartilhada, PastasFeitasEnquantoUmMembroTrocaUmNivelPorLin
         QDir(caminho(QStringLiteral("A"))).removeRecursively();
         QFile::remove(caminho(QStringLiteral("A")));
         QFile::remove(caminho(QStringLiteral("A.link")));
-        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-                      return ::mkdir(a.constData(), 02777) || ::chmod(a.constData(), 02777)
-                          || ::symlink(QFile::encodeName(m_secreta).constData(), link.constData());
-                  }),
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                           [&] {
+                                               return ::mkdir(a.constData(), 02777) || ::chmod(a.constData(), 02777)
+                                                   || ::symlink(QFile::encodeName(m_secreta).constData(), link.constData());
+                                           }),
                   0);
         {
             OutraConta::TrocaDeNomes membro(a, link);

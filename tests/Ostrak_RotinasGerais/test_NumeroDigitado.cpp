@@ -19,7 +19,7 @@ struct Caso {
     const char *texto;
     Formato formato;
     Estado estado;
-    double valor;   // kSemNumero: none
+    double valor; // kSemNumero: none
     bool milhares = false;
 };
 
@@ -32,11 +32,20 @@ const Formato kIndice{.casas = 2, .minimo = -4, .maximo = 4};
 // A format states its decimals and both limits: one that leaves any of them out does not compile,
 // so no field is read with decimals or limits nobody gave it.
 template <typename F>
-concept SemCasas = requires { F{.minimo = 0.0, .maximo = 13.0}; };
+concept SemCasas = requires
+{
+    F{.minimo = 0.0, .maximo = 13.0};
+};
 template <typename F>
-concept SemMinimo = requires { F{.casas = 1, .maximo = 13.0}; };
+concept SemMinimo = requires
+{
+    F{.casas = 1, .maximo = 13.0};
+};
 template <typename F>
-concept SemMaximo = requires { F{.casas = 1, .minimo = 0.0}; };
+concept SemMaximo = requires
+{
+    F{.casas = 1, .minimo = 0.0};
+};
 static_assert(!SemCasas<Formato> && !SemMinimo<Formato> && !SemMaximo<Formato> && !std::is_default_constructible_v<Formato>);
 
 } // namespace
@@ -141,7 +150,7 @@ TEST(NumeroDigitado, NumeroComAUnidadeDoCampo)
     struct ComUnidade {
         const char *texto;
         const char *unidade;
-        const char *numero;   // null: not a number in that unit
+        const char *numero; // null: not a number in that unit
     };
     // clang-format off
     const ComUnidade casos[] = {

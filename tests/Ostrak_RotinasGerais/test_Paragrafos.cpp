@@ -6,7 +6,11 @@
 
 TEST(ParagrafosTeste, DivideStringComoAsListasDelimitadas)
 {
-    struct Caso { QString texto; bool estrito; QStringList esperado; };
+    struct Caso {
+        QString texto;
+        bool estrito;
+        QStringList esperado;
+    };
     const QList<Caso> casos = {
         {QStringLiteral("a*b*c"), false, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
         {QStringLiteral(" a b*c "), false, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
@@ -55,7 +59,9 @@ TEST(ParagrafosTeste, TestesDeNumero)
     EXPECT_FALSE(StringRepresentaUmNumero(QString()));
 }
 
-class StrToFloatUniversalTeste : public ::testing::TestWithParam<const char *> {};
+class StrToFloatUniversalTeste : public ::testing::TestWithParam<const char *>
+{
+};
 
 TEST_P(StrToFloatUniversalTeste, AceitaOsDoisSeparadores)
 {
@@ -73,7 +79,9 @@ TEST_P(StrToFloatUniversalTeste, AceitaOsDoisSeparadores)
 
 INSTANTIATE_TEST_SUITE_P(Locales, StrToFloatUniversalTeste, ::testing::Values("C", "pt_BR.UTF-8"));
 
-class CaixasTeste : public AmbienteDeTeste {};
+class CaixasTeste : public AmbienteDeTeste
+{
+};
 
 TEST_F(CaixasTeste, SimNaoEFechar)
 {
@@ -87,7 +95,7 @@ TEST_F(CaixasTeste, SimNaoEFechar)
     EXPECT_EQ(m.padrao, ID_NAO);
     EXPECT_EQ(m.escape, ID_NAO);
 
-    dialogos->responder(Dialogos::mrCancel);   // closing the box answers "Não"
+    dialogos->responder(Dialogos::mrCancel); // closing the box answers "Não"
     EXPECT_EQ(Exibir_Mensagem_Popup_mbYesNo(QStringLiteral("x"), QStringLiteral("y"), BotaoPadrao::Sim), ID_NAO);
 
     dialogos->responder(ID_SIM);
@@ -106,11 +114,15 @@ TEST_F(CaixasTeste, SimNaoEFechar)
 
 TEST(TabelaRtfTeste, LinhasEFimDeTabela)
 {
-    EXPECT_EQ(Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("1980"), QStringLiteral("8482"), QStringLiteral("A"),
-                                                                   QStringLiteral("B"), false),
-              QStringLiteral("{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx1980\\cellx8482\\pard\\intbl A\\cell B\\cell\\row} "));
-    EXPECT_EQ(Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("A"),
-                                                                   QStringLiteral("B"), true),
-              QStringLiteral("\\par\\tblstart#{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx1\\cellx2\\pard\\intbl   A\\cell B\\cell\\row} "));
+    EXPECT_EQ(
+        Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("1980"), QStringLiteral("8482"), QStringLiteral("A"), QStringLiteral("B"),
+                                                             false),
+        QStringLiteral(
+            "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx1980\\cellx8482\\pard\\intbl A\\cell B\\cell\\row} "));
+    EXPECT_EQ(
+        Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("A"), QStringLiteral("B"),
+                                                             true),
+        QStringLiteral(
+            "\\par\\tblstart#{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx1\\cellx2\\pard\\intbl   A\\cell B\\cell\\row} "));
     EXPECT_EQ(Finaliza_Tabela_em_RTF(QStringLiteral("360")), QStringLiteral("\\tblend#\\pard\\sl360\\slmult0\\qj\\cf2 "));
 }

@@ -31,7 +31,6 @@ void criarLink(const QString &alvo, const QString &caminho)
     ASSERT_EQ(::symlink(QFile::encodeName(alvo).constData(), QFile::encodeName(caminho).constData()), 0) << caminho.toStdString();
 }
 
-
 } // namespace
 
 class PastaAbertaTeste : public AmbienteDeTeste
@@ -167,7 +166,9 @@ TEST_F(PastaAbertaTeste, LeituraParaNoTamanhoDoTipo)
     QByteArray bytes;
     QString erro;
     EXPECT_FALSE(TextoArquivo::lerBytes(grande, &bytes, &erro));
-    EXPECT_EQ(erro, grande + QStringLiteral(" tem 1073741824 bytes, mais que os %1 que um arquivo deste tipo pode ter").arg(TextoArquivo::Limite::kQualquer));
+    EXPECT_EQ(erro,
+              grande
+                  + QStringLiteral(" tem 1073741824 bytes, mais que os %1 que um arquivo deste tipo pode ter").arg(TextoArquivo::Limite::kQualquer));
     EXPECT_FALSE(TextoArquivo::lerBytes(grande, &bytes, &erro, TextoArquivo::Limite::kTexto));
     EXPECT_TRUE(bytes.isEmpty());
 }
@@ -185,10 +186,11 @@ TEST_F(PastaAbertaTeste, CatalogoListaAPastaUmaVezParaMuitasBuscas)
         EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QLatin1String(nome))), caminho(QLatin1String(nome)));
     EXPECT_EQ(PastaAberta::listagensDoCatalogo() - antes, 1);
     // Another process writes "ABAS.INI" and removes a name the catalogue holds.
-    ASSERT_EQ(OutraConta::executarComo(::geteuid(), [this] {
-                  QFile f(caminho(QStringLiteral("ABAS.INI")));
-                  return f.open(QIODevice::WriteOnly) && QFile::remove(caminho(QStringLiteral("lixo-7"))) ? 0 : 1;
-              }),
+    ASSERT_EQ(OutraConta::executarComo(::geteuid(),
+                                       [this] {
+                                           QFile f(caminho(QStringLiteral("ABAS.INI")));
+                                           return f.open(QIODevice::WriteOnly) && QFile::remove(caminho(QStringLiteral("lixo-7"))) ? 0 : 1;
+                                       }),
               0);
     EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("abas.ini"))), caminho(QStringLiteral("ABAS.INI")));
     EXPECT_FALSE(PastaAberta::daConfiguracao().nomes().contains(QStringLiteral("lixo-7")));

@@ -14,7 +14,9 @@
 #include <thread>
 #include <vector>
 
-class PastaELog : public AmbienteDeTeste {};
+class PastaELog : public AmbienteDeTeste
+{
+};
 
 TEST_F(PastaELog, PastaDeConfiguracoesVemDaVariavelDeAmbienteComBarraFinal)
 {
@@ -26,7 +28,11 @@ TEST_F(PastaELog, PastaDeConfiguracoesVemDaVariavelDeAmbienteComBarraFinal)
 
 TEST_F(PastaELog, IdentificadorDeterminaAPasta)
 {
-    struct Caso { QString id; bool ostrakExiste; QString esperado; };
+    struct Caso {
+        QString id;
+        bool ostrakExiste;
+        QString esperado;
+    };
     // clang-format off
     const QList<Caso> casos = {
         {QStringLiteral("velmora_us_update_service"), true, QStringLiteral("ostrak")},
@@ -58,8 +64,10 @@ TEST_F(PastaELog, PastaAusenteParaOProgramaComDuasCaixasEUmaSoVez)
     }
     ASSERT_EQ(dialogos->perguntas().size(), 2);
     EXPECT_EQ(dialogos->perguntas()[0].tipo, Dialogos::Tipo::Aviso);
-    EXPECT_EQ(dialogos->perguntas()[0].texto,
-              QStringLiteral("Não foi possível localizar/acessar a pasta de configurações.\r\nEla é criada pelo comando \"bash tools/velmora.sh run\" do README, executado como root."));
+    EXPECT_EQ(
+        dialogos->perguntas()[0].texto,
+        QStringLiteral(
+            "Não foi possível localizar/acessar a pasta de configurações.\r\nEla é criada pelo comando \"bash tools/velmora.sh run\" do README, executado como root."));
     EXPECT_EQ(dialogos->perguntas()[1].tipo, Dialogos::Tipo::Informacao);
     EXPECT_EQ(dialogos->perguntas()[1].texto, QStringLiteral("O aplicativo será encerrado agora."));
     EXPECT_EQ(Pasta_de_Configuracoes_Obtida, QStringLiteral("inexistente"));
@@ -83,8 +91,7 @@ TEST_F(PastaELog, LinhaDoLogTemOFormatoExato)
 {
     Alimenta_Log(QStringLiteral("Programa iniciado."));
     const QString texto = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")));
-    static const QRegularExpression linha(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{2}:\\d{2}:\\d{2}-(.+) = Programa iniciado\\.\\.\r\n$"));
+    static const QRegularExpression linha(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{2}:\\d{2}:\\d{2}-(.+) = Programa iniciado\\.\\.\r\n$"));
     const auto m = linha.match(texto);
     ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
     EXPECT_EQ(m.captured(1), GetUserFromWindows());
@@ -102,7 +109,8 @@ TEST_F(PastaELog, RotacaoComecaEm512128Bytes)
     Alimenta_Log(QStringLiteral("com rotação"));
     const QStringList copias = QDir(pasta()).entryList({QStringLiteral("*-VELMORA_LOG.OLD.LOG")});
     ASSERT_EQ(copias.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{2}-\\d{2}-\\d{2}-VELMORA_LOG\\.OLD\\.LOG$")).match(copias[0]).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{2}-\\d{2}-\\d{2}-VELMORA_LOG\\.OLD\\.LOG$")).match(copias[0]).hasMatch());
     EXPECT_EQ(lerArquivo(copias[0]), QByteArray(512128, 'y'));
     const QByteArray novo = lerArquivo(log);
     EXPECT_TRUE(novo.endsWith(QStringLiteral(" = com rotação.\r\n").toUtf8())) << novo.constData();
@@ -141,7 +149,10 @@ TEST_F(PastaELog, VersaoDoProprioProgramaEDeOutroArquivo)
     // routines); a file without it has no version, nor has the bare note outside an ELF file.
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), caminho(QStringLiteral("programa"))));
     EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("programa")), QStringLiteral("%d.%d.%d.%d")), propria);
-    gravarArquivo(QStringLiteral("nota_solta"), QByteArray("\x7f" "ELF...") + Marca_de_Versao_de_Arquivo() + QByteArray(64, '\0'));
+    gravarArquivo(QStringLiteral("nota_solta"),
+                  QByteArray("\x7f"
+                             "ELF...")
+                      + Marca_de_Versao_de_Arquivo() + QByteArray(64, '\0'));
     EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("nota_solta")), QStringLiteral("%d.%d.%d.%d")), QString());
     gravarArquivo(QStringLiteral("texto"), "sem versão");
     EXPECT_EQ(Sto_GetFmtFileVersion(caminho(QStringLiteral("texto")), QStringLiteral("%d.%d.%d.%d")), QString());
@@ -170,10 +181,11 @@ TEST_F(PastaELog, PastaSemPermissaoDeGravacaoEhApontadaNoInicio)
     EXPECT_TRUE(dialogos->textos().isEmpty()) << "a writable folder is no news";
 
     // The folder as the old setup left it: it exists, but only its owner (root) may write.
-    ASSERT_TRUE(QFile::setPermissions(m_temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(pasta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(m_temp.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        pasta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     // `foraDoGrupo`: the account is not in the folder's group, and the box gives the command that puts it in.
     auto conferir = [this](bool foraDoGrupo) -> int {
         if (Prepara_Pasta_de_Configuracoes())
@@ -181,8 +193,9 @@ TEST_F(PastaELog, PastaSemPermissaoDeGravacaoEhApontadaNoInicio)
         if (dialogos->textos().size() != 1)
             return 11;
         const QString texto = dialogos->textos().first();
-        const bool completo = texto.startsWith(QStringLiteral("A pasta de configurações \"%1\" existe, mas o usuário \"%2\" não tem permissão para gravar nela")
-                                                   .arg(pasta(), GetUserFromWindows()))
+        const bool completo =
+            texto.startsWith(QStringLiteral("A pasta de configurações \"%1\" existe, mas o usuário \"%2\" não tem permissão para gravar nela")
+                                 .arg(pasta(), GetUserFromWindows()))
             && texto.contains(QStringLiteral("leitura, gravação e acesso à pasta (rwx)"))
             && texto.contains(QStringLiteral("e ao grupo \"%1\"").arg(QFileInfo(pasta()).group()));
         const bool comando = texto.contains(QStringLiteral("usermod -aG %1 %2").arg(QFileInfo(pasta()).group(), GetUserFromWindows()));
@@ -210,7 +223,8 @@ TEST_F(PastaELog, PastaSemPermissaoDeGravacaoEhApontadaNoInicio)
         ASSERT_TRUE(WIFEXITED(estado));
         resultado = WEXITSTATUS(estado);
     }
-    EXPECT_EQ(resultado, 0) << "10: not reported, 11: not one box, 12: the box lacks the folder, user or rights, 13: the usermod line missing for an account outside the group, or given to one inside";
+    EXPECT_EQ(resultado, 0)
+        << "10: not reported, 11: not one box, 12: the box lacks the folder, user or rights, 13: the usermod line missing for an account outside the group, or given to one inside";
 }
 
 // Any member of the group may grow the shared log, sparse, to any size: the next line of any

@@ -57,7 +57,7 @@ TEST_F(PermissoesDoGrupoTeste, SoNaPastaDoGrupoOGrupoGanhaOsDireitosDoDono)
     struct Caso {
         const char *escrita;
         std::function<bool(const QString &pasta)> escrever;
-        QStringList criados;   // files and folders it makes, under the folder
+        QStringList criados; // files and folders it makes, under the folder
     };
     // clang-format off
     const std::vector<Caso> casos = {

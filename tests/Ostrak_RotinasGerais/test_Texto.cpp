@@ -26,13 +26,12 @@ void confere(QString (*rotina)(const QString &), std::initializer_list<Caso> cas
 
 TEST(TextoTeste, PreencheFraseSubstituiNaOrdemDeUmASete)
 {
-    EXPECT_EQ(Preenche_Frase(u("Presença de baço acessório (variação anatômica) medindo %1 x %2 cm."), u("1,2"),
-                             u("0,9"), QString(), QString(), QString(), QString(), QString()),
+    EXPECT_EQ(Preenche_Frase(u("Presença de baço acessório (variação anatômica) medindo %1 x %2 cm."), u("1,2"), u("0,9"), QString(), QString(),
+                             QString(), QString(), QString()),
               u("Presença de baço acessório (variação anatômica) medindo 1,2 x 0,9 cm."));
     EXPECT_EQ(Preenche_Frase(u("%1 e %1"), u("x")), u("x e x"));
     EXPECT_EQ(Preenche_Frase(u("Fígado normal."), u("x"), u("y")), u("Fígado normal."));
-    EXPECT_EQ(Preenche_Frase(u("%7%6%5%4%3%2%1"), u("1"), u("2"), u("3"), u("4"), u("5"), u("6"), u("7")),
-              u("7654321"));
+    EXPECT_EQ(Preenche_Frase(u("%7%6%5%4%3%2%1"), u("1"), u("2"), u("3"), u("4"), u("5"), u("6"), u("7")), u("7654321"));
     // A value inserted earlier is searched again by the later steps, never by its own.
     EXPECT_EQ(Preenche_Frase(u("[%1]"), u("%1 %2"), u("dois")), u("[%1 dois]"));
     // Placeholders left out disappear and the blanks around them stay.
@@ -69,8 +68,7 @@ TEST(TextoTeste, GerenciaSeparadoresFazEnumeracao)
         {"", 0, ""},
     };
     for (const CasoLista &c : casos)
-        EXPECT_EQ(Gerencia_Separadores_de_Uma_Frase(u(c.lista), c.quantidade), u(c.esperado))
-            << c.lista << " / " << c.quantidade;
+        EXPECT_EQ(Gerencia_Separadores_de_Uma_Frase(u(c.lista), c.quantidade), u(c.esperado)) << c.lista << " / " << c.quantidade;
 }
 
 TEST(TextoTeste, GerenciaLesoesFocaisAgrupaPorTipo)
@@ -101,8 +99,7 @@ TEST(TextoTeste, GerenciaLesoesFocaisAgrupaPorTipo)
     };
     // clang-format on
     for (const CasoLesoes &c : casos)
-        EXPECT_EQ(GerenciaLesoesFocaisSimilares(u(c.descricoes), u(c.tipos)), u(c.esperado))
-            << c.descricoes << " / " << c.tipos;
+        EXPECT_EQ(GerenciaLesoesFocaisSimilares(u(c.descricoes), u(c.tipos)), u(c.esperado)) << c.descricoes << " / " << c.tipos;
 }
 
 TEST(TextoTeste, NumeroPorExtensoDeZeroADez)
@@ -147,8 +144,7 @@ TEST(TextoTeste, UppercaseDaConclusaoInteiraTiraOsMarcadores)
              {"x $*fígado normal y", "x $*fígado normal y"},
              {"x fígado normal*$ y", "x fígado normal*$ y"},
              {"sem marcadores", "sem marcadores"},
-             {"$*ombro direito*$ \\par &*ombro esquerdo: tendinopatia*&",
-              "OMBRO DIREITO \\par OMBRO ESQUERDO: TENDINOPATIA"},
+             {"$*ombro direito*$ \\par &*ombro esquerdo: tendinopatia*&", "OMBRO DIREITO \\par OMBRO ESQUERDO: TENDINOPATIA"},
              {"a &*só o segundo*& b", "a SÓ O SEGUNDO b"},
              {"$**$x", "x"},
              {"$*$ e *", "$*$ e *"},

@@ -145,7 +145,9 @@ TEST(FormatoAntigo, VetoresConhecidos)
     EXPECT_THROW(Decripta_Dados_em_Geral(QStringLiteral("###"), kChaveDeTeste), EVelmora);
 }
 
-class ChavesLocaisTeste : public AmbienteDeTeste {};
+class ChavesLocaisTeste : public AmbienteDeTeste
+{
+};
 
 TEST_F(ChavesLocaisTeste, ValoresEmbutidosAteAMaquinaDefinirOsSeus)
 {

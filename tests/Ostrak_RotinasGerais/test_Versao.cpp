@@ -7,7 +7,11 @@
 
 TEST(VersaoTeste, ComparacaoDeVersoes)
 {
-    struct Caso { const char *primeira; const char *segunda; int esperado; };
+    struct Caso {
+        const char *primeira;
+        const char *segunda;
+        int esperado;
+    };
     // clang-format off
     const Caso casos[] = {
         {"3.2.0.117", "3.2.0.118", 2},
@@ -37,11 +41,16 @@ TEST(VersaoTeste, ComparacaoDeVersoes)
             << '"' << c.primeira << "\" x \"" << c.segunda << '"';
 }
 
-class ChecksumTeste : public AmbienteDeTeste {};
+class ChecksumTeste : public AmbienteDeTeste
+{
+};
 
 TEST_F(ChecksumTeste, MD5DeEntradasConhecidasEmMaiusculas)
 {
-    struct Caso { QByteArray conteudo; const char *esperado; };
+    struct Caso {
+        QByteArray conteudo;
+        const char *esperado;
+    };
     const QList<Caso> casos = {
         {QByteArray(), "D41D8CD98F00B204E9800998ECF8427E"},
         {QByteArray("abc"), "900150983CD24FB0D6963F7D28E17F72"},

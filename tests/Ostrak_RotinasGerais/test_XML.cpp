@@ -22,7 +22,9 @@ QString descrever(const TXMLNo &no)
 
 } // namespace
 
-class ConversaoXMLTeste : public AmbienteDeTeste {};
+class ConversaoXMLTeste : public AmbienteDeTeste
+{
+};
 
 TEST_F(ConversaoXMLTeste, ArquivoDeFrasesAntigoEhReconhecidoPelasOnzePrimeirasLinhas)
 {
@@ -32,7 +34,11 @@ TEST_F(ConversaoXMLTeste, ArquivoDeFrasesAntigoEhReconhecidoPelasOnzePrimeirasLi
             b += "linha\r\n";
         return b + "<XML_Configuration>\r\n</XML_Configuration>\r\n";
     };
-    struct Caso { const char *nome; QByteArray conteudo; bool converter; };
+    struct Caso {
+        const char *nome;
+        QByteArray conteudo;
+        bool converter;
+    };
     const Caso casos[] = {
         {"tres linhas", "<?xml version=\"1.0\"?>\r\n<XML_Configuration>\r\n</XML_Configuration>", false},
         {"na linha 11", linhas(10), false},
@@ -53,7 +59,8 @@ TEST_F(ConversaoXMLTeste, IniAntigoViraElementosEAtributosNaOrdemDoArquivo)
     // An old phrase file as Windows wrote it: Windows-1252, CR LF.
     gravarArquivo(QStringLiteral("frases.FRS"),
                   "[Frases Gerais]\r\n"
-                  "Frase_Exame=Exame sem altera\xe7\xf5" "es \\b significativas\\b0.\r\n"
+                  "Frase_Exame=Exame sem altera\xe7\xf5"
+                  "es \\b significativas\\b0.\r\n"
                   "Frase-com-dois=valor\r\n"
                   "2a_Frase=\r\n"
                   "\r\n"

@@ -67,7 +67,7 @@ protected:
         return QDir(pasta()).entryList({QStringLiteral("frases.FRS.*.danificado")}, QDir::Files);
     }
 };
-    // clang-format on
+// clang-format on
 
 TEST_F(XMLConfigTeste, NovoArquivoGuardaSecoesEChavesNaOrdemEscritaEVazioComoParagrafo)
 {
@@ -85,8 +85,7 @@ TEST_F(XMLConfigTeste, NovoArquivoGuardaSecoesEChavesNaOrdemEscritaEVazioComoPar
         EXPECT_FALSE(QFileInfo::exists(arquivo())) << "nothing reaches the disk before Save or the end";
     }
     const QByteArray bytes = lerArquivo(QStringLiteral("frases.FRS"));
-    EXPECT_EQ(estrutura(bytes), QStringLiteral("XML_Configuration|S:Z=trocado,B=") + kVazio
-                                    + QStringLiteral(",A=ação <&\"'>\r\n\tfim|Anterior:k=1"));
+    EXPECT_EQ(estrutura(bytes), QStringLiteral("XML_Configuration|S:Z=trocado,B=") + kVazio + QStringLiteral(",A=ação <&\"'>\r\n\tfim|Anterior:k=1"));
 
     TXMLConfig xml(arquivo());
     QStringList l;
@@ -104,10 +103,13 @@ TEST_F(XMLConfigTeste, LeituraDaPadraoOuVazio)
                   QStringLiteral("<?xml version=\"1.0\"?>\n<XML_Configuration>\n"
                                  "  <Frases_Gerais Vazia=\"§\" Texto=\"valor\"/>\n"
                                  "  <Frases_Gerais Texto=\"segunda seção de mesmo nome\"/>\n"
-                                 "</XML_Configuration>\n").toUtf8());
+                                 "</XML_Configuration>\n")
+                      .toUtf8());
     const TXMLConfig xml(arquivo());
     const QString nd = QStringLiteral("**NAO_DEFINIDA**");
-    struct Caso { QString secao, chave, padrao, esperado; };
+    struct Caso {
+        QString secao, chave, padrao, esperado;
+    };
     // clang-format off
     const Caso casos[] = {
         {S, QStringLiteral("Vazia"), nd, QString()},
@@ -239,7 +241,7 @@ TEST_F(XMLConfigTeste, ArquivoDanificadoEhLidoComoVazioMasFicaGuardado)
     EXPECT_TRUE(log.contains(copiasDanificadas().first())) << log.toStdString();
 
     {
-        TXMLConfig xml(arquivo());   // opened again, as every report does
+        TXMLConfig xml(arquivo()); // opened again, as every report does
         xml.WriteString(S, QStringLiteral("A"), QStringLiteral("novo"));
     }
     EXPECT_EQ(copiasDanificadas().size(), 1) << "one copy per damaged content";
@@ -271,9 +273,11 @@ TEST_F(XMLConfigTeste, AninhamentoProfundoEhLidoComoDanificadoSemEstourarAPilha)
     // The limit itself still reads.
     const int limite = TXMLDocumento::kProfundidadeMaxima;
     TXMLDocumento documento;
-    QByteArray noLimite = "<XML_Configuration>" + QByteArray("<a>").repeated(limite - 1) + QByteArray("</a>").repeated(limite - 1) + "</XML_Configuration>";
+    QByteArray noLimite =
+        "<XML_Configuration>" + QByteArray("<a>").repeated(limite - 1) + QByteArray("</a>").repeated(limite - 1) + "</XML_Configuration>";
     EXPECT_TRUE(documento.carregar(noLimite));
-    QByteArray alemDoLimite = "<XML_Configuration>" + QByteArray("<a>").repeated(limite) + QByteArray("</a>").repeated(limite) + "</XML_Configuration>";
+    QByteArray alemDoLimite =
+        "<XML_Configuration>" + QByteArray("<a>").repeated(limite) + QByteArray("</a>").repeated(limite) + "</XML_Configuration>";
     EXPECT_FALSE(documento.carregar(alemDoLimite));
 }
 
@@ -281,8 +285,7 @@ TEST_F(XMLConfigTeste, SemCopiaDoDanificadoNaoHaSubstituicao)
 {
     gravarArquivo(QStringLiteral("frases.FRS"), "<quebrado");
     // Everyone may read, no one may write in the folder: the damaged file cannot be kept as a copy.
-    const auto leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                         | QFile::ExeOther;
+    const auto leitura = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(m_temp.path(), leitura | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(pasta(), leitura));
     ASSERT_TRUE(QFile::setPermissions(arquivo(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -321,7 +324,7 @@ TEST_F(XMLConfigTeste, SemCopiaDoDanificadoNaoHaSubstituicao)
     {
         TXMLConfig xml(arquivo());
         xml.WriteString(S, QStringLiteral("A"), QStringLiteral("x"));
-        xml.Save();   // the copy can now be kept, and only then is the file replaced
+        xml.Save(); // the copy can now be kept, and only then is the file replaced
     }
     EXPECT_EQ(copiasDanificadas().size(), 1);
     EXPECT_EQ(estrutura(lerArquivo(QStringLiteral("frases.FRS"))), QStringLiteral("XML_Configuration|Frases_Gerais:A=x"));

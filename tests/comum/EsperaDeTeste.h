@@ -27,7 +27,8 @@ inline QDeadlineTimer limiteDeEspera()
 inline ::testing::AssertionResult terminou(QProcess &processo)
 {
     const std::string nome = QFileInfo(processo.program()).fileName().toStdString();
-    const bool terminado = processo.state() == QProcess::NotRunning || processo.waitForFinished(int(std::chrono::milliseconds(kLimiteDeEspera).count()));
+    const bool terminado =
+        processo.state() == QProcess::NotRunning || processo.waitForFinished(int(std::chrono::milliseconds(kLimiteDeEspera).count()));
     if (processo.error() == QProcess::FailedToStart)
         return ::testing::AssertionFailure() << nome << " não iniciou: " << processo.errorString().toStdString();
     if (terminado)

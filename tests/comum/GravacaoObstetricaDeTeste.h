@@ -21,8 +21,7 @@
 #include <functional>
 #include <string>
 
-template <typename Ambiente>
-class ComGravacaoObstetrica : public Ambiente
+template <typename Ambiente> class ComGravacaoObstetrica : public Ambiente
 {
 protected:
     // After each kill `partida` does what the next start does; then the three files are all as
@@ -49,19 +48,14 @@ protected:
             Configuracoes::definirBuscaDeProxy([](QString *, QString *) { return false; });
             return gravarNova();
         };
-        const auto descrever = [](const QList<QByteArray> &agora) {
-            return "TN: " + agora[0].toStdString() + " fim: " + agora[1].toStdString();
-        };
+        const auto descrever = [](const QList<QByteArray> &agora) { return "TN: " + agora[0].toStdString() + " fim: " + agora[1].toStdString(); };
         const int n = Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>([&] { voltarAoVelho(); }, gravarNoFilho, partidaSemSobras,
                                                                         [&] { return noDisco(); }, velho, novo, descrever, 200);
         EXPECT_GT(n, 8);
     }
 
 private:
-    static QStringList arquivos()
-    {
-        return {QStringLiteral("OBSTN.PLD"), QStringLiteral("OBSTE.PLD"), QStringLiteral("Velmora_US.ini")};
-    }
+    static QStringList arquivos() { return {QStringLiteral("OBSTN.PLD"), QStringLiteral("OBSTE.PLD"), QStringLiteral("Velmora_US.ini")}; }
     QList<QByteArray> noDisco() const
     {
         QList<QByteArray> r;

@@ -43,8 +43,7 @@ private:
 };
 
 // Runs `f` on the next modal window of type T, while the returned wait lives.
-template <typename T = QDialog>
-[[nodiscard]] EsperaDeJanela quandoAbrirJanela(std::type_identity_t<std::function<void(T *)>> f)
+template <typename T = QDialog> [[nodiscard]] EsperaDeJanela quandoAbrirJanela(std::type_identity_t<std::function<void(T *)>> f)
 {
     return EsperaDeJanela([f = std::move(f)](QWidget *ativa) {
         T *janela = qobject_cast<T *>(ativa);

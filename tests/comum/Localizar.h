@@ -7,8 +7,7 @@
 
 // The child of `raiz` named `nome` (searched recursively); a test failure listing the names
 // that do exist when there is none.
-template <typename T>
-T *findByName(QObject *raiz, const QString &nome)
+template <typename T> T *findByName(QObject *raiz, const QString &nome)
 {
     if (T *achado = raiz->findChild<T *>(nome))
         return achado;
@@ -16,7 +15,6 @@ T *findByName(QObject *raiz, const QString &nome)
     for (QObject *o : raiz->findChildren<QObject *>())
         if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
             nomes.append(o->objectName());
-    ADD_FAILURE() << "Controle '" << nome.toStdString() << "' não encontrado. Existem: "
-                  << nomes.join(QStringLiteral(", ")).toStdString();
+    ADD_FAILURE() << "Controle '" << nome.toStdString() << "' não encontrado. Existem: " << nomes.join(QStringLiteral(", ")).toStdString();
     return nullptr;
 }

@@ -35,7 +35,7 @@ inline int Matar_em_Cada_Operacao_de_Arquivo(const std::function<void()> &prepar
             int operacoes = 0;
             TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
                 if (++operacoes == n)
-                    _exit(0);   // killed just before its n-th file operation
+                    _exit(0); // killed just before its n-th file operation
             };
             _exit(escrever() ? kTerminou : kFalhou);
         }
@@ -61,19 +61,21 @@ inline int Matar_em_Cada_Operacao_de_Arquivo(const std::function<void()> &prepar
 // a mix; `descrever` shows a mix in the failure. Both ends must be seen: kills before the write
 // took effect and after. Returns the number of runs.
 template <typename Retrato>
-int Conferir_Inteiro_em_Cada_Morte(const std::function<void()> &preparar, const std::function<bool()> &escrever,
-                                   const std::function<void()> &partida, const std::function<Retrato()> &retrato,
-                                   const Retrato &velho, const Retrato &novo,
+int Conferir_Inteiro_em_Cada_Morte(const std::function<void()> &preparar, const std::function<bool()> &escrever, const std::function<void()> &partida,
+                                   const std::function<Retrato()> &retrato, const Retrato &velho, const Retrato &novo,
                                    const std::function<std::string(const Retrato &)> &descrever, int limite)
 {
     int inteirosVelhos = 0, inteirosNovos = 0;
-    const int n = Matar_em_Cada_Operacao_de_Arquivo(preparar, escrever, [&](bool) {
-        partida();
-        const Retrato agora = retrato();
-        EXPECT_TRUE(agora == velho || agora == novo) << descrever(agora);
-        inteirosVelhos += agora == velho;
-        inteirosNovos += agora == novo;
-    }, limite);
+    const int n = Matar_em_Cada_Operacao_de_Arquivo(
+        preparar, escrever,
+        [&](bool) {
+            partida();
+            const Retrato agora = retrato();
+            EXPECT_TRUE(agora == velho || agora == novo) << descrever(agora);
+            inteirosVelhos += agora == velho;
+            inteirosNovos += agora == novo;
+        },
+        limite);
     EXPECT_GT(inteirosVelhos, 0);
     EXPECT_GT(inteirosNovos, 1);
     return n;

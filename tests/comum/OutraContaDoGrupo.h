@@ -213,20 +213,23 @@ public:
 
     TrocaDeNomes(const QByteArray &nome, const QByteArray &outro, AoParar aoParar = AoParar::ComoEstiver, uid_t uid = kPrimeira)
     {
-        iniciar(uid, [&](int parar, int) {
-            ::fcntl(parar, F_SETFL, O_NONBLOCK);
-            long trocas = 0;
-            for (char c;;) {
-                for (int i = 0; i < 64; ++i)
-                    trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE) == 0;
-                if (::read(parar, &c, 1) == 0)
-                    break;
-            }
-            struct stat st = {};
-            if (aoParar == AoParar::OriginalNoSeuNome && ::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-                ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE);
-            return trocas > 0 ? 0 : 1;
-        }, false);
+        iniciar(
+            uid,
+            [&](int parar, int) {
+                ::fcntl(parar, F_SETFL, O_NONBLOCK);
+                long trocas = 0;
+                for (char c;;) {
+                    for (int i = 0; i < 64; ++i)
+                        trocas += ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE) == 0;
+                    if (::read(parar, &c, 1) == 0)
+                        break;
+                }
+                struct stat st = {};
+                if (aoParar == AoParar::OriginalNoSeuNome && ::lstat(nome.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+                    ::renameat2(AT_FDCWD, nome.constData(), AT_FDCWD, outro.constData(), RENAME_EXCHANGE);
+                return trocas > 0 ? 0 : 1;
+            },
+            false);
     }
 };
 
@@ -300,30 +303,32 @@ class AoComecarARemocao : public MembroEmOutroProcesso
 public:
     AoComecarARemocao(const QList<QByteArray> &vigiadas, const std::function<void(const QByteArray &vigiada)> &acao, uid_t uid = kPrimeira)
     {
-        const bool pronta = iniciar(uid, [&](int parar, int pronto) {
-            const int avisos = ::inotify_init1(IN_CLOEXEC);
-            QHash<int, QByteArray> porVigia;
-            for (const QByteArray &v : vigiadas) {
-                const int vigia = ::inotify_add_watch(avisos, v.constData(), IN_DELETE | IN_DELETE_SELF);
-                if (vigia < 0)
-                    return 121;
-                porVigia.insert(vigia, v);
-            }
-            if (::write(pronto, "p", 1) != 1)
-                return 122;
-            pollfd espera[2] = {{avisos, POLLIN, 0}, {parar, POLLIN, 0}};
-            while (::poll(espera, 2, -1) < 0 && errno == EINTR) {
-            }
-            if (!(espera[0].revents & POLLIN))
-                return 2;   // stopped before any removal began
-            alignas(inotify_event) char buffer[4096];
-            if (::read(avisos, buffer, sizeof(buffer)) < ssize_t(sizeof(inotify_event)))
-                return 123;
-            const QByteArray vigiada = porVigia.value(reinterpret_cast<const inotify_event *>(buffer)->wd);
-            acao(vigiada);
-            struct stat st = {};
-            return ::lstat(vigiada.constData(), &st) == 0 ? 0 : 1;
-        }, true);
+        const bool pronta = iniciar(
+            uid,
+            [&](int parar, int pronto) {
+                const int avisos = ::inotify_init1(IN_CLOEXEC);
+                QHash<int, QByteArray> porVigia;
+                for (const QByteArray &v : vigiadas) {
+                    const int vigia = ::inotify_add_watch(avisos, v.constData(), IN_DELETE | IN_DELETE_SELF);
+                    if (vigia < 0)
+                        return 121;
+                    porVigia.insert(vigia, v);
+                }
+                if (::write(pronto, "p", 1) != 1)
+                    return 122;
+                pollfd espera[2] = {{avisos, POLLIN, 0}, {parar, POLLIN, 0}};
+                while (::poll(espera, 2, -1) < 0 && errno == EINTR) { }
+                if (!(espera[0].revents & POLLIN))
+                    return 2; // stopped before any removal began
+                alignas(inotify_event) char buffer[4096];
+                if (::read(avisos, buffer, sizeof(buffer)) < ssize_t(sizeof(inotify_event)))
+                    return 123;
+                const QByteArray vigiada = porVigia.value(reinterpret_cast<const inotify_event *>(buffer)->wd);
+                acao(vigiada);
+                struct stat st = {};
+                return ::lstat(vigiada.constData(), &st) == 0 ? 0 : 1;
+            },
+            true);
         EXPECT_TRUE(pronta) << "the member could not watch the folders";
     }
 };

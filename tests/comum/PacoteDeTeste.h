@@ -25,7 +25,10 @@ inline QByteArray membroTar(const QByteArray &nome, const QByteArray &dados)
     campo(136, "00000000000");
     campo(148, "        ");
     h[156] = '0';
-    campo(257, QByteArray("ustar\0" "00", 8));
+    campo(257,
+          QByteArray("ustar\0"
+                     "00",
+                     8));
     unsigned soma = 0;
     for (char c : h)
         soma += static_cast<unsigned char>(c);

@@ -34,7 +34,9 @@ class Conexao : public QObject
 {
 public:
     Conexao(QTcpSocket *s, std::shared_ptr<ServidorHttpDeTeste::Estado> estado)
-        : QObject(s), m_socket(s), m_estado(std::move(estado))
+        : QObject(s)
+        , m_socket(s)
+        , m_estado(std::move(estado))
     {
         connect(s, &QTcpSocket::readyRead, this, [this] { aoLer(); });
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
@@ -183,8 +185,7 @@ private:
                 conhecida = true;
             }
             if (pedido.alvo != pedido.caminho && !m_estado->usuarioDoProxy.isEmpty()) {
-                const QByteArray esperado =
-                    "Basic " + (m_estado->usuarioDoProxy + ':' + m_estado->senhaDoProxy).toBase64();
+                const QByteArray esperado = "Basic " + (m_estado->usuarioDoProxy + ':' + m_estado->senhaDoProxy).toBase64();
                 recusarProxy = pedido.autorizacaoDeProxy != esperado;
             }
         }
@@ -215,13 +216,20 @@ private:
     static QByteArray motivo(int status)
     {
         switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
         }
     }
 
@@ -274,7 +282,7 @@ private:
             return;
         }
         if (m_resposta.pararApos >= 0 && m_resposta.pararApos < m_corpo.size())
-            return;   // stalled: the connection stays open and silent
+            return; // stalled: the connection stays open and silent
         m_socket->disconnectFromHost();
     }
 
@@ -293,7 +301,9 @@ private:
 class ServidorHttpDeTesteInterno : public QSslServer
 {
 public:
-    ServidorHttpDeTesteInterno(std::shared_ptr<ServidorHttpDeTeste::Estado> estado, bool tls) : m_estado(std::move(estado)), m_tls(tls)
+    ServidorHttpDeTesteInterno(std::shared_ptr<ServidorHttpDeTeste::Estado> estado, bool tls)
+        : m_estado(std::move(estado))
+        , m_tls(tls)
     {
         if (tls) {
             QSslConfiguration c = QSslConfiguration::defaultConfiguration();
@@ -329,7 +339,9 @@ private:
 };
 
 ServidorHttpDeTeste::ServidorHttpDeTeste(Seguranca seguranca)
-    : m_estado(std::make_shared<Estado>()), m_thread(std::make_unique<QThread>()), m_tls(seguranca != Seguranca::Nenhuma)
+    : m_estado(std::make_shared<Estado>())
+    , m_thread(std::make_unique<QThread>())
+    , m_tls(seguranca != Seguranca::Nenhuma)
 {
     m_thread->setObjectName(QStringLiteral("servidor http de teste"));
     // The server is made inside its thread, through an object that lives there.
@@ -353,7 +365,8 @@ ServidorHttpDeTeste::ServidorHttpDeTeste(Seguranca seguranca)
 
 ServidorHttpDeTeste::~ServidorHttpDeTeste()
 {
-    QMetaObject::invokeMethod(m_interno, [this] { delete m_interno; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_interno, [this] { delete m_interno; }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
 }

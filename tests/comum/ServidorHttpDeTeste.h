@@ -41,11 +41,11 @@ public:
 
     struct Pedido {
         QByteArray metodo;
-        QByteArray caminho;            // the path, also for a proxied request
-        QByteArray alvo;               // as in the request line (absolute through an HTTP proxy)
+        QByteArray caminho; // the path, also for a proxied request
+        QByteArray alvo; // as in the request line (absolute through an HTTP proxy)
         QByteArray autorizacaoDeProxy; // "Proxy-Authorization" as received
-        QByteArray agente;             // "User-Agent"
-        QByteArray hostViaSocks;       // "host:port" asked of the SOCKS5 handshake, when there was one
+        QByteArray agente; // "User-Agent"
+        QByteArray hostViaSocks; // "host:port" asked of the SOCKS5 handshake, when there was one
         QByteArray usuarioSocks, senhaSocks;
     };
 
@@ -77,7 +77,7 @@ public:
     // TLS handshakes that clients began (HTTPS only).
     int apertosDeMaoTls() const;
 
-    struct Estado;   // shared with the connections, inside the server's source
+    struct Estado; // shared with the connections, inside the server's source
 
 private:
     std::shared_ptr<Estado> m_estado;

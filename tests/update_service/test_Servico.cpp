@@ -177,7 +177,7 @@ private:
     QTemporaryDir m_pasta;
     // clang-format on
     QStringList m_autoridadesIntermediarias;
-    QHash<QString, QString> m_intermediarias;   // signer -> its intermediate
+    QHash<QString, QString> m_intermediarias; // signer -> its intermediate
 };
 
 // A package whose installation only creates "opt/Velmora US/marca", made as the maker makes it:
@@ -185,10 +185,10 @@ private:
 struct Pacote {
     QString versao = QStringLiteral("1.0.0.1");
     QString nome = QStringLiteral("velmora-us");
-    QString descricao = QStringLiteral("pacote de teste");   // lines after the first start with a blank
-    QString assinante = QStringLiteral("ostrak");   // empty: unsigned
-    bool assinaturaDeOutroConteudo = false;         // the signature of another package
-    QString resumo = QStringLiteral("sha256");      // the digest of the signature
+    QString descricao = QStringLiteral("pacote de teste"); // lines after the first start with a blank
+    QString assinante = QStringLiteral("ostrak"); // empty: unsigned
+    bool assinaturaDeOutroConteudo = false; // the signature of another package
+    QString resumo = QStringLiteral("sha256"); // the digest of the signature
 };
 
 // As the service's README gives them.
@@ -204,10 +204,11 @@ QByteArray construirPacote(const Pacote &p, const QString &pasta)
 {
     const QString raiz = pasta + QStringLiteral("pacote/");
     QDir(raiz).removeRecursively();
-    gravar(raiz + QStringLiteral("DEBIAN/control"), QStringLiteral("Package: %1\nDescription: %3\nVersion: %2\n"
-                                                                   "Architecture: all\nMaintainer: Teste <teste@example.com>\n")
-                                                        .arg(p.nome, p.versao, p.descricao)
-                                                        .toUtf8());
+    gravar(raiz + QStringLiteral("DEBIAN/control"),
+           QStringLiteral("Package: %1\nDescription: %3\nVersion: %2\n"
+                          "Architecture: all\nMaintainer: Teste <teste@example.com>\n")
+               .arg(p.nome, p.versao, p.descricao)
+               .toUtf8());
     gravar(raiz + QStringLiteral("opt/Velmora US/marca"), "instalado\n");
     const QString deb = pasta + QStringLiteral("pacote.deb");
     QFile::remove(deb);
@@ -241,7 +242,8 @@ QByteArray assinadoAMao(const QList<std::pair<QByteArray, QByteArray>> &membros,
 {
     QByteArray declaracao = "VELMORA-PACOTE 1\n";
     for (const auto &[nome, dados] : membros)
-        declaracao += nome + ' ' + QByteArray::number(dados.size()) + ' ' + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
+        declaracao +=
+            nome + ' ' + QByteArray::number(dados.size()) + ' ' + QCryptographicHash::hash(dados, QCryptographicHash::Sha256).toHex() + '\n';
     const QString pasta = Certificados::instancia().pasta();
     gravar(pasta + QStringLiteral("declaracao"), declaracao);
     const QString cert = pasta + assinante;
@@ -252,7 +254,8 @@ QByteArray assinadoAMao(const QList<std::pair<QByteArray, QByteArray>> &membros,
                                          QStringLiteral("_velmora.p7s")},
              pasta);
     // clang-format on
-    return PacoteDeTeste::ar(QList<std::pair<QByteArray, QByteArray>>(membros) << std::pair<QByteArray, QByteArray>{"_velmora.p7s", ler(pasta + QStringLiteral("_velmora.p7s"))});
+    return PacoteDeTeste::ar(QList<std::pair<QByteArray, QByteArray>>(membros)
+                             << std::pair<QByteArray, QByteArray>{"_velmora.p7s", ler(pasta + QStringLiteral("_velmora.p7s"))});
 }
 
 class ServicoDeAtualizacao : public ::testing::Test
@@ -394,8 +397,8 @@ struct CasoDeRecusa {
     const char *nome;
     Pacote pacote;
     bool comSoma;
-    QByteArray somaEscrita;   // replaces the right checksum file when set
-    QStringList linhas;       // the cycle's lines after the switch line and before the deletions
+    QByteArray somaEscrita; // replaces the right checksum file when set
+    QStringList linhas; // the cycle's lines after the switch line and before the deletions
 };
 
 std::vector<CasoDeRecusa> casosDeRecusa()
@@ -511,8 +514,8 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Recusas, ::testing::ValuesIn(casosDeRecusa()),
 TEST_F(ServicoDeAtualizacao, AssinaturasComResumoForteSaoAceitas)
 {
     // via_rsa: a chain through an intermediate with a 2048-bit RSA key, all signed with SHA-256.
-    for (const auto &[assinante, resumo] : {std::pair{"ostrak_rsa", "sha256"}, std::pair{"ostrak", "sha512"}, std::pair{"ostrak", "sha384"},
-                                            std::pair{"via_rsa", "sha256"}}) {
+    for (const auto &[assinante, resumo] :
+         {std::pair{"ostrak_rsa", "sha256"}, std::pair{"ostrak", "sha512"}, std::pair{"ostrak", "sha384"}, std::pair{"via_rsa", "sha256"}}) {
         SCOPED_TRACE(std::string(assinante) + " " + resumo);
         Pacote p;
         p.assinante = QString::fromLatin1(assinante);
@@ -709,7 +712,7 @@ TEST_F(ServicoDeAtualizacao, ErroNaVerificacaoEhUmaRecusa)
     struct Caso {
         const char *nome;
         std::function<void()> preparar;
-        QStringList linhas;   // after the switch line, before the deletions; "Erro: *" checks the start only
+        QStringList linhas; // after the switch line, before the deletions; "Erro: *" checks the start only
     };
     const auto semVersao = [this](const QByteArray &controle) {
         return [this, controle] {

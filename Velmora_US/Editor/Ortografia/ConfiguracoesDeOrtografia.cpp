@@ -23,8 +23,7 @@ TFormConfiguracoesDeOrtografia *FormConfiguracoesDeOrtografia = nullptr;
 
 namespace {
 
-const QString kPerguntaEsvaziar =
-    QStringLiteral("Tem certeza que deseja esvaziar todo o conteúdo do dicionário de palavras customizadas?");
+const QString kPerguntaEsvaziar = QStringLiteral("Tem certeza que deseja esvaziar todo o conteúdo do dicionário de palavras customizadas?");
 
 } // namespace
 
@@ -221,8 +220,8 @@ bool TFormConfiguracoesDeOrtografia::gravar()
     }
     if (listaMudou) {
         // An emptied list keeps a dated copy of the old one, as the settings window's reset does.
-        const bool gravou = palavras.isEmpty() ? DicionarioCustomizado::Reseta_Dicionario_Customizado(&erro)
-                                               : DicionarioCustomizado::gravar(palavras, &erro);
+        const bool gravou =
+            palavras.isEmpty() ? DicionarioCustomizado::Reseta_Dicionario_Customizado(&erro) : DicionarioCustomizado::gravar(palavras, &erro);
         if (!gravou) {
             Dialogos::Erro(QStringLiteral("Não foi possível gravar o dicionário do usuário: ") + erro);
             return false;

@@ -26,8 +26,7 @@ const QString kSecao = QStringLiteral("Ortografia");
 const QString kArquivoDeCorrecoes = QStringLiteral("Velmora_sp.adl");
 
 // The settings of "Spell.cfg": key and default, once.
-struct ChaveDeOpcao
-{
+struct ChaveDeOpcao {
     const char *chave;
     bool OpcoesDeOrtografia::*campo;
 };
@@ -102,13 +101,20 @@ int distancia(const QString &a, const QString &b)
 QString acentuadas(QChar c)
 {
     switch (c.unicode()) {
-    case 'a': return QStringLiteral("áâãà");
-    case 'e': return QStringLiteral("éê");
-    case 'i': return QStringLiteral("í");
-    case 'o': return QStringLiteral("óôõ");
-    case 'u': return QStringLiteral("úü");
-    case 'c': return QStringLiteral("ç");
-    default: return QString();
+    case 'a':
+        return QStringLiteral("áâãà");
+    case 'e':
+        return QStringLiteral("éê");
+    case 'i':
+        return QStringLiteral("í");
+    case 'o':
+        return QStringLiteral("óôõ");
+    case 'u':
+        return QStringLiteral("úü");
+    case 'c':
+        return QStringLiteral("ç");
+    default:
+        return QString();
     }
 }
 
@@ -142,8 +148,7 @@ QString capitalizada(const QString &palavra)
 // ---------------------------------------------------------------------------------------------
 // The dictionary of the process: read once on a thread of its own, then shared by every checker.
 
-struct TCorretorOrtografico::Carga
-{
+struct TCorretorOrtografico::Carga {
     Carga(const QString &aff, const QString &dic, std::vector<std::string> termos)
     {
         const QByteArray afixos = QFile::encodeName(aff), palavras = QFile::encodeName(dic);
@@ -251,7 +256,7 @@ TCorretorOrtografico::TCorretorOrtografico(QObject *parent)
     if (aff.isEmpty()) {
         m_estado = Estado::Indisponivel;
         m_motivo = QStringLiteral("O dicionário de português do Brasil (pacote hunspell-pt-br) não foi encontrado em ")
-                   + pastasDoDicionario().join(QStringLiteral(", ")) + QStringLiteral(": a verificação ortográfica está desativada.");
+            + pastasDoDicionario().join(QStringLiteral(", ")) + QStringLiteral(": a verificação ortográfica está desativada.");
         Alimenta_Log(m_motivo);
         return;
     }
@@ -368,9 +373,8 @@ QList<TrechoDeTexto> TCorretorOrtografico::palavrasDoTexto(QStringView texto)
 
 QList<TrechoDeTexto> TCorretorOrtografico::enderecosDeInternet(QStringView texto)
 {
-    static const QRegularExpression endereco(
-        QStringLiteral("(?:\\b(?:https?|ftp)://|\\bwww\\.)[^\\s<>\"]+|[\\w.+-]+@[\\w-]+(?:\\.[\\w-]+)+"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression endereco(QStringLiteral("(?:\\b(?:https?|ftp)://|\\bwww\\.)[^\\s<>\"]+|[\\w.+-]+@[\\w-]+(?:\\.[\\w-]+)+"),
+                                             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     QList<TrechoDeTexto> r;
     // Most paragraphs hold no address: the expression only runs where one may stand.
     if (!texto.contains(QLatin1Char('@')) && !texto.contains(QLatin1String("://")) && !texto.contains(QLatin1String("www."), Qt::CaseInsensitive))

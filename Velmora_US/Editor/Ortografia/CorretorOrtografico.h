@@ -22,14 +22,13 @@ class QThread;
 
 // The options of "Spell.cfg" (section "Ortografia"); each switch is on only when its value is
 // exactly "true", and a missing key takes its default.
-struct OpcoesDeOrtografia
-{
-    bool verificarAoDigitar = true;          // VerificarAoDigitar: underline as one types
-    bool ignorarMaiusculas = true;           // IgnorarPalavrasEmMaiusculas: "USG", "VCI"
-    bool ignorarComNumeros = true;           // IgnorarPalavrasComNumeros: "T12", "2ª"
-    bool ignorarEnderecosDeInternet = true;  // IgnorarEnderecosDeInternet: addresses and e-mails
+struct OpcoesDeOrtografia {
+    bool verificarAoDigitar = true; // VerificarAoDigitar: underline as one types
+    bool ignorarMaiusculas = true; // IgnorarPalavrasEmMaiusculas: "USG", "VCI"
+    bool ignorarComNumeros = true; // IgnorarPalavrasComNumeros: "T12", "2ª"
+    bool ignorarEnderecosDeInternet = true; // IgnorarEnderecosDeInternet: addresses and e-mails
 
-    static QString arquivo();                // configuration folder + "Spell.cfg"
+    static QString arquivo(); // configuration folder + "Spell.cfg"
     static OpcoesDeOrtografia ler();
     // Writes every option; false, with the reason, when the file could not be written.
     bool gravar(QString *erro = nullptr) const;
@@ -37,8 +36,7 @@ struct OpcoesDeOrtografia
 };
 
 // A word of a text: where it starts and how many characters it has.
-struct TrechoDeTexto
-{
+struct TrechoDeTexto {
     int inicio = 0;
     int tamanho = 0;
     int fim() const { return inicio + tamanho; }
@@ -126,8 +124,8 @@ private:
     QString m_motivo;
     QString m_caminhoDoDicionario;
     OpcoesDeOrtografia m_opcoes;
-    QSet<QString> m_aceitas;              // the two lists and the words ignored in this run
-    QSet<QString> m_aceitasEmMaiusculas;  // the same, in capitals
+    QSet<QString> m_aceitas; // the two lists and the words ignored in this run
+    QSet<QString> m_aceitasEmMaiusculas; // the same, in capitals
     QSet<QString> m_ignoradas;
     QHash<QString, bool> m_verificadas;
     QHash<QString, QStringList> m_sugeridas;

@@ -155,7 +155,8 @@ int main(int argc, char **argv)
     slide(comMenu(&principal, menuDe("MenuConfigUS"), QPoint(x("MenuConfigUS"), 22)), QStringLiteral("Menu Configurações"),
           QStringLiteral("Fontes, cores, unidades, cabeçalho, assinatura e o comportamento do Velmora são ajustados aqui."));
     slide(comMenu(&principal, menuDe("MenuConfigUS"), QPoint(x("MenuConfigUS"), 22), menuDe("Configuraesdeexames2")),
-          QStringLiteral("Configurações de cada exame"), QStringLiteral("Cada exame tem suas opções: título, ordem dos parágrafos e conclusões preferidas."));
+          QStringLiteral("Configurações de cada exame"),
+          QStringLiteral("Cada exame tem suas opções: título, ordem dos parágrafos e conclusões preferidas."));
     slide(comMenu(&principal, menuDe("MenuConfigUS"), QPoint(x("MenuConfigUS"), 22), menuDe("ExibirOcultarexames1")),
           QStringLiteral("Exibir e ocultar exames"), QStringLiteral("Esconda as abas dos exames que você não faz; a escolha é lembrada."));
     FormConfigAbdome = new TFormConfigAbdome(nullptr);
@@ -190,8 +191,7 @@ int main(int argc, char **argv)
     slide(janelaSozinha(feedback), QStringLiteral("Fale com o fabricante"),
           QStringLiteral("Sugestões, críticas e falhas: a mensagem vai pelo navegador, com a versão do Velmora."));
     delete feedback;
-    slide(principal.grab(), QStringLiteral("Pronto!"),
-          QStringLiteral("Escolha o exame, preencha, gere o laudo e revise. Bom trabalho!"));
+    slide(principal.grab(), QStringLiteral("Pronto!"), QStringLiteral("Escolha o exame, preencha, gere o laudo e revise. Bom trabalho!"));
 
     // The quick-start guide.
     QFile html(QString::fromLocal8Bit(argv[2]));

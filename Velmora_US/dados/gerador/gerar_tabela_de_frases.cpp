@@ -27,28 +27,24 @@
 
 namespace {
 
-struct Linha
-{
+struct Linha {
     QStringList colunas;
     int numero = 0;
 };
 
-struct Frase
-{
+struct Frase {
     QString chave;
     QString texto;
     bool vazia = false;
 };
 
-struct Secao
-{
+struct Secao {
     QString nome;
     QString arquivo;
     QList<Frase> frases;
 };
 
-struct Obsoleta
-{
+struct Obsoleta {
     QString secao;
     QString obsoleta;
     QString atual;
@@ -180,12 +176,11 @@ QList<Secao> lerSecoes(const QString &pasta)
                 falhar(s.arquivo, l.numero, QStringLiteral("chave inválida ou repetida: ") + chave);
             chaves.insert(chave);
             const bool vazia = origem == QStringLiteral("vazio");
-            if (!vazia && origem != QStringLiteral("dado") && origem != QStringLiteral("colhido")
-                && origem != QStringLiteral("escrito"))
+            if (!vazia && origem != QStringLiteral("dado") && origem != QStringLiteral("colhido") && origem != QStringLiteral("escrito"))
                 falhar(s.arquivo, l.numero, QStringLiteral("origem desconhecida: ") + origem);
             if (vazia != texto.isEmpty())
-                falhar(s.arquivo, l.numero, vazia ? QStringLiteral("origem \"vazio\" com texto")
-                                                  : QStringLiteral("texto vazio sem origem \"vazio\""));
+                falhar(s.arquivo, l.numero,
+                       vazia ? QStringLiteral("origem \"vazio\" com texto") : QStringLiteral("texto vazio sem origem \"vazio\""));
             s.frases.append({chave, texto, vazia});
         }
         if (s.frases.isEmpty())
@@ -240,8 +235,8 @@ QByteArray gerar(const QList<Secao> &secoes, const QList<Obsoleta> &obsoletas)
         if (secoes[i].frases.isEmpty())
             s += "    {" + literal(secoes[i].nome) + ", nullptr, 0},\n";
         else
-            s += "    {" + literal(secoes[i].nome) + ", frases_" + QByteArray::number(i + 1) + ", "
-                + QByteArray::number(secoes[i].frases.size()) + "},\n";
+            s += "    {" + literal(secoes[i].nome) + ", frases_" + QByteArray::number(i + 1) + ", " + QByteArray::number(secoes[i].frases.size())
+                + "},\n";
     }
     s += "};\n";
     s += "const int Quantidade_de_Secoes_Embutidas = " + QByteArray::number(secoes.size()) + ";\n\n";

@@ -27,11 +27,11 @@ void marcar(TFormCotovelos &form, const char *nome)
 // Both elbows abnormal, so that every list, measure and conclusion item of a side is written.
 void preencherOsDoisLados(TFormCotovelos &form)
 {
-    for (const char *n : {"rbTendaoExtensoresTendinopatiaSemRoturaD", "rbTendaoBicepsTendinopatiaSemRoturaD", "chbTendaoFlexoresPeqCalcifD",
-                          "rbNervoUlnarEspessadoD", "chbNervoUlnarSubluxacaoD", "rbBolsaOlecranianaComLiquidoD",
-                          "rbTendaoFlexoresTendinopatiaComRoturaParcialE", "rbTendaoBicepsTendinopatiaComRoturaCompletaE",
-                          "chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracaoE", "rbTendaoTricepsEntesofitoE",
-                          "rbCotoveloEerrameArticularPresenteE", "rbCotoveloLiqPeritendineoPresenteE"})
+    for (const char *n :
+         {"rbTendaoExtensoresTendinopatiaSemRoturaD", "rbTendaoBicepsTendinopatiaSemRoturaD", "chbTendaoFlexoresPeqCalcifD", "rbNervoUlnarEspessadoD",
+          "chbNervoUlnarSubluxacaoD", "rbBolsaOlecranianaComLiquidoD", "rbTendaoFlexoresTendinopatiaComRoturaParcialE",
+          "rbTendaoBicepsTendinopatiaComRoturaCompletaE", "chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracaoE", "rbTendaoTricepsEntesofitoE",
+          "rbCotoveloEerrameArticularPresenteE", "rbCotoveloLiqPeritendineoPresenteE"})
         marcar(form, n);
     form.controle<QComboBox>(QStringLiteral("cbTendaoBicepsTendinopatiaSemRoturaD"))->setEditText(QStringLiteral("calcificações intrasubstanciais"));
     marcar(form, "chbBicepsCitarMedidaCalcificacaoD");

@@ -38,13 +38,13 @@ void preencher(TFormTornozelo &form)
 {
     for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
         const auto marcar = [&](const char *nome) { form.controle<QAbstractButton>(nomeDoLado(nome, lado))->setChecked(true); };
-        for (const char *nome : {"rbTornozeloDerrameArticularPresente#", "rbTornozeloEspessamentoSinovial#", "rbTornozeloTibialAnteriorTendinopatia#",
-                                 "rbTornozeloTibialPosteriorTendinopatia#", "rbTornozeloFlexorLongoHaluxLesaoParcial#",
-                                 "chbTornozeloExtensorLongoDedosLiqFisiologico#", "chbTornozeloTibialPosteriorOssoNavicularAcessorio#",
-                                 "rbTornozeloFibularCurtoLesaoLongitudinal#", "chbTornozeloFibularCurtoLesaoLongitudinalComAspectoEmC#",
-                                 "rbTornozeloCalcaneoLesaoCompleta#", "rbTornozeloCalcaneoEntesofito#", "rbTornozeloLesaoCompletaFibrotalarAnt#",
-                                 "rbTornozeloCistoPresente#", "rbTornozeloBursiteRetrocalcaneana#", "rbTornozeloFasciaFasceite#",
-                                 "rbTornozeloNeuromaMortonPresente#"})
+        for (const char *nome :
+             {"rbTornozeloDerrameArticularPresente#", "rbTornozeloEspessamentoSinovial#", "rbTornozeloTibialAnteriorTendinopatia#",
+              "rbTornozeloTibialPosteriorTendinopatia#", "rbTornozeloFlexorLongoHaluxLesaoParcial#", "chbTornozeloExtensorLongoDedosLiqFisiologico#",
+              "chbTornozeloTibialPosteriorOssoNavicularAcessorio#", "rbTornozeloFibularCurtoLesaoLongitudinal#",
+              "chbTornozeloFibularCurtoLesaoLongitudinalComAspectoEmC#", "rbTornozeloCalcaneoLesaoCompleta#", "rbTornozeloCalcaneoEntesofito#",
+              "rbTornozeloLesaoCompletaFibrotalarAnt#", "rbTornozeloCistoPresente#", "rbTornozeloBursiteRetrocalcaneana#",
+              "rbTornozeloFasciaFasceite#", "rbTornozeloNeuromaMortonPresente#"})
             marcar(nome);
         form.controle<TCampoNumerico>(nomeDoLado("nudTornozeloFlexorLongoHaluxLesaoParcial#1", lado))->setText(QStringLiteral("12"));
     }

@@ -19,13 +19,12 @@ namespace {
 
 void preencherTodosOsGraus(TFormTransfontanela &form)
 {
-    for (const char *nome : {"chbAreasPeriventriculares", "chbAreasPeriventricularesVDCorpo", "chbAreasPeriventricularesVECornoAnterior",
-                             "chbCistosPeriventriculares", "chbCistosPeriventricularesVDCornoPosterior", "chbCistosPeriventricularesVECorpo",
-                             "chbSangueIntraventricular", "chbSangueIntraventricularVLD", "chbSangueIntraventricularVLE",
-                             "chbSangueIntraventricularIIIV", "chbDilatacaoVentricular", "chbDilatacaoVentricularVLD",
-                             "chbDilatacaoVentricularVLE", "chbHemorragiaIntraparenquimatosa", "cbHemorragiaIntraparenquimatosaFrontalD",
-                             "cbHemorragiaIntraparenquimatosaFrontalE", "cbHemorragiaIntraparenquimatosaParietalD",
-                             "cbHemorragiaIntraparenquimatosaOccipitalE"})
+    for (const char *nome :
+         {"chbAreasPeriventriculares", "chbAreasPeriventricularesVDCorpo", "chbAreasPeriventricularesVECornoAnterior", "chbCistosPeriventriculares",
+          "chbCistosPeriventricularesVDCornoPosterior", "chbCistosPeriventricularesVECorpo", "chbSangueIntraventricular",
+          "chbSangueIntraventricularVLD", "chbSangueIntraventricularVLE", "chbSangueIntraventricularIIIV", "chbDilatacaoVentricular",
+          "chbDilatacaoVentricularVLD", "chbDilatacaoVentricularVLE", "chbHemorragiaIntraparenquimatosa", "cbHemorragiaIntraparenquimatosaFrontalD",
+          "cbHemorragiaIntraparenquimatosaFrontalE", "cbHemorragiaIntraparenquimatosaParietalD", "cbHemorragiaIntraparenquimatosaOccipitalE"})
         form.controle<QCheckBox>(QLatin1String(nome))->setChecked(true);
 }
 

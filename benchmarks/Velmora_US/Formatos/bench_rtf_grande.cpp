@@ -23,8 +23,7 @@ QString linhasDeTabela(int linhas)
     QString r = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\r\n");
     r.reserve(linhas * 90);
     for (int i = 0; i < linhas; ++i)
-        r += QStringLiteral("\\trowd\\trgaph70\\cellx3000\\cellx9000\\pard\\intbl Linha %1\\cell\\pard\\intbl valor %1\\cell\\row\r\n")
-                 .arg(i);
+        r += QStringLiteral("\\trowd\\trgaph70\\cellx3000\\cellx9000\\pard\\intbl Linha %1\\cell\\pard\\intbl valor %1\\cell\\row\r\n").arg(i);
     r += u'}';
     return r;
 }

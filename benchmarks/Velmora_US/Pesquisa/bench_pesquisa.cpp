@@ -30,7 +30,8 @@ const QString &pastaDeLaudos()
         for (int ano = 2024; ano <= 2025; ++ano)
             for (int mes = 1; mes <= 12; ++mes)
                 for (int dia = 1; dia <= 21; ++dia) {
-                    const QString dir = raiz + QStringLiteral("%1/Mes_%2/%3/").arg(ano).arg(mes, 2, 10, QLatin1Char('0')).arg(dia, 2, 10, QLatin1Char('0'));
+                    const QString dir =
+                        raiz + QStringLiteral("%1/Mes_%2/%3/").arg(ano).arg(mes, 2, 10, QLatin1Char('0')).arg(dia, 2, 10, QLatin1Char('0'));
                     QDir().mkpath(dir);
                     for (int i = 0; i < 20; ++i, ++n) {
                         const QString nome = QStringLiteral("ABDOM_%1-%2-%3-%4-00-00_%5%6")

@@ -91,9 +91,9 @@ static void BM_InicioDaJanelaPrincipal(benchmark::State &state)
     gravarAbasOcultas(QByteArray());
     const auto arquivo = Arquivo(state.range(0));
     gravarArquivoDeConfiguracoes(arquivo);
-    state.SetLabel(arquivo == Arquivo::Nenhum     ? "sem arquivo de configurações"
-                   : arquivo == Arquivo::Completo ? "com as 20 seções gravadas"
-                                                  : "com as 20 seções num arquivo de 4 MiB");
+    state.SetLabel(arquivo == Arquivo::Nenhum         ? "sem arquivo de configurações"
+                       : arquivo == Arquivo::Completo ? "com as 20 seções gravadas"
+                                                      : "com as 20 seções num arquivo de 4 MiB");
     const QString caminho = caminhoDoArquivoDeConfiguracoes();
     const int antes = TIniFile::leiturasDoDisco(caminho);
     for (auto _ : state) {

@@ -116,7 +116,7 @@ TEST_F(JanelaAbdomeTeste, GravarComNaoFechaSemGravarEReiniciarNaoTocaAsGlobais)
         EXPECT_TRUE(caixa(j, "chbEndometrioSempreCitarEspessura")->isChecked());
         EXPECT_FALSE(caixa(j, "chbConfigAbdomeNuncaCitarVolumeRenal")->isChecked());
         EXPECT_EQ(j->lbOrdemDosParagrafos->itens().join(QLatin1Char('*')), Ordem_Padrao_dos_Paragrafos_USAbdome());
-        j->close();   // the close query runs the save, which is answered "Não"
+        j->close(); // the close query runs the save, which is answered "Não"
     });
     Ordem_dos_Paragrafos_USAbdome = QStringLiteral("guardada");
     TFormAbdome::abrirConfiguracoes();

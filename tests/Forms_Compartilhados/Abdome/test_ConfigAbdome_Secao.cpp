@@ -115,7 +115,8 @@ TEST_F(AmbienteDeFormularios, LeituraDaSecaoConfereOrdemLimitesESeparador)
 {
     const QString padrao = Ordem_Padrao_dos_Paragrafos_USAbdome();
     QString trocada = padrao;
-    trocada.replace(QStringLiteral("fígado*vesícula"), QStringLiteral("baço*vesícula")).replace(QStringLiteral("pâncreas*baço"), QStringLiteral("pâncreas*fígado"));
+    trocada.replace(QStringLiteral("fígado*vesícula"), QStringLiteral("baço*vesícula"))
+        .replace(QStringLiteral("pâncreas*baço"), QStringLiteral("pâncreas*fígado"));
     struct Caso {
         QString ordem;
         QString lida;
@@ -130,9 +131,10 @@ TEST_F(AmbienteDeFormularios, LeituraDaSecaoConfereOrdemLimitesESeparador)
     };
     const TSecaoDeConfiguracoes &secao = Secao_ConfiguracoesAbdome();
     for (const Caso &c : casos) {
-        gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesAbdome]\r\nOrdem_dos_Paragrafos_USAbdome=" + c.ordem.toUtf8()
-                                                        + "\r\nSaltarLinhasAbdome=True\r\nVolMaxProstata=2,5\r\nVolMaxResiduo= 40 \r\n"
-                                                          "VolMaxUteroGesta3=\r\nConclusaoPreferidaNormal=Normal.\r\nTituloUSPelve=\r\n");
+        gravarArquivo(QStringLiteral("Velmora_US.ini"),
+                      "[ConfiguracoesAbdome]\r\nOrdem_dos_Paragrafos_USAbdome=" + c.ordem.toUtf8()
+                          + "\r\nSaltarLinhasAbdome=True\r\nVolMaxProstata=2,5\r\nVolMaxResiduo= 40 \r\n"
+                            "VolMaxUteroGesta3=\r\nConclusaoPreferidaNormal=Normal.\r\nTituloUSPelve=\r\n");
         secao.ler();
         EXPECT_EQ(Ordem_dos_Paragrafos_USAbdome, c.lida) << c.ordem.toStdString();
     }

@@ -15,7 +15,7 @@ namespace {
 
 struct LinhaEsperada {
     const char *texto;
-    bool limitacoes;   // shown with the default settings
+    bool limitacoes; // shown with the default settings
     QStringList esquerda, direita;
     QStringList liquido;
 };
@@ -160,7 +160,7 @@ TEST_F(FormAbdomeTeste, RecolherSecaoReempilhaEVoltaOLiquidoLivreAoPrimeiroItem)
 {
     const int vesicula = g("gbVesicula")->y();
     const int figado = g("gbFigado")->height();
-    form->cbLiquidoLivre->setCurrentIndex(2);   // "na pelve"
+    form->cbLiquidoLivre->setCurrentIndex(2); // "na pelve"
     EXPECT_TRUE(form->cbLiquidoLivreQuantidade->isEnabled());
     g("gbFigado")->primeiroPainel()->Collapse();
     EXPECT_EQ(g("gbFigado")->height(), TCategoryPanel::kAlturaRecolhida);
@@ -196,8 +196,8 @@ TEST_F(FormAbdomeTeste, PainelDeComparacaoEscolhasEReinicio)
         QRadioButton *radio;
         bool data, descricao;
     };
-    for (const Caso &c : {Caso{form->rbNaoComparar, false, false}, Caso{form->rbNaoDisponivel, false, false},
-                          Caso{form->rbInalterado, true, false}, Caso{form->rbAlterado, true, true}}) {
+    for (const Caso &c : {Caso{form->rbNaoComparar, false, false}, Caso{form->rbNaoDisponivel, false, false}, Caso{form->rbInalterado, true, false},
+                          Caso{form->rbAlterado, true, true}}) {
         c.radio->setChecked(true);
         EXPECT_EQ(form->chbCitarDataExameAnterior->isEnabled(), c.data) << c.radio->objectName().toStdString();
         EXPECT_EQ(form->dtpExameAnterior->isEnabled(), c.data);
@@ -222,8 +222,9 @@ TEST_F(FormAbdomeTeste, CaixaNormalMarcadaNaoDesmarcaPorClique)
     QTest::mouseClick(form->chbFigadoNormal, Qt::LeftButton);
     EXPECT_TRUE(form->chbFigadoNormal->isChecked());
     ASSERT_EQ(dialogos->textos().size(), 1);
-    EXPECT_EQ(dialogos->textos().first(), QStringLiteral("Não é necessário desmarcar as opções NORMAIS. O próprio Velmora fará isso quando você "
-                                                         "marcar algo patológico."));
+    EXPECT_EQ(dialogos->textos().first(),
+              QStringLiteral("Não é necessário desmarcar as opções NORMAIS. O próprio Velmora fará isso quando você "
+                             "marcar algo patológico."));
     form->chbVesiculaNormal->setChecked(false);
     QTest::mouseClick(form->chbVesiculaNormal, Qt::LeftButton);
     EXPECT_TRUE(form->chbVesiculaNormal->isChecked());

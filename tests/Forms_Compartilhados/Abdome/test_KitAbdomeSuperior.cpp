@@ -39,32 +39,33 @@ TEST_F(KitAbdomeSuperiorTeste, LaudoLiteralDoAbdomeSuperiorComAorta)
              {"nudBacoIncluirMedidas2", "50"}, {"chbAortaAteromatosa", "1"}, {"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"},
              {"dtpExameAnterior", "05/02/2024"}});
     // clang-format on
-    EXPECT_EQ(gerar(),
-              QStringLiteral(
-                  "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
-                  "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
-                  "\\pard\\f1\\fs24 \\qc\\par \\cf1 Ultrassonografia do Abdome Superior\\cf0\\par\\pard"
-                  "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                  "\\par\\par Fígado com dimensões normais, contornos regulares e moderado aumento difuso da ecogenicidade do parênquima, com "
-                  "menor definição das paredes dos ramos portais, porém com boa definição do diafragma. Veia porta e veias hepáticas com "
-                  "calibre e trajeto habituais."
-                  "\\par\\par Vesícula biliar com forma e dimensões normais, paredes finas e regulares, apresentando uma imagem calculosa em "
-                  "seu interior, móvel às mudanças de decúbito, medindo 0,7 cm."
-                  "\\par\\par Vias biliares intra e extra-hepáticas com calibre normal."
-                  "\\par\\par Pâncreas com dimensões normais, contornos regulares e ecotextura homogênea."
-                  "\\par\\par Baço com dimensões aumentadas, contornos regulares e ecotextura homogênea. Mede 13,0 x 5,0 cm em seu maior e "
-                  "menor eixo."
-                  "\\par\\par Aorta abdominal com calibre normal e placas ateromatosas parietais. Veia cava inferior com calibre e trajeto "
-                  "normais."
-                  "\\par\\par Não há evidências de linfonodomegalias retroperitoneais."
-                  "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                  "\\par\\par Sinais de esteatose hepática moderada (grau II)."
-                  "\\par\\par Colecistopatia calculosa."
-                  "\\par\\par Esplenomegalia."
-                  "\\par\\par Ateromatose aórtica."
-                  "\\par\\par Restante do exame sem particularidades."
-                  "\\par\\par Ausência de modificações significativas em relação ao exame anterior de 05/02/2024. "
-                  "\\cf0\\v #esteatose_hepatica #colecistopatia_calculosa #esplenomegalia #ateromatose_aortica\\v0 \\cf0\\par\\par }"));
+    EXPECT_EQ(
+        gerar(),
+        QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
+            "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
+            "\\pard\\f1\\fs24 \\qc\\par \\cf1 Ultrassonografia do Abdome Superior\\cf0\\par\\pard"
+            "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+            "\\par\\par Fígado com dimensões normais, contornos regulares e moderado aumento difuso da ecogenicidade do parênquima, com "
+            "menor definição das paredes dos ramos portais, porém com boa definição do diafragma. Veia porta e veias hepáticas com "
+            "calibre e trajeto habituais."
+            "\\par\\par Vesícula biliar com forma e dimensões normais, paredes finas e regulares, apresentando uma imagem calculosa em "
+            "seu interior, móvel às mudanças de decúbito, medindo 0,7 cm."
+            "\\par\\par Vias biliares intra e extra-hepáticas com calibre normal."
+            "\\par\\par Pâncreas com dimensões normais, contornos regulares e ecotextura homogênea."
+            "\\par\\par Baço com dimensões aumentadas, contornos regulares e ecotextura homogênea. Mede 13,0 x 5,0 cm em seu maior e "
+            "menor eixo."
+            "\\par\\par Aorta abdominal com calibre normal e placas ateromatosas parietais. Veia cava inferior com calibre e trajeto "
+            "normais."
+            "\\par\\par Não há evidências de linfonodomegalias retroperitoneais."
+            "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+            "\\par\\par Sinais de esteatose hepática moderada (grau II)."
+            "\\par\\par Colecistopatia calculosa."
+            "\\par\\par Esplenomegalia."
+            "\\par\\par Ateromatose aórtica."
+            "\\par\\par Restante do exame sem particularidades."
+            "\\par\\par Ausência de modificações significativas em relação ao exame anterior de 05/02/2024. "
+            "\\cf0\\v #esteatose_hepatica #colecistopatia_calculosa #esplenomegalia #ateromatose_aortica\\v0 \\cf0\\par\\par }"));
 }
 
 // A liver finding written as a sentence of its own ("... segmento I. ") followed by a continued
@@ -142,8 +143,10 @@ TEST_F(KitAbdomeSuperiorTeste, ChaveForaDaSecaoDoBancoEhErro)
     TRelatorioRTF relatorio;
     TGeradorDeLaudo g(relatorio, QStringLiteral("\\par "));
     g.lerFrases(QStringLiteral("Frases_Abdome_Pelve"));
-    EXPECT_EQ(g.frase(QStringLiteral("Frase_Baco_Normal")), QStringLiteral("Baço com dimensões normais, contornos regulares e ecotextura homogênea."));
-    EXPECT_EQ(g.frase(QStringLiteral("Frase_Exame_Anterior_Nao_Disponivel")), QStringLiteral("Exames anteriores não disponíveis para análise comparativa."));
+    EXPECT_EQ(g.frase(QStringLiteral("Frase_Baco_Normal")),
+              QStringLiteral("Baço com dimensões normais, contornos regulares e ecotextura homogênea."));
+    EXPECT_EQ(g.frase(QStringLiteral("Frase_Exame_Anterior_Nao_Disponivel")),
+              QStringLiteral("Exames anteriores não disponíveis para análise comparativa."));
     EXPECT_THROW(g.frase(QStringLiteral("Frase_Baco_Normal_Com_Erro")), EVelmora);
     // A key of another exam's section is not the abdomen's either.
     EXPECT_THROW(g.frase(QStringLiteral("Frase_Tireoide_Normal")), EVelmora);
@@ -164,8 +167,8 @@ TEST_F(KitAbdomeSuperiorTeste, TextoDigitadoChegaEscapadoAoLaudo)
     ajustar({{"chbFigadoHepatopatia", "1"}, {"cbFigadoGrauDeHepatopatiaCronica", "avançada"}});
     const QString laudo = gerar();
     for (const char *escapado : {"localizado no lobo \\'7bdir\\'7d\\'5cpar x.", "dimensões aumentadas \\'7b\\'7d\\'5c,",
-                                 "contornos regulares e ecotextura \\'5cb \\'7bgrosseira\\'7d.", "\\'7bsacular\\'7d",
-                                 "hepato\\'5cfugal", "Abdome \\'7bsuperior\\'7d", "Hepatopatia \\'5cb crônica\\'7d."})
+                                 "contornos regulares e ecotextura \\'5cb \\'7bgrosseira\\'7d.", "\\'7bsacular\\'7d", "hepato\\'5cfugal",
+                                 "Abdome \\'7bsuperior\\'7d", "Hepatopatia \\'5cb crônica\\'7d."})
         EXPECT_TRUE(laudo.contains(QString::fromUtf8(escapado))) << escapado << "\n" << laudo.toStdString();
     ASSERT_NO_FATAL_FAILURE(conferirGruposDoRtf(laudo));
 

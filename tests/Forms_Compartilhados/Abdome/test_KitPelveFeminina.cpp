@@ -21,16 +21,21 @@ QString laudo(const QString &titulo, const QStringList &corpo, const QStringList
 }
 
 const QString kTransvaginal = QStringLiteral("Ultrassonografia Pélvica Transvaginal");
-const QString kUtero = QStringLiteral("Útero em anteversoflexão, com dimensões normais, medindo 8,0 x 4,0 x 4,0 cm, com volume de 67,0 cm³ (normal até "
-                                      "70,0 cm³).");
+const QString kUtero =
+    QStringLiteral("Útero em anteversoflexão, com dimensões normais, medindo 8,0 x 4,0 x 4,0 cm, com volume de 67,0 cm³ (normal até "
+                   "70,0 cm³).");
 const QString kHomogeneo = QStringLiteral("Apresenta contornos regulares e ecotextura miometrial homogênea.");
 const QString kUteroNormal = kUtero + QLatin1Char(' ') + kHomogeneo;
 const QString kEndometrio = QStringLiteral("Endométrio regular, homogêneo, com espessura de 0,4 cm.");
 const QString kTextura = QStringLiteral("O parênquima tem ecotextura homogênea.");
-const QString kOvarioD = QStringLiteral("Ovário direito com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 5,0 cm³).");
-const QString kOvarioE = QStringLiteral("Ovário esquerdo com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 5,0 cm³).");
-const QString kOvarioDFertil = QStringLiteral("Ovário direito com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 9,0 cm³).");
-const QString kOvarioEFertil = QStringLiteral("Ovário esquerdo com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 9,0 cm³).");
+const QString kOvarioD =
+    QStringLiteral("Ovário direito com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 5,0 cm³).");
+const QString kOvarioE =
+    QStringLiteral("Ovário esquerdo com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 5,0 cm³).");
+const QString kOvarioDFertil =
+    QStringLiteral("Ovário direito com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 9,0 cm³).");
+const QString kOvarioEFertil =
+    QStringLiteral("Ovário esquerdo com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 9,0 cm³).");
 const QString kSemLiquido = QStringLiteral("Ausência de líquido livre na cavidade pélvica.");
 const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pelo método.");
 const QString kRestante = QStringLiteral("Restante do exame sem particularidades.");
@@ -242,8 +247,9 @@ TEST_F(KitPelveFemininaTeste, ConfiguracoesDoUtero)
     }
 
     // Two measures per myoma, described as a list; the normal limits not cited; submillimetre endometrium.
-    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesAbdome]\r\nMiomasUmaMedida=false\r\nDescreverMiomasComoLista=true\r\n"
-                                                    "CitarValoresNormaisUtero=false\r\nEndometrioUsarMedidasSubmilimetricas=true\r\n");
+    gravarArquivo(QStringLiteral("Velmora_US.ini"),
+                  "[ConfiguracoesAbdome]\r\nMiomasUmaMedida=false\r\nDescreverMiomasComoLista=true\r\n"
+                  "CitarValoresNormaisUtero=false\r\nEndometrioUsarMedidasSubmilimetricas=true\r\n");
     criarFormulario();
     // clang-format off
     verificarLaudos({{"lista de miomas com duas medidas",
@@ -272,8 +278,9 @@ TEST_F(KitPelveFemininaTeste, Ovarios)
         return pelve(r);
     };
     // The age status is one for the uterus and the ovaries: the uterus limit is the fertile one.
-    const QString utero = QStringLiteral("Útero em anteversoflexão, com dimensões normais, medindo 8,0 x 4,0 x 4,0 cm, com volume de 67,0 cm³ (normal "
-                                         "até 90,0 cm³). ")
+    const QString utero =
+        QStringLiteral("Útero em anteversoflexão, com dimensões normais, medindo 8,0 x 4,0 x 4,0 cm, com volume de 67,0 cm³ (normal "
+                       "até 90,0 cm³). ")
         + kHomogeneo;
     const auto corpo = [&](const QStringList &ovarios) { return QStringList{utero, kEndometrio} + ovarios + QStringList{kSemLiquido}; };
     // clang-format off
@@ -601,27 +608,28 @@ TEST_F(KitPelveFemininaComTagsTeste, LaudoLiteralDaPelveTransvaginal)
                    {"nudOvarioEsquerdoCisto1", "21"}, {"cbDopplerCisto1Esq", "fluxo periférico exuberante"}, {"nudIRCisto1Esq", "0,48"},
                    {"cbLiquidoLivre", "no fundo de saco retrouterino"}}));
     // clang-format on
-    EXPECT_EQ(gerar(),
-              QStringLiteral(
-                  "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
-                  "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
-                  "\\pard\\f1\\fs24 \\qc\\par \\cf1 Ultrassonografia Pélvica Transvaginal com Doppler\\cf0\\par\\pard"
-                  "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                  "\\par\\par D.U.M.: há 2 semanas."
-                  "\\par\\par Útero em anteversoflexão, com dimensões aumentadas, medindo 9,5 x 5,2 x 4,8 cm, com volume de 124,2 cm³ (normal até 90,0 "
-                  "cm³). Apresenta contornos regulares e ecotextura miometrial heterogênea, notando-se nódulo hipoecogênico na parede corporal "
-                  "anterior, intramural, medindo 2,3 cm."
-                  "\\par\\par Endométrio regular, homogêneo, de aspecto secretor, com espessura de 0,9 cm."
-                  "\\par\\par Ovário direito com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 9,0 cm³). O "
-                  "parênquima tem ecotextura homogênea."
-                  "\\par\\par Ovário esquerdo com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 9,0 cm³). "
-                  "Presença de imagem cística de paredes espessas e contornos regulares, com finos ecos em seu interior, medindo 2,1 cm. A avaliação "
-                  "com Doppler demonstra fluxo periférico exuberante, com índice de resistividade de 0,48."
-                  "\\par\\par Nota-se pequena quantidade de líquido livre no fundo de saco retrouterino."
-                  "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                  "\\par\\par Útero com nódulo miometrial (provável mioma)."
-                  "\\par\\par Cisto com aspecto sugestivo de corpo lúteo no ovário esquerdo."
-                  "\\par\\par Restante do exame sem particularidades. "
-                  "\\cf0\\v #mioma #corpo_luteo\\v0 \\cf0\\par\\par }"));
+    EXPECT_EQ(
+        gerar(),
+        QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
+            "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
+            "\\pard\\f1\\fs24 \\qc\\par \\cf1 Ultrassonografia Pélvica Transvaginal com Doppler\\cf0\\par\\pard"
+            "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+            "\\par\\par D.U.M.: há 2 semanas."
+            "\\par\\par Útero em anteversoflexão, com dimensões aumentadas, medindo 9,5 x 5,2 x 4,8 cm, com volume de 124,2 cm³ (normal até 90,0 "
+            "cm³). Apresenta contornos regulares e ecotextura miometrial heterogênea, notando-se nódulo hipoecogênico na parede corporal "
+            "anterior, intramural, medindo 2,3 cm."
+            "\\par\\par Endométrio regular, homogêneo, de aspecto secretor, com espessura de 0,9 cm."
+            "\\par\\par Ovário direito com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 9,0 cm³). O "
+            "parênquima tem ecotextura homogênea."
+            "\\par\\par Ovário esquerdo com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ (normal até 9,0 cm³). "
+            "Presença de imagem cística de paredes espessas e contornos regulares, com finos ecos em seu interior, medindo 2,1 cm. A avaliação "
+            "com Doppler demonstra fluxo periférico exuberante, com índice de resistividade de 0,48."
+            "\\par\\par Nota-se pequena quantidade de líquido livre no fundo de saco retrouterino."
+            "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+            "\\par\\par Útero com nódulo miometrial (provável mioma)."
+            "\\par\\par Cisto com aspecto sugestivo de corpo lúteo no ovário esquerdo."
+            "\\par\\par Restante do exame sem particularidades. "
+            "\\cf0\\v #mioma #corpo_luteo\\v0 \\cf0\\par\\par }"));
     EXPECT_TRUE(dialogos->textos().isEmpty());
 }

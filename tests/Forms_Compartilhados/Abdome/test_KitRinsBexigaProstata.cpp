@@ -28,11 +28,13 @@ const QString kBexiga = QStringLiteral("Bexiga com boa repleção, paredes finas
 const QString kBexigaEMeatos = kBexiga + QStringLiteral(" Meatos ureterais livres.");
 const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pelo método.");
 const QString kRestante = QStringLiteral("Restante do exame sem particularidades.");
-const QString kAortaDoppler = QStringLiteral("Aorta abdominal e veia cava inferior com calibre e trajeto normais. Calibre máximo da aorta abdominal: 1,6 cm. "
-                                             "A avaliação da aorta abdominal com Doppler demonstra curvas espectrais preservadas.");
-const QString kAortaVPS = QStringLiteral("Aorta abdominal e veia cava inferior com calibre e trajeto normais. Calibre máximo da aorta abdominal: 1,6 cm. "
-                                         "A avaliação da aorta abdominal com Doppler demonstra curvas espectrais preservadas, com velocidade "
-                                         "sistólica de 60 cm/s.");
+const QString kAortaDoppler =
+    QStringLiteral("Aorta abdominal e veia cava inferior com calibre e trajeto normais. Calibre máximo da aorta abdominal: 1,6 cm. "
+                   "A avaliação da aorta abdominal com Doppler demonstra curvas espectrais preservadas.");
+const QString kAortaVPS =
+    QStringLiteral("Aorta abdominal e veia cava inferior com calibre e trajeto normais. Calibre máximo da aorta abdominal: 1,6 cm. "
+                   "A avaliação da aorta abdominal com Doppler demonstra curvas espectrais preservadas, com velocidade "
+                   "sistólica de 60 cm/s.");
 const QString kDopplerNormal = QStringLiteral("A avaliação das artérias renais com Doppler demonstra curvas espectrais preservadas, com velocidades "
                                               "sistólicas de 100 cm/s à direita e 100 cm/s à esquerda.");
 const QString kProstataDefault = QStringLiteral("Próstata de contornos regulares, com ecotextura habitual.");
@@ -48,7 +50,8 @@ const QString kOvarioDireitoPadrao = QStringLiteral("Ovário direito com contorn
                                                     "(normal até 5,0 cm³). O parênquima tem ecotextura homogênea.");
 const QString kOvarioEsquerdoPadrao = QStringLiteral("Ovário esquerdo com contornos regulares, medindo 2,0 x 2,0 x 2,0 cm, com volume de 4,2 cm³ "
                                                      "(normal até 5,0 cm³). O parênquima tem ecotextura homogênea.");
-const char *const kPerguntaProstata = "Parece que você se esqueceu de fornecer as medidas da PRÓSTATA.\r\n\r\nQuer rever isso agora antes de gerar o laudo?";
+const char *const kPerguntaProstata =
+    "Parece que você se esqueceu de fornecer as medidas da PRÓSTATA.\r\n\r\nQuer rever isso agora antes de gerar o laudo?";
 
 } // namespace
 
@@ -663,30 +666,31 @@ TEST_F(KitAparelhoUrinarioComTagsTeste, LaudoLiteralDoAparelhoUrinarioEProstata)
              {"chbCitarProtrusaoProstaticaIntravesical", "1"}, {"nudProtrusaoProstaticaIV", "8"}, {"chbCitarGrauPPI", "1"},
              {"nudResiduoMedida1", "60"}, {"nudResiduoMedida2", "50"}, {"nudResiduoMedida3", "40"}});
     // clang-format on
-    EXPECT_EQ(gerar(),
-              QStringLiteral(
-                  "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
-                  "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
-                  "\\pard\\f1\\fs24 \\qc\\par \\cf1 Ultrassonografia do Aparelho Urinário e Próstata\\cf0\\par\\pard"
-                  "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                  "\\par\\par Rins tópicos com dimensões normais, contornos regulares e ecotextura habitual. Cisto de conteúdo anecogênico, com "
-                  "paredes finas e contornos regulares, medindo 1,5 cm, visível no pólo superior do rim direito. Cálculo de 0,6 cm no grupamento "
-                  "calicinal inferior do rim esquerdo. Presença de discreta dilatação pielocalicinal à esquerda.\\par Dimensões renais: \\par - "
-                  "rim direito: 11,2 cm.\\par - rim esquerdo: 10,8 cm."
-                  "\\par\\par Bexiga com boa repleção, de conteúdo anecogênico, apresentando paredes difusamente espessadas e trabeculadas. Meatos "
-                  "ureterais livres."
-                  "\\par\\par Próstata de contornos regulares, com ecotextura habitual."
-                  "\\par\\par Protrusão prostática intravesical: 0,8 cm (grau II)."
-                  "\\par\\par Medidas: 5,2 x 4,5 x 4,1 cm. Volume estimado em 50,2 cm³ (normal até 25,0 cm³)."
-                  "\\par\\par Vesículas seminais com dimensões normais. Ângulos vesicosseminais simétricos."
-                  "\\par\\par Resíduo vesical pós-miccional pequeno (63 cm³)."
-                  "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                  "\\par\\par Cisto renal à direita."
-                  "\\par\\par Nefrolitíase à esquerda."
-                  "\\par\\par Dilatação do sistema coletor renal à esquerda."
-                  "\\par\\par Bexiga com trabeculações."
-                  "\\par\\par Aumento prostático."
-                  "\\par\\par Restante do exame sem particularidades. "
-                  "\\cf0\\v #cisto_renal #litiase_renal #hidronefrose #bexiga_de_esforco #aumento_prostatico\\v0 \\cf0\\par\\par }"));
+    EXPECT_EQ(
+        gerar(),
+        QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
+            "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
+            "\\pard\\f1\\fs24 \\qc\\par \\cf1 Ultrassonografia do Aparelho Urinário e Próstata\\cf0\\par\\pard"
+            "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+            "\\par\\par Rins tópicos com dimensões normais, contornos regulares e ecotextura habitual. Cisto de conteúdo anecogênico, com "
+            "paredes finas e contornos regulares, medindo 1,5 cm, visível no pólo superior do rim direito. Cálculo de 0,6 cm no grupamento "
+            "calicinal inferior do rim esquerdo. Presença de discreta dilatação pielocalicinal à esquerda.\\par Dimensões renais: \\par - "
+            "rim direito: 11,2 cm.\\par - rim esquerdo: 10,8 cm."
+            "\\par\\par Bexiga com boa repleção, de conteúdo anecogênico, apresentando paredes difusamente espessadas e trabeculadas. Meatos "
+            "ureterais livres."
+            "\\par\\par Próstata de contornos regulares, com ecotextura habitual."
+            "\\par\\par Protrusão prostática intravesical: 0,8 cm (grau II)."
+            "\\par\\par Medidas: 5,2 x 4,5 x 4,1 cm. Volume estimado em 50,2 cm³ (normal até 25,0 cm³)."
+            "\\par\\par Vesículas seminais com dimensões normais. Ângulos vesicosseminais simétricos."
+            "\\par\\par Resíduo vesical pós-miccional pequeno (63 cm³)."
+            "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+            "\\par\\par Cisto renal à direita."
+            "\\par\\par Nefrolitíase à esquerda."
+            "\\par\\par Dilatação do sistema coletor renal à esquerda."
+            "\\par\\par Bexiga com trabeculações."
+            "\\par\\par Aumento prostático."
+            "\\par\\par Restante do exame sem particularidades. "
+            "\\cf0\\v #cisto_renal #litiase_renal #hidronefrose #bexiga_de_esforco #aumento_prostatico\\v0 \\cf0\\par\\par }"));
     EXPECT_TRUE(dialogos->textos().isEmpty());
 }

@@ -100,9 +100,11 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
     const QString renais = QStringLiteral("Doppler de Artérias Renais");
     // The kidneys, the renal arteries at the default velocities, the bladder (with the free meatus
     // on the urinary-tract subtypes) and a normal prostate of 3,0 cm each way.
-    const QString rins = p + frasePadrao("Frase_Rins_Dimensoes_e_Parenquima_Normais") + QLatin1Char(' ') + frasePadrao("Frase_Rins_Sem_Calculos_Calicinais")
-        + QLatin1Char(' ') + frasePadrao("Frase_Rins_Ausencia_de_Dilatacao_Pielocalicinal") + QLatin1Char(' ');
-    const QString dopplerRenal = p + Preenche_Frase(frasePadrao("Frase_Rins_Doppler_Arterias_Renais_Normal"), QStringLiteral("100"), QStringLiteral("100"));
+    const QString rins = p + frasePadrao("Frase_Rins_Dimensoes_e_Parenquima_Normais") + QLatin1Char(' ')
+        + frasePadrao("Frase_Rins_Sem_Calculos_Calicinais") + QLatin1Char(' ') + frasePadrao("Frase_Rins_Ausencia_de_Dilatacao_Pielocalicinal")
+        + QLatin1Char(' ');
+    const QString dopplerRenal =
+        p + Preenche_Frase(frasePadrao("Frase_Rins_Doppler_Arterias_Renais_Normal"), QStringLiteral("100"), QStringLiteral("100"));
     const QString bexiga = p + frasePadrao("Frase_Bexiga_Normal");
     const QString meatos = QLatin1Char(' ') + frasePadrao("Frase_Meatos_Ureterais_Livres");
     const QString prostata = p + Preenche_Frase(frasePadrao("Frase_Prostata_Default"), QStringLiteral("regulares")) + QLatin1Char(' ') + p
@@ -112,15 +114,16 @@ TEST_F(LaudoAbdomeTeste, LaudoNormalDeCadaSubtipo)
     // The uterus of 8,0 x 4,0 x 4,0 cm with an endometrium of 0,4 cm and the ovaries of 2,0 cm each
     // way, as typed below (menopause, the defaults); the free fluid, absent, in the abdominal or
     // the pelvic wording.
-    const QString pelve = p + Preenche_Frase(frasePadrao("Frase_Utero_Medidas_e_Posicao"), QStringLiteral("anteversoflexão"), QStringLiteral(" normais,"),
-                                             QStringLiteral("8,0"), QStringLiteral("4,0"), QStringLiteral("4,0"), QStringLiteral("67,0"))
+    const QString pelve = p
+        + Preenche_Frase(frasePadrao("Frase_Utero_Medidas_e_Posicao"), QStringLiteral("anteversoflexão"), QStringLiteral(" normais,"),
+                         QStringLiteral("8,0"), QStringLiteral("4,0"), QStringLiteral("4,0"), QStringLiteral("67,0"))
         + QStringLiteral(" (normal até 70,0 cm³). ") + frasePadrao("Frase_Utero_Homogeneo") + p
         + Preenche_Frase(frasePadrao("Frase_Endometrio_Normal"), QStringLiteral("0,4")) + p
         + Preenche_Frase(frasePadrao("Frase_Ovario_Direito_Medidas_e_Contornos"), QStringLiteral("2,0"), QStringLiteral("2,0"), QStringLiteral("2,0"),
                          QStringLiteral("4,2"))
         + QStringLiteral(" (normal até 5,0 cm³). ") + frasePadrao("Frase_Ovario_Ecotextura_Normal_do_Parenquima") + p
-        + Preenche_Frase(frasePadrao("Frase_Ovario_Esquerdo_Medidas_e_Contornos"), QStringLiteral("2,0"), QStringLiteral("2,0"), QStringLiteral("2,0"),
-                         QStringLiteral("4,2"))
+        + Preenche_Frase(frasePadrao("Frase_Ovario_Esquerdo_Medidas_e_Contornos"), QStringLiteral("2,0"), QStringLiteral("2,0"),
+                         QStringLiteral("2,0"), QStringLiteral("4,2"))
         + QStringLiteral(" (normal até 5,0 cm³). ") + frasePadrao("Frase_Ovario_Ecotextura_Normal_do_Parenquima");
     const QString semLiquido = p + frasePadrao("Frase_Ausencia_de_Liquido_Livre_no_Abdome");
     const QString semLiquidoNaPelve = p + frasePadrao("Frase_Ausencia_de_Liquido_Livre_na_Pelve");
@@ -206,7 +209,8 @@ TEST_F(LaudoAbdomeTeste, PerguntaRespondidaSimParaSemEntregarENaoContinua)
     EXPECT_EQ(form->cbUsAbdomeSubtipo->currentIndex(), 3) << "\"auto\" resets the form after the hand-off";
 
     // An impossible-input message always stops.
-    form->registrarBlocoDoLaudo({QStringLiteral("gbVesicula"), [](TGeradorDeLaudo &g) { g.pararComMensagem(QStringLiteral("Medida impossível.")); }, {}});
+    form->registrarBlocoDoLaudo(
+        {QStringLiteral("gbVesicula"), [](TGeradorDeLaudo &g) { g.pararComMensagem(QStringLiteral("Medida impossível.")); }, {}});
     dialogos->responder(ID_NAO);
     EXPECT_EQ(gerar(), QString());
     EXPECT_EQ(dialogos->textos().last(), QStringLiteral("Medida impossível."));
@@ -219,16 +223,19 @@ TEST_F(LaudoAbdomeTeste, BlocosDeOrgaoSeguemAOrdemDosParagrafosEAsConclusoes)
     Ordem_dos_Paragrafos_USAbdome = QStringLiteral("útero*limitações_técnicas*fígado*vesícula_biliar*vias_biliares*pâncreas*baço*aorta_e_VCI*"
                                                    "rins*alças_intestinais*bexiga*próstata*DUM*ovários*"
                                                    "estruturas_avaliadas_com_preparo_intestinal*líquido_livre");
-    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesAbdome]\r\nOrdem_dos_Paragrafos_USAbdome=" + Ordem_dos_Paragrafos_USAbdome.toUtf8() + "\r\n");
+    gravarArquivo(QStringLiteral("Velmora_US.ini"),
+                  "[ConfiguracoesAbdome]\r\nOrdem_dos_Paragrafos_USAbdome=" + Ordem_dos_Paragrafos_USAbdome.toUtf8() + "\r\n");
     aplicado = false;
     form->FormPaint();
     form->registrarBlocoDoLaudo({QStringLiteral("gbFigado"), [](TGeradorDeLaudo &g) { g.novaFrase(QStringLiteral("fígado"), QStringLiteral("F1.")); },
                                  [](TGeradorDeLaudo &g) { g.conclusao(QStringLiteral("fígado"), QStringLiteral("CF."), QStringLiteral("figado")); }});
-    form->registrarBlocoDoLaudo({QStringLiteral("gbUtero"), [](TGeradorDeLaudo &g) {
-                                     g.novaFrase(QStringLiteral("útero"), QStringLiteral("U1."));
-                                     g.continuarFrase(QStringLiteral("útero"), QStringLiteral("U2."));
-                                 },
-                                 [](TGeradorDeLaudo &g) { g.conclusao(QStringLiteral("útero"), QStringLiteral("DIU."), QStringLiteral("diu"), false); }});
+    form->registrarBlocoDoLaudo(
+        {QStringLiteral("gbUtero"),
+         [](TGeradorDeLaudo &g) {
+             g.novaFrase(QStringLiteral("útero"), QStringLiteral("U1."));
+             g.continuarFrase(QStringLiteral("útero"), QStringLiteral("U2."));
+         },
+         [](TGeradorDeLaudo &g) { g.conclusao(QStringLiteral("útero"), QStringLiteral("DIU."), QStringLiteral("diu"), false); }});
     // The uterus section is disabled in "US de Abdome Total": its block does not run.
     QString laudo = gerar();
     EXPECT_FALSE(laudo.contains(QStringLiteral("U1.")));
@@ -250,11 +257,11 @@ TEST_F(LaudoAbdomeTeste, PoliticaDeReinicioAposOLaudo)
 {
     struct Caso {
         const char *politica;
-        int resposta;   // 0: no question expected
+        int resposta; // 0: no question expected
         bool reinicia;
     };
-    for (const Caso &c : {Caso{"manual", 0, false}, Caso{"AUTO", 0, false}, Caso{"semiauto", ID_NAO, false}, Caso{"semiauto", ID_SIM, true},
-                          Caso{"auto", 0, true}}) {
+    for (const Caso &c :
+         {Caso{"manual", 0, false}, Caso{"AUTO", 0, false}, Caso{"semiauto", ID_NAO, false}, Caso{"semiauto", ID_SIM, true}, Caso{"auto", 0, true}}) {
         SCOPED_TRACE(c.politica);
         dialogos->limpar();
         definirGerais({{C::ConfigReiniciarFormulario, QLatin1String(c.politica)}});
@@ -276,11 +283,13 @@ TEST_F(LaudoAbdomeTeste, TituloSufixosEDecoracao)
 {
     form->chbIncluirDopplerSistemaPorta->setChecked(true);
     form->chbAbdomeIncluirDopplerRins->setChecked(true);
-    EXPECT_EQ(form->tituloDoLaudo(), QStringLiteral(" Ultrassonografia do Abdome Total \\par Doppler do Sistema Porta\\par Doppler de Artérias Renais"));
+    EXPECT_EQ(form->tituloDoLaudo(),
+              QStringLiteral(" Ultrassonografia do Abdome Total \\par Doppler do Sistema Porta\\par Doppler de Artérias Renais"));
     form->cbUsAbdomeSubtipo->setCurrentIndex(4);
     form->chbOvarioDireitoCisto2->setChecked(true);
     form->cbDopplerCisto2Dir->setCurrentText(QStringLiteral("fluxo periférico"));
-    EXPECT_TRUE(form->tituloDoLaudo().startsWith(QStringLiteral(" Ultrassonografia do Abdome Total e Pelve com Doppler \\par Doppler do Sistema Porta")));
+    EXPECT_TRUE(
+        form->tituloDoLaudo().startsWith(QStringLiteral(" Ultrassonografia do Abdome Total e Pelve com Doppler \\par Doppler do Sistema Porta")));
     form->cbUsAbdomeSubtipo->setCurrentIndex(18);
     // A transrectal prostate exam asks whether to cite the bladder and the residue.
     dialogos->responder(ID_SIM);

@@ -74,11 +74,11 @@ const char *const kMensagemAortaSemCalibre =
 struct CasoDeLaudo {
     const char *nome;
     std::vector<Ajuste> ajustes;
-    std::vector<Trecho> corpo;            // the paragraphs that differ from a normal exam
-    std::vector<const char *> conclusao;  // conclusion items in report order
+    std::vector<Trecho> corpo; // the paragraphs that differ from a normal exam
+    std::vector<const char *> conclusao; // conclusion items in report order
     const char *tags = "";
     std::vector<int> respostas = {};
-    std::vector<const char *> caixas = {};  // every box shown, in order
+    std::vector<const char *> caixas = {}; // every box shown, in order
     bool entregue = true;
     const char *titulo = " Ultrassonografia do Abdome Superior";
 };
@@ -116,11 +116,7 @@ protected:
         form->btnGerarLaudo->click();
         return saida.laudosEntregues.size() > antes ? saida.laudosEntregues.last() : QString();
     }
-    template <typename T = QWidget>
-    T *controle(const char *nome)
-    {
-        return findByName<T>(form.get(), QLatin1String(nome));
-    }
+    template <typename T = QWidget> T *controle(const char *nome) { return findByName<T>(form.get(), QLatin1String(nome)); }
     void ajustar(const Ajuste &a)
     {
         QWidget *w = controle(a.controle);
@@ -366,8 +362,9 @@ TEST_F(LaudoAbdomeSuperiorTeste, SistemaPorta)
 
 TEST_F(LaudoAbdomeSuperiorTeste, VesiculaEViasBiliares)
 {
-    const char *const ectasiado = NOVA "Colédoco ectasiado, com calibre de 0,5 cm. Não é possível caracterizar fatores obstrutivos ou conteúdo anômalo "
-                                       "em seu lúmen.";
+    const char *const ectasiado =
+        NOVA "Colédoco ectasiado, com calibre de 0,5 cm. Não é possível caracterizar fatores obstrutivos ou conteúdo anômalo "
+             "em seu lúmen.";
     // clang-format off
     rodar({
         {"cálculo único",
@@ -602,7 +599,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, LembretesDeColecistectomiaEEsplenectomia)
     Modo_de_Teste = false;
     struct Caso {
         const char *nome;
-        const char *esplenectomia;   // AtivarLembreteEsplenectomia
+        const char *esplenectomia; // AtivarLembreteEsplenectomia
         std::vector<int> respostas;
         std::vector<const char *> lembretes;
         bool vesiculaAusente, bacoAusente;
@@ -636,7 +633,8 @@ TEST_F(LaudoAbdomeSuperiorTeste, LembretesDeColecistectomiaEEsplenectomia)
         EXPECT_EQ(controle<QRadioButton>("rbBacoAusente")->isChecked(), c.bacoAusente);
         QStringList itens;
         QString corpo = QStringLiteral(NOVA FIGADO_NORMAL " " VASOS_NORMAIS);
-        corpo += c.vesiculaAusente ? QStringLiteral(NOVA "Vesícula biliar não caracterizada (status pós-cirúrgico).") : QStringLiteral(NOVA VESICULA_NORMAL);
+        corpo += c.vesiculaAusente ? QStringLiteral(NOVA "Vesícula biliar não caracterizada (status pós-cirúrgico).")
+                                   : QStringLiteral(NOVA VESICULA_NORMAL);
         corpo += QStringLiteral(NOVA VIAS_NORMAIS NOVA PANCREAS_NORMAL);
         corpo += c.bacoAusente ? QStringLiteral(NOVA "Baço não caracterizado (status pós-cirúrgico).") : QStringLiteral(NOVA BACO_NORMAL);
         corpo += QStringLiteral(AORTA_NORMAL LINFONODOS);
@@ -715,7 +713,7 @@ TEST_F(LaudoAbdomeSuperiorTeste, MedidaVaziaOuInvalidaParaComMensagemDaSecao)
     struct Caso {
         std::vector<Ajuste> ajustes;
         const char *campo, *texto;
-        const char *secao;   // empty: the field is not used and the report goes on
+        const char *secao; // empty: the field is not used and the report goes on
     };
     const Caso casos[] = {
         {{{"chbColedocoCitarCalibre", "1"}}, "nudColedocoCalibre", "", "Vias biliares"},
@@ -756,8 +754,9 @@ TEST_F(LaudoAbdomeSuperiorTeste, MedidaVaziaOuInvalidaParaComMensagemDaSecao)
 TEST_F(LaudoAbdomeSuperiorTeste, TagsDaAortaDepoisDasDosRins)
 {
     form->cbUsAbdomeSubtipo->setCurrentIndex(3);
-    form->registrarBlocoDoLaudo(
-        {QStringLiteral("gbRins"), {}, [](TGeradorDeLaudo &g) { g.conclusao(QStringLiteral("rins"), QStringLiteral("Rim."), QStringLiteral("rim")); }});
+    form->registrarBlocoDoLaudo({QStringLiteral("gbRins"), {}, [](TGeradorDeLaudo &g) {
+                                     g.conclusao(QStringLiteral("rins"), QStringLiteral("Rim."), QStringLiteral("rim"));
+                                 }});
     ajustar({"chbAortaAteromatosa", "1"});
     ajustar({"chbFigadoEsteatotico", "1"});
     const QString texto = gerar();
@@ -772,8 +771,8 @@ namespace {
 
 struct Estado {
     const char *controle;
-    int marcado;      // -1: not checked here
-    int habilitado;   // -1: not checked here
+    int marcado; // -1: not checked here
+    int habilitado; // -1: not checked here
 };
 
 struct CasoDeInterlock {
@@ -968,18 +967,27 @@ TEST_F(LaudoAbdomeSuperiorTeste, AlturasDoFigadoComSistemaPortaEListas)
 
 TEST_F(LaudoAbdomeSuperiorTeste, ReinicioVoltaAoEstadoInicial)
 {
-    for (const Ajuste &a : std::initializer_list<Ajuste>{
-             {"rbExameLimitadoPorObesidade", "1"}, {"chbFigadoEsteatotico", "1"}, {"cbFigadoEsteatose", "acentuada"},
-             {"cbFigadoDimensoes", "texto digitado"}, {"chbIncluirSistemaPorta", "1"}, {"chbIncluirDopplerSistemaPorta", "1"},
-             {"chbVesiculaCalculoUnico", "1"}, {"rbColedocoEctasiado", "1"}, {"rbPancreatiteAguda", "1"}, {"rbBacoAusente", "1"},
-             {"rbAneurismaAortico", "1"}, {"cbAneurismaAorticoTipo", "sacular"}, {"nudCalibreAortico", "30"}, {"nudDopplerAortaVPS", "150"}}) {
+    for (const Ajuste &a : std::initializer_list<Ajuste>{{"rbExameLimitadoPorObesidade", "1"},
+                                                         {"chbFigadoEsteatotico", "1"},
+                                                         {"cbFigadoEsteatose", "acentuada"},
+                                                         {"cbFigadoDimensoes", "texto digitado"},
+                                                         {"chbIncluirSistemaPorta", "1"},
+                                                         {"chbIncluirDopplerSistemaPorta", "1"},
+                                                         {"chbVesiculaCalculoUnico", "1"},
+                                                         {"rbColedocoEctasiado", "1"},
+                                                         {"rbPancreatiteAguda", "1"},
+                                                         {"rbBacoAusente", "1"},
+                                                         {"rbAneurismaAortico", "1"},
+                                                         {"cbAneurismaAorticoTipo", "sacular"},
+                                                         {"nudCalibreAortico", "30"},
+                                                         {"nudDopplerAortaVPS", "150"}}) {
         ajustar(a);
     }
     form->btnReiniciar->click();
-    for (const char *nome : {"rbExameLimitadoPorMeteorismo", "rbExameLimitadoPorObesidade", "rbExameLimitadoPorMeteorismoEObesidade",
-                             "chbFigadoEsteatotico", "chbIncluirSistemaPorta", "chbIncluirDopplerSistemaPorta", "chbCitarCalibreVeiaPorta",
-                             "chbVesiculaCalculoUnico", "rbColedocoEctasiado", "chbColedocoCitarCalibre", "rbPancreatiteAguda", "rbBacoAusente",
-                             "rbAneurismaAortico"})
+    for (const char *nome :
+         {"rbExameLimitadoPorMeteorismo", "rbExameLimitadoPorObesidade", "rbExameLimitadoPorMeteorismoEObesidade", "chbFigadoEsteatotico",
+          "chbIncluirSistemaPorta", "chbIncluirDopplerSistemaPorta", "chbCitarCalibreVeiaPorta", "chbVesiculaCalculoUnico", "rbColedocoEctasiado",
+          "chbColedocoCitarCalibre", "rbPancreatiteAguda", "rbBacoAusente", "rbAneurismaAortico"})
         EXPECT_FALSE(controle<QAbstractButton>(nome)->isChecked()) << nome;
     for (const char *nome : {"chbFigadoNormal", "chbVesiculaNormal", "rbColedocoNormal", "rbPancreasNormal", "rbBacoNormal", "chbAortaNormal"})
         EXPECT_TRUE(controle<QAbstractButton>(nome)->isChecked()) << nome;

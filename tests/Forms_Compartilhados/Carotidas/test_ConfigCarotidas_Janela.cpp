@@ -165,8 +165,9 @@ TEST_F(JanelaCarotidasTeste, EspessuraNormalQueNaoEhNumeroERecusada)
         dialogos->limpar();
         dialogos->responder(ID_SIM);
         EXPECT_FALSE(j.btGravarConfiguracoesClick());
-        EXPECT_EQ(dialogos->textos().last(),
-                  QStringLiteral("A espessura normal do complexo mediointimal deve ser um número em milímetros, como 0,8. Corrija-a antes de gravar."));
+        EXPECT_EQ(
+            dialogos->textos().last(),
+            QStringLiteral("A espessura normal do complexo mediointimal deve ser um número em milímetros, como 0,8. Corrija-a antes de gravar."));
         EXPECT_TRUE(j.isVisible());
         EXPECT_TRUE(j.Configuracoes_foram_alteradas);
         EXPECT_EQ(em<QComboBox>(&j, "cbEspessuraMedioIntimal")->currentText(), QString::fromUtf8(texto));

@@ -63,10 +63,12 @@ TEST_F(ConfigCarotidasSecaoTeste, LeituraDoArquivo)
     EXPECT_EQ(s.separadorDeParagrafos(), QStringLiteral("\\par\\par "));
     {
         TIniFile ini(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes));
-        ini.WriteString(QStringLiteral("ConfiguracoesCarotidas"), QStringLiteral("Ordem_dos_Paragrafos_USCarotidas"), QStringLiteral("trajeto*vertebrais"));
+        ini.WriteString(QStringLiteral("ConfiguracoesCarotidas"), QStringLiteral("Ordem_dos_Paragrafos_USCarotidas"),
+                        QStringLiteral("trajeto*vertebrais"));
         ini.WriteString(QStringLiteral("ConfiguracoesCarotidas"), QStringLiteral("EspessuraMedioIntimalNormal"), QStringLiteral("0.8 mm"));
         ini.WriteString(QStringLiteral("ConfiguracoesCarotidas"), QStringLiteral("SaltarLinhasCarotidas"), QStringLiteral("TRUE"));
-        ini.WriteString(QStringLiteral("ConfiguracoesCarotidas"), QStringLiteral("edtConclusaoPreferidaSoEspessamentoMedioIntimal"), QStringLiteral("Só EMI."));
+        ini.WriteString(QStringLiteral("ConfiguracoesCarotidas"), QStringLiteral("edtConclusaoPreferidaSoEspessamentoMedioIntimal"),
+                        QStringLiteral("Só EMI."));
         ASSERT_TRUE(ini.UpdateFile());
     }
     s.ler();

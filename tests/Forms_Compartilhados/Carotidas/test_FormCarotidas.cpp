@@ -30,7 +30,8 @@ protected:
 TEST_F(FormCarotidasTeste, ItensPadroesELimites)
 {
     const QStringList tipos = {"fibrocalcificada", "calcificada", "hipoecogênica", "anecogênica", "hiperecogênica"};
-    const QStringList espessuras = {"não citar", "1,0 mm", "1,5 mm", "2,0 mm", "2,5 mm", "3,0 mm", "3,5 mm", "4,0 mm", "4,5 mm", "5,0 mm", "5,5 mm", "6,0 mm"};
+    const QStringList espessuras = {"não citar", "1,0 mm", "1,5 mm", "2,0 mm", "2,5 mm", "3,0 mm",
+                                    "3,5 mm",    "4,0 mm", "4,5 mm", "5,0 mm", "5,5 mm", "6,0 mm"};
     const QStringList superficies = {"não citar", "regular", "irregular"};
     const QStringList emergencia = {"na emergência", "no terço proximal", "no terço médio", "no terço distal"};
     for (const char *lado : {"Dir", "Esq"}) {
@@ -54,7 +55,8 @@ TEST_F(FormCarotidasTeste, ItensPadroesELimites)
         EXPECT_EQ(textoDe(n("cbPlacaCarComum%1Local")), QStringLiteral("no terço médio"));
         EXPECT_EQ(itensDe(n("cbPlacaCarInt%1Local")), emergencia);
         EXPECT_EQ(itensDe(n("cbPlacaCarExt%1Local")), emergencia);
-        EXPECT_EQ(itensDe(n("cbPlacaBulbo%1Local")), (QStringList{"na parede anterior", "na parede posterior", "na parede lateral", "na parede medial"}));
+        EXPECT_EQ(itensDe(n("cbPlacaBulbo%1Local")),
+                  (QStringList{"na parede anterior", "na parede posterior", "na parede lateral", "na parede medial"}));
         EXPECT_EQ(textoDe(n("cbPlacaBulbo%1Local")), QStringLiteral("na parede posterior"));
         EXPECT_EQ(itensDe(n("cbVert%1Fluxo")), (QStringList{"anterógrado", "retrógrado", "ausente"}));
         QStringList mi;
@@ -65,7 +67,11 @@ TEST_F(FormCarotidasTeste, ItensPadroesELimites)
         EXPECT_FALSE(controle(n("cbEspessuraMedioIntimal%1"))->isEnabled());
         EXPECT_EQ(controle<QCheckBox>(n("chbEspessuraMedioIntimal%1"))->text(), QStringLiteral("citar espessura do complexo mediointimal:  "));
     }
-    struct Vel { const char *nome; const char *texto; double maximo; };
+    struct Vel {
+        const char *nome;
+        const char *texto;
+        double maximo;
+    };
     // clang-format off
     const Vel vels[] = {{"nudVelSistCarComumDir", "90", 300}, {"nudVelDiastCarComumEsq", "15", 300}, {"nudVelSistCarInternaEsq", "60", 500},
                         {"nudVelDiastCarInternaDir", "20", 300}, {"nudVelSistCarExternaDir", "80", 300}, {"nudVelDiastCarExternaEsq", "20", 300},

@@ -13,15 +13,19 @@ namespace {
 const QString kCabecalho = QStringLiteral(
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
     "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1");
-const QString kTitulo = QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 Doppler de Carótidas e Vertebrais\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
+const QString kTitulo =
+    QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 Doppler de Carótidas e Vertebrais\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
 
-const QString kAbertura = QStringLiteral("Foram avaliadas as artérias carótidas comuns, carótidas internas, carótidas externas e artérias vertebrais.");
+const QString kAbertura =
+    QStringLiteral("Foram avaliadas as artérias carótidas comuns, carótidas internas, carótidas externas e artérias vertebrais.");
 const QString kTrajeto = QStringLiteral("Sistema carotídeo com vasos apresentando trajeto normal.");
 const QString kSemPlacas = QStringLiteral("Não há evidências de placas ateromatosas ou estenoses significativas.");
-const QString kFluxoNormal = QStringLiteral("A avaliação do fluxo carotídeo com Doppler demonstra curvas espectrais preservadas e velocidades de fluxo "
-                                            "com padrão normal em todos os segmentos avaliados.");
-const QString kTurbulento2 = QStringLiteral("A avaliação do fluxo carotídeo com Doppler demonstra sinais de turbulência nos segmentos acima referidos, "
-                                            "porém sem elevação significativa das velocidades de pico sistólico.");
+const QString kFluxoNormal =
+    QStringLiteral("A avaliação do fluxo carotídeo com Doppler demonstra curvas espectrais preservadas e velocidades de fluxo "
+                   "com padrão normal em todos os segmentos avaliados.");
+const QString kTurbulento2 =
+    QStringLiteral("A avaliação do fluxo carotídeo com Doppler demonstra sinais de turbulência nos segmentos acima referidos, "
+                   "porém sem elevação significativa das velocidades de pico sistólico.");
 const QString kVertebralNormal = QStringLiteral("Artérias vertebrais com fluxo anterógrado de velocidade normal.");
 const QString kConclusaoNormal = QStringLiteral("Doppler de carótidas compatível com a normalidade.");
 const QString kConclusaoVertebral = QStringLiteral("Artérias vertebrais com fluxo normal.");
@@ -76,7 +80,8 @@ QString laudo(const QStringList &corpo, const QString &tabelaDeVelocidades, cons
         r += QStringLiteral("\\par\\par ") + c;
     // The clean-up leaves a blank after a final full stop.
     const bool ponto = !conclusao.isEmpty() && conclusao.last().endsWith(QLatin1Char('.'));
-    return r + aposConclusao + (ponto ? QStringLiteral(" ") : QString()) + QStringLiteral("\\cf0\\v ") + tags + QStringLiteral("\\v0 \\cf0\\par\\par }");
+    return r + aposConclusao + (ponto ? QStringLiteral(" ") : QString()) + QStringLiteral("\\cf0\\v ") + tags
+        + QStringLiteral("\\v0 \\cf0\\par\\par }");
 }
 
 } // namespace
@@ -236,7 +241,7 @@ TEST_F(LaudoCarotidasTeste, TriagemDoFluxoNosLimiares)
     struct Caso {
         const char *nome;
         std::vector<Ajuste> ajustes;
-        const char *listados;   // empty: no message
+        const char *listados; // empty: no message
     };
     // clang-format off
     const Caso casos[] = {
@@ -287,13 +292,13 @@ TEST_F(LaudoCarotidasTeste, PlacasTrajetoEspessuraEConclusao)
     struct Caso {
         const char *nome;
         std::vector<Ajuste> ajustes;
-        QStringList trechos;   // each must be in the report
+        QStringList trechos; // each must be in the report
         QString tags;
     };
-    const QString tresPlacas = QStringLiteral(
-        "\\par\\par Há sinais de ateromatose, destacando-se:\\par - placa calcificada no terço médio da carótida comum direita."
-        "\\par - placa anecogênica de superfície regular no terço distal da carótida interna esquerda, com 6,0 mm de espessura."
-        "\\par - placa calcificada na emergência da carótida externa direita.\\par");
+    const QString tresPlacas =
+        QStringLiteral("\\par\\par Há sinais de ateromatose, destacando-se:\\par - placa calcificada no terço médio da carótida comum direita."
+                       "\\par - placa anecogênica de superfície regular no terço distal da carótida interna esquerda, com 6,0 mm de espessura."
+                       "\\par - placa calcificada na emergência da carótida externa direita.\\par");
     // clang-format off
     const Caso casos[] = {
         {"uma placa", {{"chbPlacaCarIntDir", "1"}},
@@ -404,7 +409,8 @@ TEST_F(LaudoCarotidasTeste, VelocidadeSistolicaZeradaNaCarotidaComumParaOLaudo)
     controle<TCampoNumerico>("nudVelSistCarInternaEsq")->findChild<QLineEdit *>()->clear();
     EXPECT_EQ(gerar(), QString());
     EXPECT_EQ(dialogos->textos(),
-              QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"A. Carótida interna esquerda\". Corrija-a e gere o laudo novamente.")});
+              QStringList{
+                  QStringLiteral("Há uma medida vazia ou inválida na seção \"A. Carótida interna esquerda\". Corrija-a e gere o laudo novamente.")});
 }
 
 // A normal thickness that is not a number (from a file written elsewhere): the report stops with a
@@ -447,7 +453,11 @@ TEST_F(LaudoCarotidasTeste, FraseEditadaNoBancoDeFrases)
 // (header row included): A has two ratio rows, B one.
 TEST_F(LaudoCarotidasTeste, LinhasDeCadaDisposicao)
 {
-    struct Caso { const char *layout; const char *naoCitar; int linhas; };
+    struct Caso {
+        const char *layout;
+        const char *naoCitar;
+        int linhas;
+    };
     // clang-format off
     const Caso casos[] = {{"SISTOLE_DIASTOLE", "true", 7}, {"SISTOLE_DIASTOLE", "false", 11}, {"DIREITA_ESQUERDA", "true", 6},
                           {"DIREITA_ESQUERDA", "false", 10}};

@@ -64,7 +64,8 @@ TEST_F(ConfigCotovelosTeste, SecaoInteiraNaOrdemEmQueEGravada)
     }
     // The paragraph names the report looks up are those of the default order.
     EXPECT_EQ(TFormCotovelos::Paragrafos_do_Laudo(),
-              (QStringList{"tendões", "líquido_peritendíneo", "pequenas_calcificações_tendíneas", "nervo_ulnar", "bolsa_olecraniana", "derrame_articular"}));
+              (QStringList{"tendões", "líquido_peritendíneo", "pequenas_calcificações_tendíneas", "nervo_ulnar", "bolsa_olecraniana",
+                           "derrame_articular"}));
 }
 
 TEST_F(ConfigCotovelosTeste, FormularioLeASecao)
@@ -84,8 +85,8 @@ TEST_F(ConfigCotovelosTeste, FormularioLeASecao)
     EXPECT_EQ(Ordem_dos_Paragrafos_USCotovelo, trocada);
     EXPECT_EQ(USCotovelo_Concluir, QString());
     // An order that lacks a name, or holds a seventh, is the default.
-    for (const QString &ruim : {QStringLiteral("tendões*líquido_peritendíneo*nervo_ulnar*bolsa_olecraniana*derrame_articular"),
-                                trocada + QStringLiteral("*sétimo")}) {
+    for (const QString &ruim :
+         {QStringLiteral("tendões*líquido_peritendíneo*nervo_ulnar*bolsa_olecraniana*derrame_articular"), trocada + QStringLiteral("*sétimo")}) {
         gravarNoIni({{"Ordem_dos_Paragrafos_USCotovelo", ruim}});
         form.Le_Configuracoes_do_Arquivo_INI();
         EXPECT_EQ(Ordem_dos_Paragrafos_USCotovelo, Ordem_Padrao_dos_Paragrafos_USCotovelo());

@@ -80,63 +80,75 @@ TEST_F(FormCotovelosTeste, InterlocksDeCadaCotovelo)
                   {"chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%", 0, 0}, {"lblBicepsIntervalo%", -1, 0},
                   {"nudTendaoTricepsEntesofito%", -1, 0}, {"lblUnidadeExtensores%", -1, 1}}));
     // clang-format on
-    mais(porLado("extensores: rotura parcial habilita as três medidas",
-                 {{"rbTendaoExtensoresTendinopatiaComRoturaParcial%", "1"}},
-                 {{"nudTendaoExtensoresTendinopatiaComRoturaParcial1%", -1, 1}, {"nudTendaoExtensoresTendinopatiaComRoturaParcial2%", -1, 1},
-                  {"nudTendaoExtensoresTendinopatiaComRoturaParcial3%", -1, 1}, {"nudTendaoFlexoresTendinopatiaComRoturaParcial1%", -1, 0}}));
+    mais(porLado("extensores: rotura parcial habilita as três medidas", {{"rbTendaoExtensoresTendinopatiaComRoturaParcial%", "1"}},
+                 {{"nudTendaoExtensoresTendinopatiaComRoturaParcial1%", -1, 1},
+                  {"nudTendaoExtensoresTendinopatiaComRoturaParcial2%", -1, 1},
+                  {"nudTendaoExtensoresTendinopatiaComRoturaParcial3%", -1, 1},
+                  {"nudTendaoFlexoresTendinopatiaComRoturaParcial1%", -1, 0}}));
     mais(porLado("extensores: tendinopatia desabilita de novo",
                  {{"rbTendaoExtensoresTendinopatiaComRoturaParcial%", "1"}, {"rbTendaoExtensoresTendinopatiaSemRotura%", "1"}},
                  {{"nudTendaoExtensoresTendinopatiaComRoturaParcial1%", -1, 0}, {"nudTendaoExtensoresTendinopatiaComRoturaParcial3%", -1, 0}}));
-    mais(porLado("flexores: rotura parcial e depois aspecto normal",
-                 {{"rbTendaoFlexoresTendinopatiaComRoturaParcial%", "1"}},
+    mais(porLado("flexores: rotura parcial e depois aspecto normal", {{"rbTendaoFlexoresTendinopatiaComRoturaParcial%", "1"}},
                  {{"nudTendaoFlexoresTendinopatiaComRoturaParcial2%", -1, 1}, {"nudTendaoExtensoresTendinopatiaComRoturaParcial2%", -1, 0}}));
-    mais(porLado("flexores: aspecto normal desabilita",
-                 {{"rbTendaoFlexoresTendinopatiaComRoturaParcial%", "1"}, {"rbTendaoFlexoresNormal%", "1"}},
+    mais(porLado("flexores: aspecto normal desabilita", {{"rbTendaoFlexoresTendinopatiaComRoturaParcial%", "1"}, {"rbTendaoFlexoresNormal%", "1"}},
                  {{"nudTendaoFlexoresTendinopatiaComRoturaParcial2%", -1, 0}}));
-    mais(porLado("bíceps: tendinopatia habilita só a lista",
-                 {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"}},
-                 {{"cbTendaoBicepsTendinopatiaSemRotura%", -1, 1}, {"chbBicepsCitarMedidaCalcificacao%", 0, 0},
-                  {"nudBicepsMedidaCalcificacao%", -1, 0}, {"nudTendaoBicepsTendinopatiaComRoturaParcial1%", -1, 0},
-                  {"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 0}, {"lblBicepsIntervalo%", -1, 0}}));
+    mais(porLado("bíceps: tendinopatia habilita só a lista", {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"}},
+                 {{"cbTendaoBicepsTendinopatiaSemRotura%", -1, 1},
+                  {"chbBicepsCitarMedidaCalcificacao%", 0, 0},
+                  {"nudBicepsMedidaCalcificacao%", -1, 0},
+                  {"nudTendaoBicepsTendinopatiaComRoturaParcial1%", -1, 0},
+                  {"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 0},
+                  {"lblBicepsIntervalo%", -1, 0}}));
     mais(porLado("bíceps: calcificações intrasubstanciais habilitam medindo, medindo a medida e sua unidade",
-                 {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"}, {"cbTendaoBicepsTendinopatiaSemRotura%", "calcificações intrasubstanciais"},
+                 {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"},
+                  {"cbTendaoBicepsTendinopatiaSemRotura%", "calcificações intrasubstanciais"},
                   {"chbBicepsCitarMedidaCalcificacao%", "1"}},
                  {{"chbBicepsCitarMedidaCalcificacao%", 1, 1}, {"nudBicepsMedidaCalcificacao%", -1, 1}, {"lblUnidadeBicepsCalcificacao%", -1, 1}}));
     mais(porLado("bíceps: lista de volta a não citar deixa medindo marcado, mas desabilitado",
-                 {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"}, {"cbTendaoBicepsTendinopatiaSemRotura%", "calcificações intrasubstanciais"},
-                  {"chbBicepsCitarMedidaCalcificacao%", "1"}, {"cbTendaoBicepsTendinopatiaSemRotura%", "não citar calcificações"}},
+                 {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"},
+                  {"cbTendaoBicepsTendinopatiaSemRotura%", "calcificações intrasubstanciais"},
+                  {"chbBicepsCitarMedidaCalcificacao%", "1"},
+                  {"cbTendaoBicepsTendinopatiaSemRotura%", "não citar calcificações"}},
                  {{"chbBicepsCitarMedidaCalcificacao%", 1, 0}, {"nudBicepsMedidaCalcificacao%", -1, 0}, {"lblUnidadeBicepsCalcificacao%", -1, 0}}));
     mais(porLado("bíceps: outro texto digitado não habilita medindo",
                  {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"}, {"cbTendaoBicepsTendinopatiaSemRotura%", "calcificações intrasubstanciai"}},
                  {{"chbBicepsCitarMedidaCalcificacao%", 0, 0}}));
     mais(porLado("bíceps: rotura parcial fecha a lista, e com ela medindo",
-                 {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"}, {"cbTendaoBicepsTendinopatiaSemRotura%", "calcificações intrasubstanciais"},
-                  {"chbBicepsCitarMedidaCalcificacao%", "1"}, {"rbTendaoBicepsTendinopatiaComRoturaParcial%", "1"}},
-                 {{"nudTendaoBicepsTendinopatiaComRoturaParcial1%", -1, 1}, {"nudTendaoBicepsTendinopatiaComRoturaParcial3%", -1, 1},
-                  {"cbTendaoBicepsTendinopatiaSemRotura%", -1, 0}, {"chbBicepsCitarMedidaCalcificacao%", 1, 0}, {"nudBicepsMedidaCalcificacao%", -1, 0},
-                  {"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 0}, {"lblBicepsIntervalo%", -1, 0}}));
+                 {{"rbTendaoBicepsTendinopatiaSemRotura%", "1"},
+                  {"cbTendaoBicepsTendinopatiaSemRotura%", "calcificações intrasubstanciais"},
+                  {"chbBicepsCitarMedidaCalcificacao%", "1"},
+                  {"rbTendaoBicepsTendinopatiaComRoturaParcial%", "1"}},
+                 {{"nudTendaoBicepsTendinopatiaComRoturaParcial1%", -1, 1},
+                  {"nudTendaoBicepsTendinopatiaComRoturaParcial3%", -1, 1},
+                  {"cbTendaoBicepsTendinopatiaSemRotura%", -1, 0},
+                  {"chbBicepsCitarMedidaCalcificacao%", 1, 0},
+                  {"nudBicepsMedidaCalcificacao%", -1, 0},
+                  {"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 0},
+                  {"lblBicepsIntervalo%", -1, 0}}));
     mais(porLado("bíceps: rotura completa habilita intervalo, retração e rótulo",
                  {{"rbTendaoBicepsTendinopatiaComRoturaParcial%", "1"}, {"rbTendaoBicepsTendinopatiaComRoturaCompleta%", "1"}},
-                 {{"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 1}, {"chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%", 0, 1},
-                  {"lblBicepsIntervalo%", -1, 1}, {"nudTendaoBicepsTendinopatiaComRoturaParcial1%", -1, 0},
+                 {{"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 1},
+                  {"chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%", 0, 1},
+                  {"lblBicepsIntervalo%", -1, 1},
+                  {"nudTendaoBicepsTendinopatiaComRoturaParcial1%", -1, 0},
                   {"cbTendaoBicepsTendinopatiaSemRotura%", -1, 0}}));
     mais(porLado("bíceps: aspecto normal desabilita tudo e guarda a marca da retração",
-                 {{"rbTendaoBicepsTendinopatiaComRoturaCompleta%", "1"}, {"chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%", "1"},
+                 {{"rbTendaoBicepsTendinopatiaComRoturaCompleta%", "1"},
+                  {"chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%", "1"},
                   {"rbTendaoBicepsNormal%", "1"}},
-                 {{"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 0}, {"chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%", 1, 0},
+                 {{"nudTendaoBicepsTendinopatiaComRoturaCompleta%", -1, 0},
+                  {"chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao%", 1, 0},
                   {"lblBicepsIntervalo%", -1, 0}}));
-    mais(porLado("tríceps: entesófito habilita a medida",
-                 {{"rbTendaoTricepsEntesofito%", "1"}}, {{"nudTendaoTricepsEntesofito%", -1, 1}, {"lblUnidadeTriceps%", -1, 1}}));
-    mais(porLado("tríceps: aspecto normal desabilita",
-                 {{"rbTendaoTricepsEntesofito%", "1"}, {"rbTendaoTricepsNormal%", "1"}}, {{"nudTendaoTricepsEntesofito%", -1, 0}}));
-    mais(porLado("luxação desmarca a subluxação",
-                 {{"chbNervoUlnarSubluxacao%", "1"}, {"chbNervoUlnarLuxacao%", "1"}},
+    mais(porLado("tríceps: entesófito habilita a medida", {{"rbTendaoTricepsEntesofito%", "1"}},
+                 {{"nudTendaoTricepsEntesofito%", -1, 1}, {"lblUnidadeTriceps%", -1, 1}}));
+    mais(porLado("tríceps: aspecto normal desabilita", {{"rbTendaoTricepsEntesofito%", "1"}, {"rbTendaoTricepsNormal%", "1"}},
+                 {{"nudTendaoTricepsEntesofito%", -1, 0}}));
+    mais(porLado("luxação desmarca a subluxação", {{"chbNervoUlnarSubluxacao%", "1"}, {"chbNervoUlnarLuxacao%", "1"}},
                  {{"chbNervoUlnarSubluxacao%", 0, 1}, {"chbNervoUlnarLuxacao%", 1, 1}}));
-    mais(porLado("subluxação desmarca a luxação",
-                 {{"chbNervoUlnarLuxacao%", "1"}, {"chbNervoUlnarSubluxacao%", "1"}},
+    mais(porLado("subluxação desmarca a luxação", {{"chbNervoUlnarLuxacao%", "1"}, {"chbNervoUlnarSubluxacao%", "1"}},
                  {{"chbNervoUlnarSubluxacao%", 1, 1}, {"chbNervoUlnarLuxacao%", 0, 1}}));
-    mais(porLado("desmarcar uma não muda a outra",
-                 {{"chbNervoUlnarLuxacao%", "1"}, {"chbNervoUlnarLuxacao%", "0"}}, {{"chbNervoUlnarSubluxacao%", 0, 1}, {"chbNervoUlnarLuxacao%", 0, 1}}));
+    mais(porLado("desmarcar uma não muda a outra", {{"chbNervoUlnarLuxacao%", "1"}, {"chbNervoUlnarLuxacao%", "0"}},
+                 {{"chbNervoUlnarSubluxacao%", 0, 1}, {"chbNervoUlnarLuxacao%", 0, 1}}));
     // Each side acts on its own controls only.
     // clang-format off
     casos.push_back({"rotura completa à esquerda e depois normal: o rótulo direito fica como está",
@@ -162,12 +174,13 @@ TEST_F(FormCotovelosTeste, ReinicioDaOsValoresDoFormularioNovo)
     EXPECT_TRUE(controle<QRadioButton>("rbUSCotoveloBilateral")->isChecked());
     for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
         SCOPED_TRACE(letraDoLado(lado).toStdString());
-        for (const char *r : {"rbTendaoExtensoresNormal", "rbTendaoFlexoresNormal", "rbTendaoBicepsNormal", "rbTendaoTricepsNormal",
-                              "rbCotoveloLiqPeritendineoAusente", "rbNervoUlnarNormal", "rbBolsaOlecranianaSemLiquido",
-                              "rbCotoveloDerrameArticularAusente"})
+        for (const char *r :
+             {"rbTendaoExtensoresNormal", "rbTendaoFlexoresNormal", "rbTendaoBicepsNormal", "rbTendaoTricepsNormal",
+              "rbCotoveloLiqPeritendineoAusente", "rbNervoUlnarNormal", "rbBolsaOlecranianaSemLiquido", "rbCotoveloDerrameArticularAusente"})
             EXPECT_TRUE(controle<QRadioButton>(nome(r, lado))->isChecked()) << r;
-        for (const char *c : {"chbNervoUlnarSubluxacao", "chbNervoUlnarLuxacao", "chbTendaoExtensoresPeqCalcif", "chbTendaoFlexoresPeqCalcif",
-                              "chbTendaoBicepsPeqCalcif", "chbBicepsCitarMedidaCalcificacao", "chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao"})
+        for (const char *c :
+             {"chbNervoUlnarSubluxacao", "chbNervoUlnarLuxacao", "chbTendaoExtensoresPeqCalcif", "chbTendaoFlexoresPeqCalcif",
+              "chbTendaoBicepsPeqCalcif", "chbBicepsCitarMedidaCalcificacao", "chbTendaoBicepsTendinopatiaComRoturaCompletaComRetracao"})
             EXPECT_FALSE(controle<QCheckBox>(nome(c, lado))->isChecked()) << c;
         EXPECT_EQ(controle<QComboBox>(nome("cbTendaoBicepsTendinopatiaSemRotura", lado))->currentText(), QStringLiteral("não citar calcificações"));
         for (const char *m : kMedidas) {

@@ -19,9 +19,10 @@ const QString kCabecalho = QStringLiteral(
 
 const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pelo método.");
 const QString kRestante = QStringLiteral("Restante do exame sem anormalidades detectáveis pelo método.");
-const QString kComunsNormais =
-    QStringLiteral("Tendão comum dos extensores do antebraço e comum dos flexores do antebraço com ecotextura e espessura preservadas e contornos normais.");
-const QString kBicepsTricepsNormais = QStringLiteral("Tendão do bíceps braquial e do tríceps braquial com ecotextura e espessura preservadas e contornos normais.");
+const QString kComunsNormais = QStringLiteral(
+    "Tendão comum dos extensores do antebraço e comum dos flexores do antebraço com ecotextura e espessura preservadas e contornos normais.");
+const QString kBicepsTricepsNormais =
+    QStringLiteral("Tendão do bíceps braquial e do tríceps braquial com ecotextura e espessura preservadas e contornos normais.");
 const QString kSemLiquido = QStringLiteral("Ausência de líquido peritendíneo.");
 const QString kNervoNormal = QStringLiteral("Nervo ulnar de espessura, contornos e ecotextura normais.");
 const QString kSemDerrame = QStringLiteral("Ausência de derrame articular.");
@@ -32,7 +33,7 @@ const QString kNormais = QStringLiteral("com ecotextura e espessura preservadas 
 // One elbow's block as the clean-up leaves it: its title, its findings and, when it concludes, the
 // conclusion heading and lines (an empty list: the block does not conclude).
 struct Bloco {
-    QString lado;   // "direito" or "esquerdo"
+    QString lado; // "direito" or "esquerdo"
     QStringList achados;
     QStringList conclusao;
 };
@@ -390,4 +391,3 @@ TEST_F(LaudoCotovelosTeste, OrdemDosParagrafosESemSaltarLinhas)
         << r.toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 \\par Derrame articular.\\par Restante")));
 }
-

@@ -18,8 +18,10 @@ const QString kCabecalho = QStringLiteral(
 const QString kAvaliacaoBilateral = QStringLiteral(
     "Realizada avaliação das artérias femorais comuns, femorais profundas, femorais superficiais, poplíteas, tibiais anteriores, tibiais posteriores e "
     "fibulares bilateralmente.");
-const QString kFluxoNormal = QStringLiteral("Todas as artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
-const QString kDemaisArterias = QStringLiteral("As demais artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
+const QString kFluxoNormal =
+    QStringLiteral("Todas as artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
+const QString kDemaisArterias =
+    QStringLiteral("As demais artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
 const QString kSemPlacas = QStringLiteral("Todos os segmentos arteriais avaliados apresentam paredes regulares, sem placas ateromatosas.");
 const QString kSemAneurismas = QStringLiteral("Não há dilatações aneurismáticas detectáveis.");
 const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pelo método.");
@@ -289,7 +291,8 @@ TEST_F(LaudoDopplerArterialTeste, MedidaVaziaParaOLaudoSemEntregar)
 TEST_F(LaudoDopplerArterialTeste, FraseEditadaNoBanco)
 {
     editarFrase(QStringLiteral("Frases_Doppler_Arterial_MMII"), QStringLiteral("Frase_Ausencia_de_Aneurismas"), QStringLiteral("Sem aneurismas."));
-    editarFrase(QStringLiteral("Frases_Doppler_Arterial_MMII"), QStringLiteral("_Frase_Introdutoria_Doppler_Arterial_MMII"), QStringLiteral("Introdução."));
+    editarFrase(QStringLiteral("Frases_Doppler_Arterial_MMII"), QStringLiteral("_Frase_Introdutoria_Doppler_Arterial_MMII"),
+                QStringLiteral("Introdução."));
     const QString r = gerar();
     EXPECT_TRUE(r.contains(QStringLiteral("\\qj\\cf2\\par\\par Introdução.\\par\\par ") + kAvaliacaoBilateral));
     EXPECT_TRUE(r.contains(QStringLiteral("\\par\\par Sem aneurismas.\\par\\par \\b \\cf3")));

@@ -83,7 +83,8 @@ TEST_F(ConfigDopplerMMSSTeste, SecaoInteiraComPadroesOrdemESeparador)
     EXPECT_EQ(FraseDemaisAchadosNormaisDopplerMMSS, QString());
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
     // A stored "True" is not "true"; an order without one of the five names is the default.
-    gravarNoIni({{"SaltarLinhasMMSS", "True"}, {"Ordem_dos_Paragrafos_DopplerMMSS", "fav*sistema_arterial*sistema_venoso_profundo*sistema_venoso_superficial"}});
+    gravarNoIni({{"SaltarLinhasMMSS", "True"},
+                 {"Ordem_dos_Paragrafos_DopplerMMSS", "fav*sistema_arterial*sistema_venoso_profundo*sistema_venoso_superficial"}});
     form.Le_Configuracoes_do_Arquivo_INI();
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
     EXPECT_EQ(Ordem_dos_Paragrafos_DopplerMMSS, kOrdem);
@@ -100,7 +101,8 @@ TEST_F(ConfigDopplerMMSSTeste, JanelaMostraEGravaOsTitulosComACaixaDesmarcada)
     TituloDopplerArterialMMSS = QStringLiteral("Doppler Arterial");
     FraseDemaisAchadosNormaisDopplerMMSS = QStringLiteral("Demais achados normais.");
     ConclusaoPreferidaNormalDopplerVenosoMMSS = QStringLiteral("Venoso normal.");
-    Ordem_dos_Paragrafos_DopplerMMSS = QStringLiteral("sistema_arterial*fav*sindrome_do_desfiladeiro*sistema_venoso_profundo*sistema_venoso_superficial");
+    Ordem_dos_Paragrafos_DopplerMMSS =
+        QStringLiteral("sistema_arterial*fav*sindrome_do_desfiladeiro*sistema_venoso_profundo*sistema_venoso_superficial");
     {
         QFile pld(caminho(QStringLiteral("DMMSS.PLD")));
         ASSERT_TRUE(pld.open(QIODevice::WriteOnly));
@@ -173,8 +175,8 @@ TEST_F(ConfigDopplerMMSSTeste, ResetarGravaOsPadroesEFecharPergunta)
         EXPECT_TRUE(janela.edtTituloDopplerVenosoMMSS->isEnabled());
         EXPECT_TRUE(marcado(&janela, "rbConfigGeraisSaltarLinhas"));
         EXPECT_EQ(janela.edtTituloDopplerVenosoMMSS->text(), QStringLiteral("Doppler Colorido Venoso"));
-        for (const char *e : {"edtConclusaoPreferidaNormalVenoso", "edtConclusaoPreferidaDopplerArterialMMSS",
-                              "edtConclusaoPreferidaNormalDopperArterialeVenoso"})
+        for (const char *e :
+             {"edtConclusaoPreferidaNormalVenoso", "edtConclusaoPreferidaDopplerArterialMMSS", "edtConclusaoPreferidaNormalDopperArterialeVenoso"})
             EXPECT_EQ(edicao(&janela, e), kNormal) << e;
         EXPECT_EQ(edicao(&janela, "edtConfigFraseDemaisAchadosNormais"), QString());
         EXPECT_EQ(itens(em<QListWidget>(&janela, "lbOrdemDosParagrafos")).join(QLatin1Char('*')), kOrdem);

@@ -10,14 +10,14 @@
 namespace {
 
 const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pelo método.");
-const QString kVenosoBilateral = QStringLiteral(
-    "Veias subclávias, axilares, braquiais, radiais, ulnares, cefálica e basílica com trajetos habituais bilateralmente.");
+const QString kVenosoBilateral =
+    QStringLiteral("Veias subclávias, axilares, braquiais, radiais, ulnares, cefálica e basílica com trajetos habituais bilateralmente.");
 const QString kCompressiveis = QStringLiteral(
     "As veias profundas avaliadas conservam compressibilidade normal e apresentam fluxo de padrão monofásico ao estudo com Doppler, variável com a "
     "respiração.");
 const QString kSemTromboflebite = QStringLiteral("Não foram caracterizados sinais de tromboflebite no sistema venoso superficial.");
-const QString kDemaisArterias = QStringLiteral(
-    "As demais artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
+const QString kDemaisArterias =
+    QStringLiteral("As demais artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
 
 // The kit's plain report with this exam's title words: "\par" before the title, " \par\pard" after it.
 QString laudo(const QString &titulo, const QStringList &corpo, const QStringList &conclusao)
@@ -152,19 +152,19 @@ TEST_F(LaudoDopplerMMSSTeste, ChecagensDaFistulaParamSemEntregarNada)
 
 namespace {
 
-const QString kDemaisArteriasNoLaudo = QStringLiteral(
-    "As demais artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
-const QString kEstenoseUnica = QStringLiteral(
-    "Presença de placas ateromatosas determinando estreitamento segmentar com elevação significativa da velocidade sistólica");
-const QString kEstenoses = QStringLiteral(
-    "Presença de placas ateromatosas determinando estreitamentos segmentares com elevação significativa da velocidade sistólica");
+const QString kDemaisArteriasNoLaudo =
+    QStringLiteral("As demais artérias analisadas apresentam fluxo de padrão trifásico habitual e com velocidades preservadas.");
+const QString kEstenoseUnica =
+    QStringLiteral("Presença de placas ateromatosas determinando estreitamento segmentar com elevação significativa da velocidade sistólica");
+const QString kEstenoses =
+    QStringLiteral("Presença de placas ateromatosas determinando estreitamentos segmentares com elevação significativa da velocidade sistólica");
 const QString kTrombose = QStringLiteral("Presença de material não compressível intraluminal visível");
 const QString kFlebite = QStringLiteral("Presença de material hipoecogênico não compressível intraluminal");
 const QString kCompressaoArterialSubclavia = QStringLiteral(
     "As manobras para pesquisa de síndrome do desfiladeiro torácico demonstram sinais de compressão patológica com redução de calibre e elevação "
     "acentuada da velocidade de pico sistólico da artéria subclávia");
-const QString kSemCompressaoArterial = QStringLiteral(
-    "As manobras para pesquisa de síndrome do desfiladeiro torácico não demonstram sinais de compressão arterial patológica");
+const QString kSemCompressaoArterial =
+    QStringLiteral("As manobras para pesquisa de síndrome do desfiladeiro torácico não demonstram sinais de compressão arterial patológica");
 
 } // namespace
 
@@ -317,7 +317,8 @@ TEST_F(TrechosDoLaudoMMSS, ArteriasEVeias)
 
 TEST_F(TrechosDoLaudoMMSS, AberturaTituloEConclusaoPelasConfiguracoes)
 {
-    editarFrase(QStringLiteral("Frases_Doppler_MMSS"), QStringLiteral("_Frase_Introdutoria_Doppler_Arterial_MMSS"), QStringLiteral("Estudo arterial."));
+    editarFrase(QStringLiteral("Frases_Doppler_MMSS"), QStringLiteral("_Frase_Introdutoria_Doppler_Arterial_MMSS"),
+                QStringLiteral("Estudo arterial."));
     // clang-format off
     verificarTrechos({
         {"introdução arterial num exame arterial", {{"cbSubtipoDeExame", "Doppler arterial"}},

@@ -192,8 +192,8 @@ TEST_F(FormDopplerVenosoTeste, ReinicioDaOsValoresDeReinicio)
     EXPECT_TRUE(marcada("rbDopplerVenosoMMII"));
     EXPECT_FALSE(marcada("chbDopplerVenosoAvaliarSomenteTVP"));
     EXPECT_FALSE(marcada("chbDopplerVenosoDecubitoOrtostase"));
-    for (const char *c : {"chbRefluxoFemComumD", "chbTromboSolearesE", "chbTrmboflebiteSafenaParvaD", "chbRefluxoSafParvaE", "chbIncluirCalibresSafParvaD",
-                          "chbCitarCalibrePerf2E", "chbSafMagnaDAusente", "chbSafMagnaEAusente"})
+    for (const char *c : {"chbRefluxoFemComumD", "chbTromboSolearesE", "chbTrmboflebiteSafenaParvaD", "chbRefluxoSafParvaE",
+                          "chbIncluirCalibresSafParvaD", "chbCitarCalibrePerf2E", "chbSafMagnaDAusente", "chbSafMagnaEAusente"})
         EXPECT_FALSE(marcada(c)) << c;
     for (const char *c : {"chbIncluirCalibresSafMagnaDb", "chbIncluirCalibresSafMagnaE", "cbRefluxoSafMagnaOrigemTradicionalD",
                           "cbRefluxoSafMagnaTerminoTradicionalE"})

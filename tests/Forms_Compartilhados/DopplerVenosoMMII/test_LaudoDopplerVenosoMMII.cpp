@@ -17,7 +17,8 @@ const QString kCabecalho = QStringLiteral(
 // window's clean-up leaves it (every paragraph follows "\par\par ").
 QString laudo(const QString &titulo, const QStringList &corpo, const QStringList &conclusao, const QString &tags = QString())
 {
-    QString r = kCabecalho + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1  ") + titulo + QStringLiteral("\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
+    QString r = kCabecalho + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1  ") + titulo
+        + QStringLiteral("\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
     for (const QString &p : corpo)
         r += QStringLiteral("\\par\\par ") + p;
     r += QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
@@ -31,13 +32,13 @@ const QString kProfundo = QStringLiteral("\\b\\ul Sistema venoso profundo:\\b0\\
 const QString kCompressiveis = QStringLiteral(
     "As veias profundas avaliadas conservam compressibilidade normal e apresentam fluxo de padrão monofásico ao estudo com Doppler, variável com a "
     "respiração.");
-const QString kSemRefluxo = QStringLiteral(
-    "Não foi observado refluxo significativo às manobras compressivas e respiratórias nas veias do sistema venoso profundo.");
+const QString kSemRefluxo =
+    QStringLiteral("Não foi observado refluxo significativo às manobras compressivas e respiratórias nas veias do sistema venoso profundo.");
 const QString kBilateral = QStringLiteral(
     "Veias femorais comuns, femorais superficiais, femorais profundas, poplíteas e tibiais com trajetos habituais e calibres preservados "
     "bilateralmente.");
-const QString kUnilateral = QStringLiteral(
-    "Veia femoral comum, femoral superficial, femoral profunda, poplítea e tibiais com trajetos habituais e calibres preservados.");
+const QString kUnilateral =
+    QStringLiteral("Veia femoral comum, femoral superficial, femoral profunda, poplítea e tibiais com trajetos habituais e calibres preservados.");
 const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pelo método.");
 const QString kRestante = QStringLiteral("Restante do exame sem anormalidades detectáveis pelo método.");
 const QString kTitulo = QStringLiteral("Doppler Colorido Venoso dos Membros Inferiores");
@@ -317,12 +318,23 @@ TEST_F(TrechosDoLaudoVenoso, SistemaSuperficial)
 TEST_F(TrechosDoLaudoVenoso, SitiosDosCalibresPelaConfiguracao)
 {
     definir(MedidasSafenaOpcao, QStringLiteral("2"));
-    verificarTrechos({{"opção 2", {{"rbDopplerVenosoMID", "1"}}, {QStringLiteral("O calibre da safena magna é de 0,5 cm na crossa, 0,4 cm no terço distal da coxa, 0,3 cm no terço proximal da perna e 0,3 cm no terço distal da perna.")}}});
+    verificarTrechos(
+        {{"opção 2",
+          {{"rbDopplerVenosoMID", "1"}},
+          {QStringLiteral(
+              "O calibre da safena magna é de 0,5 cm na crossa, 0,4 cm no terço distal da coxa, 0,3 cm no terço proximal da perna e 0,3 cm no terço distal da perna.")}}});
     definir(MedidasSafenaOpcao, QStringLiteral("3"));
     definir(ConfigVenosoCrossa, QStringLiteral("croça"));
-    verificarTrechos({{"opção 3 com croça", {{"rbDopplerVenosoMID", "1"}, {"nudCalibreSafMagnaD4b", "2"}}, {QStringLiteral("O calibre da safena magna é de 0,5 cm na croça, 0,4 cm no terço proximal da coxa, 0,3 cm no joelho e 0,2 cm no terço distal da perna.")}}});
+    verificarTrechos(
+        {{"opção 3 com croça",
+          {{"rbDopplerVenosoMID", "1"}, {"nudCalibreSafMagnaD4b", "2"}},
+          {QStringLiteral(
+              "O calibre da safena magna é de 0,5 cm na croça, 0,4 cm no terço proximal da coxa, 0,3 cm no joelho e 0,2 cm no terço distal da perna.")}}});
     definir(MedidasSafenaOpcao, QStringLiteral("9"));
-    verificarTrechos({{"opção desconhecida: sem frase de calibre", {{"rbDopplerVenosoMID", "1"}}, {QStringLiteral("Veia safena magna pérvia")}, {QStringLiteral("O calibre da safena magna")}}});
+    verificarTrechos({{"opção desconhecida: sem frase de calibre",
+                       {{"rbDopplerVenosoMID", "1"}},
+                       {QStringLiteral("Veia safena magna pérvia")},
+                       {QStringLiteral("O calibre da safena magna")}}});
 }
 
 TEST_F(TrechosDoLaudoVenoso, TerminologiaDasConfiguracoes)
@@ -365,14 +377,17 @@ TEST_F(TrechosDoLaudoVenoso, FalhasCorrigidas)
     // clang-format on
     definir(TituloDopplerVenoso, QStringLiteral("Doppler {venoso}"));
     definir(ConclusaoPreferidaNormalDopplerVenoso, QStringLiteral("Normal \\ sem achados."));
-    verificarTrechos({{"configurações digitadas, escapadas", {}, {QStringLiteral("\\cf1  Doppler \\'7bvenoso\\'7d dos Membros"), QStringLiteral("Normal \\'5c sem achados.")}}});
+    verificarTrechos({{"configurações digitadas, escapadas",
+                       {},
+                       {QStringLiteral("\\cf1  Doppler \\'7bvenoso\\'7d dos Membros"), QStringLiteral("Normal \\'5c sem achados.")}}});
 }
 
 TEST_F(TrechosDoLaudoVenoso, FrasesVaziasEComparacao)
 {
     editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase__Inicial_Doppler_Venoso_Unilateral"), QString());
     editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase_Titulo_Sistema_Venoso_Profundo"), QString());
-    editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("_Frase_Introdutoria_Doppler_Venoso_MMII"), QStringLiteral("Estudo com Doppler."));
+    editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("_Frase_Introdutoria_Doppler_Venoso_MMII"),
+                QStringLiteral("Estudo com Doppler."));
     // clang-format off
     verificarTrechos({
         {"frase unilateral vazia: nada, nem separador",
@@ -394,7 +409,8 @@ TEST_F(TrechosDoLaudoVenoso, FrasesVaziasEComparacao)
 // passes of a one-leg exam also reach the comparison's description.
 TEST_F(TrechosDoLaudoVenoso, PeculiaridadesMantidas)
 {
-    editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase_Varicosidades_Insuficientes"), QStringLiteral("Colaterais incompetentes na"));
+    editarFrase(QStringLiteral("Frases_Doppler_Venoso_MMII"), QStringLiteral("Frase_Varicosidades_Insuficientes"),
+                QStringLiteral("Colaterais incompetentes na"));
     verificarTrechos({
         {"colaterais só à esquerda: a frase fixa",
          {{"rbDopplerVenosoMIE", "1"}, {"cbVaricosidadesEFace", "face medial"}},

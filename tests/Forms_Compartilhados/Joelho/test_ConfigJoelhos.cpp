@@ -84,9 +84,10 @@ TEST_F(ConfigJoelhosTeste, LeituraDaSecao)
     EXPECT_EQ(ConclusaoPreferidaCistoDeBaker, QString());
     EXPECT_EQ(ExpressaoPreferidaTendinopatia_Joelho, QStringLiteral("Tendinite"));
     // A name missing, added or misspelt: the default order.
-    for (const QString &ruim : {QStringLiteral("derrame_articular*ligamentos_e_tendões*entesófitos*fossa_poplítea_livre*cisto_de_Baker"),
-                                kOrdemPadrao + QStringLiteral("*menisco"),
-                                QStringLiteral("derrame_articular*ligamentos_e_tendoes*entesófitos*fossa_poplítea_livre*cisto_de_Baker*cisto_parameniscal")}) {
+    for (const QString &ruim :
+         {QStringLiteral("derrame_articular*ligamentos_e_tendões*entesófitos*fossa_poplítea_livre*cisto_de_Baker"),
+          kOrdemPadrao + QStringLiteral("*menisco"),
+          QStringLiteral("derrame_articular*ligamentos_e_tendoes*entesófitos*fossa_poplítea_livre*cisto_de_Baker*cisto_parameniscal")}) {
         gravarNoIni({{"Ordem_dos_Paragrafos_USJoelhos", ruim}});
         form.Le_Configuracoes_do_Arquivo_INI();
         EXPECT_EQ(Ordem_dos_Paragrafos_USJoelhos, kOrdemPadrao) << ruim.toStdString();

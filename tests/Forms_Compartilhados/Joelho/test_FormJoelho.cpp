@@ -36,11 +36,7 @@ const QStringList kUnidades = {
 class FormJoelhoTeste : public KitDeExame<TFormJoelho>
 {
 protected:
-    template <typename T = QWidget>
-    T *deLado(const QString &nome, const char *lado)
-    {
-        return findByName<T>(form.get(), nome + QLatin1String(lado));
-    }
+    template <typename T = QWidget> T *deLado(const QString &nome, const char *lado) { return findByName<T>(form.get(), nome + QLatin1String(lado)); }
     void definirUnidade(const char *unidade)
     {
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});

@@ -252,7 +252,8 @@ TEST_F(LaudoJoelhoTeste, CasosDeUmLado)
 TEST_F(LaudoJoelhoTeste, LadoEsquerdoSozinhoEBakerNosDoisLados)
 {
     const QStringList normais = {kSemDerrame, kLigamentosNormais, kTendoesNormais, kFossaLivre};
-    const QString baker = QStringLiteral("Presença de cisto de Baker com conteúdo líquido com debris, contornos lobulados e paredes finas, medindo 1,0 x 1,0 x 1,0 cm.");
+    const QString baker = QStringLiteral(
+        "Presença de cisto de Baker com conteúdo líquido com debris, contornos lobulados e paredes finas, medindo 1,0 x 1,0 x 1,0 cm.");
     const QStringList comBaker = {kSemDerrame, kLigamentosNormais, kTendoesNormais, baker};
     // clang-format off
     verificarLaudos({
@@ -268,7 +269,8 @@ TEST_F(LaudoJoelhoTeste, LadoEsquerdoSozinhoEBakerNosDoisLados)
 
 TEST_F(LaudoJoelhoTeste, ConfiguracoesQueOLaudoSegue)
 {
-    const QString baker = QStringLiteral("Presença de cisto de Baker com conteúdo líquido com debris, contornos lobulados e paredes finas, medindo 1,0 x 1,0 x 1,0 cm.");
+    const QString baker = QStringLiteral(
+        "Presença de cisto de Baker com conteúdo líquido com debris, contornos lobulados e paredes finas, medindo 1,0 x 1,0 x 1,0 cm.");
     const std::vector<Ajuste> derrameEBaker = {{"rbUSJoelhoDireito", "1"}, {"rbJoelhoDerrameArticularPresenteD", "1"}, {"chbJoelhoBakerD", "1"}};
     struct Caso {
         const char *nome;
@@ -362,8 +364,10 @@ TEST_F(LaudoJoelhoTeste, MedidaApagadaParaOLaudoENomeiaOCampo)
         controle<TCampoNumerico>(c.campo)->findChild<QLineEdit *>()->clear();
         EXPECT_EQ(gerar(), QString());
         EXPECT_TRUE(saida.laudosEntregues.isEmpty());
-        EXPECT_EQ(dialogos->textos(),
-                  QStringList{QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.").arg(QString::fromUtf8(c.mensagem))});
+        EXPECT_EQ(
+            dialogos->textos(),
+            QStringList{
+                QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.").arg(QString::fromUtf8(c.mensagem))});
         ajustar({{c.campo, "10"}});
         EXPECT_FALSE(gerar().isEmpty());
     }
@@ -381,9 +385,12 @@ TEST_F(LaudoJoelhoTeste, MaiusculasTabelaEComparacaoNoBilateral)
     ajustar({{"rbJoelhoLigColateralTibiaLesaoComAfilamentoD", "1"}, {"rbInalterado", "1"}});
     const QString laudo = gerar();
     Secao_ConfiguracoesJoelhos().carregarPadroes();
-    EXPECT_TRUE(laudo.contains(QStringLiteral("LESÃO DO LIGAMENTO COLATERAL MEDIAL.\\par\\par RESTANTE DO EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO."))) << laudo.toStdString();
-    EXPECT_TRUE(laudo.endsWith(QStringLiteral("\\cell \\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\par\\par Ausência de modificações "
-                                              "significativas em relação ao exame anterior . \\cell\\row}\\pard \\cf0\\v #tendinopatia\\v0 \\cf0\\par\\par }")))
+    EXPECT_TRUE(
+        laudo.contains(QStringLiteral("LESÃO DO LIGAMENTO COLATERAL MEDIAL.\\par\\par RESTANTE DO EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO.")))
+        << laudo.toStdString();
+    EXPECT_TRUE(laudo.endsWith(
+        QStringLiteral("\\cell \\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\par\\par Ausência de modificações "
+                       "significativas em relação ao exame anterior . \\cell\\row}\\pard \\cf0\\v #tendinopatia\\v0 \\cf0\\par\\par }")))
         << laudo.toStdString();
     for (const char *marcador : {"$*", "*$", "&*", "*&"})
         EXPECT_FALSE(laudo.contains(QLatin1String(marcador))) << marcador;

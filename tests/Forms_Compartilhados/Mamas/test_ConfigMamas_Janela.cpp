@@ -51,10 +51,11 @@ TEST_F(JanelaMamasTeste, MostraOsValoresGuardados)
         TFormConfigMamas j;
         j.show();
         EXPECT_EQ(j.windowTitle(), QStringLiteral("Velmora - Configurações US de Mamas"));
-        for (const char *m : {"cbIncluirTituloUSMamas", "rbMamasNaoReferirMotivoDoExame", "chbMamasIncluirSubtituloMotivoDoExame",
-                              "rbConfigMamasLocalizado", "rbConfigMamasReferirQuadranteEHoras", "chbConfigMamasCitarPele", "chbConfigMamasCitarAxilas",
-                              "rbUsMamasReferirCistosUmaMedida", "rbConfigGeraisNaoSaltarLinhas", "rbConfigMamasReferirNodulo",
-                              "rbConfigMamasFrasePresenca", "rbMamasUsarSuperoLateral", "rbUsarTerminologiaBIRADS", "rbComparacaoAntesDaConclusao"})
+        for (const char *m :
+             {"cbIncluirTituloUSMamas", "rbMamasNaoReferirMotivoDoExame", "chbMamasIncluirSubtituloMotivoDoExame", "rbConfigMamasLocalizado",
+              "rbConfigMamasReferirQuadranteEHoras", "chbConfigMamasCitarPele", "chbConfigMamasCitarAxilas", "rbUsMamasReferirCistosUmaMedida",
+              "rbConfigGeraisNaoSaltarLinhas", "rbConfigMamasReferirNodulo", "rbConfigMamasFrasePresenca", "rbMamasUsarSuperoLateral",
+              "rbUsarTerminologiaBIRADS", "rbComparacaoAntesDaConclusao"})
             EXPECT_TRUE(marcada(&j, m)) << m;
         for (const char *m : {"chbConfigMamasCitarRegRetroareolares", "chbConfigMamasCitarPlanosMusculares"})
             EXPECT_FALSE(marcada(&j, m)) << m;
@@ -145,35 +146,36 @@ TEST_F(JanelaMamasTeste, GravaNaOrdemDasChaves)
     em<QLineEdit>(&j, "edtConclusaoPreferidaNoduloSolido")->setText(QStringLiteral("Nódulo sólido"));
     dialogos->responder(ID_SIM);
     EXPECT_TRUE(j.btGravarConfiguracoesClick());
-    const QString esperado = QStringLiteral(
-        "[ConfiguracoesMamas]\r\n"
-        "TituloUSMamas=Título anterior\r\n"
-        "IncluirTituloUSMamas=false\r\n"
-        "MamasNaoReferirMotivoDoExame=false\r\n"
-        "MamasIncluirSubtituloMotivoDoExame=true\r\n"
-        "ConclusaoPreferidaCistosSimples=Cistos simples.\r\n"
-        "ConclusaoPreferidaCistoEspesso=Cisto de conteúdo espesso.\r\n"
-        "ConclusaoPreferidaNoduloSolido=Nódulo sólido\r\n"
-        "ConclusaoPreferidaImplantes=Implantes sem evidências de rotura.\r\n"
-        "ConclusaoPreferidaMastectomia=Controle pós mastectomia.\r\n"
-        "ConclusaoPreferidaMultiplosNodulos=Nódulos\r\n"
-        "Expressao_para_referir_topografia=situado\r\n"
-        "ReferirTopografiaUS_de_Mamas=quadrantes\r\n"
-        "ConfigMamasCitarPele=false\r\n"
-        "ConfigMamasCitarRegRetroareolares=false\r\n"
-        "ConfigMamasCitarAxilas=true\r\n"
-        "ReferirCistosUmaMedida=false\r\n"
-        "SaltarLinhasMamas=true\r\n"
-        "ConclusaoPreferidaNormal=Exame sem anormalidades detectáveis pelo método.\r\n"
-        "MamaReferirImagemNodular=false\r\n"
-        "InicioPreferidoFraseMamasSingular=Nota-se\r\n"
-        "InicioPreferidoFraseMamasPlural=Notam-se\r\n"
-        "FraseDemaisAchadosNormaisMamas=Restante do exame sem anormalidades detectáveis pelo método.\r\n"
-        "Ordem_dos_Paragrafos_USMamas=") + kOrdemPadrao + QStringLiteral("\r\n"
-        "MamasUsarSuperoLateral=false\r\n"
-        "CitarPlanosMusculares=true\r\n"
-        "UsarTerminologiaBIRADS=true\r\n"
-        "ComparacaoAntesDaConclusao=false\r\n");
+    const QString esperado = QStringLiteral("[ConfiguracoesMamas]\r\n"
+                                            "TituloUSMamas=Título anterior\r\n"
+                                            "IncluirTituloUSMamas=false\r\n"
+                                            "MamasNaoReferirMotivoDoExame=false\r\n"
+                                            "MamasIncluirSubtituloMotivoDoExame=true\r\n"
+                                            "ConclusaoPreferidaCistosSimples=Cistos simples.\r\n"
+                                            "ConclusaoPreferidaCistoEspesso=Cisto de conteúdo espesso.\r\n"
+                                            "ConclusaoPreferidaNoduloSolido=Nódulo sólido\r\n"
+                                            "ConclusaoPreferidaImplantes=Implantes sem evidências de rotura.\r\n"
+                                            "ConclusaoPreferidaMastectomia=Controle pós mastectomia.\r\n"
+                                            "ConclusaoPreferidaMultiplosNodulos=Nódulos\r\n"
+                                            "Expressao_para_referir_topografia=situado\r\n"
+                                            "ReferirTopografiaUS_de_Mamas=quadrantes\r\n"
+                                            "ConfigMamasCitarPele=false\r\n"
+                                            "ConfigMamasCitarRegRetroareolares=false\r\n"
+                                            "ConfigMamasCitarAxilas=true\r\n"
+                                            "ReferirCistosUmaMedida=false\r\n"
+                                            "SaltarLinhasMamas=true\r\n"
+                                            "ConclusaoPreferidaNormal=Exame sem anormalidades detectáveis pelo método.\r\n"
+                                            "MamaReferirImagemNodular=false\r\n"
+                                            "InicioPreferidoFraseMamasSingular=Nota-se\r\n"
+                                            "InicioPreferidoFraseMamasPlural=Notam-se\r\n"
+                                            "FraseDemaisAchadosNormaisMamas=Restante do exame sem anormalidades detectáveis pelo método.\r\n"
+                                            "Ordem_dos_Paragrafos_USMamas=")
+        + kOrdemPadrao
+        + QStringLiteral("\r\n"
+                         "MamasUsarSuperoLateral=false\r\n"
+                         "CitarPlanosMusculares=true\r\n"
+                         "UsarTerminologiaBIRADS=true\r\n"
+                         "ComparacaoAntesDaConclusao=false\r\n");
     EXPECT_TRUE(ini().contains(esperado)) << ini().toStdString();
     EXPECT_EQ(InicioPreferidoFraseMamasPlural, QStringLiteral("Notam-se"));
     EXPECT_EQ(TituloUSMamas, QStringLiteral("Título anterior"));

@@ -94,8 +94,9 @@ TEST_F(ConfigMamasSecaoTeste, LeituraDoArquivo)
     gravarNaSecao({{"Ordem_dos_Paragrafos_USMamas", outraSequencia.toUtf8().constData()}});
     s.ler();
     EXPECT_EQ(Ordem_dos_Paragrafos_USMamas, outraSequencia);
-    for (const char *ruim : {"motivo_do_exame*cistos", "axilas*motivo_do_exame*titulo_da_seção_corpo_do_laudo*frase_inicial_padrão*pele_e_subcutâneo*"
-                                                       "padrão_de_substituição_adiposa*cistos*nódulos*implantes*espaços_retroareolares"}) {
+    for (const char *ruim : {"motivo_do_exame*cistos",
+                             "axilas*motivo_do_exame*titulo_da_seção_corpo_do_laudo*frase_inicial_padrão*pele_e_subcutâneo*"
+                             "padrão_de_substituição_adiposa*cistos*nódulos*implantes*espaços_retroareolares"}) {
         gravarNaSecao({{"Ordem_dos_Paragrafos_USMamas", ruim}});
         s.ler();
         EXPECT_EQ(Ordem_dos_Paragrafos_USMamas, QString::fromUtf8(kOrdemPadrao)) << ruim;

@@ -78,7 +78,9 @@ protected:
 TEST_F(FormMamasTeste, ControlesItensEPadroes)
 {
     EXPECT_EQ(form->objectName(), QStringLiteral("TFormMamas"));
-    struct Legenda { const char *nome, *texto; };
+    struct Legenda {
+        const char *nome, *texto;
+    };
     // clang-format off
     const Legenda legendas[] = {
         {"chbMamasDescreverMotivoDoExame", "Descrever Motivo do Exame"}, {"chbMamasRotina", "rotina"},
@@ -129,7 +131,9 @@ TEST_F(FormMamasTeste, ControlesItensEPadroes)
     EXPECT_EQ(controle<QLabel>("lblMedindoAte")->text(), QStringLiteral("Medindo até "));
     EXPECT_EQ(controle<QLabel>("lblMedeNod2")->text(), QStringLiteral("Mede:"));
 
-    struct Lista { const char *nome, *itens, *texto; };
+    struct Lista {
+        const char *nome, *itens, *texto;
+    };
     // clang-format off
     const Lista listas[] = {
         {"cbUSMamasBIRADS", "não citar|1|2|3|4|5|6|0", "não citar"},
@@ -154,8 +158,8 @@ TEST_F(FormMamasTeste, ControlesItensEPadroes)
                           "cbMamasMastectomiaLado", "cbMamasQuadrantectomiaLado", "cbMamasAusenciaDeAchadosSubjacentesACicatrizLado",
                           "cbCitarTipoDeImplante", "cbMamasProteseRoturaExtracapsularLado", "cbMamasImplantesDobras", "cbUSMamasBIRADS"})
         EXPECT_FALSE(controle<QComboBox>(n)->isEditable()) << n;
-    for (const char *n : {"cbMamasNod1Local", "cbMamasNod1Ecogenicidade", "cbMamasNod1Contornos", "cbMamasNod1Orientacao", "cmbMamasNod1EfeitoAcustico",
-                          "cbCistoMamas1Ecogenicidade", "cbMamasMultiplosCistosLado", "cbMamasCisto1Local"})
+    for (const char *n : {"cbMamasNod1Local", "cbMamasNod1Ecogenicidade", "cbMamasNod1Contornos", "cbMamasNod1Orientacao",
+                          "cmbMamasNod1EfeitoAcustico", "cbCistoMamas1Ecogenicidade", "cbMamasMultiplosCistosLado", "cbMamasCisto1Local"})
         EXPECT_TRUE(controle<QComboBox>(n)->isEditable()) << n;
 
     // Defaults of settings "true": reason undescribed, axillae cited, muscle planes not.
@@ -195,9 +199,10 @@ TEST_F(FormMamasTeste, VocabulariosDaPrimeiraPintura)
         EXPECT_EQ(itensDe(QStringLiteral("cbMamasNod%1Ecogenicidade").arg(n)),
                   (QStringList{"hipoecogênico", "isoecogênico", "hiperecogênico", "heterogêneo", "anecogênico", "complexo cístico-sólido"}));
     }
-    EXPECT_EQ(itensDe(QStringLiteral("cbMamasMultiplosNodsContornos")),
-              (QStringList{"ovais, circunscritos", "ovais, indistintos", "ovais, microlobulados", "redondos, circunscritos", "redondos, microlobulados",
-                           "irregulares, angulados", "irregulares, espiculados", "irregulares, microlobulados", "irregulares, indistintos"}));
+    EXPECT_EQ(
+        itensDe(QStringLiteral("cbMamasMultiplosNodsContornos")),
+        (QStringList{"ovais, circunscritos", "ovais, indistintos", "ovais, microlobulados", "redondos, circunscritos", "redondos, microlobulados",
+                     "irregulares, angulados", "irregulares, espiculados", "irregulares, microlobulados", "irregulares, indistintos"}));
     EXPECT_EQ(itensDe(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")),
               (QStringList{"hipoecogênicos", "isoecogênicos", "hiperecogênicos", "heterogêneos", "anecogênicos", "complexo cístico-sólido"}));
     // clang-format off
@@ -242,8 +247,9 @@ TEST_F(FormMamasTeste, ReabasteceSoOQueMudou)
     EXPECT_EQ(itensDe(QStringLiteral("cbMamasNod4Orientacao")), (QStringList{"paralela à pele", "perpendicular à pele"}));
     EXPECT_EQ(itensDe(QStringLiteral("cbMamasNod4Ecogenicidade")),
               (QStringList{"hipoecogênico", "hiperecogênico", "isoecogênico ao tecido adiposo", "hipoecogênico com área hiperecogênica central"}));
-    EXPECT_EQ(itensDe(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")),
-              (QStringList{"hipoecogênicos", "hiperecogênicos", "isoecogênicos ao tecido adiposo", "hipoecogênicos com área hiperecogênica central"}));
+    EXPECT_EQ(
+        itensDe(QStringLiteral("cbMamasMultiplosNodsEcogenicidade")),
+        (QStringList{"hipoecogênicos", "hiperecogênicos", "isoecogênicos ao tecido adiposo", "hipoecogênicos com área hiperecogênica central"}));
     EXPECT_EQ(itensDe(QStringLiteral("cbMamasMultiplosNodsContornos")), (QStringList{"de contornos regulares", "de contornos irregulares"}));
     for (const char *n : {"nudMamasCisto1Medida2", "nudMamasCisto3Medida2", "nudMamasAglomeradoCistos2", "lblCisto1X", "lblAglomeradoCistosX"})
         EXPECT_TRUE(controle(n)->isVisibleTo(form.get())) << n;
@@ -354,8 +360,9 @@ TEST_F(FormMamasTeste, ReiniciarDaOsValoresDeReinicio)
     EXPECT_TRUE(marcado("chbMamasRotina"));
     EXPECT_TRUE(marcado("rbGinecomastiaNaoCitar"));
     EXPECT_TRUE(marcado("rbNaoComparar3"));
-    for (const char *n : {"chbMamasNod3PossivelIlhota", "chbCitarDataMamografiaCisto", "chbNoduloEstavelCitarData", "chbCitarTipodeImplante",
-                          "chbDescreverDistMamiloEPeleNod4", "cbMamasNod1EfeitoAcustico", "chbMamasMultiplosNodsOrientacao", "chbCitarDataExameAnterior3"})
+    for (const char *n :
+         {"chbMamasNod3PossivelIlhota", "chbCitarDataMamografiaCisto", "chbNoduloEstavelCitarData", "chbCitarTipodeImplante",
+          "chbDescreverDistMamiloEPeleNod4", "cbMamasNod1EfeitoAcustico", "chbMamasMultiplosNodsOrientacao", "chbCitarDataExameAnterior3"})
         EXPECT_FALSE(marcado(n)) << n;
     EXPECT_EQ(textoDe(QStringLiteral("cbMamasNod2Contornos")), QStringLiteral("oval, circunscrito"));
     EXPECT_EQ(textoDe(QStringLiteral("cbMamasMultiplosNodsContornos")), QStringLiteral("ovais, circunscritos"));
@@ -463,8 +470,9 @@ TEST_F(FormMamasTeste, MamasNormaisNaoSeDesmarcaPorClique)
     QTest::mouseClick(normais, Qt::LeftButton);
     EXPECT_TRUE(normais->isChecked());
     ASSERT_EQ(dialogos->textos().size(), 1);
-    EXPECT_EQ(dialogos->textos().first(), QStringLiteral("Não é necessário desmarcar as opções NORMAIS. O próprio Velmora fará isso quando você "
-                                                         "marcar algo patológico."));
+    EXPECT_EQ(dialogos->textos().first(),
+              QStringLiteral("Não é necessário desmarcar as opções NORMAIS. O próprio Velmora fará isso quando você "
+                             "marcar algo patológico."));
     controle<QCheckBox>("chbMamasAglomeradoCistos")->setChecked(true);
     EXPECT_FALSE(normais->isChecked());
     QTest::mouseClick(normais, Qt::LeftButton);

@@ -180,7 +180,8 @@ TEST_F(LaudoMamasCasosTeste, MotivoSemSubtituloEFrasesVazias)
     // An empty initial sentence adds nothing, an empty skin sentence still adds its separator.
     editarFrase(QStringLiteral("Frases_Mamas"), QStringLiteral("Frase__Inicial_Laudo_Mamas"), QStringLiteral("§"));
     editarFrase(QStringLiteral("Frases_Mamas"), QStringLiteral("Frase_Pele_e_Subcutaneo_Normais"), QStringLiteral("§"));
-    editarFrase(QStringLiteral("Frases_Mamas"), QStringLiteral("_Frase_Introdutoria_Mamas"), QStringLiteral("Exame realizado com transdutor linear."));
+    editarFrase(QStringLiteral("Frases_Mamas"), QStringLiteral("_Frase_Introdutoria_Mamas"),
+                QStringLiteral("Exame realizado com transdutor linear."));
     verificarLaudos({{"frases vazias e introdução",
                       {},
                       laudo(QStringLiteral("\\par Exame realizado com transdutor linear.\\par ") + kPadrao + kSemLesoes + kAxilas, kNormal)}});
@@ -188,8 +189,9 @@ TEST_F(LaudoMamasCasosTeste, MotivoSemSubtituloEFrasesVazias)
 
 TEST_F(LaudoMamasCasosTeste, Cistos)
 {
-    const QString cistoEspesso = QStringLiteral("\\par Presença de um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), medindo "
-                                                "0,4 cm, localizado no quadrante superomedial da mama direita à 1 hora.");
+    const QString cistoEspesso =
+        QStringLiteral("\\par Presença de um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), medindo "
+                       "0,4 cm, localizado no quadrante superomedial da mama direita à 1 hora.");
     // clang-format off
     verificarLaudos({
         {"um espesso e um simples: o simples abre com \"Há também\"",
@@ -275,8 +277,9 @@ TEST_F(LaudoMamasCasosTeste, CistosEmQuadrantesComDuasMedidasESemPalavraDeTopogr
 
 TEST_F(LaudoMamasCasosTeste, NodulosSolidos)
 {
-    const QString umNodulo = QStringLiteral("\\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante superomedial da mama "
-                                            "direita à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.");
+    const QString umNodulo =
+        QStringLiteral("\\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante superomedial da mama "
+                       "direita à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.");
     // clang-format off
     verificarLaudos({
         {"um nódulo com efeito acústico e ilhota adiposa",
@@ -496,8 +499,9 @@ TEST_F(LaudoMamasCasosTeste, MamaMasculina)
 TEST_F(LaudoMamasCasosTeste, ConclusaoComparacaoEObservacoes)
 {
     const QString titulo = QStringLiteral("\\par \\par \\b Comparação com Exames Anteriores:\\b0 ");
-    const QString umNodulo = QStringLiteral("\\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante superomedial da mama "
-                                            "direita à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.");
+    const QString umNodulo =
+        QStringLiteral("\\par Presença de um nódulo hipoecogênico oval, circunscrito, localizado no quadrante superomedial da mama "
+                       "direita à 1 hora, medindo 1,0 x 1,0 x 1,0 cm.");
     // clang-format off
     verificarLaudos({
         {"nódulo concordante com a mamografia: o título da comparação sem frase, a concordância na conclusão",

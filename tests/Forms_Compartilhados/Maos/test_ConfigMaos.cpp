@@ -19,7 +19,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-class ConfigMaosTeste : public AmbienteDaSecao<Secao_ConfiguracoesMaos> {};
+class ConfigMaosTeste : public AmbienteDaSecao<Secao_ConfiguracoesMaos>
+{
+};
 
 TEST_F(ConfigMaosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
@@ -120,8 +122,7 @@ TEST_F(ConfigMaosTeste, TituloSoGuardadoQuandoIncluidoEReinicio)
     ConclusaoPreferidaCorpoEstranho = QStringLiteral("Corpo estranho.");
     TFormConfigMaos outra;
     resetMostra(outra, "btResetarConfiguracoes",
-                {"cbIncluirTitulo", "rbDedos", "rbConfigGeraisSaltarLinhas", "chbSempreCitarPolias", "chbSempreCitarOssos"},
-                {"chb_Nao_Concluir"},
+                {"cbIncluirTitulo", "rbDedos", "rbConfigGeraisSaltarLinhas", "chbSempreCitarPolias", "chbSempreCitarOssos"}, {"chb_Nao_Concluir"},
                 {{"edtTitulo", "Ultrassonografia da Mão"},
                  {"edtConclusaoPreferidaAlteracoesCorpoEstranho", "Imagem compatível com corpo estranho na face %1 %2."}});
     EXPECT_TRUE(conclusoesHabilitadas(outra, true));

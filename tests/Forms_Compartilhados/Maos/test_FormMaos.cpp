@@ -25,8 +25,7 @@ protected:
         return fotografar();
     }
     // The controls of a kind whose names pass a filter.
-    template <typename T>
-    QList<T *> todos(const std::function<bool(const QString &)> &filtro = {}) const
+    template <typename T> QList<T *> todos(const std::function<bool(const QString &)> &filtro = {}) const
     {
         QList<T *> r;
         for (T *c : form->template findChildren<T *>())

@@ -14,7 +14,8 @@ namespace {
 const QString kCabecalho = QStringLiteral(
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
     "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1");
-const QString kTitulo = QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia da Mão %1 \\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
+const QString kTitulo =
+    QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia da Mão %1 \\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
 const QString kConclusao = QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
 const QString kFlexoresNormais = QStringLiteral("Tendões flexores com ecotextura e espessura preservadas e contornos normais.");
 const QString kExtensoresNormais = QStringLiteral("Tendões extensores com ecotextura e espessura preservadas e contornos normais.");
@@ -33,10 +34,10 @@ protected:
 TEST_F(LaudoMaosTeste, MaoDireitaNormal)
 {
     ajustar({{"rbUSMaoDireita", "1"}});
-    EXPECT_EQ(gerar(), kCabecalho + kTitulo.arg(QStringLiteral("direita")) + QStringLiteral("\\par\\par ") + kFlexoresNormais
-                           + QStringLiteral("\\par\\par ") + kExtensoresNormais + QStringLiteral("\\par\\par ") + kPoliasNormais
-                           + QStringLiteral("\\par\\par ") + kOssosNormais + kConclusao
-                           + QStringLiteral("\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\cf0\\v \\v0 \\cf0\\par\\par }"));
+    EXPECT_EQ(gerar(),
+              kCabecalho + kTitulo.arg(QStringLiteral("direita")) + QStringLiteral("\\par\\par ") + kFlexoresNormais + QStringLiteral("\\par\\par ")
+                  + kExtensoresNormais + QStringLiteral("\\par\\par ") + kPoliasNormais + QStringLiteral("\\par\\par ") + kOssosNormais + kConclusao
+                  + QStringLiteral("\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\cf0\\v \\v0 \\cf0\\par\\par }"));
     EXPECT_EQ(saida.codigosEntregues.last(), QStringLiteral("MAOS"));
 }
 
@@ -68,23 +69,25 @@ TEST_F(LaudoMaosTeste, DuasMaosComConclusaoEmTabela)
     ajustar({{"chbRoturaFlexorIID", "1"}, {"nudRoturaFlexorIID", "15"}, {"rbPoliasDescontinuidadeD", "1"}, {"chbDescontinuidadePoliaIA2D", "1"},
              {"rbDerrameAusenteE", "1"}, {"rbNaoDisponivel", "1"}});
     // clang-format on
-    const QString linha = QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\cell ");
-    EXPECT_EQ(gerar(),
-              kCabecalho + kTitulo.arg(QStringLiteral("direita"))
-                  + QStringLiteral("\\par\\par Descontinuidade completa das fibras dos tendões flexores do II dedo com intervalo de 1,5 cm."
-                                   "\\par\\par Demais tendões flexores com ecotextura e espessura preservadas e contornos normais.\\par\\par ")
-                  + kExtensoresNormais
-                  + QStringLiteral("\\par\\par Descontinuidade da polia A2 do I dedo, com afastamento dos tendões flexores da cortical óssea na "
-                                   "manobra de flexão.\\par\\par ")
-                  + kOssosNormais + linha
-                  + QStringLiteral("\\par\\par Rotura dos tendões flexores do II dedo.\\par\\par Lesão da polia A2 do I dedo."
-                                   "\\par\\par Restante do exame sem anormalidades detectáveis pelo método. \\cell\\row}\\pard \\cf0\\par \\par\\pard")
-                  + kTitulo.arg(QStringLiteral("esquerda")) + QStringLiteral("\\par\\par ") + kFlexoresNormais + QStringLiteral("\\par\\par ")
-                  + kExtensoresNormais + QStringLiteral("\\par\\par ") + kPoliasNormais + QStringLiteral("\\par\\par ") + kOssosNormais
-                  + QStringLiteral("\\par\\par Ausência de derrame articular.") + linha
-                  + QStringLiteral("\\par\\par Exame sem anormalidades detectáveis pelo método."
-                                   "\\par\\par Exames anteriores não disponíveis para análise comparativa. "
-                                   "\\cell\\row}\\pard \\cf0\\v #tendinopatia\\v0 \\cf0\\par\\par }"));
+    const QString linha =
+        QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\cell ");
+    EXPECT_EQ(
+        gerar(),
+        kCabecalho + kTitulo.arg(QStringLiteral("direita"))
+            + QStringLiteral("\\par\\par Descontinuidade completa das fibras dos tendões flexores do II dedo com intervalo de 1,5 cm."
+                             "\\par\\par Demais tendões flexores com ecotextura e espessura preservadas e contornos normais.\\par\\par ")
+            + kExtensoresNormais
+            + QStringLiteral("\\par\\par Descontinuidade da polia A2 do I dedo, com afastamento dos tendões flexores da cortical óssea na "
+                             "manobra de flexão.\\par\\par ")
+            + kOssosNormais + linha
+            + QStringLiteral("\\par\\par Rotura dos tendões flexores do II dedo.\\par\\par Lesão da polia A2 do I dedo."
+                             "\\par\\par Restante do exame sem anormalidades detectáveis pelo método. \\cell\\row}\\pard \\cf0\\par \\par\\pard")
+            + kTitulo.arg(QStringLiteral("esquerda")) + QStringLiteral("\\par\\par ") + kFlexoresNormais + QStringLiteral("\\par\\par ")
+            + kExtensoresNormais + QStringLiteral("\\par\\par ") + kPoliasNormais + QStringLiteral("\\par\\par ") + kOssosNormais
+            + QStringLiteral("\\par\\par Ausência de derrame articular.") + linha
+            + QStringLiteral("\\par\\par Exame sem anormalidades detectáveis pelo método."
+                             "\\par\\par Exames anteriores não disponíveis para análise comparativa. "
+                             "\\cell\\row}\\pard \\cf0\\v #tendinopatia\\v0 \\cf0\\par\\par }"));
 }
 
 // One finding or conclusion sentence of the right hand, as the report lists its edge cases
@@ -346,4 +349,3 @@ TEST_F(LaudoMaosTeste, MedidasEmCentimetrosDaoAsMesmasFrases)
                           "Descontinuidade completa das fibras do tendão extensor do II dedo com intervalo de 0,7 cm."})
         EXPECT_TRUE(laudo.contains(QString::fromUtf8(t))) << t << "\n" << laudo.toStdString();
 }
-

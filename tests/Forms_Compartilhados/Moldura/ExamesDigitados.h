@@ -30,7 +30,7 @@ inline bool mostraTodoOTexto(TCampoNumerico *f)
     auto *edicao = f->findChild<QLineEdit *>();
     const auto cursorEm = [edicao](qsizetype posicao) {
         edicao->setCursorPosition(int(posicao));
-        edicao->grab();   // the edit scrolls to its cursor when it paints
+        edicao->grab(); // the edit scrolls to its cursor when it paints
         return edicao->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
     };
     const int fim = cursorEm(edicao->text().size());

@@ -17,7 +17,7 @@
 namespace {
 
 struct Passo {
-    const char *acao;   // keys typed, or "<apaga>" (select all, Backspace)
+    const char *acao; // keys typed, or "<apaga>" (select all, Backspace)
     std::optional<double> medida;
     bool avisou;
 };
@@ -77,7 +77,7 @@ TEST(CampoNumericoColagem, TeclaRecusadaNaoEColagem)
     struct Caso {
         const char *como;
         std::function<void(TCampoNumerico &)> escrever;
-        const char *texto;   // what the field shows then
+        const char *texto; // what the field shows then
     };
     // clang-format off
     const Caso casos[] = {

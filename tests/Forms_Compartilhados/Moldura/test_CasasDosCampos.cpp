@@ -122,7 +122,7 @@ TEST_F(CasasDosCampos, CadaCampoMostraEEntregaExatamenteSuasCasas)
     conferir(true);
 
     mudarUnidade("mm");
-    for (const Caso &c : casos)   // a field the switch leaves keeps what it held
+    for (const Caso &c : casos) // a field the switch leaves keeps what it held
         EXPECT_EQ(campo(c.nome)->Text(), QString::fromUtf8(c.padraoMm ? c.padraoMm : c.mostradoDeCodigoCm)) << c.nome << " mm";
     conferir(false);
 
@@ -170,15 +170,18 @@ TEST_F(CamposDeMilOuMais, GuardamOValorAoConcluirEAoOcultar)
                 ++campos;
                 const int casas = f->decimals();
                 const double valor = std::min(f->limiteMaximo(), casas > 0 ? 1411.5 : 1411.0);
-                const QString agrupado = FormatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("#,##0"), valor);
+                const QString agrupado =
+                    FormatFloat(casas > 0 ? QStringLiteral("#,##0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("#,##0"), valor);
                 const QString simples = FormatFloat(casas > 0 ? QStringLiteral("0.") + QString(casas, QLatin1Char('0')) : QStringLiteral("0"), valor);
                 // A field its panel keeps disabled takes no keys: only code sets it.
                 const bool digitavel = f->isEnabled();
-                for (const auto &[modo, texto, mostrado] : {std::tuple{"de código", agrupado, agrupado}, {"digitado", simples, simples},
-                                                            {"digitado com ponto", agrupado, agrupado}}) {
+                for (const auto &[modo, texto, mostrado] :
+                     {std::tuple{"de código", agrupado, agrupado}, {"digitado", simples, simples}, {"digitado com ponto", agrupado, agrupado}}) {
                     if (!digitavel && QLatin1String(modo) != QLatin1String("de código"))
                         continue;
-                    SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(e.classe), f->objectName(), QLatin1String(unidade), QLatin1String(modo)).toStdString());
+                    SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
+                                     .arg(QLatin1String(e.classe), f->objectName(), QLatin1String(unidade), QLatin1String(modo))
+                                     .toStdString());
                     f->setText(QStringLiteral("1"));
                     if (QLatin1String(modo) == QLatin1String("de código")) {
                         f->setText(texto);

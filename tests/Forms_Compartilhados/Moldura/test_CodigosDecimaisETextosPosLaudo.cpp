@@ -63,9 +63,12 @@ class JanelaDeUmaSecao : public TJanelaDeConfiguracoesDeExame
 {
 public:
     JanelaDeUmaSecao(const TSecaoDeConfiguracoes &secao, std::span<const GrupoNaJanela> grupos)
-        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeUmaSecao"), .titulo = QStringLiteral("Teste"),
-                                                  .cabecalho = QStringLiteral("Teste"), .codigoDoExame = QStringLiteral("UMASE"),
-                                                  .secao = &secao, .classeDoFormulario = QStringLiteral("TFormDeUmaSecao")})
+        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeUmaSecao"),
+                                                  .titulo = QStringLiteral("Teste"),
+                                                  .cabecalho = QStringLiteral("Teste"),
+                                                  .codigoDoExame = QStringLiteral("UMASE"),
+                                                  .secao = &secao,
+                                                  .classeDoFormulario = QStringLiteral("TFormDeUmaSecao")})
     {
         construirPelaTabela(grupos);
     }
@@ -82,7 +85,7 @@ protected:
 TEST_F(CodigosNaJanelaTeste, CodigosDecimalEChaveCondicional)
 {
     secaoDeCodigos().carregarPadroes();
-    cLista = QStringLiteral("xbb*yaa");   // found anywhere in the text
+    cLista = QStringLiteral("xbb*yaa"); // found anywhere in the text
     cLimite = QStringLiteral("22,5");
     gravarArquivo(QStringLiteral("CODIN.PLD"), "{\\rtf1\\ansi Outro.\\par}");
     JanelaDeCodigos j;
@@ -144,8 +147,9 @@ TEST_F(CodigosNaJanelaTeste, DecimalForaDosLimitesNaoEhGravado)
         dialogos->limpar();
         dialogos->responder(ID_SIM);
         EXPECT_FALSE(j.btGravarConfiguracoesClick());
-        EXPECT_EQ(dialogos->textos().value(1), QStringLiteral("Há um valor vazio ou inválido (\"%1\"): informe um número de 9,0 a 40,0 e grave novamente.")
-                                                   .arg(QString::fromUtf8(digitado)));
+        EXPECT_EQ(dialogos->textos().value(1),
+                  QStringLiteral("Há um valor vazio ou inválido (\"%1\"): informe um número de 9,0 a 40,0 e grave novamente.")
+                      .arg(QString::fromUtf8(digitado)));
         EXPECT_EQ(limite->Text(), QString::fromUtf8(digitado));
         EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), antes);
         EXPECT_EQ(cLimite, QStringLiteral("20"));
@@ -168,7 +172,7 @@ TEST_F(CodigosNaJanelaTeste, SoltarForaDosItensNaoMudaNada)
     lista.resize(200, 300);
     lista.show();
     lista.lbOrdemDosParagrafosMouseDown(lista.visualItemRect(lista.item(0)).center());
-    EXPECT_TRUE(lista.lbOrdemDosParagrafosDragDrop(QPoint(5, 290)));   // to the end, as drawn
+    EXPECT_TRUE(lista.lbOrdemDosParagrafosDragDrop(QPoint(5, 290))); // to the end, as drawn
     EXPECT_EQ(lista.itens(), (QStringList{"dois", "tres", "um"}));
     lista.definirSoltarForaDosItens(false);
     lista.lbOrdemDosParagrafosMouseDown(lista.visualItemRect(lista.item(0)).center());
@@ -193,12 +197,12 @@ TEST_F(CodigosNaJanelaTeste, ChaveCondicionalAUmaCaixaQueAJanelaNaoTemNaoConstro
         {"variável de outra seção", &foraDaSecao, false},
     };
     for (const Caso &c : casos) {
-        const TSecaoDeConfiguracoes secao("ConfiguracoesCondicionais",
-                                          {{"Citar", "true", &caixa, T::Ligada, NaJanela::caixa("chbCitar").comRotulos("citar")},
-                                           {"Texto", "x", &texto, T::Texto, NaJanela::texto("edtTexto").comRotulos("texto")},
-                                           {"Limite", "20", &limite, T::Texto,
-                                            NaJanela::decimal("nudLimite", 9.0, 40.0).comRotulos("até").gravadaSoCom(c.caixaDoLimite)}},
-                                          &caixa);
+        const TSecaoDeConfiguracoes secao(
+            "ConfiguracoesCondicionais",
+            {{"Citar", "true", &caixa, T::Ligada, NaJanela::caixa("chbCitar").comRotulos("citar")},
+             {"Texto", "x", &texto, T::Texto, NaJanela::texto("edtTexto").comRotulos("texto")},
+             {"Limite", "20", &limite, T::Texto, NaJanela::decimal("nudLimite", 9.0, 40.0).comRotulos("até").gravadaSoCom(c.caixaDoLimite)}},
+            &caixa);
         const auto construir = [&] {
             // clang-format off
             const GrupoNaJanela grupos[] = {{.grupo = "G", .titulo = "G", .coluna = C::Esquerda, .arranjo = A::Linhas,

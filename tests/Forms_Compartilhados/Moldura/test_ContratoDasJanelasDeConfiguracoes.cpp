@@ -79,7 +79,6 @@ TEST_P(ContratoDaJanelaDeConfiguracoes, ResetarMostraOsPadroesEGravaSoComSim)
             EXPECT_EQ(dialogos->perguntas()[0].texto, QStringLiteral("Gravar as alterações efetuadas?"));
             EXPECT_EQ(dialogos->perguntas()[0].titulo, QStringLiteral("Confirmação"));
             EXPECT_EQ(dialogos->perguntas()[0].padrao, Dialogos::mrNo);
-
         });
         if (resposta == Dialogos::mrNo) {
             EXPECT_EQ(*escolhida->global, guardado);
@@ -187,21 +186,22 @@ TEST_P(ContratoDaJanelaDeConfiguracoes, CadaGrupoInteiroNoTamanhoComQueAbre)
                 continue;
             const QRect naVista(g->mapTo(vista, QPoint(0, 0)), g->size());
             EXPECT_TRUE(naVista.left() >= 0 && naVista.right() < vista->width())
-                << g->title().toStdString() << ": " << naVista.left() << " a " << naVista.right() << ", a vista tem " << vista->width()
-                << " (janela " << janela->width() << ")";
+                << g->title().toStdString() << ": " << naVista.left() << " a " << naVista.right() << ", a vista tem " << vista->width() << " (janela "
+                << janela->width() << ")";
         }
         janela->close();
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ContratoDaJanelaDeConfiguracoes, ::testing::Range(0, int(Tabela_de_Exames().size())),
-                         nomeDoExame);
+INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ContratoDaJanelaDeConfiguracoes, ::testing::Range(0, int(Tabela_de_Exames().size())), nomeDoExame);
 
 // The windows with "NÃO CONCLUIR O EXAME": each conclusion of its "Conclusão preferida para" group
 // follows the box by its row (.habilitadaSoCom), unless it is one of those the box has always left
 // editable, named here; and ticking the box changes the enabled state of the controls of the rows
 // that follow it, and of no other.
-class ContratoDoNaoConcluir : public ContratoDaJanelaDeConfiguracoes {};
+class ContratoDoNaoConcluir : public ContratoDaJanelaDeConfiguracoes
+{
+};
 
 namespace {
 
@@ -252,8 +252,9 @@ TEST_P(ContratoDoNaoConcluir, CadaConclusaoSegueACaixaOuEstaNaListaDasQueEleDeix
         for (QLineEdit *e : grupo->findChildren<QLineEdit *>()) {
             conclusoes.append(e->objectName());
             EXPECT_NE(seguem.contains(e->objectName()), deixadas.contains(e->objectName()))
-                << e->objectName().toStdString() << (seguem.contains(e->objectName()) ? ": follows the box and is named as left editable"
-                                                                                      : ": neither follows the box nor is named as left editable");
+                << e->objectName().toStdString()
+                << (seguem.contains(e->objectName()) ? ": follows the box and is named as left editable"
+                                                     : ": neither follows the box nor is named as left editable");
         }
         for (const QString &d : std::as_const(deixadas))
             EXPECT_TRUE(conclusoes.contains(d)) << d.toStdString() << " is named as left editable but is no conclusion of the window";

@@ -106,11 +106,7 @@ public:
         semTrocaDeCor(criarCampoDeComprimento(cisto->corpo(), QStringLiteral("nudCistoSemCor") + L, 0.5));
     }
 
-    template <typename T>
-    T *porNome(const QString &nome, Lado lado) const
-    {
-        return controle<T>(nome + letraDoLado(lado));
-    }
+    template <typename T> T *porNome(const QString &nome, Lado lado) const { return controle<T>(nome + letraDoLado(lado)); }
 
     TLadosDoFormulario *lados = nullptr;
 
@@ -131,12 +127,15 @@ protected:
                                                    {marcado("chbTendaoInfra"), QStringLiteral("do infraespinhal")},
                                                    {marcado("chbTendaoRedondo"), QStringLiteral("do redondo menor")}});
             if (lista.quantidade > 0)
-                g.novaFrase(QStringLiteral("tendões"), lista.frase({.singular = QStringLiteral("Tendão "), .plural = QStringLiteral("Tendões "),
-                                                                    .fraseSingular = QStringLiteral("espessado."),
-                                                                    .frasePlural = QStringLiteral("espessados.")}));
+                g.novaFrase(QStringLiteral("tendões"),
+                            lista.frase({.singular = QStringLiteral("Tendão "),
+                                         .plural = QStringLiteral("Tendões "),
+                                         .fraseSingular = QStringLiteral("espessado."),
+                                         .frasePlural = QStringLiteral("espessados.")}));
             if (marcado("chbCisto")) {
                 const auto campo = [&](const char *nome) { return porNome<TCampoNumerico>(QLatin1String(nome), lado); };
-                g.novaFrase(QStringLiteral("cisto"), QStringLiteral("Cisto de") + g.tresDimensoes(campo("nudCistoA"), campo("nudCistoB"), campo("nudCistoC")));
+                g.novaFrase(QStringLiteral("cisto"),
+                            QStringLiteral("Cisto de") + g.tresDimensoes(campo("nudCistoA"), campo("nudCistoB"), campo("nudCistoC")));
                 g.novaFrase(QStringLiteral("cisto"), QStringLiteral("Colo") + g.medindo(campo("nudCistoSemCor"), true) + QLatin1Char('.'));
             }
         };
@@ -176,11 +175,11 @@ TEST_F(ExameDeTesteTeste, RegraDaUnidadeEVermelhoACadaAplicacao)
     struct Caso {
         RegraDaUnidade regra;
         bool vermelho;
-        bool decimais;       // decimal in both units
+        bool decimais; // decimal in both units
         const char *unidadeDepois;
-        const char *texto;   // of the typed field after the second application
+        const char *texto; // of the typed field after the second application
         bool intocado;
-        int casas;           // of a length field after it
+        int casas; // of a length field after it
     };
     // clang-format off
     const Caso casos[] = {
@@ -195,7 +194,8 @@ TEST_F(ExameDeTesteTeste, RegraDaUnidadeEVermelhoACadaAplicacao)
     };
     // clang-format on
     for (const Caso &c : casos) {
-        SCOPED_TRACE(QStringLiteral("regra %1 vermelho %2 unidade %3").arg(int(c.regra)).arg(c.vermelho).arg(QLatin1String(c.unidadeDepois)).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("regra %1 vermelho %2 unidade %3").arg(int(c.regra)).arg(c.vermelho).arg(QLatin1String(c.unidadeDepois)).toStdString());
         definirUnidade(QStringLiteral("cm"));
         TFormExameDeTeste form(TFormExameDeTeste::descricao(c.regra, c.vermelho, true, false, c.decimais));
         aplicar(form);
@@ -243,9 +243,7 @@ TEST_F(ExameDeTesteTeste, PaineisNoResetEReLayoutSuspenso)
     for (const bool suspender : {false, true}) {
         SCOPED_TRACE(suspender);
         TFormExameDeTeste form(TFormExameDeTeste::descricao(RegraDaUnidade::QuandoMudar, false, suspender));
-        const auto painel = [&](const char *nome, Lado lado) {
-            return findByName<TCategoryPanel>(&form, QLatin1String(nome) + letraDoLado(lado));
-        };
+        const auto painel = [&](const char *nome, Lado lado) { return findByName<TCategoryPanel>(&form, QLatin1String(nome) + letraDoLado(lado)); };
         // A panel without a state of its own takes the form's (folded), the cyst its own.
         for (const Lado lado : {Lado::Direito, Lado::Esquerdo}) {
             EXPECT_TRUE(painel("CategoryPanelTendoes", lado)->Collapsed());
@@ -354,9 +352,10 @@ TEST_F(ExameDeTesteTeste, DuasColunasLadosEspelhadosERadiosDosLados)
                           Caso{form.lados->rbBilateral, true, true}, Caso{form.lados->rbDireito, true, false}}) {
         SCOPED_TRACE(c.radio->objectName().toStdString());
         c.radio->setChecked(true);
-        EXPECT_EQ(c.radio->text(), c.radio == form.lados->rbDireito ? QStringLiteral("DIREITO")
-                                   : c.radio == form.lados->rbEsquerdo ? QStringLiteral("ESQUERDO")
-                                                                        : QStringLiteral("BILATERAL"));
+        EXPECT_EQ(c.radio->text(),
+                  c.radio == form.lados->rbDireito        ? QStringLiteral("DIREITO")
+                      : c.radio == form.lados->rbEsquerdo ? QStringLiteral("ESQUERDO")
+                                                          : QStringLiteral("BILATERAL"));
         EXPECT_EQ(!form.lados->grupo(Lado::Direito)->isHidden(), c.direito);
         EXPECT_EQ(!form.lados->titulo(Lado::Direito)->isHidden(), c.direito);
         EXPECT_EQ(!form.lados->grupo(Lado::Esquerdo)->isHidden(), c.esquerdo);
@@ -414,9 +413,9 @@ TEST_F(ExameDeTesteTeste, LaudoPorLadoComListasEMedidas)
     struct Caso {
         const char *nome;
         const char *unidade;
-        QList<bool> tendoesD;   // supra, infra, redondo of the right side
+        QList<bool> tendoesD; // supra, infra, redondo of the right side
         bool cistoD;
-        const char *medidaD;    // typed into the three lengths and the field without colour change
+        const char *medidaD; // typed into the three lengths and the field without colour change
         QStringList esperados;
         QStringList ausentes;
     };
@@ -535,7 +534,7 @@ TEST_F(GanchosDoLaudoTeste, FraseNormalEDemaisConformeAPolitica)
         FormaDaFraseNormal forma;
         const char *demais;
         bool demaisSempre;
-        const char *esperado;   // what follows the last conclusion line (or the heading)
+        const char *esperado; // what follows the last conclusion line (or the heading)
         const char *ausente;
     };
     const Caso casos[] = {
@@ -565,7 +564,9 @@ TEST_F(GanchosDoLaudoTeste, IntroducaoPelaChavePassesEMomentos)
     QStringList ordem;
     RoteiroDoLaudo r = roteiro(false);
     const auto marca = [&ordem](const char *nome) {
-        return [&ordem, nome](TGeradorDeLaudo &g) { ordem << QLatin1String(nome) + (g.RTF_String().contains(QStringLiteral("\\par\\tab ")) ? QStringLiteral("+tab") : QString()); };
+        return [&ordem, nome](TGeradorDeLaudo &g) {
+            ordem << QLatin1String(nome) + (g.RTF_String().contains(QStringLiteral("\\par\\tab ")) ? QStringLiteral("+tab") : QString());
+        };
     };
     // clang-format off
     r.passes = {{MomentoDosPasses::AposTabulacao, marca("depois1")}, {MomentoDosPasses::AposVolume, marca("antes")},

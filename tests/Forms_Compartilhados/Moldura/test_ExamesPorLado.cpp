@@ -49,17 +49,17 @@ struct Painel {
 
 // One exam of a paired joint as the shared checks read it. Texts are UTF-8.
 struct ExamePorLado {
-    const char *nome;   // the row's name in the test names
+    const char *nome; // the row's name in the test names
     std::function<std::unique_ptr<TFormularioDeExame>()> criar;
-    const char *classe;   // the form's objectName
+    const char *classe; // the form's objectName
 
     // The side choice across the top and the sides' two columns.
     struct Lados {
-        const char *direito, *esquerdo, *bilateral;   // the three radio buttons
-        const char *painel = "CategoryPanel2";        // "Lado examinado"
-        const char *colunaDireita, *colunaEsquerda;   // the groups of the sides' findings
+        const char *direito, *esquerdo, *bilateral; // the three radio buttons
+        const char *painel = "CategoryPanel2"; // "Lado examinado"
+        const char *colunaDireita, *colunaEsquerda; // the groups of the sides' findings
         const char *cabecalhoDireito, *cabecalhoEsquerdo;
-        std::vector<Painel> paineisDaColunaEsquerda;  // in order
+        std::vector<Painel> paineisDaColunaEsquerda; // in order
     } lados;
 
     // The report's title ("Ultrassonografia do Ombro"), the words of the sides after it, the title
@@ -74,17 +74,17 @@ struct ExamePorLado {
     // Findings of the left side, then the right side chosen alone: left out of its report.
     struct LadoOculto {
         std::vector<Ajuste> achados;
-        const char *marca;           // a control of them, still ticked when hidden
-        const char *foraDoDireito;   // what the right side's report never holds of them
-        std::vector<Ajuste> maisAchados;   // set with the left side chosen alone
-        QStringList noEsquerdo;      // what the left side's report holds of them
+        const char *marca; // a control of them, still ticked when hidden
+        const char *foraDoDireito; // what the right side's report never holds of them
+        std::vector<Ajuste> maisAchados; // set with the left side chosen alone
+        QStringList noEsquerdo; // what the left side's report holds of them
     } ladoOculto;
 
     // Findings on both sides with the conclude switch off.
     struct SemConclusao {
         std::vector<Ajuste> ajustes;
-        QStringList ausentes;   // conclusion texts of them, left out
-        QStringList presentes;  // findings, still written
+        QStringList ausentes; // conclusion texts of them, left out
+        QStringList presentes; // findings, still written
     } semConclusao;
 
     // A finding of the left side with the conclusions in capitals: the right side's normal

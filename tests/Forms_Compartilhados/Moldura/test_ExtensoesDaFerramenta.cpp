@@ -28,9 +28,9 @@ namespace {
 struct CasoDeReabastecimento {
     const char *nome;
     bool editavel;
-    const char *antes;      // the text shown before
-    QStringList itens;      // the new items
-    const char *depois;     // the text shown after
+    const char *antes; // the text shown before
+    QStringList itens; // the new items
+    const char *depois; // the text shown after
 };
 
 TEST(ReabastecerLista, GuardaOQueAListaMostrava)
@@ -139,10 +139,11 @@ QString LimiteDeTeste, SaltarLinhasDeTeste;
 
 const TSecaoDeConfiguracoes &secaoDeDecimos()
 {
-    static const TSecaoDeConfiguracoes secao("ConfiguracoesDeDecimos",
-                                             {{"LimiteDeTeste", "60", &LimiteDeTeste, ItemDeConfiguracao::Tipo::Decimos, NaJanela::trilha("trbLimite")},
-                                              {"SaltarLinhasDeTeste", "true", &SaltarLinhasDeTeste, ItemDeConfiguracao::Tipo::Ligada}},
-                                             &SaltarLinhasDeTeste);
+    static const TSecaoDeConfiguracoes secao(
+        "ConfiguracoesDeDecimos",
+        {{"LimiteDeTeste", "60", &LimiteDeTeste, ItemDeConfiguracao::Tipo::Decimos, NaJanela::trilha("trbLimite")},
+         {"SaltarLinhasDeTeste", "true", &SaltarLinhasDeTeste, ItemDeConfiguracao::Tipo::Ligada}},
+        &SaltarLinhasDeTeste);
     return secao;
 }
 

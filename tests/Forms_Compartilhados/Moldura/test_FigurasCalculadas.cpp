@@ -19,17 +19,17 @@ using Ajustes = std::vector<std::pair<const char *, const char *>>;
 struct FiguraDoExame {
     const char *figura;
     const char *exame;
-    Ajustes antes;          // set first: subtype, the boxes that bring the figure in
-    Ajustes fontes;         // the measures it comes from, typed (lengths in millimetres)
-    const char *mostra;     // the control that shows it (a field or a box's caption); none: worked out for the report only
-    const char *valor;      // what that control shows from the measures typed
-    const char *trecho;     // what the report reads from them
-    const char *estragada;  // the source typed again
-    std::vector<const char *> estragos;   // the texts typed into it; "" erases it
-    const char *semNumero;  // what the figure shows then
-    const char *secao;      // the section the stop names
-    Ajustes deixarDeFora;   // leaves the figure out of the report: it goes on without a word about the source
-    bool comprimentos = true;   // false: the sources are velocities, the same text in both units
+    Ajustes antes; // set first: subtype, the boxes that bring the figure in
+    Ajustes fontes; // the measures it comes from, typed (lengths in millimetres)
+    const char *mostra; // the control that shows it (a field or a box's caption); none: worked out for the report only
+    const char *valor; // what that control shows from the measures typed
+    const char *trecho; // what the report reads from them
+    const char *estragada; // the source typed again
+    std::vector<const char *> estragos; // the texts typed into it; "" erases it
+    const char *semNumero; // what the figure shows then
+    const char *secao; // the section the stop names
+    Ajustes deixarDeFora; // leaves the figure out of the report: it goes on without a word about the source
+    bool comprimentos = true; // false: the sources are velocities, the same text in both units
 };
 
 // clang-format off
@@ -137,7 +137,8 @@ TEST_F(FigurasCalculadas, SoDeMedidasQueOMedicoVe)
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
         const bool cm = QLatin1String(unidade) == QLatin1String("cm");
         for (const FiguraDoExame &f : kFiguras) {
-            SCOPED_TRACE(QStringLiteral("%1, %2 (%3)").arg(QString::fromUtf8(f.figura), QLatin1String(f.exame), QLatin1String(unidade)).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2 (%3)").arg(QString::fromUtf8(f.figura), QLatin1String(f.exame), QLatin1String(unidade)).toStdString());
             std::unique_ptr<TFormularioDeExame> form = abrir(exame(f.exame));
             for (const auto &[nome, valor] : f.antes)
                 ajustar(*form, nome, valor);
@@ -156,12 +157,12 @@ TEST_F(FigurasCalculadas, SoDeMedidasQueOMedicoVe)
             lerOValor(gerar(*form));
 
             TCampoNumerico *fonte = campo(*form, f.estragada);
-            const QString bom = naUnidade(std::find_if(f.fontes.cbegin(), f.fontes.cend(),
-                                                       [&](const auto &p) { return QLatin1String(p.first) == QLatin1String(f.estragada); })
-                                              ->second,
-                                          f.comprimentos, cm);
-            const QString parada =
-                QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(QString::fromUtf8(f.secao));
+            const QString bom = naUnidade(
+                std::find_if(f.fontes.cbegin(), f.fontes.cend(), [&](const auto &p) { return QLatin1String(p.first) == QLatin1String(f.estragada); })
+                    ->second,
+                f.comprimentos, cm);
+            const QString parada = QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.")
+                                       .arg(QString::fromUtf8(f.secao));
             for (const char *estrago : f.estragos) {
                 SCOPED_TRACE(QStringLiteral("\"%1\"").arg(QString::fromUtf8(estrago)).toStdString());
                 digitar(fonte, QString::fromUtf8(estrago), true);
@@ -189,7 +190,8 @@ TEST_F(FigurasCalculadas, SoDeMedidasQueOMedicoVe)
             const QString laudo = gerar(*form, &caixas);
             EXPECT_FALSE(laudo.isEmpty()) << caixas.join(QLatin1Char('|')).toStdString();
             EXPECT_FALSE(laudo.contains(trecho));
-            EXPECT_FALSE(caixas.join(QLatin1Char('|')).contains(QStringLiteral("medida vazia ou inválida"))) << caixas.join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(caixas.join(QLatin1Char('|')).contains(QStringLiteral("medida vazia ou inválida")))
+                << caixas.join(QLatin1Char('|')).toStdString();
         }
     }
 }
@@ -204,12 +206,12 @@ TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
 {
     struct Volume {
         const char *campo;
-        const char *naoCitar;        // its "Não citar" box, unticked
-        const char *diametros;       // "nud<diametros>Medida1" to 3
-        const char *padraoMm;        // the diameters' reset value in millimetres
-        const char *deNoventa;       // the report with 90 x 90 x 90
-        const char *digitado;        // a volume typed into the field
-        const char *doDigitado;      // the report with it
+        const char *naoCitar; // its "Não citar" box, unticked
+        const char *diametros; // "nud<diametros>Medida1" to 3
+        const char *padraoMm; // the diameters' reset value in millimetres
+        const char *deNoventa; // the report with 90 x 90 x 90
+        const char *digitado; // a volume typed into the field
+        const char *doDigitado; // the report with it
     };
     const Volume volumes[] = {
         {"nudVolPreMiccional", "chbNaoIncluirVolumePreMiccional", "VolPreMiccional", "80", "Volume vesical pré-miccional estimado em 382 cm³.", "300",
@@ -230,9 +232,7 @@ TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
             TCampoNumerico *diametros[3];
             for (int i = 0; i < 3; ++i)
                 diametros[i] = campo(*form, QStringLiteral("nud%1Medida%2").arg(QLatin1String(v.diametros)).arg(i + 1).toUtf8().constData());
-            const auto textos = [&] {
-                return QStringList{diametros[0]->Text(), diametros[1]->Text(), diametros[2]->Text(), volume->Text()};
-            };
+            const auto textos = [&] { return QStringList{diametros[0]->Text(), diametros[1]->Text(), diametros[2]->Text(), volume->Text()}; };
             const QString noventa = naUnidade("90", true, cm);
             // 90, Tab, 90, Tab, 90, Tab: the volume shows 382 and has the focus.
             for (TCampoNumerico *d : diametros)
@@ -250,10 +250,14 @@ TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
             EXPECT_EQ(textos(), deNoventa) << "a click";
             QTest::mouseDClick(edicao, Qt::LeftButton, Qt::NoModifier, QPoint(4, edicao->height() / 2));
             EXPECT_EQ(textos(), deNoventa) << "a double click";
-            for (const auto &[tecla, modificador] : {std::pair{Qt::Key_Shift, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},
-                                                     {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Home, Qt::NoModifier},
-                                                     {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_A, Qt::ControlModifier},
-                                                     {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Control, Qt::NoModifier}}) {
+            for (const auto &[tecla, modificador] : {std::pair{Qt::Key_Shift, Qt::NoModifier},
+                                                     {Qt::Key_Left, Qt::NoModifier},
+                                                     {Qt::Key_Right, Qt::NoModifier},
+                                                     {Qt::Key_Home, Qt::NoModifier},
+                                                     {Qt::Key_End, Qt::ShiftModifier},
+                                                     {Qt::Key_A, Qt::ControlModifier},
+                                                     {Qt::Key_C, Qt::ControlModifier},
+                                                     {Qt::Key_Control, Qt::NoModifier}}) {
                 QTest::keyClick(edicao, tecla, modificador);
                 EXPECT_EQ(textos(), deNoventa) << "key " << tecla;
             }
@@ -288,9 +292,9 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
         const char *figura;
         const char *exame;
         Ajustes antes;
-        Ajustes fontes;                      // typed first (lengths in millimetres)
+        Ajustes fontes; // typed first (lengths in millimetres)
         const char *colarEm;
-        std::vector<const char *> figuras;   // the controls that show the figures of that field
+        std::vector<const char *> figuras; // the controls that show the figures of that field
     };
     // clang-format off
     const Caso casos[] = {
@@ -314,7 +318,8 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
         const bool cm = QLatin1String(unidade) == QLatin1String("cm");
         for (const Caso &c : casos) {
             for (const Caminho caminho : {Caminho::CtrlV, Caminho::ShiftInsert, Caminho::MenuColar}) {
-                SCOPED_TRACE(QStringLiteral("%1 (%2), caminho %3").arg(QString::fromUtf8(c.figura), QLatin1String(unidade)).arg(int(caminho)).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1 (%2), caminho %3").arg(QString::fromUtf8(c.figura), QLatin1String(unidade)).arg(int(caminho)).toStdString());
                 std::unique_ptr<TFormularioDeExame> form = abrir(exame(c.exame));
                 for (const auto &[nome, valor] : c.antes)
                     ajustar(*form, nome, valor);
@@ -339,9 +344,15 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
                 f->setFocus();
                 f->selectAll();
                 switch (caminho) {
-                case Caminho::CtrlV: QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier); break;
-                case Caminho::ShiftInsert: QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier); break;
-                case Caminho::MenuColar: f->findChild<QLineEdit *>()->paste(); break;
+                case Caminho::CtrlV:
+                    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+                    break;
+                case Caminho::ShiftInsert:
+                    QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+                    break;
+                case Caminho::MenuColar:
+                    f->findChild<QLineEdit *>()->paste();
+                    break;
                 }
                 EXPECT_TRUE(f->toolTip().contains(QStringLiteral("\"abc\""))) << "the refusal is shown";
                 EXPECT_EQ(f->Text(), texto);

@@ -31,7 +31,7 @@ protected:
         return true;
     }
 };
-    // clang-format on
+// clang-format on
 
 } // namespace
 
@@ -50,7 +50,9 @@ TEST_F(GeracaoComFalhaTeste, FalhaDoCodigoDoLaudoAvisaENaoEntregaNada)
     form.btnGerarLaudo->click();
     EXPECT_TRUE(saida.laudosEntregues.isEmpty());
     EXPECT_EQ(saida.previsualizacoes, 0);
-    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Não foi possível gerar o laudo: Frase fora da seção Frases_Punho da tabela de frases: Frase_Que_Nao_Existe")});
+    EXPECT_EQ(
+        dialogos->textos(),
+        QStringList{QStringLiteral("Não foi possível gerar o laudo: Frase fora da seção Frases_Punho da tabela de frases: Frase_Que_Nao_Existe")});
     EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")))
                     .contains(QStringLiteral("Erro: Frase fora da seção Frases_Punho da tabela de frases: Frase_Que_Nao_Existe (TFormComFalha)")));
     EXPECT_TRUE(form.rbNaoDisponivel->isChecked());

@@ -21,7 +21,8 @@ class ModoDeRegravacao
 {
 public:
     explicit ModoDeRegravacao(bool regravar)
-        : m_havia(qEnvironmentVariableIsSet(kVariavel)), m_antes(qgetenv(kVariavel))
+        : m_havia(qEnvironmentVariableIsSet(kVariavel))
+        , m_antes(qgetenv(kVariavel))
     {
         if (regravar)
             qputenv(kVariavel, "1");
@@ -43,12 +44,12 @@ private:
 
 struct Caso {
     const char *descricao;
-    std::optional<QByteArray> noArquivo;   // nothing: the file is missing
+    std::optional<QByteArray> noArquivo; // nothing: the file is missing
     QStringList linhas;
     bool regravar;
-    testing::TestPartResult::Type resultado;   // kSuccess: the comparison reports nothing
-    const char *mensagem;                      // part of the reported message
-    QByteArray arquivoDepois;                  // the file after the comparison
+    testing::TestPartResult::Type resultado; // kSuccess: the comparison reports nothing
+    const char *mensagem; // part of the reported message
+    QByteArray arquivoDepois; // the file after the comparison
 };
 
 } // namespace
@@ -82,7 +83,7 @@ TEST(InventarioEmArquivo, ComparaOuRegravaSemContarComoPassou)
         {
             const ModoDeRegravacao modo(c.regravar);
             const testing::ScopedFakeTestPartResultReporter captura(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
-                                                                     &resultados);
+                                                                    &resultados);
             inventario::compararComArquivoEm(pasta.path(), c.linhas, QStringLiteral("Inventario.txt"), QStringLiteral("no teste"));
         }
 

@@ -34,8 +34,7 @@ const TSecaoDeConfiguracoes &secaoDeTabela()
     static const TSecaoDeConfiguracoes secao(
         "ConfiguracoesDeTabela",
         {
-            {"Saltar", "true", &tSaltar, T::Ligada,
-             NaJanela::escolha("rbSaltar", "true", "rbNaoSaltar", "false").comRotulos("saltar", "NÃO saltar")},
+            {"Saltar", "true", &tSaltar, T::Ligada, NaJanela::escolha("rbSaltar", "true", "rbNaoSaltar", "false").comRotulos("saltar", "NÃO saltar")},
             {"Incluir", "true", &tIncluir, T::Ligada, NaJanela::caixaDeTitulo("cbIncluir").comRotulos("Incluir título")},
             {"Titulo", "Meu Exame", &tTitulo, T::Texto, NaJanela::titulo("edtTitulo").comRotulos("Título do exame:")},
             {"TituloFixo", "Com Punção", &tTituloFixo, T::Texto, NaJanela::texto("edtTituloFixo").comRotulos("Título com punção:")},
@@ -44,8 +43,7 @@ const TSecaoDeConfiguracoes &secaoDeTabela()
             {"Citar", "true", &tNaoCitar, T::Ligada, NaJanela::caixa("chbNaoCitar", M::SalvoSeVerdadeiro).comRotulos("não citar")},
             {"Sempre", "true", &tNunca, T::Ligada, NaJanela::caixa("chbNunca", M::SeFalso).comRotulos("nunca")},
             {"Limite", "25", &tLimite, T::Inteiro, NaJanela::texto("edtLimite").comRotulos("normal até").comTextoApos("cm³")},
-            {"Frase", "Restante normal.", &tFrase, T::Texto,
-             NaJanela::texto("edtFrase").comRotulos("Frase:").comReset("Demais achados normais.")},
+            {"Frase", "Restante normal.", &tFrase, T::Texto, NaJanela::texto("edtFrase").comRotulos("Frase:").comReset("Demais achados normais.")},
             {"Ordem", "a*b*c", &tOrdem, T::Ordem, NaJanela::ordem("lbOrdemDosParagrafos").comTextoAcima("clique e arraste")},
             {"Nivel", "60", &tNivel, T::Decimos, NaJanela::trilha("trbNivel").comRotulos("nível:")},
         },
@@ -76,8 +74,11 @@ class JanelaDeTabela : public TJanelaDeConfiguracoesDeExame
 public:
     explicit JanelaDeTabela(const std::vector<GrupoNaJanela> &grupos = kGrupos, const std::vector<ExtraNaJanela> &extras = valorDoNivel(),
                             const TSecaoDeConfiguracoes &secao = secaoDeTabela())
-        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeTabela"), .titulo = QStringLiteral("Teste"),
-                                                  .cabecalho = QStringLiteral("Teste"), .codigoDoExame = QStringLiteral("TABEL"), .secao = &secao,
+        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeTabela"),
+                                                  .titulo = QStringLiteral("Teste"),
+                                                  .cabecalho = QStringLiteral("Teste"),
+                                                  .codigoDoExame = QStringLiteral("TABEL"),
+                                                  .secao = &secao,
                                                   .classeDoFormulario = QStringLiteral("TFormDeTabela")})
     {
         construirPelaTabela(grupos, extras);
@@ -85,7 +86,7 @@ public:
             controle<QSlider>(&tNivel)->setRange(0, 250);
     }
     bool aceitar = true;
-    QStringList gravacoes;   // the section's Limite in the file, seen by the after-write hook
+    QStringList gravacoes; // the section's Limite in the file, seen by the after-write hook
 
 protected:
     bool validar() override
@@ -140,11 +141,7 @@ protected:
         AmbienteDeFormularios::SetUp();
         secaoDeTabela().carregarPadroes();
     }
-    template <typename W>
-    W *em(QWidget *janela, const char *nome)
-    {
-        return findByName<W>(janela, QLatin1String(nome));
-    }
+    template <typename W> W *em(QWidget *janela, const char *nome) { return findByName<W>(janela, QLatin1String(nome)); }
 };
 
 TEST_F(JanelaPorTabela, CadaControleNasceDaSuaLinhaComNomeRotuloEGrupo)
@@ -262,8 +259,7 @@ TEST_F(JanelaPorTabela, LinhasQueSeguemACaixaDeUmaChave)
             {"Cisto", "Cisto.", &cisto, T::Texto, NaJanela::texto("edtCisto").comRotulos("cisto").habilitadaSoCom(&concluir)},
             {"Livre", "Livre.", &livre, T::Texto, NaJanela::texto("edtLivre").comRotulos("livre")},
             {"Citar", "true", &citar, T::Ligada, NaJanela::caixa("chbCitar").comRotulos("citar")},
-            {"Forma", "a", &forma, T::Texto,
-             NaJanela::escolha("rbFormaA", "a", "rbFormaB", "b").comRotulos("a", "b").habilitadaSoCom(&citar)},
+            {"Forma", "a", &forma, T::Texto, NaJanela::escolha("rbFormaA", "a", "rbFormaB", "b").comRotulos("a", "b").habilitadaSoCom(&citar)},
         },
         &concluir);
     // clang-format off
@@ -466,7 +462,7 @@ TEST_F(JanelaPorTabela, RegrasDeExibicaoDasCaixas)
 
 TEST_F(JanelaPorTabela, GravaNaOrdemDasLinhasComARegraDoTituloEChamaOGanchoDepois)
 {
-    tSaltar = QStringLiteral("qualquer");   // selects the last radio button
+    tSaltar = QStringLiteral("qualquer"); // selects the last radio button
     JanelaDeTabela janela;
     janela.show();
     EXPECT_TRUE(em<QRadioButton>(&janela, "rbNaoSaltar")->isChecked());

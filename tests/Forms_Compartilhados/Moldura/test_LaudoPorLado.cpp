@@ -54,7 +54,8 @@ RoteiroPorLado roteiroDoPunho(bool concluir)
     // The right wrist has a finding and a conclusion item; the left is normal.
     r.achados = [](TGeradorDeLaudo &g, Lado lado) {
         g.novaFrase(QStringLiteral("Nervos"), QStringLiteral("Nervo mediano normal."));
-        g.novaFrase(QStringLiteral("Tendoes"), lado == Lado::Direito ? QStringLiteral("Tendão flexor espessado.") : QStringLiteral("Tendões normais."));
+        g.novaFrase(QStringLiteral("Tendoes"),
+                    lado == Lado::Direito ? QStringLiteral("Tendão flexor espessado.") : QStringLiteral("Tendões normais."));
     };
     r.conclusoes = [](TGeradorDeLaudo &g, Lado lado) {
         if (lado == Lado::Direito)

@@ -27,8 +27,8 @@ public:
         TCategoryPanel *p = g->adicionarPainel(QStringLiteral("CategoryPanelArea"), QStringLiteral("Área"), 80);
         registrarSecao(g);
         TConstrutorDeSecao(*this, p->corpo())
-            .construir({listaFixa("cbArea", "do tórax|da face", 120).semItem(), edicao("edtArea", 200),
-                        caixa("chbRecusavel", "recusável"), caixa("chbLivre", "livre")});
+            .construir({listaFixa("cbArea", "do tórax|da face", 120).semItem(), edicao("edtArea", 200), caixa("chbRecusavel", "recusável"),
+                        caixa("chbLivre", "livre")});
         registrarPressao(controle<QWidget>(QStringLiteral("chbRecusavel")), [this] {
             ++pressoes;
             return recusar;

@@ -41,7 +41,13 @@ class LinhasDeIndiceEVelocidade : public KitDeExame<FormDeIndices>
 
 TEST_F(LinhasDeIndiceEVelocidade, LimitesPassoECasas)
 {
-    struct Caso { const char *nome; const char *inicial; double minimo, maximo, passo; int casas; int largura; };
+    struct Caso {
+        const char *nome;
+        const char *inicial;
+        double minimo, maximo, passo;
+        int casas;
+        int largura;
+    };
     const Caso casos[] = {
         {"nudIRArtDir", "0,65", -4.0, 4.0, 0.01, 2, 52},
         {"nudIRArtEsq", "0,70", -4.0, 4.0, 0.01, 2, 56},
@@ -74,7 +80,11 @@ TEST_F(LinhasDeIndiceEVelocidade, DigitadoPassoAPassoEForaDosLimites)
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    struct Caso { const char *nome; const char *digitado; const char *esperado; };
+    struct Caso {
+        const char *nome;
+        const char *digitado;
+        const char *esperado;
+    };
     const Caso casos[] = {
         {"nudIRArtDir", "-0,65", "-0,65"},
         {"nudIRArtDir", "3,99", "3,99"},

@@ -28,7 +28,9 @@ const TSecaoDeConfiguracoes &secaoDeListas()
             {"Espessura", "0,8", &lTexto, T::Texto, NaJanela::lista("cbEspessura", "0,7|0,8|0,9").comRotulos("Normal até").comTextoApos("mm")},
             {"Politica", "false", &lValor, T::Texto, NaJanela::listaDeValores("cbPolitica", "SEMPRE|às vezes|NUNCA", "false|auto|true")},
             {"Longa", "false", &lLonga, T::Ligada,
-             NaJanela::caixa("chbLonga").comRotulos("Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.").emVariasLinhas()},
+             NaJanela::caixa("chbLonga")
+                 .comRotulos("Uma legenda longa o bastante para ocupar duas ou três linhas de uma coluna estreita.")
+                 .emVariasLinhas()},
         },
         &lLonga);
     return secao;
@@ -43,9 +45,12 @@ class JanelaDeListas : public TJanelaDeConfiguracoesDeExame
 {
 public:
     JanelaDeListas()
-        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeListas"), .titulo = QStringLiteral("Teste"),
-                                                  .cabecalho = QStringLiteral("Teste"), .codigoDoExame = QStringLiteral("LISTA"),
-                                                  .secao = &secaoDeListas(), .classeDoFormulario = QStringLiteral("TFormDeListas")})
+        : TJanelaDeConfiguracoesDeExame(Descricao{.classe = QStringLiteral("TJanelaDeListas"),
+                                                  .titulo = QStringLiteral("Teste"),
+                                                  .cabecalho = QStringLiteral("Teste"),
+                                                  .codigoDoExame = QStringLiteral("LISTA"),
+                                                  .secao = &secaoDeListas(),
+                                                  .classeDoFormulario = QStringLiteral("TFormDeListas")})
     {
         construirPelaTabela(kGrupos);
     }

@@ -73,8 +73,7 @@ std::vector<Digitacao> linhasDaTabela(int casas, double minimo, double maximo)
             r.push_back({QStringLiteral("meio com ponto"), QStringLiteral("0.500"), comCasas(meio, casas), meio});
         else
             r.push_back({QStringLiteral("meio com ponto"), QStringLiteral("0.500"), QStringLiteral("0.500"), std::nullopt});
-    }
-    else if (minimo <= 1.0)
+    } else if (minimo <= 1.0)
         r.push_back({QStringLiteral("milhar"), QStringLiteral("1.000"), comCasas(1.0, casas), 1.0});
     // Above the maximum: the whole number after it, as typed.
     const QString acima = QString::number(qint64(std::floor(maximo)) + 1);
@@ -281,7 +280,8 @@ TEST_F(NumerosComoDigitados, AsLinhasDosMedicos)
         EXPECT_EQ(campo(*form, "nudObstPeso")->Text(), QStringLiteral("N/A")) << "no weight from a diameter past the limits";
         QStringList caixas;
         EXPECT_EQ(gerar(*form, &caixas), QString());
-        EXPECT_EQ(caixas, QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Biometria fetal\". Corrija-a e gere o laudo novamente.")});
+        EXPECT_EQ(caixas,
+                  QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Biometria fetal\". Corrija-a e gere o laudo novamente.")});
         EXPECT_EQ(dbpCampo->Text(), QStringLiteral("75"));
         digitar(dbpCampo, QStringLiteral("7.45"), true);
         EXPECT_EQ(dbpCampo->Text(), QStringLiteral("7,5"));
@@ -356,7 +356,8 @@ TEST_F(NumerosComoDigitados, TresAlgarismosSeLeemInteiros)
                     if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(form.get()))
                         continue;
                     EXPECT_LE(w->geometry().right(), w->parentWidget()->rect().right() + 1)
-                        << e.classe << " " << unidade << " " << w->objectName().toStdString() << " em " << w->parentWidget()->objectName().toStdString();
+                        << e.classe << " " << unidade << " " << w->objectName().toStdString() << " em "
+                        << w->parentWidget()->objectName().toStdString();
                 }
                 for (TCampoNumerico *f : form->findChildren<TCampoNumerico *>()) {
                     if (!f->isVisibleTo(form.get()) || vistos.contains(f->objectName()))
@@ -392,11 +393,11 @@ TEST_F(NumerosComoDigitados, TresAlgarismosSeLeemInteiros)
 TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
 {
     struct Colagem {
-        const char *unidade;        // the forms'
+        const char *unidade; // the forms'
         const char *campo;
         const char *colado;
-        const char *comoDigitado;   // null: refused
-        const char *recusadoEm;     // refused: the unit its tooltip names
+        const char *comoDigitado; // null: refused
+        const char *recusadoEm; // refused: the unit its tooltip names
     };
     // clang-format off
     const Colagem casos[] = {
@@ -417,9 +418,15 @@ TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
         f->setFocus();
         f->selectAll();
         switch (caminho) {
-        case Caminho::CtrlV: QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier); break;
-        case Caminho::ShiftInsert: QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier); break;
-        case Caminho::MenuColar: f->findChild<QLineEdit *>()->paste(); break;
+        case Caminho::CtrlV:
+            QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Caminho::ShiftInsert:
+            QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Caminho::MenuColar:
+            f->findChild<QLineEdit *>()->paste();
+            break;
         }
     };
     // The refusal is seen: the field's frame is red.
@@ -544,7 +551,8 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
     // clang-format on
     const auto aceitaZero = [&](const QString &exame, const QString &campo) {
         return comZero.contains(exame + QLatin1Char(' ') + campo)
-               || (exame == QLatin1String("TFormMamas") && (campo.startsWith(QStringLiteral("nudDistMamiloNod")) || campo.startsWith(QStringLiteral("nudDistpeleNod"))));
+            || (exame == QLatin1String("TFormMamas")
+                && (campo.startsWith(QStringLiteral("nudDistMamiloNod")) || campo.startsWith(QStringLiteral("nudDistpeleNod"))));
     };
     for (const char *unidade : {"mm", "cm"}) {
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
@@ -570,8 +578,8 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
         const char *exame;
         std::vector<std::pair<const char *, const char *>> antes;
         const char *campo;
-        const char *secao;     // the section the stop names; none: the report goes on
-        const char *trecho;    // what the report then says
+        const char *secao; // the section the stop names; none: the report goes on
+        const char *trecho; // what the report then says
     };
     // clang-format off
     const Caso casos[] = {
@@ -602,7 +610,8 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
                 EXPECT_TRUE(f->foraDosLimites());
                 EXPECT_EQ(laudo, QString());
                 EXPECT_EQ(caixas.value(caixas.size() - 1),
-                          QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(QString::fromUtf8(c.secao)))
+                          QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.")
+                              .arg(QString::fromUtf8(c.secao)))
                     << caixas.join(QLatin1Char('|')).toStdString();
                 EXPECT_TRUE(f->hasFocus());
             } else {

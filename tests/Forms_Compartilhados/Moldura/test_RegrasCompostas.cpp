@@ -58,8 +58,8 @@ public:
 
 struct Passo {
     std::function<void(Controles &)> acao;
-    bool detalhe;    // edtDetalhe enabled afterwards
-    bool tamanho;    // edtTamanho enabled afterwards
+    bool detalhe; // edtDetalhe enabled afterwards
+    bool tamanho; // edtTamanho enabled afterwards
     const char *descricao;
 };
 

@@ -95,8 +95,8 @@ class TabelaDeControlesTeste : public KitDeExame<FormDeTeste>
 
 TEST_F(TabelaDeControlesTeste, LinhasRepetidasComNomesProprios)
 {
-    for (const char *nome : {"Label71", "Label73", "Label77", "AdvGroupBox8", "AdvGroupBox9", "AdvGroupBox10", "gbTireoideNodulo3",
-                             "nudTirNod3b", "cbUSTireoideTIRADSNodulo2"})
+    for (const char *nome : {"Label71", "Label73", "Label77", "AdvGroupBox8", "AdvGroupBox9", "AdvGroupBox10", "gbTireoideNodulo3", "nudTirNod3b",
+                             "cbUSTireoideTIRADSNodulo2"})
         EXPECT_NE(controle(nome), nullptr) << nome;
     EXPECT_EQ(controle<QLabel>("Label73")->text(), QStringLiteral("Mede:"));
     EXPECT_EQ(controle<QCheckBox>("chbTireoideNodulo3Ativar")->text(), QStringLiteral("Descrever Nódulo 3"));
@@ -469,7 +469,8 @@ TEST_F(AmbienteDeFormularios, JanelaComEscolhaDeQuatroETrilha)
     EXPECT_EQ(SensibilidadeDeTeste, QStringLiteral("2"));
     EXPECT_EQ(CitarDeTeste, QStringLiteral("false"));
     const QString ini = QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini")));
-    EXPECT_TRUE(ini.contains(QStringLiteral("[ConfiguracoesDeTeste]\r\nTerminologiaDeTeste=tiróide\r\nSensibilidadeDeTeste=2\r\nCitarDeTeste=false\r\n")))
+    EXPECT_TRUE(
+        ini.contains(QStringLiteral("[ConfiguracoesDeTeste]\r\nTerminologiaDeTeste=tiróide\r\nSensibilidadeDeTeste=2\r\nCitarDeTeste=false\r\n")))
         << ini.toStdString();
 
     // A stored value that no radio button writes shows the last one; the reset shows the defaults.

@@ -28,7 +28,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
-
 namespace {
 
 const QString kInicial = QStringLiteral("DUM*útero*saco_gestacional*trofoblasto*embrião*anexos*Doppler");
@@ -50,7 +49,7 @@ protected:
     void SetUp() override
     {
         AmbienteDeFormularios::SetUp();
-        Le_Secao_ConfiguracoesUSObstetrico();   // the settings as the form reads them at its first paint
+        Le_Secao_ConfiguracoesUSObstetrico(); // the settings as the form reads them at its first paint
     }
     bool marcada(QWidget *j, const char *nome) { return em<QAbstractButton>(j, nome)->isChecked(); }
     void marcar(QWidget *j, const char *nome, bool marcada) { em<QAbstractButton>(j, nome)->setChecked(marcada); }
@@ -99,7 +98,7 @@ TEST_F(JanelaObstetricoTeste, MostraOsValoresGuardados)
         EXPECT_FALSE(j.Configuracoes_foram_alteradas);
         // Where VELMORA_CAPTURAS names a folder, the window is saved there, one picture per screenful.
         if (const QString pasta = qEnvironmentVariable("VELMORA_CAPTURAS"); !pasta.isEmpty()) {
-            QCoreApplication::processEvents();   // the scroll box lays its content out
+            QCoreApplication::processEvents(); // the scroll box lays its content out
             QScrollBar *barra = j.ScrollBox1->verticalScrollBar();
             for (int i = 0; i == 0 || barra->value() < barra->maximum(); ++i) {
                 barra->setValue(i * j.ScrollBox1->viewport()->height());
@@ -134,7 +133,9 @@ TEST_F(JanelaObstetricoTeste, MostraOsValoresGuardados)
     EXPECT_TRUE(marcada(&j, "rbPesoHadlock"));
     EXPECT_TRUE(marcada(&j, "rbConfigGeraisSaltarLinhas"));
     for (const char *c : kConvencional)
-        EXPECT_EQ(marcada(&j, c), QLatin1String(c) == QLatin1String("chbObstColunaNormal") || QLatin1String(c) == QLatin1String("chbObstCoracaoNormal")) << c;
+        EXPECT_EQ(marcada(&j, c),
+                  QLatin1String(c) == QLatin1String("chbObstColunaNormal") || QLatin1String(c) == QLatin1String("chbObstCoracaoNormal"))
+            << c;
     for (const char *c : {"chbObst1TrimCitarSG", "chbObst1TrimCitarVesiculaVitelina", "chbObst1TrimCitarGlobosOculares"})
         EXPECT_FALSE(marcada(&j, c)) << c;
     EXPECT_EQ(em<QDoubleSpinBox>(&j, "nudIndiceCefalicoMin")->value(), 72.5);
@@ -157,7 +158,7 @@ TEST_F(JanelaObstetricoTeste, LimiteGuardadoMostradoComoOFormularioOUsa)
     struct Caso {
         const char *guardado;
         const char *mostrado;
-        bool medida;   // the check before a save takes it
+        bool medida; // the check before a save takes it
     };
     // clang-format off
     const Caso casos[] = {
@@ -285,10 +286,11 @@ TEST_F(JanelaObstetricoTeste, SemValoresNormaisOsLimitesFicamEODBPSempreCitado)
     TFormConfigUSObstetrico j;
     j.show();
     marcar(&j, "chbCitarValoresNormaisIndicesObstetricos", false);
-    limite(&j, "nudIndiceCefalicoMin", 90.0);   // above its maximum: not checked now
+    limite(&j, "nudIndiceCefalicoMin", 90.0); // above its maximum: not checked now
     limite(&j, "nudRelacaoCF_CAmin", 24.0);
     limite(&j, "nudRelacaoCF_CAmax", 24.0);
-    for (const char *c : {"chbSempreCitarDBP", "chbSempreCitarDOF", "chbSempreCitarCC", "chbSempreCitarCA", "chbSempreCitarFemur", "chbSempreCitarUmero"})
+    for (const char *c :
+         {"chbSempreCitarDBP", "chbSempreCitarDOF", "chbSempreCitarCC", "chbSempreCitarCA", "chbSempreCitarFemur", "chbSempreCitarUmero"})
         marcar(&j, c, false);
     EXPECT_TRUE(gravar(j));
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Gravar as alterações efetuadas?")});
@@ -301,7 +303,7 @@ TEST_F(JanelaObstetricoTeste, SemValoresNormaisOsLimitesFicamEODBPSempreCitado)
     EXPECT_EQ(IndiceCefalicoMin, QStringLiteral("65"));
     EXPECT_TRUE(texto.contains(QStringLiteral("SempreCitarDBP=true\r\nSempreCitarDOF=false\r\nSempreCitarCC=false\r\nSempreCitarCA=false\r\n"
                                               "SempreCitarFemur=false\r\nSempreCitarUmero=false\r\n")));
-    EXPECT_FALSE(marcada(&j, "chbSempreCitarDBP"));   // the box on screen stays as it was
+    EXPECT_FALSE(marcada(&j, "chbSempreCitarDBP")); // the box on screen stays as it was
 }
 
 // A range check or the week check that fails shows its message and changes nothing, neither the
@@ -469,7 +471,8 @@ TEST_F(JanelaObstetricoTeste, TextosPosLaudoEReset)
     const QString texto = ini();
     EXPECT_TRUE(texto.contains(QStringLiteral("Ordem_dos_Paragrafos_US_Obstetrico_Inicial=") + kInicial + QStringLiteral("\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("IndiceCefalicoMin=70,0\r\n")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico=col*cran*cer*fac*tor*pul*cor*est*fig*rim*bex*par*gen*mem*\r\n")));
+    EXPECT_TRUE(
+        texto.contains(QStringLiteral("Orgaos_a_Citar_No_US_Obst_3_Trim_Morfologico=col*cran*cer*fac*tor*pul*cor*est*fig*rim*bex*par*gen*mem*\r\n")));
     EXPECT_FALSE(lerArquivo(QStringLiteral("OBSTN.PLD")).contains("TN."));
 }
 

@@ -108,7 +108,11 @@ TEST_F(ConfigObstetricoSecaoTeste, SemASecaoTudoPadrao)
 
 TEST_F(ConfigObstetricoSecaoTeste, ValoresRuinsCaemNoPadrao)
 {
-    struct Caso { const char *chave; const char *valor; const char *lido; };
+    struct Caso {
+        const char *chave;
+        const char *valor;
+        const char *lido;
+    };
     // clang-format off
     const Caso casos[] = {
         {"IndiceCefalicoMax", "abc", "86"},

@@ -47,13 +47,12 @@ const char *const kPesoPublicado =
     "27 902 1043.5 1189|28 1041.5 1170 1376.5|29 1200.5 1341.5 1550|30 1337 1512.5 1733|31 1518 1700 1975|32 1737 1908.5 2154|"
     "33 1856 2101.5 2343|34 2070 2288.5 2535|35 2256 2527 2829|36 2390 2755.5 3006|37 2583 2952.5 3307|38 2704 3127.5 3491|"
     "39 2816 3305 3772.5|40 2826 3334 3870|41 2844 3411 3823.5|42 2938 3385.5 3865.5";
-const char *const kCCPublicada =
-    "16 170 156 126 96 82|17 182 167 138 109 94|18 195 181 151 121 107|19 207 193 163 133 119|20 219 204 175 145 131|"
-    "21 231 216 187 157 143|22 242 228 198 169 154|23 254 239 210 180 166|24 265 250 221 191 177|25 276 261 232 202 188|"
-    "26 286 271 242 213 198|27 296 282 252 223 208|28 306 291 262 233 218|29 315 301 271 242 227|30 326 310 281 251 236|"
-    "31 333 318 289 260 245|32 341 327 297 268 253|33 349 334 305 276 261|34 356 341 312 283 268|35 363 348 319 289 275|"
-    "36 369 354 325 295 281|37 374 360 330 301 286|38 379 364 335 306 291|39 383 369 339 310 295|40 387 372 343 314 299|"
-    "41 390 375 346 316 302|42 392 377 348 319 304";
+const char *const kCCPublicada = "16 170 156 126 96 82|17 182 167 138 109 94|18 195 181 151 121 107|19 207 193 163 133 119|20 219 204 175 145 131|"
+                                 "21 231 216 187 157 143|22 242 228 198 169 154|23 254 239 210 180 166|24 265 250 221 191 177|25 276 261 232 202 188|"
+                                 "26 286 271 242 213 198|27 296 282 252 223 208|28 306 291 262 233 218|29 315 301 271 242 227|30 326 310 281 251 236|"
+                                 "31 333 318 289 260 245|32 341 327 297 268 253|33 349 334 305 276 261|34 356 341 312 283 268|35 363 348 319 289 275|"
+                                 "36 369 354 325 295 281|37 374 360 330 301 286|38 379 364 335 306 291|39 383 369 339 310 295|40 387 372 343 314 299|"
+                                 "41 390 375 346 316 302|42 392 377 348 319 304";
 // Means of DBP, CA and femur by week.
 const char *const kMediasPublicadas =
     "12 17 46 7|13 21 60 11|14 25 73 14|15 29 86 17|16 32 99 20|17 36 112 24|18 39 125 27|19 43 137 30|20 46 150 33|"
@@ -247,14 +246,13 @@ protected:
         QList<QPointF> ponto;
     };
     // Clicks a chart button and reads the window while it is open; empty when none opened.
-    template <typename Janela>
-    std::optional<Aberta> abrir(const char *botao, Janela *&global)
+    template <typename Janela> std::optional<Aberta> abrir(const char *botao, Janela *&global)
     {
         std::optional<Aberta> lida;
         const auto espera = quandoAbrirJanela<Janela>([&](Janela *janela) {
             EXPECT_EQ(janela, global);
             lida = Aberta{janela->titulo(), pontosDe(janela->grafico()->series().at(CurvasDeCrescimento::indiceDoPonto(janela->curva())))};
-            EXPECT_FALSE(pontosDe(janela->grafico()->series().first()).isEmpty());   // filled when shown
+            EXPECT_FALSE(pontosDe(janela->grafico()->series().first()).isEmpty()); // filled when shown
             janela->done(0);
         });
         controle<QPushButton>(botao)->click();
@@ -286,7 +284,7 @@ TEST_F(CurvasObstetricoTeste, BotoesAbremACurvaComOPontoDoExame)
     EXPECT_DOUBLE_EQ(a->ponto.first().y(), 198.0);
     // Age by the LMP, twin concept 2: both suffixes, on a DBP chart that starts again from its
     // drawn title.
-    dialogos->responder(ID_SIM);   // "De acordo?" of the LMP as the exam's age
+    dialogos->responder(ID_SIM); // "De acordo?" of the LMP as the exam's age
     ajustar({{"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}, {"chbGemelar", "1"}});
     controle<QPushButton>("btnFeto1")->setChecked(false);
     controle<QPushButton>("btnFeto2")->setChecked(true);
@@ -308,9 +306,10 @@ TEST_F(CurvasObstetricoTeste, MedidaForaDosLimitesNaoViraPonto)
     dialogos->limpar();
     EXPECT_FALSE(abrir("btCurvaDeCA", FormGraficoCurvaDeCA));
     EXPECT_FALSE(abrir("btCurvaDePesoFetal", FormGraficoCurvaDePesoFetal));
-    const QString aviso = QStringLiteral("A medida \"200\" está vazia ou fora dos limites do campo (de 0 a 130). Corrija-a e abra a curva novamente.");
+    const QString aviso =
+        QStringLiteral("A medida \"200\" está vazia ou fora dos limites do campo (de 0 a 130). Corrija-a e abra a curva novamente.");
     EXPECT_EQ(dialogos->textos(), (QStringList{aviso, aviso}));
-    dialogos->responder(ID_SIM);   // "De acordo?" of the LMP as the exam's age
+    dialogos->responder(ID_SIM); // "De acordo?" of the LMP as the exam's age
     ajustar({{"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}});
     const std::optional<Aberta> a = abrir("btCurvaDeCA", FormGraficoCurvaDeCA);
     ASSERT_TRUE(a);
@@ -323,8 +322,8 @@ TEST_F(CurvasObstetricoTeste, PesoComPontoDeMilharEIdadeForaDoEixo)
 {
     Modo_de_Teste = false;
     form->definirRelogio([] { return QDateTime(QDate(2026, 5, 1), QTime(10, 0)); });
-    dialogos->responder(ID_SIM);   // "De acordo?" of the LMP as the exam's age
-    ajustar({{"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}, {"dtpDUMObstetrico", "06/02/2026"}});   // 12 weeks
+    dialogos->responder(ID_SIM); // "De acordo?" of the LMP as the exam's age
+    ajustar({{"rbObstIncluirDUM", "1"}, {"chbUsarDUMcomoIGDoExameAtual", "1"}, {"dtpDUMObstetrico", "06/02/2026"}}); // 12 weeks
     ajustar({{"nudObstPeso", "1.234,5"}});
     const float idade = form->CalculaIdadeGestacionalPelaDUM();
     EXPECT_NEAR(idade, 12.0, 0.15);
@@ -350,8 +349,9 @@ TEST_F(CurvasObstetricoTeste, CurvaDePesoNoFimDoLaudo)
     definirGerais({{Configuracoes::Chave::CopiarEmHTML, QStringLiteral("true")}});
     form->Insere_Curva_de_Peso_no_Laudo(&editor);
     ASSERT_FALSE(dialogos->textos().isEmpty());
-    EXPECT_EQ(dialogos->textos().last(), (QStringLiteral("A opção \"Inserir curva de peso no final do laudo\" será ignorada porque é incompatível "
-                                                             "com a opção \"Copiar o texto em formato HTML\" selecionada na janela de Configurações Gerais.")));
+    EXPECT_EQ(dialogos->textos().last(),
+              (QStringLiteral("A opção \"Inserir curva de peso no final do laudo\" será ignorada porque é incompatível "
+                              "com a opção \"Copiar o texto em formato HTML\" selecionada na janela de Configurações Gerais.")));
     EXPECT_EQ(editor.toPlainText(), textoAntes);
 
     definirGerais({{Configuracoes::Chave::CopiarEmHTML, QStringLiteral("false")}});

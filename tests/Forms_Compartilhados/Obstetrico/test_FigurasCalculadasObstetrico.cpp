@@ -29,7 +29,8 @@ const char *const kFiguras[] = {"lblIGDBP", "lblIGDOF", "lblIGCC", "lblIGCA", "l
 // The box of a report that stops on a measure of this section, once per twin pass that finds it.
 QStringList secao(const char *nome, int passes = 1)
 {
-    const QString caixa = QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(QString::fromUtf8(nome));
+    const QString caixa =
+        QStringLiteral("Há uma medida vazia ou inválida na seção \"%1\". Corrija-a e gere o laudo novamente.").arg(QString::fromUtf8(nome));
     return QStringList(passes, caixa);
 }
 const QStringList kEmBranco = {QStringLiteral("Há medidas em branco no formulário! Por favor forneça um valor.")};
@@ -42,7 +43,7 @@ struct CasoDeFigura {
     const char *tipo;
     std::vector<Ajuste> antes;
     const char *campo;
-    QString teclas;                  // typed over the field's text; empty: the text erased
+    QString teclas; // typed over the field's text; empty: the text erased
     std::vector<const char *> semNumero;
     // The boxes of "Gerar Laudo" (a twin report: each pass that finds the measure says so).
     QStringList mensagens;
@@ -139,7 +140,8 @@ protected:
     static QMap<QString, QString> semNumero(QMap<QString, QString> antes, const std::vector<const char *> &nomes)
     {
         for (const char *nome : nomes)
-            antes[QLatin1String(nome)] = QLatin1String(nome) == QLatin1String("lblIG_Corrigida") ? QStringLiteral("I.G. corrigida:") : QStringLiteral("N/A");
+            antes[QLatin1String(nome)] =
+                QLatin1String(nome) == QLatin1String("lblIG_Corrigida") ? QStringLiteral("I.G. corrigida:") : QStringLiteral("N/A");
         return antes;
     }
     void mostrarConcepto(int n) { controle<QPushButton>(n == 1 ? "btnFeto1" : "btnFeto2")->click(); }
@@ -175,8 +177,8 @@ TEST_F(FigurasCalculadasObstetricoTeste, FiguraSemNumeroEnquantoUmaMedidaDelaFal
             mostrarConcepto(3 - c.concepto);
             const QMap<QString, QString> outro = figuras();
             for (const char *nome : c.semNumero) {
-                const bool semNoOutro = std::any_of(c.semNumeroNoOutro.begin(), c.semNumeroNoOutro.end(),
-                                                    [nome](const char *n) { return qstrcmp(n, nome) == 0; });
+                const bool semNoOutro =
+                    std::any_of(c.semNumeroNoOutro.begin(), c.semNumeroNoOutro.end(), [nome](const char *n) { return qstrcmp(n, nome) == 0; });
                 EXPECT_EQ(outro.value(QLatin1String(nome)) == QStringLiteral("N/A"), semNoOutro) << nome;
             }
             mostrarConcepto(c.concepto);

@@ -78,7 +78,8 @@ TEST_F(FormObstetricoTeste, CriadoNoSegundoTrimestreComIdadesPesoERazoesDasMedid
 
 TEST_F(FormObstetricoTeste, LayoutsDosTresSubtiposEOrgaosCitados)
 {
-    const QStringList primeiro = {"gbObst1TrimViaDeAvaliacao", "gbObst1TrimUtero", "gbObst1TrimAnexos", "gbObst1TrimSacoGestacional", "gbObst1TrimEmbriao"};
+    const QStringList primeiro = {"gbObst1TrimViaDeAvaliacao", "gbObst1TrimUtero", "gbObst1TrimAnexos", "gbObst1TrimSacoGestacional",
+                                  "gbObst1TrimEmbriao"};
     // clang-format off
     const QStringList tardios = {"gbPosicaoApresentacao", "gbMorfologiaFetal", "gbVitalidadeFetal", "gbCordao", "gbBiometriaFetal",
                                  "gbIndicesObstetricos", "gbPesoFetal", "gbPlacenta", "gbLiquidoAmniotico"};
@@ -147,7 +148,12 @@ TEST_F(FormObstetricoTeste, ListaDeOrgaosDasConfiguracoesPorSubstring)
 
 TEST_F(FormObstetricoTeste, IdadesERazoesEnquantoOMedicoDigita)
 {
-    struct Caso { std::vector<Ajuste> ajustes; const char *rotulo; const char *valor; QColor cor; };
+    struct Caso {
+        std::vector<Ajuste> ajustes;
+        const char *rotulo;
+        const char *valor;
+        QColor cor;
+    };
     const QColor azul(0, 0, 255), vermelho(255, 0, 0);
     const Caso casos[] = {
         {{{"nudObstDBP", "70"}}, "lblIC", "87,50", vermelho},
@@ -246,7 +252,7 @@ TEST_F(FormObstetricoTeste, CentimetrosDaoAsMesmasIdades)
     EXPECT_DOUBLE_EQ(dbp->limiteMaximo(), 13.0);
     EXPECT_EQ(texto("Label221"), QStringLiteral("cm"));
     EXPECT_EQ(texto("Label37"), QStringLiteral("cm,"));
-    EXPECT_EQ(texto("Label256"), QStringLiteral("mm"));   // the mean sac diameter stays in millimetres
+    EXPECT_EQ(texto("Label256"), QStringLiteral("mm")); // the mean sac diameter stays in millimetres
     ajustar({{"nudUSObst1TrimSG1", "1,0"}, {"nudUSObst1TrimSG2", "1,2"}, {"nudUSObst1TrimSG3", "1,4"}});
     EXPECT_EQ(texto("lblDMSG"), QStringLiteral("12,0"));
     EXPECT_EQ(texto("lblObstIGDMSG"), QStringLiteral("6,2"));
@@ -263,7 +269,12 @@ TEST_F(FormObstetricoTeste, CentimetrosDaoAsMesmasIdades)
 
 TEST_F(FormObstetricoTeste, MedidaNaoTocadaCitadaPelaUltimaRegra)
 {
-    struct Caso { int subtipo; std::vector<Ajuste> ajustes; std::vector<const char *> pretos; const char *nome; };
+    struct Caso {
+        int subtipo;
+        std::vector<Ajuste> ajustes;
+        std::vector<const char *> pretos;
+        const char *nome;
+    };
     // clang-format off
     const std::vector<const char *> tardiosTocados = {"nudObstBPM", "nudObstDBP", "nudObstDOF", "nudObstCC", "nudObstCA", "nudObstUmero",
                                                       "nudObstPeso", "nudObstPlacentaEspessura"};
@@ -350,11 +361,10 @@ TEST_F(FormObstetricoTeste, ReinicioDaOsValoresDaListaDeReinicio)
     // CC is no longer cited: its ratios read "N/A", unticked.
     EXPECT_EQ(texto("lblRelacaoCCCA"), QStringLiteral("N/A"));
     EXPECT_FALSE(marcada("chbObstCitarRelacaoCCCA"));
-    for (const char *c : {"chbObstIncluirDBPNaIG", "chbObstCitarIC", "chbObstCitarRelacaoCFCA", "chbObstCitarPeso",
-                          "chbObstMovimentacaoAtiva", "chbUSObst1TrimColoFechado", "chbUSObst1TrimSGSemDescolamento",
-                          "chbUSObst1TrimVesiculaVitelina", "chbArtUterinaD", "chbArtUmbilicaisNormais", "chbDuctoVenosoTracadoNormal",
-                          "chbUSObst1TrimCitarObservacaoDeTranslucencia", "chbUSObst1TrimCitarMedidasUtero", "chbUSObst1TrimCitarVolumeCorpoLuteo",
-                          "rbObstDUMDesconhecida", "rbNaoComparar"})
+    for (const char *c : {"chbObstIncluirDBPNaIG", "chbObstCitarIC", "chbObstCitarRelacaoCFCA", "chbObstCitarPeso", "chbObstMovimentacaoAtiva",
+                          "chbUSObst1TrimColoFechado", "chbUSObst1TrimSGSemDescolamento", "chbUSObst1TrimVesiculaVitelina", "chbArtUterinaD",
+                          "chbArtUmbilicaisNormais", "chbDuctoVenosoTracadoNormal", "chbUSObst1TrimCitarObservacaoDeTranslucencia",
+                          "chbUSObst1TrimCitarMedidasUtero", "chbUSObst1TrimCitarVolumeCorpoLuteo", "rbObstDUMDesconhecida", "rbNaoComparar"})
         EXPECT_TRUE(marcada(c)) << c;
     for (const char *c : {"chbObstCitarRelacaoCFDBP", "chbObstCitarRelacaoCFCC", "chbGenitaliaCitarSexo", "chbObstDegluticaoPresente",
                           "chbIncluirDopplerObstetrico", "chbInserirGraficoNoLaudo", "chbCitarIPArtUterinaD", "chbObstCitarUlna",

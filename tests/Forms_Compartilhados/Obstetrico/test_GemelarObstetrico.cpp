@@ -65,7 +65,7 @@ protected:
         return d;
     }
 };
-    // clang-format on
+// clang-format on
 
 TEST_F(GemelarObstetricoTeste, ListaDePropriedadesGuardadas)
 {
@@ -81,12 +81,21 @@ TEST_F(GemelarObstetricoTeste, ListaDePropriedadesGuardadas)
         QWidget *w = controle(p.controle.toUtf8().constData());
         ASSERT_NE(w, nullptr) << p.controle.toStdString();
         switch (p.propriedade) {
-        case P::Texto: EXPECT_NE(qobject_cast<QComboBox *>(w), nullptr) << p.controle.toStdString(); break;
-        case P::Marcado: EXPECT_NE(qobject_cast<QAbstractButton *>(w), nullptr) << p.controle.toStdString(); break;
-        case P::Cor: EXPECT_NE(qobject_cast<QRadioButton *>(w), nullptr) << p.controle.toStdString(); break;
+        case P::Texto:
+            EXPECT_NE(qobject_cast<QComboBox *>(w), nullptr) << p.controle.toStdString();
+            break;
+        case P::Marcado:
+            EXPECT_NE(qobject_cast<QAbstractButton *>(w), nullptr) << p.controle.toStdString();
+            break;
+        case P::Cor:
+            EXPECT_NE(qobject_cast<QRadioButton *>(w), nullptr) << p.controle.toStdString();
+            break;
         case P::Valor:
-        case P::Fonte: EXPECT_NE(qobject_cast<TCampoNumerico *>(w), nullptr) << p.controle.toStdString(); break;
-        case P::Habilitado: break;
+        case P::Fonte:
+            EXPECT_NE(qobject_cast<TCampoNumerico *>(w), nullptr) << p.controle.toStdString();
+            break;
+        case P::Habilitado:
+            break;
         }
     }
     EXPECT_EQ(porTipo[P::Texto], 12);
@@ -297,7 +306,7 @@ TEST_F(GemelarObstetricoTeste, ResetDeUmConceptoSoVolvaOsAchadosDoFeto)
     struct Caso {
         const char *nome;
         const char *tipo;
-        const char *saco;   // the sac measure after the fetus's reset
+        const char *saco; // the sac measure after the fetus's reset
     };
     const Caso casos[] = {{"dicoriônica: o saco volta ao padrão", "rbSGGestacaoGemelarDicorDiamnio", "10,0"},
                           {"monocoriônica: o saco compartilhado fica", "rbSGGestacaoGemelarMonocorDiamnio", "22,0"}};

@@ -55,16 +55,15 @@ protected:
 
 TEST_F(LaudoGemelarObstetricoTeste, DicorionicaSegundoTrimestreComBiometriaEDopplerDeCadaConcepto)
 {
-    const QString concepto1 =
-        QStringLiteral("\\par \\par\\b\\ul CONCEPTO 1:\\ulnone\\b0\\par "
-                       "\\par Feto em situação longitudinal, apresentação cefálica, com dorso à esquerda."
-                       "\\par Coluna vertebral de aspecto normal.\\par Corte de quatro câmaras cardíacas de aspecto normal."
-                       "\\par Batimentos cardíacos rítmicos com frequência de 135 bpm.\\par Movimentação fetal ativa presente."
-                       "\\par Cordão umbilical com duas artérias e uma veia."
-                       "\\par \\par\\b Biometria fetal:\\b0")
+    const QString concepto1 = QStringLiteral("\\par \\par\\b\\ul CONCEPTO 1:\\ulnone\\b0\\par "
+                                             "\\par Feto em situação longitudinal, apresentação cefálica, com dorso à esquerda."
+                                             "\\par Coluna vertebral de aspecto normal.\\par Corte de quatro câmaras cardíacas de aspecto normal."
+                                             "\\par Batimentos cardíacos rítmicos com frequência de 135 bpm.\\par Movimentação fetal ativa presente."
+                                             "\\par Cordão umbilical com duas artérias e uma veia."
+                                             "\\par \\par\\b Biometria fetal:\\b0")
         + linha("Diâmetro biparietal (DBP):", "74 mm", true) + linha("Diâmetro occipitofrontal (DOF):", "95 mm")
-        + linha("Circunferência cefálica (CC):", "270 mm") + linha("Circunferência abdominal (CA):", "250 mm")
-        + linha("Comprimento umeral:", "50 mm") + linha("Comprimento femoral:", "55 mm")
+        + linha("Circunferência cefálica (CC):", "270 mm") + linha("Circunferência abdominal (CA):", "250 mm") + linha("Comprimento umeral:", "50 mm")
+        + linha("Comprimento femoral:", "55 mm")
         + QStringLiteral("\\tblend#\\pard\\sl276\\slmult0\\qj\\cf2 "
                          "\\par \\par\\b Índices biométricos:\\b0"
                          "\\par Índice cefálico: 77,89% (normal de 70 a 86)"
@@ -73,16 +72,15 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaSegundoTrimestreComBiometriaEDopp
                          "\\par\\par Peso fetal estimado em 1.379,4 g segundo Shepard (margem de erro de +/- 15%)."
                          "\\par Placenta com inserção corporal posterior, compatível com grau II de Grannun. Espessura de 30 mm."
                          "\\par Líquido amniótico com volume normal.");
-    const QString concepto2 =
-        QStringLiteral("\\par \\par\\b\\ul CONCEPTO 2:\\ulnone\\b0\\par "
-                       "\\par Feto em situação longitudinal, apresentação pélvica, com dorso à direita."
-                       "\\par Coluna vertebral de aspecto normal.\\par Corte de quatro câmaras cardíacas de aspecto normal."
-                       "\\par Batimentos cardíacos rítmicos com frequência de 142 bpm.\\par Movimentação fetal ativa presente."
-                       "\\par Cordão umbilical com duas artérias e uma veia."
-                       "\\par \\par\\b Biometria fetal:\\b0")
+    const QString concepto2 = QStringLiteral("\\par \\par\\b\\ul CONCEPTO 2:\\ulnone\\b0\\par "
+                                             "\\par Feto em situação longitudinal, apresentação pélvica, com dorso à direita."
+                                             "\\par Coluna vertebral de aspecto normal.\\par Corte de quatro câmaras cardíacas de aspecto normal."
+                                             "\\par Batimentos cardíacos rítmicos com frequência de 142 bpm.\\par Movimentação fetal ativa presente."
+                                             "\\par Cordão umbilical com duas artérias e uma veia."
+                                             "\\par \\par\\b Biometria fetal:\\b0")
         + linha("Diâmetro biparietal (DBP):", "70 mm", true) + linha("Diâmetro occipitofrontal (DOF):", "90 mm")
-        + linha("Circunferência cefálica (CC):", "255 mm") + linha("Circunferência abdominal (CA):", "235 mm")
-        + linha("Comprimento umeral:", "47 mm") + linha("Comprimento femoral:", "51 mm")
+        + linha("Circunferência cefálica (CC):", "255 mm") + linha("Circunferência abdominal (CA):", "235 mm") + linha("Comprimento umeral:", "47 mm")
+        + linha("Comprimento femoral:", "51 mm")
         + QStringLiteral("\\tblend#\\pard\\sl276\\slmult0\\qj\\cf2 "
                          "\\par \\par\\b Índices biométricos:\\b0"
                          "\\par Índice cefálico: 77,78% (normal de 70 a 86)"
@@ -152,8 +150,7 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaSegundoTrimestreComBiometriaEDopp
 TEST_F(LaudoGemelarObstetricoTeste, MonocorionicaPrimeiroTrimestreComSacoCompartilhado)
 {
     // The embryo is called a fetus from the week the settings name, by the age of concept 2's pass.
-    const QString esperado =
-        inicio(QStringLiteral("Ultrassonografia Obstétrica Gemelar (1º trimestre)"))
+    const QString esperado = inicio(QStringLiteral("Ultrassonografia Obstétrica Gemelar (1º trimestre)"))
         + QStringLiteral("\\par Exame realizado por via transvaginal."
                          "\\par D.U.M.: ignorada   \\par\\par Útero com contornos regulares e ecotextura homogênea, medindo 8,0 x 4,0 x 4,0 cm. "
                          "Colo uterino de aspecto normal, com orifício interno fechado."
@@ -227,7 +224,8 @@ TEST_F(LaudoGemelarObstetricoTeste, PlacentaELiquidoUmaVezOuPorConceptoConformeO
             const qsizetype j = rtf.indexOf(ate, i);
             return i < 0 || j < 0 ? QStringLiteral("<fora de ordem>") : rtf.mid(i + de.size(), j - i - de.size());
         };
-        const QString topo = entre(QStringLiteral(" diamniótica."), QStringLiteral("CONCEPTO 1:")) + entre(QStringLiteral(" monoamniótica."), QStringLiteral("CONCEPTO 1:"));
+        const QString topo = entre(QStringLiteral(" diamniótica."), QStringLiteral("CONCEPTO 1:"))
+            + entre(QStringLiteral(" monoamniótica."), QStringLiteral("CONCEPTO 1:"));
         const QString um = entre(QStringLiteral("CONCEPTO 1:\\ulnone"), QStringLiteral("CONCEPTO 2:\\ulnone"));
         const QString dois = entre(QStringLiteral("CONCEPTO 2:\\ulnone"), QStringLiteral("CONCLUSÃO"));
         const QString exame = entre(QStringLiteral("CONCLUSÃO"), QStringLiteral("CONCEPTO 1:\\b0"));
@@ -271,12 +269,12 @@ TEST_F(LaudoGemelarObstetricoTeste, DicorionicaPrimeiroTrimestreDoisSacos)
         // clang-format on
         controle<QPushButton>("btnFeto1Aux")->click();
         const QString rtf = gerar();
-        EXPECT_TRUE(rtf.contains(QStringLiteral(
-            "\\par Presença de dois sacos gestacionais em localização fúndica na cavidade uterina, com contornos regulares e paredes "
-            "normoecogênicas, medindo 10,0 x 12,0 x 14,0 mm e 11,0 x 11,0 x 11,0 mm."
-            "\\par Trofoblastos dos sacos gestacionais 1 e 2 com inserção posterior. "
-            "Nota-se área de descolamento medindo 2,0 x 1,0 x 1,5 cm junto ao saco gestacional 2."
-            "\\par Diâmetro médio dos sacos gestacionais (DMSG): SG1 = 12,0 mm / SG2 = 11,0 mm")))
+        EXPECT_TRUE(rtf.contains(
+            QStringLiteral("\\par Presença de dois sacos gestacionais em localização fúndica na cavidade uterina, com contornos regulares e paredes "
+                           "normoecogênicas, medindo 10,0 x 12,0 x 14,0 mm e 11,0 x 11,0 x 11,0 mm."
+                           "\\par Trofoblastos dos sacos gestacionais 1 e 2 com inserção posterior. "
+                           "Nota-se área de descolamento medindo 2,0 x 1,0 x 1,5 cm junto ao saco gestacional 2."
+                           "\\par Diâmetro médio dos sacos gestacionais (DMSG): SG1 = 12,0 mm / SG2 = 11,0 mm")))
             << rtf.toStdString();
         EXPECT_FALSE(rtf.contains(QStringLiteral("Não há sinais")));
         // The detachment of a dichorionic pair is concluded per concept, under concept 2 only.
@@ -309,7 +307,7 @@ TEST_F(LaudoGemelarObstetricoTeste, AbortamentoIncompletoSemConceptos)
     novoExameGemelar("rbSGGestacaoGemelarDicorDiamnio", {{"cbUsObstetricoSubtipo", kPrimeiro}});
     concepto(1, {{"chbUSObst1TrimAbortamentoIncompleto", "1"}});
     concepto(2, {});
-    EXPECT_TRUE(marcada("chbUSObst1TrimAbortamentoIncompleto"));   // shared by every twin pair
+    EXPECT_TRUE(marcada("chbUSObst1TrimAbortamentoIncompleto")); // shared by every twin pair
     const QString rtf = gerar();
     ASSERT_FALSE(rtf.isEmpty()) << dialogos->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rtf.count(QStringLiteral("\\par Cavidade uterina ocupada por material heterogêneo")), 1) << rtf.toStdString();
@@ -421,15 +419,16 @@ TEST_F(LaudoGemelarObstetricoTeste, ConclusaoEmMaiusculasNaTabelaComTags)
     concepto(1, {{"cbObstTipoDeCircular", "completa"}});
     const QString rtf = gerar();
     const QString conclusao = rtf.mid(rtf.indexOf(QStringLiteral("\\par\\par{\\trowd")));
-    EXPECT_TRUE(conclusao.startsWith(QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                                                    "\\cell \\par GESTAÇÃO GEMELAR DICORIÔNICA DIAMNIÓTICA.\\par\\b CONCEPTO 1:\\b0 "
-                                                    "\\par IDADE GESTACIONAL ESTIMADA EM 24 SEMANAS E 3 DIAS PELA BIOMETRIA (+/-5 DIAS)."
-                                                    "\\par CIRCULAR COMPLETA DE CORDÃO.\\par\\b CONCEPTO 2:\\b0 \\par IDADE GESTACIONAL")))
+    EXPECT_TRUE(
+        conclusao.startsWith(QStringLiteral("\\par\\par{\\trowd\\trgaph70\\cellx1980\\cellx8482\\pard\\intbl \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+                                            "\\cell \\par GESTAÇÃO GEMELAR DICORIÔNICA DIAMNIÓTICA.\\par\\b CONCEPTO 1:\\b0 "
+                                            "\\par IDADE GESTACIONAL ESTIMADA EM 24 SEMANAS E 3 DIAS PELA BIOMETRIA (+/-5 DIAS)."
+                                            "\\par CIRCULAR COMPLETA DE CORDÃO.\\par\\b CONCEPTO 2:\\b0 \\par IDADE GESTACIONAL")))
         << conclusao.toStdString();
     EXPECT_TRUE(conclusao.endsWith(QStringLiteral("\\par \\par DESENVOLVIMENTO NORMAL EM RELAÇÃO AO EXAME ANTERIOR DE 06/12/2026. "
                                                   "\\cell\\row}\\pard \\cf0\\v  #circular_de_cordao\\v0 \\cf0\\par\\par }")))
         << conclusao.toStdString();
-    EXPECT_EQ(rtf.count(QStringLiteral("ircular completa de cordão")), 1);   // the finding under concept 1 only
+    EXPECT_EQ(rtf.count(QStringLiteral("ircular completa de cordão")), 1); // the finding under concept 1 only
     EXPECT_FALSE(rtf.contains(QStringLiteral("$*")) || rtf.contains(QStringLiteral("*$")));
 }
 
@@ -477,7 +476,7 @@ TEST_F(LaudoGemelarObstetricoTeste, UmaCurvaDePesoPorConcepto)
     ASSERT_EQ(chamadas.size(), 2u);
     EXPECT_EQ(chamadas[0].concepto, 1);
     EXPECT_EQ(chamadas[0].curva.peso, QStringLiteral("1.379,4"));
-    EXPECT_EQ(chamadas[0].curva.idade.dias, 171);   // 24 weeks and 3 days
+    EXPECT_EQ(chamadas[0].curva.idade.dias, 171); // 24 weeks and 3 days
     EXPECT_EQ(chamadas[1].concepto, 2);
     EXPECT_DOUBLE_EQ(chamadas[1].curva.pesoEmGramas, 1144.3);
     EXPECT_NE(chamadas[1].curva.idade.dias, 171);

@@ -46,42 +46,43 @@ TEST_F(LaudoObstetricoTeste, SegundoTrimestreComBiometriaPesoIndicesEDoppler)
 {
     const QString esperado =
         inicio(QStringLiteral("Ultrassonografia Obstétrica com Doppler"))
-        + QStringLiteral("\\par D.U.M.:01/06/2026   I.G. estimada pela D.U.M. em 27 semanas e 6 dias.\\par "
-                         "\\par Feto único, em situação longitudinal, apresentação cefálica, com dorso à esquerda."
-                         "\\par Coluna vertebral de aspecto normal.\\par Corte de quatro câmaras cardíacas de aspecto normal."
-                         "\\par Batimentos cardíacos rítmicos com frequência de 135 bpm.\\par Movimentação fetal ativa presente."
-                         "\\par Cordão umbilical com duas artérias e uma veia."
-                         "\\par \\par\\b Biometria fetal:\\b0"
-                         "\\par\\tblstart#{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl  "
-                         "Diâmetro biparietal (DBP):\\cell 74 mm\\cell\\row} "
-                         "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
-                         "Diâmetro occipitofrontal (DOF):\\cell 95 mm\\cell\\row} "
-                         "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
-                         "Circunferência cefálica (CC):\\cell 270 mm\\cell\\row} "
-                         "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
-                         "Circunferência abdominal (CA):\\cell 250 mm\\cell\\row} "
-                         "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
-                         "Comprimento umeral:\\cell 50 mm\\cell\\row} "
-                         "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
-                         "Comprimento femoral:\\cell 55 mm\\cell\\row} "
-                         "\\tblend#\\pard\\sl276\\slmult0\\qj\\cf2 "
-                         "\\par \\par\\b Índices biométricos:\\b0"
-                         "\\par Índice cefálico: 77,89% (normal de 70 a 86)"
-                         "\\par Relação CC/CA: 1,08 (p5=0,99; p95=1,21 para 29 sem)"
-                         "\\par Relação CF/CA: 22,00 (normal de 20 a 24)"
-                         "\\par\\par Peso fetal estimado em 1.379,4 g segundo Shepard (margem de erro de +/- 15%)."
-                         "\\par Placenta com inserção corporal posterior, compatível com grau II de Grannun. Espessura de 30 mm."
-                         "\\par Líquido amniótico com volume normal."
-                         "\\par \\par\\b DOPPLER:\\b0"
-                         "\\par \\b - Artéria uterina direita:\\b0\\par Ausência de incisura protodiastólica."
-                         "\\par Relação S/D: 2,3\\par Índice de resistência (IR): 0,65"
-                         "\\par \\b - Artéria uterina esquerda:\\b0\\par Ausência de incisura protodiastólica."
-                         "\\par Relação S/D: 2,3\\par Índice de resistência (IR): 0,65"
-                         "\\par \\b - Artérias umbilicais:\\b0\\par Fluxo de padrão normal, com diástole preservada."
-                         "\\par Relação S/D: 2,9\\par Índice de resistência (IR): 0,62\\par Índice de pulsatilidade (IP): 1,02"
-                         "\\par \\b - Artéria cerebral média:\\b0\\par Fluxo de padrão normal, com alta resistência."
-                         "\\par Relação S/D: 3,5\\par Índice de resistência (IR): 0,84"
-                         "\\par IR a. umbilical / IR a. c. média: 0,74.")
+        + QStringLiteral(
+            "\\par D.U.M.:01/06/2026   I.G. estimada pela D.U.M. em 27 semanas e 6 dias.\\par "
+            "\\par Feto único, em situação longitudinal, apresentação cefálica, com dorso à esquerda."
+            "\\par Coluna vertebral de aspecto normal.\\par Corte de quatro câmaras cardíacas de aspecto normal."
+            "\\par Batimentos cardíacos rítmicos com frequência de 135 bpm.\\par Movimentação fetal ativa presente."
+            "\\par Cordão umbilical com duas artérias e uma veia."
+            "\\par \\par\\b Biometria fetal:\\b0"
+            "\\par\\tblstart#{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl  "
+            "Diâmetro biparietal (DBP):\\cell 74 mm\\cell\\row} "
+            "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
+            "Diâmetro occipitofrontal (DOF):\\cell 95 mm\\cell\\row} "
+            "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
+            "Circunferência cefálica (CC):\\cell 270 mm\\cell\\row} "
+            "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
+            "Circunferência abdominal (CA):\\cell 250 mm\\cell\\row} "
+            "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
+            "Comprimento umeral:\\cell 50 mm\\cell\\row} "
+            "{\\trowd\\trgaph70\\trleft-108\\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3\\cellx5300\\cellx7654\\pard\\intbl "
+            "Comprimento femoral:\\cell 55 mm\\cell\\row} "
+            "\\tblend#\\pard\\sl276\\slmult0\\qj\\cf2 "
+            "\\par \\par\\b Índices biométricos:\\b0"
+            "\\par Índice cefálico: 77,89% (normal de 70 a 86)"
+            "\\par Relação CC/CA: 1,08 (p5=0,99; p95=1,21 para 29 sem)"
+            "\\par Relação CF/CA: 22,00 (normal de 20 a 24)"
+            "\\par\\par Peso fetal estimado em 1.379,4 g segundo Shepard (margem de erro de +/- 15%)."
+            "\\par Placenta com inserção corporal posterior, compatível com grau II de Grannun. Espessura de 30 mm."
+            "\\par Líquido amniótico com volume normal."
+            "\\par \\par\\b DOPPLER:\\b0"
+            "\\par \\b - Artéria uterina direita:\\b0\\par Ausência de incisura protodiastólica."
+            "\\par Relação S/D: 2,3\\par Índice de resistência (IR): 0,65"
+            "\\par \\b - Artéria uterina esquerda:\\b0\\par Ausência de incisura protodiastólica."
+            "\\par Relação S/D: 2,3\\par Índice de resistência (IR): 0,65"
+            "\\par \\b - Artérias umbilicais:\\b0\\par Fluxo de padrão normal, com diástole preservada."
+            "\\par Relação S/D: 2,9\\par Índice de resistência (IR): 0,62\\par Índice de pulsatilidade (IP): 1,02"
+            "\\par \\b - Artéria cerebral média:\\b0\\par Fluxo de padrão normal, com alta resistência."
+            "\\par Relação S/D: 3,5\\par Índice de resistência (IR): 0,84"
+            "\\par IR a. umbilical / IR a. c. média: 0,74.")
         + kConclusao
         + QStringLiteral("\\par Idade gestacional estimada em 29 semanas e 1 dia pela biometria (+/-10 dias)."
                          "\\par Desenvolvimento adequado para a idade gestacional."
@@ -103,8 +104,7 @@ TEST_F(LaudoObstetricoTeste, SegundoTrimestreComBiometriaPesoIndicesEDoppler)
 
 TEST_F(LaudoObstetricoTeste, PrimeiroTrimestreComEmbriaoBatimentosVesiculaETranslucencia)
 {
-    const QString esperado =
-        inicio(QStringLiteral("Ultrassonografia Obstétrica (1º trimestre) com Translucência Nucal"))
+    const QString esperado = inicio(QStringLiteral("Ultrassonografia Obstétrica (1º trimestre) com Translucência Nucal"))
         + QStringLiteral("\\par Exame realizado por via transvaginal."
                          "\\par D.U.M.: ignorada   \\par\\par Útero com contornos regulares e ecotextura homogênea, medindo 8,0 x 4,0 x 4,0 cm. "
                          "Colo uterino de aspecto normal, com orifício interno fechado."
@@ -141,8 +141,7 @@ TEST_F(LaudoObstetricoTeste, PrimeiroTrimestreComEmbriaoBatimentosVesiculaETrans
 
 TEST_F(LaudoObstetricoTeste, ExameInicialSoComSacoDatadoPorExameAnteriorEComparado)
 {
-    const QString esperado =
-        inicio(QStringLiteral("Ultrassonografia Obstétrica (1º trimestre)"))
+    const QString esperado = inicio(QStringLiteral("Ultrassonografia Obstétrica (1º trimestre)"))
         + QStringLiteral("\\par D.U.M.:01/11/2026   I.G. estimada pela D.U.M. em 6 semanas.\\par "
                          "Data provável do parto pela D.U.M.: 08/08/2027\\par "
                          "I.G. corrigida por ultrassonografia anterior de 06/12/2026 estimada em 6 semanas.\\par "
@@ -277,11 +276,12 @@ TEST_F(LaudoObstetricoTeste, FalhasCorrigidas)
                  {"chbUsarDUMcomoIGDoExameAtual", "1"}, {"chbUSObst1TrimEmbriaoIndetectavel", "1"}, {"chbUSObst1TrimCitar_o_SG", "0"}},
                 {ID_SIM});
     // clang-format on
-    EXPECT_TRUE(rtf.contains(kConclusao + QStringLiteral("\\par Idade gestacional estimada em 6 semanas com base na data da última menstruação."
-                                                         "\\par Embrião não caracterizado no presente estudo.")))
+    EXPECT_TRUE(rtf.contains(kConclusao
+                             + QStringLiteral("\\par Idade gestacional estimada em 6 semanas com base na data da última menstruação."
+                                              "\\par Embrião não caracterizado no presente estudo.")))
         << rtf.toStdString();
     EXPECT_FALSE(rtf.contains(QStringLiteral("-1")));
-    EXPECT_EQ(dialogos->textos().size(), 1);   // only the question of the age's base
+    EXPECT_EQ(dialogos->textos().size(), 1); // only the question of the age's base
 
     // The same by a previous exam.
     // clang-format off
@@ -387,7 +387,7 @@ TEST_F(LaudoObstetricoTeste, TituloEmbriaoOuFetoEIndicadorDeTranslucencia)
     const auto primeiroComCCN = [](const char *ccn) {
         return std::vector<Ajuste>{{"cbUsObstetricoSubtipo", "US Obstétrico 1º trimestre"}, {"nudUSObst1TrimCCN", ccn}};
     };
-    const QString nove = laudo(primeiroComCCN("30"));   // 9 weeks and 6 days
+    const QString nove = laudo(primeiroComCCN("30")); // 9 weeks and 6 days
     EXPECT_TRUE(nove.contains(QStringLiteral("Embrião único"))) << nove.toStdString();
     const QString onze = laudo(primeiroComCCN("45"));
     EXPECT_TRUE(onze.contains(QStringLiteral("Feto único"))) << onze.toStdString();
@@ -415,12 +415,12 @@ TEST_F(LaudoObstetricoTeste, CurvaDePesoChamadaDepoisDaEntrega)
     };
     laudo({{"chbInserirGraficoNoLaudo", "1"}, {"nudObstPeso", "1.411,5"}});
     ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(entreguesNaChamada, 1);   // after the hand-off
+    EXPECT_EQ(entreguesNaChamada, 1); // after the hand-off
     EXPECT_EQ(chamadas[0].subtipo, QStringLiteral("US Obstétrico 2º e 3º trimestres"));
     EXPECT_EQ(chamadas[0].peso, QStringLiteral("1.411,5"));
     EXPECT_DOUBLE_EQ(chamadas[0].pesoEmGramas, 1411.5);
     EXPECT_EQ(chamadas[0].idade.origem, TFormObstetrico::OrigemDaIdade::Biometria);
-    EXPECT_EQ(chamadas[0].idade.dias, 171);   // 24 weeks and 3 days of the measures as drawn
+    EXPECT_EQ(chamadas[0].idade.dias, 171); // 24 weeks and 3 days of the measures as drawn
 
     // The weight not cited, or no chart asked for: no chart.
     laudo({{"chbInserirGraficoNoLaudo", "1"}, {"chbObstCitarPeso", "0"}});
@@ -438,7 +438,7 @@ TEST_F(LaudoObstetricoTeste, CurvaDePesoVaiParaOEditorDaSaida)
         QTextEdit *editorDoLaudo() override { return &editor; }
     } comEditor;
     ASSERT_TRUE(form->Ao_Entregar_Laudo_com_Curva_de_Peso);
-    EXPECT_FALSE(laudo({{"chbInserirGraficoNoLaudo", "1"}}).isEmpty());   // the built-in output has no editor
+    EXPECT_FALSE(laudo({{"chbInserirGraficoNoLaudo", "1"}}).isEmpty()); // the built-in output has no editor
 
     comEditor.editor.setPlainText(QStringLiteral("Laudo obstétrico."));
     comEditor.editor.moveCursor(QTextCursor::End);

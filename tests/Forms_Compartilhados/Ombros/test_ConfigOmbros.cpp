@@ -19,7 +19,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-class ConfigOmbrosTeste : public AmbienteDaSecao<Secao_ConfiguracoesOmbros> {};
+class ConfigOmbrosTeste : public AmbienteDaSecao<Secao_ConfiguracoesOmbros>
+{
+};
 
 TEST_F(ConfigOmbrosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
@@ -48,15 +50,17 @@ TEST_F(ConfigOmbrosTeste, ChavesEPadroesNaOrdemDeGravacao)
 
 TEST_F(ConfigOmbrosTeste, LeituraDaSecao)
 {
-    const QString trocada = QStringLiteral("ventres_musculares*tendões*líquido_peritendíneo*bursa_subacromial_subdeltoidea*articulação_acromioclavicular");
+    const QString trocada =
+        QStringLiteral("ventres_musculares*tendões*líquido_peritendíneo*bursa_subacromial_subdeltoidea*articulação_acromioclavicular");
     gravarNoIni({{"SaltarLinhasOmbro", "True"}, {"Ordem_dos_Paragrafos_USOmbros", trocada}, {"ExpressaoPreferidaTendinopatia_Ombro", "Tendinite"}});
     TFormOmbros form;
     EXPECT_EQ(form.Separador_de_Paragrafos(), QStringLiteral("\\par "));
     EXPECT_EQ(Ordem_dos_Paragrafos_USOmbros, trocada);
     EXPECT_EQ(ExpressaoPreferidaTendinopatia_Ombro, QStringLiteral("Tendinite"));
     for (const QString &ruim : {QStringLiteral("tendões*líquido_peritendíneo*bursa_subacromial_subdeltoidea*articulação_acromioclavicular"),
-                                trocada + QStringLiteral("*sexto"), QStringLiteral("tendoes*líquido_peritendíneo*bursa_subacromial_subdeltoidea*"
-                                                                                   "articulação_acromioclavicular*ventres_musculares")}) {
+                                trocada + QStringLiteral("*sexto"),
+                                QStringLiteral("tendoes*líquido_peritendíneo*bursa_subacromial_subdeltoidea*"
+                                               "articulação_acromioclavicular*ventres_musculares")}) {
         gravarNoIni({{"Ordem_dos_Paragrafos_USOmbros", ruim}});
         form.Le_Configuracoes_do_Arquivo_INI();
         EXPECT_EQ(Ordem_dos_Paragrafos_USOmbros, Ordem_Padrao_dos_Paragrafos_USOmbros());

@@ -110,17 +110,18 @@ TEST_F(FormOmbrosTeste, ReinicioDaOsValoresDaListaDoExame)
         const QString L = QLatin1String(l);
         const auto marcado = [&](const QString &nome) { return controle<QAbstractButton>((nome + L).toUtf8().constData())->isChecked(); };
         const auto texto = [&](const QString &nome) { return controle<QComboBox>(nome.toUtf8().constData())->currentText(); };
-        for (const char *radio : {"chbTendaoSupraEspinhalNormal", "chbTendaoInfraEspinhalNormal", "chbTendaoSubescapularNormal",
-                                  "chbTendaoCabecaBicepsNormal", "chbVentreSupraEspinhalNormal", "chbVentreInfraEspinhalNormal",
-                                  "chbBolsaSubacromialSemLiquido", "chbArtAcromioclavicularNormal", "chbSupraRetracao", "chbInfraRetracao",
-                                  "chbSubRetracao", "chbSupraRetracaoMedida", "chbInfraRetracaoMedida", "chbSubRetracaoMedida",
-                                  "chbBicRetracaoMedida"})
+        for (const char *radio :
+             {"chbTendaoSupraEspinhalNormal", "chbTendaoInfraEspinhalNormal", "chbTendaoSubescapularNormal", "chbTendaoCabecaBicepsNormal",
+              "chbVentreSupraEspinhalNormal", "chbVentreInfraEspinhalNormal", "chbBolsaSubacromialSemLiquido", "chbArtAcromioclavicularNormal",
+              "chbSupraRetracao", "chbInfraRetracao", "chbSubRetracao", "chbSupraRetracaoMedida", "chbInfraRetracaoMedida", "chbSubRetracaoMedida",
+              "chbBicRetracaoMedida"})
             EXPECT_TRUE(marcado(QLatin1String(radio))) << radio;
         for (const char *caixa : {"chbBicRetracao", "chbCabecaBicepsLiquido", "chbTendaoSupraEspinhalPeqCalcif", "chbTendaoInfraEspinhalPeqCalcif",
                                   "chbTendaoSubPeqCalcif", "chbBolsaSubacromialComEspessamentoSinovial", "chbSupraCitarMedidaCalcificacao",
                                   "chbInfraCitarMedidaCalcificacao", "chbSubCitarMedidaCalcificacao", "chbCabecaBicepsEspessamentoSinovial"})
             EXPECT_FALSE(marcado(QLatin1String(caixa))) << caixa;
-        EXPECT_FALSE(controle<QCheckBox>(("chbArtAcromioclavicularOsteofitose" + L + "ComEspessamentoCapsulosinovial").toUtf8().constData())->isChecked());
+        EXPECT_FALSE(
+            controle<QCheckBox>(("chbArtAcromioclavicularOsteofitose" + L + "ComEspessamentoCapsulosinovial").toUtf8().constData())->isChecked());
         for (const char *s : {"Supra", "Infra", "Sub"})
             EXPECT_EQ(texto(QStringLiteral("cbTendinopatia") + QLatin1String(s) + "Calcificacoes" + L), QStringLiteral("sem calcificações"));
         for (const char *s : {"SupraEspinhal", "InfraEspinhal", "Subescapular"})

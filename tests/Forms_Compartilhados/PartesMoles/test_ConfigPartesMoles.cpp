@@ -16,7 +16,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-class ConfigPartesMolesTeste : public AmbienteDaSecao<Secao_ConfiguracoesPartesMoles> {};
+class ConfigPartesMolesTeste : public AmbienteDaSecao<Secao_ConfiguracoesPartesMoles>
+{
+};
 
 TEST_F(ConfigPartesMolesTeste, ChavesPadroesEOrdemDeLeitura)
 {

@@ -161,7 +161,8 @@ TEST_F(FormPartesMolesTeste, RecusaEMensagensAoPressionar)
     dialogos->limpar();
     clicar("chbCitarAusenciaDeMassasOuColecoes");
     EXPECT_FALSE(massas->isChecked());
-    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Você não pode assinalar esta opção porque a opção \"Derrame pleural\" está selecionada")});
+    EXPECT_EQ(dialogos->textos(),
+              QStringList{QStringLiteral("Você não pode assinalar esta opção porque a opção \"Derrame pleural\" está selecionada")});
     // From the keyboard it is not refused.
     dialogos->limpar();
     massas->setFocus();
@@ -178,9 +179,11 @@ TEST_F(FormPartesMolesTeste, RecusaEMensagensAoPressionar)
     // The side boxes speak only while the area does not cover their side.
     clicar("gbHemitoraxEsq");
     clicar("cbHemitoraxDir");
-    EXPECT_EQ(dialogos->textos(),
-              (QStringList{QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax esquerdo\" na seção \"Área examinada\" no topo do formulário"),
-                           QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax direito\" na seção \"Área examinada\" no topo do formulário")}));
+    EXPECT_EQ(
+        dialogos->textos(),
+        (QStringList{
+            QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax esquerdo\" na seção \"Área examinada\" no topo do formulário"),
+            QStringLiteral("Para usar esta seção escolha \"tórax\" ou \"hemitórax direito\" na seção \"Área examinada\" no topo do formulário")}));
     dialogos->limpar();
     ajustar({{"cbCitarAreaExaminadaLocal", "do tórax"}});
     clicar("gbHemitoraxEsq");

@@ -10,7 +10,6 @@
 #include "Penis/ConfigPenis.h"
 #include "Penis/Form_Penis.h"
 
-
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -18,7 +17,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-class ConfigPenisTeste : public AmbienteDaSecao<Secao_ConfiguracoesPenis> {};
+class ConfigPenisTeste : public AmbienteDaSecao<Secao_ConfiguracoesPenis>
+{
+};
 
 TEST_F(ConfigPenisTeste, ChavesPadroesEOrdens)
 {

@@ -67,7 +67,7 @@ protected:
             EXPECT_FALSE(controle<TCategoryPanel>(p)->Collapsed()) << p;
     }
 };
-    // clang-format on
+// clang-format on
 
 TEST_F(FormPenisTeste, InterlocksDaPlacaEDaCadeiaDoDoppler)
 {

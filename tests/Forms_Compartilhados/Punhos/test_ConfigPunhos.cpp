@@ -25,12 +25,8 @@ class ConfigPunhosTeste : public AmbienteDaSecao<Secao_ConfiguracoesPunhos>
 {
 protected:
     // Saves the window answering "Sim".
-    void gravar(TFormConfigPunhos &janela)
-    {
-        gravarComSim(janela);
-    }
+    void gravar(TFormConfigPunhos &janela) { gravarComSim(janela); }
 };
-
 
 TEST_F(ConfigPunhosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {

@@ -71,11 +71,12 @@ TEST_F(FormPunhosTeste, ReinicioDaOsValoresDaListaDoExame)
         SCOPED_TRACE(l);
         const QString L = QLatin1String(l);
         const auto botao = [&](const char *nome) { return controle<QAbstractButton>((QLatin1String(nome) + L).toUtf8().constData()); };
-        for (const char *caixa : {"chbFlexorLongoPolegarTendinopatia", "chbFlexorRadialCarpoTendinopatia", "chbFlexoresSuperficiaisDosDedosTendinopatia",
-                                  "chbFlexoresProfundosDosDedosTendinopatia", "chbFlexorPalmarLongoTendinopatia", "chb_I_tendinopatia",
-                                  "chb_II_tendinopatia", "chb_III_tendinopatia", "chb_IV_tendinopatia", "chb_V_tendinopatia", "chb_VI_tendinopatia",
-                                  "chbPunhoCistoDorsal", "chbPunhoCistoVentral", "chbNervoMedianoCitarEspessura",
-                                  "chbPunhoCistoDorsalComunicacaoArticular", "chbPunhoCistoVentralComunicacaoArticular"})
+        for (const char *caixa :
+             {"chbFlexorLongoPolegarTendinopatia", "chbFlexorRadialCarpoTendinopatia", "chbFlexoresSuperficiaisDosDedosTendinopatia",
+              "chbFlexoresProfundosDosDedosTendinopatia", "chbFlexorPalmarLongoTendinopatia", "chb_I_tendinopatia", "chb_II_tendinopatia",
+              "chb_III_tendinopatia", "chb_IV_tendinopatia", "chb_V_tendinopatia", "chb_VI_tendinopatia", "chbPunhoCistoDorsal",
+              "chbPunhoCistoVentral", "chbNervoMedianoCitarEspessura", "chbPunhoCistoDorsalComunicacaoArticular",
+              "chbPunhoCistoVentralComunicacaoArticular"})
             EXPECT_FALSE(botao(caixa)->isChecked()) << caixa;
         EXPECT_TRUE(botao("rbNervoMedianoNormal")->isChecked());
         EXPECT_TRUE(botao("rbRetinaculoFlexoresNaoCitar")->isChecked());

@@ -26,7 +26,9 @@ const char *const kOrdemInfantil = "derrame_articular*cabeças_femorais*acetábu
 
 } // namespace
 
-class ConfigQuadrilTeste : public AmbienteDaSecao<Secao_ConfiguracoesQuadril> {};
+class ConfigQuadrilTeste : public AmbienteDaSecao<Secao_ConfiguracoesQuadril>
+{
+};
 
 TEST_F(ConfigQuadrilTeste, ChavesEPadroesNaOrdemDeGravacao)
 {

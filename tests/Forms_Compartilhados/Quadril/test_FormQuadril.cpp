@@ -158,9 +158,10 @@ TEST_F(FormQuadrilTeste, ReinicioDaOsValoresDeReinicio)
                                  QStringLiteral("rbPromontorioNormalInfantil") + L, QStringLiteral("rbAvaliacaoDinamicaNormalInfantil") + L,
                                  QStringLiteral("rbGraf_Ia") + L})
             EXPECT_TRUE(marcado(n)) << n.toStdString();
-        for (const QString &n : {QStringLiteral("chbQuadrilEspessamentoSinovial") + L, QStringLiteral("chbQuadrilGluteoMedioPeqCalcificacao") + L,
-                                 QStringLiteral("chbQuadrilGluteoMinimoPeqCalcificacao") + L, QStringLiteral("chbQuadrilBolsaTrocantericaComLiquido") + L,
-                                 QStringLiteral("chbQuadrilEspessamentoSinovial") + L + "Infantil"})
+        for (const QString &n :
+             {QStringLiteral("chbQuadrilEspessamentoSinovial") + L, QStringLiteral("chbQuadrilGluteoMedioPeqCalcificacao") + L,
+              QStringLiteral("chbQuadrilGluteoMinimoPeqCalcificacao") + L, QStringLiteral("chbQuadrilBolsaTrocantericaComLiquido") + L,
+              QStringLiteral("chbQuadrilEspessamentoSinovial") + L + "Infantil"})
             EXPECT_FALSE(marcado(n)) << n.toStdString();
         for (const QString &n : {QStringLiteral("cbQuadrilDerrameArticularPresenteVolume") + L,
                                  QStringLiteral("cbQuadrilDerrameArticularPresenteVolume") + L + "Infantil"}) {

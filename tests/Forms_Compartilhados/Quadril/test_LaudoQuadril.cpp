@@ -40,24 +40,25 @@ protected:
 TEST_F(LaudoQuadrilTeste, AdultoNormalNosDoisLados)
 {
     form->btnReiniciar->click();
-    EXPECT_EQ(gerar(),
-              kCabecalho
-                  + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril direito \\cf0 \\par\\pard"
-                                   "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                                   "\\par\\par Ausência de derrame articular."
-                                   "\\par\\par Tendões do glúteo médio e do glúteo mínimo de espessura e contornos preservados e ecotextura característica."
-                                   "\\par\\par Ausência de líquido nas bolsas trocantérica, subglútea média, subglútea mínima e do iliopsoas."
-                                   "\\par\\par Fáscia lata com espessura preservada e ecotextura homogênea."
-                                   "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                                   "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\par "
-                                   "\\par\\pard\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril esquerdo \\cf0 \\par\\pard"
-                                   "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                                   "\\par\\par Ausência de derrame articular."
-                                   "\\par\\par Tendões do glúteo médio e do glúteo mínimo de espessura e contornos preservados e ecotextura característica."
-                                   "\\par\\par Ausência de líquido nas bolsas trocantérica, subglútea média, subglútea mínima e do iliopsoas."
-                                   "\\par\\par Fáscia lata com espessura preservada e ecotextura homogênea."
-                                   "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                                   "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\cf0\\par\\par }"));
+    EXPECT_EQ(
+        gerar(),
+        kCabecalho
+            + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril direito \\cf0 \\par\\pard"
+                             "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+                             "\\par\\par Ausência de derrame articular."
+                             "\\par\\par Tendões do glúteo médio e do glúteo mínimo de espessura e contornos preservados e ecotextura característica."
+                             "\\par\\par Ausência de líquido nas bolsas trocantérica, subglútea média, subglútea mínima e do iliopsoas."
+                             "\\par\\par Fáscia lata com espessura preservada e ecotextura homogênea."
+                             "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+                             "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\par "
+                             "\\par\\pard\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril esquerdo \\cf0 \\par\\pard"
+                             "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+                             "\\par\\par Ausência de derrame articular."
+                             "\\par\\par Tendões do glúteo médio e do glúteo mínimo de espessura e contornos preservados e ecotextura característica."
+                             "\\par\\par Ausência de líquido nas bolsas trocantérica, subglútea média, subglútea mínima e do iliopsoas."
+                             "\\par\\par Fáscia lata com espessura preservada e ecotextura homogênea."
+                             "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+                             "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\cf0\\par\\par }"));
     EXPECT_EQ(saida.codigosEntregues.last(), QStringLiteral("QUADR"));
 }
 
@@ -69,27 +70,29 @@ TEST_F(LaudoQuadrilComTagsTeste, AdultoComDerrameEBursiteNoLadoDireito)
              {"chbQuadrilEspessamentoSinovialD", "1"}, {"chbQuadrilBolsaTrocantericaComLiquidoD", "1"},
              {"chbQuadrilBolsaSubgluteaMediaComLiquidoD", "1"}});
     // clang-format on
-    EXPECT_EQ(gerar(),
-              kCabecalho
-                  + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril direito \\cf0 \\par\\pard"
-                                   "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                                   "\\par\\par Presença de derrame articular moderado, associado a espessamento sinovial."
-                                   "\\par\\par Tendões do glúteo médio e do glúteo mínimo de espessura e contornos preservados e ecotextura característica."
-                                   "\\par\\par Presença de líquido de aspecto anecoico nas bolsas trocantérica e subglútea média, associado a espessamento sinovial."
-                                   "\\par\\par Fáscia lata com espessura preservada e ecotextura homogênea."
-                                   "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                                   "\\par\\par Derrame articular associado a sinovite."
-                                   "\\par\\par Sinais de bursite trocantérica e subglútea média."
-                                   "\\par\\par Restante do exame sem anormalidades detectáveis pelo método. \\cf0\\par "
-                                   "\\par\\pard\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril esquerdo \\cf0 \\par\\pard"
-                                   "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                                   "\\par\\par Ausência de derrame articular."
-                                   "\\par\\par Tendões do glúteo médio e do glúteo mínimo de espessura e contornos preservados e ecotextura característica."
-                                   "\\par\\par Ausência de líquido nas bolsas trocantérica, subglútea média, subglútea mínima e do iliopsoas."
-                                   "\\par\\par Fáscia lata com espessura preservada e ecotextura homogênea."
-                                   "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                                   "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0"
-                                   "\\v #derrame_articular_quadril #bursite_quadril\\v0 \\cf0\\par\\par }"));
+    EXPECT_EQ(
+        gerar(),
+        kCabecalho
+            + QStringLiteral(
+                "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril direito \\cf0 \\par\\pard"
+                "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+                "\\par\\par Presença de derrame articular moderado, associado a espessamento sinovial."
+                "\\par\\par Tendões do glúteo médio e do glúteo mínimo de espessura e contornos preservados e ecotextura característica."
+                "\\par\\par Presença de líquido de aspecto anecoico nas bolsas trocantérica e subglútea média, associado a espessamento sinovial."
+                "\\par\\par Fáscia lata com espessura preservada e ecotextura homogênea."
+                "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+                "\\par\\par Derrame articular associado a sinovite."
+                "\\par\\par Sinais de bursite trocantérica e subglútea média."
+                "\\par\\par Restante do exame sem anormalidades detectáveis pelo método. \\cf0\\par "
+                "\\par\\pard\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Quadril esquerdo \\cf0 \\par\\pard"
+                "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+                "\\par\\par Ausência de derrame articular."
+                "\\par\\par Tendões do glúteo médio e do glúteo mínimo de espessura e contornos preservados e ecotextura característica."
+                "\\par\\par Ausência de líquido nas bolsas trocantérica, subglútea média, subglútea mínima e do iliopsoas."
+                "\\par\\par Fáscia lata com espessura preservada e ecotextura homogênea."
+                "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+                "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0"
+                "\\v #derrame_articular_quadril #bursite_quadril\\v0 \\cf0\\par\\par }"));
 }
 
 TEST_F(LaudoQuadrilTeste, InfantilComTabelaDeAngulosETiposDeGraf)
@@ -115,9 +118,9 @@ TEST_F(LaudoQuadrilTeste, InfantilComTabelaDeAngulosETiposDeGraf)
                                    "\\par\\par Promontórios de aspecto preservado."
                                    "\\par\\par Ausência de anormalidades durante a realização das manobras dinâmicas."
                                    "\\par\\par \\b Ângulos de Graf:\\b0 \\par")
-                  + linha + QStringLiteral("\\cell \\b QUADRIL DIREITO\\b0 \\cell \\b QUADRIL ESQUERDO\\b0 \\cell\\row}")
-                  + linha + QStringLiteral("Ângulo alfa\\cell 62\\cell 55\\cell\\row}")
-                  + linha + QStringLiteral("Ângulo beta\\cell 50\\cell 60\\cell\\row}\\pard ")
+                  + linha + QStringLiteral("\\cell \\b QUADRIL DIREITO\\b0 \\cell \\b QUADRIL ESQUERDO\\b0 \\cell\\row}") + linha
+                  + QStringLiteral("Ângulo alfa\\cell 62\\cell 55\\cell\\row}") + linha
+                  + QStringLiteral("Ângulo beta\\cell 50\\cell 60\\cell\\row}\\pard ")
                   + QStringLiteral("\\sl276\\slmult0\\qj\\cf2 "
                                    "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
                                    "\\par\\par Displasia acetabular à esquerda (quadril tipo IIa segundo classificação de Graf)."

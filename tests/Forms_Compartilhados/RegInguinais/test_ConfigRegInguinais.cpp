@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-class ConfigRegInguinaisTeste : public AmbienteDaSecao<Secao_ConfiguracoesRegioes_Inguinais> {};
+class ConfigRegInguinaisTeste : public AmbienteDaSecao<Secao_ConfiguracoesRegioes_Inguinais>
+{
+};
 
 TEST_F(ConfigRegInguinaisTeste, ChavesPadroesEOrdem)
 {

@@ -61,7 +61,7 @@ protected:
             EXPECT_FALSE(controle<TCategoryPanel>(p)->Collapsed()) << p;
     }
 };
-    // clang-format on
+// clang-format on
 
 TEST_F(FormRegInguinaisTeste, InterlocksDasHerniasEDosLinfonodos)
 {

@@ -82,14 +82,18 @@ TEST_F(LaudoRegInguinaisTeste, BlocoBilateralHerniasELinfonodos)
 {
     const QString semHerniaE = QStringLiteral("Ausência de herniações detectáveis à esquerda.");
     const QString semHerniaD = QStringLiteral("Ausência de herniações detectáveis à direita.");
-    const QString indiretaBilateral = QStringLiteral(
-        "Na região inguinal bilateralmente são observados sacos herniários contendo tecido adiposo") + kVariacao
+    const QString indiretaBilateral = QStringLiteral("Na região inguinal bilateralmente são observados sacos herniários contendo tecido adiposo")
+        + kVariacao
         + QStringLiteral(", medindo à direita 1,2 x 1,0 cm, com colo de 1,0 cm, e à esquerda 1,0 x 1,0 cm, com colo de 0,5 cm. Os sacos herniários "
                          "parecem originar-se lateralmente à artéria epigástrica inferior.");
-    const QString indiretaD = QStringLiteral("Na região inguinal direita observa-se saco herniário contendo tecido adiposo") + kVariacao
-        + QStringLiteral(", medindo 1,0 x 1,0 cm, com colo de 1,0 cm. O saco herniário parece originar-se lateralmente à artéria epigástrica inferior.");
-    const QString indiretaE = QStringLiteral("Na região inguinal esquerda observa-se saco herniário contendo alças intestinais") + kVariacao
-        + QStringLiteral(", medindo 1,0 x 1,0 cm, com colo de 1,0 cm. O saco herniário parece originar-se lateralmente à artéria epigástrica inferior.");
+    const QString indiretaD =
+        QStringLiteral("Na região inguinal direita observa-se saco herniário contendo tecido adiposo") + kVariacao
+        + QStringLiteral(
+            ", medindo 1,0 x 1,0 cm, com colo de 1,0 cm. O saco herniário parece originar-se lateralmente à artéria epigástrica inferior.");
+    const QString indiretaE =
+        QStringLiteral("Na região inguinal esquerda observa-se saco herniário contendo alças intestinais") + kVariacao
+        + QStringLiteral(
+            ", medindo 1,0 x 1,0 cm, com colo de 1,0 cm. O saco herniário parece originar-se lateralmente à artéria epigástrica inferior.");
     const QString diretaD = QStringLiteral("Na região inguinal direita observa-se saco herniário contendo tecido adiposo") + kVariacao
         + QStringLiteral(", medindo 1,0 x 1,0 cm, com colo de 1,0 cm. O saco herniário parece originar-se no trígono de Hesselbach, medialmente à "
                          "artéria epigástrica inferior.");

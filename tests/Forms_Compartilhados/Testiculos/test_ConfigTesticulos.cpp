@@ -20,7 +20,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-class ConfigTesticulosTeste : public AmbienteDaSecao<Secao_ConfiguracoesTesticulos> {};
+class ConfigTesticulosTeste : public AmbienteDaSecao<Secao_ConfiguracoesTesticulos>
+{
+};
 
 TEST_F(ConfigTesticulosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {
@@ -65,7 +67,8 @@ TEST_F(ConfigTesticulosTeste, LeituraDaSecao)
     EXPECT_EQ(ConclusaoPreferidaNormalTesticulos, QStringLiteral("Normal."));
     EXPECT_EQ(FraseDemaisAchadosNormaisTesticulos, QString());
     // An order without "medidas", or with a name too many, gives the default order.
-    for (const QString &ruim : {QStringLiteral("hidrocele*criptorquidia*testículo_D*testículo_E*varicocele*epidídimos"), trocada + QStringLiteral("*pênis")}) {
+    for (const QString &ruim :
+         {QStringLiteral("hidrocele*criptorquidia*testículo_D*testículo_E*varicocele*epidídimos"), trocada + QStringLiteral("*pênis")}) {
         gravarNoIni({{"Ordem_dos_Paragrafos_USTesticulos", ruim}});
         form.Le_Configuracoes_do_Arquivo_INI();
         EXPECT_EQ(Ordem_dos_Paragrafos_USTesticulos, Ordem_Padrao_dos_Paragrafos_USTesticulos());

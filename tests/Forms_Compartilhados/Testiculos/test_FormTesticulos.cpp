@@ -18,7 +18,7 @@ namespace {
 struct CasoDoLado {
     const char *nome;
     std::vector<std::pair<const char *, const char *>> acoes;
-    std::vector<std::tuple<const char *, int, int>> esperado;   // control, checked, enabled (-1: not checked)
+    std::vector<std::tuple<const char *, int, int>> esperado; // control, checked, enabled (-1: not checked)
 };
 
 // Every control a case may touch, whose state on the other side must stay as the reset left it.
@@ -72,7 +72,7 @@ protected:
         }
     }
 };
-    // clang-format on
+// clang-format on
 
 TEST_F(FormTesticulosTeste, InterlocksDoTesticulo)
 {
@@ -240,9 +240,9 @@ TEST_F(FormTesticulosTeste, ReinicioDaOsValoresDeReinicio)
         // Enabled after the reset: the sizes and the reflux-absence box; the details are greyed.
         for (const char *habilitado : {"nudTest#1", "cbTest#Dimensoes", "chbTest#CitarAusenciaRefluxo", "chbTest#Doppler"})
             EXPECT_TRUE(controle(n(habilitado).constData())->isEnabled()) << habilitado;
-        for (const char *desabilitado : {"cbTest#HidroceleGrau", "cbTipoDeVascularizacaoTestcular#", "cbTest#CriptorquidiaLocal", "nudTest#Nodulo1",
-                                         "chbTest#DopplerNodulo", "chbTest#CitarCalibreVeias", "nudTest#CitarCalibreVeias",
-                                         "chbEpididimite#ComHiperfluxo", "nudCistoEpididimo#1"})
+        for (const char *desabilitado :
+             {"cbTest#HidroceleGrau", "cbTipoDeVascularizacaoTestcular#", "cbTest#CriptorquidiaLocal", "nudTest#Nodulo1", "chbTest#DopplerNodulo",
+              "chbTest#CitarCalibreVeias", "nudTest#CitarCalibreVeias", "chbEpididimite#ComHiperfluxo", "nudCistoEpididimo#1"})
             EXPECT_FALSE(controle(n(desabilitado).constData())->isEnabled()) << desabilitado;
         for (const char *painel : {"gbLiquido#", "gbTesticulo#", "gbPlexo#", "gbEpididimo#"})
             EXPECT_FALSE(controle<TCategoryPanel>(n(painel).constData())->Collapsed()) << painel;
@@ -291,14 +291,18 @@ TEST_F(FormTesticulosTeste, TrocaDeUnidadeEColunas)
     EXPECT_EQ(controle<TCampoNumerico>("nudTestDDopplerNoduloRI")->Text(), QStringLiteral("0,65"));
 
     // The right hemiscrotum stands in the left column under its heading, the left one on the right.
-    EXPECT_EQ(controle<TCategoryPanelGroup>("CategoryPanelGroupTituloE")->primeiroPainel()->Caption(), QStringLiteral("Hemibolsa Testicular DIREITA"));
-    EXPECT_EQ(controle<TCategoryPanelGroup>("CategoryPanelGroupTituloD")->primeiroPainel()->Caption(), QStringLiteral("Hemibolsa Testicular ESQUERDA"));
+    EXPECT_EQ(controle<TCategoryPanelGroup>("CategoryPanelGroupTituloE")->primeiroPainel()->Caption(),
+              QStringLiteral("Hemibolsa Testicular DIREITA"));
+    EXPECT_EQ(controle<TCategoryPanelGroup>("CategoryPanelGroupTituloD")->primeiroPainel()->Caption(),
+              QStringLiteral("Hemibolsa Testicular ESQUERDA"));
     EXPECT_TRUE(form->coluna(Lado::Direito)->isAncestorOf(controle("rbTestDHidrocele")));
     EXPECT_TRUE(form->coluna(Lado::Esquerdo)->isAncestorOf(controle("rbTestEHidrocele")));
     QStringList paineis;
     for (TCategoryPanel *p : controle("CategoryPanelGroupE")->findChildren<TCategoryPanel *>(Qt::FindDirectChildrenOnly))
         paineis.append(p->Caption());
-    EXPECT_EQ(paineis, (QStringList{QStringLiteral("Líquido"), QStringLiteral("Testículo"), QStringLiteral("Plexo pampiniforme"), QStringLiteral("Epidídimo")}));
+    EXPECT_EQ(
+        paineis,
+        (QStringList{QStringLiteral("Líquido"), QStringLiteral("Testículo"), QStringLiteral("Plexo pampiniforme"), QStringLiteral("Epidídimo")}));
     // Folding all folds the eight panels and scrolls up; the reset unfolds them.
     form->btnFecharTodosPaineis->click();
     EXPECT_TRUE(controle<TCategoryPanel>("gbPlexoE")->Collapsed());

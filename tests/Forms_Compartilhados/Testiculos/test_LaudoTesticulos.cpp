@@ -45,7 +45,8 @@ struct Paragrafos {
 // hidden tags on (tags: the words as they stand, "#a #b").
 QString laudo(const QString &titulo, const Paragrafos &p, const QStringList &conclusao, const QString &tags = QString())
 {
-    QString r = kCabecalho + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 ") + titulo + QStringLiteral("\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
+    QString r = kCabecalho + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 ") + titulo
+        + QStringLiteral("\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj\\cf2");
     for (const QString &t : {p.hidrocele, p.criptorquidia, p.testiculoD, p.testiculoE, p.medidas, p.varicocele, p.epididimos})
         if (!t.isEmpty())
             r += QStringLiteral("\\par\\par ") + t;
@@ -65,20 +66,21 @@ protected:
 
 TEST_F(LaudoTesticulosTeste, ExameNormalComOsDoisVolumes)
 {
-    EXPECT_EQ(gerar(),
-              QStringLiteral(
-                  "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
-                  "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
-                  "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia de Bolsa Testicular\\cf0 \\par\\pard"
-                  "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                  "\\par\\par Líquido em quantidade fisiológica na bolsa testicular."
-                  "\\par\\par Testículos de contornos regulares e ecotextura homogênea."
-                  "\\par\\par O testículo direito apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm. Volume = 10,5 cm³."
-                  "\\par\\par O testículo esquerdo apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm. Volume = 10,5 cm³."
-                  "\\par\\par Não há dilatação das veias do plexo pampiniforme bilateralmente."
-                  "\\par\\par Epidídimos com contornos regulares e ecotextura homogênea."
-                  "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                  "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\v \\v0 \\cf0\\par\\par }"));
+    EXPECT_EQ(
+        gerar(),
+        QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
+            "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
+            "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia de Bolsa Testicular\\cf0 \\par\\pard"
+            "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+            "\\par\\par Líquido em quantidade fisiológica na bolsa testicular."
+            "\\par\\par Testículos de contornos regulares e ecotextura homogênea."
+            "\\par\\par O testículo direito apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm. Volume = 10,5 cm³."
+            "\\par\\par O testículo esquerdo apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm. Volume = 10,5 cm³."
+            "\\par\\par Não há dilatação das veias do plexo pampiniforme bilateralmente."
+            "\\par\\par Epidídimos com contornos regulares e ecotextura homogênea."
+            "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+            "\\par\\par Exame sem anormalidades detectáveis pelo método. \\cf0\\v \\v0 \\cf0\\par\\par }"));
     EXPECT_EQ(saida.codigosEntregues.last(), QStringLiteral("TESTI"));
 }
 
@@ -91,26 +93,27 @@ TEST_F(LaudoTesticulosTeste, VaricoceleEsquerdaENoduloDireitoComDoppler)
              {"cbTestDDopplerNoduloPredominio", "predominantemente central"}, {"chbTestDDopplerNoduloRI", "1"}, {"nudTestDDopplerNoduloRI", "0,72"},
              {"nudTestE1", "45"}, {"nudTestE2", "28"}, {"nudTestE3", "21"}});
     // clang-format on
-    EXPECT_EQ(gerar(),
-              QStringLiteral(
-                  "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
-                  "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
-                  "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia de Bolsa Testicular com Doppler\\cf0 \\par\\pard"
-                  "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
-                  "\\par\\par Líquido em quantidade fisiológica na bolsa testicular."
-                  "\\par\\par Testículo direito de contornos regulares. Nota-se um nódulo sólido hipoecogênico de contornos irregulares situado no "
-                  "terço médio do testículo, medindo 1,2 x 1,0 x 0,8 cm. Ao Doppler a vascularização é predominantemente central, com índice de "
-                  "resistividade de 0,72."
-                  "\\par\\par Testículo esquerdo de contornos regulares e ecotextura homogênea."
-                  "\\par\\par O testículo direito apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm. Volume = 10,5 cm³."
-                  "\\par\\par O testículo esquerdo apresenta dimensões normais, medindo: 4,5 x 2,8 x 2,1 cm. Volume = 13,9 cm³."
-                  "\\par\\par Observa-se ectasia e tortuosidade das veias do plexo pampiniforme à esquerda, com refluxo significativo às manobras "
-                  "respiratórias. As veias apresentam calibre máximo de 0,3 cm."
-                  "\\par\\par Epidídimos com contornos regulares e ecotextura homogênea."
-                  "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                  "\\par\\par Imagem nodular no testículo à direita."
-                  "\\par\\par Sinais de varicocele à esquerda, com refluxo ao Doppler."
-                  "\\par\\par Restante do exame sem anormalidades detectáveis pelo método. \\cf0\\v #nodulo_testicular #varicocele\\v0 \\cf0\\par\\par }"));
+    EXPECT_EQ(
+        gerar(),
+        QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
+            "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
+            "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia de Bolsa Testicular com Doppler\\cf0 \\par\\pard"
+            "\\pard\\sl276\\f0\\fs24 \\qj\\cf2"
+            "\\par\\par Líquido em quantidade fisiológica na bolsa testicular."
+            "\\par\\par Testículo direito de contornos regulares. Nota-se um nódulo sólido hipoecogênico de contornos irregulares situado no "
+            "terço médio do testículo, medindo 1,2 x 1,0 x 0,8 cm. Ao Doppler a vascularização é predominantemente central, com índice de "
+            "resistividade de 0,72."
+            "\\par\\par Testículo esquerdo de contornos regulares e ecotextura homogênea."
+            "\\par\\par O testículo direito apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm. Volume = 10,5 cm³."
+            "\\par\\par O testículo esquerdo apresenta dimensões normais, medindo: 4,5 x 2,8 x 2,1 cm. Volume = 13,9 cm³."
+            "\\par\\par Observa-se ectasia e tortuosidade das veias do plexo pampiniforme à esquerda, com refluxo significativo às manobras "
+            "respiratórias. As veias apresentam calibre máximo de 0,3 cm."
+            "\\par\\par Epidídimos com contornos regulares e ecotextura homogênea."
+            "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+            "\\par\\par Imagem nodular no testículo à direita."
+            "\\par\\par Sinais de varicocele à esquerda, com refluxo ao Doppler."
+            "\\par\\par Restante do exame sem anormalidades detectáveis pelo método. \\cf0\\v #nodulo_testicular #varicocele\\v0 \\cf0\\par\\par }"));
 }
 
 TEST_F(LaudoTesticulosTeste, CasosLimite)
@@ -330,15 +333,17 @@ TEST_F(LaudoTesticulosTeste, ChavesDaSecao)
     // No volumes; the Valsalva sentence only when the plexus was studied with Doppler.
     CitarVolumeTesticular = QStringLiteral("false");
     CitarDopplerTesticularEmOrtostase = QStringLiteral("true");
-    const QString semVolume = QStringLiteral("O testículo direito apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm.\\par\\par O testículo esquerdo "
-                                             "apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm.");
+    const QString semVolume =
+        QStringLiteral("O testículo direito apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm.\\par\\par O testículo esquerdo "
+                       "apresenta dimensões normais, medindo: 4,0 x 2,5 x 2,0 cm.");
     Paragrafos p;
     p.medidas = semVolume;
     EXPECT_EQ(gerar(), laudo(kTitulo, p, {kNormal}));
     form->btnReiniciar->click();
     ajustar({{"chbTestECitarAusenciaRefluxo", "1"}});
     p.hidrocele = QStringLiteral("Exame realizado em ortostase com manobra de Valsalva.\\par\\par ") + kSemHidrocele;
-    p.varicocele = kSemVaricocele + QStringLiteral(" Não se detecta refluxo significativo ao Doppler durante as manobras respiratórias de esforço à esquerda.");
+    p.varicocele =
+        kSemVaricocele + QStringLiteral(" Não se detecta refluxo significativo ao Doppler durante as manobras respiratórias de esforço à esquerda.");
     EXPECT_EQ(gerar(), laudo(kTituloDoppler, p, {kNormal}));
 
     // The epididymal cyst named "espermatocele" in the conclusion only; the stems lose their full stop.
@@ -350,8 +355,9 @@ TEST_F(LaudoTesticulosTeste, ChavesDaSecao)
     ajustar({{"rbTestDEpididimoCisto", "1"}, {"rbTestEHidrocele", "1"}});
     Paragrafos q;
     q.hidrocele = QStringLiteral("Acúmulo de líquido de aspecto anecogênico na hemibolsa testicular esquerda, em quantidade discreta.");
-    q.epididimos = QStringLiteral("Na porção cefálica do epidídimo direito observa-se um cisto anecogênico de contornos regulares e paredes finas medindo "
-                                  "1,0 x 0,4 cm.\\par\\par Epidídimo esquerdo com contornos regulares e ecotextura homogênea.");
+    q.epididimos =
+        QStringLiteral("Na porção cefálica do epidídimo direito observa-se um cisto anecogênico de contornos regulares e paredes finas medindo "
+                       "1,0 x 0,4 cm.\\par\\par Epidídimo esquerdo com contornos regulares e ecotextura homogênea.");
     // An empty rest-normal setting ends the conclusion with the last item.
     // clang-format off
     EXPECT_EQ(gerar(), laudo(kTitulo, q, {QStringLiteral("Hidrocele \\'7bvolumosa\\'7d à esquerda."), QStringLiteral("Espermatocele à direita.")},
@@ -367,7 +373,8 @@ TEST_F(LaudoTesticulosTeste, ChavesDaSecao)
     const QString texto = gerar();
     EXPECT_FALSE(texto.contains(QStringLiteral("\\qc\\par")));
     EXPECT_LT(texto.indexOf(QStringLiteral("Epidídimo esquerdo com dimensões aumentadas")), texto.indexOf(QStringLiteral("Acúmulo de líquido")));
-    EXPECT_LT(texto.indexOf(QStringLiteral("Achados compatíveis com epididimite à esquerda.")), texto.indexOf(QStringLiteral("Hidrocele à direita.")));
+    EXPECT_LT(texto.indexOf(QStringLiteral("Achados compatíveis com epididimite à esquerda.")),
+              texto.indexOf(QStringLiteral("Hidrocele à direita.")));
     EXPECT_TRUE(texto.contains(QStringLiteral("#epididimite #hidrocele")) || texto.contains(QStringLiteral("#hidrocele #epididimite")));
 }
 
@@ -379,7 +386,8 @@ TEST_F(LaudoTesticulosTeste, CampoEsvaziadoParaSemEntregar)
     controle<TCampoNumerico>("nudCistoEpididimoE2")->findChild<QLineEdit *>()->setText(QString());
     dialogos->limpar();
     EXPECT_EQ(gerar(), QString());
-    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Epidídimo\". Corrija-a e gere o laudo novamente.")});
+    EXPECT_EQ(dialogos->textos(),
+              QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Epidídimo\". Corrija-a e gere o laudo novamente.")});
     EXPECT_TRUE(controle<QRadioButton>("rbTestEEpididimoCisto")->isChecked());
     EXPECT_TRUE(saida.laudosEntregues.isEmpty());
 }

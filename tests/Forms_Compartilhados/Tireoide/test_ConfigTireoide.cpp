@@ -19,7 +19,9 @@
 #include <QSlider>
 #include <QTextEdit>
 
-class ConfigTireoideTeste : public AmbienteDaSecao<Secao_ConfiguracoesTireoide> {};
+class ConfigTireoideTeste : public AmbienteDaSecao<Secao_ConfiguracoesTireoide>
+{
+};
 
 TEST_F(ConfigTireoideTeste, SecaoCom51ChavesEPadroes)
 {
@@ -33,8 +35,9 @@ TEST_F(ConfigTireoideTeste, SecaoCom51ChavesEPadroes)
     EXPECT_EQ(PadraoDeCalcificacao4, QStringLiteral("com calcificação periférica em \"casca de ovo\""));
     EXPECT_EQ(VolMaxTireoideFem, QStringLiteral("140"));
     EXPECT_EQ(FixarVolumeDoIstmoEm1ml, QStringLiteral("true"));
-    EXPECT_EQ(Ordem_dos_Paragrafos_USCervical, QStringLiteral("glandulas_salivares*tireoide_ecotextura*tireoide_nodulos_e_cistos*tireoide_Doppler*"
-                                                              "tireoide_medidas*linfonodos*puncao_aspirativa"));
+    EXPECT_EQ(Ordem_dos_Paragrafos_USCervical,
+              QStringLiteral("glandulas_salivares*tireoide_ecotextura*tireoide_nodulos_e_cistos*tireoide_Doppler*"
+                             "tireoide_medidas*linfonodos*puncao_aspirativa"));
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("Velmora_US.ini"))));
 }
 
@@ -211,12 +214,12 @@ TEST_F(ConfigTireoideTeste, LimiteGuardadoForaDaBarraMarcadoAoAbrir)
     };
     TFormConfigTireoide janela;
     janela.show();
-    QCoreApplication::processEvents();   // the scroll box lays its content out
+    QCoreApplication::processEvents(); // the scroll box lays its content out
     EXPECT_EQ(janela.masculino.minimo->value(), 30);
     EXPECT_EQ(janela.feminino.maximo->value(), 250);
     struct Barra {
         QSlider *barra;
-        const char *dica;   // null: not marked
+        const char *dica; // null: not marked
     };
     // clang-format off
     const Barra barras[] = {
@@ -276,7 +279,7 @@ TEST_F(ConfigTireoideTeste, RegrasDeCliqueDaJanela)
     dialogos->responder(Dialogos::mrOk);
     n1->click();
     EXPECT_TRUE(n1->isChecked());
-    n1->click();   // unticking asks nothing
+    n1->click(); // unticking asks nothing
     EXPECT_EQ(dialogos->perguntas().size(), 2);
     janela.hide();
 }

@@ -152,8 +152,8 @@ TEST_F(FormTireoideTeste, InterlocksDasTireoidectomias)
 {
     const QStringList todos = TFormTireoide::Locais_de_Nodulos();
     const auto itensDasListas = [this](const QStringList &esperados) {
-        for (const char *l : {"cbTireoideCistosColoidesLado", "cbTireoideCistoColoideUnico", "cbNoduloSolido1Localizacao",
-                              "cbNoduloSolido6Localizacao"}) {
+        for (const char *l :
+             {"cbTireoideCistosColoidesLado", "cbTireoideCistoColoideUnico", "cbNoduloSolido1Localizacao", "cbNoduloSolido6Localizacao"}) {
             EXPECT_EQ(itensDe(l), esperados) << l;
             EXPECT_EQ(controle<QComboBox>(l)->currentText(), esperados.first()) << l;
         }

@@ -17,7 +17,8 @@ const QString kCabecalho = QStringLiteral(
 // main window's clean-up leaves it (every paragraph follows "\par\par ").
 QString laudo(const QString &titulo, const QStringList &corpo, const QStringList &conclusao, const QString &tags = QString())
 {
-    QString r = kCabecalho + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 ") + titulo + QStringLiteral("\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj \\cf2");
+    QString r = kCabecalho + QStringLiteral("\\pard\\f1\\fs24 \\qc\\par\\cf1 ") + titulo
+        + QStringLiteral("\\cf0 \\par\\pard\\pard\\sl276\\f0\\fs24 \\qj \\cf2");
     for (const QString &p : corpo)
         r += QStringLiteral("\\par\\par ") + p;
     r += QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 ");
@@ -95,7 +96,7 @@ TEST_F(LaudoTireoideTeste, VolumesEPalavraDeClasse)
         const char *nome;
         const char *minimo, *maximo;
         const char *classe;
-        const char *conclusao;   // empty: none
+        const char *conclusao; // empty: none
     };
     const Caso casos[] = {
         {"6,5 abaixo de 7,6 - 1: reduzidas", "76", "140", "reduzidas", "Tireoide homogênea, com dimensões reduzidas."},
@@ -111,7 +112,8 @@ TEST_F(LaudoTireoideTeste, VolumesEPalavraDeClasse)
         VolMaxTireoideFem = QLatin1String(c.maximo);
         form->btnReiniciar->click();
         const QString r = gerar();
-        EXPECT_TRUE(r.contains(QStringLiteral("Tireoide tópica, com dimensões ") + QString::fromUtf8(c.classe) + QStringLiteral(" e contornos regulares.")))
+        EXPECT_TRUE(
+            r.contains(QStringLiteral("Tireoide tópica, com dimensões ") + QString::fromUtf8(c.classe) + QStringLiteral(" e contornos regulares.")))
             << r.toStdString();
         const QString conclusao = QString::fromUtf8(c.conclusao);
         EXPECT_EQ(r.contains(QStringLiteral("CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\par ") + (conclusao.isEmpty() ? kNormal : conclusao)), true);
@@ -334,8 +336,9 @@ TEST_F(LaudoTireoideTeste, NodulosEmListaComDescricoesERotulos)
     EXPECT_TRUE(r.contains(QStringLiteral("\\b Lobo esquerdo:\\b0\\par - N2: terço superior, medindo 1,0 x 1,0 x 1,0 cm. Classificação Tomimori: "
                                           "III.\\par\\par \\b Istmo:\\b0\\par - N5: à esquerda, medindo")))
         << r.toStdString();
-    EXPECT_TRUE(r.contains(QStringLiteral("Nódulos tireoidianos à esquerda.\\par\\par \\b Classificação de risco dos nódulos encontrados:\\b0\\par N2: "
-                                          "Classificação Tomimori: III.\\par N5: Classificação TIRADS: 5. Classificação Tomimori: IV.")))
+    EXPECT_TRUE(
+        r.contains(QStringLiteral("Nódulos tireoidianos à esquerda.\\par\\par \\b Classificação de risco dos nódulos encontrados:\\b0\\par N2: "
+                                  "Classificação Tomimori: III.\\par N5: Classificação TIRADS: 5. Classificação Tomimori: IV.")))
         << r.toStdString();
 }
 
@@ -485,8 +488,9 @@ TEST_F(LaudoTireoideTeste, TerminologiaEPassesDoTexto)
     TerminologiaTireoide = QStringLiteral("tiróide");
     ajustar({{"chbTireoideAusente", "1"}, {"chbCitarAusenciaDeNodulosEmParatireoides", "1"}});
     const QString r = gerar();
-    EXPECT_TRUE(r.contains(QStringLiteral("Tiróide não caracterizada (status pós-cirúrgico). Não há evidências sonográficas de lesões focais no leito "
-                                          "tiroidiano.")))
+    EXPECT_TRUE(
+        r.contains(QStringLiteral("Tiróide não caracterizada (status pós-cirúrgico). Não há evidências sonográficas de lesões focais no leito "
+                                  "tiroidiano.")))
         << r.toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("Controle pós tiroidectomia total.")));
     EXPECT_TRUE(r.contains(QStringLiteral("#tiroidectomia")));
@@ -538,43 +542,46 @@ TEST_F(LaudoTireoideTeste, LaudoLiteralDeUmExameCervical)
              {"nudTirLinfonodoIsolado1", "16"}, {"nudTirLinfonodoIsolado2", "9"}, {"nudTirLinfonodoIsolado3", "8"},
              {"rbInalterado", "1"}, {"chbCitarDataExameAnterior", "1"}, {"dtpExameAnterior", "14/03/2024"}});
     // clang-format on
-    EXPECT_EQ(gerar(),
-              QStringLiteral(
-                  "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
-                  "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
-                  "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia Cervical com Doppler\\cf0 \\par\\pard"
-                  "\\pard\\sl276\\f0\\fs24 \\qj \\cf2"
-                  "\\par Glândulas parótidas e submandibulares de dimensões normais, contornos regulares e ecotextura característica."
-                  "\\par Tireoide tópica, com dimensões normais e contornos regulares."
-                  "\\par São identificados dois nódulos assim caracterizados:"
-                  "\\par \\b Lobo direito:\\b0\\par - N1: terço médio, nódulo sólido hipoecogênico, de contornos regulares, com calcificações "
-                  "puntiformes centrais, medindo 1,4 x 1,1 x 0,9 cm. Ao Doppler a vascularização é predominantemente central, com índice de "
-                  "resistividade de 0,78. Classificação TIRADS: 4."
-                  "\\par \\b Lobo esquerdo:\\b0\\par - N2: terço inferior, nódulo misto (predominantemente cístico) isoecogênico, de contornos "
-                  "regulares, medindo 0,8 x 0,6 x 0,6 cm. Classificação TIRADS: 2."
-                  "\\par O restante do parênquima tireoidiano apresenta ecotextura homogênea."
-                  "\\par O lobo direito mede 4,8 x 1,6 x 1,5 cm."
-                  "\\par O lobo esquerdo mede 4,5 x 1,4 x 1,4 cm."
-                  "\\par O istmo mede 0,3 x 1,6 x 1,8 cm."
-                  "\\par Volume tireoidiano estimado em 11,1 cm³ (normal de 6,0 a 14,0 cm³)."
-                  "\\par No sítio nodal III à direita nota-se um linfonodo hipoecogênico de contornos regulares, medindo 1,6 x 0,9 x 0,8 cm."
-                  "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
-                  "\\par Nódulos tireoidianos bilaterais."
-                  "\\par \\b Classificação TIRADS dos nódulos encontrados:\\b0\\par N1: Classificação TIRADS: 4.\\par N2: Classificação TIRADS: 2."
-                  "\\par Sugere-se avaliação complementar do nódulo N1 com punção aspirativa (PAAF)."
-                  "\\par Linfonodomegalia cervical à direita."
-                  "\\par Restante do exame sem anormalidades detectáveis pelo método."
-                  "\\par Ausência de modificações significativas em relação ao exame anterior de 14/03/2024. "
-                  "\\cf0\\v #nodulo_tireoide #linfonodomegalia_cervical\\v0 \\cf0\\par\\par }"));
+    EXPECT_EQ(
+        gerar(),
+        QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
+            "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
+            "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia Cervical com Doppler\\cf0 \\par\\pard"
+            "\\pard\\sl276\\f0\\fs24 \\qj \\cf2"
+            "\\par Glândulas parótidas e submandibulares de dimensões normais, contornos regulares e ecotextura característica."
+            "\\par Tireoide tópica, com dimensões normais e contornos regulares."
+            "\\par São identificados dois nódulos assim caracterizados:"
+            "\\par \\b Lobo direito:\\b0\\par - N1: terço médio, nódulo sólido hipoecogênico, de contornos regulares, com calcificações "
+            "puntiformes centrais, medindo 1,4 x 1,1 x 0,9 cm. Ao Doppler a vascularização é predominantemente central, com índice de "
+            "resistividade de 0,78. Classificação TIRADS: 4."
+            "\\par \\b Lobo esquerdo:\\b0\\par - N2: terço inferior, nódulo misto (predominantemente cístico) isoecogênico, de contornos "
+            "regulares, medindo 0,8 x 0,6 x 0,6 cm. Classificação TIRADS: 2."
+            "\\par O restante do parênquima tireoidiano apresenta ecotextura homogênea."
+            "\\par O lobo direito mede 4,8 x 1,6 x 1,5 cm."
+            "\\par O lobo esquerdo mede 4,5 x 1,4 x 1,4 cm."
+            "\\par O istmo mede 0,3 x 1,6 x 1,8 cm."
+            "\\par Volume tireoidiano estimado em 11,1 cm³ (normal de 6,0 a 14,0 cm³)."
+            "\\par No sítio nodal III à direita nota-se um linfonodo hipoecogênico de contornos regulares, medindo 1,6 x 0,9 x 0,8 cm."
+            "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
+            "\\par Nódulos tireoidianos bilaterais."
+            "\\par \\b Classificação TIRADS dos nódulos encontrados:\\b0\\par N1: Classificação TIRADS: 4.\\par N2: Classificação TIRADS: 2."
+            "\\par Sugere-se avaliação complementar do nódulo N1 com punção aspirativa (PAAF)."
+            "\\par Linfonodomegalia cervical à direita."
+            "\\par Restante do exame sem anormalidades detectáveis pelo método."
+            "\\par Ausência de modificações significativas em relação ao exame anterior de 14/03/2024. "
+            "\\cf0\\v #nodulo_tireoide #linfonodomegalia_cervical\\v0 \\cf0\\par\\par }"));
 }
 
 TEST_F(LaudoTireoideTeste, FraseEditadaETextoDigitadoEscapado)
 {
     editarFrase(QStringLiteral("Frases_Tireoide"), QStringLiteral("Frase_Tireoide_Homogenea"), QStringLiteral("Parênquima homogêneo."));
-    editarFrase(QStringLiteral("Frases_Tireoide"), QStringLiteral("_Frase_Introdutoria_Tireoide"), QStringLiteral("Exame realizado com transdutor linear."));
+    editarFrase(QStringLiteral("Frases_Tireoide"), QStringLiteral("_Frase_Introdutoria_Tireoide"),
+                QStringLiteral("Exame realizado com transdutor linear."));
     QString r = gerar();
-    EXPECT_TRUE(r.contains(QStringLiteral("\\qj \\cf2\\par\\par Exame realizado com transdutor linear.\\par\\par Tireoide tópica, com dimensões normais "
-                                          "e contornos regulares. Parênquima homogêneo.\\par")))
+    EXPECT_TRUE(
+        r.contains(QStringLiteral("\\qj \\cf2\\par\\par Exame realizado com transdutor linear.\\par\\par Tireoide tópica, com dimensões normais "
+                                  "e contornos regulares. Parênquima homogêneo.\\par")))
         << r.toStdString();
     // What the physician types into the lists and the settings reaches the report escaped.
     TituloUSTireoide = QStringLiteral("Tireoide {dir}");

@@ -21,7 +21,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-class ConfigTornozelosTeste : public AmbienteDaSecao<Secao_ConfiguracoesTornozelos> {};
+class ConfigTornozelosTeste : public AmbienteDaSecao<Secao_ConfiguracoesTornozelos>
+{
+};
 
 TEST_F(ConfigTornozelosTeste, ChavesEPadroesNaOrdemDeGravacao)
 {

@@ -66,11 +66,14 @@ TEST_F(FormTornozeloTeste, InterlocksDosTendoes)
     // A tendon panel: each radio enables its own details only; a mark left in the
     // physiological box stays while it is disabled.
     verificarNosDoisLados("aspecto normal", nada,
-                          {{"chbTornozeloTibialAnteriorLiqFisiologico#", 0, 1}, {"cbTornozeloTibialAnteriorLiquido#", -1, 0},
-                           {"nudTornozeloTibialAnteriorLesaoParcial#1", -1, 0}, {"nudTornozeloTibialAnteriorLesaoParcial#3", -1, 0}});
+                          {{"chbTornozeloTibialAnteriorLiqFisiologico#", 0, 1},
+                           {"cbTornozeloTibialAnteriorLiquido#", -1, 0},
+                           {"nudTornozeloTibialAnteriorLesaoParcial#1", -1, 0},
+                           {"nudTornozeloTibialAnteriorLesaoParcial#3", -1, 0}});
     verificarNosDoisLados("tendinopatia sem rotura",
                           {{"chbTornozeloExtensorLongoDedosLiqFisiologico#", "1"}, {"rbTornozeloExtensorLongoDedosTendinopatia#", "1"}},
-                          {{"chbTornozeloExtensorLongoDedosLiqFisiologico#", 1, 0}, {"cbTornozeloExtensorLongoDedosLiquido#", -1, 1},
+                          {{"chbTornozeloExtensorLongoDedosLiqFisiologico#", 1, 0},
+                           {"cbTornozeloExtensorLongoDedosLiquido#", -1, 1},
                            {"nudTornozeloExtensorLongoDedosLesaoParcial#2", -1, 0}});
     // clang-format off
     verificarNosDoisLados("lesão parcial", {{"rbTornozeloFlexorLongoDedosLesaoParcial#", "1"}},
@@ -78,10 +81,10 @@ TEST_F(FormTornozeloTeste, InterlocksDosTendoes)
                            {"nudTornozeloFlexorLongoDedosLesaoParcial#1", -1, 1}, {"nudTornozeloFlexorLongoDedosLesaoParcial#2", -1, 1},
                            {"nudTornozeloFlexorLongoDedosLesaoParcial#3", -1, 1}});
     // clang-format on
-    verificarNosDoisLados("de volta ao aspecto normal, a caixa marcada conta de novo",
-                          {{"chbTornozeloFibularlongoLiqFisiologico#", "1"}, {"rbTornozeloFibularLongoLesaoParcial#", "1"},
-                           {"rbTornozeloFibularLongoNormal#", "1"}},
-                          {{"chbTornozeloFibularlongoLiqFisiologico#", 1, 1}, {"nudTornozeloFibularLongoLesaoParcial#1", -1, 0}});
+    verificarNosDoisLados(
+        "de volta ao aspecto normal, a caixa marcada conta de novo",
+        {{"chbTornozeloFibularlongoLiqFisiologico#", "1"}, {"rbTornozeloFibularLongoLesaoParcial#", "1"}, {"rbTornozeloFibularLongoNormal#", "1"}},
+        {{"chbTornozeloFibularlongoLiqFisiologico#", 1, 1}, {"nudTornozeloFibularLongoLesaoParcial#1", -1, 0}});
     // The fibular curto's longitudinal tear enables its three boxes and nothing else of the panel;
     // any other radio disables them and keeps their marks.
     verificarNosDoisLados("lesão longitudinal",
@@ -89,18 +92,22 @@ TEST_F(FormTornozeloTeste, InterlocksDosTendoes)
                           {{"chbTornozeloFibularCurtoLesaoLongitudinalComAspectoEmC#", 1, 1},
                            {"chbTornozeloFibularCurtoLesaoLongitudinalComInsinuacaoDoFibularLongo#", 0, 1},
                            {"chbTornozeloFibularLongoLesaoLongitudinalComLiquidoPeritendineo#", 0, 1},
-                           {"chbTornozeloFibularCurtoLiqFisiologico#", -1, 0}, {"cbTornozeloFibularCurtoLiquido#", -1, 0},
+                           {"chbTornozeloFibularCurtoLiqFisiologico#", -1, 0},
+                           {"cbTornozeloFibularCurtoLiquido#", -1, 0},
                            {"nudTornozeloFibularCurtoLesaoParcial#1", -1, 0}});
     for (const char *outro : {"rbTornozeloFibularCurtoNormal#", "rbTornozeloFibularCurtoTendinopatia#", "rbTornozeloFibularCurtoLesaoParcial#"})
         verificarNosDoisLados(outro,
                               {{"rbTornozeloFibularCurtoLesaoLongitudinal#", "1"},
-                               {"chbTornozeloFibularLongoLesaoLongitudinalComLiquidoPeritendineo#", "1"}, {outro, "1"}},
+                               {"chbTornozeloFibularLongoLesaoLongitudinalComLiquidoPeritendineo#", "1"},
+                               {outro, "1"}},
                               {{"chbTornozeloFibularCurtoLesaoLongitudinalComAspectoEmC#", 0, 0},
                                {"chbTornozeloFibularLongoLesaoLongitudinalComLiquidoPeritendineo#", 1, 0}});
     // The calcaneal tendon: partial and complete tears; the enthesophyte field is always enabled.
     verificarNosDoisLados("calcâneo normal", nada,
-                          {{"nudTornozeloCalcaneoLesaoParcial#1", -1, 0}, {"nudTornozeloCalcaneoLesaoCompleta#1", -1, 0},
-                           {"nudTornozeloCalcaneoEntesofito#", -1, 1}, {"rbTornozeloCalcaneoEntesofito#", 0, 1}});
+                          {{"nudTornozeloCalcaneoLesaoParcial#1", -1, 0},
+                           {"nudTornozeloCalcaneoLesaoCompleta#1", -1, 0},
+                           {"nudTornozeloCalcaneoEntesofito#", -1, 1},
+                           {"rbTornozeloCalcaneoEntesofito#", 0, 1}});
     verificarNosDoisLados("calcâneo lesão parcial", {{"rbTornozeloCalcaneoLesaoParcial#", "1"}},
                           {{"nudTornozeloCalcaneoLesaoParcial#3", -1, 1}, {"nudTornozeloCalcaneoLesaoCompleta#2", -1, 0}});
     // clang-format off
@@ -183,17 +190,18 @@ TEST_F(FormTornozeloTeste, ReinicioDaOsValoresDeReinicio)
     EXPECT_TRUE(controle<QRadioButton>("rbUSTornozeloBilateral")->isChecked());
     for (const char *l : {"D", "E"}) {
         const auto nome = [l](const char *n) { return QString::fromLatin1(n).replace(QLatin1Char('#'), QLatin1String(l)).toUtf8(); };
-        for (const char *r : {"rbTornozeloDerrameArticularAusente#", "rbTornozeloTibialAnteriorNormal#", "rbTornozeloExtensorLongoHaluxNormal#",
-                              "rbTornozeloExtensorLongoDedosNormal#", "rbTornozeloTibialPosteriorNormal#", "rbTornozeloFlexorLongoHaluxNormal#",
-                              "rbTornozeloFlexorLongoDedosNormal#", "rbTornozeloFibularCurtoNormal#", "rbTornozeloFibularLongoNormal#",
-                              "rbTornozeloCalcaneoNormal#", "rbTornozeloLigamentosNormais#", "rbTornozeloFasciaPlantarNormal#",
-                              "rbTornozeloCistoAusente#", "rbTornozeloAusenciaDeBursite#", "rbTornozeloGorduraKagerNaoCitar#",
-                              "rbTornozeloNeuromaMortonNaoCitar#"})
+        for (const char *r :
+             {"rbTornozeloDerrameArticularAusente#", "rbTornozeloTibialAnteriorNormal#", "rbTornozeloExtensorLongoHaluxNormal#",
+              "rbTornozeloExtensorLongoDedosNormal#", "rbTornozeloTibialPosteriorNormal#", "rbTornozeloFlexorLongoHaluxNormal#",
+              "rbTornozeloFlexorLongoDedosNormal#", "rbTornozeloFibularCurtoNormal#", "rbTornozeloFibularLongoNormal#", "rbTornozeloCalcaneoNormal#",
+              "rbTornozeloLigamentosNormais#", "rbTornozeloFasciaPlantarNormal#", "rbTornozeloCistoAusente#", "rbTornozeloAusenciaDeBursite#",
+              "rbTornozeloGorduraKagerNaoCitar#", "rbTornozeloNeuromaMortonNaoCitar#"})
             EXPECT_TRUE(controle<QRadioButton>(nome(r).constData())->isChecked()) << r << l;
-        for (const char *c : {"rbTornozeloEspessamentoSinovial#", "rbTornozeloCalcaneoEntesofito#", "chbTornozeloTibialPosteriorOssoNavicularAcessorio#",
-                              "chbTornozeloFibularCurtoLesaoLongitudinalComAspectoEmC#", "chbTornozeloFibularCurtoLesaoLongitudinalComInsinuacaoDoFibularLongo#",
-                              "chbTornozeloFibularLongoLesaoLongitudinalComLiquidoPeritendineo#", "chbTornozeloTibialAnteriorLiqFisiologico#",
-                              "chbTornozeloFibularlongoLiqFisiologico#", "chbTornozeloFlexorLongoDedosLiqFisiologico#"})
+        for (const char *c :
+             {"rbTornozeloEspessamentoSinovial#", "rbTornozeloCalcaneoEntesofito#", "chbTornozeloTibialPosteriorOssoNavicularAcessorio#",
+              "chbTornozeloFibularCurtoLesaoLongitudinalComAspectoEmC#", "chbTornozeloFibularCurtoLesaoLongitudinalComInsinuacaoDoFibularLongo#",
+              "chbTornozeloFibularLongoLesaoLongitudinalComLiquidoPeritendineo#", "chbTornozeloTibialAnteriorLiqFisiologico#",
+              "chbTornozeloFibularlongoLiqFisiologico#", "chbTornozeloFlexorLongoDedosLiqFisiologico#"})
             EXPECT_FALSE(controle<QCheckBox>(nome(c).constData())->isChecked()) << c << l;
         EXPECT_FALSE(controle(nome("cbTornozeloTibialPosteriorOssoNavicularAcessorioTipo#").constData())->isEnabled());
         const std::pair<const char *, const char *> listas[] = {
@@ -247,7 +255,8 @@ TEST_F(FormTornozeloTeste, TrocaDeUnidadeELadosEPaineisFixos)
     for (QLabel *r : controle("gb10D")->findChildren<QLabel *>())
         if (r->text().startsWith(QStringLiteral("cm")) || r->text().startsWith(QStringLiteral("pol")))
             rotulos.append(r->text());
-    EXPECT_EQ(rotulos, (QStringList{QStringLiteral("cm"), QStringLiteral("cm da inserção com"), QStringLiteral("cm de intervalo"), QStringLiteral("cm")}));
+    EXPECT_EQ(rotulos,
+              (QStringList{QStringLiteral("cm"), QStringLiteral("cm da inserção com"), QStringLiteral("cm de intervalo"), QStringLiteral("cm")}));
     // A paint without a unit change keeps what was typed.
     ajustar({{"nudTornozeloCalcaneoEntesofitoD", "3,5"}});
     aplicado = false;

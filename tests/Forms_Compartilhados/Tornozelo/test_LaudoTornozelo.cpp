@@ -23,9 +23,11 @@ const QString kNormal = QStringLiteral("Exame sem anormalidades detectáveis pel
 const QString kRestante = QStringLiteral("Restante do exame sem anormalidades detectáveis pelo método.");
 const QString kSemDerrame = QStringLiteral("Ausência de derrame articular.");
 const QString kPreservados = QStringLiteral("com ecotextura e espessura preservadas e contornos normais.");
-const QString kSeisNormais = QStringLiteral("Tendões tibial anterior, extensor longo do hálux, extensor longo dos dedos, tibial posterior, flexor longo do hálux "
-                                            "e flexor longo dos dedos com ecotextura e espessura preservadas e contornos normais.");
-const QString kFibularesNormais = QStringLiteral("Tendão fibular longo e tendão fibular curto com ecotextura e espessura preservadas e contornos normais.");
+const QString kSeisNormais =
+    QStringLiteral("Tendões tibial anterior, extensor longo do hálux, extensor longo dos dedos, tibial posterior, flexor longo do hálux "
+                   "e flexor longo dos dedos com ecotextura e espessura preservadas e contornos normais.");
+const QString kFibularesNormais =
+    QStringLiteral("Tendão fibular longo e tendão fibular curto com ecotextura e espessura preservadas e contornos normais.");
 const QString kCalcaneoNormal = QStringLiteral("Tendão calcâneo com ecotextura e espessura preservadas e contornos normais.");
 const QString kLigamentos = QStringLiteral("Ligamentos fibulotalar anterior, calcaneofibular e deltoide íntegros.");
 const QString kSemCisto = QStringLiteral("Ausência de cistos sinoviais ou ganglionares.");
@@ -110,12 +112,13 @@ TEST_F(LaudoTornozeloTeste, NormalNosDoisLadosDigitadoPorInteiro)
         "\\par\\par Fáscia plantar com espessura e ecogenicidade preservadas."
         "\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 "
         "\\par\\par Exame sem anormalidades detectáveis pelo método. ");
-    const QString esperado = QStringLiteral(
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
-        "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
-        "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Tornozelo direito \\cf0 \\par\\pard")
-        + lado + QStringLiteral("\\cf0\\par \\par\\pard\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Tornozelo esquerdo \\cf0 \\par\\pard") + lado
-        + QStringLiteral("\\cf0\\v \\v0 \\cf0\\par\\par }");
+    const QString esperado =
+        QStringLiteral(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}"
+            "{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1"
+            "\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Tornozelo direito \\cf0 \\par\\pard")
+        + lado + QStringLiteral("\\cf0\\par \\par\\pard\\pard\\f1\\fs24 \\qc\\par\\cf1 Ultrassonografia do Tornozelo esquerdo \\cf0 \\par\\pard")
+        + lado + QStringLiteral("\\cf0\\v \\v0 \\cf0\\par\\par }");
     EXPECT_EQ(gerar(), esperado);
     EXPECT_EQ(laudo(normal(QStringLiteral("direito")), normal(QStringLiteral("esquerdo"))), esperado);
     ASSERT_EQ(saida.codigosEntregues.size(), 1);
@@ -372,8 +375,10 @@ TEST_F(LaudoTornozeloConfiguracoesTeste, ExpressaoOrdemTituloEConclusao)
     });
     ajustar({{"rbUSTornozeloDireito", "1"}, {"rbTornozeloFasciaFasceiteD", "1"}, {"rbTornozeloTibialPosteriorLesaoParcialD", "1"}});
     r = gerar();
-    EXPECT_TRUE(r.contains(kSemDerrame + p + QStringLiteral("Espessamento e hipoecogenicidade da fáscia plantar próximo à sua origem, medindo "
-                                                            "1,0 cm, sem evidências de rotura.") + p + QStringLiteral("Tendão tibial posterior")))
+    EXPECT_TRUE(r.contains(kSemDerrame + p
+                           + QStringLiteral("Espessamento e hipoecogenicidade da fáscia plantar próximo à sua origem, medindo "
+                                            "1,0 cm, sem evidências de rotura.")
+                           + p + QStringLiteral("Tendão tibial posterior")))
         << r.toStdString();
     EXPECT_TRUE(r.contains(kConclusao + p + QStringLiteral("Sinais de fasciíte plantar.") + p
                            + QStringLiteral("Sinais de tendinopatia do tibial posterior com lesão parcial.")))
@@ -405,8 +410,9 @@ TEST_F(LaudoTornozeloConfiguracoesTeste, ExpressaoOrdemTituloEConclusao)
     r = gerar();
     EXPECT_FALSE(r.contains(QStringLiteral("CONCLUSÃO")));
     EXPECT_FALSE(r.contains(QStringLiteral("Bursite retrocalcaniana.")));
-    EXPECT_TRUE(r.endsWith(kFasciaNormal + QStringLiteral("\\par\\par Exames anteriores não disponíveis para análise comparativa. \\cf0\\v \\v0 "
-                                                          "\\cf0\\par\\par }")))
+    EXPECT_TRUE(r.endsWith(kFasciaNormal
+                           + QStringLiteral("\\par\\par Exames anteriores não disponíveis para análise comparativa. \\cf0\\v \\v0 "
+                                            "\\cf0\\par\\par }")))
         << r.toStdString();
     EXPECT_TRUE(r.contains(kFasciaNormal + QStringLiteral("\\par \\par\\pard")));
 
@@ -441,8 +447,9 @@ TEST_F(LaudoTornozeloConfiguracoesTeste, CentimetrosMaiusculasTabelaEComparacao)
     aplicar();
     ajustar({{"rbTornozeloTibialAnteriorLesaoParcialD", "1"}, {"rbInalterado", "1"}});
     QString r = gerar();
-    EXPECT_TRUE(r.contains(QStringLiteral("SINAIS DE TENDINOPATIA DO TIBIAL ANTERIOR COM LESÃO PARCIAL.\\par\\par RESTANTE DO EXAME SEM ANORMALIDADES "
-                                          "DETECTÁVEIS PELO MÉTODO.")))
+    EXPECT_TRUE(
+        r.contains(QStringLiteral("SINAIS DE TENDINOPATIA DO TIBIAL ANTERIOR COM LESÃO PARCIAL.\\par\\par RESTANTE DO EXAME SEM ANORMALIDADES "
+                                  "DETECTÁVEIS PELO MÉTODO.")))
         << r.toStdString();
     EXPECT_TRUE(r.contains(QStringLiteral("\\par\\par EXAME SEM ANORMALIDADES DETECTÁVEIS PELO MÉTODO. \\par\\par Ausência de modificações "
                                           "significativas em relação ao exame anterior")))
@@ -490,7 +497,7 @@ TEST_F(LaudoTornozeloTeste, MedidaInvalidaParaOLaudoSemEntregar)
     controle<TCampoNumerico>("nudTornozeloCistoPresenteD2")->findChild<QLineEdit *>()->setText(QString());
     dialogos->limpar();
     EXPECT_EQ(gerar(), QString());
-    EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Cisto\". Corrija-a e gere o laudo novamente.")});
+    EXPECT_EQ(dialogos->textos(),
+              QStringList{QStringLiteral("Há uma medida vazia ou inválida na seção \"Cisto\". Corrija-a e gere o laudo novamente.")});
     EXPECT_TRUE(controle<QRadioButton>("rbTornozeloCistoPresenteD")->isChecked());
 }
-

@@ -19,7 +19,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-class ConfigTransfontanelaTeste : public AmbienteDaSecao<Secao_ConfiguracoesTransfontanela> {};
+class ConfigTransfontanelaTeste : public AmbienteDaSecao<Secao_ConfiguracoesTransfontanela>
+{
+};
 
 TEST_F(ConfigTransfontanelaTeste, ChavesPadroesEOrdemDeLeitura)
 {

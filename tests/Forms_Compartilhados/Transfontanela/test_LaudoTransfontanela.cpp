@@ -26,8 +26,7 @@ const QString kNormal = QStringLiteral("Exame ultrassonográfico do crânio dent
 const QString kGrauI = QStringLiteral("Hemorragia periventricular grau I (hemorragia subependimária).");
 const QString kGrauII = QStringLiteral("Hemorragia peri/intraventricular grau II (hemorragia intraventricular sem dilatação ventricular).");
 const QString kGrauIII = QStringLiteral("Hemorragia peri/intraventricular grau III (hemorragia intraventricular com dilatação ventricular).");
-const QString kGrauIV =
-    QStringLiteral("Hemorragia peri/intraventricular grau IV (hemorragia intraventricular com hemorragia parenquimatosa).");
+const QString kGrauIV = QStringLiteral("Hemorragia peri/intraventricular grau IV (hemorragia intraventricular com hemorragia parenquimatosa).");
 const QString kCistos = QStringLiteral("Cistos subependimários, podendo representar sequela de hemorragia pregressa.");
 const QString kCisto = QStringLiteral("Cisto subependimário, podendo representar sequela de hemorragia pregressa.");
 
@@ -243,7 +242,8 @@ TEST_F(LaudoTransfontanelaTeste, ConfiguracoesDoLaudo)
              + kFim},
     });
     // A phrase edited in the phrase file is used by the next report.
-    editarFrase(QStringLiteral("Frases_Transfontanela"), QStringLiteral("Frase_Linha_Media_Normal"), QStringLiteral("Linha média na posição habitual."));
+    editarFrase(QStringLiteral("Frases_Transfontanela"), QStringLiteral("Frase_Linha_Media_Normal"),
+                QStringLiteral("Linha média na posição habitual."));
     form->btnReiniciar->click();
     EXPECT_TRUE(gerar().contains(QStringLiteral("\\par Linha média na posição habitual.\\par")));
 }

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-class ControlesTeste : public AmbienteDeTeste {};
+class ControlesTeste : public AmbienteDeTeste
+{
+};
 
 TEST_F(ControlesTeste, CaixaNormalMarcadaNaoSeDesmarcaComOMouse)
 {
@@ -28,7 +30,11 @@ TEST_F(ControlesTeste, CaixaNormalMarcadaNaoSeDesmarcaComOMouse)
 
 TEST_F(ControlesTeste, ApagarEmCampoZeradoSelecionaOTexto)
 {
-    struct Caso { QString texto; int tecla; bool seleciona; };
+    struct Caso {
+        QString texto;
+        int tecla;
+        bool seleciona;
+    };
     // clang-format off
     const QList<Caso> casos = {
         {QStringLiteral("0"), Qt::Key_Delete, true},

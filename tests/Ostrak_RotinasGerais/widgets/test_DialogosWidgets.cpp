@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QMessageBox>
 
-class DialogosWidgetsTeste : public AmbienteDeTeste {};
+class DialogosWidgetsTeste : public AmbienteDeTeste
+{
+};
 
 TEST_F(DialogosWidgetsTeste, CaixaMostraOTextoComoTextoSimples)
 {
@@ -35,8 +37,8 @@ TEST_F(DialogosWidgetsTeste, CaixaMostraOTextoComoTextoSimples)
 TEST_F(DialogosWidgetsTeste, PerguntaComCaixasDeMarcacaoNoLugarDadoEEstadosDevolvidos)
 {
     EXPECT_EQ(TDialogoComMarcacoes::metade(500), 250);
-    EXPECT_EQ(TDialogoComMarcacoes::metade(501), 250);   // 250.5: to the even one
-    EXPECT_EQ(TDialogoComMarcacoes::metade(503), 252);   // 251.5
+    EXPECT_EQ(TDialogoComMarcacoes::metade(501), 250); // 250.5: to the even one
+    EXPECT_EQ(TDialogoComMarcacoes::metade(503), 252); // 251.5
 
     Dialogos::Mensagem m;
     m.tipo = Dialogos::Tipo::Confirmacao;

@@ -75,11 +75,11 @@ TEST_F(JanelasNoTopoTeste, CadaCaixaAbreNaFrenteDaJanelaQueFicaNoTopo)
 {
     JanelasNoTopo vigia;
     DialogosWidgets reais;
-    QDialog janelaDoPrograma;   // one kept for reuse, as the program's own windows may be
+    QDialog janelaDoPrograma; // one kept for reuse, as the program's own windows may be
     janelaDoPrograma.setObjectName(QStringLiteral("janelaDoPrograma"));
     struct Caso {
         const char *nome;
-        std::function<void()> abrir;   // opens the box and returns once it was closed
+        std::function<void()> abrir; // opens the box and returns once it was closed
     };
     const QList<Caso> casos = {
         {"caixa de mensagem", [&] { EXPECT_EQ(reais.mostrar(pergunta()), Dialogos::mrNo); }},

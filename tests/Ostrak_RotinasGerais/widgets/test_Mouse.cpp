@@ -25,7 +25,9 @@ protected:
 
 } // namespace
 
-class MouseTeste : public AmbienteDeTeste {};
+class MouseTeste : public AmbienteDeTeste
+{
+};
 
 TEST_F(MouseTeste, MovimentoPixelAPixelDiagonalDepoisReto)
 {

@@ -131,7 +131,9 @@ TEST_F(AtualizacoesTeste, VersaoNovaAvisaEBaixaInstaladorComSoma)
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos[0].first, QStringLiteral("Existe uma atualização disponível. Clique aqui para baixá-la e instalá-la."));
     EXPECT_EQ(avisos[0].second, servidor.url(QStringLiteral("/downloads/")));
-    EXPECT_EQ(baloes, QStringList(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização.")));
+    EXPECT_EQ(
+        baloes,
+        QStringList(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização.")));
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb")), instalador);
     EXPECT_EQ(lerArquivo(QStringLiteral("Instala_Velmora_US.deb.MD5")), md5De(instalador) + "\r\n");
     EXPECT_EQ(lerArquivo(QStringLiteral("velmora_us_version.txt")), QByteArray("3.0.0.1\r\n3.2.0.118\r\n"));
@@ -202,7 +204,8 @@ TEST_F(AtualizacoesTeste, DownloadsSemFimParamNoLimite)
     EXPECT_TRUE(avisos.isEmpty());
     EXPECT_FALSE(existe(QStringLiteral("velmora_us_version.txt")));
     EXPECT_EQ(servidor.contar(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5")), 0);
-    EXPECT_TRUE(log().join(QLatin1Char('\n')).contains(QStringLiteral("passa do tamanho máximo de 16384 bytes"))) << log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log().join(QLatin1Char('\n')).contains(QStringLiteral("passa do tamanho máximo de 16384 bytes")))
+        << log().join(QLatin1Char('\n')).toStdString();
 
     // The checksum file and the installer, each under its own cap.
     publicarVersao("3.2.0.118\r\n");
@@ -218,7 +221,9 @@ TEST_F(AtualizacoesTeste, DownloadsSemFimParamNoLimite)
     servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb"), instaladorGrandeDemais);
     executar(QStringLiteral("3.2.0.117"), false);
     EXPECT_FALSE(existe(QStringLiteral("Instala_Velmora_US.deb")));
-    EXPECT_TRUE(log().join(QLatin1Char('\n')).contains(QStringLiteral("passa do tamanho máximo de %1 bytes").arg(ArquivosDeAtualizacao::kLimiteDoInstalador)));
+    EXPECT_TRUE(log()
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("passa do tamanho máximo de %1 bytes").arg(ArquivosDeAtualizacao::kLimiteDoInstalador)));
     EXPECT_TRUE(baloes.isEmpty());
 }
 
@@ -363,7 +368,7 @@ TEST_F(JanelaDeAtualizacoesTeste, MensagensDeCadaFim)
 {
     struct Caso {
         const char *nome;
-        QByteArray versao;       // empty: the server is not reachable
+        QByteArray versao; // empty: the server is not reachable
         QString esperado;
     };
     const Caso casos[] = {

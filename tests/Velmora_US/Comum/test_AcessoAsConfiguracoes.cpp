@@ -34,8 +34,10 @@ TEST_F(AcessoTeste, RestricaoDoMenuDeConfiguracoes)
         QString usuario;
         QString recusa;
     };
-    const QString soAdmins = QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
-    const QString soVelmora = QStringLiteral("Este menu só pode ser acessado por um administrador do sistema (root ou membro dos grupos sudo ou wheel) com o username VELMORA. Usuário atual: ");
+    const QString soAdmins =
+        QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).");
+    const QString soVelmora = QStringLiteral(
+        "Este menu só pode ser acessado por um administrador do sistema (root ou membro dos grupos sudo ou wheel) com o username VELMORA. Usuário atual: ");
     // clang-format off
     const QList<Caso> casos = {
         {"false", "false", false, QStringLiteral("ana"), QString()},
@@ -69,9 +71,12 @@ TEST_F(AcessoTeste, ComandosSoDeAdministradorTemSuaPropriaCaixa)
     EXPECT_TRUE(AcessoAsConfiguracoes::permitir(QStringLiteral("estarconfiguraesavanadas2"))) << "the diagnosis opens for anyone";
     EXPECT_TRUE(AcessoAsConfiguracoes::permitir(QStringLiteral("Confgerais1")));
     EXPECT_EQ(dialogos->textos(),
-              (QStringList{QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."),
-                           QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."),
-                           QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel).")}));
+              (QStringList{
+                  QStringLiteral(
+                      "As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."),
+                  QStringLiteral(
+                      "As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."),
+                  QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel).")}));
     quem(true, QStringLiteral("ana"));
     EXPECT_TRUE(AcessoAsConfiguracoes::permitir(QStringLiteral("Assistentedeconfiguraesavanadas1")));
 }
@@ -86,7 +91,7 @@ TEST_F(AcessoTeste, ComandoRegistradoPassaPeloGuardaEmQualquerEntrada)
 
     RestringirConfiguracoesAosAdminstradores = QStringLiteral("true");
     quem(false, QStringLiteral("ana"));
-    EXPECT_FALSE(TComandos::executar(QStringLiteral("ConfiguraesdoEditordetexto1")));   // as the editor's action calls it
+    EXPECT_FALSE(TComandos::executar(QStringLiteral("ConfiguraesdoEditordetexto1"))); // as the editor's action calls it
     botao.click();
     EXPECT_EQ(aberturas, 0);
     EXPECT_EQ(dialogos->textos().size(), 2);

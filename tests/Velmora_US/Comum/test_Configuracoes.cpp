@@ -62,8 +62,7 @@ namespace {
 
 QString linha(const Configuracoes::Item &i, const QString &valor)
 {
-    return Configuracoes::nomeDoArquivo(i.arquivo) + QLatin1Char('|') + i.secaoTexto() + QLatin1Char('|') + i.nomeTexto()
-        + QLatin1Char('=') + valor;
+    return Configuracoes::nomeDoArquivo(i.arquivo) + QLatin1Char('|') + i.secaoTexto() + QLatin1Char('|') + i.nomeTexto() + QLatin1Char('=') + valor;
 }
 
 } // namespace
@@ -71,82 +70,81 @@ QString linha(const Configuracoes::Item &i, const QString &valor)
 TEST_F(ConfiguracoesTeste, PastaNovaLeOsPadroesDaTabelaInteira)
 {
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QStringList esperado = QStringLiteral(
-        "Velmora_US.ini|ConfiguracoesGerais|NomeDaFonte=Calibri\n"
-        "Velmora_US.ini|ConfiguracoesGerais|EspacamentoEntreLinhas=276\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TamanhoDaFonte=12\n"
-        "Velmora_US.ini|ConfiguracoesGerais|NomeDaFonteTitulo=Calibri\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TamanhoDaFonteTitulo=12\n"
-        "Velmora_US.ini|ConfiguracoesGerais|ConclusaoPreferida=Conclusão\n"
-        "Velmora_US.ini|ConfiguracoesGerais|ConclusaoMaiusculas=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|ConclusaoNegrito=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TextoDaConclusaoEmNegrito=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TextoDaConclusaoEmMaiusculas=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TituloCentralizado=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TituloNegrito=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TituloItalico=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TituloSublinhado=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TituloMaiusculas=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|LaudoEmItalico=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|ConclusaoDoisPontos=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|Conclusao_dentro_de_Tabela=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TerminologiaPreferidaEcogenicidade=anecogênico\n"
-        "Velmora_US.ini|ConfiguracoesGerais|CorDaConclusaoEmRGB=0\n"
-        "Velmora_US.ini|ConfiguracoesGerais|CorDoLaudoEmRGB=0\n"
-        "Velmora_US.ini|ConfiguracoesGerais|CorDoTituloEmRGB=0\n"
-        "Velmora_US.ini|ConfiguracoesGerais|IniciarParagrafosComTab=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|CopiarEmHTML=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|CodificacaoHTML=Unicode\n"
-        "Velmora_US.ini|ConfiguracoesGerais|PreVizualizarLaudo=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|UnidadeAUsarNosFormularios=mm\n"
-        "Velmora_US.ini|ConfiguracoesGerais|UnidadeAUsarParaVolumes=cm3\n"
-        "Velmora_US.ini|ConfiguracoesGerais|TextoJustificado=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|AtivarRodaDoMouseNosControlesNumericos=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|UsarRTFLineAoInvesDePar=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|VelmoraEmModoParalelo=true\n"
-        "Velmora_US.ini|ConfiguracoesGerais|ConfigReiniciarFormulario=manual\n"
-        "Velmora_US.ini|ConfiguracoesGerais|Inserir_Tags_no_Laudo=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|AssinaturaIncluir=false\n"
-        "Velmora_US.ini|ConfiguracoesGerais|MedicoSelecionadoIndex=-1\n"
-        "Velmora_US.ini|ConfiguracoesGerais|FraseAssinatura=Médico responsável:\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|InserirCabecalhosNosLaudos=false\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|ExibirPreviaDeImpressao=true\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|OrganizacaoDePastas=1\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|FormatoNomeDoArquivoDeLaudo=data_titulo\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|SolicitarIdentificador=sim_no_final\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|PastaDefaultParaGravacaoDeLaudos=<documentos>/Velmora\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_Esquerda_Padrao=3,0\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_Direita_Padrao=3,0\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_Inferior_Padrao=2,5\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_Superior_Padrao=2,5\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Largura_de_Pagina_Padrao=21\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Altura_de_Pagina_Padrao=29,7\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_de_Cabecalho_Padrao=1,25\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_de_Rodape_Padrao=1,25\n"
-        "Velmora_US.ini|ConfiguracoesEditorDeLaudos|FormatoDeArquivoDosLaudos=rtf\n"
-        "Velmora_US.ini|ConfiguracoesInternet|Usar_Servidor_Proxy=auto\n"
-        "Velmora_US.ini|ConfiguracoesInternet|TipoDeProxy=HTTP Proxy\n"
-        "Velmora_US.ini|ConfiguracoesInternet|EnderecoDoServidorProxy=\n"
-        "Velmora_US.ini|ConfiguracoesInternet|Porta_do_Servidor_Proxy=\n"
-        "Velmora_US.ini|ConfiguracoesInternet|UsuarioDoServidorProxy=\n"
-        "Velmora_US.ini|ConfiguracoesInternet|Usuario_Do_Servidor_Proxy=\n"
-        "Velmora_US.ini|ConfiguracoesInternet|SenhaDoServidorProxy=\n"
-        "Velmora_US.ini|ConfiguracoesInternet|Senha_Do_Servidor_Proxy=\n"
-        "Velmora_US.ini|ConfiguracoesAvancadas|ServidorAtualizacoes=\n"
-        "Velmora_US.ini|ConfiguracoesAvancadas|ServidorConfiguracoes=\n"
-        "Velmora_US.ini|ConfiguracoesAvancadas|RestringirConfiguracoesAoUsuarioVelmora=false\n"
-        "Velmora_US.ini|ConfiguracoesAvancadas|RestringirConfiguracoesAosAdminstradores=false\n"
-        "Velmora_US.ini|ConfiguracoesAvancadas|AtivarAtualizacoesAutomaticas_de_Configuracoes=false\n"
-        "Velmora_US_update.ini|ConfiguracoesAvancadas|AtivarAtualizacoesAutomaticas_do_Aplicativo=true\n"
-        "local.cfg|ConfiguracoesLocais|AtualizacaoAutomaticas_de_Configuracoes=false\n"
-        "local.cfg|ConfiguracoesLocais|LembrarTamanhoDaJanela=true\n"
-        "local.cfg|ConfiguracoesLocais|Imprimir_com_modo_alternativo=false\n"
-        "local.cfg|ConfiguracoesLocais|Ultimo_Servidor_de_Configuracoes_Valido=\n"
-        "local.cfg|ConfiguracoesLocais|ResolucaoX=\n"
-        "local.cfg|ConfiguracoesLocais|ResolucaoY=\n"
-        "abas.ini|Configuracoes_Abas|Abas_Ocultas=")
-        .replace(QStringLiteral("<documentos>"), documentos)
-        .split(QLatin1Char('\n'));
+    const QStringList esperado = QStringLiteral("Velmora_US.ini|ConfiguracoesGerais|NomeDaFonte=Calibri\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|EspacamentoEntreLinhas=276\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TamanhoDaFonte=12\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|NomeDaFonteTitulo=Calibri\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TamanhoDaFonteTitulo=12\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|ConclusaoPreferida=Conclusão\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|ConclusaoMaiusculas=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|ConclusaoNegrito=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TextoDaConclusaoEmNegrito=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TextoDaConclusaoEmMaiusculas=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TituloCentralizado=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TituloNegrito=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TituloItalico=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TituloSublinhado=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TituloMaiusculas=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|LaudoEmItalico=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|ConclusaoDoisPontos=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|Conclusao_dentro_de_Tabela=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TerminologiaPreferidaEcogenicidade=anecogênico\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|CorDaConclusaoEmRGB=0\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|CorDoLaudoEmRGB=0\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|CorDoTituloEmRGB=0\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|IniciarParagrafosComTab=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|CopiarEmHTML=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|CodificacaoHTML=Unicode\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|PreVizualizarLaudo=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|UnidadeAUsarNosFormularios=mm\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|UnidadeAUsarParaVolumes=cm3\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|TextoJustificado=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|AtivarRodaDoMouseNosControlesNumericos=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|UsarRTFLineAoInvesDePar=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|VelmoraEmModoParalelo=true\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|ConfigReiniciarFormulario=manual\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|Inserir_Tags_no_Laudo=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|AssinaturaIncluir=false\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|MedicoSelecionadoIndex=-1\n"
+                                                "Velmora_US.ini|ConfiguracoesGerais|FraseAssinatura=Médico responsável:\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|InserirCabecalhosNosLaudos=false\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|ExibirPreviaDeImpressao=true\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|OrganizacaoDePastas=1\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|FormatoNomeDoArquivoDeLaudo=data_titulo\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|SolicitarIdentificador=sim_no_final\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|PastaDefaultParaGravacaoDeLaudos=<documentos>/Velmora\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_Esquerda_Padrao=3,0\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_Direita_Padrao=3,0\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_Inferior_Padrao=2,5\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_Superior_Padrao=2,5\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Largura_de_Pagina_Padrao=21\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Altura_de_Pagina_Padrao=29,7\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_de_Cabecalho_Padrao=1,25\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|Margem_de_Rodape_Padrao=1,25\n"
+                                                "Velmora_US.ini|ConfiguracoesEditorDeLaudos|FormatoDeArquivoDosLaudos=rtf\n"
+                                                "Velmora_US.ini|ConfiguracoesInternet|Usar_Servidor_Proxy=auto\n"
+                                                "Velmora_US.ini|ConfiguracoesInternet|TipoDeProxy=HTTP Proxy\n"
+                                                "Velmora_US.ini|ConfiguracoesInternet|EnderecoDoServidorProxy=\n"
+                                                "Velmora_US.ini|ConfiguracoesInternet|Porta_do_Servidor_Proxy=\n"
+                                                "Velmora_US.ini|ConfiguracoesInternet|UsuarioDoServidorProxy=\n"
+                                                "Velmora_US.ini|ConfiguracoesInternet|Usuario_Do_Servidor_Proxy=\n"
+                                                "Velmora_US.ini|ConfiguracoesInternet|SenhaDoServidorProxy=\n"
+                                                "Velmora_US.ini|ConfiguracoesInternet|Senha_Do_Servidor_Proxy=\n"
+                                                "Velmora_US.ini|ConfiguracoesAvancadas|ServidorAtualizacoes=\n"
+                                                "Velmora_US.ini|ConfiguracoesAvancadas|ServidorConfiguracoes=\n"
+                                                "Velmora_US.ini|ConfiguracoesAvancadas|RestringirConfiguracoesAoUsuarioVelmora=false\n"
+                                                "Velmora_US.ini|ConfiguracoesAvancadas|RestringirConfiguracoesAosAdminstradores=false\n"
+                                                "Velmora_US.ini|ConfiguracoesAvancadas|AtivarAtualizacoesAutomaticas_de_Configuracoes=false\n"
+                                                "Velmora_US_update.ini|ConfiguracoesAvancadas|AtivarAtualizacoesAutomaticas_do_Aplicativo=true\n"
+                                                "local.cfg|ConfiguracoesLocais|AtualizacaoAutomaticas_de_Configuracoes=false\n"
+                                                "local.cfg|ConfiguracoesLocais|LembrarTamanhoDaJanela=true\n"
+                                                "local.cfg|ConfiguracoesLocais|Imprimir_com_modo_alternativo=false\n"
+                                                "local.cfg|ConfiguracoesLocais|Ultimo_Servidor_de_Configuracoes_Valido=\n"
+                                                "local.cfg|ConfiguracoesLocais|ResolucaoX=\n"
+                                                "local.cfg|ConfiguracoesLocais|ResolucaoY=\n"
+                                                "abas.ini|Configuracoes_Abas|Abas_Ocultas=")
+                                     .replace(QStringLiteral("<documentos>"), documentos)
+                                     .split(QLatin1Char('\n'));
 
     const auto tamanho = lerComoNaCriacao();
 
@@ -184,7 +182,7 @@ TEST_F(ConfiguracoesTeste, CadaChaveGravadaVoltaNaLeituraExatamenteComoEstava)
             if (p.first == c)
                 p.second = v;
     };
-    trocar(Chave::Usar_Servidor_Proxy, QStringLiteral("true"));   // keeps the stored host and port
+    trocar(Chave::Usar_Servidor_Proxy, QStringLiteral("true")); // keeps the stored host and port
     trocar(Chave::LembrarTamanhoDaJanela, QStringLiteral("true"));
     trocar(Chave::ResolucaoX, QStringLiteral("800"));
     trocar(Chave::ResolucaoY, QStringLiteral("600"));
@@ -193,7 +191,7 @@ TEST_F(ConfiguracoesTeste, CadaChaveGravadaVoltaNaLeituraExatamenteComoEstava)
     trocar(Chave::Usuario_Do_Servidor_Proxy, Configuracoes::cifrarCredencial(QStringLiteral("usuário ç")));
     trocar(Chave::Senha_Do_Servidor_Proxy, Configuracoes::cifrarCredencial(QStringLiteral("s3nh@=ã")));
     trocar(Chave::Margem_Esquerda_Padrao, QStringLiteral("3,00"));
-    trocar(Chave::EspacamentoEntreLinhas, QStringLiteral("360"));   // goes into the RTF as a number
+    trocar(Chave::EspacamentoEntreLinhas, QStringLiteral("360")); // goes into the RTF as a number
     QString erro;
     ASSERT_TRUE(Configuracoes::gravar(valores, &erro)) << erro.toStdString();
 
@@ -217,7 +215,7 @@ TEST_F(ConfiguracoesTeste, CadaChaveGravadaVoltaNaLeituraExatamenteComoEstava)
 TEST_F(ConfiguracoesTeste, ChaveAposentadaSoLigaAAtualizacaoLocalComTrueExato)
 {
     struct Caso {
-        const char *aposentada;   // null: key absent
+        const char *aposentada; // null: key absent
         const char *local;
         const char *esperado;
     };
@@ -239,8 +237,7 @@ TEST_F(ConfiguracoesTeste, ChaveAposentadaSoLigaAAtualizacaoLocalComTrueExato)
         lerComoNaCriacao();
         EXPECT_EQ(AtualizacaoAutomaticas_de_Configuracoes, QString::fromLatin1(c.esperado))
             << (c.aposentada ? c.aposentada : "(ausente)") << " / " << c.local;
-        EXPECT_EQ(Configuracoes::ler(Chave::AtualizacaoAutomaticas_de_Configuracoes), QString::fromLatin1(c.local))
-            << "the rule changes memory only";
+        EXPECT_EQ(Configuracoes::ler(Chave::AtualizacaoAutomaticas_de_Configuracoes), QString::fromLatin1(c.local)) << "the rule changes memory only";
     }
 
     // Reading the settings file does not read the local machine state.
@@ -259,8 +256,10 @@ TEST_F(ConfiguracoesTeste, ArquivosWindows1252IncompletosOuComOutraCaixaNaoPerde
         QString esperado;
     };
     const QByteArray em1252 = "[ConfiguracoesGerais]\r\nConclusaoPreferida=Impress\xe3o Diagn\xf3stica\r\n"
-                              "FraseAssinatura=M\xe9" "dico respons\xe1vel:\r\n[ConfiguracoesAvancadas]\r\n"
-                              "ServidorAtualizacoes=\\\\servidor\\atualiza\xe7\xf5" "es\r\n";
+                              "FraseAssinatura=M\xe9"
+                              "dico respons\xe1vel:\r\n[ConfiguracoesAvancadas]\r\n"
+                              "ServidorAtualizacoes=\\\\servidor\\atualiza\xe7\xf5"
+                              "es\r\n";
     const QByteArray cortadoNoCaractere = "[ConfiguracoesGerais]\r\nConclusaoPreferida=Opini\xc3\xa3o\r\n"
                                           "NomeDaFonte=Times New Roman\r\nTerminologiaPreferidaEcogenicidade=anec\xc3";
     const QByteArray cortadoNaSecao = "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n[ConfiguracoesEdit";
@@ -322,8 +321,7 @@ TEST_F(ConfiguracoesTeste, ValoresDerivados)
         gravarArquivo(QStringLiteral("Velmora_US.ini"),
                       QStringLiteral("[ConfiguracoesGerais]\r\nUnidadeAUsarNosFormularios=%1\r\nTituloCentralizado=%2\r\n"
                                      "TextoJustificado=%3\r\n")
-                          .arg(QString::fromLatin1(c.unidade), QString::fromLatin1(c.tituloCentralizado),
-                               QString::fromLatin1(c.textoJustificado))
+                          .arg(QString::fromLatin1(c.unidade), QString::fromLatin1(c.tituloCentralizado), QString::fromLatin1(c.textoJustificado))
                           .toUtf8());
         Configuracoes::Le_Configuracoes_do_Arquivo_INI();
         const auto copia = Configuracoes::instantaneo();
@@ -357,11 +355,10 @@ TEST_F(ConfiguracoesTeste, CredenciaisFormaAntigaPrevaleceEFalhaFicaVaziaNoLog)
     for (const bool senha : {false, true}) {
         for (const Caso &c : casos) {
             pastaVazia();
-            ASSERT_TRUE(Configuracoes::gravar(
-                {{senha ? Chave::SenhaDoServidorProxy : Chave::UsuarioDoServidorProxy, c.antiga},
-                 {senha ? Chave::Senha_Do_Servidor_Proxy : Chave::Usuario_Do_Servidor_Proxy, c.atual},
-                 {Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo, QStringLiteral("false")},
-                 {Chave::Abas_Ocultas, QStringLiteral("*mamas")}}));
+            ASSERT_TRUE(Configuracoes::gravar({{senha ? Chave::SenhaDoServidorProxy : Chave::UsuarioDoServidorProxy, c.antiga},
+                                               {senha ? Chave::Senha_Do_Servidor_Proxy : Chave::Usuario_Do_Servidor_Proxy, c.atual},
+                                               {Chave::AtivarAtualizacoesAutomaticas_do_Aplicativo, QStringLiteral("false")},
+                                               {Chave::Abas_Ocultas, QStringLiteral("*mamas")}}));
             ASSERT_NO_THROW(lerComoNaCriacao());
             const QString lido = senha ? Senha_Do_Servidor_Proxy : Usuario_Do_Servidor_Proxy;
             const std::string caso = (senha ? "senha: " : "usuário: ") + c.antiga.toStdString() + " / " + c.atual.toStdString();
@@ -443,7 +440,7 @@ TEST_F(ConfiguracoesTeste, TamanhoDaJanelaRestauradoEGravado)
 {
     struct Caso {
         const char *lembrar;
-        const char *x, *y;   // null: key absent
+        const char *x, *y; // null: key absent
         bool maximizada;
         int largura, altura;
     };

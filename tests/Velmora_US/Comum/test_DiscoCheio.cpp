@@ -84,9 +84,9 @@ protected:
             return false;
         }
         f.close();
-        for (const QStringList &comando : {QStringList{QStringLiteral("mkfs.ext2"), QStringLiteral("-q"), QStringLiteral("-F"),
-                                                       QStringLiteral("-m"), QStringLiteral("0"), imagem},
-                                           QStringList{QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), imagem, pasta()}}) {
+        for (const QStringList &comando :
+             {QStringList{QStringLiteral("mkfs.ext2"), QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-m"), QStringLiteral("0"), imagem},
+              QStringList{QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), imagem, pasta()}}) {
             QProcess p;
             p.start(comando.first(), comando.mid(1));
             if (!terminou(p) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
@@ -144,8 +144,8 @@ TEST_F(DiscoCheio, CadaEscritorInformaAFalhaEMantemOArquivoAnterior)
     QString erro;
     p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Laudo anterior.\\par}"));
     ASSERT_TRUE(p->ModoPlugin->Devolve_XML_e_RTF());
-    ASSERT_TRUE(TIniFile(caminho(QStringLiteral("Velmora_US.ini"))).WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("Teste"),
-                                                                              QStringLiteral("antigo")));
+    ASSERT_TRUE(TIniFile(caminho(QStringLiteral("Velmora_US.ini")))
+                    .WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("Teste"), QStringLiteral("antigo")));
     ASSERT_TRUE(DicionarioCustomizado::adicionar(QStringLiteral("antiga"), &erro)) << erro.toStdString();
     ASSERT_TRUE(TListaDeMedicos::gravar({QStringLiteral("Dr. Antigo")}, &erro)) << erro.toStdString();
     for (const QString &nome : {QStringLiteral("laudo.RTF"), QStringLiteral("laudo.DOCX"), QStringLiteral("laudo.PDF"), QStringLiteral("frases.FRS")})
@@ -256,8 +256,8 @@ TEST_F(DiscoCheio, CadaEscritorInformaAFalhaEMantemOArquivoAnterior)
         dialogos->limpar();
         const Resultado r = w.gravar();
         EXPECT_FALSE(r.sucessoAnunciado) << w.nome;
-        EXPECT_FALSE(r.falha.isEmpty()) << w.nome << ": the failure is not reported; boxes: "
-                                        << dialogos->textos().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(r.falha.isEmpty()) << w.nome
+                                        << ": the failure is not reported; boxes: " << dialogos->textos().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(dialogos->arquivosPendentes(), 0) << w.nome << ": the picker was not asked";
         EXPECT_EQ(dialogos->pendentes(), 0) << w.nome << ": a question was not asked";
     }

@@ -50,10 +50,10 @@ TEST(ListaDeMedicosEmEdicao, SelecaoSempreValida)
     lista.inserir(QStringLiteral("Beatriz"));
     EXPECT_EQ(lista.selecionado(), 1);
     EXPECT_EQ(lista.textoSelecionado(), QStringLiteral("Beatriz"));
-    lista.inserir(QStringLiteral("Ana"));   // a repeated name is added after its twin
+    lista.inserir(QStringLiteral("Ana")); // a repeated name is added after its twin
     EXPECT_EQ(lista.selecionado(), 1);
 
-    lista.selecionar(3);   // Bruno
+    lista.selecionar(3); // Bruno
     lista.substituirSelecionado(QStringLiteral("Zeca"));
     EXPECT_EQ(lista.medicos().last(), QStringLiteral("Zeca"));
     EXPECT_EQ(lista.textoSelecionado(), QStringLiteral("Zeca"));
@@ -63,7 +63,7 @@ TEST(ListaDeMedicosEmEdicao, SelecaoSempreValida)
     while (!lista.medicos().isEmpty())
         lista.excluirSelecionado();
     EXPECT_EQ(lista.selecionado(), -1);
-    lista.substituirSelecionado(QStringLiteral("ninguém"));   // nothing selected: nothing written
+    lista.substituirSelecionado(QStringLiteral("ninguém")); // nothing selected: nothing written
     lista.excluirSelecionado();
     EXPECT_TRUE(lista.medicos().isEmpty());
 }
@@ -90,7 +90,7 @@ TEST(ListaDeMedicosEmEdicao, SelecaoGuardada)
 TEST_F(ListaDeMedicosTeste, DicionarioCustomizadoEsvaziadoComCopia)
 {
     const QString nome = GetUserFromWindows() + QStringLiteral(".adu");
-    EXPECT_TRUE(DicionarioCustomizado::Reseta_Dicionario_Customizado());   // none: already empty
+    EXPECT_TRUE(DicionarioCustomizado::Reseta_Dicionario_Customizado()); // none: already empty
     gravarArquivo(nome, "ecogenicidade\nhipoecogênico\n");
     QString erro;
     ASSERT_TRUE(DicionarioCustomizado::Reseta_Dicionario_Customizado(&erro)) << erro.toStdString();

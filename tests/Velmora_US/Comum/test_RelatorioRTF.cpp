@@ -9,8 +9,8 @@
 
 namespace {
 
-const QString kMensagemSemMedico = QStringLiteral(
-    "A opção \"Incluir Assinatura\" está ativada nas Configurações Gerais, mas nenhum médico foi selecionado.");
+const QString kMensagemSemMedico =
+    QStringLiteral("A opção \"Incluir Assinatura\" está ativada nas Configurações Gerais, mas nenhum médico foi selecionado.");
 
 } // namespace
 
@@ -80,9 +80,10 @@ TEST_F(RelatorioRTFTeste, CabecalhoComFontesECores)
     TRelatorioRTF r;
     r.RTF_String = QStringLiteral("resto de um laudo anterior");
     r.Insere_Parametros_Iniciais_do_Texto();
-    EXPECT_EQ(r.RTF_String, QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
-                                           "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;"
-                                           "\\red0\\green0\\blue0;}}\\viewkind4\\uc1"));
+    EXPECT_EQ(r.RTF_String,
+              QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Calibri;}"
+                             "{\\f1\\fnil\\fprq2\\fcharset0 Calibri;}{\\colortbl ;\\red0\\green0\\blue0;\\red0\\green0\\blue0;"
+                             "\\red0\\green0\\blue0;}}\\viewkind4\\uc1"));
 
     NomeDaFonte = QStringLiteral("Arial");
     NomeDaFonteTitulo = QStringLiteral("Times New Roman");
@@ -90,9 +91,10 @@ TEST_F(RelatorioRTFTeste, CabecalhoComFontesECores)
     CorDoLaudoEmRGB = QStringLiteral("16711680");
     CorDaConclusaoEmRGB = QStringLiteral("8421504");
     r.Insere_Parametros_Iniciais_do_Texto();
-    EXPECT_EQ(r.RTF_String, QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Arial;}"
-                                           "{\\f1\\fnil\\fprq2\\fcharset0 Times New Roman;}{\\colortbl ;\\red255\\green0\\blue0;"
-                                           "\\red0\\green0\\blue255;\\red128\\green128\\blue128;}}\\viewkind4\\uc1"));
+    EXPECT_EQ(r.RTF_String,
+              QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 Arial;}"
+                             "{\\f1\\fnil\\fprq2\\fcharset0 Times New Roman;}{\\colortbl ;\\red255\\green0\\blue0;"
+                             "\\red0\\green0\\blue255;\\red128\\green128\\blue128;}}\\viewkind4\\uc1"));
 }
 
 TEST_F(RelatorioRTFTeste, CorInvalidaViraPretoERegistraSemDeixarOTextoPelaMetade)
@@ -102,7 +104,8 @@ TEST_F(RelatorioRTFTeste, CorInvalidaViraPretoERegistraSemDeixarOTextoPelaMetade
         CorDoLaudoEmRGB = ruim;
         TRelatorioRTF r;
         r.Insere_Parametros_Iniciais_do_Texto();
-        EXPECT_TRUE(r.RTF_String.contains(QStringLiteral("{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1")))
+        EXPECT_TRUE(r.RTF_String.contains(
+            QStringLiteral("{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}}\\viewkind4\\uc1")))
             << ruim.toStdString();
     }
     EXPECT_TRUE(log().contains(QStringLiteral("Erro: a cor \"azul\" de CorDoLaudoEmRGB não é um número inteiro positivo; usada a cor 0")));
@@ -399,9 +402,9 @@ TEST_F(RelatorioRTFTeste, SeteTabelasNumeramSeis)
 
 TEST_F(RelatorioRTFTeste, ParagrafosViramQuebrasDeLinha)
 {
-    EXPECT_EQ(aplicar(&TRelatorioRTF::Troca_comandos_RTF_Par_por_Line,
-                      QStringLiteral("\\pard\\qj A\\par B\\par{\\trowd x\\row}\\pard\\qc C\\par\\par ")),
-              QStringLiteral("\\pard\\ql A\\line B\\par{\\trowd x\\row}\\pard\\qc C\\line\\line "));
+    EXPECT_EQ(
+        aplicar(&TRelatorioRTF::Troca_comandos_RTF_Par_por_Line, QStringLiteral("\\pard\\qj A\\par B\\par{\\trowd x\\row}\\pard\\qc C\\par\\par ")),
+        QStringLiteral("\\pard\\ql A\\line B\\par{\\trowd x\\row}\\pard\\qc C\\line\\line "));
 }
 
 TEST_F(RelatorioRTFTeste, EscapeDeTextoDigitado)

@@ -74,7 +74,7 @@ struct Caso {
     QList<int> limites;
     TTabelaRTF::Bordas bordas;
     QList<QList<CelulaRTF>> linhas;
-    QList<QStringList> esperado;   // the cells as the reader shows them
+    QList<QStringList> esperado; // the cells as the reader shows them
 };
 
 } // namespace

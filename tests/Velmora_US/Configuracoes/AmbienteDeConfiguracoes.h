@@ -57,8 +57,7 @@ protected:
 
     // Runs the command and, once its window is shown, `acao` on it; the action must close the
     // window (through its own buttons or its close box), or the test fails.
-    template <typename Janela>
-    void abrir(const QString &comando, Janela *&global, std::function<void(Janela *)> acao)
+    template <typename Janela> void abrir(const QString &comando, Janela *&global, std::function<void(Janela *)> acao)
     {
         bool agiu = false;
         const auto espera = quandoAbrirJanela<Janela>([&](Janela *janela) {
@@ -82,11 +81,7 @@ protected:
         return !janela->isVisible();
     }
 
-    template <typename T>
-    static T *controle(QWidget *janela, const char *nome)
-    {
-        return findByName<T>(janela, QLatin1String(nome));
-    }
+    template <typename T> static T *controle(QWidget *janela, const char *nome) { return findByName<T>(janela, QLatin1String(nome)); }
     static void clicar(QWidget *janela, const char *nome) { controle<QAbstractButton>(janela, nome)->click(); }
 
     QString noArquivo(Configuracoes::Chave chave) const { return Configuracoes::ler(chave); }

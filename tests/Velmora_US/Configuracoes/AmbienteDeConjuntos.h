@@ -62,10 +62,7 @@ protected:
         QFile f(caminho);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static QByteArray rtf(const char *texto)
-    {
-        return QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\f0 ") + texto + "\\par}";
-    }
+    static QByteArray rtf(const char *texto) { return QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\f0 ") + texto + "\\par}"; }
 
     // The configuration set of a machine in use, beside files that are not members.
     void escreverConjunto()
@@ -81,7 +78,7 @@ protected:
         gravarArquivo(QStringLiteral("OBSTN.PLD"), rtf("Translucência nucal"));
         gravarArquivo(QStringLiteral("TORNO.PLD"), rtf("Tornozelo"));
         gravarArquivo(QStringLiteral("REFRAP.RTF"), rtf("Referências rápidas"));
-        Atualizar_Banco_de_Frases_US();   // "frases.FRS" as the program writes it
+        Atualizar_Banco_de_Frases_US(); // "frases.FRS" as the program writes it
         gravar(caminho(QStringLiteral("Mascaras/Abdome normal.RTF")), rtf("Abdome normal"));
         gravar(caminho(QStringLiteral("Mascaras/Rotina/Tireoide.RTF")), rtf("Tireoide"));
         // Not members of the set.

@@ -168,7 +168,7 @@ TEST_F(AssistenteAvancadoTeste, SoAdministradorGravaEUmaFalhaNaoDeixaNadaPelaMet
 {
     gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=\r\n");
     const QByteArray antes = arquivoDeConfiguracoes();
-    W w(true);   // opened to test: anyone may get here
+    W w(true); // opened to test: anyone may get here
     EXPECT_EQ(w.pagina(), W::tpDiagnostico);
     W assistente;
     assistente.respostas().acesso = W::Acesso::Administradores;
@@ -180,7 +180,8 @@ TEST_F(AssistenteAvancadoTeste, SoAdministradorGravaEUmaFalhaNaoDeixaNadaPelaMet
     dialogos->responder(Dialogos::mrOk);
     EXPECT_EQ(assistente.avancar(), W::Efeito::Ficou);
     EXPECT_EQ(dialogos->textos().last(),
-              QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."));
+              QStringLiteral(
+                  "As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."));
     EXPECT_EQ(arquivoDeConfiguracoes(), antes);
 
     // The update switch file cannot be written: the settings file gets its contents back.

@@ -210,8 +210,7 @@ TEST_F(AssistenteBasicoTeste, GravaNasSecoesDosExamesExatamenteAsChavesDeSempreN
             esperado << cabecalho << linha;
             return;
         }
-        for (++i; i < esperado.size() && !esperado.at(i).startsWith(QLatin1Char('[')); ++i) {
-        }
+        for (++i; i < esperado.size() && !esperado.at(i).startsWith(QLatin1Char('[')); ++i) { }
         esperado.insert(i, linha);
     };
     for (const auto &sk : kSecoesComSaltarLinhas)
@@ -247,7 +246,11 @@ TEST_F(AssistenteBasicoTeste, SemMarcarSaltarLinhasGravaFalseNasDezoitoEModoPara
     ate(a, A::tpValoresPadraoTireoide);
     dialogos->responder(Dialogos::mrYes);
     bool pediuOCabecalho = false;
-    EXPECT_EQ(a.avancar([&] { pediuOCabecalho = true; return kCabecalho; }), A::Efeito::Mudou);
+    EXPECT_EQ(a.avancar([&] {
+        pediuOCabecalho = true;
+        return kCabecalho;
+    }),
+              A::Efeito::Mudou);
     for (const auto &sk : kSecoesComSaltarLinhas)
         EXPECT_EQ(lerChave(sk[0], sk[1]), QStringLiteral("false")) << sk[1];
     // Without a letterhead in use the letterhead file is not touched.

@@ -59,50 +59,50 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoPeloMenuPassaPorCadaPaginaEGrava
     // clang-format on
     QStringList vistas;
     dialogos->responder(Dialogos::mrYes);
-    abrir<TFormAssistenteDeConfiguracoesUS>(QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS,
-                                            [&](TFormAssistenteDeConfiguracoesUS *j) {
-        EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora"));
-        EXPECT_EQ(j->btVoltar->text(), QStringLiteral("Sair"));
-        while (true) {
-            vistas.append(paginaAtual(j->PageControl1));
-            const QString pagina = vistas.last();
-            // The start and closing pages carry an illustration.
-            if (pagina == QLatin1String("tpInicio") || pagina == QLatin1String("tpConclusao")) {
-                const QLabel *ilustracao = j->PageControl1->currentWidget()->findChild<QLabel *>(QStringLiteral("imgIlustracao"));
-                ASSERT_NE(ilustracao, nullptr) << pagina.toStdString();
-                EXPECT_FALSE(ilustracao->pixmap().isNull());
-            }
-            if (pagina == QLatin1String("tpFormatacaoDoTitulo")) {
-                // A stored size that none of the radios has: the design choice, 12.
-                EXPECT_TRUE(controle<QRadioButton>(j, "rb12Titulo")->isChecked());
-                j->chbTituloMaiusculas->setChecked(false);
-                EXPECT_EQ(j->lblPreviaDoTitulo->text(), QStringLiteral("Ultrassonografia do Abdome"));
-            } else if (pagina == QLatin1String("tpFormatacaoDoLaudo")) {
-                j->chbSaltarLinhasEntreParagrafos->setChecked(true);
-            } else if (pagina == QLatin1String("tpFormatacaoDaConclusao")) {
-                j->rbOpiniao->setChecked(true);
-                EXPECT_EQ(j->lblPreviaDaConclusao->text(), QStringLiteral("OPINIÃO:"));
-            } else if (pagina == QLatin1String("tpCabecalhoDosLaudos")) {
-                // Parallel mode: "Não", the letterhead editor hidden.
-                EXPECT_TRUE(j->rbNaoInserirCabecalhosNosLaudos->isChecked());
-                EXPECT_FALSE(j->WPRichTextDoAssistente->isVisible());
-            } else if (pagina == QLatin1String("tpValoresPadraoTireoide")) {
-                EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Confirmar"));
-                // A minimum dragged past its maximum stays one step below it.
-                j->trbVolMinTireoideFem->setValue(200);
-                EXPECT_EQ(j->trbVolMinTireoideFem->value(), 139);
-                EXPECT_EQ(j->lblVolMinTireoideFem->text(), QStringLiteral("13,9"));
-                j->chbNaoCitarValoresNormaisTireoide2->setChecked(true);
-                EXPECT_TRUE(j->chbNaoCitarValoresNormaisTireoide1->isChecked());
-            } else if (pagina == QLatin1String("tpConclusao")) {
-                EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Finalizar"));
-                EXPECT_FALSE(j->btVoltar->isEnabled());
+    abrir<TFormAssistenteDeConfiguracoesUS>(
+        QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS, [&](TFormAssistenteDeConfiguracoesUS *j) {
+            EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora"));
+            EXPECT_EQ(j->btVoltar->text(), QStringLiteral("Sair"));
+            while (true) {
+                vistas.append(paginaAtual(j->PageControl1));
+                const QString pagina = vistas.last();
+                // The start and closing pages carry an illustration.
+                if (pagina == QLatin1String("tpInicio") || pagina == QLatin1String("tpConclusao")) {
+                    const QLabel *ilustracao = j->PageControl1->currentWidget()->findChild<QLabel *>(QStringLiteral("imgIlustracao"));
+                    ASSERT_NE(ilustracao, nullptr) << pagina.toStdString();
+                    EXPECT_FALSE(ilustracao->pixmap().isNull());
+                }
+                if (pagina == QLatin1String("tpFormatacaoDoTitulo")) {
+                    // A stored size that none of the radios has: the design choice, 12.
+                    EXPECT_TRUE(controle<QRadioButton>(j, "rb12Titulo")->isChecked());
+                    j->chbTituloMaiusculas->setChecked(false);
+                    EXPECT_EQ(j->lblPreviaDoTitulo->text(), QStringLiteral("Ultrassonografia do Abdome"));
+                } else if (pagina == QLatin1String("tpFormatacaoDoLaudo")) {
+                    j->chbSaltarLinhasEntreParagrafos->setChecked(true);
+                } else if (pagina == QLatin1String("tpFormatacaoDaConclusao")) {
+                    j->rbOpiniao->setChecked(true);
+                    EXPECT_EQ(j->lblPreviaDaConclusao->text(), QStringLiteral("OPINIÃO:"));
+                } else if (pagina == QLatin1String("tpCabecalhoDosLaudos")) {
+                    // Parallel mode: "Não", the letterhead editor hidden.
+                    EXPECT_TRUE(j->rbNaoInserirCabecalhosNosLaudos->isChecked());
+                    EXPECT_FALSE(j->WPRichTextDoAssistente->isVisible());
+                } else if (pagina == QLatin1String("tpValoresPadraoTireoide")) {
+                    EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Confirmar"));
+                    // A minimum dragged past its maximum stays one step below it.
+                    j->trbVolMinTireoideFem->setValue(200);
+                    EXPECT_EQ(j->trbVolMinTireoideFem->value(), 139);
+                    EXPECT_EQ(j->lblVolMinTireoideFem->text(), QStringLiteral("13,9"));
+                    j->chbNaoCitarValoresNormaisTireoide2->setChecked(true);
+                    EXPECT_TRUE(j->chbNaoCitarValoresNormaisTireoide1->isChecked());
+                } else if (pagina == QLatin1String("tpConclusao")) {
+                    EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Finalizar"));
+                    EXPECT_FALSE(j->btVoltar->isEnabled());
+                    j->btAvancar->click();
+                    break;
+                }
                 j->btAvancar->click();
-                break;
             }
-            j->btAvancar->click();
-        }
-    });
+        });
     EXPECT_EQ(vistas, esperadas);
     EXPECT_EQ(noArquivo(C::TamanhoDaFonteTitulo), QStringLiteral("12"));
     EXPECT_EQ(noArquivo(C::TituloMaiusculas), QStringLiteral("false"));
@@ -169,15 +169,15 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoComModeloGravaOCabecalho)
     dialogos->responder(Dialogos::mrYes);
     abrir<TFormAssistenteDeConfiguracoesUS>(QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS,
                                             [](TFormAssistenteDeConfiguracoesUS *j) {
-        while (paginaAtual(j->PageControl1) != QLatin1String("tpCabecalhoDosLaudos"))
-            j->btAvancar->click();
-        EXPECT_TRUE(j->rbInserirCabecalhosNosLaudos->isChecked());
-        EXPECT_TRUE(j->WPRichTextDoAssistente->isVisible());
-        EXPECT_TRUE(j->WPRichTextDoAssistente->temCabecalho()) << "the example letterhead";
-        while (paginaAtual(j->PageControl1) != QLatin1String("tpConclusao"))
-            j->btAvancar->click();
-        j->close();   // the closing page closes without a question; the main window is not refreshed
-    });
+                                                while (paginaAtual(j->PageControl1) != QLatin1String("tpCabecalhoDosLaudos"))
+                                                    j->btAvancar->click();
+                                                EXPECT_TRUE(j->rbInserirCabecalhosNosLaudos->isChecked());
+                                                EXPECT_TRUE(j->WPRichTextDoAssistente->isVisible());
+                                                EXPECT_TRUE(j->WPRichTextDoAssistente->temCabecalho()) << "the example letterhead";
+                                                while (paginaAtual(j->PageControl1) != QLatin1String("tpConclusao"))
+                                                    j->btAvancar->click();
+                                                j->close(); // the closing page closes without a question; the main window is not refreshed
+                                            });
     EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA.PRE")).contains("Cl\\'ednica de Ultrassonografia"));
     EXPECT_EQ(noArquivo(C::InserirCabecalhosNosLaudos), QStringLiteral("true"));
     EXPECT_EQ(piscadas, 0);
@@ -197,15 +197,15 @@ TEST_F(AssistentesJanelasTeste, AssistenteBasicoMantemCabecalhoIlegivelAteSerEdi
             dialogos->responder(r);
         abrir<TFormAssistenteDeConfiguracoesUS>(QStringLiteral("AssistentedeConfiguraesiniciais1"), FormAssistenteDeConfiguracoesUS,
                                                 [editar](TFormAssistenteDeConfiguracoesUS *j) {
-            while (paginaAtual(j->PageControl1) != QLatin1String("tpCabecalhoDosLaudos"))
-                j->btAvancar->click();
-            EXPECT_TRUE(j->rbInserirCabecalhosNosLaudos->isChecked());
-            if (editar)
-                j->WPRichTextDoAssistente->WPRichText->insertPlainText(QStringLiteral("Clínica Nova"));
-            while (paginaAtual(j->PageControl1) != QLatin1String("tpConclusao"))
-                j->btAvancar->click();
-            j->close();
-        });
+                                                    while (paginaAtual(j->PageControl1) != QLatin1String("tpCabecalhoDosLaudos"))
+                                                        j->btAvancar->click();
+                                                    EXPECT_TRUE(j->rbInserirCabecalhosNosLaudos->isChecked());
+                                                    if (editar)
+                                                        j->WPRichTextDoAssistente->WPRichText->insertPlainText(QStringLiteral("Clínica Nova"));
+                                                    while (paginaAtual(j->PageControl1) != QLatin1String("tpConclusao"))
+                                                        j->btAvancar->click();
+                                                    j->close();
+                                                });
         ASSERT_GE(dialogos->textos().size(), 1);
         EXPECT_TRUE(dialogos->textos().at(0).startsWith(QStringLiteral("O arquivo \"") + caminho(QStringLiteral("VELMORA.PRE"))
                                                         + QStringLiteral("\" (cabeçalho dos laudos) existe, mas não pôde ser lido")))
@@ -241,38 +241,39 @@ TEST_F(AssistentesJanelasTeste, AssistenteAvancadoGravaEDiagnostico)
     W::definirSondaDoServico([] { return false; });
     QStringList vistas;
     dialogos->responder(Dialogos::mrYes);
-    abrir<TFormAssistenteDeConfiguracoesAvancadas>(QStringLiteral("Assistentedeconfiguraesavanadas1"), FormAssistenteDeConfiguracoesAvancadas,
-                                                   [&](TFormAssistenteDeConfiguracoesAvancadas *j) {
-        EXPECT_FALSE(j->btVoltar->isEnabled());
-        vistas.append(paginaAtual(j->PageControl1));
-        j->btAvancar->click();
-        vistas.append(paginaAtual(j->PageControl1));
-        EXPECT_FALSE(j->edtServidorAtualizacoes->isEnabled());
-        j->rbBuscarAtualizacoesNaRedeLocal->setChecked(true);
-        EXPECT_TRUE(j->edtServidorAtualizacoes->isEnabled());
-        j->edtServidorAtualizacoes->setText(QStringLiteral("/mnt/velmora/updates"));
-        j->btAvancar->click();
-        vistas.append(paginaAtual(j->PageControl1));
-        j->btAvancar->click();
-        vistas.append(paginaAtual(j->PageControl1));
-        j->rbRestricoesDeAcessoAdministradores->setChecked(true);
-        j->btAvancar->click();
-        vistas.append(paginaAtual(j->PageControl1));
-        EXPECT_EQ(j->lbResposta2->text(), QStringLiteral("Via rede local, na pasta \"/mnt/velmora/updates\""));
-        EXPECT_EQ(j->lbResposta5->text(), QStringLiteral("Somente administradores do sistema"));
-        j->btAvancar->click();
-        vistas.append(paginaAtual(j->PageControl1));
-        j->btnTestarConfiguracoesAvancadas->click();
-        vistas.append(paginaAtual(j->PageControl1));
-        j->btnIniciarTesteDeConfiguracoesAvancadas->click();
-        EXPECT_EQ(j->lblTesteAtualizacao01->text(), QStringLiteral("O serviço de atualização automática do Velmora não parece estar em execução."));
-        EXPECT_EQ(j->lblTesteAtualizacao02->text(), QStringLiteral("Impossível acessar a pasta \"/mnt/velmora/updates\"."));
-        EXPECT_EQ(j->lblTesteConfiguracoes01->text(), QStringLiteral("Opção desativada, teste ignorado."));
-        EXPECT_EQ(j->btnIniciarTesteDeConfiguracoesAvancadas->text(), QStringLiteral("     Repetir teste"));
-        dialogos->responder(Dialogos::mrClose);
-        j->ajudaDaLinha(W::lblTesteAtualizacao02);
-        j->btAvancar->click();   // "Finalizar"
-    });
+    abrir<TFormAssistenteDeConfiguracoesAvancadas>(
+        QStringLiteral("Assistentedeconfiguraesavanadas1"), FormAssistenteDeConfiguracoesAvancadas, [&](TFormAssistenteDeConfiguracoesAvancadas *j) {
+            EXPECT_FALSE(j->btVoltar->isEnabled());
+            vistas.append(paginaAtual(j->PageControl1));
+            j->btAvancar->click();
+            vistas.append(paginaAtual(j->PageControl1));
+            EXPECT_FALSE(j->edtServidorAtualizacoes->isEnabled());
+            j->rbBuscarAtualizacoesNaRedeLocal->setChecked(true);
+            EXPECT_TRUE(j->edtServidorAtualizacoes->isEnabled());
+            j->edtServidorAtualizacoes->setText(QStringLiteral("/mnt/velmora/updates"));
+            j->btAvancar->click();
+            vistas.append(paginaAtual(j->PageControl1));
+            j->btAvancar->click();
+            vistas.append(paginaAtual(j->PageControl1));
+            j->rbRestricoesDeAcessoAdministradores->setChecked(true);
+            j->btAvancar->click();
+            vistas.append(paginaAtual(j->PageControl1));
+            EXPECT_EQ(j->lbResposta2->text(), QStringLiteral("Via rede local, na pasta \"/mnt/velmora/updates\""));
+            EXPECT_EQ(j->lbResposta5->text(), QStringLiteral("Somente administradores do sistema"));
+            j->btAvancar->click();
+            vistas.append(paginaAtual(j->PageControl1));
+            j->btnTestarConfiguracoesAvancadas->click();
+            vistas.append(paginaAtual(j->PageControl1));
+            j->btnIniciarTesteDeConfiguracoesAvancadas->click();
+            EXPECT_EQ(j->lblTesteAtualizacao01->text(),
+                      QStringLiteral("O serviço de atualização automática do Velmora não parece estar em execução."));
+            EXPECT_EQ(j->lblTesteAtualizacao02->text(), QStringLiteral("Impossível acessar a pasta \"/mnt/velmora/updates\"."));
+            EXPECT_EQ(j->lblTesteConfiguracoes01->text(), QStringLiteral("Opção desativada, teste ignorado."));
+            EXPECT_EQ(j->btnIniciarTesteDeConfiguracoesAvancadas->text(), QStringLiteral("     Repetir teste"));
+            dialogos->responder(Dialogos::mrClose);
+            j->ajudaDaLinha(W::lblTesteAtualizacao02);
+            j->btAvancar->click(); // "Finalizar"
+        });
     // clang-format off
     EXPECT_EQ(vistas, (QStringList{QStringLiteral("tpInicio"), QStringLiteral("tpAtualizacaoViaRedeOuInternet"),
                                    QStringLiteral("tpAtualizarConfiguracoes"), QStringLiteral("tpRestricoesDeAcesso"),
@@ -290,10 +291,10 @@ TEST_F(AssistentesJanelasTeste, TestarConfiguracoesAvancadasAbreNoDiagnosticoPar
     AcessoAsConfiguracoes::definirIdentidade([] { return AcessoAsConfiguracoes::Identidade{false, QStringLiteral("ana")}; });
     abrir<TFormAssistenteDeConfiguracoesAvancadas>(QStringLiteral("estarconfiguraesavanadas2"), FormAssistenteDeConfiguracoesAvancadas,
                                                    [](TFormAssistenteDeConfiguracoesAvancadas *j) {
-        EXPECT_EQ(paginaAtual(j->PageControl1), QStringLiteral("tpDiagnostico"));
-        EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Finalizar"));
-        EXPECT_TRUE(fecharPelaCaixa(j));   // no question on the diagnosis page
-    });
+                                                       EXPECT_EQ(paginaAtual(j->PageControl1), QStringLiteral("tpDiagnostico"));
+                                                       EXPECT_EQ(j->btAvancar->text(), QStringLiteral("Finalizar"));
+                                                       EXPECT_TRUE(fecharPelaCaixa(j)); // no question on the diagnosis page
+                                                   });
     EXPECT_TRUE(dialogos->perguntas().isEmpty());
     // The wizard itself stays for administrators.
     EXPECT_FALSE(TComandos::executar(QStringLiteral("Assistentedeconfiguraesavanadas1")));

@@ -21,7 +21,8 @@ protected:
     {
         gravar(m_central + QStringLiteral("/velmora_us.INI"),
                "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n[ConfiguracoesAvancadas]\r\nServidorConfiguracoes=" + m_central.toUtf8() + "\r\n");
-        gravar(m_central + QStringLiteral("/Velmora_US_update.INI"), "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=true\r\n");
+        gravar(m_central + QStringLiteral("/Velmora_US_update.INI"),
+               "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=true\r\n");
         gravar(m_central + QStringLiteral("/abas.INI"), "[Configuracoes_Abas]\r\nAbas_Ocultas=*Obstetricia\r\n");
         gravar(m_central + QStringLiteral("/VELMORA.PRE"), rtf("Clínica Central"));
         gravar(m_central + QStringLiteral("/MEDICOS.DAT"), "Dra. Central CRM 1\r\n");
@@ -76,7 +77,7 @@ TEST_F(AtualizacaoCentralTeste, AplicaSoOsArquivosCompletosEValidosERegistraOsOu
     // The masks as a whole: the local ones replaced by the central one.
     EXPECT_EQ(depois.value(QStringLiteral("Mascaras/Padrao.RTF")), ler(m_central + QStringLiteral("/Mascaras/Padrao.RTF")));
     EXPECT_FALSE(depois.contains(QStringLiteral("Mascaras/Abdome normal.RTF")));
-    EXPECT_TRUE(depois.contains(QStringLiteral("Mascaras/Rotina/Tireoide.RTF")));   // subfolders are not touched
+    EXPECT_TRUE(depois.contains(QStringLiteral("Mascaras/Rotina/Tireoide.RTF"))); // subfolders are not touched
 
     // What was replaced is in one dated folder.
     ASSERT_EQ(pastasDeCopias().size(), 1);
@@ -133,7 +134,7 @@ TEST_F(AtualizacaoCentralTeste, SemArquivoDeConfiguracoesCentralOsOutrosVemEAUlt
     Atualiza_Configuracoes();
     EXPECT_EQ(Ultimo_Servidor_de_Configuracoes_Valido, QStringLiteral("/mnt/anterior"));
     EXPECT_EQ(lerArquivo(QStringLiteral("VELMORA.PRE")), ler(m_central + QStringLiteral("/VELMORA.PRE")));
-    EXPECT_EQ(NomeDaFonte, QStringLiteral("Arial"));   // read again from the local file
+    EXPECT_EQ(NomeDaFonte, QStringLiteral("Arial")); // read again from the local file
 }
 
 TEST_F(AtualizacaoCentralTeste, LinksDaPastaCentralNaoSaoSeguidosEMascarasHomonimasViramUma)
@@ -168,9 +169,9 @@ TEST_F(AtualizacaoCentralTeste, MudancasProtegidasVindasDaPastaCentralFicamNoLog
     gravar(m_central + QStringLiteral("/Velmora_US_update.INI"), "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=false\r\n");
     ligar(m_central);
     Atualiza_Configuracoes();
-    for (const char *linha : {"altera ServidorAtualizacoes: \"\" -> \"/mnt/updates\"",
-                              "altera RestringirConfiguracoesAosAdminstradores: \"false\" -> \"true\"",
-                              "altera AtivarAtualizacoesAutomaticas_do_Aplicativo: \"true\" -> \"false\""})
+    for (const char *linha :
+         {"altera ServidorAtualizacoes: \"\" -> \"/mnt/updates\"", "altera RestringirConfiguracoesAosAdminstradores: \"false\" -> \"true\"",
+          "altera AtivarAtualizacoesAutomaticas_do_Aplicativo: \"true\" -> \"false\""})
         EXPECT_TRUE(log().contains(QString::fromUtf8(linha))) << linha;
 }
 
@@ -188,7 +189,7 @@ TEST_F(AtualizacaoCentralTeste, VerificacaoDaPastaCentralVoltaAUltimaValidaQuand
         THread_Valida_Servidores t;
         t.start();
         t.wait();
-        QCoreApplication::processEvents();   // what the thread handed to this thread
+        QCoreApplication::processEvents(); // what the thread handed to this thread
     };
     // The new folder holds a settings file (under another letter case): nothing changes.
     gravar(nova + QStringLiteral("/VELMORA_US.INI"), "[ConfiguracoesGerais]\r\n");
@@ -237,7 +238,8 @@ TEST_F(AtualizacaoCentralTeste, ArquivoCentralGrandeDemaisEhPuladoComUmaLinhaNoL
     EXPECT_EQ(depois.value(QStringLiteral("VELMORA.PRE")), antes.value(QStringLiteral("VELMORA.PRE")));
     EXPECT_EQ(depois.value(QStringLiteral("abas.ini")), antes.value(QStringLiteral("abas.ini")));
     for (const char *nome : {"VELMORA.PRE", "abas.INI", "Mascaras/Enorme.RTF"})
-        EXPECT_TRUE(log().contains(QStringLiteral("%1/%2 não foi obtido: ").arg(m_central, QLatin1String(nome))) && log().contains(QStringLiteral("bytes, mais que os")))
+        EXPECT_TRUE(log().contains(QStringLiteral("%1/%2 não foi obtido: ").arg(m_central, QLatin1String(nome)))
+                    && log().contains(QStringLiteral("bytes, mais que os")))
             << nome << "\n"
             << log().toStdString();
     // The others arrive, the masks as a whole without the refused one.

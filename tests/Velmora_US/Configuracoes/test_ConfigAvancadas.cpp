@@ -143,9 +143,9 @@ TEST_F(ConfigAvancadasTeste, PastaDeConfiguracoesSemAtualizacaoPergunta)
 
 TEST_F(ConfigAvancadasTeste, RestricoesSeExcluemEAoUsuarioVelmoraPedeConfirmacao)
 {
-    dialogos->responder(Dialogos::mrNo);    // the user restriction: not confirmed
-    dialogos->responder(Dialogos::mrYes);   // confirmed
-    dialogos->responder(Dialogos::mrNo);    // closing: do not save
+    dialogos->responder(Dialogos::mrNo); // the user restriction: not confirmed
+    dialogos->responder(Dialogos::mrYes); // confirmed
+    dialogos->responder(Dialogos::mrNo); // closing: do not save
     abrir([](TFormConfigAvancadas *j) {
         j->chbRestringirConfiguracoesAosAdminstradores->click();
         EXPECT_TRUE(j->chbRestringirConfiguracoesAosAdminstradores->isChecked());
@@ -176,7 +176,7 @@ TEST_F(ConfigAvancadasTeste, SeletorDePastaCanceladoEsvaziaEResetarGravaOsPadroe
     dialogos->responderArquivo(std::nullopt);
     dialogos->responderArquivo(QStringLiteral("/mnt/velmora/configs"));
     dialogos->responder(Dialogos::mrYes);
-    dialogos->responder(Dialogos::mrNo);   // do not turn the refresh on
+    dialogos->responder(Dialogos::mrNo); // do not turn the refresh on
     abrir([](TFormConfigAvancadas *j) {
         j->btnDefinirServidorAtualizacoes->click();
         EXPECT_TRUE(j->edtServidorAtualizacoes->text().isEmpty());

@@ -131,7 +131,7 @@ TEST_F(ConfigEditorNovoTeste, GravarEscreveModeloMedicosEConfiguracoes)
     EXPECT_EQ(MedicoSelecionadoIndex, QStringLiteral("0"));
     EXPECT_EQ(piscadas, 1);
     EXPECT_EQ(paginasAplicadas, 1);
-    EXPECT_EQ(abasAtivadas, QList<QWidget *>{nullptr});   // the report editor's tab
+    EXPECT_EQ(abasAtivadas, QList<QWidget *>{nullptr}); // the report editor's tab
 }
 
 TEST_F(ConfigEditorNovoTeste, ListaDeMedicosMantemOrdemESelecaoValida)
@@ -153,7 +153,7 @@ TEST_F(ConfigEditorNovoTeste, ListaDeMedicosMantemOrdemESelecaoValida)
         j->edtMedicoSelecionado->setText(QStringLiteral("Dr. Bruno"));
         j->btnAssinaturaInserir->click();
         EXPECT_EQ(j->lbMedicos->currentRow(), 1);
-        j->btnAssinaturaExcluir->click();   // Dr. Bruno goes; the first entry is selected
+        j->btnAssinaturaExcluir->click(); // Dr. Bruno goes; the first entry is selected
         EXPECT_EQ(j->lbMedicos->currentRow(), 0);
         j->btnGravarConfiguracoes->click();
     });
@@ -170,7 +170,7 @@ TEST_F(ConfigEditorNovoTeste, ExcluirOUltimoMedicoGravaListaVaziaSemSelecao)
         j->btnAssinaturaExcluir->click();
         EXPECT_EQ(j->lbMedicos->count(), 0);
         EXPECT_EQ(j->edtMedicoSelecionado->text(), QStringLiteral("Dr. Carlos"));
-        j->btnAssinaturaGravar->click();   // nothing selected: nothing written into the list
+        j->btnAssinaturaGravar->click(); // nothing selected: nothing written into the list
         EXPECT_EQ(j->lbMedicos->count(), 0);
         j->btnGravarConfiguracoes->click();
     });
@@ -228,7 +228,7 @@ TEST_F(ConfigEditorNovoTeste, PaginaPadraoEResetSoNaCopiaDeTrabalho)
 
     guardar({{C::VelmoraEmModoParalelo, QStringLiteral("true")}, {C::InserirCabecalhosNosLaudos, QStringLiteral("true")}});
     dialogos->responder(Dialogos::mrYes);
-    dialogos->responder(Dialogos::mrNo);   // the default folder the reset proposes is not created
+    dialogos->responder(Dialogos::mrNo); // the default folder the reset proposes is not created
     abrir([](TFormConfigNovoEditor *j) {
         j->btConfiguracaoDePaginaPadrao->click();
         j->btnResetarConfiguracoesClick();
@@ -255,17 +255,17 @@ TEST_F(ConfigEditorNovoTeste, ResetSemOModeloDeExemploAvisa)
     });
     definirPastaDoPrograma(QString());
     const QStringList textos = dialogos->textos();
-    EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(),
-                            [](const QString &t) { return t.startsWith(QStringLiteral("Erro ao resetar o cabeçalho padrão: \r\n")); }))
-        << textos.join(QStringLiteral(" // ")).toStdString();
+    EXPECT_TRUE(std::any_of(textos.cbegin(), textos.cend(), [](const QString &t) {
+        return t.startsWith(QStringLiteral("Erro ao resetar o cabeçalho padrão: \r\n"));
+    })) << textos.join(QStringLiteral(" // ")).toStdString();
 }
 
 TEST_F(ConfigEditorNovoTeste, CabecalhoERodapeCriadosUmaVezCadaComLinhaENumeracao)
 {
-    dialogos->responder(Dialogos::mrYes);   // "Com linha divisória?"
-    dialogos->responder(Dialogos::mrNo);    // again, without the line
-    dialogos->responder(Dialogos::mrYes);   // "Com numeração automática de página?"
-    dialogos->responder(Dialogos::mrNo);    // closing: do not save
+    dialogos->responder(Dialogos::mrYes); // "Com linha divisória?"
+    dialogos->responder(Dialogos::mrNo); // again, without the line
+    dialogos->responder(Dialogos::mrYes); // "Com numeração automática de página?"
+    dialogos->responder(Dialogos::mrNo); // closing: do not save
     abrir([](TFormConfigNovoEditor *j) {
         j->chbInserirCabecalhosNosLaudos->setChecked(true);
         TEditorDeModelo *m = j->WPRichTextConfigEditor;
@@ -320,7 +320,7 @@ TEST_F(ConfigEditorNovoTeste, ArquivoIlegivelAvisadoEMantidoAteSerAlterado)
         const char *arquivo;
         std::function<void(const QString &)> estragar;
         std::function<void(TFormConfigNovoEditor *)> alterar;
-        QByteArray gravado;   // part of the new file
+        QByteArray gravado; // part of the new file
     };
     // clang-format off
     const Caso casos[] = {

@@ -209,13 +209,13 @@ TEST_F(ConfigGeraisTeste, CoresEFonteGravadasChegamAoLaudo)
     TFormConfigGerais::definirEscolhaDeCor([&](const QColor &inicial, QWidget *) -> std::optional<QColor> {
         iniciais.append(inicial);
         if (iniciais.size() == 2)
-            return std::nullopt;   // cancelled
+            return std::nullopt; // cancelled
         return iniciais.size() == 1 ? QColor(10, 20, 30) : QColor(1, 2, 3);
     });
     dialogos->responder(Dialogos::mrYes);
     abrir([&](TFormConfigGerais *j) {
         clicar(j, "btnEscolherCorDoTitulo");
-        clicar(j, "btnEscolherCorDoTexto");   // cancelled: nothing changes
+        clicar(j, "btnEscolherCorDoTexto"); // cancelled: nothing changes
         EXPECT_EQ(j->corDoLaudo(), QStringLiteral("0"));
         clicar(j, "btnEscolherCorDaConclusao");
         EXPECT_EQ(j->Shape1->palette().color(QPalette::Window), QColor(10, 20, 30));
@@ -288,7 +288,7 @@ TEST_F(ConfigGeraisTeste, ResetarEGravarEscreveOsPadroes)
         EXPECT_FALSE(j->cbCodificacaoHTML->isEnabled());
         // Reset changes the window only.
         EXPECT_EQ(CorDoLaudoEmRGB, QStringLiteral("255"));
-        EXPECT_TRUE(fecharPelaCaixa(j));   // the closing question saves
+        EXPECT_TRUE(fecharPelaCaixa(j)); // the closing question saves
     });
     for (C c : kChavesDaJanela)
         EXPECT_EQ(noArquivo(c), Configuracoes::padrao(c)) << Configuracoes::item(c).nome;
@@ -342,7 +342,6 @@ TEST_F(ConfigGeraisTeste, FalhaNoArquivoLocalDesfazOArquivoDeConfiguracoes)
     EXPECT_EQ(TamanhoDaFonte, QStringLiteral("12"));
     EXPECT_EQ(piscadas, 0);
 }
-
 
 // A settings file that could not be read is never written by "Não"; "Sim" keeps it aside, whole,
 // and writes the window's settings in a new file.

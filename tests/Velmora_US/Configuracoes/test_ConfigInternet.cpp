@@ -195,7 +195,7 @@ TEST_F(ConfigInternetTeste, TesteDeAcessoUsaOsValoresDaJanelaESoEles)
     EXPECT_EQ(resultados.at(1), QStringLiteral("Teste de conexão: FALHOU\n\r\n\rTeste de download: FALHOU"));
     EXPECT_EQ(resultados.at(2), QString());
     EXPECT_EQ(dialogos->textos().mid(0, 2), resultados.mid(0, 2));
-    EXPECT_EQ(dialogos->textos().size(), 3);   // the two results and the closing question
+    EXPECT_EQ(dialogos->textos().size(), 3); // the two results and the closing question
     EXPECT_GE(servidor.contar(QStringLiteral("/teste.png"), "GET"), 2);
     EXPECT_TRUE(arquivosTemporarios().isEmpty()) << arquivosTemporarios().join(QLatin1Char(' ')).toStdString();
     const auto depois = Downloads::configuracaoDeProxyAtual();

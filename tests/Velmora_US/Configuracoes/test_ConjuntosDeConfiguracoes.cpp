@@ -43,7 +43,7 @@ TEST_F(ConjuntosTeste, AsTresPerguntasDoConjuntoComSuasCaixasDeMarcacao)
         const char *texto, *titulo, *primeiro, *segundo;
         Dialogos::LeiauteDeMarcacoes leiaute;
         QList<Marcacao> marcacoes;
-        const char *cancelada;   // the box after cancelling, if any
+        const char *cancelada; // the box after cancelling, if any
     };
     // clang-format off
     const QList<Caso> casos = {
@@ -78,7 +78,7 @@ TEST_F(ConjuntosTeste, AsTresPerguntasDoConjuntoComSuasCaixasDeMarcacao)
         ASSERT_EQ(m.botoes.size(), 2);
         EXPECT_EQ(m.botoes[0].rotulo, QString::fromUtf8(c.primeiro));
         EXPECT_EQ(m.botoes[1].rotulo, QString::fromUtf8(c.segundo));
-        EXPECT_EQ(m.padrao, m.botoes[1].resultado);   // the second button is the default
+        EXPECT_EQ(m.padrao, m.botoes[1].resultado); // the second button is the default
         EXPECT_EQ(m.leiaute.topoDosBotoes, c.leiaute.topoDosBotoes);
         EXPECT_EQ(m.leiaute.altura, c.leiaute.altura);
         EXPECT_EQ(m.leiaute.larguraDasMarcacoes, c.leiaute.larguraDasMarcacoes);
@@ -93,7 +93,7 @@ TEST_F(ConjuntosTeste, AsTresPerguntasDoConjuntoComSuasCaixasDeMarcacao)
             ASSERT_EQ(dialogos->perguntas().size(), 2);
             EXPECT_EQ(dialogos->textos()[1], QString::fromUtf8(c.cancelada));
         } else {
-            EXPECT_EQ(dialogos->perguntas().size(), 1);   // a cancelled reset says nothing
+            EXPECT_EQ(dialogos->perguntas().size(), 1); // a cancelled reset says nothing
         }
     }
     EXPECT_EQ(retrato(pasta()), antes);
@@ -139,7 +139,7 @@ TEST_F(ConjuntosTeste, ExportarEImportarNumaPastaVaziaReproduzOConjuntoByteAByte
 
 TEST_F(ConjuntosTeste, PastaDeMascarasVaziaTambemViajaSemFalha)
 {
-    QDir().mkpath(caminho(QStringLiteral("Mascaras")));   // as the masks menu leaves it at start
+    QDir().mkpath(caminho(QStringLiteral("Mascaras"))); // as the masks menu leaves it at start
     gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n");
     const QString escolhida = fora(QStringLiteral("vazia"));
     dialogos->responder(mrOk);
@@ -162,7 +162,7 @@ TEST_F(ConjuntosTeste, ExportacaoSobreUmConjuntoAnteriorNaoMisturaArquivosVelhos
     escreverConjunto();
     const QString escolhida = fora(QStringLiteral("rede"));
     const QString exportada = escolhida + QStringLiteral("/Config do Velmora_US");
-    gravar(exportada + QStringLiteral("/OBSTE.PLD"), rtf("obstetrícia de outra época"));   // a member this set lacks
+    gravar(exportada + QStringLiteral("/OBSTE.PLD"), rtf("obstetrícia de outra época")); // a member this set lacks
     gravar(exportada + QStringLiteral("/velmora_us.INI"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Times\r\n");
     gravar(exportada + QStringLiteral("/Mascaras/Antiga.RTF"), rtf("máscara antiga"));
     gravar(exportada + QStringLiteral("/leia-me.txt"), "anotações do administrador");
@@ -185,7 +185,7 @@ TEST_F(ConjuntosTeste, ExportacaoSobreUmConjuntoAnteriorNaoMisturaArquivosVelhos
     EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
     auto esperado = soMembros(retrato(pasta()));
-    esperado.insert(QStringLiteral("leia-me.txt"), "anotações do administrador");   // not a member: stays
+    esperado.insert(QStringLiteral("leia-me.txt"), "anotações do administrador"); // not a member: stays
     EXPECT_EQ(retrato(exportada), esperado);
 }
 
@@ -205,8 +205,9 @@ TEST_F(ConjuntosTeste, CredenciaisDoProxyNaoSaemComOConjunto)
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
     QFile exportado(escolhida + QStringLiteral("/Config do Velmora_US/Velmora_US.ini"));
     ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
-    EXPECT_EQ(exportado.readAll(), QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n[ConfiguracoesInternet]\r\n"
-                                              "Usar_Servidor_Proxy=true\r\nEnderecoDoServidorProxy=proxy.clinica\r\n"));
+    EXPECT_EQ(exportado.readAll(),
+              QByteArray("[ConfiguracoesGerais]\r\nNomeDaFonte=Arial\r\n[ConfiguracoesInternet]\r\n"
+                         "Usar_Servidor_Proxy=true\r\nEnderecoDoServidorProxy=proxy.clinica\r\n"));
     EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), ini);
 }
 
@@ -221,7 +222,7 @@ TEST_F(ConjuntosTeste, ExportacaoSemPastaPropriaGravaDiretoESoDizExitoQuandoTudo
     dialogos->responderArquivo(escolhida);
     EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Configurações exportadas com êxito."));
-    EXPECT_EQ(ler(escolhida + QStringLiteral("/ABDOM.PLD")), lerArquivo(QStringLiteral("ABDOM.PLD")));   // overwritten, not asked
+    EXPECT_EQ(ler(escolhida + QStringLiteral("/ABDOM.PLD")), lerArquivo(QStringLiteral("ABDOM.PLD"))); // overwritten, not asked
     EXPECT_FALSE(QFileInfo::exists(escolhida + QStringLiteral("/frases.FRS")));
     EXPECT_FALSE(QFileInfo::exists(escolhida + QStringLiteral("/REFRAP.RTF")));
     EXPECT_FALSE(QFileInfo::exists(escolhida + QStringLiteral("/Mascaras")));
@@ -236,14 +237,14 @@ TEST_F(ConjuntosTeste, ExportacaoSemPastaPropriaGravaDiretoESoDizExitoQuandoTudo
     EXPECT_TRUE(TComandos::executar(QStringLiteral("Exportarconfiguraes1")));
     EXPECT_TRUE(ultimaCaixa().startsWith(QStringLiteral("Falha ao exportar as configurações: "))) << ultimaCaixa().toStdString();
     EXPECT_TRUE(ultimaCaixa().contains(QStringLiteral("TORNO.PLD"))) << ultimaCaixa().toStdString();
-    EXPECT_EQ(ler(escolhida + QStringLiteral("/OBSTN.PLD")), lerArquivo(QStringLiteral("OBSTN.PLD")));   // the others were copied
+    EXPECT_EQ(ler(escolhida + QStringLiteral("/OBSTN.PLD")), lerArquivo(QStringLiteral("OBSTN.PLD"))); // the others were copied
 }
 
 TEST_F(ConjuntosTeste, ImportacaoQueFalhaNoTerceiroArquivoDeixaAsConfiguracoesComoEstavam)
 {
     struct Caso {
         const char *nome;
-        bool naOrigem;   // the third file fails while it is copied aside, or while the set is swapped in
+        bool naOrigem; // the third file fails while it is copied aside, or while the set is swapped in
     };
     for (const Caso c : {Caso{"na cópia", true}, Caso{"na troca", false}}) {
         SCOPED_TRACE(c.nome);
@@ -255,11 +256,11 @@ TEST_F(ConjuntosTeste, ImportacaoQueFalhaNoTerceiroArquivoDeixaAsConfiguracoesCo
         gravar(origem + QStringLiteral("/Velmora_US_update.ini"), "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=true\r\n");
         gravar(origem + QStringLiteral("/ABDOM.PLD"), rtf("outro abdome"));
         if (c.naOrigem) {
-            QDir().mkpath(origem + QStringLiteral("/abas.ini"));   // cannot be read as a file
+            QDir().mkpath(origem + QStringLiteral("/abas.ini")); // cannot be read as a file
         } else {
             gravar(origem + QStringLiteral("/abas.INI"), "[Configuracoes_Abas]\r\nAbas_Ocultas=\r\n");
             QFile::remove(caminho(QStringLiteral("abas.ini")));
-            QDir().mkpath(caminho(QStringLiteral("abas.ini/ocupada")));   // cannot be replaced
+            QDir().mkpath(caminho(QStringLiteral("abas.ini/ocupada"))); // cannot be replaced
         }
         const auto antes = retrato(pasta());
         dialogos->limpar();
@@ -267,8 +268,7 @@ TEST_F(ConjuntosTeste, ImportacaoQueFalhaNoTerceiroArquivoDeixaAsConfiguracoesCo
         dialogos->responderMarcacoes({true, false, false});
         dialogos->responderArquivo(origem);
         EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
-        EXPECT_TRUE(ultimaCaixa().startsWith(
-            QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.")))
+        EXPECT_TRUE(ultimaCaixa().startsWith(QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.")))
             << ultimaCaixa().toStdString();
         EXPECT_TRUE(ultimaCaixa().contains(QStringLiteral("abas.ini"), Qt::CaseInsensitive));
         EXPECT_EQ(retrato(pasta()), antes);
@@ -315,7 +315,7 @@ TEST_F(ConjuntosTeste, ImportacaoQueMudaConfiguracoesProtegidasPedeUmAdministrad
         QDir(pasta()).removeRecursively();
         QDir().mkpath(pasta());
         escreverConjunto();
-        Configuracoes::Le_Configuracoes_do_Arquivo_INI();   // no restriction left from the case before
+        Configuracoes::Le_Configuracoes_do_Arquivo_INI(); // no restriction left from the case before
         const QString origem = fora(QLatin1String(c.chave));
         gravar(origem + QStringLiteral("/Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n");
         gravar(origem + QLatin1Char('/') + QLatin1String(c.arquivo), c.conteudo);
@@ -327,7 +327,7 @@ TEST_F(ConjuntosTeste, ImportacaoQueMudaConfiguracoesProtegidasPedeUmAdministrad
             dialogos->responderMarcacoes({false, false, false});
             dialogos->responderArquivo(origem);
             if (admin && QLatin1String(c.chave) == QLatin1String("ServidorConfiguracoes")) {
-                dialogos->responder(mrOk);   // the success box, then the central-folder question
+                dialogos->responder(mrOk); // the success box, then the central-folder question
                 dialogos->responder(mrNo);
             }
             EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
@@ -337,8 +337,7 @@ TEST_F(ConjuntosTeste, ImportacaoQueMudaConfiguracoesProtegidasPedeUmAdministrad
                 EXPECT_TRUE(log().contains(QStringLiteral("recusada: altera ") + QLatin1String(c.chave)));
             } else {
                 EXPECT_TRUE(dialogos->textos().contains(QStringLiteral("Configurações importadas com êxito.")));
-                EXPECT_TRUE(log().contains(QStringLiteral("altera ") + QLatin1String(c.chave) + QStringLiteral(": ")))
-                    << log().toStdString();
+                EXPECT_TRUE(log().contains(QStringLiteral("altera ") + QLatin1String(c.chave) + QStringLiteral(": "))) << log().toStdString();
             }
         }
     }
@@ -354,10 +353,10 @@ TEST_F(ConjuntosTeste, ImportacaoQueNomeiaUmaPastaCentralOfereceAtivarAAtualizac
         AtualizacaoAutomaticas_de_Configuracoes = QLatin1String(ligadaAntes);
         dialogos->limpar();
         dialogos->responder(mrYes);
-        dialogos->responderMarcacoes({true, false, false});   // the set has no phrase file: nothing to do there
+        dialogos->responderMarcacoes({true, false, false}); // the set has no phrase file: nothing to do there
         dialogos->responderArquivo(origem);
         if (QLatin1String(ligadaAntes) == QLatin1String("false")) {
-            dialogos->responder(mrOk);   // the success box, then the central-folder question
+            dialogos->responder(mrOk); // the success box, then the central-folder question
             dialogos->responder(mrYes);
         }
         EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarconfiguraes1")));
@@ -365,8 +364,9 @@ TEST_F(ConjuntosTeste, ImportacaoQueNomeiaUmaPastaCentralOfereceAtivarAAtualizac
         EXPECT_EQ(perguntou, QLatin1String(ligadaAntes) == QLatin1String("false"));
         if (perguntou) {
             const Dialogos::Mensagem &q = dialogos->perguntas()[2];
-            EXPECT_EQ(q.texto, QStringLiteral("As configurações importadas especificam uma pasta de configurações centralizadas:\n\r"
-                                              "/mnt/velmora/configs\n\rDeseja ativar a atualização de configurações a partir desta pasta?"));
+            EXPECT_EQ(q.texto,
+                      QStringLiteral("As configurações importadas especificam uma pasta de configurações centralizadas:\n\r"
+                                     "/mnt/velmora/configs\n\rDeseja ativar a atualização de configurações a partir desta pasta?"));
             EXPECT_EQ(q.titulo, QStringLiteral("Confirmação"));
             EXPECT_EQ(q.padrao, mrYes);
         }
@@ -386,17 +386,19 @@ TEST_F(ConjuntosTeste, ResetGuardaOQueApagaEPodeSerDesfeitoAMao)
 
     dialogos->responder(mrYes);
     EXPECT_TRUE(TComandos::executar(QStringLiteral("Resetarconfiguraes1")));
-    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Todas as configurações foram resetadas com sucesso!\n\rO Velmora será encerrado. Por favor, reinicie-o a seguir."));
+    EXPECT_EQ(ultimaCaixa(),
+              QStringLiteral("Todas as configurações foram resetadas com sucesso!\n\rO Velmora será encerrado. Por favor, reinicie-o a seguir."));
     EXPECT_EQ(encerramentos, 1);
     EXPECT_TRUE(log().contains(QStringLiteral("**VELMORA SENDO ENCERRADO VOLUNTARIAMENTE")));
 
     // What a reset leaves: the physicians list, the quick reference, the masks, the machine's
     // credentials file, and a phrase file rebuilt from the built-in texts.
     const auto depois = retrato(pasta());
-    EXPECT_EQ(nomes(depois),
-              (QStringList{QStringLiteral("MEDICOS.DAT"), QStringLiteral("Mascaras/Abdome normal.RTF"), QStringLiteral("Mascaras/Rotina/Tireoide.RTF"),
-                           QStringLiteral("REFRAP.RTF"), QStringLiteral("credenciais.cfg"), QStringLiteral("frases.FRS")}));
-    EXPECT_EQ(depois.value(QStringLiteral("frases.FRS")), antes.value(QStringLiteral("frases.FRS")));   // defaults either way
+    EXPECT_EQ(
+        nomes(depois),
+        (QStringList{QStringLiteral("MEDICOS.DAT"), QStringLiteral("Mascaras/Abdome normal.RTF"), QStringLiteral("Mascaras/Rotina/Tireoide.RTF"),
+                     QStringLiteral("REFRAP.RTF"), QStringLiteral("credenciais.cfg"), QStringLiteral("frases.FRS")}));
+    EXPECT_EQ(depois.value(QStringLiteral("frases.FRS")), antes.value(QStringLiteral("frases.FRS"))); // defaults either way
 
     // Everything it removed but the files in transit is in one dated folder; putting it back
     // restores the configuration.
@@ -426,12 +428,13 @@ TEST_F(ConjuntosTeste, ResetRegistraAsConfiguracoesProtegidasQueVoltamAoPadrao)
 TEST_F(ConjuntosTeste, ResetSemOBancoDeFrasesOuSemSerAdministrador)
 {
     escreverConjunto();
-    gravarArquivo(QStringLiteral("frases.FRS"), lerArquivo(QStringLiteral("frases.FRS")) + "\n");   // differs from the defaults
+    gravarArquivo(QStringLiteral("frases.FRS"), lerArquivo(QStringLiteral("frases.FRS")) + "\n"); // differs from the defaults
     const auto antes = retrato(pasta());
 
     administrador(false);
     EXPECT_FALSE(TComandos::executar(QStringLiteral("Resetarconfiguraes1")));
-    EXPECT_EQ(ultimaCaixa(), QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel)."));
+    EXPECT_EQ(ultimaCaixa(),
+              QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel)."));
     EXPECT_EQ(retrato(pasta()), antes);
 
     administrador(true);
@@ -455,8 +458,8 @@ TEST_F(ConjuntosTeste, ResetDoBancoDeFrases)
     dialogos->responder(mrYes);
     EXPECT_TRUE(TComandos::executar(QStringLiteral("Resetarbancodefrases1")));
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Banco de frases recriado com sucesso."));
-    EXPECT_TRUE(ConjuntoDeConfiguracoes::validar(lerArquivo(QStringLiteral("frases.FRS")), ConjuntoDeConfiguracoes::Conteudo::BancoDeFrases,
-                                                 nullptr));
+    EXPECT_TRUE(
+        ConjuntoDeConfiguracoes::validar(lerArquivo(QStringLiteral("frases.FRS")), ConjuntoDeConfiguracoes::Conteudo::BancoDeFrases, nullptr));
 }
 
 TEST_F(ConjuntosTeste, ExportacaoDeArquivosUnicos)
@@ -556,10 +559,11 @@ TEST_F(ConjuntosTeste, ImportacaoDeArquivosUnicosGuardaOAnteriorERecusaUmBancoDe
     EXPECT_TRUE(TComandos::executar(QStringLiteral("Importarlistademdicosassinantes1")));
     const Dialogos::PedidoDeArquivo &p = dialogos->pedidosDeArquivo().first();
     EXPECT_EQ(p.titulo, QStringLiteral("Escolha o arquivo contendo a lista de médicos a importar:"));
-    EXPECT_EQ(p.filtro, QStringLiteral("Arquivo de lista de médicos (*.DAT *.dat);;Arquivo backup de lista de médicos (*.MKP *.mkp);;"
-                                       "Todos os formatos (*)"));
+    EXPECT_EQ(p.filtro,
+              QStringLiteral("Arquivo de lista de médicos (*.DAT *.dat);;Arquivo backup de lista de médicos (*.MKP *.mkp);;"
+                             "Todos os formatos (*)"));
     EXPECT_EQ(ultimaCaixa(), QStringLiteral("Lista importada com sucesso."));
-    EXPECT_EQ(lerArquivo(QStringLiteral("MEDICOS.DAT")), ler(copiaDeMedicos));   // the same bytes, whatever the name
+    EXPECT_EQ(lerArquivo(QStringLiteral("MEDICOS.DAT")), ler(copiaDeMedicos)); // the same bytes, whatever the name
     ASSERT_EQ(pastasDeCopias().size(), 1);
     EXPECT_EQ(ler(pasta() + QStringLiteral("Copias_de_Seguranca/") + pastasDeCopias().first() + QStringLiteral("/MEDICOS.DAT")), medicosAntes);
 
@@ -588,7 +592,7 @@ TEST_F(ConjuntosTeste, ListaDeMedicosImportadaSozinhaTemOLimiteEOConteudoDoSeuTi
 {
     escreverConjunto();
     const QByteArray medicosAntes = lerArquivo(QStringLiteral("MEDICOS.DAT"));
-    constexpr qint64 kLimite = 4 * 1024 * 1024;   // a text list
+    constexpr qint64 kLimite = 4 * 1024 * 1024; // a text list
     ASSERT_EQ(ConjuntoDeConfiguracoes::tamanhoMaximo(ConjuntoDeConfiguracoes::Conteudo::Texto), kLimite);
     QByteArray longa;
     for (int i = 0; longa.size() <= kLimite; ++i)
@@ -636,8 +640,8 @@ TEST_F(ConjuntosTeste, QualquerGravacaoQueMudaUmaConfiguracaoProtegidaFicaNoLog)
     // clang-format on
     EXPECT_TRUE(log().contains(QStringLiteral("Configuração alterada: ServidorAtualizacoes: \"\" -> \"/mnt/updates\"")));
     EXPECT_TRUE(log().contains(QStringLiteral("Configuração alterada: AtivarAtualizacoesAutomaticas_do_Aplicativo: \"true\" -> \"false\"")));
-    EXPECT_FALSE(log().contains(QStringLiteral("ServidorConfiguracoes")));   // written, but not changed
-    EXPECT_FALSE(log().contains(QStringLiteral("NomeDaFonte")));             // not a protected setting
+    EXPECT_FALSE(log().contains(QStringLiteral("ServidorConfiguracoes"))); // written, but not changed
+    EXPECT_FALSE(log().contains(QStringLiteral("NomeDaFonte"))); // not a protected setting
 }
 
 TEST_F(ConjuntosTeste, UmFifoNoLugarDeUmMembroEhGuardadoSemBloquear)
@@ -672,7 +676,8 @@ TEST_F(ConjuntosTeste, PastaNoLugarDoDiarioDeSubstituicaoEhAfastadaEATrocaSegue)
     };
     const auto afastadas = [&] {
         QStringList r;
-        for (const QFileInfo &e : QDir(pasta()).entryInfoList({diario + QStringLiteral(".*.afastado")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        for (const QFileInfo &e :
+             QDir(pasta()).entryInfoList({diario + QStringLiteral(".*.afastado")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
             r.append(QString::fromUtf8(ler(e.filePath() + QStringLiteral("/da-outra-conta.txt"))));
         return r;
     };
@@ -699,9 +704,9 @@ TEST_F(ConjuntosTeste, ConjuntoHostilEhRecusadoNomeandoCadaMembroRecusadoENadaEn
     const auto antes = retrato(pasta());
     const QString origem = fora(QStringLiteral("hostil"));
     gravar(origem + QStringLiteral("/Velmora_US.ini"), "[ConfiguracoesGerais]\r\nNomeDaFonte=Verdana\r\n");
-    gravar(origem + QStringLiteral("/CARTD.PLD"), rtf("carótidas"));   // valid, yet held back with the set
+    gravar(origem + QStringLiteral("/CARTD.PLD"), rtf("carótidas")); // valid, yet held back with the set
     {
-        QFile zeros(origem + QStringLiteral("/ABDOM.PLD"));   // 1 GB of zeros, sparse: refused unread
+        QFile zeros(origem + QStringLiteral("/ABDOM.PLD")); // 1 GB of zeros, sparse: refused unread
         ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
         ASSERT_TRUE(zeros.resize(1024LL * 1024 * 1024));
     }
@@ -719,8 +724,8 @@ TEST_F(ConjuntosTeste, ConjuntoHostilEhRecusadoNomeandoCadaMembroRecusadoENadaEn
     const QString caixa = ultimaCaixa();
     EXPECT_TRUE(caixa.startsWith(QStringLiteral("Não foi possível importar as configurações. As configurações atuais foram mantidas.\r\n\r\n")))
         << caixa.toStdString();
-    for (const char *nome : {"ABDOM.PLD: recusado (", "OBSTN.PLD: recusado (", "MEDICOS.DAT: recusado (não é um arquivo de texto)",
-                             "abas.INI: recusado ("})
+    for (const char *nome :
+         {"ABDOM.PLD: recusado (", "OBSTN.PLD: recusado (", "MEDICOS.DAT: recusado (não é um arquivo de texto)", "abas.INI: recusado ("})
         EXPECT_TRUE(caixa.contains(QString::fromUtf8(nome), Qt::CaseInsensitive)) << nome << "\n" << caixa.toStdString();
     EXPECT_TRUE(caixa.contains(QStringLiteral("1073741824 bytes, mais que os"))) << caixa.toStdString();
     EXPECT_FALSE(caixa.contains(QStringLiteral("CARTD.PLD")));
@@ -765,7 +770,7 @@ TEST_F(ConjuntosTeste, ImportacaoMortaEmCadaOperacaoDeArquivoFicaInteiraVelhaOuI
     gravar(origem + QStringLiteral("/VELMORA.PRE"), rtf("Nova clínica"));
     gravar(origem + QStringLiteral("/MEDICOS.DAT"), "Dra. Nova CRM 42\r\n");
     gravar(origem + QStringLiteral("/ABDOM.PLD"), rtf("novo abdome"));
-    gravar(origem + QStringLiteral("/CARTD.PLD"), rtf("novas carótidas"));   // not in the old set
+    gravar(origem + QStringLiteral("/CARTD.PLD"), rtf("novas carótidas")); // not in the old set
     const auto voltarAoVelho = [&] {
         QDir(pasta()).removeRecursively();
         QDir().mkpath(pasta());
@@ -861,12 +866,15 @@ TEST_F(ConjuntosTeste, TrocaDasMascarasComoUmTodoMortaEmCadaOperacaoTerminaIntei
         return troca.executar(&erro);
     };
     int inteirasNovas = 0;
-    const int n = Matar_em_Cada_Operacao_de_Arquivo(velhasEAtualizacoes, trocar, [&](bool) {
-        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
-        const auto agora = mascaras();
-        EXPECT_TRUE(agora == velhas || agora == novas) << nomes(agora).join(QLatin1Char(' ')).toStdString();
-        inteirasNovas += agora == novas;
-    }, 200);
+    const int n = Matar_em_Cada_Operacao_de_Arquivo(
+        velhasEAtualizacoes, trocar,
+        [&](bool) {
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+            const auto agora = mascaras();
+            EXPECT_TRUE(agora == velhas || agora == novas) << nomes(agora).join(QLatin1Char(' ')).toStdString();
+            inteirasNovas += agora == novas;
+        },
+        200);
     EXPECT_GT(n, 6);
     // Every kill after the journal was written whole: before it come the folder of copies and the
     // journal's own safe write (create, write, rename).

@@ -117,7 +117,7 @@ protected:
 
     void gerarLaudoDeAbdome()
     {
-        dialogos->responder(ID_NAO);  // "COLECISTECTOMIA?": the gallbladder is there
+        dialogos->responder(ID_NAO); // "COLECISTECTOMIA?": the gallbladder is there
         p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"))->btnGerarLaudo->click();
         dialogos->limpar();
         ASSERT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("ABDOM"));
@@ -260,11 +260,11 @@ TEST_F(DocumentosDoEditorTeste, PastasNomesFixosEErros)
     FormatoNomeDoArquivoDeLaudo = QStringLiteral("titulo_data");
     OrganizacaoDePastas = QStringLiteral("1");
     {
-        QFile ocupa(m_laudos + QStringLiteral("/2026"));   // a file where the year's folder goes
+        QFile ocupa(m_laudos + QStringLiteral("/2026")); // a file where the year's folder goes
         ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
     }
     {
-        QFile ocupa(pasta() + QStringLiteral("Backup"));   // a file where the backup folder goes
+        QFile ocupa(pasta() + QStringLiteral("Backup")); // a file where the backup folder goes
         ASSERT_TRUE(ocupa.open(QIODevice::WriteOnly));
     }
     dialogos->limpar();
@@ -278,14 +278,15 @@ TEST_F(DocumentosDoEditorTeste, PastasNomesFixosEErros)
     OrganizacaoDePastas = QStringLiteral("0");
 
     // A missing default folder that cannot be created: said, nothing saved.
-    PastaDefaultParaGravacaoDeLaudos = m_laudos + QStringLiteral("/2026/sub");   // under a file
+    PastaDefaultParaGravacaoDeLaudos = m_laudos + QStringLiteral("/2026/sub"); // under a file
     dialogos->limpar();
     dialogos->responder(Dialogos::mrYes);
     d->ActionSalvarExecute();
     ASSERT_EQ(dialogos->textos().size(), 2);
-    EXPECT_EQ(dialogos->textos().at(1), QStringLiteral("Não foi possível criar a pasta %1\n\rUse o botão \"Salvar como\" e escolha "
-                                                       "outra pasta para gravar o laudo.")
-                                            .arg(PastaDefaultParaGravacaoDeLaudos));
+    EXPECT_EQ(dialogos->textos().at(1),
+              QStringLiteral("Não foi possível criar a pasta %1\n\rUse o botão \"Salvar como\" e escolha "
+                             "outra pasta para gravar o laudo.")
+                  .arg(PastaDefaultParaGravacaoDeLaudos));
 
     // No default folder.
     PastaDefaultParaGravacaoDeLaudos.clear();
@@ -299,8 +300,8 @@ TEST_F(DocumentosDoEditorTeste, PastasNomesFixosEErros)
     // A cancelled identifier window cancels the save, the save-as and the export.
     PastaDefaultParaGravacaoDeLaudos = m_laudos;
     SolicitarIdentificador = QStringLiteral("sim_no_final");
-    for (auto comando : {&TDocumentosDoEditor::ActionSalvarExecute, &TDocumentosDoEditor::WPASaveAs1Execute,
-                         &TDocumentosDoEditor::ExportarPDFExecute}) {
+    for (auto comando :
+         {&TDocumentosDoEditor::ActionSalvarExecute, &TDocumentosDoEditor::WPASaveAs1Execute, &TDocumentosDoEditor::ExportarPDFExecute}) {
         dialogos->limpar();
         const auto identificacao = responderIdentificacao(std::nullopt);
         (d->*comando)();
@@ -440,7 +441,7 @@ TEST_F(DocumentosDoEditorTeste, FecharComLaudoNaoSalvoPerguntaAntes)
     EXPECT_TRUE(d->podeFechar()) << "nothing written yet";
     EXPECT_TRUE(dialogos->perguntas().isEmpty());
 
-    gerarLaudoDeAbdome();   // reports are saved to disk, not copied: this one is not saved yet
+    gerarLaudoDeAbdome(); // reports are saved to disk, not copied: this one is not saved yet
     dialogos->responder(Dialogos::mrCancel);
     EXPECT_FALSE(p->close()) << "\"Cancelar\" keeps the program open";
     ASSERT_EQ(dialogos->perguntas().size(), 1);
@@ -505,7 +506,7 @@ TEST_F(DocumentosDoEditorTeste, NovoLaudoSobreLaudoEditadoDeixaOAnteriorAUmDesfa
     c.insertText(QStringLiteral(" Nota do médico."));
     const QString editado = w->textoVisivel();
 
-    gerarLaudoDeAbdome();   // over the edited report, never saved
+    gerarLaudoDeAbdome(); // over the edited report, never saved
     EXPECT_EQ(w->rtfCompleto(), gerado) << "the new report is the one an empty editor gets";
     ASSERT_TRUE(w->document()->isUndoAvailable());
     w->undo();
@@ -730,7 +731,7 @@ TEST_F(DocumentosDoEditorTeste, DocumentoAbertoOuNovoNaoTemAlteracoes)
         umaLetraEhUmaAlteracao("opened, then one letter");
     }
     dialogos->limpar();
-    dialogos->responder(ID_NAO);   // "Salvar o texto atual?"
+    dialogos->responder(ID_NAO); // "Salvar o texto atual?"
     d->ActionNovoExecute();
     semAlteracoes("new document");
     umaLetraEhUmaAlteracao("new document, then one letter");
@@ -808,8 +809,8 @@ TEST(IdentificacaoDoLaudoTeste, TextosCabemInteirosNaJanela)
     EXPECT_GE(janela.width(), 450);
     EXPECT_EQ(janela.height(), 140);
     for (const QWidget *w : janela.findChildren<QWidget *>())
-        EXPECT_TRUE(janela.rect().contains(w->geometry())) << w->metaObject()->className() << " "
-                                                           << w->objectName().toStdString() << " cut by the window's edge";
+        EXPECT_TRUE(janela.rect().contains(w->geometry()))
+            << w->metaObject()->className() << " " << w->objectName().toStdString() << " cut by the window's edge";
 }
 
 TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComOQueOEditorNaoMantemDizOQue)
@@ -832,8 +833,8 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComOQueOEditorNaoMantemDizOQue)
         EXPECT_EQ(w->textoVisivel(), QStringLiteral("Achado descrito.\nDepois da caixa."));
         QFile log(Descobre_Pasta_de_Configuracoes() + QStringLiteral("VELMORA_LOG.LOG"));
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Documento aberto sem parte do conteúdo ") + arquivo
-                                                               + QStringLiteral(": ") + aviso));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll())
+                        .contains(QStringLiteral("Documento aberto sem parte do conteúdo ") + arquivo + QStringLiteral(": ") + aviso));
     }
 }
 
@@ -851,8 +852,9 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoComRevisoesESecoesDizOQue)
     dialogos->responderArquivo(arquivo);
     d->ActionAbrirExecute();
     ASSERT_EQ(dialogos->textos().size(), 1);
-    EXPECT_EQ(dialogos->textos().front(), QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto "
-                                                         "excluído com controle de alterações."));
+    EXPECT_EQ(dialogos->textos().front(),
+              QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto "
+                             "excluído com controle de alterações."));
     EXPECT_EQ(w->textoVisivel(), QStringLiteral("Vesícula biliar\nTabela\nFim"));
     EXPECT_FALSE(w->pagina().paisagem);
     ASSERT_EQ(w->numeroDePaginas(), 3);
@@ -878,8 +880,9 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)
     dialogos->responderArquivo(arquivo);
     d->ActionAbrirExecute();
     ASSERT_EQ(dialogos->textos().size(), 1);
-    EXPECT_EQ(dialogos->textos().front(), QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou "
-                                                          "deles: 3 linhas de tabela ficaram de fora."));
+    EXPECT_EQ(dialogos->textos().front(),
+              QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou "
+                             "deles: 3 linhas de tabela ficaram de fora."));
     EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
     EXPECT_TRUE(w->textoVisivel().startsWith(QStringLiteral("Início")));
     EXPECT_TRUE(w->textoVisivel().endsWith(QStringLiteral("Fim")));
@@ -895,9 +898,10 @@ TEST_F(DocumentosDoEditorTeste, AbrirDocumentoAlemDosLimitesDizOQueFicouDeFora)
     dialogos->responderArquivo(enorme.fileName());
     d->ActionAbrirExecute();
     ASSERT_EQ(dialogos->textos().size(), 1);
-    EXPECT_EQ(dialogos->textos().front(), QStringLiteral("Não foi possível abrir o arquivo %1: o arquivo tem 100 MB; o editor "
-                                                          "abre documentos de até 100 MB")
-                                              .arg(enorme.fileName()));
+    EXPECT_EQ(dialogos->textos().front(),
+              QStringLiteral("Não foi possível abrir o arquivo %1: o arquivo tem 100 MB; o editor "
+                             "abre documentos de até 100 MB")
+                  .arg(enorme.fileName()));
     EXPECT_EQ(w->textoVisivel(), texto);
     EXPECT_EQ(p->Arquivo_Aberto_no_Editor, arquivo);
 }
@@ -1031,15 +1035,16 @@ TEST_F(DocumentosDoEditorTeste, DocumentoComSecaoDeitadaImpressoEConfigurado)
     dialogos->limpar();
     dialogos->responder(Dialogos::mrNo);
     d->WPAPageSetupExecute();
-    EXPECT_EQ(aviso, QStringLiteral("Uma seção do documento tem página própria (papel, orientação e margens) e continua com ela; "
-                                    "estas medidas valem para o resto do documento."));
+    EXPECT_EQ(aviso,
+              QStringLiteral("Uma seção do documento tem página própria (papel, orientação e margens) e continua com ela; "
+                             "estas medidas valem para o resto do documento."));
     EXPECT_EQ(w->pagina().margemEsquerda, ModeloDePagina::centimetrosParaTwips(3.0));
     ASSERT_EQ(w->numeroDePaginas(), 3);
     EXPECT_EQ(w->paginas().modelo(1).margemEsquerda, 1134);
     EXPECT_GT(w->retanguloDaPagina(1).width(), w->retanguloDaPagina(1).height());
     // A document of one page setup says nothing of sections.
     dialogos->limpar();
-    dialogos->responder(Dialogos::mrNo);   // "Salvar o texto atual?"
+    dialogos->responder(Dialogos::mrNo); // "Salvar o texto atual?"
     d->ActionNovoExecute();
     espera = quandoAbrirJanela([&](QDialog *janela) {
         aviso = findByName<QLabel>(janela, QStringLiteral("lblSecoesProprias"))->isVisibleTo(janela) ? QStringLiteral("visível") : QString();

@@ -40,9 +40,9 @@ protected:
             if (c == QLatin1Char('\n')) {
                 QTest::keyClick(w, Qt::Key_Return);
             } else {
-                const Qt::Key tecla = c == QLatin1Char(' ') ? Qt::Key_Space
-                                      : c.unicode() < 128 && c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode())
-                                                                                  : Qt::Key_unknown;
+                const Qt::Key tecla = c == QLatin1Char(' ')     ? Qt::Key_Space
+                    : c.unicode() < 128 && c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode())
+                                                                : Qt::Key_unknown;
                 QTest::sendKeyEvent(QTest::Click, w, tecla, QString(c), Qt::NoModifier);
             }
             QApplication::processEvents();
@@ -90,7 +90,7 @@ TEST_F(EdicaoNoEditorTeste, FraseDoUsuarioAoDigitar)
     QString anterior;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QString marca = (it.fragment().charFormat().fontWeight() == QFont::Bold ? QStringLiteral("|negrito") : QString())
-                              + (it.fragment().charFormat().fontItalic() ? QStringLiteral("|itálico") : QString());
+            + (it.fragment().charFormat().fontItalic() ? QStringLiteral("|itálico") : QString());
         if (!trechos.isEmpty() && marca == anterior)
             trechos.last().insert(trechos.last().size() - marca.size(), it.fragment().text());
         else
@@ -199,7 +199,7 @@ TEST_F(EdicaoNoEditorTeste, NadaModificadoDepoisDoInicio)
     // An edit brings the button; "Novo" starts an empty document with nothing to copy again.
     digitar(QStringLiteral("x"));
     EXPECT_FALSE(p->btnGerarLaudoNovoEditor->isHidden());
-    dialogos->responder(Dialogos::mrNo);   // "Salvar o texto atual?"
+    dialogos->responder(Dialogos::mrNo); // "Salvar o texto atual?"
     p->Documentos->ActionNovoExecute();
     EXPECT_FALSE(w->document()->isModified());
     EXPECT_TRUE(p->btnGerarLaudoNovoEditor->isHidden());

@@ -79,7 +79,7 @@ protected:
         w = e->WPRichText1;
         auto *abdome = p->findChild<TFormAbdome *>(QStringLiteral("TFormAbdome"));
         ASSERT_NE(abdome, nullptr);
-        dialogos->responder(ID_NAO);   // "COLECISTECTOMIA?": the gallbladder is there
+        dialogos->responder(ID_NAO); // "COLECISTECTOMIA?": the gallbladder is there
         abdome->btnGerarLaudo->click();
         dialogos->limpar();
         p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
@@ -348,10 +348,11 @@ TEST_F(EditorDeLaudosTeste, DigitarContinuaNoFormatoDoTextoNoCursor)
             QTextCursor digitado = w->textCursor();
             digitado.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
             ASSERT_EQ(digitado.selectedText(), QStringLiteral("x"));
-            const QTextCharFormat obtido = w->textCursor().charFormat();   // that of the "x" before the caret
+            const QTextCharFormat obtido = w->textCursor().charFormat(); // that of the "x" before the caret
             EXPECT_EQ(obtido.fontPointSize(), esperado.fontPointSize()) << b.text().toStdString() << (noFim ? " (end)" : " (start)");
             EXPECT_EQ(obtido.fontFamilies(), esperado.fontFamilies()) << b.text().toStdString();
-            EXPECT_EQ(obtido.fontWeight(), esperado.fontWeight()) << b.text().toStdString() << " after: " << b.previous().text().toStdString() << (noFim ? " (end)" : " (start)");
+            EXPECT_EQ(obtido.fontWeight(), esperado.fontWeight())
+                << b.text().toStdString() << " after: " << b.previous().text().toStdString() << (noFim ? " (end)" : " (start)");
             w->undo();
         }
     }
@@ -447,9 +448,9 @@ TEST_F(EditorDeLaudosTeste, TabelasInseridasEditadasEAsDoLaudoIntactas)
 TEST_F(EditorDeLaudosTeste, LinhasEColunasNovasComAsMargensDaTabelaDoLaudo)
 {
     const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 Biometria:")
-                        + Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"),
-                                                                                QStringLiteral("DBP:"), QStringLiteral("40 mm"), true)
-                        + Finaliza_Tabela_em_RTF(QStringLiteral("276")) + QStringLiteral("\\par Fim.\\par}");
+        + Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), QStringLiteral("DBP:"),
+                                                               QStringLiteral("40 mm"), true)
+        + Finaliza_Tabela_em_RTF(QStringLiteral("276")) + QStringLiteral("\\par Fim.\\par}");
     ASSERT_TRUE(w->carregarRtf(rtf));
     irPara(QStringLiteral("DBP"));
     QTextTable *t = e->tabelaNoCursor();
@@ -526,8 +527,8 @@ TEST_F(EditorDeLaudosTeste, InserirSimbolosQuebraDePaginaLinhaEImagem)
     QFile(texto).open(QIODevice::WriteOnly);
     EXPECT_FALSE(e->inserirImagem(texto));
     // The signature and the header chunk of a 20000 x 10000 PNG, with its checksum.
-    const QByteArray cabecalhoPng = QByteArray::fromHex(
-        "89504e470d0a1a0a0000000d4948445200004e200000271008020000007646dff5000000004944415435af061e0000000049454e44ae426082");
+    const QByteArray cabecalhoPng =
+        QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200004e200000271008020000007646dff5000000004944415435af061e0000000049454e44ae426082");
     const QString enorme = m_temp.path() + QStringLiteral("/enorme.png");
     QFile f2(enorme);
     ASSERT_TRUE(f2.open(QIODevice::WriteOnly));
@@ -577,7 +578,7 @@ TEST_F(EditorDeLaudosTeste, GerenciadorDeCabecalhoERodapePorFaixaDePaginas)
 
         parte->setCurrentIndex(0);
         faixa->setCurrentIndex(3);
-        adicionar->click();   // left empty: the first page shows no header
+        adicionar->click(); // left empty: the first page shows no header
         faixa->setCurrentIndex(2);
         adicionar->click();
         bloco->insertPlainText(QStringLiteral("Verso"));
@@ -655,8 +656,8 @@ TEST_F(EditorDeLaudosTeste, GerenciadorAcrescentaERemoveOBlocoDaUltimaPagina)
     const auto textoDaPagina = [this](ParteDaPagina parte, int numero, int total) {
         return ModeloDePagina::documentoDeRtf(w->pagina().blocoDaPagina(parte, numero, total))->toPlainText();
     };
-    for (const auto &[numero, total, rodape] : {std::tuple{1, 1, "Dr. Exemplo, CRM 0000"}, std::tuple{1, 3, ""},
-                                                std::tuple{2, 3, ""}, std::tuple{3, 3, "Dr. Exemplo, CRM 0000"}}) {
+    for (const auto &[numero, total, rodape] :
+         {std::tuple{1, 1, "Dr. Exemplo, CRM 0000"}, std::tuple{1, 3, ""}, std::tuple{2, 3, ""}, std::tuple{3, 3, "Dr. Exemplo, CRM 0000"}}) {
         EXPECT_EQ(textoDaPagina(ParteDaPagina::Rodape, numero, total), QString::fromUtf8(rodape)) << numero << " de " << total;
         EXPECT_EQ(textoDaPagina(ParteDaPagina::Cabecalho, numero, total), QStringLiteral("Clínica Exemplo"));
     }
@@ -874,9 +875,9 @@ TEST_F(EditorDeLaudosTeste, TeclasDeNavegacaoLevamAVisaoAteOCursor)
     mostrarComTresPaginas();
     w->setFocus();
     const QRect visao = w->viewport()->rect();
-    for (const auto &[tecla, modificador] : {std::pair{Qt::Key_End, Qt::ControlModifier}, std::pair{Qt::Key_Home, Qt::ControlModifier},
-                                            std::pair{Qt::Key_PageDown, Qt::NoModifier}, std::pair{Qt::Key_End, Qt::ControlModifier},
-                                            std::pair{Qt::Key_PageUp, Qt::NoModifier}}) {
+    for (const auto &[tecla, modificador] :
+         {std::pair{Qt::Key_End, Qt::ControlModifier}, std::pair{Qt::Key_Home, Qt::ControlModifier}, std::pair{Qt::Key_PageDown, Qt::NoModifier},
+          std::pair{Qt::Key_End, Qt::ControlModifier}, std::pair{Qt::Key_PageUp, Qt::NoModifier}}) {
         QTest::keyClick(w, tecla, modificador);
         QApplication::processEvents();
         EXPECT_TRUE(visao.contains(w->retanguloDoCursor())) << "tecla " << tecla;
@@ -927,8 +928,7 @@ TEST(EspacamentoNoEditor, TamanhoNovoRespacaSemPassoProprioDeDesfazer)
     const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 Um\\par Dois\\par Tr\\'eas\\par}");
     const auto passo = [](QTextDocument *doc) {
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
-        return layout->blockBoundingRect(doc->findBlockByNumber(1)).top()
-               - layout->blockBoundingRect(doc->findBlockByNumber(0)).top();
+        return layout->blockBoundingRect(doc->findBlockByNumber(1)).top() - layout->blockBoundingRect(doc->findBlockByNumber(0)).top();
     };
     const double doze = 2500.0 / 2048.0 * 16.0;
 
@@ -958,8 +958,7 @@ TEST(EspacamentoNoEditor, TamanhoNovoRespacaSemPassoProprioDeDesfazer)
     QTest::keyClick(&w, Qt::Key_Return);
     QTest::keyClicks(&w, QStringLiteral("Quatro"));
     const QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    EXPECT_NEAR(layout->blockBoundingRect(doc->lastBlock()).top() - layout->blockBoundingRect(doc->lastBlock().previous()).top(),
-                2 * doze, 1.0 / 32);
+    EXPECT_NEAR(layout->blockBoundingRect(doc->lastBlock()).top() - layout->blockBoundingRect(doc->lastBlock().previous()).top(), 2 * doze, 1.0 / 32);
     EXPECT_FALSE(w.rtfCompleto().contains("\\sl"));
 
     // The editor's own size command respaces too.
@@ -1048,8 +1047,8 @@ TEST(PaginasDeSecoes, TabelaMaisLargaQueAPaginaDoEditorCabeNoTexto)
         tabela += "\\cellx" + QByteArray::number(i * 1758);
     tabela += "\\pard\\intbl Estrutura\\cell Lado\\cell M1\\cell M2\\cell Volume\\cell Eco\\cell M\\'e9todo\\cell Obs.\\cell\\row";
     const QString semPagina = QString::fromLatin1("{\\rtf1\\ansi \\pard Antes\\par" + tabela + "\\pard Depois\\par}");
-    const QString deitada = QString::fromLatin1("{\\rtf1\\ansi\\paperw16838\\paperh11906\\landscape\\margl1134\\margr1134 \\pard Antes\\par"
-                                                + tabela + "\\pard Depois\\par}");
+    const QString deitada = QString::fromLatin1("{\\rtf1\\ansi\\paperw16838\\paperh11906\\landscape\\margl1134\\margr1134 \\pard Antes\\par" + tabela
+                                                + "\\pard Depois\\par}");
     const struct {
         const char *nome;
         std::function<void(TWPRichText &)> levar;

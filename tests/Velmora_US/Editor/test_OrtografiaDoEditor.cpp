@@ -97,8 +97,8 @@ protected:
         w->setFocus();
         for (QChar c : texto) {
             const Qt::Key tecla = c == QLatin1Char(' ') ? Qt::Key_Space
-                                  : c.unicode() < 128 && c.isLetter() ? Qt::Key(Qt::Key_A + c.toUpper().unicode() - 'A')
-                                                                      : Qt::Key_unknown;
+                : c.unicode() < 128 && c.isLetter()     ? Qt::Key(Qt::Key_A + c.toUpper().unicode() - 'A')
+                                                        : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Click, w, tecla, QString(c), Qt::NoModifier);
         }
     }
@@ -170,7 +170,7 @@ TEST_F(OrtografiaDoEditorTeste, PalavraErradaSublinhadaAoDigitar)
     QTextCursor c = w->textCursor();
     c.setPosition(fim - 1);
     w->setTextCursor(c);
-    digitar(QStringLiteral("a"));   // "figdao"
+    digitar(QStringLiteral("a")); // "figdao"
     QTest::keyClick(w, Qt::Key_End);
     EXPECT_TRUE(sublinhadas().contains(QStringLiteral("figdao")));
 
@@ -250,8 +250,7 @@ TEST_F(OrtografiaDoEditorTeste, MenuDeContextoComSugestoes)
 TEST_F(OrtografiaDoEditorTeste, VerificarOrtografiaPercorreODocumento)
 {
     w->setPlainText(QStringLiteral("Figdo de dimensões normais.\nBaço homogêneo; figdo sem nódulos; xpto e Kistos.\nRins normais."));
-    struct Passo
-    {
+    struct Passo {
         const char *esperada;
         const char *botao;
         const char *alterarPara;
@@ -320,7 +319,7 @@ TEST_F(OrtografiaDoEditorTeste, ConfiguracoesDeOrtografia)
         c->lbPalavrasDoUsuario->findItems(QStringLiteral("Kistos"), Qt::MatchExactly).first()->setSelected(true);
         c->btnRemoverPalavra->click();
         c->edtNovaPalavra->setText(QStringLiteral("duas palavras"));
-        c->btnAdicionarPalavra->click();   // refused with a message
+        c->btnAdicionarPalavra->click(); // refused with a message
         c->edtNovaPalavra->setText(QStringLiteral(" Figdo "));
         c->btnAdicionarPalavra->click();
         c->btnOK->click();

@@ -37,10 +37,7 @@ protected:
                 tabela->cellAt(l, col).firstCursorPosition().insertText(QString::fromLatin1(textos[l][col]));
         irPara(0, 0);
     }
-    void irPara(int linha, int coluna)
-    {
-        w.setTextCursor(tabela->cellAt(linha, coluna).firstCursorPosition());
-    }
+    void irPara(int linha, int coluna) { w.setTextCursor(tabela->cellAt(linha, coluna).firstCursorPosition()); }
     TWPRichText w;
     QTextTable *tabela = nullptr;
 };
@@ -52,11 +49,11 @@ TEST_F(TabelaAoDigitarTeste, TabAndaPelasCelulasSelecionandoOTextoEAcrescentaLin
     QTest::keyClick(&w, Qt::Key_Tab);
     EXPECT_EQ(celulaDoCursor(w), std::make_pair(0, 1));
     EXPECT_EQ(w.textCursor().selectedText(), QStringLiteral("b"));
-    QTest::keyClicks(&w, QStringLiteral("rim"));   // typing replaces the selected text
+    QTest::keyClicks(&w, QStringLiteral("rim")); // typing replaces the selected text
     EXPECT_EQ(tabela->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("rim"));
 
     QTest::keyClick(&w, Qt::Key_Tab);
-    QTest::keyClick(&w, Qt::Key_Tab);   // from the end of a row to the start of the next
+    QTest::keyClick(&w, Qt::Key_Tab); // from the end of a row to the start of the next
     EXPECT_EQ(celulaDoCursor(w), std::make_pair(1, 0));
     EXPECT_EQ(w.textCursor().selectedText(), QStringLiteral("d"));
 
@@ -75,7 +72,7 @@ TEST_F(TabelaAoDigitarTeste, ShiftTabVoltaEParaNaPrimeiraCelula)
     QTest::keyClick(&w, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(celulaDoCursor(w), std::make_pair(0, 2));
     EXPECT_EQ(w.textCursor().selectedText(), QStringLiteral("c"));
-    QTest::keyClick(&w, Qt::Key_Backtab, Qt::ShiftModifier);   // what X11 sends for Shift+Tab
+    QTest::keyClick(&w, Qt::Key_Backtab, Qt::ShiftModifier); // what X11 sends for Shift+Tab
     EXPECT_EQ(celulaDoCursor(w), std::make_pair(0, 1));
     irPara(0, 0);
     QTest::keyClick(&w, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -86,8 +83,8 @@ TEST_F(TabelaAoDigitarTeste, ShiftTabVoltaEParaNaPrimeiraCelula)
 
 TEST_F(TabelaAoDigitarTeste, CelulasMescladasContamUmaVez)
 {
-    tabela->mergeCells(0, 0, 1, 2);   // a+b across
-    tabela->mergeCells(0, 2, 2, 1);   // c over f
+    tabela->mergeCells(0, 0, 1, 2); // a+b across
+    tabela->mergeCells(0, 2, 2, 1); // c over f
     irPara(0, 0);
     QTest::keyClick(&w, Qt::Key_Tab);
     EXPECT_EQ(celulaDoCursor(w), std::make_pair(0, 2));
@@ -95,7 +92,7 @@ TEST_F(TabelaAoDigitarTeste, CelulasMescladasContamUmaVez)
     EXPECT_EQ(celulaDoCursor(w), std::make_pair(1, 0));
     QTest::keyClick(&w, Qt::Key_Tab);
     EXPECT_EQ(celulaDoCursor(w), std::make_pair(1, 1));
-    QTest::keyClick(&w, Qt::Key_Tab);   // (1,2) lies under the merge from above: a new row
+    QTest::keyClick(&w, Qt::Key_Tab); // (1,2) lies under the merge from above: a new row
     EXPECT_EQ(tabela->rows(), 3);
     EXPECT_EQ(celulaDoCursor(w), std::make_pair(2, 0));
     QTest::keyClick(&w, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -116,7 +113,7 @@ TEST_F(TabelaAoDigitarTeste, CtrlTabNaCelulaEForaDaTabelaTabDigitamTabulacao)
 
     QTextCursor c(w.document());
     c.movePosition(QTextCursor::Start);
-    c.movePosition(QTextCursor::EndOfBlock);   // after "Antes"
+    c.movePosition(QTextCursor::EndOfBlock); // after "Antes"
     w.setTextCursor(c);
     QTest::keyClick(&w, Qt::Key_Tab);
     EXPECT_EQ(w.document()->firstBlock().text(), QStringLiteral("Antes\t"));
@@ -125,7 +122,7 @@ TEST_F(TabelaAoDigitarTeste, CtrlTabNaCelulaEForaDaTabelaTabDigitamTabulacao)
     w.setReadOnly(true);
     irPara(1, 2);
     QTest::keyClick(&w, Qt::Key_Tab);
-    EXPECT_EQ(tabela->rows(), 2);   // a read-only document is never changed
+    EXPECT_EQ(tabela->rows(), 2); // a read-only document is never changed
 }
 
 // A cell that holds a table inside it (a kidney table's measurements) is entered with the caret at

@@ -32,15 +32,15 @@ QString caracteres(const QTextCharFormat &f)
     if (f.isAnchor())
         extra += QStringLiteral(" link:") + f.anchorHref();
     return QStringLiteral("%1 %2pt w%3%4%5%6 va%7 fg%8 bg%9")
-        .arg(f.fontFamilies().toStringList().join(u','))
-        .arg(f.fontPointSize())
-        .arg(f.fontWeight())
-        .arg(f.fontItalic() ? " i" : "")
-        .arg(f.fontUnderline() ? " u" : "")
-        .arg(f.fontStrikeOut() ? " s" : "")
-        .arg(int(f.verticalAlignment()))
-        .arg(cor(f.foreground(), f.hasProperty(QTextFormat::ForegroundBrush)))
-        .arg(cor(f.background(), f.hasProperty(QTextFormat::BackgroundBrush)))
+               .arg(f.fontFamilies().toStringList().join(u','))
+               .arg(f.fontPointSize())
+               .arg(f.fontWeight())
+               .arg(f.fontItalic() ? " i" : "")
+               .arg(f.fontUnderline() ? " u" : "")
+               .arg(f.fontStrikeOut() ? " s" : "")
+               .arg(int(f.verticalAlignment()))
+               .arg(cor(f.foreground(), f.hasProperty(QTextFormat::ForegroundBrush)))
+               .arg(cor(f.background(), f.hasProperty(QTextFormat::BackgroundBrush)))
         + extra;
 }
 
@@ -61,8 +61,11 @@ QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
                     .arg(int(f.pageBreakPolicy()))
                     .arg(caracteres(b.charFormat()));
     if (const QTextList *l = b.textList())
-        r += QStringLiteral(" LISTA estilo%1 nivel%2 item%3 \"%4\"").arg(int(l->format().style())).arg(l->format().indent())
-                 .arg(l->itemNumber(b) + 1).arg(FormatosExtras::rotuloDoItem(b));
+        r += QStringLiteral(" LISTA estilo%1 nivel%2 item%3 \"%4\"")
+                 .arg(int(l->format().style()))
+                 .arg(l->format().indent())
+                 .arg(l->itemNumber(b) + 1)
+                 .arg(FormatosExtras::rotuloDoItem(b));
     for (const QTextOption::Tab &t : f.tabPositions())
         r += QStringLiteral(" TAB%1@%2").arg(int(t.type)).arg(qRound(t.position * 15));
     for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -73,7 +76,10 @@ QString paragrafo(const QTextDocument &doc, const QTextBlock &b)
             const QImage im = RtfComum::imagem(&doc, img.name()).convertToFormat(QImage::Format_ARGB32);
             const QByteArray bits(reinterpret_cast<const char *>(im.constBits()), im.sizeInBytes());
             r += QStringLiteral(" | IMG %1x%2 %3x%4 %5")
-                     .arg(img.width()).arg(img.height()).arg(im.width()).arg(im.height())
+                     .arg(img.width())
+                     .arg(img.height())
+                     .arg(im.width())
+                     .arg(im.height())
                      .arg(QString::fromLatin1(QCryptographicHash::hash(bits, QCryptographicHash::Md5).toHex()));
         } else if (LinhaHorizontal::eh(cf)) {
             r += QStringLiteral(" | LINHA %1").arg(LinhaHorizontal::cor(cf).name());
@@ -94,15 +100,25 @@ void descreverFrame(const QTextDocument &doc, const QTextFrame *frame, QStringLi
             QStringList larguras;
             for (const QTextLength &l : tf.columnWidthConstraints())
                 larguras << QStringLiteral("%1:%2").arg(l.type()).arg(l.rawValue());
-            linhas << recuo + QStringLiteral("T %1x%2 pad%3 borda%4 larguras[%5]")
-                                  .arg(t->rows()).arg(t->columns()).arg(tf.cellPadding()).arg(tf.border())
-                                  .arg(larguras.join(u' '));
+            linhas << recuo
+                    + QStringLiteral("T %1x%2 pad%3 borda%4 larguras[%5]")
+                          .arg(t->rows())
+                          .arg(t->columns())
+                          .arg(tf.cellPadding())
+                          .arg(tf.border())
+                          .arg(larguras.join(u' '));
             for (int r = 0; r < t->rows(); ++r)
                 for (int c = 0; c < t->columns(); ++c) {
                     const QTextTableCell cel = t->cellAt(r, c);
                     const QTextTableCellFormat cf = cel.format().toTableCellFormat();
-                    linhas << recuo + QStringLiteral("  C%1,%2 bordas %3 %4 %5 %6").arg(r).arg(c)
-                                          .arg(cf.leftBorder()).arg(cf.topBorder()).arg(cf.rightBorder()).arg(cf.bottomBorder());
+                    linhas << recuo
+                            + QStringLiteral("  C%1,%2 bordas %3 %4 %5 %6")
+                                  .arg(r)
+                                  .arg(c)
+                                  .arg(cf.leftBorder())
+                                  .arg(cf.topBorder())
+                                  .arg(cf.rightBorder())
+                                  .arg(cf.bottomBorder());
                     for (auto ci = cel.begin(); !ci.atEnd(); ++ci)
                         if (!ci.currentFrame())
                             linhas << recuo + QStringLiteral("    ") + paragrafo(doc, ci.currentBlock());

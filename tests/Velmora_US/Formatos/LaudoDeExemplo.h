@@ -10,8 +10,8 @@
 inline QString cabecalhoDoLaudo(const QString &fonte, const QString &fonteTitulo)
 {
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fprq1\\fcharset0 ") + fonte
-           + QStringLiteral(";}{\\f1\\fnil\\fprq2\\fcharset0 ") + fonteTitulo
-           + QStringLiteral(";}{\\colortbl ;\\red0\\green0\\blue128;\\red0\\green0\\blue0;\\red192\\green0\\blue0;}}\\viewkind4\\uc1");
+        + QStringLiteral(";}{\\f1\\fnil\\fprq2\\fcharset0 ") + fonteTitulo
+        + QStringLiteral(";}{\\colortbl ;\\red0\\green0\\blue128;\\red0\\green0\\blue0;\\red192\\green0\\blue0;}}\\viewkind4\\uc1");
 }
 
 // `paragrafos` body paragraphs of about 250 characters each; 40 fill three A4 pages.
@@ -25,11 +25,9 @@ inline QString laudoDeExemplo(int paragrafos, bool numerarTabelas = true)
                             "homogênea. Vesícula biliar normodistendida, de paredes finas, sem cálculos. Pâncreas com "
                             "volume de 12,5 cm³ e ecogenicidade preservada; não há dilatação das vias biliares.")
                  .arg(i);
-    r += Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("1980"), QStringLiteral("8482"),
-                                                              QStringLiteral("\\b Rim direito\\b0"),
+    r += Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("1980"), QStringLiteral("8482"), QStringLiteral("\\b Rim direito\\b0"),
                                                               QStringLiteral("10,2 x 4,5 cm"), true);
-    r += Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("1980"), QStringLiteral("8482"),
-                                                              QStringLiteral("\\b Rim esquerdo\\b0"),
+    r += Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("1980"), QStringLiteral("8482"), QStringLiteral("\\b Rim esquerdo\\b0"),
                                                               QStringLiteral("10,8 x 4,9 cm"), false);
     r += Finaliza_Tabela_em_RTF(QStringLiteral("276"));
     r += QStringLiteral("\\par\\par \\b \\cf3 CONCLUSÃO:\\cf0\\cf2\\b0 \\par\\TAB Exame dentro dos limites da normalidade.");

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QList<std::pair<QString, QByteArray>> &arquivos,
-                                                  const QString &formato, QString *mensagens)
+QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QList<std::pair<QString, QByteArray>> &arquivos, const QString &formato,
+                                                  QString *mensagens)
 {
     QMap<QString, QString> r;
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -32,7 +32,8 @@ QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QL
     // "a.docx") would leave one output for both, so such inputs take their extension into the stem.
     const auto nomeNoDisco = [&arquivos](const QString &nome) {
         const QString radical = nome.section(u'.', 0, -2);
-        const bool repetido = std::count_if(arquivos.cbegin(), arquivos.cend(), [&](const auto &a) { return a.first.section(u'.', 0, -2) == radical; }) > 1;
+        const bool repetido =
+            std::count_if(arquivos.cbegin(), arquivos.cend(), [&](const auto &a) { return a.first.section(u'.', 0, -2) == radical; }) > 1;
         return repetido ? radical + u'_' + nome.section(u'.', -1) + u'.' + nome.section(u'.', -1) : nome;
     };
     for (const auto &[nome, bytes] : arquivos) {
@@ -129,8 +130,8 @@ QList<PaginaDoPdf> paginasComPalavras(const QString &pdf)
     EXPECT_TRUE(terminou(p));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression elemento(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|"
-                                                           "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
-                                                           "yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+                                                            "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
+                                                            "yMax=\"([\\d.-]+)\">([^<]*)</word>"));
     QList<PaginaDoPdf> r;
     for (auto it = elemento.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -139,8 +140,10 @@ QList<PaginaDoPdf> paginasComPalavras(const QString &pdf)
         } else if (!r.isEmpty()) {
             const QPointF a(m.captured(3).toDouble(), m.captured(4).toDouble()), b(m.captured(5).toDouble(), m.captured(6).toDouble());
             QString texto = m.captured(7);
-            texto.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
-                .replace(QLatin1String("&gt;"), QLatin1String(">")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+            texto.replace(QLatin1String("&amp;"), QLatin1String("&"))
+                .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                .replace(QLatin1String("&quot;"), QLatin1String("\""));
             r.back().palavras.append({texto, QRectF(a, b)});
         }
     }

@@ -19,8 +19,8 @@
 // converted files' paths by the names given (a path whose file is missing where LibreOffice made
 // none; its messages in `*mensagens`). No soffice, a file that cannot be written or a run that
 // does not end fails the test.
-QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QList<std::pair<QString, QByteArray>> &arquivos,
-                                                  const QString &formato, QString *mensagens = nullptr);
+QMap<QString, QString> convertidosPeloLibreOffice(const QString &pasta, const QList<std::pair<QString, QByteArray>> &arquivos, const QString &formato,
+                                                  QString *mensagens = nullptr);
 
 // The table cells of a flat ODF document (LibreOffice's "fodt"), in document order, each as
 // `descrever` tells the table-cell-properties of its automatic style (no attributes for a cell

@@ -86,9 +86,8 @@ QStringList linhasNoOdf(const QString &caminho)
         const char *nomes[] = {"fo:border-top", "fo:border-left", "fo:border-bottom", "fo:border-right"};
         for (int lado = 0; lado < 4; ++lado) {
             // "0.53mm solid #1f4e9a"; a side not named takes fo:border.
-            const QString v = (a.hasAttribute(QLatin1String(nomes[lado])) ? a.value(QLatin1String(nomes[lado]))
-                                                                           : a.value(QLatin1String("fo:border")))
-                                  .toString();
+            const QString v =
+                (a.hasAttribute(QLatin1String(nomes[lado])) ? a.value(QLatin1String(nomes[lado])) : a.value(QLatin1String("fo:border"))).toString();
             const QStringList partes = v.split(u' ', Qt::SkipEmptyParts);
             if (partes.size() == 3)
                 lados << QStringLiteral("TLBR").at(lado) + u' ' + linha(emPontos(partes[0]), QColor(partes[2]));

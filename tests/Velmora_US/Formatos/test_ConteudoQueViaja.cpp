@@ -156,8 +156,9 @@ TEST(ConteudoQueViajaTeste, CabecalhoERodapeDoDocxLevamImagensELinks)
             achados << onde + QStringLiteral(" link ") + x.attributes().value(QLatin1String("xlink:href")).toString();
     }
     ASSERT_FALSE(x.hasError()) << x.errorString().toStdString();
-    EXPECT_EQ(achados, (QStringList{QStringLiteral("header imagem com dados"), QStringLiteral("header link https://clinica.example/"),
-                                    QStringLiteral("footer imagem com dados"), QStringLiteral("footer link https://mapa.example/")}));
+    EXPECT_EQ(achados,
+              (QStringList{QStringLiteral("header imagem com dados"), QStringLiteral("header link https://clinica.example/"),
+                           QStringLiteral("footer imagem com dados"), QStringLiteral("footer link https://mapa.example/")}));
 }
 
 // Text deleted with changes tracked opens as the accepted change: deleted runs (and a deleted
@@ -378,11 +379,10 @@ TEST(ConteudoQueViajaTeste, MarcadorDeUmPontoFicaNosDoisSentidos)
     const QByteArray rtf = "{\\rtf1\\ansi{\\field{\\*\\fldinst HYPERLINK \\\\l \"Conclusao\" }{\\fldrslt ver conclus\\'e3o}}\\par "
                            "{\\*\\bkmkstart Conclusao}{\\*\\bkmkend Conclusao}Conclus\\'e3o: normal.\\par "
                            "{\\*\\bkmkstart Fim}Fim{\\*\\bkmkend Fim}\\par}";
-    const QByteArray corpo =
-        "<w:p><w:hyperlink w:anchor=\"Conclusao\"><w:r><w:t>ver conclusão</w:t></w:r></w:hyperlink></w:p>"
-        "<w:bookmarkStart w:id=\"7\" w:name=\"Conclusao\"/><w:bookmarkEnd w:id=\"7\"/>"
-        "<w:p><w:r><w:t>Conclusão: normal.</w:t></w:r></w:p>"
-        "<w:p><w:bookmarkStart w:id=\"8\" w:name=\"Fim\"/><w:r><w:t>Fim</w:t></w:r><w:bookmarkEnd w:id=\"8\"/></w:p>";
+    const QByteArray corpo = "<w:p><w:hyperlink w:anchor=\"Conclusao\"><w:r><w:t>ver conclusão</w:t></w:r></w:hyperlink></w:p>"
+                             "<w:bookmarkStart w:id=\"7\" w:name=\"Conclusao\"/><w:bookmarkEnd w:id=\"7\"/>"
+                             "<w:p><w:r><w:t>Conclusão: normal.</w:t></w:r></w:p>"
+                             "<w:p><w:bookmarkStart w:id=\"8\" w:name=\"Fim\"/><w:r><w:t>Fim</w:t></w:r><w:bookmarkEnd w:id=\"8\"/></w:p>";
     const QStringList esperado = {QStringLiteral("ponto Conclusao antes de 'C'"), QStringLiteral("marcador 'Fim' Fim")};
     QTextDocument deRtf, deDocx;
     ASSERT_TRUE(RtfReader().ler(rtf, &deRtf));
@@ -408,8 +408,7 @@ TEST(ConteudoQueViajaTeste, MarcadorDeUmPontoFicaNosDoisSentidos)
     // LibreOffice: a bookmark of a point and a range, and the link to the point.
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    convertidosPeloLibreOffice(pasta.path(),
-                               {{QStringLiteral("escrito_rtf.rtf"), rtfEscrito}, {QStringLiteral("escrito_docx.docx"), docxEscrito}},
+    convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("escrito_rtf.rtf"), rtfEscrito}, {QStringLiteral("escrito_docx.docx"), docxEscrito}},
                                QStringLiteral("fodt"));
     for (const char *nome : {"escrito_rtf", "escrito_docx"}) {
         SCOPED_TRACE(nome);

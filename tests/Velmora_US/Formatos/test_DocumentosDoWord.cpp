@@ -70,28 +70,29 @@ QStringList rotulos(const QTextDocument &doc)
 // ---------------------------------------------------------------------------------------------
 // Numbering carried by paragraph styles.
 
-const QByteArray kNumeracao = QByteArray("<w:numbering ") + kEspacoW + ">"
-    "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/></w:lvl>"
-    "<w:lvl w:ilvl=\"1\"><w:numFmt w:val=\"lowerLetter\"/><w:lvlText w:val=\"%2)\"/></w:lvl></w:abstractNum>"
-    "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"\xef\x82\xb7\"/></w:lvl></w:abstractNum>"
-    "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"upperRoman\"/><w:lvlText w:val=\"%1 -\"/></w:lvl></w:abstractNum>"
-    "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
-    "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>"
-    "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>"
-    "</w:numbering>";
+const QByteArray kNumeracao = QByteArray("<w:numbering ") + kEspacoW
+    + ">"
+      "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/></w:lvl>"
+      "<w:lvl w:ilvl=\"1\"><w:numFmt w:val=\"lowerLetter\"/><w:lvlText w:val=\"%2)\"/></w:lvl></w:abstractNum>"
+      "<w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"\xef\x82\xb7\"/></w:lvl></w:abstractNum>"
+      "<w:abstractNum w:abstractNumId=\"2\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"upperRoman\"/><w:lvlText w:val=\"%1 -\"/></w:lvl></w:abstractNum>"
+      "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
+      "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>"
+      "<w:num w:numId=\"3\"><w:abstractNumId w:val=\"2\"/></w:num>"
+      "</w:numbering>";
 
-const QByteArray kEstilosDeLista = estilos(
-    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
-    "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
-    "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>"
-    "<w:style w:type=\"paragraph\" w:styleId=\"ListNumber\"><w:name w:val=\"List Number\"/><w:basedOn w:val=\"Normal\"/>"
-    "<w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr><w:ind w:left=\"360\" w:hanging=\"360\"/></w:pPr></w:style>"
-    "<w:style w:type=\"paragraph\" w:styleId=\"ListNumber2\"><w:name w:val=\"List Number 2\"/><w:basedOn w:val=\"ListNumber\"/>"
-    "<w:pPr><w:numPr><w:ilvl w:val=\"1\"/></w:numPr></w:pPr></w:style>"
-    "<w:style w:type=\"paragraph\" w:styleId=\"ListBullet\"><w:name w:val=\"List Bullet\"/><w:basedOn w:val=\"Normal\"/>"
-    "<w:pPr><w:numPr><w:numId w:val=\"2\"/></w:numPr></w:pPr></w:style>"
-    "<w:style w:type=\"paragraph\" w:styleId=\"Meu\"><w:name w:val=\"Lista do laudo\"/><w:basedOn w:val=\"ListNumber\"/>"
-    "<w:rPr><w:i/></w:rPr></w:style>");
+const QByteArray kEstilosDeLista =
+    estilos("<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:numPr><w:numId w:val=\"3\"/></w:numPr><w:outlineLvl w:val=\"0\"/></w:pPr><w:rPr><w:b/></w:rPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"ListNumber\"><w:name w:val=\"List Number\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr><w:ind w:left=\"360\" w:hanging=\"360\"/></w:pPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"ListNumber2\"><w:name w:val=\"List Number 2\"/><w:basedOn w:val=\"ListNumber\"/>"
+            "<w:pPr><w:numPr><w:ilvl w:val=\"1\"/></w:numPr></w:pPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"ListBullet\"><w:name w:val=\"List Bullet\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:numPr><w:numId w:val=\"2\"/></w:numPr></w:pPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"Meu\"><w:name w:val=\"Lista do laudo\"/><w:basedOn w:val=\"ListNumber\"/>"
+            "<w:rPr><w:i/></w:rPr></w:style>");
 
 QByteArray paragrafoComEstilo(const char *estilo, const char *texto, const char *extra = "")
 {
@@ -150,12 +151,12 @@ TEST(DocumentosDoWordTeste, NivelSemNumeroNaoNumera)
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.formato) + " \"" + c.texto + "\"");
         const QByteArray numeracao = QByteArray("<w:numbering ") + kEspacoW + "><w:abstractNum w:abstractNumId=\"1\"><w:lvl w:ilvl=\"0\">"
-                                     + "<w:numFmt w:val=\"" + c.formato + "\"/><w:lvlText w:val=\"" + c.texto + "\"/></w:lvl>"
-                                     + "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num></w:numbering>";
-        const QByteArray titulos = estilos(
-            "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
-            "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
-            "<w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>");
+            + "<w:numFmt w:val=\"" + c.formato + "\"/><w:lvlText w:val=\"" + c.texto + "\"/></w:lvl>"
+            + "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"1\"/></w:num></w:numbering>";
+        const QByteArray titulos =
+            estilos("<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+                    "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
+                    "<w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr><w:outlineLvl w:val=\"0\"/></w:pPr></w:style>");
         const DocumentoLido l = lerDocx(pacote({{QStringLiteral("word/document.xml"),
                                                  corpo(paragrafoComEstilo("Heading1", "Abdome total") + paragrafoComEstilo("Normal", "Fígado normal.")
                                                        + paragrafoComEstilo("Heading1", "Conclusão"))},
@@ -206,11 +207,11 @@ QByteArray tabela2x2(const QByteArray &propriedades, const QByteArray &primeiraC
         linhas += "<w:tr>";
         for (int c = 0; c < 2; ++c)
             linhas += "<w:tc><w:tcPr>" + (r == 0 && c == 0 ? primeiraCelula : QByteArray()) + "</w:tcPr><w:p><w:r><w:t>"
-                      + QByteArray::number(r * 2 + c + 1) + "</w:t></w:r></w:p></w:tc>";
+                + QByteArray::number(r * 2 + c + 1) + "</w:t></w:r></w:p></w:tc>";
         linhas += "</w:tr>";
     }
-    return "<w:tbl><w:tblPr>" + propriedades + "</w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>"
-           + linhas + "</w:tbl><w:p/>";
+    return "<w:tbl><w:tblPr>" + propriedades + "</w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>" + linhas
+        + "</w:tbl><w:p/>";
 }
 
 // The lines of each cell of the first table, top, left, bottom, right: "TLBR" with "-" for a side
@@ -231,7 +232,7 @@ QString linhasDasCelulas(const QTextDocument &doc)
                 return largura > 0 && estilo != QTextFrameFormat::BorderStyle_None ? QChar(letra) : QChar(u'-');
             };
             r << QString(lado(f.topBorder(), f.topBorderStyle(), 'T')) + lado(f.leftBorder(), f.leftBorderStyle(), 'L')
-                     + lado(f.bottomBorder(), f.bottomBorderStyle(), 'B') + lado(f.rightBorder(), f.rightBorderStyle(), 'R');
+                    + lado(f.bottomBorder(), f.bottomBorderStyle(), 'B') + lado(f.rightBorder(), f.rightBorderStyle(), 'R');
         }
     return r.join(u' ');
 }
@@ -289,16 +290,16 @@ const QByteArray kTema = "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/d
 
 // What Word 2016 writes for a new document: the body in the theme's minor font at 11 pt, 8 pt after
 // each paragraph and lines at 259/240; headings in the major font.
-const QByteArray kEstilosDoWord = estilos(
-    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\""
-    " w:cstheme=\"minorBidi\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/><w:lang w:val=\"pt-BR\"/></w:rPr></w:rPrDefault>"
-    "<w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"259\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
-    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
-    "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
-    "<w:pPr><w:keepNext/><w:spacing w:before=\"240\" w:after=\"0\"/><w:outlineLvl w:val=\"0\"/></w:pPr>"
-    "<w:rPr><w:rFonts w:asciiTheme=\"majorHAnsi\" w:hAnsiTheme=\"majorHAnsi\"/><w:sz w:val=\"32\"/></w:rPr></w:style>"
-    "<w:style w:type=\"paragraph\" w:styleId=\"SemEspaco\"><w:name w:val=\"No Spacing\"/><w:basedOn w:val=\"Normal\"/>"
-    "<w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:style>");
+const QByteArray kEstilosDoWord =
+    estilos("<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\""
+            " w:cstheme=\"minorBidi\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/><w:lang w:val=\"pt-BR\"/></w:rPr></w:rPrDefault>"
+            "<w:pPrDefault><w:pPr><w:spacing w:after=\"160\" w:line=\"259\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+            "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:keepNext/><w:spacing w:before=\"240\" w:after=\"0\"/><w:outlineLvl w:val=\"0\"/></w:pPr>"
+            "<w:rPr><w:rFonts w:asciiTheme=\"majorHAnsi\" w:hAnsiTheme=\"majorHAnsi\"/><w:sz w:val=\"32\"/></w:rPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"SemEspaco\"><w:name w:val=\"No Spacing\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:style>");
 
 const QByteArray kRelacoesComTema = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                                     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\""
@@ -309,7 +310,9 @@ QString espacamentoDe(const QTextDocument &doc, const QString &texto)
 {
     const QTextBlockFormat f = blocoComTexto(doc, texto).blockFormat();
     const EspacamentoDeLinhas::Espacamento e = EspacamentoDeLinhas::espacamento(f);
-    return QStringLiteral("%1/%2/%3").arg(qRound(f.topMargin() * 15)).arg(qRound(f.bottomMargin() * 15))
+    return QStringLiteral("%1/%2/%3")
+        .arg(qRound(f.topMargin() * 15))
+        .arg(qRound(f.bottomMargin() * 15))
         .arg(e.tipo == QTextBlockFormat::ProportionalHeight ? QString::number(qRound(e.valor * 2.4)) : QStringLiteral("simples"));
 }
 
@@ -342,7 +345,8 @@ TEST(DocumentosDoWordTeste, PadroesDoDocumentoDoWord)
     EXPECT_EQ(familia(doc, QStringLiteral("Fígado normal.")), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(familia(doc, QStringLiteral("Própria")), QStringLiteral("DejaVu Sans"));
     const QStringList textos = {QStringLiteral("Achados"), QStringLiteral("Fígado normal."), QStringLiteral("Sem espaço"), QStringLiteral("Colado")};
-    const QStringList esperados = {QStringLiteral("240/0/259"), QStringLiteral("0/160/259"), QStringLiteral("0/0/simples"), QStringLiteral("0/0/259")};
+    const QStringList esperados = {QStringLiteral("240/0/259"), QStringLiteral("0/160/259"), QStringLiteral("0/0/simples"),
+                                   QStringLiteral("0/0/259")};
     QStringList lidos, relidos;
     const DocumentoLido relido = lerDocx(escreverDocx(l));
     for (const QString &t : textos) {
@@ -369,7 +373,8 @@ QByteArray parteDaPagina(const char *elemento, const char *texto)
 // the other pages, rIdF the footer, rIdG another footer.
 QByteArray comBlocos(const QByteArray &conteudo)
 {
-    const QByteArray rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    const QByteArray rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
         "<Relationship Id=\"rIdT\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header1.xml\"/>"
         "<Relationship Id=\"rIdH\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header2.xml\"/>"
         "<Relationship Id=\"rIdF\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" Target=\"footer1.xml\"/>"
@@ -397,8 +402,9 @@ QString blocosDasPaginas(const ModeloDePagina &p)
         .join(QStringLiteral(" | "));
 }
 
-const QByteArray kFimDaSecaoComTimbre = "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdT\"/>"
-                                        "<w:footerReference w:type=\"default\" r:id=\"rIdF\"/></w:sectPr></w:pPr><w:r><w:t>Fim da primeira</w:t></w:r></w:p>";
+const QByteArray kFimDaSecaoComTimbre =
+    "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdT\"/>"
+    "<w:footerReference w:type=\"default\" r:id=\"rIdF\"/></w:sectPr></w:pPr><w:r><w:t>Fim da primeira</w:t></w:r></w:p>";
 const QByteArray kSecaoDasDemais = "<w:p><w:r><w:t>Segunda seção</w:t></w:r></w:p>"
                                    "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdH\"/></w:sectPr>";
 
@@ -496,14 +502,17 @@ QByteArray imagemAncorada(const char *alinhamento, const char *contorno)
 {
     return QByteArray("<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"114300\" distR=\"114300\" simplePos=\"0\" relativeHeight=\"1\""
                       " behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/>"
-                      "<wp:positionH relativeFrom=\"column\"><wp:align>") + alinhamento + "</wp:align></wp:positionH>"
-           "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV>"
-           "<wp:extent cx=\"1143000\" cy=\"571500\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>" + contorno +
-           "<wp:docPr id=\"1\" name=\"Logo\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-           "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"1\" name=\"logo.png\"/><pic:cNvPicPr/></pic:nvPicPr>"
-           "<pic:blipFill><a:blip r:embed=\"rIdImg\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1143000\" cy=\"571500\"/></a:xfrm><a:prstGeom prst=\"rect\"/></pic:spPr>"
-           "</pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+                      "<wp:positionH relativeFrom=\"column\"><wp:align>")
+        + alinhamento
+        + "</wp:align></wp:positionH>"
+          "<wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0</wp:posOffset></wp:positionV>"
+          "<wp:extent cx=\"1143000\" cy=\"571500\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
+        + contorno
+        + "<wp:docPr id=\"1\" name=\"Logo\"/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+          "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"1\" name=\"logo.png\"/><pic:cNvPicPr/></pic:nvPicPr>"
+          "<pic:blipFill><a:blip r:embed=\"rIdImg\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+          "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1143000\" cy=\"571500\"/></a:xfrm><a:prstGeom prst=\"rect\"/></pic:spPr>"
+          "</pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
 }
 
 QByteArray comImagem(const QByteArray &conteudo)
@@ -511,7 +520,8 @@ QByteArray comImagem(const QByteArray &conteudo)
     const QByteArray documento = QByteArray("<w:document ") + kEspacoW
         + " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\""
           " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
-          " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>" + conteudo + "</w:body></w:document>";
+          " xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>"
+        + conteudo + "</w:body></w:document>";
     // clang-format off
     return pacote({{QStringLiteral("word/document.xml"), documento},
                    {QStringLiteral("word/_rels/document.xml.rels"),
@@ -531,8 +541,8 @@ QStringList paragrafosComImagens(const QTextDocument &doc)
     QStringList r;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QString p = (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("[c]")
-                    : (b.blockFormat().alignment() & Qt::AlignRight)  ? QStringLiteral("[d]")
-                                                                       : QString();
+            : (b.blockFormat().alignment() & Qt::AlignRight)         ? QStringLiteral("[d]")
+                                                                     : QString();
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             if (f.isImageFormat() && f.boolProperty(FormatosExtras::kPropriedadeImagemCentrada))
@@ -627,8 +637,8 @@ TEST(DocumentosDoWordTeste, ImagemDoRtfDoLibreOfficeNoMeioDaColuna)
         ASSERT_EQ(quadros.size(), 1) << it.key().toStdString();
         // At the middle: by name, or half the column less half the 30 mm picture from its left.
         const int meio = qRound((centrada.pagina.larguraUtil() - 1699) * 25.4 / 1440 / 2);
-        EXPECT_TRUE(quadros[0].contains(QRegularExpression(QStringLiteral("^(char|paragraph) \\w+ (center|from-left (%1|%2|%3))$")
-                                                               .arg(meio - 1).arg(meio).arg(meio + 1))))
+        EXPECT_TRUE(quadros[0].contains(
+            QRegularExpression(QStringLiteral("^(char|paragraph) \\w+ (center|from-left (%1|%2|%3))$").arg(meio - 1).arg(meio).arg(meio + 1))))
             << it.key().toStdString() << ": " << quadros[0].toStdString();
     }
 }
@@ -691,8 +701,8 @@ TEST(DocumentosDoWordTeste, ImagemAncoradaADireita)
         escritos.append({QStringLiteral("direita%1.rtf").arg(n), comoRtf});
         escritos.append({QStringLiteral("direita%1.docx").arg(n), comoDocx});
         // The picture's width in twips.
-        const QTextImageFormat imagem = c.lido.doc->findBlockByNumber(c.esperado.indexOf(QStringLiteral("[d]<img à direita>")))
-                                            .begin().fragment().charFormat().toImageFormat();
+        const QTextImageFormat imagem =
+            c.lido.doc->findBlockByNumber(c.esperado.indexOf(QStringLiteral("[d]<img à direita>"))).begin().fragment().charFormat().toImageFormat();
         for (const QString &nome : {escritos[escritos.size() - 2].first, escritos.back().first})
             direitas.insert(nome, qRound((c.lido.pagina.larguraUtil() - imagem.width() * 15) * 25.4 / 1440));
     }
@@ -703,8 +713,8 @@ TEST(DocumentosDoWordTeste, ImagemAncoradaADireita)
         const QStringList quadros = quadrosNoOdf(it.value());
         ASSERT_EQ(quadros.size(), 1) << it.key().toStdString();
         const int direita = direitas.value(it.key());
-        EXPECT_TRUE(quadros[0].contains(QRegularExpression(QStringLiteral("^(char|paragraph) none (right|from-left (%1|%2|%3))$")
-                                                               .arg(direita - 1).arg(direita).arg(direita + 1))))
+        EXPECT_TRUE(quadros[0].contains(QRegularExpression(
+            QStringLiteral("^(char|paragraph) none (right|from-left (%1|%2|%3))$").arg(direita - 1).arg(direita).arg(direita + 1))))
             << it.key().toStdString() << ": " << quadros[0].toStdString();
     }
 }
@@ -747,15 +757,16 @@ QString textoDoPdf(const QByteArray &pdf)
 // Flat ODF: the lines (fo:border*) of each cell, "TLBR" as above, in document order.
 QString linhasDasCelulasNoOdf(const QByteArray &fodt)
 {
-    return celulasNoOdf(fodt, [](const QXmlStreamAttributes &a) {
-               auto lado = [&](const char *nome, char letra) {
-                   const QString geral = a.value(QLatin1String("fo:border")).toString();
-                   const QString v = a.hasAttribute(QLatin1String(nome)) ? a.value(QLatin1String(nome)).toString() : geral;
-                   return !v.isEmpty() && v != u"none" ? QChar(letra) : QChar(u'-');
-               };
-               return QString(lado("fo:border-top", 'T')) + lado("fo:border-left", 'L') + lado("fo:border-bottom", 'B')
-                      + lado("fo:border-right", 'R');
-           })
+    return celulasNoOdf(fodt,
+                        [](const QXmlStreamAttributes &a) {
+                            auto lado = [&](const char *nome, char letra) {
+                                const QString geral = a.value(QLatin1String("fo:border")).toString();
+                                const QString v = a.hasAttribute(QLatin1String(nome)) ? a.value(QLatin1String(nome)).toString() : geral;
+                                return !v.isEmpty() && v != u"none" ? QChar(letra) : QChar(u'-');
+                            };
+                            return QString(lado("fo:border-top", 'T')) + lado("fo:border-left", 'L') + lado("fo:border-bottom", 'B')
+                                + lado("fo:border-right", 'R');
+                        })
         .join(u' ');
 }
 
@@ -774,16 +785,16 @@ QStringList quadrosNoOdf(const QByteArray &fodt)
         if (x.qualifiedName() == u"style:style") {
             estilo = a.value(QLatin1String("style:name")).toString();
         } else if (x.qualifiedName() == u"style:graphic-properties") {
-            posicoes.insert(estilo, a.value(QLatin1String("style:wrap")).toString() + u' '
-                                        + a.value(QLatin1String("style:horizontal-pos")).toString());
+            posicoes.insert(estilo,
+                            a.value(QLatin1String("style:wrap")).toString() + u' ' + a.value(QLatin1String("style:horizontal-pos")).toString());
         } else if (x.qualifiedName() == u"draw:frame") {
-            QString quadro = a.value(QLatin1String("text:anchor-type")).toString() + u' '
-                             + posicoes.value(a.value(QLatin1String("draw:style-name")).toString());
+            QString quadro =
+                a.value(QLatin1String("text:anchor-type")).toString() + u' ' + posicoes.value(a.value(QLatin1String("draw:style-name")).toString());
             if (quadro.endsWith(QLatin1String("from-left"))) {
                 const QString xs = a.value(QLatin1String("svg:x")).toString();
                 const double mm = xs.endsWith(QLatin1String("in")) ? xs.chopped(2).toDouble() * 25.4
-                                  : xs.endsWith(QLatin1String("cm")) ? xs.chopped(2).toDouble() * 10
-                                                                      : -1;
+                    : xs.endsWith(QLatin1String("cm"))             ? xs.chopped(2).toDouble() * 10
+                                                                   : -1;
                 quadro += u' ' + QString::number(qRound(mm));
             }
             quadros << quadro;
@@ -821,16 +832,19 @@ TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
     const QStringList paginas = textoDoPdf(pdf.value(QStringLiteral("secoes.docx"))).split(u'\f');
     ASSERT_GE(paginas.size(), 2);
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Timbre da clínica")) && paginas[0].contains(QStringLiteral("Rodapé do timbre"))
-                && !paginas[0].contains(QStringLiteral("Cabeçalho das demais"))) << paginas[0].toStdString();
+                && !paginas[0].contains(QStringLiteral("Cabeçalho das demais")))
+        << paginas[0].toStdString();
     EXPECT_TRUE(paginas[1].contains(QStringLiteral("Cabeçalho das demais")) && paginas[1].contains(QStringLiteral("Rodapé do timbre"))
-                && !paginas[1].contains(QStringLiteral("Timbre da clínica"))) << paginas[1].toStdString();
+                && !paginas[1].contains(QStringLiteral("Timbre da clínica")))
+        << paginas[1].toStdString();
 
     const QString texto = textoDoPdf(pdf.value(QStringLiteral("listas.docx")));
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("1\\.\\s+Fígado")))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("a\\)\\s+Lobo direito")))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("2\\.\\s+Baço")))) << texto.toStdString();
 
-    const DocumentoLido logo = lerDocx(comImagem("<w:p>" + imagemAncorada("center", "<wp:wrapTopAndBottom/>") + "</w:p><w:p><w:r><w:t>Laudo</w:t></w:r></w:p>"));
+    const DocumentoLido logo =
+        lerDocx(comImagem("<w:p>" + imagemAncorada("center", "<wp:wrapTopAndBottom/>") + "</w:p><w:p><w:r><w:t>Laudo</w:t></w:r></w:p>"));
     const QMap<QString, QByteArray> odf = convertidosPeloLibreOffice({{QStringLiteral("grade.docx"), escreverDocx(grade)},
                                                                       {QStringLiteral("pandoc.docx"), escreverDocx(pandoc)},
                                                                       {QStringLiteral("logo.docx"), escreverDocx(logo)},
@@ -843,8 +857,8 @@ TEST(DocumentosDoWordTeste, LibreOfficeMostraOQueOEditorEscreve)
         ASSERT_EQ(quadros.size(), 1) << nome;
         // LibreOffice keeps the place as a distance: half the column less half the 31.75 mm picture.
         const int meio = qRound((ModeloDePagina().larguraUtil() * 25.4 / 1440 - 31.75) / 2);
-        EXPECT_TRUE(quadros[0].contains(QRegularExpression(QStringLiteral("^(char|paragraph) \\w+ (center|from-left (%1|%2|%3))$")
-                                                               .arg(meio - 1).arg(meio).arg(meio + 1))))
+        EXPECT_TRUE(quadros[0].contains(
+            QRegularExpression(QStringLiteral("^(char|paragraph) \\w+ (center|from-left (%1|%2|%3))$").arg(meio - 1).arg(meio).arg(meio + 1))))
             << nome << ": " << quadros[0].toStdString();
     }
     EXPECT_EQ(linhasDasCelulasNoOdf(odf.value(QStringLiteral("grade.docx"))), QStringLiteral("TLBR TLBR TLBR TLBR"));
@@ -868,8 +882,8 @@ TEST(DocumentosDoWordTeste, SumarioComONumeroNaLinhaDaEntrada)
         const DocumentoLido relidoRtf = lerRtf(escreverRtf(lido));
         const DocumentoLido relidoDocx = lerDocx(escreverDocx(lido));
         QTemporaryDir pasta;
-        for (const auto &[quem, l] : {std::pair<const char *, const DocumentoLido *>{"lido", &lido}, {"RTF relido", &relidoRtf},
-                                      {"DOCX relido", &relidoDocx}}) {
+        for (const auto &[quem, l] :
+             {std::pair<const char *, const DocumentoLido *>{"lido", &lido}, {"RTF relido", &relidoRtf}, {"DOCX relido", &relidoDocx}}) {
             SCOPED_TRACE(quem);
             const QString pdf = pasta.filePath(QLatin1String(quem) + QStringLiteral(".pdf"));
             QString erro;

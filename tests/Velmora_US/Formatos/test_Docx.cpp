@@ -30,7 +30,7 @@ QByteArray documento(const QByteArray &corpo)
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
            "wordprocessingml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
            "<w:body>"
-           + corpo + "</w:body></w:document>";
+        + corpo + "</w:body></w:document>";
 }
 
 } // namespace
@@ -38,21 +38,21 @@ QByteArray documento(const QByteArray &corpo)
 TEST(DocxTeste, EscritoELidoDeVoltaIgual)
 {
     // Every feature the writer knows, in one document read from RTF.
-    const QString rtf = QStringLiteral(
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}{\\f1 Arial;}}{\\colortbl ;\\red192\\green0\\blue0;\\red128\\green128\\blue128;}"
-        "{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid1}{\\list{\\listlevel\\levelnfc0}\\listid2}}"
-        "{\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}"
-        "\\paperw11906\\paperh16838\\margl1701\\margr1134\\margt1417\\margb1134\\headery709\\footery709"
-        "{\\header\\pard\\qc Cl\\'ednica Exemplo\\par}{\\footer\\pard\\qr P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
-        "\\pard\\qc\\sb240\\sa120\\f1\\fs28\\b T\\'cdTULO\\b0\\par"
-        "\\pard\\qj\\li720\\fi-360\\tx2835\\tqr\\tx8000\\f0\\fs22 Texto {\\i it\\'e1lico} {\\ul sublinhado} x{\\super 2} "
-        "{\\cf1 vermelho} {\\strike riscado}\\tab a\\tab b{\\v  #tag}\\par"
-        "\\pard\\ls1\\ilvl0 primeiro\\par\\pard\\ls1\\ilvl0 segundo\\par\\pard\\ls2\\ilvl0 um\\par"
-        "\\pard\\brdrb\\brdrs\\brdrw15\\brdrcf2\\par"
-        "\\pard {\\field{\\*\\fldinst HYPERLINK \"https://exemplo.com.br\"}{\\fldrslt s\\'edtio}}\\par"
-        "\\trowd\\cellx3000\\clbrdrt\\brdrs\\clbrdrb\\brdrs\\cellx6000\\pard\\intbl a1\\cell\\pard\\intbl b1\\cell\\row"
-        "\\trowd\\cellx3000\\clbrdrt\\brdrs\\clbrdrb\\brdrs\\cellx6000\\pard\\intbl a2\\cell\\pard\\intbl b2\\cell\\row"
-        "\\pard\\pagebb Segunda p\\'e1gina\\par}");
+    const QString rtf =
+        QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}{\\f1 Arial;}}{\\colortbl ;\\red192\\green0\\blue0;\\red128\\green128\\blue128;}"
+                       "{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid1}{\\list{\\listlevel\\levelnfc0}\\listid2}}"
+                       "{\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}"
+                       "\\paperw11906\\paperh16838\\margl1701\\margr1134\\margt1417\\margb1134\\headery709\\footery709"
+                       "{\\header\\pard\\qc Cl\\'ednica Exemplo\\par}{\\footer\\pard\\qr P\\'e1gina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
+                       "\\pard\\qc\\sb240\\sa120\\f1\\fs28\\b T\\'cdTULO\\b0\\par"
+                       "\\pard\\qj\\li720\\fi-360\\tx2835\\tqr\\tx8000\\f0\\fs22 Texto {\\i it\\'e1lico} {\\ul sublinhado} x{\\super 2} "
+                       "{\\cf1 vermelho} {\\strike riscado}\\tab a\\tab b{\\v  #tag}\\par"
+                       "\\pard\\ls1\\ilvl0 primeiro\\par\\pard\\ls1\\ilvl0 segundo\\par\\pard\\ls2\\ilvl0 um\\par"
+                       "\\pard\\brdrb\\brdrs\\brdrw15\\brdrcf2\\par"
+                       "\\pard {\\field{\\*\\fldinst HYPERLINK \"https://exemplo.com.br\"}{\\fldrslt s\\'edtio}}\\par"
+                       "\\trowd\\cellx3000\\clbrdrt\\brdrs\\clbrdrb\\brdrs\\cellx6000\\pard\\intbl a1\\cell\\pard\\intbl b1\\cell\\row"
+                       "\\trowd\\cellx3000\\clbrdrt\\brdrs\\clbrdrb\\brdrs\\cellx6000\\pard\\intbl a2\\cell\\pard\\intbl b2\\cell\\row"
+                       "\\pard\\pagebb Segunda p\\'e1gina\\par}");
     QTextDocument original;
     RtfReader r;
     ASSERT_TRUE(r.ler(rtf, &original)) << r.errorString().toStdString();
@@ -141,9 +141,9 @@ TEST(DocxTeste, PacotesDanificadosEHostis)
     const QByteArray bomba = documento(paragrafo + QByteArray(70 * 1024 * 1024, ' '));
     const QByteArray rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                             "<Relationship Id=\"rId9\" Type=\"image\" Target=\"media/ruim.png\"/></Relationships>";
-    const QByteArray comImagemRuim = documento(
-        "<w:p><w:r><w:t>com imagem</w:t></w:r><w:r><w:drawing><wp:inline xmlns:wp=\"x\"><wp:extent cx=\"9525\" cy=\"9525\"/>"
-        "<a:graphic xmlns:a=\"y\"><a:blip r:embed=\"rId9\"/></a:graphic></wp:inline></w:drawing></w:r></w:p>");
+    const QByteArray comImagemRuim =
+        documento("<w:p><w:r><w:t>com imagem</w:t></w:r><w:r><w:drawing><wp:inline xmlns:wp=\"x\"><wp:extent cx=\"9525\" cy=\"9525\"/>"
+                  "<a:graphic xmlns:a=\"y\"><a:blip r:embed=\"rId9\"/></a:graphic></wp:inline></w:drawing></w:r></w:p>");
 
     // clang-format off
     const struct {
@@ -194,12 +194,11 @@ TEST(DocxTeste, ImagensEmAlternateContentVemUmaVez)
         "</pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice>"
         "<mc:Fallback><w:pict><v:shape xmlns:v=\"v\"><v:imagedata r:id=\"rId3\"/></v:shape></w:pict></mc:Fallback>"
         "</mc:AlternateContent>";
-    const QByteArray soNoFallback =
-        "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
-        "<mc:Choice Requires=\"wps\"><w:drawing><wp:anchor xmlns:wp=\"wp\"><wp:extent cx=\"952500\" cy=\"952500\"/>"
-        "<wps:txbx xmlns:wps=\"s\"/></wp:anchor></w:drawing></mc:Choice>"
-        "<mc:Fallback><w:pict><v:shape xmlns:v=\"v\"><v:imagedata r:id=\"rId4\"/></v:shape></w:pict></mc:Fallback>"
-        "</mc:AlternateContent>";
+    const QByteArray soNoFallback = "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+                                    "<mc:Choice Requires=\"wps\"><w:drawing><wp:anchor xmlns:wp=\"wp\"><wp:extent cx=\"952500\" cy=\"952500\"/>"
+                                    "<wps:txbx xmlns:wps=\"s\"/></wp:anchor></w:drawing></mc:Choice>"
+                                    "<mc:Fallback><w:pict><v:shape xmlns:v=\"v\"><v:imagedata r:id=\"rId4\"/></v:shape></w:pict></mc:Fallback>"
+                                    "</mc:AlternateContent>";
     // clang-format off
     const QByteArray docx = pacote({{"word/document.xml",
                                      documento("<w:p><w:r><w:t>Logo:</w:t></w:r><w:r>" + escolha + "</w:r><w:r>" + soNoFallback

@@ -43,8 +43,7 @@ std::unique_ptr<QTextDocument> lerRtf(const QString &rtf)
 double passo(QTextDocument *doc, int bloco)
 {
     QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    return layout->blockBoundingRect(doc->findBlockByNumber(bloco + 1)).top()
-           - layout->blockBoundingRect(doc->findBlockByNumber(bloco)).top();
+    return layout->blockBoundingRect(doc->findBlockByNumber(bloco + 1)).top() - layout->blockBoundingRect(doc->findBlockByNumber(bloco)).top();
 }
 
 QString paragrafos(const QString &formato, int n)
@@ -81,8 +80,8 @@ TEST(EspacamentoDeLinhas, CadaEspacamentoComoOsProcessadoresDeTexto)
     // clang-format on
     for (const auto &c : casos) {
         SCOPED_TRACE(c.palavras);
-        auto doc = lerRtf(QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 %1}")
-                              .arg(paragrafos(QString::fromLatin1(c.palavras), 3)));
+        auto doc = lerRtf(
+            QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24 %1}").arg(paragrafos(QString::fromLatin1(c.palavras), 3)));
         ASSERT_EQ(doc->blockCount(), 3);
         EXPECT_NEAR(passo(doc.get(), 0), c.passo, 1.0 / 32);
         EXPECT_NEAR(passo(doc.get(), 1), c.passo, 1.0 / 32);
@@ -111,13 +110,12 @@ TEST(EspacamentoDeLinhas, CadaEspacamentoComoOsProcessadoresDeTexto)
 TEST(EspacamentoDeLinhas, SegueAFonteDeCadaParagrafoEAsImagens)
 {
     const QByteArray png = pngDeUmaCor(20, 100);
-    const QString rtf = QStringLiteral(
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}{\\f1 Liberation Serif;}}"
-        "\\pard\\f0\\fs48 Grande\\par"
-        "\\pard\\f0\\fs24 Quase todo o texto em 12 pontos, {\\fs16 pouco em 8}\\par"
-        "\\pard\\f0\\fs24 Figura {\\pict\\pngblip\\picw20\\pich100\\picwgoal300\\pichgoal1500 %1}\\par"
-        "\\pard\\f1\\fs24 Serifa\\par"
-        "\\pard\\f1\\fs24 Fim\\par}")
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}{\\f1 Liberation Serif;}}"
+                                       "\\pard\\f0\\fs48 Grande\\par"
+                                       "\\pard\\f0\\fs24 Quase todo o texto em 12 pontos, {\\fs16 pouco em 8}\\par"
+                                       "\\pard\\f0\\fs24 Figura {\\pict\\pngblip\\picw20\\pich100\\picwgoal300\\pichgoal1500 %1}\\par"
+                                       "\\pard\\f1\\fs24 Serifa\\par"
+                                       "\\pard\\f1\\fs24 Fim\\par}")
                             .arg(QString::fromLatin1(png.toHex()));
     auto doc = lerRtf(rtf);
     ASSERT_EQ(doc->blockCount(), 5);
@@ -127,8 +125,7 @@ TEST(EspacamentoDeLinhas, SegueAFonteDeCadaParagrafoEAsImagens)
     EXPECT_GE(passo(doc.get(), 2), 100);
     // Liberation Serif: 1825 + 443 of 2048 units.
     EXPECT_NEAR(passo(doc.get(), 3), 2268.0 / 2048.0 * 16.0, 1.0 / 32);
-    EXPECT_EQ(EspacamentoDeLinhas::espacamento(doc->findBlockByNumber(3).blockFormat()),
-              EspacamentoDeLinhas::Espacamento{});
+    EXPECT_EQ(EspacamentoDeLinhas::espacamento(doc->findBlockByNumber(3).blockFormat()), EspacamentoDeLinhas::Espacamento{});
 }
 
 // An RTF of 50 pages of single-spaced text in Calibri at 12 points, one of 1.5 lines and one with a
@@ -138,13 +135,13 @@ TEST(EspacamentoDeLinhas, LibreOfficeEOPdfDoEditorTemAsMesmasPaginas)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ou pdfinfo ausente: instale libreoffice-writer-nogui e poppler-utils";
+        GTEST_FAIL()
+            << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ou pdfinfo ausente: instale libreoffice-writer-nogui e poppler-utils";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A4 with margins of 3 cm (left, top) and 2 cm: 47 lines of 14.65 points on each page, or 31 of 1.5 lines.
-    const QString inicio = QStringLiteral(
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\paperw11906\\paperh16838\\margl1701\\margr1134"
-        "\\margt1701\\margb1134\r\n\\f0\\fs24 ");
+    const QString inicio = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\paperw11906\\paperh16838\\margl1701\\margr1134"
+                                          "\\margt1701\\margb1134\r\n\\f0\\fs24 ");
     // clang-format off
     const struct {
         const char *nome;

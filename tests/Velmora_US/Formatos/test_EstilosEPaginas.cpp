@@ -159,7 +159,7 @@ TEST(EstilosEPaginasTeste, IdaEVoltaNosDoisFormatos)
 TEST(EstilosEPaginasTeste, PaginaDeitadaEscritaComoEsta)
 {
     ModeloDePagina pagina;
-    pagina.paisagem = true;  // upright size, as the page window keeps it
+    pagina.paisagem = true; // upright size, as the page window keeps it
     QTextDocument doc;
     doc.setPlainText(QStringLiteral("x"));
     RtfWriter rtf;
@@ -179,7 +179,8 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice, pdfinfo ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
+        GTEST_FAIL()
+            << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice, pdfinfo ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const DocumentoLido l = lerDocx(arquivo(QStringLiteral("docx/estilos_e_paginas_libreoffice.docx")));
@@ -227,23 +228,25 @@ TEST(EstilosEPaginasTeste, LibreOfficeMostraTitulosEPaginaDeitada)
 // break; a chain of styles that runs in a circle is read without end and without harm.
 TEST(EstilosEPaginasTeste, EstilosDoWordEEstilosHostis)
 {
-    const QByteArray estilos = QByteArray("<w:styles ") + kEspacoW + ">"
-        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
-        "<w:rPr><w:sz w:val=\"20\"/></w:rPr></w:style>"
-        "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo3\"><w:name w:val=\"heading 3\"/><w:basedOn w:val=\"Normal\"/>"
-        "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:color w:val=\"0000FF\"/></w:rPr></w:style>"
-        "<w:style w:type=\"paragraph\" w:styleId=\"A\"><w:name w:val=\"A\"/><w:basedOn w:val=\"B\"/><w:rPr><w:i/></w:rPr></w:style>"
-        "<w:style w:type=\"paragraph\" w:styleId=\"B\"><w:name w:val=\"B\"/><w:basedOn w:val=\"A\"/><w:rPr><w:strike/></w:rPr></w:style>"
-        "<w:style w:type=\"character\" w:styleId=\"Forte\"><w:name w:val=\"Strong\"/><w:rPr><w:b/><w:sz w:val=\"28\"/></w:rPr></w:style>"
-        "</w:styles>";
-    const QByteArray corpo = QByteArray("<w:document ") + kEspacoW + "><w:body>"
-        "<w:p><w:pPr><w:pStyle w:val=\"Ttulo3\"/><w:jc w:val=\"left\"/></w:pPr><w:r><w:rPr><w:b w:val=\"0\"/></w:rPr><w:t>Achados</w:t></w:r></w:p>"
-        "<w:p><w:pPr><w:pStyle w:val=\"Ttulo3\"/><w:outlineLvl w:val=\"9\"/><w:sectPr><w:type w:val=\"continuous\"/></w:sectPr></w:pPr>"
-        "<w:r><w:t>Corpo em estilo de título</w:t></w:r></w:p>"
-        "<w:p><w:pPr><w:pStyle w:val=\"A\"/></w:pPr><w:r><w:t>Em círculo</w:t></w:r></w:p>"
-        "<w:p><w:r><w:t xml:space=\"preserve\">Normal </w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"Forte\"/><w:sz w:val=\"16\"/></w:rPr><w:t>forte</w:t></w:r></w:p>"
-        "<w:p><w:pPr><w:pStyle w:val=\"Inexistente\"/></w:pPr><w:r><w:t>Sem estilo</w:t></w:r></w:p>"
-        "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr></w:body></w:document>";
+    const QByteArray estilos = QByteArray("<w:styles ") + kEspacoW
+        + ">"
+          "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
+          "<w:rPr><w:sz w:val=\"20\"/></w:rPr></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"Ttulo3\"><w:name w:val=\"heading 3\"/><w:basedOn w:val=\"Normal\"/>"
+          "<w:pPr><w:jc w:val=\"center\"/></w:pPr><w:rPr><w:b/><w:color w:val=\"0000FF\"/></w:rPr></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"A\"><w:name w:val=\"A\"/><w:basedOn w:val=\"B\"/><w:rPr><w:i/></w:rPr></w:style>"
+          "<w:style w:type=\"paragraph\" w:styleId=\"B\"><w:name w:val=\"B\"/><w:basedOn w:val=\"A\"/><w:rPr><w:strike/></w:rPr></w:style>"
+          "<w:style w:type=\"character\" w:styleId=\"Forte\"><w:name w:val=\"Strong\"/><w:rPr><w:b/><w:sz w:val=\"28\"/></w:rPr></w:style>"
+          "</w:styles>";
+    const QByteArray corpo = QByteArray("<w:document ") + kEspacoW
+        + "><w:body>"
+          "<w:p><w:pPr><w:pStyle w:val=\"Ttulo3\"/><w:jc w:val=\"left\"/></w:pPr><w:r><w:rPr><w:b w:val=\"0\"/></w:rPr><w:t>Achados</w:t></w:r></w:p>"
+          "<w:p><w:pPr><w:pStyle w:val=\"Ttulo3\"/><w:outlineLvl w:val=\"9\"/><w:sectPr><w:type w:val=\"continuous\"/></w:sectPr></w:pPr>"
+          "<w:r><w:t>Corpo em estilo de título</w:t></w:r></w:p>"
+          "<w:p><w:pPr><w:pStyle w:val=\"A\"/></w:pPr><w:r><w:t>Em círculo</w:t></w:r></w:p>"
+          "<w:p><w:r><w:t xml:space=\"preserve\">Normal </w:t></w:r><w:r><w:rPr><w:rStyle w:val=\"Forte\"/><w:sz w:val=\"16\"/></w:rPr><w:t>forte</w:t></w:r></w:p>"
+          "<w:p><w:pPr><w:pStyle w:val=\"Inexistente\"/></w:pPr><w:r><w:t>Sem estilo</w:t></w:r></w:p>"
+          "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr></w:body></w:document>";
     const DocumentoLido l = lerDocx(pacote({{QStringLiteral("word/document.xml"), corpo}, {QStringLiteral("word/styles.xml"), estilos}}));
     const QTextDocument &doc = *l.doc;
 

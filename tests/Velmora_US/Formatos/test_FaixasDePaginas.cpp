@@ -147,8 +147,7 @@ void escreverPaginas(QTextDocument *documento, const QStringList &paginas, const
 }
 
 // The text drawn on page `indice` of `total`, from top to bottom.
-QList<GravadorDeTexto::Trecho> trechosDesenhados(const DesenhoDePagina &desenho, const QTextDocument &documento, int indice,
-                                                 int total)
+QList<GravadorDeTexto::Trecho> trechosDesenhados(const DesenhoDePagina &desenho, const QTextDocument &documento, int indice, int total)
 {
     Folha folha(desenho.pagina().tamanhoEmPixels());
     const PaginasDoDocumento paginas(&documento, desenho.pagina());
@@ -272,8 +271,8 @@ TEST(FaixasDePaginas, ArquivosDeCadaFaixaLidosComoOLibreOfficeMostra)
         EXPECT_EQ(rtf.blocos(), c.blocos);
 
         // LibreOffice's DOCX of the same file: the same pages.
-        const ModeloDePagina docx = lerDocx(bytesDe(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/faixas_%1_libreoffice.docx")
-                                                        .arg(QLatin1String(c.nome))));
+        const ModeloDePagina docx =
+            lerDocx(bytesDe(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/faixas_%1_libreoffice.docx").arg(QLatin1String(c.nome))));
         EXPECT_EQ(textos(docx, ParteDaPagina::Cabecalho), c.cabecalhos);
         EXPECT_EQ(textos(docx, ParteDaPagina::Rodape), c.rodapes);
 
@@ -310,7 +309,7 @@ TEST(FaixasDePaginas, BlocosFeitosNoEditorVoltamDoRtfEDoDocx)
             p.bloco(ParteDaPagina::Rodape, f) = rtfDeTexto(QStringLiteral("Rodapé ") + ModeloDePagina::nomeDaFaixa(f));
         }
         if (faixas.contains(F::Primeira) && faixas.size() > 1)
-            p.bloco(ParteDaPagina::Rodape, F::Primeira) = ModeloDePagina::blocoVazio();   // no footer on page 1
+            p.bloco(ParteDaPagina::Rodape, F::Primeira) = ModeloDePagina::blocoVazio(); // no footer on page 1
         QStringList nomes;
         for (const F f : faixas)
             nomes << ModeloDePagina::nomeDaFaixa(f);
@@ -339,7 +338,7 @@ TEST(FaixasDePaginas, DesenhoImpressaoEPdfMostramOBlocoDeCadaPagina)
     pagina.cabecalho = rtfDeTexto(QStringLiteral("Cabeçalho ímpar"));
     pagina.cabecalhoDaPrimeira = rtfDeTexto(QStringLiteral("Timbre da primeira"));
     pagina.cabecalhoDasPares = rtfDeTexto(QStringLiteral("Cabeçalho par"));
-    pagina.rodape = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_todas.rtf")))).rodape;   // "pág. N de M"
+    pagina.rodape = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_todas.rtf")))).rodape; // "pág. N de M"
 
     QTextDocument documento;
     // clang-format off
@@ -489,13 +488,13 @@ TEST(FaixasDePaginas, FaixasSemBlocoNoPadraoVoltamDoNossoRtfEODocxMostraOsBlocos
         QTextDocument semNovas;
         QTextCursor(&semNovas).insertText(QStringLiteral("Laudo"));
         QByteArray soPadrao = rtf;
-        for (const char *palavra : {"velmoraheaderlast", "velmoraheaderbutfirstlast", "velmoraheaderbutlast",
-                                    "velmorafooterlast", "velmorafooterbutfirstlast", "velmorafooterbutlast"}) {
+        for (const char *palavra : {"velmoraheaderlast", "velmoraheaderbutfirstlast", "velmoraheaderbutlast", "velmorafooterlast",
+                                    "velmorafooterbutfirstlast", "velmorafooterbutlast"}) {
             const QByteArray inicio = QByteArray("{\\*\\") + palavra + "\r\n";
             const qsizetype i = soPadrao.indexOf(inicio);
             if (i < 0)
                 continue;
-            const qsizetype fim = soPadrao.indexOf("}\r\n", i);   // the blocks hold one plain paragraph
+            const qsizetype fim = soPadrao.indexOf("}\r\n", i); // the blocks hold one plain paragraph
             ASSERT_GT(fim, i);
             soPadrao.remove(i, fim + 3 - i);
         }
@@ -509,7 +508,7 @@ TEST(FaixasDePaginas, DesenhoEPdfMostramOBlocoDaUltimaPagina)
     pagina.cabecalho = rtfDeTexto(QStringLiteral("Clínica Exemplo"));
     pagina.cabecalhoMenosPrimeiraEUltima = rtfDeTexto(QStringLiteral("Clínica Exemplo (continuação)"));
     pagina.rodapeMenosUltima = rtfDeTexto(QStringLiteral("Continua na página seguinte"));
-    pagina.rodapeDaUltima = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_todas.rtf")))).rodape;   // "pág. N de M"
+    pagina.rodapeDaUltima = lerRtf(bytesDe(arquivoDeTeste(QStringLiteral("faixas_todas.rtf")))).rodape; // "pág. N de M"
 
     QTextDocument documento;
     // clang-format off

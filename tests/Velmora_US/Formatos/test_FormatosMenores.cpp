@@ -67,12 +67,18 @@ QByteArray escreverDocx(const QTextDocument &doc)
 QString nomeDoEstilo(FormatosExtras::EstiloDeBorda e)
 {
     switch (e) {
-    case FormatosExtras::EstiloDeBorda::Simples: return QStringLiteral("simples");
-    case FormatosExtras::EstiloDeBorda::Dupla: return QStringLiteral("dupla");
-    case FormatosExtras::EstiloDeBorda::Pontilhada: return QStringLiteral("pontilhada");
-    case FormatosExtras::EstiloDeBorda::Tracejada: return QStringLiteral("tracejada");
-    case FormatosExtras::EstiloDeBorda::Grossa: return QStringLiteral("grossa");
-    default: return QStringLiteral("nenhuma");
+    case FormatosExtras::EstiloDeBorda::Simples:
+        return QStringLiteral("simples");
+    case FormatosExtras::EstiloDeBorda::Dupla:
+        return QStringLiteral("dupla");
+    case FormatosExtras::EstiloDeBorda::Pontilhada:
+        return QStringLiteral("pontilhada");
+    case FormatosExtras::EstiloDeBorda::Tracejada:
+        return QStringLiteral("tracejada");
+    case FormatosExtras::EstiloDeBorda::Grossa:
+        return QStringLiteral("grossa");
+    default:
+        return QStringLiteral("nenhuma");
     }
 }
 
@@ -105,8 +111,8 @@ QStringList formatos(const QTextDocument &doc, bool medidas = false)
             const FormatosExtras::Borda &borda = bordas.lados[lado];
             if (!borda.ativa())
                 continue;
-            l += QStringLiteral(" {borda %1 %2 %3").arg(QLatin1String(kLados[lado]), nomeDoEstilo(borda.estilo),
-                                                        borda.cor.isValid() ? borda.cor.name() : QStringLiteral("auto"));
+            l += QStringLiteral(" {borda %1 %2 %3")
+                     .arg(QLatin1String(kLados[lado]), nomeDoEstilo(borda.estilo), borda.cor.isValid() ? borda.cor.name() : QStringLiteral("auto"));
             if (medidas)
                 l += QStringLiteral(" %1/%2").arg(borda.largura).arg(bordas.espaco);
             l += u'}';
@@ -210,8 +216,9 @@ TEST(FormatosMenoresTeste, CadaFormatoVoltaDeRtfEDocx)
     }
     const QStringList esperado = formatos(doc, true);
     ASSERT_EQ(esperado.size(), 5);
-    EXPECT_EQ(esperado[1], QStringLiteral("Texto 2 comum [Texto 2: caixa alta, sublinhado duplo, espaçamento 1.50 pt] "
-                                          "{borda cima dupla auto 40/100} {borda baixo dupla auto 20/100} {tab 300 guia -}"));
+    EXPECT_EQ(esperado[1],
+              QStringLiteral("Texto 2 comum [Texto 2: caixa alta, sublinhado duplo, espaçamento 1.50 pt] "
+                             "{borda cima dupla auto 40/100} {borda baixo dupla auto 20/100} {tab 300 guia -}"));
     EXPECT_EQ(formatos(*lerRtf(escreverRtf(doc)), true), esperado) << escreverRtf(doc).toStdString();
     EXPECT_EQ(formatos(*lerDocx(escreverDocx(doc)), true), esperado);
 }
@@ -254,10 +261,9 @@ TEST(FormatosMenoresTeste, LibreOfficeLeOQueOEditorEscreve)
         ASSERT_TRUE(fodt.open(QIODevice::ReadOnly)) << mensagens.toStdString();
         const QString odf = QString::fromUtf8(fodt.readAll());
         // 2.85 pt of letter spacing is 0.1 cm; the thinnest DOCX border is a quarter point.
-        for (const char *marca : {"fo:font-variant=\"small-caps\"", "fo:text-transform=\"uppercase\"",
-                                  "style:text-underline-type=\"double\"", "fo:letter-spacing=\"(0\\.0398in|0\\.1cm)\"",
-                                  "fo:border=\"0\\.2[56]pt solid #ff0000\"", "fo:background-color=\"#ffff00\"",
-                                  "style:leader-text=\"\\.\""})
+        for (const char *marca : {"fo:font-variant=\"small-caps\"", "fo:text-transform=\"uppercase\"", "style:text-underline-type=\"double\"",
+                                  "fo:letter-spacing=\"(0\\.0398in|0\\.1cm)\"", "fo:border=\"0\\.2[56]pt solid #ff0000\"",
+                                  "fo:background-color=\"#ffff00\"", "style:leader-text=\"\\.\""})
             EXPECT_TRUE(odf.contains(QRegularExpression(QString::fromUtf8(marca)))) << marca;
     }
 }

@@ -82,8 +82,9 @@ TEST(ImagensAncoradasTeste, LibreOfficePoeCadaImagemETextoOndeODocumentoOsPoe)
     };
     // clang-format on
 
-    const QRegularExpression forma(QStringLiteral("\\\\shpinst[^{]*?(\\\\shpwr\\d(?:\\\\shpwrk\\d)?)[^{]*\\{\\\\sp\\{\\\\sn shapeType\\}\\{\\\\sv 75\\}\\}"
-                                                  "\\{\\\\sp\\{\\\\sn posh\\}\\{\\\\sv (\\d)\\}\\}"));
+    const QRegularExpression forma(
+        QStringLiteral("\\\\shpinst[^{]*?(\\\\shpwr\\d(?:\\\\shpwrk\\d)?)[^{]*\\{\\\\sp\\{\\\\sn shapeType\\}\\{\\\\sv 75\\}\\}"
+                       "\\{\\\\sp\\{\\\\sn posh\\}\\{\\\\sv (\\d)\\}\\}"));
     QStringList formas;
     for (auto it = forma.globalMatch(QString::fromLatin1(rtf)); it.hasNext();) {
         const auto m = it.next();
@@ -99,8 +100,8 @@ TEST(ImagensAncoradasTeste, LibreOfficePoeCadaImagemETextoOndeODocumentoOsPoe)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QString mensagens;
-    const QString pdf =
-        convertidosPeloLibreOffice(dir.path(), {{QStringLiteral("ancoradas.rtf"), rtf}}, QStringLiteral("pdf"), &mensagens).value(QStringLiteral("ancoradas.rtf"));
+    const QString pdf = convertidosPeloLibreOffice(dir.path(), {{QStringLiteral("ancoradas.rtf"), rtf}}, QStringLiteral("pdf"), &mensagens)
+                            .value(QStringLiteral("ancoradas.rtf"));
     // The first page at 72 pixels an inch: a pixel a point, as pdftotext places the words.
     QProcess pagina;
     // clang-format off
@@ -122,9 +123,15 @@ TEST(ImagensAncoradasTeste, LibreOfficePoeCadaImagemETextoOndeODocumentoOsPoe)
         ASSERT_FALSE(figura.isEmpty());
         ASSERT_FALSE(texto.isEmpty()) << c.primeiraPalavra.toStdString();
         switch (c.lugar) {
-        case Lugar::Meio: EXPECT_NEAR(figura.center().x(), (esquerda + direita) / 2, kFolga); break;
-        case Lugar::Esquerda: EXPECT_NEAR(figura.left(), esquerda, kFolga); break;
-        case Lugar::Direita: EXPECT_NEAR(figura.right(), direita, kFolga); break;
+        case Lugar::Meio:
+            EXPECT_NEAR(figura.center().x(), (esquerda + direita) / 2, kFolga);
+            break;
+        case Lugar::Esquerda:
+            EXPECT_NEAR(figura.left(), esquerda, kFolga);
+            break;
+        case Lugar::Direita:
+            EXPECT_NEAR(figura.right(), direita, kFolga);
+            break;
         }
         if (c.textoAoLado) {
             EXPECT_LT(texto.top(), figura.bottom());

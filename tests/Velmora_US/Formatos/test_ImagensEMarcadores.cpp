@@ -73,10 +73,7 @@ QStringList conteudo(const QTextDocument &doc)
             if (f.isImageFormat()) {
                 const QTextImageFormat i = f.toImageFormat();
                 for (int n = 0; n < frag.length(); ++n)
-                    r << QStringLiteral("imagem %1x%2 %3")
-                             .arg(qRound(i.width()))
-                             .arg(qRound(i.height()))
-                             .arg(int(RtfComum::ladoDaImagem(&doc, i)));
+                    r << QStringLiteral("imagem %1x%2 %3").arg(qRound(i.width())).arg(qRound(i.height())).arg(int(RtfComum::ladoDaImagem(&doc, i)));
             } else if (f.isAnchor() && !f.anchorHref().isEmpty()) {
                 r << QStringLiteral("link '%1' -> %2").arg(frag.text(), f.anchorHref());
             }
@@ -168,8 +165,9 @@ TEST(ImagensEMarcadoresTeste, LibreOfficeLeOQueOEditorEscreve)
                 while (x.readNextStartElement()) {
                     if (x.qualifiedName() == u"style:graphic-properties") {
                         const auto g = x.attributes();
-                        lugares.insert(estilo, g.value(QLatin1String("style:wrap")).toString() + u' '
-                                                   + g.value(QLatin1String("style:horizontal-pos")).toString());
+                        lugares.insert(estilo,
+                                       g.value(QLatin1String("style:wrap")).toString() + u' '
+                                           + g.value(QLatin1String("style:horizontal-pos")).toString());
                     }
                     x.skipCurrentElement();
                 }
@@ -180,10 +178,9 @@ TEST(ImagensEMarcadoresTeste, LibreOfficeLeOQueOEditorEscreve)
                 if (ancora != u"as-char") {
                     const QString xs = a.value(QLatin1String("svg:x")).toString();
                     const double cm = xs.endsWith(QLatin1String("in")) ? xs.chopped(2).toDouble() * 2.54
-                                      : xs.endsWith(QLatin1String("cm")) ? xs.chopped(2).toDouble()
-                                                                          : -1;
-                    quadro += u' ' + lugares.value(a.value(QLatin1String("draw:style-name")).toString()) + u' '
-                              + QString::number(qRound(cm));
+                        : xs.endsWith(QLatin1String("cm"))             ? xs.chopped(2).toDouble()
+                                                                       : -1;
+                    quadro += u' ' + lugares.value(a.value(QLatin1String("draw:style-name")).toString()) + u' ' + QString::number(qRound(cm));
                 }
                 quadros << quadro;
             } else if (x.qualifiedName() == u"text:bookmark-start" || x.qualifiedName() == u"text:bookmark") {
@@ -198,8 +195,7 @@ TEST(ImagensEMarcadoresTeste, LibreOfficeLeOQueOEditorEscreve)
         // The 3 cm picture starts 3 cm before the right edge of the page's column, or LibreOffice
         // puts it at the right by name.
         const int aDireita = qRound((ModeloDePagina().larguraUtil() - 1701) / 567.0);
-        EXPECT_TRUE(quadros[1].contains(QRegularExpression(
-            QStringLiteral("^(char|paragraph) parallel (from-left %1|right -?\\d+)$").arg(aDireita))))
+        EXPECT_TRUE(quadros[1].contains(QRegularExpression(QStringLiteral("^(char|paragraph) parallel (from-left %1|right -?\\d+)$").arg(aDireita))))
             << quadros[1].toStdString();
         EXPECT_EQ(marcadores, QStringList{QStringLiteral("Conclusao")});
         EXPECT_EQ(links, QStringList{QStringLiteral("#Conclusao")});

@@ -47,13 +47,14 @@ constexpr char kEspacos[] = "xmlns:w=\"http://schemas.openxmlformats.org/wordpro
 // A paragraph with `texto` and the picture of relationship rIdImg, in the line.
 QByteArray paragrafoComImagem(const char *texto)
 {
-    return QByteArray("<w:p><w:r><w:t xml:space=\"preserve\">") + texto + " </w:t></w:r><w:r><w:drawing><wp:inline>"
-           "<wp:extent cx=\"381000\" cy=\"190500\"/><wp:docPr id=\"1\" name=\"Logo\"/>"
-           "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
-           "<pic:nvPicPr><pic:cNvPr id=\"1\" name=\"logo.png\"/><pic:cNvPicPr/></pic:nvPicPr>"
-           "<pic:blipFill><a:blip r:embed=\"rIdImg\"/></pic:blipFill>"
-           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"381000\" cy=\"190500\"/></a:xfrm><a:prstGeom prst=\"rect\"/></pic:spPr>"
-           "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+    return QByteArray("<w:p><w:r><w:t xml:space=\"preserve\">") + texto
+        + " </w:t></w:r><w:r><w:drawing><wp:inline>"
+          "<wp:extent cx=\"381000\" cy=\"190500\"/><wp:docPr id=\"1\" name=\"Logo\"/>"
+          "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
+          "<pic:nvPicPr><pic:cNvPr id=\"1\" name=\"logo.png\"/><pic:cNvPicPr/></pic:nvPicPr>"
+          "<pic:blipFill><a:blip r:embed=\"rIdImg\"/></pic:blipFill>"
+          "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"381000\" cy=\"190500\"/></a:xfrm><a:prstGeom prst=\"rect\"/></pic:spPr>"
+          "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
 QByteArray paragrafo(const char *texto)
@@ -68,8 +69,8 @@ QByteArray relacoes(const QByteArray &itens)
 
 QByteArray relacao(const char *id, const char *tipo, const char *alvo)
 {
-    return QByteArray("<Relationship Id=\"") + id + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-           + tipo + "\" Target=\"" + alvo + "\"/>";
+    return QByteArray("<Relationship Id=\"") + id + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + tipo
+        + "\" Target=\"" + alvo + "\"/>";
 }
 
 // A package with the body `corpo` and two headers, header1.xml (rIdA) and header2.xml (rIdB),
@@ -120,8 +121,8 @@ QString imagensPorLugar(const DocumentoLido &l)
 {
     QStringList r{QStringLiteral("corpo ") + imagens(*l.doc)};
     for (const ModeloDePagina::Bloco &b : l.pagina.blocos())
-        r << (b.parte == ParteDaPagina::Cabecalho ? QStringLiteral("cabeçalho ") : QStringLiteral("rodapé "))
-                 + ModeloDePagina::nomeDaFaixa(b.faixa) + u' ' + imagens(*l.pagina.documentoDoBloco(b.parte, b.faixa));
+        r << (b.parte == ParteDaPagina::Cabecalho ? QStringLiteral("cabeçalho ") : QStringLiteral("rodapé ")) + ModeloDePagina::nomeDaFaixa(b.faixa)
+                + u' ' + imagens(*l.pagina.documentoDoBloco(b.parte, b.faixa));
     return r.join(QStringLiteral(" | "));
 }
 

@@ -30,7 +30,7 @@ QByteArray documento(const QByteArray &corpo)
            "wordprocessingml/2006/main\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
            "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
            "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>"
-           + corpo + "</w:body></w:document>";
+        + corpo + "</w:body></w:document>";
 }
 
 int imagensNoDocumento(const QTextDocument &doc, QStringList *nomes = nullptr)
@@ -76,10 +76,13 @@ TEST(LimitesDeLeituraTeste, DocxDeQuarentaImagensEnormesDecodificaPoucasReduzida
     QList<std::pair<QString, QByteArray>> partes;
     for (int i = 0; i < 40; ++i) {
         const QByteArray id = "rId" + QByteArray::number(i + 1);
-        relacoes += "<Relationship Id=\"" + id + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
-                    "Target=\"media/i" + QByteArray::number(i) + ".png\"/>";
+        relacoes += "<Relationship Id=\"" + id
+            + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+              "Target=\"media/i"
+            + QByteArray::number(i) + ".png\"/>";
         const QByteArray desenho = "<w:r><w:drawing><wp:inline><wp:extent cx=\"952500\" cy=\"952500\"/><a:graphic><a:graphicData>"
-                                   "<a:blip r:embed=\"" + id + "\"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+                                   "<a:blip r:embed=\""
+            + id + "\"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
         corpo += "<w:p>" + desenho + desenho + "</w:p>";
         partes.append({QStringLiteral("word/media/i%1.png").arg(i), base + QByteArray::number(i)});
     }
@@ -119,8 +122,8 @@ TEST(LimitesDeLeituraTeste, ImagemDentroDosLimitesGuardaOsBytesDoArquivo)
 {
     // A picture of normal size is decoded once and saved back with its own bytes.
     const QByteArray dados = pngDeUmaCor(300, 200);
-    QString rtf = QStringLiteral("{\\rtf1\\ansi {\\pict\\pngblip\\picw300\\pich200 ") + QString::fromLatin1(dados.toHex())
-                  + QStringLiteral("}\\par}");
+    QString rtf =
+        QStringLiteral("{\\rtf1\\ansi {\\pict\\pngblip\\picw300\\pich200 ") + QString::fromLatin1(dados.toHex()) + QStringLiteral("}\\par}");
     QTextDocument doc;
     RtfReader leitor;
     ASSERT_TRUE(leitor.ler(rtf, &doc)) << leitor.errorString().toStdString();
@@ -167,28 +170,32 @@ TEST(LimitesDeLeituraTeste, MensagemNomeiaCadaTipo)
     o.linhasDeTabela = 2;
     o.imagensOmitidas = 1;
     o.imagensReduzidas = 1;
-    EXPECT_EQ(o.mensagem(), QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou deles: 1 parágrafo, "
-                                           "2 linhas de tabela e 1 imagem ficaram de fora. 1 imagem muito grande foi reduzida."));
+    EXPECT_EQ(o.mensagem(),
+              QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou deles: 1 parágrafo, "
+                             "2 linhas de tabela e 1 imagem ficaram de fora. 1 imagem muito grande foi reduzida."));
     // The kinds of content that cannot be kept follow, each named once, in one order.
     OmissoesDaLeitura tipos;
     tipos.anotar(OmissoesDaLeitura::Revisoes);
-    EXPECT_EQ(tipos.mensagem(), QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto excluído com "
-                                               "controle de alterações."));
+    EXPECT_EQ(tipos.mensagem(),
+              QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: texto excluído com "
+                             "controle de alterações."));
     tipos.anotar(OmissoesDaLeitura::Graficos);
     tipos.anotar(OmissoesDaLeitura::Comentarios);
     tipos.anotar(OmissoesDaLeitura::Comentarios);
-    EXPECT_EQ(tipos.mensagem(), QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: comentários, gráficos "
-                                               "e texto excluído com controle de alterações."));
-    for (const auto tipo : {OmissoesDaLeitura::CaixasDeTexto, OmissoesDaLeitura::Desenhos, OmissoesDaLeitura::ObjetosIncorporados,
-                            OmissoesDaLeitura::ImagensIlegiveis})
+    EXPECT_EQ(tipos.mensagem(),
+              QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: comentários, gráficos "
+                             "e texto excluído com controle de alterações."));
+    for (const auto tipo :
+         {OmissoesDaLeitura::CaixasDeTexto, OmissoesDaLeitura::Desenhos, OmissoesDaLeitura::ObjetosIncorporados, OmissoesDaLeitura::ImagensIlegiveis})
         tipos.anotar(tipo);
     o.somar(tipos);
     EXPECT_FALSE(tipos.vazia());
-    EXPECT_EQ(o.mensagem(), QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou deles: 1 parágrafo, "
-                                           "2 linhas de tabela e 1 imagem ficaram de fora. 1 imagem muito grande foi reduzida. "
-                                           "O documento foi aberto sem o que o editor não consegue manter: comentários, caixas de "
-                                           "texto, desenhos, gráficos, objetos incorporados, imagens em formato que o editor não "
-                                           "abre e texto excluído com controle de alterações."));
+    EXPECT_EQ(o.mensagem(),
+              QStringLiteral("O documento passa dos limites do editor e foi aberto sem o que passou deles: 1 parágrafo, "
+                             "2 linhas de tabela e 1 imagem ficaram de fora. 1 imagem muito grande foi reduzida. "
+                             "O documento foi aberto sem o que o editor não consegue manter: comentários, caixas de "
+                             "texto, desenhos, gráficos, objetos incorporados, imagens em formato que o editor não "
+                             "abre e texto excluído com controle de alterações."));
 }
 
 // A page smaller than any paper a printer takes (under an inch either way), as a damaged or
@@ -202,7 +209,8 @@ TEST(LimitesDeLeituraTeste, PaginaMenorQueQualquerPapelLidaComoAPadrao)
         texto += "Par\\'e1grafo " + QByteArray::number(i) + " do laudo, com texto bastante para encher uma linha inteira da p\\'e1gina.\\par\n";
     QByteArray paragrafosDocx;
     for (int i = 1; i <= 60; ++i)
-        paragrafosDocx += "<w:p><w:r><w:t>Parágrafo " + QByteArray::number(i) + " do laudo, com texto bastante para encher uma linha.</w:t></w:r></w:p>";
+        paragrafosDocx +=
+            "<w:p><w:r><w:t>Parágrafo " + QByteArray::number(i) + " do laudo, com texto bastante para encher uma linha.</w:t></w:r></w:p>";
     const QByteArray secaoPequena = "<w:sectPr><w:pgSz w:w=\"100\" w:h=\"100\"/><w:pgMar w:top=\"10\" w:right=\"10\" w:bottom=\"10\" "
                                     "w:left=\"10\" w:header=\"0\" w:footer=\"0\"/></w:sectPr>";
     const struct {

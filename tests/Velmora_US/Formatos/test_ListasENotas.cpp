@@ -185,7 +185,8 @@ void conferirRotulos(const QList<DocumentoComRotulos *> &documentos)
             if (b.textList()) {
                 EXPECT_TRUE(noPdf.contains(QRegularExpression(QRegularExpression::escape(FormatosExtras::rotuloDoItem(b)) + QStringLiteral("\\s+")
                                                               + QRegularExpression::escape(b.text()))))
-                    << FormatosExtras::rotuloDoItem(b).toStdString() << " " << b.text().toStdString() << "\n" << noPdf.toStdString();
+                    << FormatosExtras::rotuloDoItem(b).toStdString() << " " << b.text().toStdString() << "\n"
+                    << noPdf.toStdString();
             }
         RtfWriter rtf;
         const QString n = QString::number(i);
@@ -270,13 +271,13 @@ TEST(ListasENotasTeste, RotuloComOsNumerosDosNiveisAcima)
         QByteArray numeracao = "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
                                "<w:abstractNum w:abstractNumId=\"4\">";
         for (qsizetype i = 0; i < niveis.size(); ++i)
-            numeracao += "<w:lvl w:ilvl=\"" + QByteArray::number(i) + "\"><w:numFmt w:val=\"" + niveis[i].first
-                         + "\"/><w:lvlText w:val=\"" + niveis[i].second + "\"/></w:lvl>";
+            numeracao += "<w:lvl w:ilvl=\"" + QByteArray::number(i) + "\"><w:numFmt w:val=\"" + niveis[i].first + "\"/><w:lvlText w:val=\""
+                + niveis[i].second + "\"/></w:lvl>";
         numeracao += "</w:abstractNum><w:num w:numId=\"2\"><w:abstractNumId w:val=\"4\"/></w:num></w:numbering>";
         QByteArray corpo = "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
         for (const int nivel : itens)
             corpo += "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"" + QByteArray::number(nivel)
-                     + "\"/><w:numId w:val=\"2\"/></w:numPr></w:pPr><w:r><w:t>item</w:t></w:r></w:p>";
+                + "\"/><w:numId w:val=\"2\"/></w:numPr></w:pPr><w:r><w:t>item</w:t></w:r></w:p>";
         corpo += "</w:body></w:document>";
         return pacote({{QStringLiteral("word/document.xml"), corpo}, {QStringLiteral("word/numbering.xml"), numeracao}});
     };
@@ -339,7 +340,8 @@ TEST(ListasENotasTeste, LibreOfficeMostraOQueOEditorEscreve)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
+        GTEST_FAIL()
+            << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto doc = lerDocx(arquivo(QStringLiteral("docx/listas_e_notas_libreoffice.docx")));
@@ -402,8 +404,8 @@ TEST(ListasENotasTeste, NotasDeFimDoLibreOfficeEmDocxERtf)
         SCOPED_TRACE(nome.toStdString());
         const QString lido = textoDoPdf(pdfs.value(nome));
         for (const char *padrao : {"Conclusãoi final\\.", "Controleii em um ano\\.", "(?m)^\\s*i\\s+Nota de fim\\.", "ii\\s+Segunda nota de fim\\."})
-            EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << lido.toStdString()
-                                                                                       << mensagens.toStdString();
+            EXPECT_TRUE(lido.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n"
+                                                                                      << lido.toStdString() << mensagens.toStdString();
     }
 }
 
@@ -481,7 +483,7 @@ TEST(ListasENotasTeste, NotasDeRodapeENotasDeFimEmDuasSequencias)
     const QByteArray kW = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
     const auto nota = [&](const char *tipo, const char *id, const char *texto) {
         return "<w:" + QByteArray(tipo) + " w:id=\"" + id + "\"><w:p><w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:" + tipo
-               + "Ref/></w:r><w:r><w:tab/><w:t>" + texto + "</w:t></w:r></w:p></w:" + tipo + ">";
+            + "Ref/></w:r><w:r><w:tab/><w:t>" + texto + "</w:t></w:r></w:p></w:" + tipo + ">";
     };
     const auto referencia = [](const char *tipo, const char *id) {
         return "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:" + QByteArray(tipo) + "Reference w:id=\"" + id + "\"/></w:r>";
@@ -489,7 +491,8 @@ TEST(ListasENotasTeste, NotasDeRodapeENotasDeFimEmDuasSequencias)
     const QByteArray docxSemAjustes = pacote(
         {{QStringLiteral("word/document.xml"),
           "<w:document " + kW + "><w:body><w:p><w:r><w:t>Fígado</w:t></w:r>" + referencia("footnote", "2")
-              + "<w:r><w:t xml:space=\"preserve\"> normal</w:t></w:r>" + referencia("endnote", "2") + "<w:r><w:t>.</w:t></w:r></w:p></w:body></w:document>"},
+              + "<w:r><w:t xml:space=\"preserve\"> normal</w:t></w:r>" + referencia("endnote", "2")
+              + "<w:r><w:t>.</w:t></w:r></w:p></w:body></w:document>"},
          {QStringLiteral("word/_rels/document.xml.rels"),
           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
           "<Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes\" Target=\"footnotes.xml\"/>"
@@ -497,8 +500,9 @@ TEST(ListasENotasTeste, NotasDeRodapeENotasDeFimEmDuasSequencias)
           "</Relationships>"},
          {QStringLiteral("word/footnotes.xml"), "<w:footnotes " + kW + ">" + nota("footnote", "2", "Nota de rodapé um.") + "</w:footnotes>"},
          {QStringLiteral("word/endnotes.xml"), "<w:endnotes " + kW + ">" + nota("endnote", "2", "Nota de fim um.") + "</w:endnotes>"}});
-    const QByteArray rtfSemAjustes = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard F\\'edgado{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn}"
-                                     "\\tab Nota de rodap\\'e9 um.}} normal{\\super\\chftn{\\footnote\\ftnalt\\pard\\plain{\\super\\chftn}\\tab Nota de fim um.}}.\\par}";
+    const QByteArray rtfSemAjustes =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard F\\'edgado{\\super\\chftn{\\footnote\\pard\\plain{\\super\\chftn}"
+        "\\tab Nota de rodap\\'e9 um.}} normal{\\super\\chftn{\\footnote\\ftnalt\\pard\\plain{\\super\\chftn}\\tab Nota de fim um.}}.\\par}";
     const QStringList umaDeCada = {QStringLiteral("Fígado1 normali."), QStringLiteral("1\tNota de rodapé um."), QStringLiteral("i\tNota de fim um.")};
     struct Caso {
         const char *nome;

@@ -27,8 +27,9 @@ TEST(ModeloDePaginaTeste, PadraoEConversoes)
     EXPECT_FALSE(p.paisagem);
     EXPECT_TRUE(p.cabecalho.isEmpty());
     EXPECT_EQ(p.larguraUtil(), 11906 - 2 * 1882);
-    EXPECT_EQ(p.palavrasRtf(), QStringLiteral("\\paperw11906\\paperh16838\\margl1882\\margr1882\\margt1440\\margb1440"
-                                              "\\headery720\\footery720"));
+    EXPECT_EQ(p.palavrasRtf(),
+              QStringLiteral("\\paperw11906\\paperh16838\\margl1882\\margr1882\\margt1440\\margb1440"
+                             "\\headery720\\footery720"));
 
     // The editor's page settings are centimetres with a decimal comma; these are their defaults.
     EXPECT_EQ(ModeloDePagina::centimetrosParaTwips(21), 11906);
@@ -82,7 +83,7 @@ namespace {
 
 struct Palavra {
     QString texto;
-    double topo;   // in points, as pdftotext places it
+    double topo; // in points, as pdftotext places it
 };
 
 // The words of page `numero` of a PDF, in the order pdftotext reads them.
@@ -162,8 +163,7 @@ TEST(ModeloDePaginaTeste, CabecalhoAltoEmpurraOCorpoDaSuaPagina)
     EXPECT_DOUBLE_EQ(paginas.pagina(0).topo, pagina.margensDoCorpo(1, 2).top());
     EXPECT_DOUBLE_EQ(paginas.pagina(1).topo, ModeloDePagina::twipsParaPixels(1417));
     // The first page holds less text than the second would.
-    const double corpoDaPrimeira = pagina.tamanhoEmPixels().height() - pagina.margensDoCorpo(1, 2).top()
-                                   - pagina.margensDoCorpo(1, 2).bottom();
+    const double corpoDaPrimeira = pagina.tamanhoEmPixels().height() - pagina.margensDoCorpo(1, 2).top() - pagina.margensDoCorpo(1, 2).bottom();
     EXPECT_LE(paginas.pagina(0).fim - paginas.pagina(0).inicio, corpoDaPrimeira);
     EXPECT_GT(paginas.pagina(0).fim - paginas.pagina(0).inicio, corpoDaPrimeira - 20);
 

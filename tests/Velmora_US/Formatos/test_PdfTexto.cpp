@@ -29,12 +29,10 @@ TEST(PdfTexto, CadaPalavraPodeSerProcurada)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: sem pdftotext para ler o PDF";
-    const QString palavras = QStringLiteral(
-        "Tireoide tópica, fígado e baço sem alterações; fluxo efetivo afilado, artéria "
-        "tibial, fístula, difuso, efeito, ficou, atitude, aflito, suficiente, estreitamento.");
+    const QString palavras = QStringLiteral("Tireoide tópica, fígado e baço sem alterações; fluxo efetivo afilado, artéria "
+                                            "tibial, fístula, difuso, efeito, ficou, atitude, aflito, suficiente, estreitamento.");
     // The editor's default font as read, and with runs that set their letter spacing to none.
-    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\f0\\fs22 %1\\par\\b %1\\b0\\par}")
-                            .arg(palavras);
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\f0\\fs22 %1\\par\\b %1\\b0\\par}").arg(palavras);
     // The header carries words of its own, drawn apart from the body.
     ModeloDePagina pagina;
     pagina.cabecalho = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Calibri;}}\\f0 Clínica de diagnóstico efetivo\\par}");

@@ -35,7 +35,7 @@ TEST(RecursosDoDocumentoTeste, SoEnderecosDataSaoLidosENenhumArquivo)
     struct Caso {
         const char *nome;
         QString endereco;
-        QSize esperado;   // invalid: nothing is loaded
+        QSize esperado; // invalid: nothing is loaded
     };
     const QList<Caso> casos = {
         {"data base64", QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pequena.toBase64()), QSize(3, 2)},

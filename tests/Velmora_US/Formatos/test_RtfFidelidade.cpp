@@ -211,4 +211,4 @@ INSTANTIATE_TEST_SUITE_P(Linhas, RtfFidelidadeTeste, ::testing::ValuesIn(kLinhas
     nome.remove(u'_');
     return nome.toStdString();
 });
-    // clang-format on
+// clang-format on

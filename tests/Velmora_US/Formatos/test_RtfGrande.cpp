@@ -18,8 +18,7 @@ QString linhas(int quantas, int primeira = 0)
 {
     QString r;
     for (int i = primeira; i < primeira + quantas; ++i)
-        r += QStringLiteral("\\trowd\\trgaph70\\cellx3000\\cellx9000\\pard\\intbl Linha %1\\cell\\pard\\intbl valor %1\\cell\\row\r\n")
-                 .arg(i);
+        r += QStringLiteral("\\trowd\\trgaph70\\cellx3000\\cellx9000\\pard\\intbl Linha %1\\cell\\pard\\intbl valor %1\\cell\\row\r\n").arg(i);
     return r;
 }
 
@@ -55,8 +54,7 @@ TEST(RtfGrandeTeste, LerNaoDaLayoutAoDocumento)
     QTextDocument exibido;
     exibido.setPageSize(QSizeF(600, 800));
     int atualizacoes = 0;
-    QObject::connect(exibido.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-                     [&atualizacoes] { ++atualizacoes; });
+    QObject::connect(exibido.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, [&atualizacoes] { ++atualizacoes; });
     QString muitos = QStringLiteral("{\\rtf1\\ansi ");
     for (int i = 0; i < 2000; ++i)
         muitos += QStringLiteral("Par\\'e1grafo %1\\par ").arg(i);
@@ -71,8 +69,8 @@ TEST(RtfGrandeTeste, TabelaDeMuitasLinhasMantemAForma)
 {
     // 5,000 rows, then a row with a third cell that widens the table, then a paragraph.
     const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}Antes\\par\r\n") + linhas(5000)
-                        + QStringLiteral("\\trowd\\cellx3000\\cellx9000\\cellx10000\\pard\\intbl a\\cell\\pard\\intbl b\\par "
-                                         "b2\\cell\\pard\\intbl\\qr {\\b c}\\cell\\row\r\n\\pard Depois\\par}");
+        + QStringLiteral("\\trowd\\cellx3000\\cellx9000\\cellx10000\\pard\\intbl a\\cell\\pard\\intbl b\\par "
+                         "b2\\cell\\pard\\intbl\\qr {\\b c}\\cell\\row\r\n\\pard Depois\\par}");
     QTextDocument doc;
     RtfReader leitor;
     ASSERT_TRUE(leitor.ler(rtf, &doc)) << leitor.errorString().toStdString();

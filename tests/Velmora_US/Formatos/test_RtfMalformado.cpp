@@ -40,8 +40,8 @@ TEST(RtfMalformadoTeste, LeOQuePodeERelataOErro)
     struct Caso {
         const char *nome;
         QString rtf;
-        QString textoVisivel;  // what the reader still gets out of it
-        QString trechoDoErro;  // a piece of errorString()
+        QString textoVisivel; // what the reader still gets out of it
+        QString trechoDoErro; // a piece of errorString()
     };
     // clang-format off
     const QList<Caso> casos = {
@@ -125,8 +125,9 @@ TEST(RtfMalformadoTeste, CaracteresDeControleECabecalhosAninhados)
 {
     QTextDocument doc;
     RtfReader leitor;
-    const QString rtf = QStringLiteral("{\\rtf1 a") + QChar(0) + QStringLiteral("b\u0001c\uFFFCd\uFDD0e\u2029f"
-                                                                                  "{\\header {\\header x}{\\footer y}z}}");
+    const QString rtf = QStringLiteral("{\\rtf1 a") + QChar(0)
+        + QStringLiteral("b\u0001c\uFFFCd\uFDD0e\u2029f"
+                         "{\\header {\\header x}{\\footer y}z}}");
     EXPECT_TRUE(leitor.ler(rtf, &doc)) << leitor.errorString().toStdString();
     EXPECT_EQ(doc.toPlainText(), QStringLiteral("abcdef"));
     EXPECT_EQ(leitor.pagina().documentoDoCabecalho()->toPlainText(), QStringLiteral("z"));

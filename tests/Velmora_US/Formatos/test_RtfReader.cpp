@@ -15,17 +15,16 @@
 
 namespace {
 
-const QString kCorpo = QStringLiteral(
-    " fígado de dimensões normais, contornos regulares e ecotextura homogênea. Vesícula biliar normodistendida, "
-    "de paredes finas, sem cálculos. Pâncreas com volume de 12,5 cm³ e ecogenicidade preservada; não há "
-    "dilatação das vias biliares.");
+const QString kCorpo = QStringLiteral(" fígado de dimensões normais, contornos regulares e ecotextura homogênea. Vesícula biliar normodistendida, "
+                                      "de paredes finas, sem cálculos. Pâncreas com volume de 12,5 cm³ e ecogenicidade preservada; não há "
+                                      "dilatação das vias biliares.");
 
 // A small RTF with a font table, around the given body.
 QString rtf(const QString &corpo)
 {
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Calibri;}{\\f1\\fnil Arial;}}"
                           "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}")
-           + corpo + u'}';
+        + corpo + u'}';
 }
 
 QTextCharFormat formatoEm(const QTextBlock &bloco, int posicaoNoBloco)
@@ -197,11 +196,10 @@ TEST(RtfReaderTeste, CaracteresEPalavrasEspeciais)
 
 TEST(RtfReaderTeste, DestinosDesconhecidosEIgnoradosSaoPulados)
 {
-    const QString corpo = QStringLiteral(
-        "{\\*\\generator Riched20 10.0;}{\\info{\\title Segredo}{\\author Fulano}}{\\stylesheet{\\s0 Normal;}}"
-        "{\\*\\desconhecido {aninhado {mais fundo}} texto}{\\*\\panose 02040503050406030204}"
-        "{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}} fim{\\*\\bkmkstart marca}{\\*\\bkmkend marca}"
-        "{\\pntext 1.\\tab}item");
+    const QString corpo = QStringLiteral("{\\*\\generator Riched20 10.0;}{\\info{\\title Segredo}{\\author Fulano}}{\\stylesheet{\\s0 Normal;}}"
+                                         "{\\*\\desconhecido {aninhado {mais fundo}} texto}{\\*\\panose 02040503050406030204}"
+                                         "{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}} fim{\\*\\bkmkstart marca}{\\*\\bkmkend marca}"
+                                         "{\\pntext 1.\\tab}item");
     QTextDocument doc;
     RtfReader leitor;
     EXPECT_TRUE(leitor.ler(rtf(corpo), &doc)) << leitor.errorString().toStdString();
@@ -211,12 +209,12 @@ TEST(RtfReaderTeste, DestinosDesconhecidosEIgnoradosSaoPulados)
 
 TEST(RtfReaderTeste, FormatosDeParagrafoECaractere)
 {
-    const QString corpo = QStringLiteral(
-        "\\pard\\ql a\\par\\pard\\qc b\\par\\pard\\qr c\\par\\pard\\qj d\\par"
-        "\\pard\\li720\\ri360\\fi-360\\sb120\\sa240\\sl360\\slmult1 e\\par"
-        "\\pard\\sl-300\\slmult0 f\\page g\\par"
-        "\\pard\\plain\\f1\\fs20\\i i{\\ul u\\ulnone n}{\\strike s}{\\super p}{\\sub b}{\\cf1 r\\cf0 x}{\\highlight2 h}"
-        "{\\b\\i\\plain p}");
+    const QString corpo =
+        QStringLiteral("\\pard\\ql a\\par\\pard\\qc b\\par\\pard\\qr c\\par\\pard\\qj d\\par"
+                       "\\pard\\li720\\ri360\\fi-360\\sb120\\sa240\\sl360\\slmult1 e\\par"
+                       "\\pard\\sl-300\\slmult0 f\\page g\\par"
+                       "\\pard\\plain\\f1\\fs20\\i i{\\ul u\\ulnone n}{\\strike s}{\\super p}{\\sub b}{\\cf1 r\\cf0 x}{\\highlight2 h}"
+                       "{\\b\\i\\plain p}");
     QTextDocument doc;
     RtfReader leitor;
     ASSERT_TRUE(leitor.ler(rtf(corpo), &doc));
@@ -264,17 +262,17 @@ TEST(RtfReaderTeste, FormatosDeParagrafoECaractere)
 
 TEST(RtfReaderTeste, TabelaComBordasDeTresColunas)
 {
-    const QString linha = QStringLiteral(
-        "{\\trowd\\trgaph70\\trleft-108\\trbrdrl\\brdrs\\brdrw10 \\trbrdrt\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 "
-        "\\trbrdrb\\brdrs\\brdrw10 \\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3"
-        "\\clbrdrl\\brdrw10\\brdrs\\clbrdrt\\brdrw10\\brdrs\\clbrdrr\\brdrw10\\brdrs\\clbrdrb\\brdrw10\\brdrs \\cellx1276"
-        "\\clbrdrl\\brdrw10\\brdrs\\clbrdrt\\brdrw10\\brdrs\\clbrdrr\\brdrw10\\brdrs\\clbrdrb\\brdrw10\\brdrs \\cellx4820"
-        "\\clbrdrl\\brdrw10\\brdrs\\clbrdrt\\brdrw10\\brdrs\\clbrdrr\\brdrw10\\brdrs\\clbrdrb\\brdrw10\\brdrs \\cellx8536"
-        "\\pard\\intbl\\f0 %1\\cell %2\\cell %3\\cell\\row}");
+    const QString linha =
+        QStringLiteral("{\\trowd\\trgaph70\\trleft-108\\trbrdrl\\brdrs\\brdrw10 \\trbrdrt\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 "
+                       "\\trbrdrb\\brdrs\\brdrw10 \\trpaddl70\\trpaddr70\\trpaddfl3\\trpaddfr3"
+                       "\\clbrdrl\\brdrw10\\brdrs\\clbrdrt\\brdrw10\\brdrs\\clbrdrr\\brdrw10\\brdrs\\clbrdrb\\brdrw10\\brdrs \\cellx1276"
+                       "\\clbrdrl\\brdrw10\\brdrs\\clbrdrt\\brdrw10\\brdrs\\clbrdrr\\brdrw10\\brdrs\\clbrdrb\\brdrw10\\brdrs \\cellx4820"
+                       "\\clbrdrl\\brdrw10\\brdrs\\clbrdrt\\brdrw10\\brdrs\\clbrdrr\\brdrw10\\brdrs\\clbrdrb\\brdrw10\\brdrs \\cellx8536"
+                       "\\pard\\intbl\\f0 %1\\cell %2\\cell %3\\cell\\row}");
     const QString corpo = QStringLiteral("Antes") + QStringLiteral("\\par")
-                          + linha.arg(QString(), QStringLiteral("\\b QUADRIL DIREITO\\b0"), QStringLiteral("\\b QUADRIL ESQUERDO\\b0"))
-                          + linha.arg(QStringLiteral("Ângulo alfa"), QStringLiteral("62"), QStringLiteral("64"))
-                          + QStringLiteral("\\pard \\sl276\\slmult0\\qj\\cf2 Depois");
+        + linha.arg(QString(), QStringLiteral("\\b QUADRIL DIREITO\\b0"), QStringLiteral("\\b QUADRIL ESQUERDO\\b0"))
+        + linha.arg(QStringLiteral("Ângulo alfa"), QStringLiteral("62"), QStringLiteral("64"))
+        + QStringLiteral("\\pard \\sl276\\slmult0\\qj\\cf2 Depois");
     QTextDocument doc;
     RtfReader leitor;
     ASSERT_TRUE(leitor.ler(rtf(corpo), &doc));
@@ -307,8 +305,7 @@ TEST(RtfReaderTeste, ImagensPngEJpegViramRecursosDoDocumento)
     jpeg.fill(QColor(20, 120, 200));
 
     const QString corpo =
-        QStringLiteral("a{\\pict\\pngblip\\picw3\\pich2\\picwgoal1500\\pichgoal1000\r\n%1}b")
-            .arg(QString::fromLatin1(hexaDeImagem(png, "PNG")))
+        QStringLiteral("a{\\pict\\pngblip\\picw3\\pich2\\picwgoal1500\\pichgoal1000\r\n%1}b").arg(QString::fromLatin1(hexaDeImagem(png, "PNG")))
         + QStringLiteral("{\\*\\shppict{\\pict\\jpegblip\\picw16\\pich8 %1}}{\\nonshppict{\\pict\\wmetafile8 0102}}")
               .arg(QString::fromLatin1(hexaDeImagem(jpeg, "JPEG")))
         + QStringLiteral("{\\pict\\wmetafile8\\picw10\\pich10 01020304}c");
@@ -336,10 +333,10 @@ TEST(RtfReaderTeste, ImagensPngEJpegViramRecursosDoDocumento)
 
 TEST(RtfReaderTeste, CabecalhoRodapeEPaginaVaoParaOModelo)
 {
-    const QString corpo = QStringLiteral(
-        "\\paperw16838\\paperh11906\\margl1000\\margr1100\\margt1200\\margb1300\\headery500\\footery600\\landscape"
-        "{\\header \\pard\\qc\\b Cl\\'ednica Exemplo\\par}{\\footer \\pard\\qr P\\'e1gina}{\\headerf \\pard Primeira}"
-        "\\pard Corpo do laudo");
+    const QString corpo =
+        QStringLiteral("\\paperw16838\\paperh11906\\margl1000\\margr1100\\margt1200\\margb1300\\headery500\\footery600\\landscape"
+                       "{\\header \\pard\\qc\\b Cl\\'ednica Exemplo\\par}{\\footer \\pard\\qr P\\'e1gina}{\\headerf \\pard Primeira}"
+                       "\\pard Corpo do laudo");
     QTextDocument doc;
     RtfReader leitor;
     ASSERT_TRUE(leitor.ler(rtf(corpo), &doc)) << leitor.errorString().toStdString();
@@ -384,8 +381,7 @@ TEST(RtfReaderTeste, InserirNoCursorEmUmPassoDeDesfazer)
     RtfReader leitor;
     ASSERT_TRUE(leitor.inserir(rtf(QStringLiteral("\\qc{\\b X}\\par\\ql Y")), c));
     EXPECT_EQ(textosDosBlocos(doc), (QStringList{"Antes", "X", "Y", "Depois"}));
-    EXPECT_EQ(doc.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignHCenter)
-        << "an empty paragraph takes the first paragraph's format";
+    EXPECT_EQ(doc.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignHCenter) << "an empty paragraph takes the first paragraph's format";
     EXPECT_EQ(c.position(), doc.findBlockByNumber(2).position() + 1) << "the cursor ends after the insertion";
 
     doc.undo();

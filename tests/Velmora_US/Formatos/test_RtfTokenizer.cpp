@@ -17,15 +17,27 @@ QString tokens(const QString &rtf, QStringList *erros = nullptr)
             if (erros)
                 *erros = t.erros();
             return r.join(u' ');
-        case RtfTokenizer::Tipo::AbreGrupo: r << QStringLiteral("{"); break;
-        case RtfTokenizer::Tipo::FechaGrupo: r << QStringLiteral("}"); break;
+        case RtfTokenizer::Tipo::AbreGrupo:
+            r << QStringLiteral("{");
+            break;
+        case RtfTokenizer::Tipo::FechaGrupo:
+            r << QStringLiteral("}");
+            break;
         case RtfTokenizer::Tipo::Palavra:
             r << u'\\' + k.palavra.toString() + (k.temValor ? u'=' + QString::number(k.valor) : QString());
             break;
-        case RtfTokenizer::Tipo::Simbolo: r << QStringLiteral("\\") + k.simbolo; break;
-        case RtfTokenizer::Tipo::Hexa: r << QStringLiteral("'%1").arg(k.valor, 2, 16, QLatin1Char('0')); break;
-        case RtfTokenizer::Tipo::Texto: r << u'"' + k.texto.toString() + u'"'; break;
-        case RtfTokenizer::Tipo::Binario: r << QStringLiteral("bin:\"") + k.texto.toString() + u'"'; break;
+        case RtfTokenizer::Tipo::Simbolo:
+            r << QStringLiteral("\\") + k.simbolo;
+            break;
+        case RtfTokenizer::Tipo::Hexa:
+            r << QStringLiteral("'%1").arg(k.valor, 2, 16, QLatin1Char('0'));
+            break;
+        case RtfTokenizer::Tipo::Texto:
+            r << u'"' + k.texto.toString() + u'"';
+            break;
+        case RtfTokenizer::Tipo::Binario:
+            r << QStringLiteral("bin:\"") + k.texto.toString() + u'"';
+            break;
         }
     }
     ADD_FAILURE() << "the tokenizer did not reach the end";

@@ -194,8 +194,7 @@ TEST(RtfWriterTeste, IdaEVoltaDeUmDocumentoCompleto)
 
     // What was read is what was built.
     EXPECT_EQ(textosDosBlocos(*lido), textosDosBlocos(doc));
-    EXPECT_EQ(textosDosBlocos(*lido).value(1),
-              QStringLiteral("\tFígado com 12,5 cm³ –\u00A0ok\u2028linha 😀 marcado2\uFFFC\uFFFC"));
+    EXPECT_EQ(textosDosBlocos(*lido).value(1), QStringLiteral("\tFígado com 12,5 cm³ –\u00A0ok\u2028linha 😀 marcado2\uFFFC\uFFFC"));
     const QTextCharFormat titulo = lido->begin().begin().fragment().charFormat();
     EXPECT_EQ(titulo.fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
     EXPECT_EQ(titulo.fontPointSize(), 14);
@@ -231,8 +230,7 @@ TEST(RtfWriterTeste, IdaEVoltaDeUmDocumentoCompleto)
     // The picture comes back with its pixels and its size on the page.
     const QString desc = descrever(*lido);
     EXPECT_TRUE(desc.contains(QStringLiteral("IMG 40x30 4x3"))) << desc.toStdString();
-    EXPECT_EQ(descrever(doc).section(QStringLiteral("IMG"), 1, 1).left(40),
-              desc.section(QStringLiteral("IMG"), 1, 1).left(40));
+    EXPECT_EQ(descrever(doc).section(QStringLiteral("IMG"), 1, 1).left(40), desc.section(QStringLiteral("IMG"), 1, 1).left(40));
 }
 
 TEST(RtfWriterTeste, PaginaCabecalhoERodapeIdaEVolta)

@@ -60,7 +60,7 @@ void montar(QTextDocument *doc, const QStringList &itens)
             t->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("y"));
             c = t->lastCursorPosition();
             c.movePosition(QTextCursor::NextBlock);
-            primeiro = true;   // the paragraph after a table is there already
+            primeiro = true; // the paragraph after a table is there already
             continue;
         }
         QTextBlockFormat f;
@@ -173,8 +173,7 @@ void conferirPdf(const QString &pdf, const QString &quem)
         EXPECT_TRUE(paginas[1].tem(coluna)) << coluna.toStdString();
     for (qsizetype i = 0; i < paginas.size(); ++i)
         for (const auto &[palavra, caixa] : paginas[i].palavras)
-            EXPECT_TRUE(QRectF(QPointF(0, 0), paginas[i].tamanho).contains(caixa))
-                << palavra.toStdString() << " fora do papel da página " << i + 1;
+            EXPECT_TRUE(QRectF(QPointF(0, 0), paginas[i].tamanho).contains(caixa)) << palavra.toStdString() << " fora do papel da página " << i + 1;
 }
 
 } // namespace
@@ -189,7 +188,7 @@ TEST(SecoesDePagina, SecaoDeitadaImprimeTodasAsColunasDaTabela)
         return;
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> arquivos;
-    QList<std::pair<QString, QString>> doEditor;   // the editor's PDF of each original
+    QList<std::pair<QString, QString>> doEditor; // the editor's PDF of each original
     for (const char *nome : {"rtf/secao_em_paisagem_libreoffice.rtf", "docx/secao_em_paisagem_libreoffice.docx"}) {
         SCOPED_TRACE(nome);
         const QByteArray bytes = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
@@ -295,16 +294,18 @@ TEST(SecoesDePagina, TabelaMaisLargaQueOTextoCabeNele)
     QByteArray grade, colunas;
     for (int i = 1; i <= 8; ++i) {
         grade += "<w:gridCol w:w=\"1771\"/>";
-        colunas += "<w:tc><w:tcPr><w:tcW w:w=\"1771\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:t>coluna" + QByteArray::number(i)
-                   + "</w:t></w:r></w:p></w:tc>";
+        colunas +=
+            "<w:tc><w:tcPr><w:tcW w:w=\"1771\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:t>coluna" + QByteArray::number(i) + "</w:t></w:r></w:p></w:tc>";
     }
-    const QByteArray docx = pacote(
-        {{QStringLiteral("word/document.xml"),
-          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
-          "wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>Medidas</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblW w:w=\"14168\" "
-          "w:type=\"dxa\"/></w:tblPr><w:tblGrid>" + grade + "</w:tblGrid><w:tr>" + colunas + "</w:tr></w:tbl><w:p><w:r><w:t>Fim"
-          "</w:t></w:r></w:p><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
-          "w:bottom=\"1134\" w:left=\"1134\" w:header=\"720\" w:footer=\"720\"/></w:sectPr></w:body></w:document>"}});
+    const QByteArray docx =
+        pacote({{QStringLiteral("word/document.xml"),
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                 "wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>Medidas</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblW w:w=\"14168\" "
+                 "w:type=\"dxa\"/></w:tblPr><w:tblGrid>"
+                     + grade + "</w:tblGrid><w:tr>" + colunas
+                     + "</w:tr></w:tbl><w:p><w:r><w:t>Fim"
+                       "</w:t></w:r></w:p><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
+                       "w:bottom=\"1134\" w:left=\"1134\" w:header=\"720\" w:footer=\"720\"/></w:sectPr></w:body></w:document>"}});
     const double direita = (11906 - 1134) / 20.0;
     QTemporaryDir pasta;
     QList<std::pair<QString, QByteArray>> salvos;
@@ -403,14 +404,17 @@ QByteArray duasSecoes(const char *primeira, const char *segunda)
 {
     const auto secao = [](const char *tipo) {
         const QByteArray t = *tipo ? QByteArray("<w:type w:val=\"") + tipo + "\"/>" : QByteArray();
-        return "<w:sectPr>" + t + "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
-               "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\"/></w:sectPr>";
+        return "<w:sectPr>" + t
+            + "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+              "<w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\"/></w:sectPr>";
     };
-    const QByteArray documento =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document "
-        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
-        "<w:p><w:pPr>" + secao(primeira) + "</w:pPr><w:r><w:t>Achados da primeira seção.</w:t></w:r></w:p>"
-        "<w:p><w:r><w:t>Conclusão na segunda seção.</w:t></w:r></w:p>" + secao(segunda) + "</w:body></w:document>";
+    const QByteArray documento = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document "
+                                 "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+                                 "<w:p><w:pPr>"
+        + secao(primeira)
+        + "</w:pPr><w:r><w:t>Achados da primeira seção.</w:t></w:r></w:p>"
+          "<w:p><w:r><w:t>Conclusão na segunda seção.</w:t></w:r></w:p>"
+        + secao(segunda) + "</w:body></w:document>";
     return pacote({{QStringLiteral("[Content_Types].xml"),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
@@ -450,8 +454,8 @@ TEST(SecoesDePagina, QuebraEntreSecoesDitaPelaSecaoQueComeca)
     QList<std::pair<QString, QByteArray>> arquivos;
     QList<int> contados;
     for (const auto &c : casos) {
-        const QString nome = QStringLiteral("%1_%2").arg(QLatin1String(*c.primeira ? c.primeira : "nada"),
-                                                           QLatin1String(*c.segunda ? c.segunda : "nada"));
+        const QString nome =
+            QStringLiteral("%1_%2").arg(QLatin1String(*c.primeira ? c.primeira : "nada"), QLatin1String(*c.segunda ? c.segunda : "nada"));
         const QByteArray original = duasSecoes(c.primeira, c.segunda);
         const DocumentoLido l = lerDocx(original);
         contados << ImpressaoDePaginas::contarPaginas(l.doc.get(), l.pagina);
@@ -519,10 +523,10 @@ TEST(SecoesDePagina, TabelaEstreitadaSemPartirPalavras)
     const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
                            "\\margt1134\\margb1134\\pard\\f0\\fs24 Medidas\\par"
                            "\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx5000\\cellx9638\\pard\\intbl\\f0\\fs24 Rins\\cell"
-                           + interna
-                           + "{\\*\\nesttableprops\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx3400\\clbrdrr\\brdrs\\brdrw10\\cellx6800"
-                             "\\clbrdrr\\brdrs\\brdrw10\\cellx10200\\clbrdrr\\brdrs\\brdrw10\\cellx13600\\nestrow}{\\nonesttables\\par}"
-                             "\\pard\\intbl\\f0\\fs24 fim\\cell\\row\\pard\\f0\\fs24 Fim\\par}";
+        + interna
+        + "{\\*\\nesttableprops\\trowd\\trgaph60\\clbrdrr\\brdrs\\brdrw10\\cellx3400\\clbrdrr\\brdrs\\brdrw10\\cellx6800"
+          "\\clbrdrr\\brdrs\\brdrw10\\cellx10200\\clbrdrr\\brdrs\\brdrw10\\cellx13600\\nestrow}{\\nonesttables\\par}"
+          "\\pard\\intbl\\f0\\fs24 fim\\cell\\row\\pard\\f0\\fs24 Fim\\par}";
     const DocumentoLido l = lerRtf(rtf);
     QTemporaryDir pasta;
     QMap<QString, QString> pdfs;

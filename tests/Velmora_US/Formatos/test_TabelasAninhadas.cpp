@@ -46,8 +46,7 @@ void descreverTabela(const QTextTable *t, QStringList &r, const QString &recuo, 
 {
     QStringList larguras;
     for (const QTextLength &l : t->format().columnWidthConstraints())
-        larguras << (l.type() == QTextLength::FixedLength ? QString::number(ModeloDePagina::pixelsParaTwips(l.rawValue()))
-                                                          : QStringLiteral("-"));
+        larguras << (l.type() == QTextLength::FixedLength ? QString::number(ModeloDePagina::pixelsParaTwips(l.rawValue())) : QStringLiteral("-"));
     r << recuo + celula + QStringLiteral("tabela %1x%2 larguras %3").arg(t->rows()).arg(t->columns()).arg(larguras.join(u'/'));
     for (int l = 0; l < t->rows(); ++l)
         for (int c = 0; c < t->columns(); ++c) {
@@ -128,8 +127,8 @@ QStringList linhasInternasNoPdf(const QString &pdf)
     EXPECT_TRUE(terminou(p));
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     QStringList r;
-    for (const QString &linha : {QStringLiteral("Eixo Direito Esquerdo"), QStringLiteral("Longitudinal 10,2 10,5"),
-                                 QStringLiteral("Transverso 5,1 5,3")}) {
+    for (const QString &linha :
+         {QStringLiteral("Eixo Direito Esquerdo"), QStringLiteral("Longitudinal 10,2 10,5"), QStringLiteral("Transverso 5,1 5,3")}) {
         const QString padrao = QStringLiteral("(^|\\s)") + linha.split(u' ').join(QStringLiteral("\\s+")) + QStringLiteral("(\\s|$)");
         if (texto.contains(QRegularExpression(padrao, QRegularExpression::MultilineOption)))
             r << linha;
@@ -184,8 +183,7 @@ TEST(TabelasAninhadas, ComoOWordEscreveENosArquivosDanificados)
     QString recuo = QStringLiteral("  ");
     for (int nivel = 2; nivel < 8; ++nivel, recuo += QStringLiteral("  "))
         funda << recuo + QStringLiteral("0,0 tabela 1x1 larguras -");
-    funda << recuo + QStringLiteral("0,0 tabela 1x2 larguras 1000/1000") << recuo + QStringLiteral("  0,0 X")
-          << recuo + QStringLiteral("  0,1 Y");
+    funda << recuo + QStringLiteral("0,0 tabela 1x2 larguras 1000/1000") << recuo + QStringLiteral("  0,0 X") << recuo + QStringLiteral("  0,1 Y");
     for (int nivel = 7; nivel >= 1; --nivel, recuo.chop(2))
         funda << recuo + QStringLiteral("0,0 (vazio)");
     funda << QStringLiteral("Fim");

@@ -65,7 +65,7 @@ QByteArray biometriaRtf(int paragrafos)
     r += QStringLiteral("\\b Biometria fetal:\\b0");
     for (qsizetype i = 0; i < kBiometria.size(); ++i)
         r += Cria_Linha_de_Tabela_Sem_Bordas_com_2_Colunas_em_RTF(QStringLiteral("5300"), QStringLiteral("7654"), kBiometria[i],
-                                                                    QStringLiteral("%1 mm").arg(40 + i), i == 0);
+                                                                  QStringLiteral("%1 mm").arg(40 + i), i == 0);
     r += Finaliza_Tabela_em_RTF(QStringLiteral("276")) + QStringLiteral("\\par Fim do laudo.\\par }");
     // The report numbers its tables' marks.
     r.replace(QLatin1String("tblstart#"), QLatin1String("tblstart1")).replace(QLatin1String("tblend#"), QLatin1String("tblend1"));
@@ -94,10 +94,11 @@ TEST(TabelasEntrePaginas, ContinuamDaPrimeiraLinhaQueNaoCabeComoNoLibreOffice)
     for (int i = 1; i <= 70; ++i)
         celula += QStringLiteral("\\pard\\intbl item %1 da linha alta\\par").arg(i);
     celula.chop(4);
-    alta.replace(QStringLiteral("\\pard\\par}"), QStringLiteral("\\trowd\\cellx3000\\cellx6000%1\\cell\\pard\\intbl alta\\cell\\row\r\n"
-                                                                 "\\trowd\\cellx3000\\cellx6000\\pard\\intbl linha 2\\cell\\pard\\intbl valor 2\\cell\\row\r\n"
-                                                                 "\\pard\\par}")
-                                                      .arg(celula));
+    alta.replace(QStringLiteral("\\pard\\par}"),
+                 QStringLiteral("\\trowd\\cellx3000\\cellx6000%1\\cell\\pard\\intbl alta\\cell\\row\r\n"
+                                "\\trowd\\cellx3000\\cellx6000\\pard\\intbl linha 2\\cell\\pard\\intbl valor 2\\cell\\row\r\n"
+                                "\\pard\\par}")
+                     .arg(celula));
     // clang-format off
     const struct {
         const char *arquivo;
@@ -209,10 +210,9 @@ TEST(TabelasEntrePaginas, LinhasRepetidasLidasEGravadas)
 
     QTemporaryDir pasta;
     const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(
-        pasta.path(), {{QStringLiteral("do_rtf.docx"), escreverDocx(doRtf)}, {QStringLiteral("do_docx.docx"), docx}},
-        QStringLiteral("pdf"));
-    for (const auto &[arquivo, repetida] : {std::pair{QStringLiteral("do_rtf.docx"), QStringLiteral("Vaso")},
-                                             std::pair{QStringLiteral("do_docx.docx"), QStringLiteral("Segmento")}}) {
+        pasta.path(), {{QStringLiteral("do_rtf.docx"), escreverDocx(doRtf)}, {QStringLiteral("do_docx.docx"), docx}}, QStringLiteral("pdf"));
+    for (const auto &[arquivo, repetida] :
+         {std::pair{QStringLiteral("do_rtf.docx"), QStringLiteral("Vaso")}, std::pair{QStringLiteral("do_docx.docx"), QStringLiteral("Segmento")}}) {
         SCOPED_TRACE(arquivo.toStdString());
         const QList<QStringList> paginas = linhasDasPaginas(pdfs.value(arquivo));
         ASSERT_GE(paginas.size(), 2);

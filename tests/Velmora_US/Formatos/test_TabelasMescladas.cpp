@@ -59,7 +59,8 @@ QStringList descrever(const QTextDocument &doc)
     const QTextTable *t = primeiraTabela(doc);
     if (!t)
         return {QStringLiteral("sem tabela")};
-    QStringList r = {QStringLiteral("%1x%2 margem %3").arg(t->rows()).arg(t->columns()).arg(ModeloDePagina::pixelsParaTwips(t->format().cellPadding()))};
+    QStringList r = {
+        QStringLiteral("%1x%2 margem %3").arg(t->rows()).arg(t->columns()).arg(ModeloDePagina::pixelsParaTwips(t->format().cellPadding()))};
     for (int l = 0; l < t->rows(); ++l) {
         for (int c = 0; c < t->columns(); ++c) {
             const QTextTableCell cel = t->cellAt(l, c);
@@ -179,7 +180,7 @@ std::unique_ptr<QTextDocument> tabelaDoEditor(const QString &textoLargo)
     return doc;
 }
 
-}  // namespace
+} // namespace
 
 // The editor's merges, shading and padding come back from its own RTF and DOCX as they were.
 TEST(TabelasMescladasTeste, OEditorRelêOQueMesclou)
@@ -334,7 +335,8 @@ TEST(TabelasMescladasTeste, LibreOfficeMostraAsMesclas)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_FAIL() << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
+        GTEST_FAIL()
+            << "a instalação (tools/velmora.sh) não trouxe a ferramenta: soffice ou pdftotext ausente: instale libreoffice-writer-nogui e poppler-utils";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString largo = QStringLiteral("esteatose hepática leve e difusa");

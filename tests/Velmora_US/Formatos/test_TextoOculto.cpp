@@ -15,9 +15,8 @@
 
 namespace {
 
-const QString kComOculto = QStringLiteral(
-    "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Texto{\\v  #oculto muito longo com palavras}fim\\par"
-    "\\v s\\'f3 oculto\\v0\\par depois}");
+const QString kComOculto = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Texto{\\v  #oculto muito longo com palavras}fim\\par"
+                                          "\\v s\\'f3 oculto\\v0\\par depois}");
 // A paragraph that holds only hidden text takes no room at all.
 const QString kSemOculto = QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Textofim\\par depois}");
 
@@ -43,8 +42,7 @@ TEST(TextoOcultoTeste, NaoOcupaEspacoNemAparece)
     ASSERT_TRUE(leitor.ler(kSemOculto, &sem));
     // Reading gives the document no layout; whoever shows or prints it registers the handler.
     TextoOculto::registrar(&com);
-    EXPECT_EQ(TextoOculto::textosOcultos(&com),
-              (QStringList{QStringLiteral(" #oculto muito longo com palavras"), QStringLiteral("só oculto")}));
+    EXPECT_EQ(TextoOculto::textosOcultos(&com), (QStringList{QStringLiteral(" #oculto muito longo com palavras"), QStringLiteral("só oculto")}));
 
     const QImage esperado = desenhar(sem);
     EXPECT_EQ(desenhar(com), esperado);
@@ -74,7 +72,7 @@ TEST(TextoOcultoTeste, TextoDigitadoAoLadoContinuaVisivel)
     ASSERT_TRUE(leitor.ler(QStringLiteral("{\\rtf1 a{\\v  #tag}}"), &doc));
     QTextCursor c(&doc);
     c.movePosition(QTextCursor::End);
-    c.insertText(QStringLiteral("bc"));  // typed right after the hidden run, in its format
+    c.insertText(QStringLiteral("bc")); // typed right after the hidden run, in its format
 
     RtfWriter w;
     QTextDocument relido;

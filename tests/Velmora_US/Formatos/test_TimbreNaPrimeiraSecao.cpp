@@ -99,8 +99,8 @@ TEST(TimbreNaPrimeiraSecao, FimDaSecaoComecaAPaginaSeguinteSemPaginaVazia)
         return;
     const QByteArray original = fixture();
     QTemporaryDir pasta;
-    const QString doLibreOffice =
-        convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("timbre.docx"), original}}, QStringLiteral("pdf")).value(QStringLiteral("timbre.docx"));
+    const QString doLibreOffice = convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("timbre.docx"), original}}, QStringLiteral("pdf"))
+                                      .value(QStringLiteral("timbre.docx"));
     const QList<QStringList> lo = linhasDasPaginas(doLibreOffice);
     {
         SCOPED_TRACE("LibreOffice");
@@ -162,8 +162,8 @@ TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
     EXPECT_TRUE(vistoNoDocx);
 
     QTemporaryDir pasta;
-    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(
-        pasta.path(), {{QStringLiteral("nosso.rtf"), rtf}, {QStringLiteral("nosso.docx"), docx}}, QStringLiteral("pdf"));
+    const QMap<QString, QString> pdfs =
+        convertidosPeloLibreOffice(pasta.path(), {{QStringLiteral("nosso.rtf"), rtf}, {QStringLiteral("nosso.docx"), docx}}, QStringLiteral("pdf"));
     for (const auto &[arquivo, bytes] : {std::pair{QStringLiteral("nosso.rtf"), rtf}, std::pair{QStringLiteral("nosso.docx"), docx}}) {
         SCOPED_TRACE(arquivo.toStdString());
         const QList<QStringList> lo = linhasDasPaginas(pdfs.value(arquivo));

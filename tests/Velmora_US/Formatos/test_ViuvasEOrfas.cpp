@@ -37,7 +37,7 @@ QString controles(const QTextDocument &doc)
 QByteArray linhasEmPagina(int antes, int linhas, bool controle, int altura)
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\paperw11906\\paperh" + QByteArray::number(altura)
-                     + "\\margl1134\\margr1134\\margt0\\margb0\\pard\\f0\\fs24 ";
+        + "\\margl1134\\margr1134\\margt0\\margb0\\pard\\f0\\fs24 ";
     for (int i = 0; i < antes; ++i)
         rtf += "Linha " + QByteArray::number(i + 1) + "\\par ";
     rtf += controle ? "\\widctlpar " : "";
@@ -54,8 +54,8 @@ int linhasNaPrimeiraPagina(int antes, int linhas, bool controle)
     DocumentoLido medida = lerRtf(linhasEmPagina(2, 1, false, 16838));
     medida.pagina.aplicarAoDocumento(medida.doc.get());
     QAbstractTextDocumentLayout *layout = medida.doc->documentLayout();
-    const double passo = layout->blockBoundingRect(medida.doc->findBlockByNumber(1)).top()
-                         - layout->blockBoundingRect(medida.doc->findBlockByNumber(0)).top();
+    const double passo =
+        layout->blockBoundingRect(medida.doc->findBlockByNumber(1)).top() - layout->blockBoundingRect(medida.doc->findBlockByNumber(0)).top();
     DocumentoLido l = lerRtf(linhasEmPagina(antes, linhas, controle, qCeil(20 * passo * 15) + 2));
     l.pagina.aplicarAoDocumento(l.doc.get());
     const PaginasDoDocumento paginas(l.doc.get(), l.pagina);
@@ -101,10 +101,13 @@ TEST(ViuvasEOrfas, LidasDoRtfEDoDocxComoOLibreOfficeAsLe)
     const QByteArray w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
     auto docx = [&](const QByteArray &padroes, const QByteArray &normal, const QByteArray &primeiro, const QByteArray &segundo) {
         const QByteArray estilos = "<w:styles " + w + "><w:docDefaults><w:pPrDefault><w:pPr>" + padroes
-                                   + "</w:pPr></w:pPrDefault></w:docDefaults><w:style w:type=\"paragraph\" w:default=\"1\" "
-                                     "w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:pPr>" + normal + "</w:pPr></w:style></w:styles>";
-        const QByteArray corpo = "<w:document " + w + "><w:body><w:p><w:pPr>" + primeiro + "</w:pPr><w:r><w:t>A</w:t></w:r></w:p>"
-                                 "<w:p><w:pPr>" + segundo + "</w:pPr><w:r><w:t>B</w:t></w:r></w:p></w:body></w:document>";
+            + "</w:pPr></w:pPrDefault></w:docDefaults><w:style w:type=\"paragraph\" w:default=\"1\" "
+              "w:styleId=\"Normal\"><w:name w:val=\"Normal\"/><w:pPr>"
+            + normal + "</w:pPr></w:style></w:styles>";
+        const QByteArray corpo = "<w:document " + w + "><w:body><w:p><w:pPr>" + primeiro
+            + "</w:pPr><w:r><w:t>A</w:t></w:r></w:p>"
+              "<w:p><w:pPr>"
+            + segundo + "</w:pPr><w:r><w:t>B</w:t></w:r></w:p></w:body></w:document>";
         return pacote({{QStringLiteral("word/document.xml"), corpo}, {QStringLiteral("word/styles.xml"), estilos}});
     };
     const QByteArray nao = "<w:widowControl w:val=\"0\"/>", sim = "<w:widowControl/>";
@@ -186,9 +189,11 @@ TEST(ViuvasEOrfas, PaginasDoEditorSaoAsDoLibreOffice)
             EXPECT_TRUE(nossas.back().contains(QStringLiteral("CRM 12345")));
         }
         // Each saved file's own name before its extension: LibreOffice names each PDF so.
-        for (const auto &[extensao, escrito] : {std::pair{QStringLiteral("_rtf.rtf"), escreverRtf(l)}, std::pair{QStringLiteral("_docx.docx"), escreverDocx(l)}}) {
+        for (const auto &[extensao, escrito] :
+             {std::pair{QStringLiteral("_rtf.rtf"), escreverRtf(l)}, std::pair{QStringLiteral("_docx.docx"), escreverDocx(l)}}) {
             const DocumentoLido relido = extensao.endsWith(QLatin1String(".rtf")) ? lerRtf(escrito) : lerDocx(escrito);
-            EXPECT_EQ(ImpressaoDePaginas::contarPaginas(relido.doc.get(), relido.pagina), c.paginas) << "o editor, de novo, com o seu " << extensao.toStdString();
+            EXPECT_EQ(ImpressaoDePaginas::contarPaginas(relido.doc.get(), relido.pagina), c.paginas)
+                << "o editor, de novo, com o seu " << extensao.toStdString();
             salvos.append({nome + extensao, escrito});
             esperadas.insert(nome + extensao, c.paginas);
         }

@@ -26,8 +26,7 @@ const QString kVazio = QStringLiteral("\u00A7");
 
 // A phrase file as the test reads it: sections in document order, each with its attributes in
 // document order. Anything else in the document (text, comments, nested elements) is an error.
-struct Secao
-{
+struct Secao {
     QString nome;
     QList<QPair<QString, QString>> chaves;
     QString valor(const QString &chave) const
@@ -39,8 +38,7 @@ struct Secao
     }
 };
 
-struct Arquivo
-{
+struct Arquivo {
     QList<Secao> secoes;
     QString erro;
     const Secao *secao(const QString &nome) const
@@ -192,13 +190,11 @@ TEST_F(BancoDeFrasesTeste, PastaNovaRecebeBancoCompletoComOsTextosPadrao)
     // The store reads the file back: an empty-default key is the empty text, not the undefined
     // marker, and a report fills the hand collection's six values in their documented places.
     TXMLConfig xml(arquivo());
-    EXPECT_EQ(xml.ReadString(QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Subtitulo_Figado"), Frase_Nao_Definida()),
-              QString());
-    EXPECT_EQ(xml.ReadString(QStringLiteral("Frases_Tireoide"), QStringLiteral("_Frase_Introdutoria_Tireoide"), Frase_Nao_Definida()),
-              QString());
+    EXPECT_EQ(xml.ReadString(QStringLiteral("Frases_Abdome_Pelve"), QStringLiteral("Frase_Subtitulo_Figado"), Frase_Nao_Definida()), QString());
+    EXPECT_EQ(xml.ReadString(QStringLiteral("Frases_Tireoide"), QStringLiteral("_Frase_Introdutoria_Tireoide"), Frase_Nao_Definida()), QString());
     const QString colecao = xml.ReadString(QStringLiteral("Frases_Mao"), QStringLiteral("Frase_Mao_Colecao"), Frase_Nao_Definida());
-    EXPECT_EQ(Preenche_Frase(colecao, QStringLiteral("dorsal"), QStringLiteral("anecogênica"), QStringLiteral("1,2"),
-                             QStringLiteral("0,8"), QStringLiteral("0,5"), QStringLiteral("0,3")),
+    EXPECT_EQ(Preenche_Frase(colecao, QStringLiteral("dorsal"), QStringLiteral("anecogênica"), QStringLiteral("1,2"), QStringLiteral("0,8"),
+                             QStringLiteral("0,5"), QStringLiteral("0,3")),
               QStringLiteral("Presença de coleção anecogênica na face dorsal da mão, medindo 1,2 x 0,8 x 0,5 cm (volume = 0,3 cm³)."));
 
     // Nothing was there to keep: no backup, no dated copy, no temporary file left.
@@ -216,7 +212,8 @@ TEST_F(BancoDeFrasesTeste, BancoCompletoEhReescritoIgualEOAnteriorFicaComoCopia)
     // keys are out of order.
     {
         TXMLConfig xml(arquivo());
-        xml.WriteString(QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Nao_Disponivel"), QStringLiteral("Sem exames prévios."));
+        xml.WriteString(QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Nao_Disponivel"),
+                        QStringLiteral("Sem exames prévios."));
         xml.WriteString(QStringLiteral("Frases_Ombro"), QStringLiteral("Frase_Tendao_Normal"), QString());
         xml.WriteString(QStringLiteral("Frases_Joelho"), QStringLiteral("Frase_Rotura_Parcial_Joelho"), Frase_Nao_Definida());
         xml.WriteString(QStringLiteral("Frases_do_Usuario"), QStringLiteral("Frase_do_Usuario_4"), QStringLiteral("RIM#Rins normais."));
@@ -226,7 +223,11 @@ TEST_F(BancoDeFrasesTeste, BancoCompletoEhReescritoIgualEOAnteriorFicaComoCopia)
 
     const Arquivo a = lerBanco();
     QStringList esperados;
-    esperados << "#" << "#" << "#" << "#" << "RIM#Rins normais.";
+    esperados << "#"
+              << "#"
+              << "#"
+              << "#"
+              << "RIM#Rins normais.";
     conferirBancoCompleto(a, esperados);
     EXPECT_EQ(a.valor(QStringLiteral("Frases_Gerais"), QStringLiteral("Frase_Exame_Anterior_Nao_Disponivel")), QStringLiteral("Sem exames prévios."));
     EXPECT_EQ(a.valor(QStringLiteral("Frases_Ombro"), QStringLiteral("Frase_Tendao_Normal")), kVazio);
@@ -303,7 +304,10 @@ TEST_F(BancoDeFrasesTeste, ChavesObsoletasPassamSeuValorEDesaparecem)
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS.bak")), lerDado(QStringLiteral("obsoletas.FRS")));
     const Arquivo a = lerBanco();
     conferirBancoCompleto(a, {});
-    struct Caso { const char *secao, *chave; QString esperado; };
+    struct Caso {
+        const char *secao, *chave;
+        QString esperado;
+    };
     const Caso casos[] = {
         // the obsolete value wins over a value of the new key
         {"Frases_Mamas", "Frase__Inicial_Laudo_Mamas", QStringLiteral("Mamas de aspecto habitual (texto antigo).")},
@@ -344,7 +348,9 @@ TEST_F(BancoDeFrasesTeste, FrasesDoUsuarioSeparamNoPrimeiroCerquilhaEExpandemSem
     esperados[20] = QStringLiteral("MEM#da memória");
     conferirBancoCompleto(lerBanco(), esperados);
 
-    struct Caso { QString palavra, esperado; };
+    struct Caso {
+        QString palavra, esperado;
+    };
     // clang-format off
     const Caso casos[] = {
         {QStringLiteral("fig"), QStringLiteral("Fígado normal #1 com cerquilha")},
@@ -392,8 +398,8 @@ TEST_F(BancoDeFrasesTeste, ArquivoDanificadoEhAfastadoERegistradoAntesDaRecriaca
 TEST_F(BancoDeFrasesTeste, BancoAninhadoFundoDemaisEhAfastadoERecriadoSemDerrubarOInicio)
 {
     const int niveis = 131000;
-    const QByteArray fundo = "<XML_Configuration><Frases_Gerais>" + QByteArray("<a>").repeated(niveis)
-        + QByteArray("</a>").repeated(niveis) + "</Frases_Gerais></XML_Configuration>";
+    const QByteArray fundo = "<XML_Configuration><Frases_Gerais>" + QByteArray("<a>").repeated(niveis) + QByteArray("</a>").repeated(niveis)
+        + "</Frases_Gerais></XML_Configuration>";
     gravarArquivo(QStringLiteral("frases.FRS"), fundo);
     Atualizar_Banco_de_Frases_US();
     const QStringList afastados = QDir(pasta()).entryList({QStringLiteral("frases.FRS.*.danificado")}, QDir::Files);

@@ -45,7 +45,6 @@ QString padrao(const QString &secao, const QString &chave)
     return t;
 }
 
-
 } // namespace
 
 class EditorDeFrasesTeste : public AmbienteDeTeste
@@ -263,7 +262,8 @@ TEST_F(EditorDeFrasesTeste, GravacaoRecusadaDizPorqueEMantemAsEdicoes)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(edit(kVesicula)->text(), comControle);
     ASSERT_FALSE(dialogos->textos().isEmpty());
-    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as frases: "))) << dialogos->textos().last().toStdString();
+    EXPECT_TRUE(dialogos->textos().last().startsWith(QStringLiteral("Não foi possível gravar as frases: ")))
+        << dialogos->textos().last().toStdString();
     EXPECT_TRUE(dialogos->textos().last().endsWith(QStringLiteral("As alterações continuam na janela.")));
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), antes);
 
@@ -284,7 +284,7 @@ TEST_F(EditorDeFrasesTeste, ResetarEAsteriscoDevolvemOPadraoEFraseApagadaFicaVaz
 {
     const QString baco = QStringLiteral("Frase_Baco_Normal");
     const QString pancreas = QStringLiteral("Frase_Pancreas_Normal");
-    const QString introducao = QStringLiteral("_Frase_Introdutoria_Abdome");   // its default is empty
+    const QString introducao = QStringLiteral("_Frase_Introdutoria_Abdome"); // its default is empty
     abrir();
     edit(kVesicula)->setText(QStringLiteral("minha vesícula"));
     edit(baco)->setText(QStringLiteral("meu baço"));
@@ -294,8 +294,7 @@ TEST_F(EditorDeFrasesTeste, ResetarEAsteriscoDevolvemOPadraoEFraseApagadaFicaVaz
 
     abrir();
     findByName<QPushButton>(editor.get(), QStringLiteral("btnRestaura_Frase_") + kVesicula)->click();
-    EXPECT_EQ(edit(kVesicula)->text(),
-              QStringLiteral("* O VALOR ORIGINAL DESTA FRASE SERÁ RESTAURADO APÓS CLICAR NO BOTÃO \"GRAVAR ALTERAÇÕES\""));
+    EXPECT_EQ(edit(kVesicula)->text(), QStringLiteral("* O VALOR ORIGINAL DESTA FRASE SERÁ RESTAURADO APÓS CLICAR NO BOTÃO \"GRAVAR ALTERAÇÕES\""));
     EXPECT_TRUE(edit(kVesicula)->isReadOnly());
     EXPECT_EQ(noArquivo(kAbdome, kVesicula), QStringLiteral("minha vesícula")) << "the file waits for the save";
     findByName<QPushButton>(editor.get(), QStringLiteral("btnRestaura_Frase_") + introducao)->click();
@@ -455,7 +454,7 @@ TEST_F(EditorDeFrasesTeste, TamanhoNaTelaRodaEAjuda)
         EXPECT_TRUE(j->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         j->accept();
     });
-    dialogos->responder(Dialogos::mrOk);   // the help file of the program folder may be missing here
+    dialogos->responder(Dialogos::mrOk); // the help file of the program folder may be missing here
     QTest::mouseClick(editor->lblExibeDicasAvancadas, Qt::LeftButton);
     EXPECT_TRUE(ajudaAberta);
     EXPECT_EQ(FormDicasAvancadas, nullptr);

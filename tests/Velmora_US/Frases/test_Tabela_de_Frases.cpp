@@ -22,7 +22,7 @@ QList<QStringList> lerTsv(const QString &relativo)
         return {};
     }
     QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    linhas.removeFirst();   // header
+    linhas.removeFirst(); // header
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     QList<QStringList> r;
@@ -68,7 +68,10 @@ TEST(TabelaDeFrases, SecoesEChavesNaOrdemComAsQuantidadesDaTabela)
     EXPECT_EQ(vazias, 45);
 
     // Per section: current keys, keys with the empty default, obsolete keys.
-    struct Contagem { const char *secao; int chaves, vazias, obsoletas; };
+    struct Contagem {
+        const char *secao;
+        int chaves, vazias, obsoletas;
+    };
     const Contagem contagens[] = {
         {"Frases_Gerais", 4, 0, 0},
         {"Frases_Abdome_Pelve", 186, 19, 5},

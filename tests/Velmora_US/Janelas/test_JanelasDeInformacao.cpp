@@ -53,9 +53,9 @@ protected:
 
 TEST_F(JanelasTeste, EnderecoDoFeedbackCodificaTudoQueFoiDigitado)
 {
-    const QUrl u = TFormFormularioDeFeedback::enderecoDoFormulario(
-        QStringLiteral("JOSÉ & FILHOS=1#"), QStringLiteral("ana@exemplo.com.br"), QStringLiteral("(11) 90000-0000"),
-        QStringLiteral("Ação 100%\r\nok ü€"), QStringLiteral("1.0.0.0"), QDate(2026, 3, 5));
+    const QUrl u = TFormFormularioDeFeedback::enderecoDoFormulario(QStringLiteral("JOSÉ & FILHOS=1#"), QStringLiteral("ana@exemplo.com.br"),
+                                                                   QStringLiteral("(11) 90000-0000"), QStringLiteral("Ação 100%\r\nok ü€"),
+                                                                   QStringLiteral("1.0.0.0"), QDate(2026, 3, 5));
     EXPECT_EQ(u.toString(QUrl::FullyEncoded),
               QStringLiteral("https://www.ostrakvuravovi.com.br/forms/recebe_feedback.php?nome=JOS%C9%20%26%20FILHOS%3D1%23"
                              "&email=ana%40exemplo.com.br&telefone=%2811%29%2090000-0000&mensagem=A%E7%E3o%20100%25%0D%0Aok%20%FC%E2%82%AC"
@@ -115,8 +115,7 @@ TEST_F(JanelasTeste, EnviarMensagemPerguntaPelaInternet)
     iniciar();
     dialogos->responder(7);
     TComandos::executar(QStringLiteral("Envieumamensagem2"));
-    EXPECT_EQ(dialogos->textos().last(),
-              QStringLiteral("É necessário estar conectado à Internet para enviar uma mensagem para a Ostrak Vuravovi."));
+    EXPECT_EQ(dialogos->textos().last(), QStringLiteral("É necessário estar conectado à Internet para enviar uma mensagem para a Ostrak Vuravovi."));
     bool abriu = false;
     const auto espera = quandoAbrirJanela<TFormFormularioDeFeedback>([&](TFormFormularioDeFeedback *f) {
         abriu = true;
@@ -276,7 +275,8 @@ TEST_F(JanelasTeste, ReferenciasRapidasDanificadasAvisamESaoGuardadasAoLadoAntes
     // A sheet that cannot be read is shown to everyone as damaged, left alone by a reader, and
     // moved aside, never overwritten, when an administrator saves.
     const QString arquivo = caminho(QStringLiteral("REFRAP.RTF"));
-    const QString inicio = QStringLiteral("O arquivo de referências rápidas \"") + arquivo + QStringLiteral("\" está danificado e não pôde ser lido por inteiro (");
+    const QString inicio =
+        QStringLiteral("O arquivo de referências rápidas \"") + arquivo + QStringLiteral("\" está danificado e não pôde ser lido por inteiro (");
     const QString fim = QStringLiteral(").\r\n\r\nSe as referências forem salvas, o arquivo danificado será guardado ao lado, com a terminação "
                                        "\".danificado\", antes de ser substituído.");
     struct Caso {

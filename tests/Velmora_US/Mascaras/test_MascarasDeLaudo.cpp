@@ -31,7 +31,6 @@ namespace {
 
 const QByteArray kMascaraNormal = "{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\pard\\b Abdome normal.\\b0\\par Sem alterações.\\par}";
 
-
 } // namespace
 
 class MascarasTeste : public AmbienteDoPrincipal
@@ -248,9 +247,9 @@ TEST_F(MascarasTeste, FecharComAlteracoesPerguntaESoAdministradorAltera)
     ASSERT_TRUE(QTest::qWaitForWindowActive(j));
     j->WPRichText1->setFocus();
     j->WPRichText1->selectAll();
-    for (const auto &[tecla, modificador] : {std::pair{Qt::Key_B, Qt::ControlModifier}, std::pair{Qt::Key_Z, Qt::ControlModifier},
-                                            std::pair{Qt::Key_Return, Qt::ControlModifier}, std::pair{Qt::Key_X, Qt::ControlModifier},
-                                            std::pair{Qt::Key_A, Qt::NoModifier}})
+    for (const auto &[tecla, modificador] :
+         {std::pair{Qt::Key_B, Qt::ControlModifier}, std::pair{Qt::Key_Z, Qt::ControlModifier}, std::pair{Qt::Key_Return, Qt::ControlModifier},
+          std::pair{Qt::Key_X, Qt::ControlModifier}, std::pair{Qt::Key_A, Qt::NoModifier}})
         QTest::keyClick(j->WPRichText1, tecla, modificador);
     EXPECT_EQ(j->WPRichText1->toHtml(), texto);
     EXPECT_EQ(j->WPRichText1->document()->isModified(), modificado);
@@ -457,8 +456,8 @@ TEST_F(MascarasTeste, PastaIlegivelNaoEscondeAsOutrasMascaras)
     } else {
         // Root reads every folder: the menu is filled in a child process as an ordinary user, who
         // may enter the configuration folder and write the log, but not the private folder.
-        const auto todos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
-            | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const auto todos = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         for (const QString &p : {m_temp.path(), pasta(), pasta() + QStringLiteral("Mascaras"), pasta() + QStringLiteral("Mascaras/Rotina")})
             ASSERT_TRUE(QFile::setPermissions(p, todos)) << p.toStdString();
         QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));

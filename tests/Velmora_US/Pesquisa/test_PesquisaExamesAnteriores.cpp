@@ -123,23 +123,30 @@ TEST_F(PesquisaTeste, CaminhadaPorPastaRtfAntesDeDocxEProfundidadePrimeiro)
     gravar(QStringLiteral("2026/Mes_03/05/c_JOSE.RTF"));
     gravar(QStringLiteral("2026/Mes_03/05/d_JOSE.docx"));
     gravar(QStringLiteral("2026/e_JOSE.RTF"));
-    QDir().mkpath(laudos + QStringLiteral("pasta_JOSE.RTF"));   // a folder is no report
+    QDir().mkpath(laudos + QStringLiteral("pasta_JOSE.RTF")); // a folder is no report
     // A link loop, a linked folder and a link to a report outside the folder are never followed;
     // a link to a report inside it is listed.
     ASSERT_EQ(symlink(laudos.toLocal8Bit().constData(), (laudos + QStringLiteral("2026/volta")).toLocal8Bit().constData()), 0);
     const QString fora = m_temp.path() + QStringLiteral("/Fora/");
     QDir().mkpath(fora);
     QFile(fora + QStringLiteral("x_JOSE.RTF")).open(QIODevice::WriteOnly);
-    ASSERT_EQ(symlink((fora + QStringLiteral("x_JOSE.RTF")).toLocal8Bit().constData(), (laudos + QStringLiteral("fora_JOSE.RTF")).toLocal8Bit().constData()), 0);
+    ASSERT_EQ(symlink((fora + QStringLiteral("x_JOSE.RTF")).toLocal8Bit().constData(),
+                      (laudos + QStringLiteral("fora_JOSE.RTF")).toLocal8Bit().constData()),
+              0);
     ASSERT_EQ(symlink(fora.toLocal8Bit().constData(), (laudos + QStringLiteral("outra")).toLocal8Bit().constData()), 0);
-    ASSERT_EQ(symlink((laudos + QStringLiteral("a_JOSE.RTF")).toLocal8Bit().constData(), (laudos + QStringLiteral("link_JOSE.RTF")).toLocal8Bit().constData()), 0);
+    ASSERT_EQ(symlink((laudos + QStringLiteral("a_JOSE.RTF")).toLocal8Bit().constData(),
+                      (laudos + QStringLiteral("link_JOSE.RTF")).toLocal8Bit().constData()),
+              0);
 
     const QStringList r = buscar(QStringLiteral("*JOSE*.RTF"), QStringLiteral("*JOSE*.DOCX"));
     // Each folder's RTF files, then its DOCX files, then its subfolders.
     ASSERT_EQ(r.size(), 7) << r.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(QSet<QString>(r.begin(), r.begin() + 3), (QSet<QString>{QStringLiteral("a_JOSE.RTF"), QStringLiteral("b_jose.rtf"), QStringLiteral("link_JOSE.RTF")}));
+    EXPECT_EQ(QSet<QString>(r.begin(), r.begin() + 3),
+              (QSet<QString>{QStringLiteral("a_JOSE.RTF"), QStringLiteral("b_jose.rtf"), QStringLiteral("link_JOSE.RTF")}));
     EXPECT_EQ(r[3], QStringLiteral("z_JOSE.DOCX"));
-    EXPECT_EQ(r.mid(4), (QStringList{QStringLiteral("2026/e_JOSE.RTF"), QStringLiteral("2026/Mes_03/05/c_JOSE.RTF"), QStringLiteral("2026/Mes_03/05/d_JOSE.docx")}));
+    EXPECT_EQ(
+        r.mid(4),
+        (QStringList{QStringLiteral("2026/e_JOSE.RTF"), QStringLiteral("2026/Mes_03/05/c_JOSE.RTF"), QStringLiteral("2026/Mes_03/05/d_JOSE.docx")}));
 
     // A missing folder, or none, finds nothing.
     EXPECT_TRUE(buscar(QStringLiteral("*.RTF"), QStringLiteral("*.DOCX"), laudos + QStringLiteral("nao_existe")).isEmpty());
@@ -157,7 +164,8 @@ TEST_F(PesquisaTeste, JanelaPesquisaAPartirDoQuartoCaractereEPelosAtalhosDeData)
     iniciar();
     TFormPesquisaExamesAnteriores *j = abrir();
     EXPECT_EQ(j->windowTitle(), QStringLiteral("Velmora - Pesquisa de Exames Anteriores"));
-    EXPECT_EQ(j->lblPesqExamesAnteriores->text(), QStringLiteral("Pesquisa de exames previamente gravados na pasta \"") + laudos + QStringLiteral("\":"));
+    EXPECT_EQ(j->lblPesqExamesAnteriores->text(),
+              QStringLiteral("Pesquisa de exames previamente gravados na pasta \"") + laudos + QStringLiteral("\":"));
     EXPECT_EQ(j->lblNumberFound->text(), QStringLiteral("Arquivos encontrados:"));
     EXPECT_FALSE(j->btnPesquisaExamesAnteriores->isEnabled());
     EXPECT_FALSE(j->btnLimpar->isEnabled());

@@ -25,7 +25,7 @@ class AmbienteDoProgramaReal : public AmbienteDeTeste
 protected:
     struct Execucao {
         int codigo = -1;
-        QString erros;   // the program's stderr
+        QString erros; // the program's stderr
     };
 
     // Starts the program with these arguments (and this script, when not empty) and waits for it
@@ -33,10 +33,13 @@ protected:
     Execucao executar(const QStringList &argumentos, const QString &roteiro, bool comoOutroUsuario = false,
                       const QList<std::pair<QString, QString>> &ambienteExtra = {})
     {
-        return executarComo(argumentos, roteiro, [&](QProcess &programa) {
-            if (comoOutroUsuario)
-                comoNobody(programa);
-        }, m_temp.path() + QStringLiteral("/run"), ambienteExtra);
+        return executarComo(
+            argumentos, roteiro,
+            [&](QProcess &programa) {
+                if (comoOutroUsuario)
+                    comoNobody(programa);
+            },
+            m_temp.path() + QStringLiteral("/run"), ambienteExtra);
     }
 
     // The same as the account `uid` of the test's group of the program's users (as root; otherwise
@@ -49,15 +52,17 @@ protected:
         if (::geteuid() == 0) {
             EXPECT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QString::number(uid), propria}), 0);
         }
-        return executarComo(argumentos, roteiro, [uid](QProcess &programa) {
-            if (::geteuid() != 0)
-                return;
-            programa.setChildProcessModifier([uid] {
-                const gid_t grupos[] = {OutraConta::kGrupo};
-                if (::setgroups(1, grupos) != 0 || ::setgid(OutraConta::kGrupo) != 0 || ::setuid(uid) != 0)
-                    ::_exit(126);
-            });
-        }, propria + QStringLiteral("/run"), {{QStringLiteral("HOME"), propria + QStringLiteral("/home")}});
+        return executarComo(argumentos, roteiro,
+                            [uid](QProcess &programa) {
+                                if (::geteuid() != 0)
+                                    return;
+                                programa.setChildProcessModifier([uid] {
+                                    const gid_t grupos[] = {OutraConta::kGrupo};
+                                    if (::setgroups(1, grupos) != 0 || ::setgid(OutraConta::kGrupo) != 0 || ::setuid(uid) != 0)
+                                        ::_exit(126);
+                                });
+                            },
+                            propria + QStringLiteral("/run"), {{QStringLiteral("HOME"), propria + QStringLiteral("/home")}});
     }
 
 private:

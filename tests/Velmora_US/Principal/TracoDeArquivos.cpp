@@ -23,7 +23,7 @@ struct Forma {
     const char *nome;
     Tipo tipo;
     QList<Lugar> lugares;
-    int flags = -1;   // the opens: the argument of the flags
+    int flags = -1; // the opens: the argument of the flags
 };
 
 const QList<Forma> &formas()
@@ -149,9 +149,9 @@ bool separarArgumentos(const QString &chamada, qsizetype abertura, QStringList *
 }
 
 struct Descritor {
-    bool lido = false;        // AT_FDCWD or a number
-    bool pastaAtual = false;  // AT_FDCWD
-    QString caminho;          // the path strace showed for it; empty when none (a socket, a closed descriptor)
+    bool lido = false; // AT_FDCWD or a number
+    bool pastaAtual = false; // AT_FDCWD
+    QString caminho; // the path strace showed for it; empty when none (a socket, a closed descriptor)
 };
 
 Descritor lerDescritor(const QString &argumento)
@@ -324,9 +324,9 @@ private:
         const QString nome = texto.left(abertura);
         bool muda = forma->tipo != Tipo::Abertura;
         bool seguiria = false;
-        bool semNome = false;   // O_TMPFILE: a file without a name inside the folder opened
+        bool semNome = false; // O_TMPFILE: a file without a name inside the folder opened
         if (forma->tipo == Tipo::Abertura) {
-            QString flags = QStringLiteral("O_CREAT|O_WRONLY|O_TRUNC");   // creat
+            QString flags = QStringLiteral("O_CREAT|O_WRONLY|O_TRUNC"); // creat
             QString resolucao;
             if (forma->flags >= 0)
                 flags = argumentos.value(forma->flags);
@@ -372,7 +372,7 @@ private:
             }
             const QString base = d.pastaAtual && d.caminho.isEmpty() ? m_pastaAtual : d.caminho;
             if (base.isEmpty() && !caminho->startsWith(u'/'))
-                continue;   // relative to a descriptor that is no folder: the call failed
+                continue; // relative to a descriptor that is no folder: the call failed
             const QString entrada = resolver(base, *caminho);
             if (semNome && (entrada == m_pasta || abaixoDaPasta(entrada))) {
                 // O_TMPFILE makes a file without a name inside the folder opened: by descriptor
@@ -418,7 +418,7 @@ private:
 
     QString m_pasta;
     QString m_pastaAtual;
-    QHash<QString, QString> m_inacabadas;   // by process
+    QHash<QString, QString> m_inacabadas; // by process
     Leitura m_leitura;
 };
 
@@ -443,7 +443,7 @@ Leitura ler(const QString &traco, const QString &pasta, const QString &pastaDeTr
 QString descrever(const Achado &achado)
 {
     const QString regra = achado.regra == Regra::PorCaminhoNumaSubpasta ? QStringLiteral("(i) ")
-                          : achado.regra == Regra::AberturaQueSegueLink ? QStringLiteral("(ii) ")
+        : achado.regra == Regra::AberturaQueSegueLink                   ? QStringLiteral("(ii) ")
                                                                         : QStringLiteral("(na pasta) ");
     return regra + achado.chamada + QLatin1Char(' ') + achado.entrada + QStringLiteral("\n      ") + achado.linha;
 }

@@ -28,18 +28,18 @@ enum class Regra {
 
 struct Achado {
     Regra regra;
-    QString chamada;   // the call's name as traced ("mkdir", "openat")
-    QString entrada;   // the entry, relative to the folder ("Backup/2026.03.05")
-    QString linha;     // the call as traced (an unfinished call joined with its resumption)
+    QString chamada; // the call's name as traced ("mkdir", "openat")
+    QString entrada; // the entry, relative to the folder ("Backup/2026.03.05")
+    QString linha; // the call as traced (an unfinished call joined with its resumption)
 
     friend bool operator==(const Achado &, const Achado &) = default;
 };
 
 struct Leitura {
-    QList<Achado> achados;       // in the order of the trace
-    QStringList ilegiveis;       // lines of traced calls that could not be read
-    QSet<QString> tocadas;       // every entry below the folder a traced call named, relative to it
-    int chamadas = 0;            // calls of the traced kinds read
+    QList<Achado> achados; // in the order of the trace
+    QStringList ilegiveis; // lines of traced calls that could not be read
+    QSet<QString> tocadas; // every entry below the folder a traced call named, relative to it
+    int chamadas = 0; // calls of the traced kinds read
 };
 
 // The "-e trace=" list: the calls that create, change, rename or remove an entry by name, the

@@ -50,10 +50,7 @@ protected:
         m_principal->PageControl2->setCurrentWidget(m_principal->abaDoExame(classe));
         QApplication::processEvents();
     }
-    void ocultar(const QByteArray &lista)
-    {
-        gravarArquivo(QStringLiteral("abas.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n");
-    }
+    void ocultar(const QByteArray &lista) { gravarArquivo(QStringLiteral("abas.ini"), "[Configuracoes_Abas]\r\nAbas_Ocultas=" + lista + "\r\n"); }
 };
 
 TEST_F(AbaDeExameTeste, SoAAbaExibidaTemFormularioECadaAbaOConstroiUmaVez)
@@ -138,7 +135,8 @@ TEST_F(AbaDeExameTeste, ModoPluginConstroiSoOExamePedidoComOLinkDesabilitado)
 // was never shown, showing what is stored (not only the right window: an empty one passed once).
 TEST_F(AbaDeExameTeste, ConfiguracoesDeUmaAbaNuncaExibida)
 {
-    gravarArquivo(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Configuracoes), "[ConfiguracoesTireoide]\r\nTituloUSTireoide=US da tireoide (clínica)\r\n");
+    gravarArquivo(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Configuracoes),
+                  "[ConfiguracoesTireoide]\r\nTituloUSTireoide=US da tireoide (clínica)\r\n");
     TFormPrincipal *p = iniciar();
     QStringList abertas;
     const auto fecharAJanela = [&abertas] {
@@ -207,8 +205,13 @@ TEST_F(AbaDeExameTeste, SegundoLaudoObstetricoComPesoAcimaDeMil)
         QTest::keyClicks(campo, QLatin1String(texto));
     };
     const auto peso = [&] { return form->findChild<TCampoNumerico *>(QStringLiteral("nudObstPeso"))->Text(); };
-    for (const auto &[nome, texto] : {std::pair{"nudObstDBP", "75"}, {"nudObstDOF", "95"}, {"nudObstCC", "270"}, {"nudObstCA", "250"},
-                                      {"nudObstUmero", "50"}, {"nudObstFemur", "55"}, {"nudObstBPM", "140"},
+    for (const auto &[nome, texto] : {std::pair{"nudObstDBP", "75"},
+                                      {"nudObstDOF", "95"},
+                                      {"nudObstCC", "270"},
+                                      {"nudObstCA", "250"},
+                                      {"nudObstUmero", "50"},
+                                      {"nudObstFemur", "55"},
+                                      {"nudObstBPM", "140"},
                                       {"nudObstPlacentaEspessura", "35"}})
         digitar(nome, texto);
 

@@ -13,13 +13,13 @@
 
 namespace {
 
-const QString kAviso = QStringLiteral(
-    "O banco de frases \"%1\" está no formato antigo e tem mais de 4 MB, mais do que o Velmora consegue ler. "
-    "Ele foi mantido como está, sem nenhuma alteração.\r\n\r\n"
-    "Os laudos estão usando as frases padrão do Velmora: as frases que você editou nesse arquivo não estão em uso.\r\n\r\n"
-    "Para voltar a usá-las, reduza esse arquivo (apagando as frases que você não usa) ou ponha no lugar dele uma cópia "
-    "menor, e reinicie o Velmora. Para ficar com as frases padrão, mova esse arquivo para outra pasta e reinicie o Velmora: "
-    "um banco novo será criado.");
+const QString kAviso =
+    QStringLiteral("O banco de frases \"%1\" está no formato antigo e tem mais de 4 MB, mais do que o Velmora consegue ler. "
+                   "Ele foi mantido como está, sem nenhuma alteração.\r\n\r\n"
+                   "Os laudos estão usando as frases padrão do Velmora: as frases que você editou nesse arquivo não estão em uso.\r\n\r\n"
+                   "Para voltar a usá-las, reduza esse arquivo (apagando as frases que você não usa) ou ponha no lugar dele uma cópia "
+                   "menor, e reinicie o Velmora. Para ficar com as frases padrão, mova esse arquivo para outra pasta e reinicie o Velmora: "
+                   "um banco novo será criado.");
 
 // A bank in the old INI form, one byte past what the INI reader takes.
 QByteArray bancoAntigoGrandeDemais()

@@ -107,8 +107,8 @@ TEST_F(BarraDeStatusTeste, CliqueSegueOAvisoSoParaUmEnderecoWeb)
 {
     struct Caso {
         QString texto, url;
-        QString aberto;        // empty: nothing opened
-        QString caixa;         // empty: no box
+        QString aberto; // empty: nothing opened
+        QString caixa; // empty: no box
     };
     const QString aviso = AvisoNaBarraDeStatus::textoDoAvisoDeAtualizacao();
     const QString encerrando = QStringLiteral("O Velmora será encerrado para permitir que você faça a atualização.");

@@ -86,7 +86,7 @@ QString valorNaoPadrao(const ItemDeConfiguracao &i)
         return amarradas.value(i.chaveTexto());
     const QString padrao = i.padraoTexto();
     if (padrao.isEmpty() && i.vinculo.tipo != VinculoNaJanela::Tipo::Codigos && i.vinculo.tipo != VinculoNaJanela::Tipo::Caixa)
-        return QStringLiteral("(próprio)");   // the settings file keeps no blank at a value's start
+        return QStringLiteral("(próprio)"); // the settings file keeps no blank at a value's start
     const VinculoNaJanela &v = i.vinculo;
     if (i.ehChave() || v.tipo == Vinculo::CaixaDeTitulo || v.tipo == Vinculo::Caixa)
         return padrao == QLatin1String("true") ? QStringLiteral("false") : QStringLiteral("true");
@@ -144,9 +144,11 @@ QString valorMostrado(const QDialog *janela, const ItemDeConfiguracao &i)
     const VinculoNaJanela &v = i.vinculo;
     const auto c = [janela, &v](size_t k) { return janela->findChild<QWidget *>(QString::fromUtf8(v.controles[k])); };
     switch (v.tipo) {
-    case Vinculo::Nenhum: return {};
+    case Vinculo::Nenhum:
+        return {};
     case Vinculo::Texto:
-    case Vinculo::Titulo: return qobject_cast<QLineEdit *>(c(0))->text();
+    case Vinculo::Titulo:
+        return qobject_cast<QLineEdit *>(c(0))->text();
     case Vinculo::CaixaDeTitulo:
         return TSecaoDeConfiguracoes::textoDaChave(qobject_cast<QAbstractButton *>(c(0))->isChecked());
     case Vinculo::Caixa: {
@@ -166,7 +168,8 @@ QString valorMostrado(const QDialog *janela, const ItemDeConfiguracao &i)
                 r += QString::fromUtf8(v.valores[k]) + QLatin1Char('*');
         return r;
     }
-    case Vinculo::Decimal: return FormatFloat(QStringLiteral("#,##0.0"), qobject_cast<QDoubleSpinBox *>(c(0))->value());
+    case Vinculo::Decimal:
+        return FormatFloat(QStringLiteral("#,##0.0"), qobject_cast<QDoubleSpinBox *>(c(0))->value());
     case Vinculo::Ordem: {
         QStringList r;
         auto *l = qobject_cast<QListWidget *>(c(0));
@@ -174,9 +177,12 @@ QString valorMostrado(const QDialog *janela, const ItemDeConfiguracao &i)
             r.append(l->item(k)->text());
         return r.join(QLatin1Char('*'));
     }
-    case Vinculo::Trilha: return QString::number(qobject_cast<QSlider *>(c(0))->value());
-    case Vinculo::Lista: return qobject_cast<QComboBox *>(c(0))->currentText();
-    case Vinculo::ListaDeValores: return dividir(v.valoresDosItens).value(qobject_cast<QComboBox *>(c(0))->currentIndex());
+    case Vinculo::Trilha:
+        return QString::number(qobject_cast<QSlider *>(c(0))->value());
+    case Vinculo::Lista:
+        return qobject_cast<QComboBox *>(c(0))->currentText();
+    case Vinculo::ListaDeValores:
+        return dividir(v.valoresDosItens).value(qobject_cast<QComboBox *>(c(0))->currentIndex());
     }
     return {};
 }
@@ -219,7 +225,8 @@ QStringList diferencas(const QMap<QString, QString> &esperada, const QMap<QStrin
     QStringList r;
     for (auto it = esperada.cbegin(); it != esperada.cend(); ++it)
         if (obtida.value(it.key()) != it.value())
-            r.append(it.key() + QStringLiteral(": esperado [") + it.value() + QStringLiteral("] obtido [") + obtida.value(it.key()) + QLatin1Char(']'));
+            r.append(it.key() + QStringLiteral(": esperado [") + it.value() + QStringLiteral("] obtido [") + obtida.value(it.key())
+                     + QLatin1Char(']'));
     return r;
 }
 
@@ -265,7 +272,7 @@ QString comandoDoExame(const QString &classe)
 struct JanelaVista {
     QString classe;
     QMap<QString, QString> fotografia;
-    QMap<QString, QString> valores;   // key -> value shown
+    QMap<QString, QString> valores; // key -> value shown
 };
 
 class ConfiguracoesDosExamesTeste : public AmbienteDoPrincipal
@@ -432,7 +439,7 @@ TEST_P(ConfiguracoesDeCadaExame, JanelaAntesDaAbaMostraOArquivoEGravarNaoMudaNad
     // (or loses) the blank line between its paragraphs. A report's questions ("Quer rever isso
     // agora?", "ESPLENECTOMIA?") are answered "Não".
     const auto gerarLaudo = [&] {
-        mostrarAba(classe);   // the physician is back on the exam's tab (a report shows the editor)
+        mostrarAba(classe); // the physician is back on the exam's tab (a report shows the editor)
         // The soft-tissue report needs the region examined.
         if (auto *area = form->findChild<QComboBox *>(QStringLiteral("cbCitarAreaExaminadaLocal")))
             area->setCurrentIndex(area->findText(QStringLiteral("do braço direito")));
@@ -466,9 +473,8 @@ TEST_P(ConfiguracoesDeCadaExame, JanelaAntesDaAbaMostraOArquivoEGravarNaoMudaNad
 }
 
 // One instance per row of the tab table, so an exam added to it is checked here too.
-INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ConfiguracoesDeCadaExame, ::testing::Range(0, int(Tabela_de_Exames().size())), [](const auto &info) {
-    return std::string(Tabela_de_Exames().at(info.param).classe);
-});
+INSTANTIATE_TEST_SUITE_P(ExamesDaTabela, ConfiguracoesDeCadaExame, ::testing::Range(0, int(Tabela_de_Exames().size())),
+                         [](const auto &info) { return std::string(Tabela_de_Exames().at(info.param).classe); });
 
 // ---- The other paths that read or write an exam's settings ------------------------------------------
 
@@ -558,7 +564,8 @@ TEST_P(CaminhosDasConfiguracoes, JanelaDeUmExameNaoConstruidoMostraOQueEstaGrava
     // (after a reset there is none: the save writes the defaults).
     const TIniFile ini(caminho(QStringLiteral("Velmora_US.ini")));
     for (auto it = esperado.cbegin(); it != esperado.cend(); ++it)
-        EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesTireoide"), it.key(), QStringLiteral("(ausente)")), it.value()) << it.key().toStdString();
+        EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesTireoide"), it.key(), QStringLiteral("(ausente)")), it.value())
+            << it.key().toStdString();
     if (!gravado.isEmpty()) {
         EXPECT_EQ(linhasDiferentes(gravado, lerArquivo(QStringLiteral("Velmora_US.ini"))), QStringList())
             << "saving an unchanged window rewrote the file";
@@ -569,7 +576,8 @@ INSTANTIATE_TEST_SUITE_P(
     Caminhos, CaminhosDasConfiguracoes,
     ::testing::Values(
         // The "Configurações" link of a form that was reached (a command, a report) but never shown.
-        CaminhoDasConfiguracoes{"LinkDoFormulario", {},
+        CaminhoDasConfiguracoes{"LinkDoFormulario",
+                                {},
                                 [](ConfiguracoesDosExamesTeste &t, TFormPrincipal *p) {
                                     TFormularioDeExame *mamas = p->formularioDeExame(QStringLiteral("TFormMamas"));
                                     const JanelaVista vista = t.abrirPeloLink(mamas);
@@ -580,7 +588,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     return tireoidePreparada();
                                 }},
         // The basic wizard starts from what is stored and writes its answers into the sections.
-        CaminhoDasConfiguracoes{"AssistenteBasico", {},
+        CaminhoDasConfiguracoes{"AssistenteBasico",
+                                {},
                                 [](ConfiguracoesDosExamesTeste &, TFormPrincipal *) {
                                     TAssistenteBasico a(TAssistenteBasico::Abertura::Menu);
                                     EXPECT_EQ(a.respostas().VolMaxTireoideFem, QStringLiteral("141"));
@@ -593,18 +602,19 @@ INSTANTIATE_TEST_SUITE_P(
                                                               {QStringLiteral("SaltarLinhasTireoide"), QStringLiteral("true")}});
                                 }},
         // The advanced wizard writes none of an exam's keys.
-        CaminhoDasConfiguracoes{"AssistenteAvancado", {},
+        CaminhoDasConfiguracoes{"AssistenteAvancado",
+                                {},
                                 [](ConfiguracoesDosExamesTeste &t, TFormPrincipal *) {
                                     TAssistenteAvancado a;
                                     a.respostas().atualizar = false;
                                     t.responder(Dialogos::mrYes, 4);
-                                    for (int n = 0; n < 20 && a.avancar() == TAssistenteAvancado::Efeito::Mudou; ++n) {
-                                    }
+                                    for (int n = 0; n < 20 && a.avancar() == TAssistenteAvancado::Efeito::Mudou; ++n) { }
                                     EXPECT_EQ(AtivarAtualizacoesAutomaticas_do_Aplicativo, QStringLiteral("false"));
                                     return tireoidePreparada();
                                 }},
         // An export carries the file as stored.
-        CaminhoDasConfiguracoes{"Exportacao", {},
+        CaminhoDasConfiguracoes{"Exportacao",
+                                {},
                                 [](ConfiguracoesDosExamesTeste &t, TFormPrincipal *) {
                                     const QString destino = t.pastaFora(QStringLiteral("pendrive"));
                                     t.respostas().responder(Dialogos::mrOk);
@@ -617,7 +627,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     return tireoidePreparada();
                                 }},
         // An imported set is what the windows show next, form or not.
-        CaminhoDasConfiguracoes{"Importacao", {},
+        CaminhoDasConfiguracoes{"Importacao",
+                                {},
                                 [](ConfiguracoesDosExamesTeste &t, TFormPrincipal *) {
                                     auto &c = static_cast<CaminhosDasConfiguracoes &>(t);
                                     const QByteArray importado = c.preparadoCom(QStringLiteral("VolMaxTireoideFem"), QStringLiteral("155"));
@@ -639,7 +650,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     f.write(c.preparadoCom(QStringLiteral("VolMaxTireoideFem"), QStringLiteral("160")));
                                     f.close();
                                     TIniFile ini(t.naPasta(QStringLiteral("Velmora_US.ini")));
-                                    EXPECT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesAvancadas"), QStringLiteral("ServidorConfiguracoes"), central));
+                                    EXPECT_TRUE(
+                                        ini.WriteString(QStringLiteral("ConfiguracoesAvancadas"), QStringLiteral("ServidorConfiguracoes"), central));
                                     TIniFile local(t.naPasta(QStringLiteral("local.cfg")));
                                     EXPECT_TRUE(local.WriteString(QStringLiteral("ConfiguracoesLocais"),
                                                                   QStringLiteral("AtualizacaoAutomaticas_de_Configuracoes"), QStringLiteral("true")));
@@ -650,14 +662,15 @@ INSTANTIATE_TEST_SUITE_P(
                                     return tireoidePreparada({{QStringLiteral("VolMaxTireoideFem"), QStringLiteral("160")}});
                                 }},
         // "Resetar configurações" keeps the stored file as it was, and the next start shows the defaults.
-        CaminhoDasConfiguracoes{"ResetarConfiguracoes", {},
+        CaminhoDasConfiguracoes{"ResetarConfiguracoes",
+                                {},
                                 [](ConfiguracoesDosExamesTeste &t, TFormPrincipal *) {
                                     t.comoAdministrador();
                                     t.respostas().responder(Dialogos::mrYes);
                                     t.respostas().responderMarcacoes({false});
                                     EXPECT_TRUE(TComandos::executar(QStringLiteral("Resetarconfiguraes1")));
-                                    const QStringList copias = QDir(t.naPasta(QStringLiteral("Copias_de_Seguranca")))
-                                                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+                                    const QStringList copias =
+                                        QDir(t.naPasta(QStringLiteral("Copias_de_Seguranca"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
                                     EXPECT_EQ(copias.size(), 1);
                                     QFile guardado(t.naPasta(QStringLiteral("Copias_de_Seguranca/")) + copias.value(0)
                                                    + QStringLiteral("/Velmora_US.ini"));
@@ -739,31 +752,36 @@ TEST_P(LaudosDeFormularioTardio, LaudoIgualAoDeUmFormularioConstruidoNaPartida)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Caminhos, LaudosDeFormularioTardio,
-    ::testing::Values(
-        // The report button at once, before the form was ever painted.
-        LaudoDeFormularioTardio{"LogoAposAPrimeiraExibicao", {}, "*tireoide",
-                                [](ConfiguracoesDosExamesTeste &, TFormPrincipal *p) {
-                                    EXPECT_TRUE(TComandos::executar(QStringLiteral("Exibirtodasasabas1")));
-                                    p->PageControl2->setCurrentWidget(p->abaDoExame(kTireoide));
-                                    p->formularioJaCriado(kTireoide)->btnGerarLaudo->click();
-                                    return p->WPRichText1->toPlainText();
-                                }},
-        // Plug-in mode builds the exam the radiology system asked for.
-        LaudoDeFormularioTardio{"ModoPlugin", {QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:thyroid")}, "",
-                                [](ConfiguracoesDosExamesTeste &, TFormPrincipal *p) {
-                                    p->formularioJaCriado(kTireoide)->btnGerarLaudo->click();
-                                    return p->WPRichText1->toPlainText();
-                                }},
-        // Exercise mode visits the tab, builds its form and generates its report.
-        LaudoDeFormularioTardio{"ModoDeExercicio", {QStringLiteral("-TESTMODE:1")}, todasMenosATireoide(),
-                                [](ConfiguracoesDosExamesTeste &t, TFormPrincipal *p) {
-                                    static_cast<LaudosDeFormularioTardio &>(t).aguardarFim();
-                                    return p->WPRichText1->toPlainText();
-                                },
-                                true}),
-    [](const auto &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Caminhos, LaudosDeFormularioTardio,
+                         ::testing::Values(
+                             // The report button at once, before the form was ever painted.
+                             LaudoDeFormularioTardio{"LogoAposAPrimeiraExibicao",
+                                                     {},
+                                                     "*tireoide",
+                                                     [](ConfiguracoesDosExamesTeste &, TFormPrincipal *p) {
+                                                         EXPECT_TRUE(TComandos::executar(QStringLiteral("Exibirtodasasabas1")));
+                                                         p->PageControl2->setCurrentWidget(p->abaDoExame(kTireoide));
+                                                         p->formularioJaCriado(kTireoide)->btnGerarLaudo->click();
+                                                         return p->WPRichText1->toPlainText();
+                                                     }},
+                             // Plug-in mode builds the exam the radiology system asked for.
+                             LaudoDeFormularioTardio{"ModoPlugin",
+                                                     {QStringLiteral("-plugin"), QStringLiteral("-PROCEDURE_KEYWORD:thyroid")},
+                                                     "",
+                                                     [](ConfiguracoesDosExamesTeste &, TFormPrincipal *p) {
+                                                         p->formularioJaCriado(kTireoide)->btnGerarLaudo->click();
+                                                         return p->WPRichText1->toPlainText();
+                                                     }},
+                             // Exercise mode visits the tab, builds its form and generates its report.
+                             LaudoDeFormularioTardio{"ModoDeExercicio",
+                                                     {QStringLiteral("-TESTMODE:1")},
+                                                     todasMenosATireoide(),
+                                                     [](ConfiguracoesDosExamesTeste &t, TFormPrincipal *p) {
+                                                         static_cast<LaudosDeFormularioTardio &>(t).aguardarFim();
+                                                         return p->WPRichText1->toPlainText();
+                                                     },
+                                                     true}),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 // ---- The settings as the exam descriptions give them ------------------------------------------------
 
@@ -823,7 +841,8 @@ TEST_F(ConfiguracoesDosExamesTeste, JanelasDeUmaPastaNovaMostramOsPadroesDosExam
         EXPECT_EQ(findByName<QLabel>(d, QStringLiteral("lblVolMaxTireoideFem"))->text(), QStringLiteral("14,0"));
     });
     const TIniFile ini(caminho(QStringLiteral("Velmora_US.ini")));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesMamas"), QStringLiteral("TituloUSMamas"), QString()), QStringLiteral("Ultrassonografia de Mamas"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesMamas"), QStringLiteral("TituloUSMamas"), QString()),
+              QStringLiteral("Ultrassonografia de Mamas"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesUSObstetrico"), QStringLiteral("SemanaQueDefineFeto"), QString()), QStringLiteral("10"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("ConfiguracoesTireoide"), QStringLiteral("VolMaxTireoideFem"), QString()), QStringLiteral("140"));
 }

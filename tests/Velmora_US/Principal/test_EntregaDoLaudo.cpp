@@ -225,7 +225,7 @@ TEST_F(EntregaDoLaudoTeste, ModosDaAreaDeTransferencia)
     gerarLaudo(QStringLiteral("Fígado normal."));
     struct Caso {
         const char *paralelo, *html, *codificacao;
-        const char *texto;     // text/plain expected; null: the clipboard stays empty or untouched
+        const char *texto; // text/plain expected; null: the clipboard stays empty or untouched
         const char *htmlContem; // part of text/html; null: no HTML
     };
     const Caso casos[] = {
@@ -302,7 +302,8 @@ TEST_F(EntregaDoLaudoTeste, FalhaNaAreaDeTransferenciaNaoImpedeOEstadoDoEditor)
     // The notice does not claim a copy that failed.
     p->Exibe_ou_Nao_Previsualizacao_do_Laudo();
     EXPECT_EQ(p->lblAvisoDoNovoEditor->text(),
-              QStringLiteral("Não foi possível copiar o laudo para a memória.\n\rSelecione o texto acima e use a combinação de teclas CTRL e C para copiá-lo."));
+              QStringLiteral(
+                  "Não foi possível copiar o laudo para a memória.\n\rSelecione o texto acima e use a combinação de teclas CTRL e C para copiá-lo."));
 }
 
 TEST_F(EntregaDoLaudoTeste, LinhasEmVezDeParagrafosETabelasNumeradas)
@@ -357,8 +358,9 @@ TEST_F(EntregaDoLaudoTeste, BarraDeProgressoEPrevisualizacao)
     p->Exibe_ou_Nao_Previsualizacao_do_Laudo();
     EXPECT_EQ(p->PageControl2->currentWidget(), p->tpEditorDeLaudosWPTools);
     EXPECT_TRUE(p->abaDestacada(p->PageControl2->currentIndex()));
-    EXPECT_EQ(p->lblAvisoDoNovoEditor->text(), QStringLiteral("O laudo acima já foi copiado para a memória.\n\r"
-                                                              "Para colá-lo dentro de outro programa use a combinação de teclas CTRL e V."));
+    EXPECT_EQ(p->lblAvisoDoNovoEditor->text(),
+              QStringLiteral("O laudo acima já foi copiado para a memória.\n\r"
+                             "Para colá-lo dentro de outro programa use a combinação de teclas CTRL e V."));
     EXPECT_EQ(p->lblAvisoDoNovoEditor->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_FALSE(p->btnGerarLaudoNovoEditor->isVisibleTo(p->tpEditorDeLaudosWPTools));
     EXPECT_EQ(p->btnGerarLaudoNovoEditor->text(), QStringLiteral("  Clique aqui para copiar para a memória as alterações que você fez no laudo"));
@@ -522,10 +524,11 @@ TEST_F(EntregaDoLaudoTeste, TabelaDoLaudoNuncaEhEstreitada)
     r.Insere_Parametros_Iniciais_do_Texto();
     r.Insere_Parametros_Iniciais_do_Texto_do_Laudo();
     r.RTF_String += QStringLiteral("\\qj\\cf2 VELOCIDADES MENSURADAS (cm/s):")
-                    + TTabelaRTF({2773, 5654, 8536}).linha(QStringList{QString(), QStringLiteral("SÍSTOLE"), QStringLiteral("DIÁSTOLE")})
-                          .linha(QStringList{QStringLiteral("ACCD"), QStringLiteral("90"), QStringLiteral("15")})
-                          .rtf()
-                    + QLatin1Char('}');
+        + TTabelaRTF({2773, 5654, 8536})
+              .linha(QStringList{QString(), QStringLiteral("SÍSTOLE"), QStringLiteral("DIÁSTOLE")})
+              .linha(QStringList{QStringLiteral("ACCD"), QStringLiteral("90"), QStringLiteral("15")})
+              .rtf()
+        + QLatin1Char('}');
     p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("CARTD"));
     TWPRichText *editor = p->WPRichText1;
     ASSERT_EQ(editor->pagina().margemEsquerda, 1701);

@@ -10,7 +10,10 @@ LinhaDeComando ler(const QStringList &args)
 
 TEST(LinhaDeComandoTeste, Chaves)
 {
-    struct Caso { QStringList args; bool plugin, semSplash, ajuda; };
+    struct Caso {
+        QStringList args;
+        bool plugin, semSplash, ajuda;
+    };
     const QList<Caso> casos = {
         {{QStringLiteral("/PLUGIN")}, true, true, false},
         {{QStringLiteral("-plugin")}, true, true, false},
@@ -58,7 +61,10 @@ TEST(LinhaDeComandoTeste, ModoDeTeste)
 
 TEST(LinhaDeComandoTeste, AbaDoPluginPelaPalavraChave)
 {
-    struct Caso { QString palavra; QString esperado; };
+    struct Caso {
+        QString palavra;
+        QString esperado;
+    };
     const QList<Caso> casos = {
         {QStringLiteral("US_ABDOMEN_TOTAL"),
          QStringLiteral("*arterialdemmii*carotidas*cotovelos*cranio*dopplermmss*joelhos*mamas*maos*obstetrico*ombros*partes_moles*penis"

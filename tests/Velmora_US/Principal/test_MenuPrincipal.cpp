@@ -274,8 +274,9 @@ TEST_F(MenuTeste, UsuarioRecusadoNaoExecutaNenhumComandoProtegidoDeNenhumaEntrad
     // Opening the menu: the box, and the protected items disabled for this opening.
     dialogos->limpar();
     emit p->MenuConfigUS->aboutToShow();
-    EXPECT_EQ(dialogos->textos(),
-              QStringList{QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).")});
+    EXPECT_EQ(
+        dialogos->textos(),
+        QStringList{QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).")});
     for (const QString &c : protegidos) {
         if (QAction *a = menu()->item(c)) {
             EXPECT_FALSE(a->isEnabled()) << c.toStdString();
@@ -316,8 +317,9 @@ TEST_F(MenuTeste, LinkDeConfiguracoesDoExamePassaPeloGuarda)
     quem(false);
     clicar();
     EXPECT_TRUE(abertas.isEmpty()) << abertas.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(dialogos->textos(),
-              QStringList{QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).")});
+    EXPECT_EQ(
+        dialogos->textos(),
+        QStringList{QStringLiteral("Este menu só pode ser acessado por administradores do sistema (root ou membros dos grupos sudo ou wheel).")});
     quem(true);
     clicar();
     EXPECT_EQ(abertas, QStringList{QStringLiteral("TFormConfigAbdome")});
@@ -339,8 +341,10 @@ TEST_F(MenuTeste, ComandosSoDeAdministradorFicamHabilitadosEMostramSuaCaixa)
     menu()->item(QStringLiteral("Verificaratualizaes1"))->trigger();
     menu()->item(QStringLiteral("estarconfiguraesavanadas2"))->trigger();
     EXPECT_EQ(dialogos->textos(),
-              (QStringList{QStringLiteral("As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."),
-                           QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel).")}));
+              (QStringList{
+                  QStringLiteral(
+                      "As configurações avançadas só podem ser acessadas por administradores do sistema (root ou membros dos grupos sudo ou wheel)."),
+                  QStringLiteral("Esta função só pode ser acessada por administradores do sistema (root ou membros dos grupos sudo ou wheel).")}));
     EXPECT_EQ(execucoes.value(QStringLiteral("ConfiguraesAvanadas1")), 0);
     EXPECT_EQ(execucoes.value(QStringLiteral("Verificaratualizaes1")), 0);
     EXPECT_EQ(execucoes.value(QStringLiteral("estarconfiguraesavanadas2")), 1) << "the diagnosis opens for anyone";

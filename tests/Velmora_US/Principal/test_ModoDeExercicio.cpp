@@ -80,7 +80,7 @@ TEST_F(ExercicioNoProgramaTeste, DuasPassagensRegistramCadaLaudoERepetemComAMesm
     const QString separador(47, QLatin1Char('='));
     for (qsizetype i = inicio + 2; i < entradas.size() - 1; ++i) {
         if (entradas[i] == kModal)
-            continue;   // a box answered by its default button while the form was clicked
+            continue; // a box answered by its default button while the form was clicked
         ASSERT_TRUE(entradas[i].startsWith(QStringLiteral("Página ativa = "))) << i << entradas[i].toStdString();
         paginas.append(entradas[i].mid(15));
         while (entradas.value(i + 1) == kModal)
@@ -89,7 +89,8 @@ TEST_F(ExercicioNoProgramaTeste, DuasPassagensRegistramCadaLaudoERepetemComAMesm
         ASSERT_EQ(entradas.value(i + 2), separador);
         ASSERT_EQ(entradas.value(i + 4), separador);
         // A report never holds a figure with no number.
-        EXPECT_FALSE(entradas.value(i + 3).contains(QStringLiteral("N/A"))) << paginas.last().toStdString() << "\n" << entradas.value(i + 3).toStdString();
+        EXPECT_FALSE(entradas.value(i + 3).contains(QStringLiteral("N/A"))) << paginas.last().toStdString() << "\n"
+                                                                            << entradas.value(i + 3).toStdString();
         if (paginas.last() == QLatin1String("tp_US_Abdome"))
             laudosDoAbdome.append(entradas.value(i + 3));
         i += 4;
@@ -129,8 +130,9 @@ TEST_F(ModoDeExercicioTeste, Modo2SoPasseiaOPonteiroEEncerra)
     aguardarOFim();
     EXPECT_EQ(encerramentos, 1);
     EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral(" - TEST MODE 2"))) << p->windowTitle().toStdString();
-    EXPECT_EQ(logDeTeste().mid(logDeTeste().indexOf(QString(81, QLatin1Char('*')))),
-              (QStringList{QString(81, QLatin1Char('*')), QStringLiteral("Iniciando teste com 0 repetições..."), QStringLiteral("Encerrando teste...")}));
+    EXPECT_EQ(
+        logDeTeste().mid(logDeTeste().indexOf(QString(81, QLatin1Char('*')))),
+        (QStringList{QString(81, QLatin1Char('*')), QStringLiteral("Iniciando teste com 0 repetições..."), QStringLiteral("Encerrando teste...")}));
     EXPECT_TRUE(p->isVisible()) << "ended without the close work";
 }
 
@@ -144,8 +146,9 @@ TEST_F(ModoDeExercicioTeste, SemAbasVisiveisCadaPassagemNaoRegistraNada)
     aguardarOFim();
     EXPECT_EQ(encerramentos, 1);
     EXPECT_TRUE(p->windowTitle().endsWith(QStringLiteral(" - TEST MODE"))) << p->windowTitle().toStdString();
-    EXPECT_EQ(logDeTeste().mid(logDeTeste().indexOf(QString(81, QLatin1Char('*')))),
-              (QStringList{QString(81, QLatin1Char('*')), QStringLiteral("Iniciando teste com 3 repetições..."), QStringLiteral("Encerrando teste...")}));
+    EXPECT_EQ(
+        logDeTeste().mid(logDeTeste().indexOf(QString(81, QLatin1Char('*')))),
+        (QStringList{QString(81, QLatin1Char('*')), QStringLiteral("Iniciando teste com 3 repetições..."), QStringLiteral("Encerrando teste...")}));
 }
 
 TEST_F(ModoDeExercicioTeste, NuncaJuntoComOModoPlugin)

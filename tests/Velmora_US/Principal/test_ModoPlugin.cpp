@@ -126,9 +126,9 @@ protected:
     // then "do not end without it"; the program stays open with the report not handed back.
     void devolverSemConseguir(TFormPrincipal *p)
     {
-        dialogos->responder(6);   // hand back
-        dialogos->responder(1);   // the failure's box
-        dialogos->responder(7);   // do not end without it
+        dialogos->responder(6); // hand back
+        dialogos->responder(1); // the failure's box
+        dialogos->responder(7); // do not end without it
         p->btnGerarLaudoNovoEditor->click();
         EXPECT_TRUE(p->isVisible());
         EXPECT_FALSE(p->Laudo_ja_Devolvido);
@@ -137,12 +137,15 @@ protected:
     // a process of its own: "devolvido" when it went through, otherwise the text of its box.
     QString devolverComo(TFormPrincipal *p, uid_t uid, gid_t grupo = OutraConta::kGrupo)
     {
-        return OutraConta::perguntarComo(uid, [&] {
-            const qsizetype antes = dialogos->textos().size();
-            if (p->ModoPlugin->Devolve_XML_e_RTF())
-                return QStringLiteral("devolvido");
-            return dialogos->textos().mid(antes).join(QLatin1Char('|'));
-        }, grupo);
+        return OutraConta::perguntarComo(
+            uid,
+            [&] {
+                const qsizetype antes = dialogos->textos().size();
+                if (p->ModoPlugin->Devolve_XML_e_RTF())
+                    return QStringLiteral("devolvido");
+                return dialogos->textos().mid(antes).join(QLatin1Char('|'));
+            },
+            grupo);
     }
     TFormPrincipal *iniciarComOLaudo()
     {
@@ -281,7 +284,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEmCadaOperacaoTerminaComOParOuNadaNaPartid
             int operacoes = 0;
             TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
                 if (++operacoes == n)
-                    _exit(0);   // killed just before its n-th file operation
+                    _exit(0); // killed just before its n-th file operation
             };
             p->ModoPlugin->Devolve_XML_e_RTF();
             _exit(3);
@@ -308,20 +311,30 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEmCadaOperacaoTerminaComOParOuNadaNaPartid
 TEST_F(ModoPluginTeste, XmlDeRetornoNaOrdemDoRis)
 {
     ParametrosDoEstudo p = estudo();
-    p.PROCEDURE_DESCR = QStringLiteral("US <ABDOME> & \x01" "PELVE");
+    p.PROCEDURE_DESCR = QStringLiteral("US <ABDOME> & \x01"
+                                       "PELVE");
     const QByteArray xml = TModoPlugin::xmlDeRetorno(p, QStringLiteral("05-03-2026_14-07_123_A9_US01"));
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<report>")) << xml.left(60).toStdString();
     QString erro;
     EXPECT_EQ(lerXml(xml, &erro),
               (QStringList{
-                  QStringLiteral("report/encoding=UTF-8"), QStringLiteral("report/order/accession_number=A9"),
-                  QStringLiteral("report/order/visit_number=V7"), QStringLiteral("report/order/study_date=05/03/2026"),
-                  QStringLiteral("report/order/study_time=14:07"), QStringLiteral("report/order/procedure_id=US01"),
-                  QStringLiteral("report/order/procedure_description=US <ABDOME> & PELVE"), QStringLiteral("report/order="),
-                  QStringLiteral("report/patient/patient_id=123"), QStringLiteral("report/patient/patient_name=JOÃO DA SILVA"),
-                  QStringLiteral("report/patient/patient_birthdate=01/02/1960"), QStringLiteral("report/patient/patient_sex=M"),
-                  QStringLiteral("report/patient="), QStringLiteral("report/report/document_name=05-03-2026_14-07_123_A9_US01.rtf"),
-                  QStringLiteral("report/report/document_type=rtf"), QStringLiteral("report/report="), QStringLiteral("report="),
+                  QStringLiteral("report/encoding=UTF-8"),
+                  QStringLiteral("report/order/accession_number=A9"),
+                  QStringLiteral("report/order/visit_number=V7"),
+                  QStringLiteral("report/order/study_date=05/03/2026"),
+                  QStringLiteral("report/order/study_time=14:07"),
+                  QStringLiteral("report/order/procedure_id=US01"),
+                  QStringLiteral("report/order/procedure_description=US <ABDOME> & PELVE"),
+                  QStringLiteral("report/order="),
+                  QStringLiteral("report/patient/patient_id=123"),
+                  QStringLiteral("report/patient/patient_name=JOÃO DA SILVA"),
+                  QStringLiteral("report/patient/patient_birthdate=01/02/1960"),
+                  QStringLiteral("report/patient/patient_sex=M"),
+                  QStringLiteral("report/patient="),
+                  QStringLiteral("report/report/document_name=05-03-2026_14-07_123_A9_US01.rtf"),
+                  QStringLiteral("report/report/document_type=rtf"),
+                  QStringLiteral("report/report="),
+                  QStringLiteral("report="),
               }));
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
 }
@@ -406,7 +419,7 @@ TEST_F(ModoPluginTeste, NaPastaDoGrupoSoORetornoDeRootRecebeOLaudo)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // the program must be root's to meet a folder of another account
+        return; // the program must be root's to meet a folder of another account
     TFormPrincipal *p = iniciarComOLaudo();
     p->show();
     const QString retorno = caminho(QStringLiteral("Retorno")), deRoot = caminho(QStringLiteral("Retorno.de-root"));
@@ -481,13 +494,18 @@ TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // another account needs root to become one
+        return; // another account needs root to become one
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QByteArray nome = QFile::encodeName(retorno);
     const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
     const QString alheio = m_temp.path() + QStringLiteral("/de-root.txt");
-    const auto direitos = [&](mode_t modo) { return [&, modo] { prepararRetorno(retorno); ASSERT_EQ(::chmod(nome.constData(), modo), 0); }; };
+    const auto direitos = [&](mode_t modo) {
+        return [&, modo] {
+            prepararRetorno(retorno);
+            ASSERT_EQ(::chmod(nome.constData(), modo), 0);
+        };
+    };
     const QString desprotegida = QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T): sem isso, uma conta do grupo "
                                                 "poderia alterar ou apagar o laudo de outra; nenhum laudo é gravado nela")
                                      .arg(retorno);
@@ -560,12 +578,14 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // root's folder and a member's need root to be made
+        return; // root's folder and a member's need root to be made
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), troca = caminho(QStringLiteral("Retorno.do-membro"));
     prepararRetorno(retorno);
     const QByteArray nome = QFile::encodeName(retorno), nomeDaTroca = QFile::encodeName(troca);
-    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::mkdir(nomeDaTroca.constData(), 0700) || ::chmod(nomeDaTroca.constData(), 03770); }), 0);
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                       [&] { return ::mkdir(nomeDaTroca.constData(), 0700) || ::chmod(nomeDaTroca.constData(), 03770); }),
+              0);
     OutraConta::TrocaDeNomes membro(nome, nomeDaTroca);
     QList<int> devolvidos;
     const QString deOutro = QStringLiteral("pertence à conta \"nobody\", não a root");
@@ -603,7 +623,7 @@ TEST_F(ModoPluginTeste, RootQueAjustaORetornoNaoMudaNadaForaDaPastaQuandoUmMembr
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // only root's program adjusts "Retorno"
+        return; // only root's program adjusts "Retorno"
     const QString retorno = caminho(QStringLiteral("Retorno")), ligacao = caminho(QStringLiteral("Retorno.do-membro"));
     const QString fora = m_temp.path() + QStringLiteral("/fora");
     const QString par = QStringLiteral("/05-03-2026_14-07_123_A9_US01.RTF");
@@ -658,7 +678,7 @@ TEST_F(ModoPluginTeste, RootQueCriaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroO
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // only root makes "Retorno" in the shared folder
+        return; // only root makes "Retorno" in the shared folder
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), ligacao = caminho(QStringLiteral("Retorno.do-membro"));
     const QString fora = m_temp.path() + QStringLiteral("/fora");
@@ -735,7 +755,6 @@ QStringList xmlEsperado(const QString &idDoPaciente, const QString &nome)
             QStringLiteral("report=")};
 }
 
-
 } // namespace
 
 class RisComOProgramaTeste : public AmbienteDoProgramaReal
@@ -753,13 +772,14 @@ protected:
 
 TEST_F(RisComOProgramaTeste, LaudoDoAbdomeDevolvidoAoRis)
 {
-    const Execucao e = executar(parametrosDoRis(), QStringLiteral("# the physician writes the abdomen report and finishes it\n"
-                                                                   "registrar PageControl2\n"
-                                                                   "responder Não\n"
-                                                                   "clicar tp_US_Abdome/btnGerarLaudo\n"
-                                                                   "registrar btnGerarLaudoNovoEditor\n"
-                                                                   "responder Sim\n"
-                                                                   "clicar btnGerarLaudoNovoEditor\n"));
+    const Execucao e = executar(parametrosDoRis(),
+                                QStringLiteral("# the physician writes the abdomen report and finishes it\n"
+                                               "registrar PageControl2\n"
+                                               "responder Não\n"
+                                               "clicar tp_US_Abdome/btnGerarLaudo\n"
+                                               "registrar btnGerarLaudoNovoEditor\n"
+                                               "responder Sim\n"
+                                               "clicar btnGerarLaudoNovoEditor\n"));
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
     const QString nome = QStringLiteral("05-03-2026_14-07_123_A9_US01");
     EXPECT_EQ(lerRetorno(nome, xmlEsperado(QStringLiteral("123"), nome)), kLaudoDoAbdomePadrao);
@@ -767,7 +787,8 @@ TEST_F(RisComOProgramaTeste, LaudoDoAbdomeDevolvidoAoRis)
     EXPECT_TRUE(registro.contains(QStringLiteral("PageControl2 = atual: tp_US_Abdome; visíveis: tp_US_Abdome, tpEditorDeLaudosWPTools")));
     EXPECT_TRUE(registro.contains(QStringLiteral("caixa [Velmora: ATENÇÃO] COLECISTECTOMIA? - resposta: Não")));
     EXPECT_TRUE(registro.contains(QStringLiteral("btnGerarLaudoNovoEditor =   Clique aqui para finalizar o laudo e retornar ao RIS")));
-    EXPECT_TRUE(registro.contains(QStringLiteral("caixa [Confirmação] O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma? - resposta: Sim")));
+    EXPECT_TRUE(
+        registro.contains(QStringLiteral("caixa [Confirmação] O Velmora será encerrado e o laudo será devolvido ao RIS. Confirma? - resposta: Sim")));
     EXPECT_TRUE(log().contains(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE")));
     EXPECT_FALSE(registro.filter(QStringLiteral("erro:")).size()) << registro.join(QLatin1Char('\n')).toStdString();
 }
@@ -785,14 +806,15 @@ TEST_F(RisComOProgramaTeste, BancoDeFrasesDeOutraContaNaoDeixaAJanelaDeEsperaSob
     prepararRetorno(caminho(QStringLiteral("Retorno")));
     const QString frases = caminho(QStringLiteral("frases.FRS"));
     const QByteArray nome = QFile::encodeName(frases);
-    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [] {
-                  try {
-                      Atualizar_Banco_de_Frases_US();
-                      return 0;
-                  } catch (const std::exception &) {
-                      return 1;
-                  }
-              }),
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira,
+                                       [] {
+                                           try {
+                                               Atualizar_Banco_de_Frases_US();
+                                               return 0;
+                                           } catch (const std::exception &) {
+                                               return 1;
+                                           }
+                                       }),
               0);
     const QByteArray banco = lerArquivo(QStringLiteral("frases.FRS"));
     ASSERT_TRUE(banco.contains("Frases_Abdome_Pelve"));
@@ -851,9 +873,10 @@ TEST_F(RisComOProgramaTeste, ParametroSemValorDeixaCampoVazioNoNome)
 {
     QStringList argumentos = parametrosDoRis();
     argumentos.replaceInStrings(QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-PATIENT_ID"));
-    const Execucao e = executar(argumentos, QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
-                                                           "responder Sim\n"
-                                                           "clicar btnGerarLaudoNovoEditor\n"));
+    const Execucao e = executar(argumentos,
+                                QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
+                                               "responder Sim\n"
+                                               "clicar btnGerarLaudoNovoEditor\n"));
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
     EXPECT_EQ(registroDoRoteiro().filter(QStringLiteral("Parâmetro previsto")),
               QStringList{QStringLiteral("caixa [Velmora US] Parâmetro previsto ausente ou incorreto : PATIENT_ID - resposta: OK")});
@@ -865,12 +888,14 @@ TEST_F(RisComOProgramaTeste, PalavraChaveEscolheAUltimaAbaQueCombina)
 {
     QStringList argumentos = parametrosDoRis();
     argumentos.replaceInStrings(QStringLiteral("-PROCEDURE_KEYWORD:US_ABDOMEN_TOTAL"), QStringLiteral("-procedure_keyword:Knee_Ankle"));
-    const Execucao e = executar(argumentos, QStringLiteral("registrar PageControl2\n"
-                                                           "valor PageControl2 tpEditorDeLaudosWPTools\n"
-                                                           "responder Sim\n"
-                                                           "clicar btnGerarLaudoNovoEditor\n"));
+    const Execucao e = executar(argumentos,
+                                QStringLiteral("registrar PageControl2\n"
+                                               "valor PageControl2 tpEditorDeLaudosWPTools\n"
+                                               "responder Sim\n"
+                                               "clicar btnGerarLaudoNovoEditor\n"));
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
-    EXPECT_TRUE(registroDoRoteiro().contains(QStringLiteral("PageControl2 = atual: tp_US_Tornozelos; visíveis: tp_US_Tornozelos, tpEditorDeLaudosWPTools")))
+    EXPECT_TRUE(
+        registroDoRoteiro().contains(QStringLiteral("PageControl2 = atual: tp_US_Tornozelos; visíveis: tp_US_Tornozelos, tpEditorDeLaudosWPTools")))
         << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
     const QString nome = QStringLiteral("05-03-2026_14-07_123_A9_US01");
     lerRetorno(nome, xmlEsperado(QStringLiteral("123"), nome));
@@ -952,8 +977,9 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
         EXPECT_EQ(registroDoRoteiro().filter(ambiguo).size(), 1) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
     }
     // A script that is no script never starts the program.
-    for (const QString &linha : {QStringLiteral("apertar btnGerarLaudoNovoEditor"), QStringLiteral("acionar"), QStringLiteral("acionar Sair1 Confgerais1"),
-                                 QStringLiteral("marcar"), QStringLiteral("marcar true sim"), QStringLiteral("responder Talvez")}) {
+    for (const QString &linha :
+         {QStringLiteral("apertar btnGerarLaudoNovoEditor"), QStringLiteral("acionar"), QStringLiteral("acionar Sair1 Confgerais1"),
+          QStringLiteral("marcar"), QStringLiteral("marcar true sim"), QStringLiteral("responder Talvez")}) {
         const Execucao e = executar(parametrosDoRis(), QStringLiteral("# a comment\n") + linha + QLatin1Char('\n'));
         EXPECT_EQ(e.codigo, 3);
         EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 2: passo inválido: ") + linha)) << e.erros.toStdString();
@@ -1003,7 +1029,7 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
     using OutraConta::kSegunda;
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // another account, and root's folder, need root
+        return; // another account, and root's folder, need root
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QByteArray nomeDoRetorno = QFile::encodeName(retorno);
     // The folder and a file as the older program of the second account left them.
@@ -1023,10 +1049,12 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
     // Each account hands its patient's report back, with no failure.
     const auto devolverComo = [&](uid_t conta, const QString &paciente) {
         SCOPED_TRACE(conta);
-        const Execucao e = executarComoConta(conta, argumentos(paciente),
-                                             QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\nresponder Sim\nclicar btnGerarLaudoNovoEditor\n"));
+        const Execucao e =
+            executarComoConta(conta, argumentos(paciente),
+                              QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\nresponder Sim\nclicar btnGerarLaudoNovoEditor\n"));
         ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
-        EXPECT_TRUE(registroDoRoteiro().filter(QStringLiteral("Erro ao salvar")).isEmpty()) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(registroDoRoteiro().filter(QStringLiteral("Erro ao salvar")).isEmpty())
+            << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
         lerRetorno(nome(paciente), xmlEsperado(paciente, nome(paciente)));
         QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
     };
@@ -1072,9 +1100,9 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
     devolverComo(kPrimeira, QStringLiteral("333"));
     devolverComo(kSegunda, QStringLiteral("444"));
     for (const auto &[arquivo, dono] : QList<std::pair<QString, uid_t>>{{nome(QStringLiteral("333")) + QStringLiteral(".RTF"), kPrimeira},
-                                                                         {nome(QStringLiteral("333")) + QStringLiteral(".XML"), kPrimeira},
-                                                                         {nome(QStringLiteral("444")) + QStringLiteral(".RTF"), kSegunda},
-                                                                         {nome(QStringLiteral("444")) + QStringLiteral(".XML"), kSegunda}}) {
+                                                                        {nome(QStringLiteral("333")) + QStringLiteral(".XML"), kPrimeira},
+                                                                        {nome(QStringLiteral("444")) + QStringLiteral(".RTF"), kSegunda},
+                                                                        {nome(QStringLiteral("444")) + QStringLiteral(".XML"), kSegunda}}) {
         SCOPED_TRACE(arquivo.toStdString());
         struct stat st = {};
         ASSERT_EQ(::stat(QFile::encodeName(retorno + QLatin1Char('/') + arquivo).constData(), &st), 0);
@@ -1094,7 +1122,7 @@ TEST_F(ModoPluginTeste, DevolucaoNuncaLeOQueNaoVaiGuardar)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // another account needs root to become one
+        return; // another account needs root to become one
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
@@ -1132,7 +1160,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // another account needs root to become one
+        return; // another account needs root to become one
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const auto conteudo = [&] {
@@ -1167,7 +1195,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
             int operacoes = 0;
             TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
                 if (++operacoes == n)
-                    _exit(0);   // killed just before its n-th file operation
+                    _exit(0); // killed just before its n-th file operation
             };
             p->ModoPlugin->Devolve_XML_e_RTF();
             return 3;
@@ -1203,7 +1231,7 @@ TEST_F(ModoPluginTeste, RetornoRenomeadoDuranteADevolucaoNaoEhTidoComoDevolvido)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // root's folder needs root to be made
+        return; // root's folder needs root to be made
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
     const QByteArray nome = QFile::encodeName(retorno), nomeMovido = QFile::encodeName(movido);

@@ -27,14 +27,16 @@ TEST_F(PastaCheiaNaPartida, UmaListagemDaPastaPorExecucao)
         OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
     }
     const QByteArray configuracoes = QFile::encodeName(pasta());
-    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-                  for (int i = 0; i < 20000; ++i) {
-                      const int fd = ::open((configuracoes + "lixo-" + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
-                      if (fd < 0 || ::close(fd) != 0)
-                          return 1;
-                  }
-                  return 0;
-              }),
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                       [&] {
+                                           for (int i = 0; i < 20000; ++i) {
+                                               const int fd = ::open((configuracoes + "lixo-" + QByteArray::number(i)).constData(),
+                                                                     O_WRONLY | O_CREAT | O_EXCL, 0660);
+                                               if (fd < 0 || ::close(fd) != 0)
+                                                   return 1;
+                                           }
+                                           return 0;
+                                       }),
               0);
     const QString traco = m_temp.path() + QStringLiteral("/listagens.txt");
     // clang-format off

@@ -190,7 +190,8 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     for (const QString &exito : {QStringLiteral("Arquivo gravado com sucesso."), QStringLiteral("Configurações exportadas com êxito."),
                                  QStringLiteral("Configurações importadas com êxito."), QStringLiteral("Máscaras de laudo importadas com êxito.")})
         EXPECT_EQ(caixas.filter(QStringLiteral("] ") + exito + QStringLiteral(" - resposta: OK")).size(), 1)
-            << exito.toStdString() << "\n" << caixas.join(QLatin1Char('\n')).toStdString();
+            << exito.toStdString() << "\n"
+            << caixas.join(QLatin1Char('\n')).toStdString();
     QFile laudo(fora + QStringLiteral("/laudos/Laudo.RTF"));
     EXPECT_TRUE(laudo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(laudo.readAll().contains("F\\'edgado normal.")) << "the report in the editor was saved";
@@ -220,8 +221,8 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
         EXPECT_EQ(leitura->ilegiveis, QStringList()) << "lines of the " << execucao.toStdString() << " trace that could not be read";
         EXPECT_GT(leitura->chamadas, 0);
         for (const TracoDeArquivos::Achado &a : leitura->achados)
-            (a.regra == TracoDeArquivos::Regra::PorCaminhoNaPasta ? naPasta : falhas).append(QStringLiteral("[%1] ").arg(execucao)
-                                                                                               + TracoDeArquivos::descrever(a));
+            (a.regra == TracoDeArquivos::Regra::PorCaminhoNaPasta ? naPasta : falhas)
+                .append(QStringLiteral("[%1] ").arg(execucao) + TracoDeArquivos::descrever(a));
     }
     if (!naPasta.isEmpty())
         std::cout << "Entradas da própria pasta mudadas por caminho (permitido): " << naPasta.size() << "\n  "

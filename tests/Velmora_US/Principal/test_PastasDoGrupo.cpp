@@ -28,7 +28,7 @@ constexpr gid_t kGrupo = 4242;
 
 struct PastaFeita {
     QString caminho;
-    bool deCadaUm;   // sticky: each account's files are its own
+    bool deCadaUm; // sticky: each account's files are its own
 };
 
 // What another account of the group does in each folder: 0 when it can list it and create a file
@@ -105,7 +105,7 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
             }
         }
         if (::geteuid() != 0)
-            continue;   // another account needs root to become one; the rights above are what it meets
+            continue; // another account needs root to become one; the rights above are what it meets
 
         // Another physician's account of the group: nobody, with the group.
         ASSERT_EQ(::chmod(QFile::encodeName(m_temp.path()).constData(), 0711), 0);
@@ -136,7 +136,7 @@ TEST_F(PastasDoGrupoTeste, BackupEnquantoUmMembroTrocaAPastaDoDiaPorLinkNaoMudaN
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return;   // another account needs root to become one
+        return; // another account needs root to become one
     TFormPrincipal *p = iniciar();
     p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Laudo.\\par}"));
     const QString fora = m_temp.path() + QStringLiteral("/de-root");
@@ -155,7 +155,9 @@ TEST_F(PastasDoGrupoTeste, BackupEnquantoUmMembroTrocaAPastaDoDiaPorLinkNaoMudaN
             else
                 QDir(e).removeRecursively();
         }
-        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::symlink(QFile::encodeName(fora).constData(), link.constData()) == 0 ? 0 : errno; }), 0);
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                           [&] { return ::symlink(QFile::encodeName(fora).constData(), link.constData()) == 0 ? 0 : errno; }),
+                  0);
         {
             OutraConta::TrocaDeNomes membro(nome, link);
             p->Documentos->Cria_Copia_Backup_do_Laudo(m_temp.path() + QStringLiteral("/laudo.rtf"));

@@ -48,9 +48,7 @@ bool &aplicadas(const char *classe)
 // Answers the legal notice as soon as it is the active modal window, while the returned wait lives.
 EsperaDeJanela responderAvisoLegal(bool concordo)
 {
-    return quandoAbrirJanela<TFormAvisoLegal>([concordo](TFormAvisoLegal *aviso) {
-        (concordo ? aviso->btnConcordo : aviso->btnDiscordo)->click();
-    });
+    return quandoAbrirJanela<TFormAvisoLegal>([concordo](TFormAvisoLegal *aviso) { (concordo ? aviso->btnConcordo : aviso->btnDiscordo)->click(); });
 }
 
 } // namespace
@@ -135,7 +133,8 @@ TEST_F(PrincipalTeste, AvisoRecusadoEncerraAntesDeCriarAsAbas)
     EXPECT_EQ(m_principal->PageControl2->count(), 1);
     EXPECT_EQ(dialogos->textos(), QStringList{QStringLiteral("O Velmora será encerrado agora.")});
     const QString l = log();
-    EXPECT_LT(l.indexOf(QStringLiteral("= **Usuário discordou do aviso legal..")), l.indexOf(QStringLiteral("= **VELMORA SENDO ENCERRADO COMPULSORIAMENTE.")));
+    EXPECT_LT(l.indexOf(QStringLiteral("= **Usuário discordou do aviso legal..")),
+              l.indexOf(QStringLiteral("= **VELMORA SENDO ENCERRADO COMPULSORIAMENTE.")));
     EXPECT_GE(l.indexOf(QStringLiteral("= **Usuário discordou do aviso legal..")), 0);
 }
 
@@ -158,7 +157,7 @@ TEST_F(PrincipalTeste, AbasOcultasSaoAplicadasAlternadasELembradas)
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isChecked());
 
-    item->trigger();   // shows the abdomen tab again; its "*" stays behind
+    item->trigger(); // shows the abdomen tab again; its "*" stays behind
     EXPECT_TRUE(p->abaVisivel(QStringLiteral("tp_US_Abdome")));
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(Lista_de_Abas_Ocultas, QStringLiteral("**xMamasx"));
@@ -317,7 +316,7 @@ TEST_F(PrincipalTeste, AjudaDaLinhaDeComandoEsperaASplashScreenSair)
 {
     TFormPrincipal *p = iniciar({QStringLiteral("-help")});
     ASSERT_NE(FormSplashScreen, nullptr);
-    FormSplashScreen->show();   // on top of every window while it shows
+    FormSplashScreen->show(); // on top of every window while it shows
     QEvent ativacao(QEvent::WindowActivate);
     QApplication::sendEvent(p, &ativacao);
     QApplication::processEvents();
@@ -339,8 +338,7 @@ TEST_F(PrincipalTeste, RestaurarTamanhoOriginal)
     p->resize(700, 600);
     p->PageControl2->setCurrentIndex(3);
     p->Restaurartamanhooriginaldajanela1->trigger();
-    const QRect esperado = Configuracoes::Geometria_na_Tela(QSize(p->Largura_Padrao_da_Janela, p->Altura_Padrao_da_Janela),
-                                                            p->minimumSize(), livre);
+    const QRect esperado = Configuracoes::Geometria_na_Tela(QSize(p->Largura_Padrao_da_Janela, p->Altura_Padrao_da_Janela), p->minimumSize(), livre);
     EXPECT_EQ(p->size(), esperado.size());
     EXPECT_EQ(p->pos(), esperado.topLeft());
     EXPECT_TRUE(livre.contains(p->geometry().topLeft()));
@@ -350,8 +348,7 @@ TEST_F(PrincipalTeste, RestaurarTamanhoOriginal)
 
 TEST_F(PrincipalTeste, TamanhoEnormeGuardadoCabeNaTela)
 {
-    gravarArquivo(QStringLiteral("local.cfg"),
-                  "[ConfiguracoesLocais]\r\nLembrarTamanhoDaJanela=true\r\nResolucaoX=100000\r\nResolucaoY=100000\r\n");
+    gravarArquivo(QStringLiteral("local.cfg"), "[ConfiguracoesLocais]\r\nLembrarTamanhoDaJanela=true\r\nResolucaoX=100000\r\nResolucaoY=100000\r\n");
     TFormPrincipal *p = iniciar();
     const QRect livre = p->screen()->availableGeometry();
     EXPECT_LE(p->width(), std::max(livre.width(), p->minimumWidth()));
@@ -412,14 +409,15 @@ TEST_F(PrincipalTeste, VerificacaoManualDeAtualizacoesEBalaoDaVersaoNova)
     TFormPrincipal *p = iniciar();
     ASSERT_NE(Form_Janela_de_Atualizacoes, nullptr) << "a janela de atualizações é criada no início";
     EXPECT_FALSE(Form_Janela_de_Atualizacoes->isVisible());
-    ServidorAtualizacoes = QStringLiteral("http://127.0.0.1:1/downloads");   // nobody there
+    ServidorAtualizacoes = QStringLiteral("http://127.0.0.1:1/downloads"); // nobody there
     dialogos->limpar();
     EXPECT_TRUE(TComandos::executar(QStringLiteral("Verificaratualizaes1")));
     EXPECT_EQ(dialogos->textos().value(0),
               QStringLiteral("Não foi possível acessar remotamente o arquivo de informações de versão. Atualização abortada."));
     EXPECT_FALSE(Form_Janela_de_Atualizacoes->isVisible());
 
-    ServicosDoPrincipal::Exibe_Balao(QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
+    ServicosDoPrincipal::Exibe_Balao(
+        QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
     EXPECT_EQ(p->baloesExibidos().last(),
               QStringLiteral("Foi obtida uma versão nova do Velmora_US, que será instalada automaticamente pelo serviço de atualização."));
 }

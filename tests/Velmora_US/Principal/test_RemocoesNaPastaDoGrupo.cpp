@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // In the member's process: a folder of `arquivos` empty files, group-writable as the program
 // makes its folders in the shared folder.
 int criarPasta(const QByteArray &pasta, int arquivos)
@@ -76,12 +75,13 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
         QDir(backup).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(backup));
         ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02777), 0);
-        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-                      for (int i = 1; i <= 32; ++i)
-                          if (const int r = criarPasta(dia(i), i == 1 ? 30000 : 1))
-                              return r;
-                      return 0;
-                  }),
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                           [&] {
+                                               for (int i = 1; i <= 32; ++i)
+                                                   if (const int r = criarPasta(dia(i), i == 1 ? 30000 : 1))
+                                                       return r;
+                                               return 0;
+                                           }),
                   0);
         OutraConta::AoComecarARemocao membro({dia(1)}, [&](const QByteArray &) { trocarPorLink(dia(2), vitima); });
         TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
@@ -111,16 +111,17 @@ TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFor
     for (int rodada = 0; rodada < 3 && !noMeio; ++rodada) {
         for (const QByteArray &p : {a, b, QByteArray(a + ".guardada"), QByteArray(b + ".guardada")})
             QDir(QFile::decodeName(p)).removeRecursively();
-        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-                      ::unlink(desde.constData());
-                      ::unlink(outro.constData());
-                      if (::symlink(QFile::encodeName(vitima).constData(), desde.constData()) != 0
-                          || ::symlink(QFile::encodeName(vitima).constData(), outro.constData()) != 0)
-                          return 9;
-                      if (const int r = criarPasta(a, 30000))
-                          return r;
-                      return criarPasta(b, 30000);
-                  }),
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                           [&] {
+                                               ::unlink(desde.constData());
+                                               ::unlink(outro.constData());
+                                               if (::symlink(QFile::encodeName(vitima).constData(), desde.constData()) != 0
+                                                   || ::symlink(QFile::encodeName(vitima).constData(), outro.constData()) != 0)
+                                                   return 9;
+                                               if (const int r = criarPasta(a, 30000))
+                                                   return r;
+                                               return criarPasta(b, 30000);
+                                           }),
                   0);
         OutraConta::AoComecarARemocao membro({a, b}, [&](const QByteArray &vigiada) { trocarPorLink(vigiada == a ? b : a, vitima); });
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());

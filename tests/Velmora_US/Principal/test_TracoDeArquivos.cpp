@@ -17,7 +17,7 @@ QStringList veredictos(const TracoDeArquivos::Leitura &leitura)
     QStringList r;
     for (const TracoDeArquivos::Achado &a : leitura.achados) {
         const QString regra = a.regra == Regra::PorCaminhoNumaSubpasta ? QStringLiteral("i")
-                              : a.regra == Regra::AberturaQueSegueLink ? QStringLiteral("ii")
+            : a.regra == Regra::AberturaQueSegueLink                   ? QStringLiteral("ii")
                                                                        : QStringLiteral("pasta");
         r.append(regra + QLatin1Char(' ') + a.chamada + QLatin1Char(' ') + a.entrada);
     }
@@ -98,8 +98,7 @@ TEST(LeituraDoTraco, CadaChamadaJulgadaPeloQueFazNaPasta)
          {"i renameat Retorno/.b.tmp"}},
         {"removals",
          {R"(4101 unlinkat(AT_FDCWD</w>, "/t/Ostrak/.importacao-Ab12Cd/Mascaras/Abdome.RTF", 0) = 0)",
-          R"(4101 rmdir("/t/Ostrak/.importacao-Ab12Cd") = 0)",
-          R"(4101 unlinkat(7</t/Ostrak/.importacao-Ab12Cd/Mascaras>, "Abdome.RTF", 0) = 0)",
+          R"(4101 rmdir("/t/Ostrak/.importacao-Ab12Cd") = 0)", R"(4101 unlinkat(7</t/Ostrak/.importacao-Ab12Cd/Mascaras>, "Abdome.RTF", 0) = 0)",
           R"(4101 unlinkat(6</t/Ostrak/.importacao-Ab12Cd>, "Mascaras", AT_REMOVEDIR) = 0)",
           R"(4101 unlinkat(6</t/Ostrak/.importacao-Ab12Cd>(deleted), "f", 0) = 0)",
           R"(4101 unlinkat(6</t/Ostrak/.importacao-Ab12Cd (deleted)>, "g", 0) = 0)"},
@@ -117,23 +116,24 @@ TEST(LeituraDoTraco, CadaChamadaJulgadaPeloQueFazNaPasta)
          {"i symlink Backup/l", "i linkat Mascaras/.a.RTF", "i link Retorno/a", "i link Retorno/b"}},
         {"the rest of the calls that change an entry by its name",
          {R"(4101 truncate("/t/Ostrak/Backup/x", 0) = 0)", R"(4101 utimes("/t/Ostrak/Backup/x", NULL) = 0)",
-          R"(4101 mknodat(AT_FDCWD</w>, "/t/Ostrak/Backup/p", S_IFIFO|0600) = 0)",
-          R"(4101 setxattr("/t/Ostrak/Backup/x", "user.a", "1", 1, 0) = 0)", R"(4101 lremovexattr("/t/Ostrak/Backup/x", "user.a") = 0)"},
+          R"(4101 mknodat(AT_FDCWD</w>, "/t/Ostrak/Backup/p", S_IFIFO|0600) = 0)", R"(4101 setxattr("/t/Ostrak/Backup/x", "user.a", "1", 1, 0) = 0)",
+          R"(4101 lremovexattr("/t/Ostrak/Backup/x", "user.a") = 0)"},
          {"i truncate Backup/x", "i utimes Backup/x", "i mknodat Backup/p", "i setxattr Backup/x", "i lremovexattr Backup/x"}},
 
         // strace's own forms.
         {"a call cut by another thread's, resumed later",
          {R"(4101 unlinkat(AT_FDCWD</w>, "/t/Ostrak/.importacao-Ab12Cd/Velmora_US.ini", 0 <unfinished ...>)",
-          R"(4102 openat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/x", O_RDONLY|O_NOFOLLOW <unfinished ...>)",
-          R"(4101 <... unlinkat resumed>) = 0)", R"(4102 <... openat resumed>) = 3</t/Ostrak/Mascaras/x>)"},
+          R"(4102 openat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/x", O_RDONLY|O_NOFOLLOW <unfinished ...>)", R"(4101 <... unlinkat resumed>) = 0)",
+          R"(4102 <... openat resumed>) = 3</t/Ostrak/Mascaras/x>)"},
          {"i unlinkat .importacao-Ab12Cd/Velmora_US.ini"}},
         {"names with quotes, escapes and letters beyond ASCII, commas and brackets",
          {R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/M\303\241scara \"1\", (a)\\b.RTF", O_RDONLY|O_CLOEXEC) = 3)",
           R"(4101 unlinkat(5</t/Ostrak/a\74b\76, c>, "y/z", 0) = 0)", R"(4101 unlinkat(5</t/Ostrak/a\74b\76, c>, "z", 0) = 0)"},
          {QStringLiteral("ii openat Mascaras/Máscara \"1\", (a)\\b.RTF"), "i unlinkat a<b>, c/y/z"}},
         {"paths relative to the working folder that chdir and fchdir set",
-         {R"(4101 chdir("/t/Ostrak/Backup") = 0)", R"(4101 mkdir("2026.03.05", 0750) = 0)", R"(4101 chdir("/nao/existe") = -1 ENOENT (No such file or directory))",
-          R"(4101 unlink("2026.03.05/x") = 0)", R"(4101 fchdir(4</t/Ostrak>) = 0)", R"(4101 unlink("x") = 0)"},
+         {R"(4101 chdir("/t/Ostrak/Backup") = 0)", R"(4101 mkdir("2026.03.05", 0750) = 0)",
+          R"(4101 chdir("/nao/existe") = -1 ENOENT (No such file or directory))", R"(4101 unlink("2026.03.05/x") = 0)",
+          R"(4101 fchdir(4</t/Ostrak>) = 0)", R"(4101 unlink("x") = 0)"},
          {"i mkdir Backup/2026.03.05", "i unlink Backup/2026.03.05/x", "pasta unlink x"}},
         {"another thread's notation, signals and exits",
          {R"([pid  4102] mkdir("/t/Ostrak/Retorno/d", 0700) = 0)", R"(4101 --- SIGCHLD {si_signo=SIGCHLD, si_code=CLD_EXITED, si_pid=4103} ---)",
@@ -158,7 +158,8 @@ TEST(LeituraDoTraco, AchadoMostraAChamadaInteira)
         R"(4102 mkdir("/t/Ostrak/Backup/d", 0750 <unfinished ...>)",
     });
     ASSERT_EQ(l.achados.size(), 3) << veredictos(l).join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(l.achados[0].linha, QStringLiteral(R"(renameat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/.a.tmp", AT_FDCWD</w>, "/t/Ostrak/Mascaras/a.RTF") = 0)"));
+    EXPECT_EQ(l.achados[0].linha,
+              QStringLiteral(R"(renameat(AT_FDCWD</w>, "/t/Ostrak/Mascaras/.a.tmp", AT_FDCWD</w>, "/t/Ostrak/Mascaras/a.RTF") = 0)"));
     EXPECT_EQ(l.achados[1].entrada, QStringLiteral("Mascaras/a.RTF"));
     // clang-format off
     EXPECT_EQ(l.achados[2], (TracoDeArquivos::Achado{Regra::PorCaminhoNumaSubpasta, QStringLiteral("mkdir"), QStringLiteral("Backup/d"),

@@ -43,8 +43,7 @@ QStringList paragrafosDeLaudo()
     return r;
 }
 
-struct EditorComLaudo
-{
+struct EditorComLaudo {
     std::unique_ptr<TEditorDeLaudos> editor;
     std::unique_ptr<TCorretorOrtografico> corretor;
     TOrtografiaDoEditor *ortografia = nullptr;

@@ -77,12 +77,11 @@ TEST_F(ConfiguracoesDeOrtografiaTeste, ArquivoQueNaoEListaDePalavrasERecusado)
     QByteArray binario(4096, '\0');
     for (int i = 0; i < binario.size(); ++i)
         binario[i] = char((i * 37) % 256);
-    const struct
-    {
+    const struct {
         const char *nome;
         QByteArray bytes;
         QString motivo;
-    // clang-format off
+        // clang-format off
     } casos[] = {
         {"maior que 16 MB", grande, QStringLiteral("tem mais de 16 MB")},
         {"binário", binario, QStringLiteral("contém caracteres de controle (é um arquivo binário ou danificado)")},
@@ -106,8 +105,8 @@ TEST_F(ConfiguracoesDeOrtografiaTeste, ArquivoQueNaoEListaDePalavrasERecusado)
             janela.btnAdicionarPalavra->click();
             EXPECT_FALSE(janela.gravar());
             ASSERT_EQ(dialogos->textos().size(), 2);
-            EXPECT_EQ(dialogos->textos()[1], QStringLiteral("Não foi possível gravar o dicionário do usuário: ")
-                                                 + DicionarioCustomizado::listaIlegivel(motivo));
+            EXPECT_EQ(dialogos->textos()[1],
+                      QStringLiteral("Não foi possível gravar o dicionário do usuário: ") + DicionarioCustomizado::listaIlegivel(motivo));
         }
         QString erro;
         EXPECT_FALSE(DicionarioCustomizado::adicionar(QStringLiteral("Kistos"), &erro));

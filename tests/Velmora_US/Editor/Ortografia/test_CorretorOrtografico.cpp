@@ -63,8 +63,7 @@ TEST_F(CorretorOrtograficoTeste, PalavrasDoTexto)
 TEST_F(CorretorOrtograficoTeste, PalavrasCertasEErradas)
 {
     auto c = novo();
-    struct Caso
-    {
+    struct Caso {
         const char *palavra;
         bool correta;
     };
@@ -112,9 +111,10 @@ TEST_F(CorretorOrtograficoTeste, OpcoesDasPalavrasIgnoradas)
     gravadas.verificarAoDigitar = false;
     ASSERT_TRUE(gravadas.gravar());
     EXPECT_EQ(OpcoesDeOrtografia::ler(), gravadas);
-    EXPECT_EQ(lerArquivo(QStringLiteral("SPELL.CFG")), QByteArray("[Ortografia]\r\nIgnorarPalavrasEmMaiusculas=false\r\n"
-                                                                   "IgnorarPalavrasComNumeros=false\r\nVerificarAoDigitar=false\r\n"
-                                                                   "IgnorarEnderecosDeInternet=true\r\n"));
+    EXPECT_EQ(lerArquivo(QStringLiteral("SPELL.CFG")),
+              QByteArray("[Ortografia]\r\nIgnorarPalavrasEmMaiusculas=false\r\n"
+                         "IgnorarPalavrasComNumeros=false\r\nVerificarAoDigitar=false\r\n"
+                         "IgnorarEnderecosDeInternet=true\r\n"));
 }
 
 TEST_F(CorretorOrtograficoTeste, SugestoesComAcentos)
@@ -142,7 +142,7 @@ TEST_F(CorretorOrtograficoTeste, PalavraAdicionadaFicaParaOProximoInicio)
     ASSERT_TRUE(c->adicionarAoDicionario(QStringLiteral("Velmorax"), &erro)) << erro.toStdString();
     EXPECT_TRUE(c->palavraCorreta(QStringLiteral("Velmorax")));
     EXPECT_TRUE(c->palavraCorreta(QStringLiteral("VELMORAX")));
-    EXPECT_FALSE(c->palavraCorreta(QStringLiteral("velmorax")));   // listed with a capital
+    EXPECT_FALSE(c->palavraCorreta(QStringLiteral("velmorax"))); // listed with a capital
     EXPECT_GE(mudancas, 1);
     EXPECT_EQ(lerArquivo(GetUserFromWindows() + QStringLiteral(".adu")), QByteArray("Velmorax\n"));
     c.reset();
