@@ -3,12 +3,13 @@
 # or every test ("test"). Once everything is installed it needs neither root nor the network.
 # "pasta" only prepares (or repairs) the configuration folder's rights, as root.
 # "faltam" lists the packages that are not installed (exit status 1 when there is one).
+# "formato" checks that every C++ source is laid out as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libquazip1-qt6-dev
   libhunspell-dev hunspell-pt-br libmhash-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito poppler-utils strace
+  xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito poppler-utils strace clang-format
   qt6-translations-l10n adwaita-icon-theme libreoffice-writer-nogui)
 PACOTES+=(libarchive-dev dpkg-dev binutils openssl)
 
@@ -121,8 +122,14 @@ case "${1:-}" in
     faltam="$(pacotes_que_faltam)"
     [ -z "$faltam" ] || { echo "$faltam"; exit 1; }
     ;;
+  formato)
+    # Every C++ source in the layout of .clang-format; the ones that are not are named, with the
+    # lines clang-format would change (exit status 1).
+    find Ostrak_RotinasGerais Velmora_US Forms_Compartilhados update_service tests benchmarks tools \
+      \( -name '*.cpp' -o -name '*.h' \) -type f -print0 | sort -z | xargs -0 clang-format --dry-run --Werror --style=file
+    ;;
   *)
-    echo "uso: $0 run|test|pasta|faltam" >&2
+    echo "uso: $0 run|test|pasta|faltam|formato" >&2
     exit 2
     ;;
 esac
