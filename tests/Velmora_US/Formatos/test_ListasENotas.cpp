@@ -575,8 +575,9 @@ TEST(ListasENotasTeste, ListasNasCelulasDasTabelas)
         ASSERT_GE(segundo, 0);
         const QTextBlock a = d->doc->findBlockByNumber(int(primeiro)), b = d->doc->findBlockByNumber(int(segundo));
         EXPECT_TRUE(a.textList() && b.textList());
-        if (a.textList() && b.textList())
+        if (a.textList() && b.textList()) {
             EXPECT_GT(b.textList()->format().indent(), a.textList()->format().indent());
+        }
     }
     conferirRotulos({&docx, &rtf});
 }

@@ -465,7 +465,7 @@ TEST(SecoesDePagina, QuebraEntreSecoesDitaPelaSecaoQueComeca)
     }
     QTemporaryDir pasta;
     const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"));
-    for (qsizetype i = 0; i < std::size(casos); ++i) {
+    for (qsizetype i = 0; i < std::ssize(casos); ++i) {
         const auto &c = casos[i];
         SCOPED_TRACE(arquivos[3 * i].first.toStdString());
         EXPECT_EQ(paginasComPalavras(pdfs.value(arquivos[3 * i].first)).size(), c.paginas) << "LibreOffice";

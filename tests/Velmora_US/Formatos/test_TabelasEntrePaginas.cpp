@@ -256,8 +256,9 @@ TEST(TabelasEntrePaginas, LinhaRepetidaDeTabelaNumaCelulaSemAsCelulasAoLado)
             ASSERT_FALSE(paginas[p].isEmpty());
             EXPECT_EQ(paginas[p].count(QStringLiteral("Segmento")), 1);
             EXPECT_EQ(paginas[p].count(QStringLiteral("Medidas")), p == 0 ? 1 : 0) << paginas[p].join(u'|').toStdString();
-            if (p > 0)
+            if (p > 0) {
                 EXPECT_EQ(paginas[p].front(), QStringLiteral("Segmento"));
+            }
         }
     }
 }

@@ -864,8 +864,9 @@ TEST_F(RisComOProgramaTeste, BancoDeFrasesDeOutraContaNaoDeixaAJanelaDeEsperaSob
     EXPECT_EQ(depois.st_gid, antes.st_gid);
     EXPECT_EQ(depois.st_mode, antes.st_mode);
     EXPECT_EQ(depois.st_ino, antes.st_ino) << "never replaced";
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         ASSERT_EQ(::chmod(nome.constData(), 0600), 0);
+    }
     EXPECT_EQ(lerArquivo(QStringLiteral("frases.FRS")), banco);
 }
 
