@@ -1,4 +1,4 @@
-// The build fits a small disk. Some thirty test and benchmark programs each link the whole
+// The build fits a small disk. Some forty test and benchmark programs each link the whole
 // application; with their debug information uncompressed the build took 8 GB, and a build machine
 // with less room stopped half-way with "No space left on device".
 
