@@ -25,9 +25,7 @@ bool ehProdutoDaConstrucao(const QString &caminho)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray inicio = f.read(8);
-    return inicio.startsWith("\x7f"
-                             "ELF")
-        || inicio == "!<arch>\n" || inicio == "!<thin>\n";
+    return inicio.startsWith("\177ELF") || inicio == "!<arch>\n" || inicio == "!<thin>\n";
 }
 
 } // namespace
