@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 namespace {
@@ -97,7 +99,8 @@ bool lerTexto(const QString &caminho, qint64 limite, QString *texto, QString *mo
     }
     QByteArray bytes;
     if (!TextoArquivo::lerBytes(caminho, &bytes, tecnico, limite)) {
-        *motivo = TextoArquivo::motivoSimples(caminho, limite);
+        const int erroDaLeitura = errno;
+        *motivo = TextoArquivo::motivoSimples(caminho, limite, erroDaLeitura);
         return false;
     }
     *texto = TextoArquivo::decodificar(bytes);

@@ -406,9 +406,7 @@ bool DeleteFilesWithWildCard(const QString &Folder, const QString &Prefix, const
         return false;
     }
     bool ok = true;
-    for (const QString &nome : aberta.nomes()) {
-        if (!Arquivos::casaComMascara(nome, padrao))
-            continue;
+    for (const QString &nome : Arquivos::nomesQueCasam(aberta, padrao)) {
         struct stat st = {}, alvo = {};
         const TextoArquivo::TipoDeEntrada tipo = aberta.tipo(nome, &st);
         if (tipo == TextoArquivo::TipoDeEntrada::Pasta || tipo == TextoArquivo::TipoDeEntrada::Nenhuma)
@@ -558,6 +556,30 @@ bool casaComMascara(const QString &Nome, const QString &Mascara)
         return true;
     // "nome.*" also takes "nome" (and "*.*" takes every name).
     return Mascara.endsWith(QLatin1String(".*")) && !Nome.contains(QLatin1Char('.')) && casa(Nome, Mascara.chopped(2));
+}
+
+QStringList nomesQueCasam(const TextoArquivo::PastaAberta &pasta, const QString &Mascara)
+{
+    const auto semCoringa = [](QStringView texto) { return !texto.contains(QLatin1Char('*')) && !texto.contains(QLatin1Char('?')); };
+    const qsizetype ponto = Mascara.lastIndexOf(QLatin1Char('.'));
+    const QStringView extensao = ponto < 0 ? QStringView() : QStringView(Mascara).mid(ponto + 1);
+    QStringList candidatos;
+    if (!extensao.isEmpty() && semCoringa(extensao)) {
+        candidatos = pasta.nomesComExtensao(extensao.toString());
+    } else {
+        // "nome.*" and "nome." also take "nome": the start is read before them.
+        QStringView base(Mascara);
+        if (base.endsWith(QLatin1String(".*")))
+            base.chop(2);
+        else if (base.endsWith(QLatin1Char('.')))
+            base.chop(1);
+        qsizetype inicio = 0;
+        while (inicio < base.size() && base[inicio] != QLatin1Char('*') && base[inicio] != QLatin1Char('?'))
+            ++inicio;
+        candidatos = inicio > 0 ? pasta.nomesComPrefixo(base.first(inicio).toString()) : pasta.nomes();
+    }
+    candidatos.removeIf([&](const QString &nome) { return !casaComMascara(nome, Mascara); });
+    return candidatos;
 }
 
 void definirIndicadorDeOcupado(IndicadorDeOcupado i)

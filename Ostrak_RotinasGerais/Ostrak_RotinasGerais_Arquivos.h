@@ -4,6 +4,8 @@
 // whether a program is running. Paths use "/". Recursive search, copy and delete never follow a
 // symbolic link out of the folder they were given; a delete or copy that failed says so.
 
+#include "PastaAberta.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -79,6 +81,11 @@ namespace Arquivos {
 // letter case ignored; "nome.*" also matches "nome", and a pattern ending in "." matches only
 // names without a dot.
 bool casaComMascara(const QString &Nome, const QString &Mascara);
+
+// The names of the folder's catalogue that match the pattern, asked of it by the pattern's fixed
+// last extension ("*.espera.part") or its fixed start ("VELMORA_LOG*"), so that the other names of a
+// folder a member filled cost nothing; every name only for a pattern with neither.
+QStringList nomesQueCasam(const TextoArquivo::PastaAberta &pasta, const QString &Mascara);
 
 // Called with true before a copy and with false after it (the widget part shows the wait cursor).
 using IndicadorDeOcupado = std::function<void(bool ocupado)>;

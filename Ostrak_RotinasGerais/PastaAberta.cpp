@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -430,6 +432,57 @@ bool PastaAberta::remover(const QString &nome, QString *erro) const
     return true;
 }
 
+namespace {
+
+// The folders (device and inode) of other accounts that a removal of this process could not empty
+// for want of rights: no later removal of this run starts on them again.
+struct RecusasDeRemocao {
+    QMutex trava;
+    QSet<QPair<quint64, quint64>> pastas;
+};
+
+RecusasDeRemocao &recusasDeRemocao()
+{
+    static RecusasDeRemocao r;
+    return r;
+}
+
+QPair<quint64, quint64> chaveDe(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+bool jaRecusada(const struct stat &st)
+{
+    RecusasDeRemocao &r = recusasDeRemocao();
+    QMutexLocker trava(&r.trava);
+    return r.pastas.contains(chaveDe(st));
+}
+
+void recusar(const struct stat &st)
+{
+    if (st.st_uid == ::geteuid())
+        return;
+    RecusasDeRemocao &r = recusasDeRemocao();
+    QMutexLocker trava(&r.trava);
+    r.pastas.insert(chaveDe(st));
+}
+
+std::atomic<qint64> g_entradasLidasNaRemocao{0};
+
+} // namespace
+
+bool PastaAberta::remocaoRecusada(const QString &nome) const
+{
+    struct stat st = {};
+    return tipo(nome, &st) == TipoDeEntrada::Pasta && jaRecusada(st);
+}
+
+qint64 PastaAberta::entradasLidasNaRemocao()
+{
+    return g_entradasLidasNaRemocao.load();
+}
+
 bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteLeituraFica) const
 {
     if (m_fd < 0 || !nomeSimples(nome)) {
@@ -437,130 +490,169 @@ bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteL
         errno = EINVAL;
         return false;
     }
-    // One level of the walk: the folder held, the name it has in the level above, the names read
-    // from it and not yet acted on, and those that could not be removed (so that the walk does not
-    // meet them again).
+    // One level of the walk: the folder's listing, read once from its start to its end (its
+    // descriptor is the folder's own, for every act on its entries), the name it has in the level
+    // above, whether something in it stays (then it is not removed) and whether it was given up
+    // (then it is not read further).
     struct Nivel {
-        PastaAberta pasta;
+        DIR *lista = nullptr;
         QByteArray nome;
-        std::vector<std::pair<QByteArray, unsigned char>> lidos;
-        std::vector<QByteArray> ficaram;
-        bool vazia = false;
-        std::vector<QByteArray> retomados; // met again as folders once already
+        QString caminho;
+        struct stat estado = {};
+        bool ficou = false;
+        bool desistiu = false;
+        int fd() const { return ::dirfd(lista); }
     };
     std::vector<Nivel> pilha;
+    const auto fecharTudo = qScopeGuard([&pilha] {
+        for (Nivel &n : pilha)
+            ::closedir(n.lista);
+    });
     QString primeiraFalha;
     const auto falhar = [&](const QString &texto) {
         if (primeiraFalha.isEmpty())
             primeiraFalha = texto;
     };
-    // Names are read a batch at a time, so that a folder of a million entries costs no more memory
-    // than a batch of them.
-    constexpr std::size_t kLote = 1024;
-    const auto lerLote = [&](Nivel &nivel) {
-        const int copia = ::fcntl(nivel.pasta.fd(), F_DUPFD_CLOEXEC, 0);
-        DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr;
-        if (!lista) {
-            if (copia >= 0)
-                ::close(copia);
-            falhar(QStringLiteral("não foi possível ler a pasta %1: %2").arg(nivel.pasta.caminho(), textoDoErrno(errno)));
-            nivel.vazia = true;
-            return;
-        }
-        ::rewinddir(lista);
-        while (nivel.lidos.size() < kLote) {
-            const dirent *e = ::readdir(lista);
-            if (!e)
-                break;
-            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-                continue;
-            QByteArray n(e->d_name);
-            if (std::find(nivel.ficaram.begin(), nivel.ficaram.end(), n) != nivel.ficaram.end())
-                continue;
-            nivel.lidos.emplace_back(std::move(n), e->d_type);
-        }
-        ::closedir(lista);
-        nivel.vazia = nivel.lidos.empty();
+    const auto ficaNaDeCima = [&] {
+        if (!pilha.empty())
+            pilha.back().ficou = true;
     };
-    {
-        QString motivo;
-        PastaAberta topo = descer(nome, &motivo);
-        if (!topo.aberta()) {
-            // A link (or a file) in the folder's place is removed as what it is.
-            const TipoDeEntrada t = tipo(nome);
-            if (t == TipoDeEntrada::Link || t == TipoDeEntrada::Arquivo || t == TipoDeEntrada::Outro)
-                return remover(nome, erro);
-            dizer(erro, motivo);
+    // The folder `nomeDaPasta` of the folder `acima` (a descriptor) entered: false when it is no
+    // folder (any more), or cannot be read (noted), or is another account's that a removal of this
+    // run already failed to empty (left as it is).
+    const auto entrar = [&](int acima, const QByteArray &nomeDaPasta, const QString &caminho) {
+        int fd;
+        do {
+            fd = ::openat(acima, nomeDaPasta.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            const int e = errno;
+            if (e == ENOTDIR || e == ELOOP || e == ENOENT)
+                return false;
+            falhar(QStringLiteral("não foi possível abrir a pasta %1: %2").arg(caminho, textoDoErrno(e)));
+            ficaNaDeCima();
             return false;
         }
-        pilha.push_back({std::move(topo), QFile::encodeName(nome), {}, {}, false, {}});
+        Nivel n;
+        n.nome = nomeDaPasta;
+        n.caminho = caminho;
+        if (::fstat(fd, &n.estado) != 0 || jaRecusada(n.estado)) {
+            ::close(fd);
+            falhar(QStringLiteral("a pasta %1 não pôde ser esvaziada antes nesta execução e fica como está").arg(caminho));
+            ficaNaDeCima();
+            return false;
+        }
+        n.lista = ::fdopendir(fd);
+        if (!n.lista) {
+            const int e = errno;
+            ::close(fd);
+            falhar(QStringLiteral("não foi possível ler a pasta %1: %2").arg(caminho, textoDoErrno(e)));
+            ficaNaDeCima();
+            return false;
+        }
+        pilha.push_back(std::move(n));
+        return true;
+    };
+    // The level at the top given up at once: this account may not change what it holds. Another
+    // account's folder is not walked again in this run.
+    const auto desistir = [&](const QString &entrada, int e) {
+        Nivel &nivel = pilha.back();
+        falhar(QStringLiteral("não foi possível apagar %1: %2; a pasta %3 fica como está, sem outras tentativas")
+                   .arg(entrada, textoDoErrno(e), nivel.caminho));
+        nivel.ficou = nivel.desistiu = true;
+        recusar(nivel.estado);
+    };
+
+    if (!entrar(m_fd, QFile::encodeName(nome), caminhoDe(nome))) {
+        if (!primeiraFalha.isEmpty()) {
+            dizer(erro, primeiraFalha);
+            return false;
+        }
+        // A link (or a file) in the folder's place is removed as what it is.
+        const TipoDeEntrada t = tipo(nome);
+        if (t == TipoDeEntrada::Link || t == TipoDeEntrada::Arquivo || t == TipoDeEntrada::Outro)
+            return remover(nome, erro);
+        dizer(erro, QStringLiteral("a pasta %1 não existe").arg(caminhoDe(nome)));
+        errno = ENOENT;
+        return false;
     }
     while (!pilha.empty()) {
-        Nivel &nivel = pilha.back();
-        if (nivel.lidos.empty() && !nivel.vazia)
-            lerLote(nivel);
-        if (nivel.lidos.empty()) {
-            // The level is empty (or holds only what could not go): it goes from the level above.
+        const dirent *e = nullptr;
+        if (!pilha.back().desistiu) {
+            errno = 0;
+            e = ::readdir(pilha.back().lista);
+            if (!e && errno != 0) {
+                falhar(QStringLiteral("não foi possível ler a pasta %1: %2").arg(pilha.back().caminho, textoDoErrno(errno)));
+                pilha.back().ficou = true;
+            }
+        }
+        if (!e) {
+            // The listing's end, after one pass: the level goes from the level above, unless
+            // something stayed in it. Names made meanwhile keep it; they go at the next removal.
             Nivel feito = std::move(pilha.back());
             pilha.pop_back();
-            const int acima = pilha.empty() ? m_fd : pilha.back().pasta.fd();
-            if (!feito.ficaram.empty() || ::unlinkat(acima, feito.nome.constData(), AT_REMOVEDIR) != 0) {
-                if (feito.ficaram.empty())
-                    falhar(QStringLiteral("não foi possível apagar a pasta %1: %2").arg(feito.pasta.caminho(), textoDoErrno(errno)));
-                if (!pilha.empty())
-                    pilha.back().ficaram.push_back(feito.nome);
+            ::closedir(feito.lista);
+            if (feito.ficou) {
+                ficaNaDeCima();
+                continue;
             }
+            const int acima = pilha.empty() ? m_fd : pilha.back().fd();
+            if (::unlinkat(acima, feito.nome.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+                continue;
+            const int erroDaPasta = errno;
+            if (!pilha.empty() && (erroDaPasta == EACCES || erroDaPasta == EPERM)) {
+                desistir(feito.caminho, erroDaPasta);
+                continue;
+            }
+            falhar(QStringLiteral("não foi possível apagar a pasta %1: %2").arg(feito.caminho, textoDoErrno(erroDaPasta)));
+            ficaNaDeCima();
             continue;
         }
-        auto [proxima, tipoDaProxima] = std::move(nivel.lidos.back());
-        nivel.lidos.pop_back();
-        const QString nomeDaEntrada = QFile::decodeName(proxima);
-        bool pasta = tipoDaProxima == DT_DIR;
-        if (tipoDaProxima == DT_UNKNOWN) {
-            struct stat st = {};
-            pasta = ::fstatat(nivel.pasta.fd(), proxima.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-        }
-        if (pasta) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        g_entradasLidasNaRemocao.fetch_add(1, std::memory_order_relaxed);
+        // Neither `e` nor a reference to a level is used past entrar(): it may move the levels.
+        const QByteArray proxima(e->d_name);
+        const unsigned char tipoListado = e->d_type;
+        const int fd = pilha.back().fd();
+        const QString caminhoDaEntrada = pilha.back().caminho + QLatin1Char('/') + QFile::decodeName(proxima);
+        struct stat st = {};
+        bool pasta = tipoListado == DT_DIR;
+        if (tipoListado == DT_UNKNOWN || (somenteLeituraFica && !pasta))
+            pasta = ::fstatat(fd, proxima.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        const auto descer = [&] {
             if (int(pilha.size()) >= kProfundidadeMaxima) {
-                falhar(QStringLiteral("a pasta %1 tem mais de %2 níveis e não foi apagada")
-                           .arg(nivel.pasta.caminhoDe(nomeDaEntrada))
-                           .arg(kProfundidadeMaxima));
-                nivel.ficaram.push_back(proxima);
-                continue;
+                falhar(QStringLiteral("a pasta %1 tem mais de %2 níveis e não foi apagada").arg(caminhoDaEntrada).arg(kProfundidadeMaxima));
+                pilha.back().ficou = true;
+                return true;
             }
-            PastaAberta sub = nivel.pasta.descer(nomeDaEntrada);
-            if (sub.aberta()) {
-                // `nivel` is not used past this point: the push may move it.
-                pilha.push_back({std::move(sub), proxima, {}, {}, false, {}});
-                continue;
-            }
-            // Swapped for something else since it was listed: removed as what it is now.
-        }
-        struct stat arquivo = {};
-        if (somenteLeituraFica && !pasta && ::fstatat(nivel.pasta.fd(), proxima.constData(), &arquivo, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(arquivo.st_mode) && !(arquivo.st_mode & S_IWUSR)) {
-            falhar(QStringLiteral("%1 é somente leitura").arg(nivel.pasta.caminhoDe(nomeDaEntrada)));
-            nivel.ficaram.push_back(proxima);
-            if (nivel.lidos.empty())
-                nivel.vazia = false;
+            return entrar(fd, proxima, caminhoDaEntrada);
+        };
+        // A folder swapped for something else since it was listed is removed as what it is now.
+        if (pasta && descer())
+            continue;
+        if (somenteLeituraFica && !pasta && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR)) {
+            falhar(QStringLiteral("%1 é somente leitura").arg(caminhoDaEntrada));
+            pilha.back().ficou = true;
             continue;
         }
-        if (::unlinkat(nivel.pasta.fd(), proxima.constData(), 0) != 0 && errno != ENOENT) {
-            const int e = errno;
-            struct stat st = {};
-            // A folder that appeared in a file's place since it was listed is met again as a folder.
-            if (!pasta && (e == EISDIR || e == EPERM) && ::fstatat(nivel.pasta.fd(), proxima.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISDIR(st.st_mode) && std::find(nivel.retomados.begin(), nivel.retomados.end(), proxima) == nivel.retomados.end()) {
-                nivel.retomados.push_back(proxima);
-                nivel.lidos.emplace_back(proxima, DT_DIR);
-                continue;
-            }
-            falhar(QStringLiteral("não foi possível apagar %1: %2").arg(nivel.pasta.caminhoDe(nomeDaEntrada), textoDoErrno(e)));
-            nivel.ficaram.push_back(proxima);
+        if (::unlinkat(fd, proxima.constData(), 0) == 0 || errno == ENOENT)
+            continue;
+        const int erroDaEntrada = errno;
+        // A folder that appeared in a file's place since it was listed is met as a folder, once.
+        struct stat agora = {};
+        if (!pasta && (erroDaEntrada == EISDIR || erroDaEntrada == EPERM) && ::fstatat(fd, proxima.constData(), &agora, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISDIR(agora.st_mode)) {
+            if (!descer())
+                pilha.back().ficou = true;
+            continue;
         }
-        // A batch used up: the next one is read from the top of the folder, past what stays.
-        if (nivel.lidos.empty())
-            nivel.vazia = false;
+        if (erroDaEntrada == EACCES || erroDaEntrada == EPERM) {
+            desistir(caminhoDaEntrada, erroDaEntrada);
+            continue;
+        }
+        falhar(QStringLiteral("não foi possível apagar %1: %2").arg(caminhoDaEntrada, textoDoErrno(erroDaEntrada)));
+        pilha.back().ficou = true;
     }
     if (!primeiraFalha.isEmpty()) {
         dizer(erro, primeiraFalha);
@@ -641,8 +733,36 @@ bool PastaAberta::listar(QList<EntradaDaPasta> *entradas, int *codigo) const
 
 namespace {
 
+// The operations on the folder (a start, a save, a hand-back, a close): the catalogue lists a folder
+// whose notices were lost at most once in each, and never outside one.
+struct Operacoes {
+    QMutex trava;
+    int abertas = 0;
+    quint64 atual = 0; // the number of the open operation; 0 when none is open
+    quint64 contadas = 0; // operations opened since the process started
+};
+
+Operacoes &operacoes()
+{
+    static Operacoes o;
+    return o;
+}
+
+quint64 operacaoAtual()
+{
+    Operacoes &o = operacoes();
+    QMutexLocker trava(&o.trava);
+    return o.abertas > 0 ? o.atual : 0;
+}
+
 // The catalogue of the folders whose names the process looks up (see PastaAberta::nomes): per
 // folder (device and inode) its names by their case-folded form, kept by inotify.
+//
+// Notices can be lost (the system's queue of them overflows when a member changes names faster
+// than they are read, or more wait than one lookup reads). The names are then no longer sure: the
+// folder is listed again, but at most once in each operation on the folder, and meanwhile a lookup
+// answers from what is known, each name found checked on the folder itself (fstatat), never from a
+// listing of its own.
 class Catalogo
 {
 public:
@@ -652,7 +772,9 @@ public:
         return c;
     }
 
-    QStringList nomes(const PastaAberta &pasta, const QString *soOsIguaisA)
+    enum class Consulta { Todos, Variantes, Prefixo, Extensao };
+
+    QStringList consultar(const PastaAberta &pasta, Consulta consulta, const QString &texto)
     {
         QMutexLocker trava(&m_trava);
         // A process forked from this one shares its notices' descriptor: reading it would take the
@@ -671,38 +793,42 @@ public:
         aplicarAvisos();
         const Chave chave{st.st_dev, st.st_ino};
         auto it = m_pastas.find(chave);
-        if (it == m_pastas.end() || !it->valida) {
-            if (it == m_pastas.end())
-                it = m_pastas.insert(chave, Pasta{});
-            // Watched before it is listed, so that no change falls between the two.
-            if (it->vigia < 0 && m_inotify >= 0) {
-                it->vigia = ::inotify_add_watch(m_inotify, QByteArray("/proc/self/fd/" + QByteArray::number(pasta.fd())).constData(),
-                                                IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
-                if (it->vigia >= 0)
-                    m_vigias.insert(it->vigia, chave);
-            }
-            QList<EntradaDaPasta> entradas;
-            pasta.listar(&entradas);
-            ++m_listagens;
-            it->nomes.clear();
-            for (const EntradaDaPasta &e : std::as_const(entradas))
-                it->nomes[e.nome.toCaseFolded()].append(e.nome);
-            // Without notices (no inotify on this system) the listing serves this lookup only.
-            it->valida = it->vigia >= 0;
-            aplicarAvisos();
-        }
+        if (it == m_pastas.end())
+            it = m_pastas.insert(chave, Pasta{});
+        const quint64 operacao = operacaoAtual();
+        if (!it->listada || (!it->segura && operacao != 0 && it->operacao != operacao))
+            listar(pasta, chave, *it, operacao);
+        Pasta &p = *it;
+        const QString dobrado = texto.toCaseFolded();
         QStringList r;
-        if (soOsIguaisA) {
-            r = it->nomes.value(soOsIguaisA->toCaseFolded());
-            const qsizetype exato = r.indexOf(*soOsIguaisA);
+        switch (consulta) {
+        case Consulta::Todos:
+            for (auto i = p.porNome.cbegin(); i != p.porNome.cend(); ++i)
+                r.append(i.value());
+            break;
+        case Consulta::Prefixo:
+        case Consulta::Extensao: {
+            // Only the folded names are read, none copied: a few instructions a name.
+            const QString parte = consulta == Consulta::Prefixo ? dobrado : QLatin1Char('.') + dobrado;
+            for (auto i = p.porNome.cbegin(); i != p.porNome.cend(); ++i)
+                if (consulta == Consulta::Prefixo ? i.key().startsWith(parte) : i.key().endsWith(parte))
+                    r.append(i.value());
+            break;
+        }
+        case Consulta::Variantes: {
+            r = p.porNome.values(dobrado);
+            if (!p.segura) {
+                // Only what is there now, the name asked for itself included.
+                if (!r.contains(texto))
+                    r.append(texto);
+                r.removeIf([&](const QString &nome) { return pasta.tipo(nome) == TipoDeEntrada::Nenhuma; });
+            }
+            const qsizetype exato = r.indexOf(texto);
             if (exato > 0)
                 r.move(exato, 0);
-        } else {
-            for (const QStringList &v : std::as_const(it->nomes))
-                r += v;
+            break;
         }
-        if (!it->valida)
-            m_pastas.erase(it);
+        }
         return r;
     }
 
@@ -710,6 +836,15 @@ public:
     {
         QMutexLocker trava(&m_trava);
         return m_listagens;
+    }
+
+    void esquecer()
+    {
+        QMutexLocker trava(&m_trava);
+        for (auto it = m_vigias.cbegin(); it != m_vigias.cend(); ++it)
+            ::inotify_rm_watch(m_inotify, it.key());
+        m_pastas.clear();
+        m_vigias.clear();
     }
 
 private:
@@ -721,20 +856,82 @@ private:
     friend size_t qHash(const Chave &c, size_t semente = 0) { return qHashMulti(semente, quint64(c.dispositivo), quint64(c.inode)); }
     struct Pasta {
         int vigia = -1;
-        bool valida = false;
-        QHash<QString, QStringList> nomes;
+        bool listada = false; // the names come from a listing
+        bool segura = false; // and every change since then came by a notice
+        quint64 operacao = 0; // the operation of the last listing (0: none)
+        // Case-folded name -> each of its spellings. A name already in folded form shares its text
+        // with its key. A lookup by the start or the extension reads the keys, copying none.
+        QMultiHash<QString, QString> porNome;
     };
 
     // clang-format off
     Catalogo() : m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_dono(::getpid()) {}
+    // clang-format on
 
-    // Every notice that arrived since the last lookup, applied to the names kept.
+    static void acrescentar(Pasta &p, const QString &nome)
+    {
+        QString dobrado = nome.toCaseFolded();
+        if (!p.porNome.contains(dobrado, nome))
+            p.porNome.insert(std::move(dobrado), nome);
+    }
+
+    static void retirar(Pasta &p, const QString &nome) { p.porNome.remove(nome.toCaseFolded(), nome); }
+
+    void listar(const PastaAberta &pasta, const Chave &chave, Pasta &p, quint64 operacao)
+    {
+        // Watched before it is listed, so that no change falls between the two.
+        if (p.vigia < 0 && m_inotify >= 0) {
+            p.vigia = ::inotify_add_watch(m_inotify, QByteArray("/proc/self/fd/" + QByteArray::number(pasta.fd())).constData(),
+                                          IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+            if (p.vigia >= 0)
+                m_vigias.insert(p.vigia, chave);
+        }
+        // Straight from the system's listing into the names kept, with no list in between: a
+        // folder of many names costs them once. A listing names each entry once.
+        ++m_listagens;
+        p.porNome.clear();
+        const int copia = ::fcntl(pasta.fd(), F_DUPFD_CLOEXEC, 0);
+        if (DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr) {
+            // The copy shares its position with the descriptor held: the listing starts from the top.
+            ::rewinddir(lista);
+            while (const dirent *d = ::readdir(lista)) {
+                if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0)
+                    continue;
+                const QString nome = QFile::decodeName(d->d_name);
+                p.porNome.insert(nome.toCaseFolded(), nome);
+            }
+            ::closedir(lista);
+        } else if (copia >= 0) {
+            ::close(copia);
+        }
+        p.listada = true;
+        p.operacao = operacao;
+        // Without notices (no inotify on this system) the names are sure only as listed.
+        p.segura = p.vigia >= 0;
+        aplicarAvisos();
+    }
+
+    // The names of every folder no longer sure: notices were lost.
+    void perderAvisos()
+    {
+        for (Pasta &p : m_pastas)
+            p.segura = false;
+    }
+
+    // The notices that arrived since the last lookup, applied to the names kept: as many as the
+    // system's queue holds at most, so that a member who changes names without pause holds no
+    // lookup; what is left waits for the next lookup, and the names are no longer sure meanwhile.
     void aplicarAvisos()
     {
         if (m_inotify < 0)
             return;
+        constexpr int kLeiturasPorBusca = 64;
         alignas(inotify_event) char buffer[16384];
-        for (;;) {
+        for (int leitura = 0;; ++leitura) {
+            if (leitura == kLeiturasPorBusca) {
+                perderAvisos();
+                return;
+            }
             const ssize_t n = ::read(m_inotify, buffer, sizeof(buffer));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -744,9 +941,7 @@ private:
                 const auto *e = reinterpret_cast<const inotify_event *>(buffer + i);
                 i += ssize_t(sizeof(inotify_event)) + e->len;
                 if (e->mask & IN_Q_OVERFLOW) {
-                    // Notices were lost: every folder is listed again at its next lookup.
-                    for (Pasta &p : m_pastas)
-                        p.valida = false;
+                    perderAvisos();
                     continue;
                 }
                 const auto vigia = m_vigias.constFind(e->wd);
@@ -764,21 +959,15 @@ private:
                 if (pasta == m_pastas.end() || e->len == 0)
                     continue;
                 const QString nome = QFile::decodeName(e->name);
-                QStringList &iguais = pasta->nomes[nome.toCaseFolded()];
-                if (e->mask & (IN_CREATE | IN_MOVED_TO)) {
-                    if (!iguais.contains(nome))
-                        iguais.append(nome);
-                } else if (e->mask & (IN_DELETE | IN_MOVED_FROM)) {
-                    iguais.removeAll(nome);
-                    if (iguais.isEmpty())
-                        pasta->nomes.remove(nome.toCaseFolded());
-                }
+                if (e->mask & (IN_CREATE | IN_MOVED_TO))
+                    acrescentar(*pasta, nome);
+                else if (e->mask & (IN_DELETE | IN_MOVED_FROM))
+                    retirar(*pasta, nome);
             }
         }
     }
 
     QMutex m_trava;
-    // clang-format on
     int m_inotify;
     pid_t m_dono; // the process whose notices m_inotify holds
     int m_listagens = 0;
@@ -788,19 +977,49 @@ private:
 
 } // namespace
 
+OperacaoNaPasta::OperacaoNaPasta()
+{
+    Operacoes &o = operacoes();
+    QMutexLocker trava(&o.trava);
+    if (o.abertas++ == 0)
+        o.atual = ++o.contadas;
+}
+
+OperacaoNaPasta::~OperacaoNaPasta()
+{
+    Operacoes &o = operacoes();
+    QMutexLocker trava(&o.trava);
+    --o.abertas;
+}
+
 QStringList PastaAberta::nomes() const
 {
-    return Catalogo::instancia().nomes(*this, nullptr);
+    return Catalogo::instancia().consultar(*this, Catalogo::Consulta::Todos, {});
 }
 
 QStringList PastaAberta::variantes(const QString &nome) const
 {
-    return Catalogo::instancia().nomes(*this, &nome);
+    return Catalogo::instancia().consultar(*this, Catalogo::Consulta::Variantes, nome);
+}
+
+QStringList PastaAberta::nomesComPrefixo(const QString &prefixo) const
+{
+    return Catalogo::instancia().consultar(*this, Catalogo::Consulta::Prefixo, prefixo);
+}
+
+QStringList PastaAberta::nomesComExtensao(const QString &extensao) const
+{
+    return Catalogo::instancia().consultar(*this, Catalogo::Consulta::Extensao, extensao);
 }
 
 int PastaAberta::listagensDoCatalogo()
 {
     return Catalogo::instancia().listagens();
+}
+
+void PastaAberta::esquecerCatalogo()
+{
+    Catalogo::instancia().esquecer();
 }
 
 QString PastaAberta::nomeLivre(const QString &base, const QString &sufixo) const

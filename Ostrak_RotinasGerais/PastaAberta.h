@@ -115,8 +115,17 @@ public:
     // with the first failure, when anything stayed.
     // With somenteLeituraFica, a file its owner may not write counts as read-only (as Windows kept
     // it) and stays, and with it the folders that hold it.
+    // Whatever a member of the group puts in the tree, each folder's names are read once, in one
+    // pass: names made while the walk runs stay for the next removal. A folder this account may not
+    // empty (the first entry refused for want of rights) is given up at once, and one of another
+    // account's is not walked again by any removal of this run.
     bool removerPasta(const QString &nome, QString *erro = nullptr, bool somenteLeituraFica = false) const;
     static constexpr int kProfundidadeMaxima = 64;
+    // Whether the folder `nome` here is another account's that a removal of this run gave up: a
+    // sweep passes it by without a word (it was said once).
+    bool remocaoRecusada(const QString &nome) const;
+    // How many names the removals of this process have read since it started (tests).
+    static qint64 entradasLidasNaRemocao();
     // Renames `de` of this folder to `para` of `destino` (renameat). With substituir false an
     // existing `para` is never replaced (EEXIST).
     bool renomear(const QString &de, const PastaAberta &destino, const QString &para, QString *erro = nullptr, bool substituir = true) const;
@@ -125,14 +134,25 @@ public:
     bool listar(QList<EntradaDaPasta> *entradas, int *codigo = nullptr) const;
     // The names of the folder's entries, from the catalogue the process keeps of the folders it
     // looks names up in: each folder is listed once, and then kept up to date by the system's
-    // notices of every change in it (inotify), by this program or any other; a folder whose notices
-    // were lost is listed again. However many entries others put in the folder, a lookup costs no
-    // listing of its own.
+    // notices of every change in it (inotify), by this program or any other. However many entries
+    // others put in the folder, a lookup costs no listing of its own. Should notices be lost (a
+    // member changing names faster than they are read), the folder is listed again at most once in
+    // each operation on the folder (OperacaoNaPasta), never outside one, and meanwhile the names
+    // are what is known:
+    // variantes() checks each on the folder itself, and the other lookups give names that may have
+    // gone since (a caller acts on each through the folder, which says so).
     QStringList nomes() const;
     // The names of the folder equal to `nome` without regard to case, the exact spelling first.
     QStringList variantes(const QString &nome) const;
+    // The names that begin with `prefixo`, and those whose last extension (after the last ".") is
+    // `extensao`, without regard to case: what a sweep for names of its own asks for, so that the
+    // other names of the folder cost it nothing.
+    QStringList nomesComPrefixo(const QString &prefixo) const;
+    QStringList nomesComExtensao(const QString &extensao) const;
     // How many times folders were listed for the catalogue since the process started (tests).
     static int listagensDoCatalogo();
+    // Forgets every folder of the catalogue, as a new process would start (tests, benchmarks).
+    static void esquecerCatalogo();
     // A name of this folder that is free now: `base` + `sufixo`, or `base` + "-2" + `sufixo` and so
     // on.
     QString nomeLivre(const QString &base, const QString &sufixo) const;
@@ -150,6 +170,18 @@ private:
 
     int m_fd = -1;
     QString m_caminho;
+};
+
+// One operation of the program on the configuration folder (its start, a save, a hand-back, its
+// close) from construction to destruction; operations opened inside it count as part of it. The
+// catalogue lists a folder whose notices were lost at most once in each, and never outside one.
+class OperacaoNaPasta
+{
+public:
+    OperacaoNaPasta();
+    ~OperacaoNaPasta();
+    OperacaoNaPasta(const OperacaoNaPasta &) = delete;
+    OperacaoNaPasta &operator=(const OperacaoNaPasta &) = delete;
 };
 
 // The folder that holds `caminho`, open, and the entry's name in it: what every operation on one

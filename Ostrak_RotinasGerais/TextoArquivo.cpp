@@ -147,8 +147,13 @@ QString nomeDoGrupo(gid_t gid)
     return gr && gr->gr_name && *gr->gr_name ? QString::fromLocal8Bit(gr->gr_name) : QString::number(gid);
 }
 
-QString motivoSimples(const QString &caminho, qint64 limite)
+QString motivoSimples(const QString &caminho, qint64 limite, int erroDaLeitura)
 {
+    // Not the file's fault: the process may hold no more files open (or the system no more at all).
+    if (erroDaLeitura == EMFILE || erroDaLeitura == ENFILE || erroDaLeitura == ENOMEM)
+        return QStringLiteral("não pôde ser aberto agora: o sistema não deixou o Velmora abrir mais arquivos ao mesmo tempo (%1); o "
+                              "arquivo em si está como estava")
+            .arg(textoDoErrno(erroDaLeitura));
     const Lugar lugar = lugarDe(caminho);
     if (!lugar.valido()) {
         if (errno == EACCES) {
@@ -616,7 +621,7 @@ namespace {
 QSet<QString> temporariosNomeadosEmDiarios(const QString &pasta);
 } // namespace
 
-bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro)
+bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro, const GuardaDeTemporario &guardar)
 {
     static const QRegularExpression comProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
     const PastaAberta dir = PastaAberta::abrir(pasta);
@@ -629,8 +634,8 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
     // remove.
     struct stat daPasta = {};
     const bool deCadaUm = ::geteuid() != 0 && dir.estado(&daPasta) && (daPasta.st_mode & S_ISVTX);
-    for (const QString &nome : dir.nomes()) {
-        if (!nome.endsWith(QLatin1String(".TMP"), Qt::CaseInsensitive) || nomeados.contains(dir.caminhoDe(nome)))
+    for (const QString &nome : dir.nomesComExtensao(QStringLiteral("TMP"))) {
+        if (nomeados.contains(dir.caminhoDe(nome)))
             continue;
         struct stat st = {};
         const TipoDeEntrada tipo = dir.tipo(nome, &st);
@@ -646,6 +651,8 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
             if (vivo)
                 continue;
         }
+        if (guardar && tipo == TipoDeEntrada::Arquivo && guardar(dir, nome, m.hasMatch() ? nome.left(m.capturedStart()) : nome.chopped(4)))
+            continue;
         if (dir.remover(nome)) {
             if (removidos)
                 removidos->append(nome);
@@ -1310,7 +1317,7 @@ void GravacaoUnica::desfazer(qsizetype ate)
 {
     // Not a kill but a failure: what was placed gets back what it held, and what was moved aside
     // goes back to its place.
-    for (qsizetype j = ate; j >= 0; --j) {
+    for (qsizetype j = qMin(ate, m_arquivos.size() - 1); j >= 0; --j) {
         const Arquivo &a = m_arquivos.at(j);
         const PastaAberta &pasta = a.gravacao->m_pasta;
         const QString &nome = a.gravacao->m_nome;
@@ -1336,6 +1343,7 @@ void GravacaoUnica::desfazer(qsizetype ate)
 bool GravacaoUnica::executar(QString *erro)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
+    const OperacaoNaPasta operacao;
     if (m_arquivos.isEmpty())
         return true;
     const PastaAberta pasta = PastaAberta::abrir(m_pasta, erro);
@@ -1399,12 +1407,21 @@ bool GravacaoUnica::executar(QString *erro)
             Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + caminhoDoDiario);
         }
     };
-    // Each file in its place, in the order given; an unreadable one first kept whole beside.
+    // Each file in its place, in the order given; an unreadable one first kept whole beside. The
+    // check, when there is one, before each.
+    const auto verificar = [&] {
+        QString motivo;
+        if (!m_verificar || m_verificar(&motivo))
+            return true;
+        if (erro)
+            *erro = motivo;
+        return false;
+    };
     for (qsizetype i = 0; i < m_arquivos.size(); ++i) {
         Arquivo &a = m_arquivos[i];
         const PastaAberta &lugar = a.gravacao->m_pasta;
-        bool ok = true;
-        if (!a.afastarPara.isEmpty() && lugar.tipo(a.gravacao->m_nome) != TipoDeEntrada::Nenhuma) {
+        bool ok = verificar();
+        if (ok && !a.afastarPara.isEmpty() && lugar.tipo(a.gravacao->m_nome) != TipoDeEntrada::Nenhuma) {
             operacaoDeArquivo();
             if (lugar.renomear(a.gravacao->m_nome, lugar, a.afastarPara, nullptr, false)) {
                 a.afastado = true;
@@ -1426,8 +1443,12 @@ bool GravacaoUnica::executar(QString *erro)
         return false;
     }
     encerrarDiario();
+    // Where the files went is checked once more when the write is done.
+    const bool verificada = verificar();
+    if (!verificada)
+        desfazer(m_arquivos.size());
     m_arquivos.clear();
-    return true;
+    return verificada;
 }
 
 bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::function<bool(const QString &)> &aceito, QString *erro)

@@ -158,7 +158,12 @@ bool temCaractereDeControle(const QString &texto);
 // configuration folder): a write killed between its renames is completed from it at the next
 // start. The names removed are added to removidos; false (with the reasons in erro) when one could
 // not be removed.
-bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr);
+// `guardar`, when given, is asked first for each temporary file about to be removed, with its name
+// and the name of the file it was written for: true when it kept the file elsewhere (a killed
+// journaled write whose journal is gone), and then it is not removed.
+using GuardaDeTemporario = std::function<bool(const PastaAberta &pasta, const QString &temporario, const QString &alvo)>;
+bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr,
+                                   const GuardaDeTemporario &guardar = {});
 
 // The configuration folder is shared by the group of the program's users: it is set-group-ID, and
 // so is every folder made inside it. What this process creates in such a folder gets for the group
@@ -238,8 +243,9 @@ QString nomeDoGrupo(gid_t gid);
 // and who can mend it: protected from this account (its owner or the computer's administrator can
 // let the group read it), not a file (a folder or a special file of the system), larger than
 // `limite` bytes (said in MB), or not text. `limite` < 0: no size limit applies, and a file that
-// exists and can be opened is said to be damaged.
-QString motivoSimples(const QString &caminho, qint64 limite = -1);
+// exists and can be opened is said to be damaged. `erroDaLeitura`, the errno of the failed read:
+// one that is no fault of the file (no more files may be open) is said as such, never as damage.
+QString motivoSimples(const QString &caminho, qint64 limite = -1, int erroDaLeitura = 0);
 
 // Called before each step of a file write (a temporary file created, written, renamed; a journal
 // acted on), when set. Tests use it to stop the process at each such step.
@@ -324,6 +330,11 @@ public:
     bool acrescentarNaPasta(const PastaAberta &pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro,
                             qint64 limite = Limite::kQualquer);
     bool vazia() const { return m_arquivos.isEmpty(); }
+    // A check of where the files go (the plug-in's "Retorno" still the configuration folder's),
+    // made before each file is put in its place and once more when the write is done: when it fails, every
+    // file already placed gets back what it held, and the write fails with the check's reason. So a
+    // write that ends refused leaves in place what stood there before it.
+    void definirVerificacao(std::function<bool(QString *erro)> verificar) { m_verificar = std::move(verificar); }
     // The journal, then every file in its place. True when every file is in its place; otherwise
     // false, with the reason, and the files as they were. A journal found in pasta once the lock
     // is taken was left by a program killed between its renames: it is completed first, with the
@@ -371,6 +382,7 @@ private:
     QByteArray linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes) const;
     QString m_pasta;
     QList<Arquivo> m_arquivos;
+    std::function<bool(QString *erro)> m_verificar;
 };
 
 } // namespace TextoArquivo

@@ -407,7 +407,7 @@ bool TXMLConfig::guardarCopiaDoArquivoDanificado()
     const QString prefixo = info.fileName() + QLatin1Char('.');
     const QString sufixo = QStringLiteral(".danificado");
     const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta.absolutePath());
-    for (const QString &nome : aberta.nomes()) {
+    for (const QString &nome : aberta.nomesComPrefixo(prefixo)) {
         struct stat st = {};
         if (!nome.startsWith(prefixo) || !nome.endsWith(sufixo) || aberta.tipo(nome, &st) != TextoArquivo::TipoDeEntrada::Arquivo
             || st.st_size != bytes.size())

@@ -272,6 +272,8 @@ void TVelmora_US_Update_Svc::Executa_Rotinas_Padrao()
         std::atomic<bool> &emCiclo;
         ~Fim() { emCiclo = false; }
     } fim{m_emCiclo};
+    // A cycle is one operation on the configuration folder (see TextoArquivo::OperacaoNaPasta).
+    const TextoArquivo::OperacaoNaPasta operacao;
 
     std::unique_ptr<Descritor> trava;
     try {

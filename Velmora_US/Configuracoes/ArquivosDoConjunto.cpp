@@ -1,6 +1,7 @@
 #include "ArquivosDoConjunto.h"
 
 #include "Comum/Configuracoes.h"
+#include "Editor/DocumentosDoEditor.h"
 #include "Exames/TabelaDeExames.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
@@ -17,6 +18,7 @@
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cstdio>
@@ -760,12 +762,13 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     static const QRegularExpression doPreparo(QStringLiteral("^") + QRegularExpression::escape(prefixoDoPreparo())
                                               + QStringLiteral("[A-Za-z0-9]{6}$"));
     const TextoArquivo::PastaAberta configuracoes = TextoArquivo::PastaAberta::abrir(pasta);
-    for (const QString &nome : configuracoes.nomes()) {
+    const QString diarios = TSubstituicao::nomeDoDiario() + QLatin1Char('.');
+    for (const QString &nome : configuracoes.nomesComPrefixo(prefixoDoPreparo()) + configuracoes.nomesComPrefixo(diarios)) {
         const bool preparo = doPreparo.match(nome).hasMatch();
         // What stood in the journal's place and was moved aside is kept as it is.
-        const bool diarioCortado = nome.startsWith(TSubstituicao::nomeDoDiario() + QLatin1Char('.')) && !nome.endsWith(QLatin1String(".afastado"))
-            && !nome.endsWith(QLatin1String(".TMP"), Qt::CaseInsensitive);
-        if (!preparo && !diarioCortado)
+        const bool diarioCortado =
+            nome.startsWith(diarios) && !nome.endsWith(QLatin1String(".afastado")) && !nome.endsWith(QLatin1String(".TMP"), Qt::CaseInsensitive);
+        if ((!preparo && !diarioCortado) || configuracoes.remocaoRecusada(nome))
             continue;
         QString motivo;
         const bool removido = configuracoes.tipo(nome) == TextoArquivo::TipoDeEntrada::Pasta ? configuracoes.removerPasta(nome, &motivo)
@@ -775,16 +778,91 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
                 ? QStringLiteral("Pasta de preparo abandonada removida: ") + configuracoes.caminhoDe(nome)
                 : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada %1: %2").arg(configuracoes.caminhoDe(nome), motivo));
     }
-    for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras()), localizar(pasta, QStringLiteral("Retorno"))}) {
-        if (!ehPastaDeVerdade(lugar))
-            continue;
-        QStringList removidos;
-        QString falha;
-        if (!TextoArquivo::removerTemporariosAbandonados(lugar, &removidos, &falha))
-            Alimenta_Log(QStringLiteral("Erro: ") + falha);
-        if (!removidos.isEmpty())
-            Alimenta_Log(QStringLiteral("Arquivos temporários abandonados removidos de %1: %2").arg(lugar, removidos.join(QStringLiteral(", "))));
+    for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras()), localizar(pasta, QStringLiteral("Retorno"))})
+        removerTemporariosAbandonados(pasta, lugar);
+}
+
+namespace {
+
+// Whether `bytes` are a whole file of the hand-back: an RTF to its last brace, an XML to its end.
+bool devolucaoInteira(const QString &alvo, const QByteArray &bytes)
+{
+    if (alvo.endsWith(QLatin1String(".RTF"), Qt::CaseInsensitive)) {
+        const QByteArray t = bytes.trimmed();
+        return t.startsWith("{\\rtf") && t.endsWith('}');
     }
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
+}
+
+// A temporary file of a journaled write whose writer was killed and whose journal is gone (any
+// member of the group may remove it): the new file may be the only copy of what was written, so it
+// is kept where its owner finds it, never removed. A hand-back's report and description, when whole,
+// go to the backups of the day they were written, named for the study; a settings file to a folder
+// of copies of its own. True when it was kept.
+bool guardarTemporarioSemDiario(const QString &pastaDeConfiguracoes, const QString &lugar, const TextoArquivo::PastaAberta &pasta,
+                                const QString &temporario, const QString &alvo)
+{
+    const QString relativo = QDir(pastaDeConfiguracoes).relativeFilePath(lugar + QLatin1Char('/') + alvo);
+    if (!escritoPorUmaGravacao(relativo))
+        return false;
+    struct stat st = {};
+    if (pasta.tipo(temporario, &st) != TextoArquivo::TipoDeEntrada::Arquivo)
+        return false;
+    const bool devolucao = relativo.startsWith(QLatin1String("Retorno/"));
+    QString destino, erro;
+    if (devolucao) {
+        QByteArray bytes;
+        if (!pasta.lerBytes(temporario, &bytes, TextoArquivo::Limite::kRtf) || !devolucaoInteira(alvo, bytes))
+            return false;
+        const QDateTime escrito = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+        destino = QFileInfo(TDocumentosDoEditor::caminhoDoBackup(alvo, escrito)).path();
+        const QString nome = escrito.toString(QStringLiteral("HH.mm.ss.")) + alvo;
+        const TextoArquivo::PastaAberta backup = TextoArquivo::criarEAbrirPastas(destino, &erro, TextoArquivo::AcessoDoGrupo::Laudos);
+        const QString livre =
+            backup.aberta() ? backup.nomeLivre(QFileInfo(nome).completeBaseName(), QLatin1Char('.') + QFileInfo(nome).suffix()) : QString();
+        if (!backup.aberta() || !pasta.renomear(temporario, backup, livre, &erro, false)) {
+            Alimenta_Log(QStringLiteral("Erro: o laudo de uma devolução ao RIS interrompida ficou em %1: %2").arg(pasta.caminhoDe(temporario), erro));
+            return true;
+        }
+        Alimenta_Log(QStringLiteral("Laudo de uma devolução ao RIS interrompida, cujo diário de gravação não existe mais, guardado em %1")
+                         .arg(backup.caminhoDe(livre)));
+        return true;
+    }
+    try {
+        destino = Cria_Pasta_Datada_de_Copias(QStringLiteral("gravacao-interrompida"));
+    } catch (const std::exception &e) {
+        Alimenta_Log(QStringLiteral("Erro: o arquivo de uma gravação interrompida ficou em %1: %2")
+                         .arg(pasta.caminhoDe(temporario), QString::fromUtf8(e.what())));
+        return true;
+    }
+    const TextoArquivo::PastaAberta copias = TextoArquivo::PastaAberta::abrir(destino, &erro);
+    if (!copias.aberta() || !pasta.renomear(temporario, copias, alvo, &erro, false)) {
+        Alimenta_Log(QStringLiteral("Erro: o arquivo de uma gravação interrompida ficou em %1: %2").arg(pasta.caminhoDe(temporario), erro));
+        return true;
+    }
+    Alimenta_Log(
+        QStringLiteral("Arquivo de uma gravação interrompida, cujo diário de gravação não existe mais, guardado em %1").arg(copias.caminhoDe(alvo)));
+    return true;
+}
+
+} // namespace
+
+void removerTemporariosAbandonados(const QString &pastaDeConfiguracoes, const QString &lugar)
+{
+    if (!ehPastaDeVerdade(lugar))
+        return;
+    QStringList removidos;
+    QString falha;
+    const auto guardar = [&](const TextoArquivo::PastaAberta &pasta, const QString &temporario, const QString &alvo) {
+        return guardarTemporarioSemDiario(pastaDeConfiguracoes, lugar, pasta, temporario, alvo);
+    };
+    if (!TextoArquivo::removerTemporariosAbandonados(lugar, &removidos, &falha, guardar))
+        Alimenta_Log(QStringLiteral("Erro: ") + falha);
+    if (!removidos.isEmpty())
+        Alimenta_Log(QStringLiteral("Arquivos temporários abandonados removidos de %1: %2").arg(lugar, removidos.join(QStringLiteral(", "))));
 }
 
 } // namespace ConjuntoDeConfiguracoes

@@ -227,4 +227,12 @@ private:
 // its masks folder. Everything it does is logged.
 void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes);
 
+// Removes from `lugar` (the configuration folder or a folder of it) the temporary files that no
+// running process writes (TextoArquivo::removerTemporariosAbandonados), logged. One of a journaled
+// write (a settings save, a hand-back to the RIS) whose writer was killed and whose journal another
+// member removed is never removed: it may be the only copy of what was written, so it is kept where
+// its owner finds it (a whole hand-back in the backups of its day, named for the study; a settings
+// file in a folder of copies), and the log says where.
+void removerTemporariosAbandonados(const QString &pastaDeConfiguracoes, const QString &lugar);
+
 } // namespace ConjuntoDeConfiguracoes

@@ -309,9 +309,7 @@ void descartarCopiasEmEspera(const QString &pasta)
             Alimenta_Log(QStringLiteral("Erro:") + erro);
         // The names from the folder's catalogue (listed once however many entries it holds).
         const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(lugar);
-        for (const QString &nome : aberta.nomes()) {
-            if (!Arquivos::casaComMascara(nome, padrao))
-                continue;
+        for (const QString &nome : Arquivos::nomesQueCasam(aberta, padrao)) {
             const TextoArquivo::TipoDeEntrada tipo = aberta.tipo(nome);
             if ((tipo == TextoArquivo::TipoDeEntrada::Arquivo || tipo == TextoArquivo::TipoDeEntrada::Link) && !aberta.remover(nome))
                 Alimenta_Log(QStringLiteral("Erro:não foi possível remover ") + aberta.caminhoDe(nome));

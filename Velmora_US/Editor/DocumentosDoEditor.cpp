@@ -435,10 +435,13 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos()
         if (dias.size() <= kDiasDeBackup)
             return;
         std::sort(dias.begin(), dias.end());
+        // A day that cannot go (another account's, which this one may not empty) is said once and
+        // stays; the older days after it still go.
         for (qsizetype i = 0; i < dias.size() - kDiasDeBackup; ++i) {
             QString erro;
-            if (!backup.removerPasta(dias[i], &erro))
-                throw EVelmora(QStringLiteral("não foi possível excluir %1: %2").arg(backup.caminhoDe(dias[i]), erro));
+            if (!backup.remocaoRecusada(dias[i]) && !backup.removerPasta(dias[i], &erro))
+                Alimenta_Log(QStringLiteral("Erro ao excluir backups antigos de laudos: não foi possível excluir %1: %2")
+                                 .arg(backup.caminhoDe(dias[i]), erro));
         }
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro ao excluir backups antigos de laudos: ") + QString::fromUtf8(e.what()));

@@ -288,6 +288,7 @@ QString TModoPlugin::oQueFazer(const TextoArquivo::PastaAberta &retorno, const Q
 bool TModoPlugin::Devolve_XML_e_RTF()
 {
     using TextoArquivo::PastaAberta;
+    const TextoArquivo::OperacaoNaPasta operacao;
     const QString nome = nomeDeRetorno(Parametros_do_Estudo);
     const QByteArray xml = xmlDeRetorno(Parametros_do_Estudo, nome);
     const QString configuracoes = Descobre_Pasta_de_Configuracoes();
@@ -311,27 +312,29 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         // writer. One write, also across a kill (the journal of GravacaoUnica, completed at the
         // next start): the RTF is in its place before the XML, and a cut write leaves neither.
         TextoArquivo::GravacaoUnica gravacao(configuracoes);
+        // The folder written in is still the configuration folder's "Retorno", before each file is
+        // put in its place and after the last: any member of the group may rename it away while
+        // the hand-back waits for the folder's lock, and then the RIS would never see the pair. A
+        // refused hand-back gives back what the pair replaced (an earlier hand-back of the study).
+        bool retornoTrocado = false;
+        gravacao.definirVerificacao([&](QString *motivo) {
+            struct stat agora = {}, escrito = {};
+            if (configuracoesAbertas.tipo(QStringLiteral("Retorno"), &agora) == TextoArquivo::TipoDeEntrada::Pasta && retorno.estado(&escrito)
+                && agora.st_dev == escrito.st_dev && agora.st_ino == escrito.st_ino)
+                return true;
+            retornoTrocado = true;
+            *motivo = QStringLiteral("a pasta \"%1\" foi renomeada ou trocada por outra enquanto o laudo era gravado, e o RIS não o "
+                                     "receberia; o laudo não foi devolvido e continua aberto no editor")
+                          .arg(pasta.chopped(1));
+            return false;
+        });
         ok = gravacao.acrescentarNaPasta(retorno, rtf, m_editor->rtfCompleto(), &erro, TextoArquivo::Limite::kRtf)
             && gravacao.acrescentarNaPasta(retorno, descricao, xml, &erro, TextoArquivo::Limite::kTexto) && gravacao.executar(&erro);
-        // The folder written in is still the configuration folder's "Retorno": any member of the
-        // group may rename it away while the hand-back waits for the folder's lock, and then the
-        // RIS would never see the pair.
-        struct stat agora = {}, escrito = {};
-        if (ok
-            && !(configuracoesAbertas.tipo(QStringLiteral("Retorno"), &agora) == TextoArquivo::TipoDeEntrada::Pasta && retorno.estado(&escrito)
-                 && agora.st_dev == escrito.st_dev && agora.st_ino == escrito.st_ino)) {
-            ok = false;
-            // What was written there is this account's, and was not handed back: it goes.
-            retorno.remover(nome + QStringLiteral(".XML"));
-            retorno.remover(nome + QStringLiteral(".RTF"));
-            erro = QStringLiteral("a pasta \"%1\" foi renomeada ou trocada por outra enquanto o laudo era gravado, e o RIS não o receberia; "
-                                  "o laudo não foi devolvido e continua aberto no editor")
-                       .arg(pasta.chopped(1));
+        if (!ok && retornoTrocado)
             conselho = QStringLiteral("Devolva o laudo de novo. Se isto se repetir, peça ao administrador do computador que verifique quem "
                                       "altera a pasta \"%1\" e que a prepare com o comando \"bash tools/velmora.sh pasta\" do README, "
                                       "executado como root.")
                            .arg(pasta.chopped(1));
-        }
         // A hand-back refused by the folder's rights or another account's pair is mended by
         // someone else: the box says who, and how.
         if (!ok && conselho.isEmpty())

@@ -61,7 +61,7 @@ const QStringList &comandos()
 {
     // clang-format off
     static const QStringList c = {QStringLiteral("responder"), QStringLiteral("marcar"),  QStringLiteral("arquivo"),  QStringLiteral("clicar"),
-                                  QStringLiteral("acionar"),   QStringLiteral("valor"),   QStringLiteral("registrar")};
+                                  QStringLiteral("acionar"),   QStringLiteral("valor"),   QStringLiteral("registrar"), QStringLiteral("fechar")};
     // clang-format on
     return c;
 }
@@ -460,6 +460,12 @@ void TRoteiroDeAutomacao::executar(const QStringList &passo)
         // A hidden control too: its value, or that it is hidden.
         QWidget *alvo = controle(passo[1], /*visivel=*/false);
         registrar(passo[1] + QStringLiteral(" = ") + emUmaLinha(valorDe(alvo)));
+    } else if (comando == QLatin1String("fechar")) {
+        QWidget *alvo = controle(passo[1]);
+        if (!alvo->isWindow())
+            falhar(QStringLiteral("controle que não é uma janela: ") + passo[1]);
+        // As the title bar's button: the window's close event decides (it may ask, and stay).
+        alvo->close();
     }
 }
 

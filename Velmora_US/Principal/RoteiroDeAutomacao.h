@@ -28,11 +28,14 @@
 //                                  for a check box or radio button, a page name for the page control
 //     registrar <control>          writes the control's value to the event log (a hidden
 //                                  control without a value of its own: "oculto")
+//     fechar <window>              closes a window of the program on screen, as the close button
+//                                  of its title bar does (the window may ask first, and stay open)
 //
 // <control> is a path of object names joined by "/", each searched below the one before, the
 // first among the program's own windows; it must name exactly one control
 // ("tp_US_Abdome/btnGerarLaudo"). <action> is such a path whose last name is the action's
-// ("Confgerais1", "tpEditorDeLaudosWPTools/WPASaveAs1").
+// ("Confgerais1", "tpEditorDeLaudosWPTools/WPASaveAs1"). <window> is such a path that names a
+// window ("TFormRefRapida").
 //
 // Boxes go through the dialog seam and take the queued answers in order; a box with a single
 // button and nothing queued takes its button. The box then opens as the physician would see it,

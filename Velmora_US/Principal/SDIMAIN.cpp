@@ -37,6 +37,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PastaAberta.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -387,6 +388,8 @@ void TFormPrincipal::FormCreate()
     // it: showing the window closes them, and a step that throws before then does not leave them
     // over the box that tells of its failure.
     const auto fimDaEspera = qScopeGuard([this] { encerrarEsperaDaPartida(); });
+    // The start is one operation on the configuration folder (see TextoArquivo::OperacaoNaPasta).
+    const TextoArquivo::OperacaoNaPasta operacao;
     Identificador_do_Aplicativo = QStringLiteral("velmora_us");
     const double ppp = screen() ? screen()->logicalDotsPerInch() : 96.0;
     Altura_Padrao_da_Janela = int(ppp * 7.19);
@@ -746,6 +749,7 @@ bool TFormPrincipal::FormCloseQuery()
 
 void TFormPrincipal::FormClose()
 {
+    const TextoArquivo::OperacaoNaPasta operacao;
     Alimenta_Log(QStringLiteral("VELMORA SENDO ENCERRADO VOLUNTARIAMENTE"));
     GravaConfiguracoesLocais();
     if (!Modo_Plugin)
@@ -754,7 +758,7 @@ void TFormPrincipal::FormClose()
         const QString pasta = Descobre_Pasta_de_Configuracoes();
         DeleteFilesWithWildCard(pasta, QString(), QStringLiteral("UPDATE"));
         // Another instance on the same folder may be writing its own temporary file right now.
-        TextoArquivo::removerTemporariosAbandonados(pasta);
+        ConjuntoDeConfiguracoes::removerTemporariosAbandonados(pasta, pasta);
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }

@@ -196,3 +196,81 @@ TEST_F(PastaAbertaTeste, CatalogoListaAPastaUmaVezParaMuitasBuscas)
     EXPECT_FALSE(PastaAberta::daConfiguracao().nomes().contains(QStringLiteral("lixo-7")));
     EXPECT_EQ(PastaAberta::listagensDoCatalogo() - antes, 1);
 }
+
+// A sweep asks the catalogue for its own names, by their start or their last extension, without
+// regard to case; the other names of the folder are not among the answers.
+TEST_F(PastaAbertaTeste, CatalogoDaOsNomesPeloInicioOuPelaExtensao)
+{
+    using TextoArquivo::PastaAberta;
+    for (const char *nome : {"a.TMP", "b.tmp", "c.TMP.x", "d.tmpx", "TMP", ".importacao-Ab12Cd", ".IMPORTACAO-xy", "importacao-", "x.importacao-"})
+        criarArquivo(caminho(QLatin1String(nome)), QByteArray());
+    const PastaAberta pasta = PastaAberta::daConfiguracao();
+    const auto ordenados = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(ordenados(pasta.nomesComExtensao(QStringLiteral("TMP"))), QStringList({QStringLiteral("a.TMP"), QStringLiteral("b.tmp")}));
+    EXPECT_EQ(ordenados(pasta.nomesComPrefixo(QStringLiteral(".importacao-"))),
+              QStringList({QStringLiteral(".IMPORTACAO-xy"), QStringLiteral(".importacao-Ab12Cd")}));
+    EXPECT_EQ(pasta.nomesComPrefixo(QStringLiteral("nada")), QStringList());
+    // Kept by the notices: a name made and one removed since.
+    criarArquivo(caminho(QStringLiteral("e.Tmp")), QByteArray());
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("a.TMP"))));
+    EXPECT_EQ(ordenados(pasta.nomesComExtensao(QStringLiteral("tmp"))), QStringList({QStringLiteral("b.tmp"), QStringLiteral("e.Tmp")}));
+}
+
+// A member makes names faster than their notices are read (more than the system's queue holds
+// between two lookups), round after round: the folder's names are no longer sure. Within one
+// operation the folder is listed again once at most; meanwhile a name is answered only where it
+// is (checked on the folder itself), and the next operation lists the folder anew.
+TEST_F(PastaAbertaTeste, AvisosPerdidosListamAPastaNoMaximoUmaVezPorOperacao)
+{
+    using TextoArquivo::PastaAberta;
+    int fila = 16384;
+    {
+        QFile limite(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+        if (limite.open(QIODevice::ReadOnly))
+            fila = limite.readAll().trimmed().toInt();
+    }
+    ASSERT_GT(fila, 0);
+    criarArquivo(caminho(QStringLiteral("abas.ini")));
+    criarArquivo(caminho(QStringLiteral("velho.ini")));
+    const QByteArray pastaEmBytes = QFile::encodeName(pasta());
+    // More names than the queue holds, made by another process.
+    const auto encherAFila = [&](int rodada) {
+        return OutraConta::executarComo(::geteuid(), [&] {
+            for (int i = 0; i <= fila; ++i) {
+                const int fd = ::open((pastaEmBytes + "/r" + QByteArray::number(rodada) + "-" + QByteArray::number(i)).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL, 0600);
+                if (fd < 0 || ::close(fd) != 0)
+                    return 1;
+            }
+            return 0;
+        });
+    };
+    EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("ABAS.INI"))), caminho(QStringLiteral("abas.ini")));
+    const int antes = PastaAberta::listagensDoCatalogo();
+    {
+        const TextoArquivo::OperacaoNaPasta operacao;
+        for (int rodada = 0; rodada < 5; ++rodada) {
+            SCOPED_TRACE(rodada);
+            ASSERT_EQ(encherAFila(rodada), 0);
+            // Known spellings are checked where they are; a name removed while notices were lost is
+            // not given.
+            EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("ABAS.INI"))), caminho(QStringLiteral("abas.ini")));
+            if (rodada == 2) {
+                ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("velho.ini"))));
+                ASSERT_EQ(encherAFila(10), 0);
+                EXPECT_EQ(PastaAberta::daConfiguracao().variantes(QStringLiteral("VELHO.INI")), QStringList());
+            }
+        }
+        EXPECT_LE(PastaAberta::listagensDoCatalogo() - antes, 1);
+    }
+    // A name made under another spelling while notices were lost is found once the next operation
+    // lists the folder again.
+    ASSERT_EQ(encherAFila(11), 0);
+    criarArquivo(caminho(QStringLiteral("LOCAL.CFG")));
+    const TextoArquivo::OperacaoNaPasta seguinte;
+    EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("local.cfg"))), caminho(QStringLiteral("LOCAL.CFG")));
+    EXPECT_LE(PastaAberta::listagensDoCatalogo() - antes, 2);
+}

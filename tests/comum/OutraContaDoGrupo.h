@@ -159,6 +159,7 @@ public:
     bool parar()
     {
         if (m_parar >= 0) {
+            extremosDeParada().removeAll(m_parar);
             ::close(m_parar);
             m_parar = -1;
         }
@@ -183,6 +184,10 @@ protected:
         if (m_filho == 0) {
             ::close(pronto[0]);
             ::close(parar[1]);
+            // The stop pipes of the other members at work: held here too, they would keep each of
+            // those members from ever seeing its own pipe's end.
+            for (const int outro : extremosDeParada())
+                ::close(outro);
             if (!tornarSe(uid))
                 _exit(120);
             _exit(trabalho(parar[0], pronto[1]));
@@ -190,6 +195,7 @@ protected:
         ::close(pronto[1]);
         ::close(parar[0]);
         m_parar = parar[1];
+        extremosDeParada().append(m_parar);
         char c = 0;
         const bool ok = m_filho > 0 && (!esperarPronto || ::read(pronto[0], &c, 1) == 1);
         ::close(pronto[0]);
@@ -197,6 +203,13 @@ protected:
     }
 
 private:
+    // The stop pipes' ends this process holds for the members at work.
+    static QList<int> &extremosDeParada()
+    {
+        static QList<int> e;
+        return e;
+    }
+
     pid_t m_filho = -1;
     int m_parar = -1;
     bool m_ok = false;

@@ -16,7 +16,9 @@
 #include "RtfReader.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -980,7 +982,7 @@ TEST_F(RisComOProgramaTeste, RoteiroQueNaoCombinaFalhaSemEsperarPorNinguem)
     // A script that is no script never starts the program.
     for (const QString &linha :
          {QStringLiteral("apertar btnGerarLaudoNovoEditor"), QStringLiteral("acionar"), QStringLiteral("acionar Sair1 Confgerais1"),
-          QStringLiteral("marcar"), QStringLiteral("marcar true sim"), QStringLiteral("responder Talvez")}) {
+          QStringLiteral("marcar"), QStringLiteral("marcar true sim"), QStringLiteral("responder Talvez"), QStringLiteral("fechar")}) {
         const Execucao e = executar(parametrosDoRis(), QStringLiteral("# a comment\n") + linha + QLatin1Char('\n'));
         EXPECT_EQ(e.codigo, 3);
         EXPECT_TRUE(e.erros.contains(QStringLiteral("linha 2: passo inválido: ") + linha)) << e.erros.toStdString();
@@ -1001,6 +1003,8 @@ TEST_F(RisComOProgramaTeste, RoteiroForaDoModoPluginQueNaoCombinaFalhaSemEsperar
         {QStringLiteral("clicar btnConcordo\nmarcar true false\nresponder OK\nacionar Exportarconfiguraes1\n"),
          QStringLiteral("erro: 2 marcações roteirizadas para a caixa de 4: [Exportar configurações] Na janela que se abrirá a seguir, "
                         "selecione um local para armazenar as suas configurações atuais")},
+        // Only a window is closed as its title bar's button closes it.
+        {QStringLiteral("clicar btnConcordo\nfechar PageControl2\n"), QStringLiteral("erro: controle que não é uma janela: PageControl2")},
         // The settings window is modal: the main window's menus are out of reach while it is open.
         {QStringLiteral("clicar btnConcordo\nacionar Confgerais1\nregistrar btGravarConfiguracoesGerais\nacionar Exportarconfiguraes1\n"),
          QStringLiteral("erro: ação fora de alcance (em nenhum menu ou barra na tela): Exportarconfiguraes1")},
@@ -1016,6 +1020,13 @@ TEST_F(RisComOProgramaTeste, RoteiroForaDoModoPluginQueNaoCombinaFalhaSemEsperar
     // The settings window took the step after the command that opened it.
     EXPECT_TRUE(registroDoRoteiro().contains(QStringLiteral("btGravarConfiguracoesGerais = Gravar e fechar")))
         << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+
+    // A window closed as its title bar's button closes it: the main window's menus are in reach
+    // again, and the run ends as the physician ends it.
+    QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+    const Execucao e = executar({}, QStringLiteral("clicar btnConcordo\nacionar Confgerais1\nfechar TFormConfigGerais\nacionar Sair1\n"));
+    EXPECT_EQ(e.codigo, 0) << e.erros.toStdString() << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(registroDoRoteiro().contains(QStringLiteral("passo 3: fechar TFormConfigGerais")));
 }
 
 // Two physicians' accounts of the group hand back in turn with the real program. "Retorno" was
@@ -1224,6 +1235,90 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
     EXPECT_LT(comOPar, n);
 }
 
+// A hand-back killed at every file step in turn; whenever its journal was already written, another
+// member removes the journal (the configuration folder is the group's) before the owner starts
+// again. The owner's start never removes the report it wrote: what is not in "Retorno" whole is in
+// the backups of its day, named for the study, byte for byte, and the log says where.
+TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioUmMembroApagouFicaNoBackupDaDona)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), backup = caminho(QStringLiteral("Backup"));
+    const QString estudo = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    const auto conteudo = [&](const QString &pasta) {
+        QMap<QString, QByteArray> r;
+        QDirIterator i(pasta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            QFile f(i.next());
+            r.insert(QDir(pasta).relativeFilePath(i.filePath()), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return r;
+    };
+    prepararRetorno(retorno);
+    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+    const QMap<QString, QByteArray> inteiro = conteudo(retorno);
+    ASSERT_EQ(inteiro.size(), 2);
+    const QByteArray relatorio = inteiro.value(estudo + QStringLiteral(".RTF"));
+    int guardadas = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        for (const QString &e : {retorno, backup})
+            QDir(e).removeRecursively();
+        prepararRetorno(retorno);
+        const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+            int operacoes = 0;
+            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0); // killed just before its n-th file operation
+            };
+            p->ModoPlugin->Devolve_XML_e_RTF();
+            return 3;
+        });
+        ASSERT_TRUE(estado == 0 || estado == 3) << estado;
+        const QByteArray diario = QFile::encodeName(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
+        const bool comDiario = QFileInfo::exists(QFile::decodeName(diario));
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda, [&] { return !comDiario || ::unlink(diario.constData()) == 0 ? 0 : 1; }), 0);
+        // The owner's next start.
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                           [] {
+                                               ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
+                                               return 0;
+                                           }),
+                  0);
+        const QMap<QString, QByteArray> noRetorno = conteudo(retorno), noBackup = conteudo(backup);
+        const QString rtf = estudo + QStringLiteral(".RTF");
+        if (comDiario) {
+            // The journal named two whole files: the report is somewhere, whole, where its owner finds
+            // it (in "Retorno" when its rename came before the kill).
+            QStringList guardados;
+            for (auto i = noBackup.cbegin(); i != noBackup.cend(); ++i)
+                if (i.key().endsWith(QLatin1Char('.') + rtf) && i.value() == relatorio)
+                    guardados.append(i.key());
+            EXPECT_TRUE(noRetorno.value(rtf) == relatorio || guardados.size() == 1)
+                << QStringList(noRetorno.keys()).join(QLatin1Char(' ')).toStdString() << " | "
+                << QStringList(noBackup.keys()).join(QLatin1Char(' ')).toStdString();
+            if (!guardados.isEmpty()) {
+                ++guardadas;
+                EXPECT_TRUE(log().contains(QStringLiteral("guardado em ") + backup + QLatin1Char('/') + guardados.first())) << log().toStdString();
+                EXPECT_TRUE(
+                    QRegularExpression(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}/\\d{2}\\.\\d{2}\\.\\d{2}\\.")).match(guardados.first()).hasMatch())
+                    << guardados.first().toStdString();
+            }
+        }
+        // What stays in "Retorno" is the pair, its report alone (a kill between the renames), or
+        // nothing.
+        EXPECT_TRUE(noRetorno.isEmpty() || noRetorno == inteiro || (noRetorno.size() == 1 && noRetorno.value(rtf) == relatorio))
+            << QStringList(noRetorno.keys()).join(QLatin1Char(' ')).toStdString();
+        if (estado == 3)
+            break;
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_GT(guardadas, 0) << "some kills fell between the journal and the renames";
+}
+
 // A member renames "Retorno" away at any moment of a hand-back (while it waits for the folder's
 // lock, between its two renames): the pair never stays in the renamed folder, no "Retorno" made by
 // anyone receives anything, the box says the report was not handed back and why, and the report
@@ -1265,6 +1360,59 @@ TEST_F(ModoPluginTeste, RetornoRenomeadoDuranteADevolucaoNaoEhTidoComoDevolvido)
                 .arg(retorno)))
             << dialogos->textos().first().toStdString();
         EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+        ASSERT_LT(n, 100);
+    }
+    EXPECT_GT(recusadas, 3);
+}
+
+// The study was handed back once; the physician mends the report and hands it back again while a
+// member renames "Retorno" away, at every step of that second write in turn. Refused, the second
+// hand-back leaves in the renamed folder the first pair as it was, byte for byte, never its own nor
+// nothing.
+TEST_F(ModoPluginTeste, RedevolucaoRecusadaDeixaOParAnterior)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // root's folder needs root to be made
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
+    const QByteArray nome = QFile::encodeName(retorno), nomeMovido = QFile::encodeName(movido);
+    const QStringList par = {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")};
+    const auto conteudo = [](const QString &pasta, const QString &arquivo) {
+        QFile f(pasta + QLatin1Char('/') + arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)");
+    };
+    int recusadas = 0, n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        for (const QString &e : {retorno, movido})
+            QDir(e).removeRecursively();
+        prepararRetorno(retorno);
+        p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
+        ASSERT_TRUE(p->ModoPlugin->Devolve_XML_e_RTF());
+        QList<QByteArray> primeiro;
+        for (const QString &arquivo : par)
+            primeiro.append(conteudo(retorno, arquivo));
+        p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado esteat\\'f3tico.\\par}"));
+        int operacoes = 0;
+        bool movida = false;
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+            if (++operacoes == n)
+                movida = ::rename(nome.constData(), nomeMovido.constData()) == 0;
+        };
+        dialogos->limpar();
+        const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = nullptr;
+        if (!movida) {
+            ASSERT_TRUE(devolvido);
+            EXPECT_TRUE(conteudo(retorno, par[0]).contains("esteat")) << "the second hand-back replaced the first";
+            break;
+        }
+        ++recusadas;
+        EXPECT_FALSE(devolvido);
+        EXPECT_EQ(entradas(movido), par) << "only the first pair, in the renamed folder";
+        for (qsizetype i = 0; i < par.size(); ++i)
+            EXPECT_EQ(conteudo(movido, par[i]), primeiro[i]) << par[i].toStdString();
         ASSERT_LT(n, 100);
     }
     EXPECT_GT(recusadas, 3);

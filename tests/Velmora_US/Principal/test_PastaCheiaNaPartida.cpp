@@ -1,12 +1,15 @@
 // A member of the group fills the shared folder with entries of its own. Whatever their number, a
 // start, a hand-back and a close of another account's program list the folder once: every name the
-// program looks up there comes from that one listing, kept up to date by the system's notices.
+// program looks up there comes from that one listing, kept up to date by the system's notices; a
+// member who changes names without pause costs a listing per operation at most, and a folder this
+// account may not empty costs one reading of its names.
 
 #include "AmbienteDoProgramaReal.h"
 #include "OutraContaDoGrupo.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -60,4 +63,167 @@ TEST_F(PastaCheiaNaPartida, UmaListagemDaPastaPorExecucao)
     for (const QByteArray &linha : f.readAll().split('\n'))
         listagens += fim.match(QString::fromLatin1(linha)).hasMatch();
     EXPECT_EQ(listagens, 1);
+}
+
+namespace {
+
+// The entries getdents64 gave of each folder, from a trace of strace -y (each call's line names
+// the folder and the number of entries it gave: "... /* 1024 entries */ ...").
+QHash<QString, qint64> entradasLidasPorPasta(const QString &traco)
+{
+    QHash<QString, qint64> r;
+    QFile f(traco);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    static const QRegularExpression chamada(QStringLiteral("getdents64\\(\\d+<([^>]*)>, .*/\\* (\\d+) entr"));
+    for (const QByteArray &linha : f.readAll().split('\n')) {
+        const QRegularExpressionMatch m = chamada.match(QString::fromLatin1(linha));
+        if (m.hasMatch())
+            r[m.captured(1)] += m.captured(2).toLongLong();
+    }
+    return r;
+}
+
+// The listings of `pasta` to its end in such a trace: the calls that gave nothing more.
+int listagensAteOFim(const QString &traco, const QString &pasta)
+{
+    QFile f(traco);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression fim(QStringLiteral("getdents64\\(\\d+<%1>, .*\\) = 0$").arg(QRegularExpression::escape(pasta)));
+    int r = 0;
+    for (const QByteArray &linha : f.readAll().split('\n'))
+        r += fim.match(QString::fromLatin1(linha)).hasMatch();
+    return r;
+}
+
+// In a member's process: `n` empty files named `prefixo` and a number in `pasta`.
+int criarArquivos(const QByteArray &pasta, const QByteArray &prefixo, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const int fd = ::open((pasta + '/' + prefixo + QByteArray::number(i)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+        if (fd < 0 || ::close(fd) != 0)
+            return 1;
+    }
+    return 0;
+}
+
+const QStringList kEstudo = {QStringLiteral("-plugin"),           QStringLiteral("-PATIENT_ID:123"),      QStringLiteral("-STUDY_DATE:05/03/2026"),
+                             QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")};
+const QString kDevolverEFechar = QStringLiteral("valor PageControl2 tpEditorDeLaudosWPTools\n"
+                                                "responder Sim\n"
+                                                "clicar btnGerarLaudoNovoEditor\n");
+
+} // namespace
+
+// A member of the group makes a staging folder of the program's own name and an old day of
+// backups, fills each with 65,536 files and takes away everyone's right to write in them. Another
+// physician's program, started by the RIS, hands the report back and closes: over the whole run
+// it reads each of those folders' names once at most, leaves them as they are, and says so once in
+// the log.
+TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPartidaEOFechamento)
+{
+    constexpr int kArquivos = 65536;
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    ASSERT_FALSE(strace.isEmpty()) << "strace is installed by the setup (tools/velmora.sh)";
+    ASSERT_EQ(::geteuid(), 0u) << "the tests run as root, which can be every account of the group";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
+    const QByteArray backup = QFile::encodeName(caminho(QStringLiteral("Backup")));
+    ASSERT_EQ(::mkdir(backup.constData(), 02770), 0);
+    ASSERT_EQ(::chown(backup.constData(), uid_t(-1), OutraConta::kGrupo), 0);
+    ASSERT_EQ(::chmod(backup.constData(), 02770), 0);
+    const QByteArray preparo = QFile::encodeName(caminho(QStringLiteral(".importacao-abcdef")));
+    const QByteArray diaCheio = backup + "/2001.01.01";
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                       [&] {
+                                           for (const QByteArray &cheia : {preparo, diaCheio})
+                                               if (::mkdir(cheia.constData(), 02770) != 0 || criarArquivos(cheia, "f", kArquivos) != 0
+                                                   || ::chmod(cheia.constData(), 0555) != 0)
+                                                   return 1;
+                                           // 32 days in all, so that the close has old days to remove.
+                                           for (int i = 2; i <= 32; ++i)
+                                               if (::mkdir((backup + "/2001.01." + QByteArray::number(i).rightJustified(2, '0')).constData(), 02770)
+                                                   != 0)
+                                                   return 2;
+                                           return 0;
+                                       }),
+              0);
+    // In the account's own folder, where strace, run as that account, may write.
+    const QString traco = m_temp.path() + QStringLiteral("/conta-%1/leituras.txt").arg(OutraConta::kSegunda);
+    // clang-format off
+    m_iniciarSob = {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"), QStringLiteral("trace=getdents64"),
+                    QStringLiteral("-o"), traco, QStringLiteral("--")};
+    // clang-format on
+    const Execucao e = executarComoConta(OutraConta::kSegunda, kEstudo, kDevolverEFechar);
+    m_iniciarSob.clear();
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    EXPECT_TRUE(QFileInfo(caminho(QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01.XML"))).isFile()) << "the hand-back ran";
+    const QHash<QString, qint64> lidas = entradasLidasPorPasta(traco);
+    for (const QByteArray &cheia : {preparo, diaCheio}) {
+        const QString nome = QFileInfo(QFile::decodeName(cheia)).canonicalFilePath();
+        EXPECT_LE(lidas.value(nome), kArquivos + 2) << nome.toStdString();
+        EXPECT_EQ(QDir(nome).entryList(QDir::Files).size(), kArquivos) << nome.toStdString();
+        EXPECT_EQ(log().count(QFileInfo(nome).fileName() + QLatin1Char('/')), 1) << log().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(backup + "/2001.01.02"))) << "the close removed the other old days";
+}
+
+// A member keeps making and removing names in a folder of 100,000 files, faster than the system's
+// notices of them can be read. Another physician's program, started by the RIS, hands the report
+// back and closes: it lists the folder at most once in each of its operations (its start, the
+// hand-back, its close), however often the notices are lost.
+TEST_F(PastaCheiaNaPartida, MembroQueMudaNomesSemPararCustaUmaListagemPorOperacao)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    ASSERT_FALSE(strace.isEmpty()) << "strace is installed by the setup (tools/velmora.sh)";
+    ASSERT_EQ(::geteuid(), 0u) << "the tests run as root, which can be every account of the group";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
+    const QByteArray configuracoes = QFile::encodeName(pasta());
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return criarArquivos(configuracoes, "lixo-", 100000); }), 0);
+
+    // Two processes of the member that make and remove names of their own until told to stop.
+    class Agitador : public OutraConta::MembroEmOutroProcesso
+    {
+    public:
+        Agitador(const QByteArray &pasta, char quem)
+        {
+            iniciar(
+                OutraConta::kPrimeira,
+                [&](int parar, int pronto) {
+                    ::fcntl(parar, F_SETFL, O_NONBLOCK);
+                    (void)!::write(pronto, "p", 1);
+                    for (long i = 0;; ++i) {
+                        const QByteArray nome = pasta + "/agito-" + quem + '-' + QByteArray::number(i % 4096);
+                        const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT, 0660);
+                        if (fd >= 0)
+                            ::close(fd);
+                        ::unlink(nome.constData());
+                        char c;
+                        if (i % 256 == 0 && ::read(parar, &c, 1) == 0)
+                            return 0;
+                    }
+                },
+                true);
+        }
+    };
+    const QString traco = m_temp.path() + QStringLiteral("/conta-%1/listagens.txt").arg(OutraConta::kSegunda);
+    // clang-format off
+    m_iniciarSob = {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"), QStringLiteral("trace=getdents64"),
+                    QStringLiteral("-o"), traco, QStringLiteral("--")};
+    // clang-format on
+    Execucao e;
+    {
+        Agitador a(configuracoes, 'a'), b(configuracoes, 'b');
+        e = executarComoConta(OutraConta::kSegunda, kEstudo, kDevolverEFechar);
+        EXPECT_TRUE(a.parar());
+        EXPECT_TRUE(b.parar());
+    }
+    m_iniciarSob.clear();
+    ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    EXPECT_TRUE(QFileInfo(caminho(QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01.XML"))).isFile()) << "the hand-back ran";
+    const int listagens = listagensAteOFim(traco, QFileInfo(pasta()).canonicalFilePath());
+    EXPECT_GE(listagens, 1);
+    EXPECT_LE(listagens, 3) << "the start, the hand-back and the close";
 }

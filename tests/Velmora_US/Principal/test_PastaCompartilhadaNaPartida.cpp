@@ -2,7 +2,8 @@
 // programs can run on it at once. What a start does with journals found there: a planted journal
 // never writes or moves anything outside the folder, nor through a folder replaced by a link; a
 // save killed at any file call ends whole (all old or all new) after the next real start; and a
-// journal whose writer still runs is left to it.
+// journal whose writer still runs is left to it; a killed save whose journal a member removed
+// leaves what it wrote where it can be found.
 
 #include "AmbienteDoPrincipal.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
@@ -13,7 +14,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QUrl>
 
 #include <sys/wait.h>
@@ -304,4 +307,56 @@ TEST_F(PastaCompartilhadaNaPartida, GravacaoConfirmadaSobreIlegivelMortaEmCadaOp
     Conferir_Inteiro_em_Cada_Morte<QList<QByteArray>>(preparar, gravar, [&] { iniciarEFechar(); }, retrato, {ilegivel, "0 guardados"},
                                                       {novo, ilegivel}, descrever, 60);
     // clang-format on
+}
+
+// A settings save of two files killed at each of its file calls in turn; whenever its journal was
+// already written, a member removes it before the next start. The start never removes what the
+// save wrote: each new file is in its place or kept, whole, in a folder of copies that the log
+// names.
+TEST_F(PastaCompartilhadaNaPartida, GravacaoMortaCujoDiarioUmMembroApagouFicaNasCopias)
+{
+    const QByteArray velhoIni = "[ConfiguracoesGerais]\r\nConfigReiniciarFormulario=false\r\n";
+    const QByteArray novoIni = "[ConfiguracoesGerais]\r\nConfigReiniciarFormulario=true\r\n";
+    const QByteArray velhasAbas = "[Configuracoes_Abas]\r\nAbas_Ocultas=\r\n", novasAbas = "[Configuracoes_Abas]\r\nAbas_Ocultas=tpAbdome\r\n";
+    const QString diario = caminho(TextoArquivo::GravacaoUnica::nomeDoDiario());
+    int guardadas = 0;
+    Matar_em_Cada_Operacao_de_Arquivo(
+        [&] {
+            QDir(caminho(QStringLiteral("Copias_de_Seguranca"))).removeRecursively();
+            QFile::remove(diario);
+            gravarArquivo(QStringLiteral("Velmora_US.ini"), velhoIni);
+            gravarArquivo(QStringLiteral("abas.ini"), velhasAbas);
+        },
+        [&] {
+            TextoArquivo::GravacaoUnica gravacao(pasta());
+            return gravacao.acrescentar(caminho(QStringLiteral("Velmora_US.ini")), novoIni, nullptr)
+                && gravacao.acrescentar(caminho(QStringLiteral("abas.ini")), novasAbas, nullptr) && gravacao.executar(nullptr);
+        },
+        [&](bool) {
+            const bool comDiario = QFile::exists(diario);
+            QFile::remove(diario); // the member's doing
+            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+            EXPECT_EQ(QDir(pasta()).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden), QStringList()) << "no temporary file stays";
+            if (!comDiario)
+                return;
+            // Every new file somewhere whole: in its place, or among the copies the log names.
+            QMap<QString, QByteArray> copias;
+            QDirIterator i(caminho(QStringLiteral("Copias_de_Seguranca")), QDir::Files, QDirIterator::Subdirectories);
+            while (i.hasNext()) {
+                QFile f(i.next());
+                if (f.open(QIODevice::ReadOnly))
+                    copias.insert(i.fileName(), f.readAll());
+            }
+            EXPECT_TRUE(lerArquivo(QStringLiteral("Velmora_US.ini")) == novoIni || copias.value(QStringLiteral("Velmora_US.ini")) == novoIni);
+            EXPECT_TRUE(lerArquivo(QStringLiteral("abas.ini")) == novasAbas || copias.value(QStringLiteral("abas.ini")) == novasAbas);
+            if (!copias.isEmpty()) {
+                ++guardadas;
+                EXPECT_TRUE(
+                    log().contains(QStringLiteral("Arquivo de uma gravação interrompida, cujo diário de gravação não existe mais, guardado em ")))
+                    << log().toStdString();
+            }
+        },
+        60);
+    EXPECT_GT(guardadas, 0) << "some kills fell between the journal and the renames";
 }

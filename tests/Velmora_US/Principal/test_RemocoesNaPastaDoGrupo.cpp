@@ -135,3 +135,54 @@ TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFor
     }
     EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
 }
+
+// A member of the group makes a staging folder and an old day of backups of its own, fills each
+// with 65,536 files and takes away everyone's right to write in them (chmod 0555): another
+// account's program can remove none of those files. Its start and its close, twice each, read each
+// folder's names once at most, give it up at the first refusal with one line in the log, and
+// leave both as they are; the backups' other old days still go.
+TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaPassada)
+{
+    constexpr int kArquivos = 65536;
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString backup = caminho(QStringLiteral("Backup"));
+    ASSERT_TRUE(QDir().mkpath(backup));
+    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02770), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(backup).constData(), uid_t(-1), OutraConta::kGrupo), 0);
+    const QByteArray preparo = QFile::encodeName(caminho(QStringLiteral(".importacao-abcdef")));
+    const auto dia = [&](int i) { return QFile::encodeName(backup + QStringLiteral("/2001.01.%1").arg(i, 2, 10, QLatin1Char('0'))); };
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                       [&] {
+                                           for (const QByteArray &cheia : {preparo, dia(1)}) {
+                                               if (const int r = criarPasta(cheia, kArquivos))
+                                                   return r;
+                                               if (::chmod(cheia.constData(), 0555) != 0)
+                                                   return 3;
+                                           }
+                                           // 32 days in all: the close prunes the two oldest.
+                                           for (int i = 2; i <= 32; ++i)
+                                               if (const int r = criarPasta(dia(i), 1))
+                                                   return r;
+                                           return 0;
+                                       }),
+              0);
+    const QString lidas = OutraConta::perguntarComo(OutraConta::kSegunda, [&] {
+        const qint64 antes = TextoArquivo::PastaAberta::entradasLidasNaRemocao();
+        for (int execucao = 0; execucao < 2; ++execucao) {
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+            TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+        }
+        return QString::number(TextoArquivo::PastaAberta::entradasLidasNaRemocao() - antes);
+    });
+    bool numero = false;
+    ASSERT_LE(lidas.toLongLong(&numero), 2 * kArquivos) << lidas.toStdString();
+    EXPECT_TRUE(numero) << lidas.toStdString();
+    for (const QByteArray &cheia : {preparo, dia(1)})
+        EXPECT_EQ(QDir(QFile::decodeName(cheia)).entryList(QDir::Files).size(), kArquivos) << cheia.constData();
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(dia(2)))) << "the other old day went";
+    EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3))));
+    // One line for each folder given up, however many times it was met.
+    const QString log = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")));
+    EXPECT_EQ(log.count(QStringLiteral(".importacao-abcdef/")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("2001.01.01/")), 1) << log.toStdString();
+}
