@@ -11,6 +11,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Principal/DialogosDoVelmora.h"
 #include "Principal/InstanciaUnica.h"
+#include "Principal/LimiteDeArquivos.h"
 #include "Principal/LinhaDeComando.h"
 #include "Principal/RoteiroDeAutomacao.h"
 #include "Principal/SDIMAIN.h"
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
     // other switches of its own) out of its arguments, and no study value may steer Qt. Qt gets
     // the program's name only.
     const QStringList argumentos = Argumentos_do_Processo(argc, argv);
+    // Before any file is opened: with fewer files at once than it needs, the program says so and
+    // stops, instead of failing at some later step.
+    const rlim_t limiteDeArquivos = LimiteDeArquivos::garantir();
     int argcDoQt = 1;
     QApplication app(argcDoQt, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora US"));
@@ -46,6 +50,14 @@ int main(int argc, char *argv[])
     JanelaAguarde::instalar();
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));
+
+    if (limiteDeArquivos < LimiteDeArquivos::kNecessarios) {
+        const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
+        const QString aviso = LimiteDeArquivos::aviso(limiteDeArquivos);
+        Alimenta_Log(QStringLiteral("Erro: ") + aviso);
+        Dialogos::Erro(aviso);
+        return 1;
+    }
 
     InstanciaUnica guarda;
     if (!guarda.adquirida()) {
