@@ -108,7 +108,12 @@ int main(int argc, char *argv[])
     ::sigaction(SIGINT, &acao, nullptr);
 
     if (umCiclo) {
-        TVelmora_US_Update_Svc servico(LocaisDoServico::deTeste(raiz));
+        const LocaisDoServico locais = LocaisDoServico::deTeste(raiz);
+        // The test root's folder is this run's configuration folder: the shared routines hold it
+        // by a descriptor and reach its files as they reach the installation's own, never by a
+        // path that a member's link could lead elsewhere.
+        Pasta_de_Configuracoes_Obtida = locais.pastaDeConfiguracoes;
+        TVelmora_US_Update_Svc servico(locais);
         servico.ServiceExecute();
         return 0;
     }

@@ -5,6 +5,8 @@
 #include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
 #include "ArquivosDeAtualizacao.h"
+#include "ExecucoesSobTraco.h"
+#include "OutraContaDoGrupo.h"
 #include "PacoteDeTeste.h"
 
 #include <QCoreApplication>
@@ -313,7 +315,11 @@ protected:
             env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(VELMORA_SERVICO), {QStringLiteral("--once"), QStringLiteral("--root"), m_dir.path()});
+        const QStringList argumentos{QStringLiteral("--once"), QStringLiteral("--root"), m_dir.path()};
+        if (m_iniciarSob.isEmpty())
+            p.start(QStringLiteral(VELMORA_SERVICO), argumentos);
+        else
+            p.start(m_iniciarSob.first(), m_iniciarSob.mid(1) + QStringList{QStringLiteral(VELMORA_SERVICO)} + argumentos);
         ASSERT_TRUE(terminou(p));
         if (morto) {
             ASSERT_EQ(p.exitStatus(), QProcess::CrashExit);
@@ -360,6 +366,9 @@ protected:
     QTemporaryDir m_dir;
     // clang-format on
     QString m_raiz;
+    // A program the cycles run under, with its arguments before the service's path ("strace",
+    // ..., "--"); the service itself when empty.
+    QStringList m_iniciarSob;
 };
 
 TEST_F(ServicoDeAtualizacao, PacoteBomEhInstaladoComTodasAsLinhasEmOrdem)
@@ -1002,3 +1011,53 @@ TEST(RegistroNoSystemd, InstallEUninstallNumaRaizDeTeste)
 }
 
 } // namespace
+
+// ---- The cycle under a system-call trace ----------------------------------------------------------
+
+// A cycle that installs, run under strace: every file of the configuration folder the service
+// reads, copies, writes, rotates and removes (the switch, the installer and its checksum file, the
+// flag, its log past its size) is reached only through held descriptors, never by a path that a
+// member of the group can lead elsewhere, as the application's paths are held to
+// (test_PastaDeConfiguracoesSobTraco.cpp).
+class ServicoDeAtualizacaoSobTraco : public ServicoDeAtualizacao
+{
+};
+
+TEST_F(ServicoDeAtualizacaoSobTraco, CicloSoPorDescritores)
+{
+    const QString strace = ExecucoesSobTraco::strace();
+    ASSERT_FALSE(strace.isEmpty());
+    // The folder as the setup leaves it: the group's (as root), set-group-ID, group-writable.
+    OutraConta::prepararPasta(m_dir.path(), ostrak());
+    const QByteArray deb = publicar();
+    chave("true");
+    QByteArray linhas;
+    while (linhas.size() <= 520000)
+        linhas += "2001-01-01-08:00:00-root = Linha de um ciclo antigo.\r\n";
+    gravar(log(), linhas);
+
+    const QString arquivo = m_raiz + QStringLiteral("traco-do-servico.txt");
+    m_iniciarSob = ExecucoesSobTraco::opcoes(strace, arquivo);
+    rodarCiclo({comandoDeInstalacao(0)});
+    m_iniciarSob.clear();
+
+    // The cycle did its work: the package installed, the flag written, the installer and its
+    // checksum file removed, the log rotated.
+    EXPECT_TRUE(eventosDoCiclo().contains(QStringLiteral("Atualização bem sucedida"))) << eventosDoCiclo().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ler(m_raiz + QStringLiteral("recebido.deb")), deb);
+    EXPECT_EQ(ler(sinalOk()), QByteArray("xxx\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(instalador()));
+    EXPECT_FALSE(QFileInfo::exists(soma()));
+    const QStringList antigos = QDir(ostrak()).entryList({QStringLiteral("*-VELMORA_US_UPDATE_SERVICE_LOG.OLD.LOG")}, QDir::Files);
+    ASSERT_EQ(antigos.size(), 1) << QDir(ostrak()).entryList(QDir::AllEntries | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
+    EXPECT_LT(QFileInfo(log()).size(), 512128);
+
+    ExecucoesSobTraco traco;
+    // clang-format off
+    ExecucoesSobTraco::exigirTocadas(traco.ler(QStringLiteral("servico"), arquivo, ostrak(), QDir::currentPath()),
+                                     {QStringLiteral("Velmora_US_update.ini"), QStringLiteral("Instala_Velmora_US.deb"),
+                                      QStringLiteral("Instala_Velmora_US.deb.MD5"), QStringLiteral("UPDATE_OK.FLG"),
+                                      QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.LOG"), antigos.first()});
+    // clang-format on
+    traco.julgar();
+}

@@ -11,13 +11,15 @@ namespace {
 
 const QString kPasta = QStringLiteral("/t/Ostrak");
 
-// "i mkdir Backup/2026.03.05", "ii openat ...", "pasta rename ...": the verdicts without the lines.
+// "i mkdir Backup/2026.03.05", "ii openat ...", "iii chmod ...", "pasta rename ...": the verdicts
+// without the lines.
 QStringList veredictos(const TracoDeArquivos::Leitura &leitura)
 {
     QStringList r;
     for (const TracoDeArquivos::Achado &a : leitura.achados) {
         const QString regra = a.regra == Regra::PorCaminhoNumaSubpasta ? QStringLiteral("i")
             : a.regra == Regra::AberturaQueSegueLink                   ? QStringLiteral("ii")
+            : a.regra == Regra::MudancaQueSegueLink                    ? QStringLiteral("iii")
                                                                        : QStringLiteral("pasta");
         r.append(regra + QLatin1Char(' ') + a.chamada + QLatin1Char(' ') + a.entrada);
     }
@@ -108,7 +110,8 @@ TEST(LeituraDoTraco, CadaChamadaJulgadaPeloQueFazNaPasta)
           R"(4101 lchown("/t/Ostrak/Retorno/a.RTF", -1, 4242) = 0)", R"(4101 fchownat(5</t/Ostrak/Retorno>, "", 0, 4242, AT_EMPTY_PATH) = 0)",
           R"(4101 utimensat(5</t/Ostrak/Backup/x>, NULL, [UTIME_NOW, UTIME_NOW], 0) = 0)",
           R"(4101 utimensat(AT_FDCWD</w>, "/t/Ostrak/Backup/x", [UTIME_NOW, UTIME_NOW], 0) = 0)"},
-         {"i fchmodat Backup/2026.03.05", "pasta chmod Retorno", "i lchown Retorno/a.RTF", "i utimensat Backup/x"}},
+         {"iii fchmodat Backup/2026.03.05", "i fchmodat Backup/2026.03.05", "iii chmod Retorno", "pasta chmod Retorno", "i lchown Retorno/a.RTF",
+          "iii utimensat Backup/x", "i utimensat Backup/x"}},
         {"links: a symbolic one's text is no entry; a hard one names two",
          {R"(4101 symlink("/t/Ostrak/Backup/alvo", "/t/Ostrak/Backup/l") = 0)",
           R"(4101 linkat(AT_FDCWD</w>, "/proc/self/fd/9", AT_FDCWD</w>, "/t/Ostrak/Mascaras/.a.RTF", AT_SYMLINK_FOLLOW) = 0)",
@@ -118,7 +121,56 @@ TEST(LeituraDoTraco, CadaChamadaJulgadaPeloQueFazNaPasta)
          {R"(4101 truncate("/t/Ostrak/Backup/x", 0) = 0)", R"(4101 utimes("/t/Ostrak/Backup/x", NULL) = 0)",
           R"(4101 mknodat(AT_FDCWD</w>, "/t/Ostrak/Backup/p", S_IFIFO|0600) = 0)", R"(4101 setxattr("/t/Ostrak/Backup/x", "user.a", "1", 1, 0) = 0)",
           R"(4101 lremovexattr("/t/Ostrak/Backup/x", "user.a") = 0)"},
-         {"i truncate Backup/x", "i utimes Backup/x", "i mknodat Backup/p", "i setxattr Backup/x", "i lremovexattr Backup/x"}},
+         {"iii truncate Backup/x", "i truncate Backup/x", "iii utimes Backup/x", "i utimes Backup/x", "i mknodat Backup/p", "iii setxattr Backup/x",
+          "i setxattr Backup/x", "i lremovexattr Backup/x"}},
+
+        // Calls that follow a link at the entry's own name: a member's link there takes the change
+        // to any file of the machine, so they fail wherever the entry stands, by a path or through
+        // its folder's descriptor and its name.
+        {"the folder's own entries changed by a path, by calls that follow a link at their name",
+         {R"(4101 chmod("/t/Ostrak/VELMORA_LOG.LOG", 0660) = 0)", R"(4101 fchmodat(AT_FDCWD</w>, "/t/Ostrak/Velmora_US.ini", 0660) = 0)",
+          R"(4101 chown("/t/Ostrak/Velmora_US.ini", -1, 4242) = 0)", R"(4101 fchownat(AT_FDCWD</w>, "/t/Ostrak/frases.FRS", -1, 4242, 0) = 0)",
+          R"(4101 truncate("/t/Ostrak/VELMORA_LOG.LOG", 0) = 0)", R"(4101 utime("/t/Ostrak/local.cfg", NULL) = 0)",
+          R"(4101 utimes("/t/Ostrak/local.cfg", NULL) = 0)", R"(4101 utimensat(AT_FDCWD</w>, "/t/Ostrak/local.cfg", NULL, 0) = 0)",
+          R"(4101 futimesat(AT_FDCWD</w>, "/t/Ostrak/local.cfg", NULL) = 0)", R"(4101 setxattr("/t/Ostrak/MEDICOS.DAT", "user.a", "1", 1, 0) = 0)",
+          R"(4101 removexattr("/t/Ostrak/MEDICOS.DAT", "user.a") = 0)",
+          R"(4101 fchmodat(AT_FDCWD</w>, "/t/Ostrak/VELMORA_LOG.LOG", 0660) = -1 EPERM (Operation not permitted))"},
+         {"iii chmod VELMORA_LOG.LOG",    "pasta chmod VELMORA_LOG.LOG",    "iii fchmodat Velmora_US.ini",  "pasta fchmodat Velmora_US.ini",
+          "iii chown Velmora_US.ini",     "pasta chown Velmora_US.ini",     "iii fchownat frases.FRS",      "pasta fchownat frases.FRS",
+          "iii truncate VELMORA_LOG.LOG", "pasta truncate VELMORA_LOG.LOG", "iii utime local.cfg",          "pasta utime local.cfg",
+          "iii utimes local.cfg",         "pasta utimes local.cfg",         "iii utimensat local.cfg",      "pasta utimensat local.cfg",
+          "iii futimesat local.cfg",      "pasta futimesat local.cfg",      "iii setxattr MEDICOS.DAT",     "pasta setxattr MEDICOS.DAT",
+          "iii removexattr MEDICOS.DAT",  "pasta removexattr MEDICOS.DAT",  "iii fchmodat VELMORA_LOG.LOG", "pasta fchmodat VELMORA_LOG.LOG"}},
+        {"entries changed through their folder's descriptor and their name, by calls that follow a link there",
+         {R"(4101 fchmodat(4</t/Ostrak>, "VELMORA_LOG.LOG", 0660) = 0)", R"(4101 fchmodat(5</t/Ostrak/Retorno>, "a.RTF", 0640) = 0)",
+          R"(4101 fchmodat2(5</t/Ostrak/Retorno>, "a.RTF", 0640, 0) = 0)", R"(4101 fchownat(4</t/Ostrak>, "Velmora_US.ini", -1, 4242, 0) = 0)",
+          R"(4101 fchownat(5</t/Ostrak/Backup>, "2026.03.05", -1, 4242, 0) = 0)", R"(4101 utimensat(5</t/Ostrak/Backup>, "x", NULL, 0) = 0)",
+          R"(4101 futimesat(4</t/Ostrak>, "local.cfg", NULL) = 0)",
+          R"(4101 linkat(5</t/Ostrak/Retorno>, "a.RTF", 6</t/Ostrak/Backup>, "a.RTF", AT_SYMLINK_FOLLOW) = 0)"},
+         {"iii fchmodat VELMORA_LOG.LOG", "iii fchmodat Retorno/a.RTF", "iii fchmodat2 Retorno/a.RTF", "iii fchownat Velmora_US.ini",
+          "iii fchownat Backup/2026.03.05", "iii utimensat Backup/x", "iii futimesat local.cfg", "iii linkat Retorno/a.RTF"}},
+        {"the same calls when they do not follow the link, or act on a descriptor held",
+         {R"(4101 fchownat(4</t/Ostrak>, "Velmora_US.ini", -1, 4242, AT_SYMLINK_NOFOLLOW) = 0)",
+          R"(4101 utimensat(5</t/Ostrak/Backup>, "x", NULL, AT_SYMLINK_NOFOLLOW) = 0)",
+          R"(4101 fchmodat2(5</t/Ostrak/Retorno>, "a.RTF", 0640, AT_SYMLINK_NOFOLLOW) = 0)",
+          R"(4101 lchown("/t/Ostrak/Velmora_US.ini", -1, 4242) = 0)", R"(4101 lsetxattr("/t/Ostrak/MEDICOS.DAT", "user.a", "1", 1, 0) = 0)",
+          R"(4101 lremovexattr("/t/Ostrak/MEDICOS.DAT", "user.a") = 0)",
+          R"(4101 linkat(5</t/Ostrak/Retorno>, "a.RTF", 6</t/Ostrak/Backup>, "a.RTF", 0) = 0)",
+          R"(4101 fchownat(7</t/Ostrak/VELMORA_LOG.LOG>, "", -1, 4242, AT_EMPTY_PATH) = 0)",
+          R"(4101 fchmodat2(7</t/Ostrak/VELMORA_LOG.LOG>, "", 0660, AT_EMPTY_PATH) = 0)",
+          R"(4101 utimensat(7</t/Ostrak/VELMORA_LOG.LOG>, NULL, [UTIME_NOW, UTIME_NOW], 0) = 0)", R"(4101 chmod("/proc/self/fd/7", 0660) = 0)",
+          R"(4101 fchmodat(AT_FDCWD</w>, "/proc/self/fd/7", 0660) = 0)", R"(4101 chown("/proc/self/fd/7", -1, 4242) = 0)",
+          R"(4101 setxattr("/proc/self/fd/7", "user.a", "1", 1, 0) = 0)"},
+         {"pasta lchown Velmora_US.ini", "pasta lsetxattr MEDICOS.DAT", "pasta lremovexattr MEDICOS.DAT"}},
+        {"opens that write and follow a link at the entry's name, in the folder itself too",
+         {R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/VELMORA_LOG.LOG", O_WRONLY|O_TRUNC|O_CLOEXEC) = 3</t/Ostrak/VELMORA_LOG.LOG>)",
+          R"(4101 open("/t/Ostrak/local.cfg", O_RDWR|O_CREAT|O_TRUNC, 0666) = 3</t/Ostrak/local.cfg>)",
+          R"(4101 openat(4</t/Ostrak>, "Velmora_US.ini", O_WRONLY|O_TRUNC|O_CLOEXEC) = 5</t/Ostrak/Velmora_US.ini>)",
+          R"(4101 creat("/t/Ostrak/abas.ini", 0644) = 3</t/Ostrak/abas.ini>)",
+          R"(4101 openat(AT_FDCWD</w>, "/t/Ostrak/MEDICOS.DAT", O_WRONLY|O_TRUNC|O_NOFOLLOW|O_CLOEXEC) = 3</t/Ostrak/MEDICOS.DAT>)",
+          R"(4101 openat(4</t/Ostrak>, "REFRAP.RTF", O_WRONLY|O_TRUNC|O_NOFOLLOW|O_CLOEXEC) = 5</t/Ostrak/REFRAP.RTF>)"},
+         {"ii openat VELMORA_LOG.LOG", "pasta openat VELMORA_LOG.LOG", "ii open local.cfg", "pasta open local.cfg", "ii openat Velmora_US.ini",
+          "ii creat abas.ini", "pasta creat abas.ini", "pasta openat MEDICOS.DAT"}},
 
         // strace's own forms.
         {"a call cut by another thread's, resumed later",

@@ -19,11 +19,21 @@ struct Lugar {
     int caminho;
 };
 
+// Whether a call that changes an entry follows a link at the entry's last name (the first entry
+// it names: a hard link's source).
+enum class Segue {
+    Nunca,
+    Sempre,
+    SemNoFollow, // unless its flags hold AT_SYMLINK_NOFOLLOW
+    ComFollow, // only when its flags hold AT_SYMLINK_FOLLOW
+};
+
 struct Forma {
     const char *nome;
     Tipo tipo;
     QList<Lugar> lugares;
-    int flags = -1; // the opens: the argument of the flags
+    int flags = -1; // the opens, and the calls that follow a link by their flags: the argument of the flags
+    Segue segue = Segue::Nunca;
 };
 
 const QList<Forma> &formas()
@@ -41,27 +51,30 @@ const QList<Forma> &formas()
         {"unlink", Tipo::Mudanca, {{-1, 0}}},
         {"unlinkat", Tipo::Mudanca, {{0, 1}}},
         {"rmdir", Tipo::Mudanca, {{-1, 0}}},
-        {"chmod", Tipo::Mudanca, {{-1, 0}}},
-        {"fchmodat", Tipo::Mudanca, {{0, 1}}},
-        {"chown", Tipo::Mudanca, {{-1, 0}}},
+        {"chmod", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
+        // The system call has no flags: it always follows (glibc's AT_SYMLINK_NOFOLLOW goes
+        // through a descriptor opened with O_PATH).
+        {"fchmodat", Tipo::Mudanca, {{0, 1}}, -1, Segue::Sempre},
+        {"fchmodat2", Tipo::Mudanca, {{0, 1}}, 3, Segue::SemNoFollow},
+        {"chown", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
         {"lchown", Tipo::Mudanca, {{-1, 0}}},
-        {"fchownat", Tipo::Mudanca, {{0, 1}}},
+        {"fchownat", Tipo::Mudanca, {{0, 1}}, 4, Segue::SemNoFollow},
         // A hard link names an entry that stays (the first) and makes another: both by descriptor.
         {"link", Tipo::Mudanca, {{-1, 0}, {-1, 1}}},
-        {"linkat", Tipo::Mudanca, {{0, 1}, {2, 3}}},
+        {"linkat", Tipo::Mudanca, {{0, 1}, {2, 3}}, 4, Segue::ComFollow},
         // A symbolic link's first argument is its text, not an entry.
         {"symlink", Tipo::MudancaDaFolha, {{-1, 1}}},
         {"symlinkat", Tipo::MudancaDaFolha, {{1, 2}}},
-        {"truncate", Tipo::Mudanca, {{-1, 0}}},
-        {"utime", Tipo::Mudanca, {{-1, 0}}},
-        {"utimes", Tipo::Mudanca, {{-1, 0}}},
-        {"utimensat", Tipo::Mudanca, {{0, 1}}},
-        {"futimesat", Tipo::Mudanca, {{0, 1}}},
+        {"truncate", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
+        {"utime", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
+        {"utimes", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
+        {"utimensat", Tipo::Mudanca, {{0, 1}}, 3, Segue::SemNoFollow},
+        {"futimesat", Tipo::Mudanca, {{0, 1}}, -1, Segue::Sempre},
         {"mknod", Tipo::Mudanca, {{-1, 0}}},
         {"mknodat", Tipo::Mudanca, {{0, 1}}},
-        {"setxattr", Tipo::Mudanca, {{-1, 0}}},
+        {"setxattr", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
         {"lsetxattr", Tipo::Mudanca, {{-1, 0}}},
-        {"removexattr", Tipo::Mudanca, {{-1, 0}}},
+        {"removexattr", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
         {"lremovexattr", Tipo::Mudanca, {{-1, 0}}},
         {"chdir", Tipo::Diretorio, {{-1, 0}}},
         {"fchdir", Tipo::Diretorio, {{0, -1}}},
@@ -347,12 +360,21 @@ private:
             }
             seguiria = !partes.contains(QStringLiteral("O_NOFOLLOW")) && !resolucao.contains(QLatin1String("RESOLVE_NO_SYMLINKS"));
         }
+        // A change that follows a link at the last name of the first entry it names.
+        bool mudancaSegue = false;
+        if (forma->segue != Segue::Nunca) {
+            const QStringList flags = partesDasFlags(argumentos.value(forma->flags));
+            mudancaSegue = forma->segue == Segue::Sempre
+                || (forma->segue == Segue::SemNoFollow && !flags.contains(QStringLiteral("AT_SYMLINK_NOFOLLOW")))
+                || (forma->segue == Segue::ComFollow && flags.contains(QStringLiteral("AT_SYMLINK_FOLLOW")));
+        }
         // "." through a folder's descriptor opens that folder again: there is no link to follow.
         if (forma->lugares[0].descritor >= 0 && !lerDescritor(argumentos.value(0)).pastaAtual
             && lerTexto(argumentos.value(forma->lugares[0].caminho)) == QStringLiteral("."))
             seguiria = false;
 
-        for (const Lugar &lugar : forma->lugares) {
+        for (qsizetype i = 0; i < forma->lugares.size(); ++i) {
+            const Lugar &lugar = forma->lugares[i];
             Descritor d;
             if (lugar.descritor >= 0) {
                 d = lerDescritor(argumentos.value(lugar.descritor));
@@ -393,6 +415,8 @@ private:
                 achar(Regra::AberturaQueSegueLink, nome, entrada, texto);
             if (!muda)
                 continue;
+            if (i == 0 && mudancaSegue)
+                achar(Regra::MudancaQueSegueLink, nome, entrada, texto);
             const bool porDescritor = !d.pastaAtual && !d.caminho.isEmpty() && normalizar(d.caminho) == pai(entrada) && nomeSimples(*caminho);
             if (!porDescritor)
                 achar(pai(entrada) == m_pasta ? Regra::PorCaminhoNaPasta : Regra::PorCaminhoNumaSubpasta, nome, entrada, texto);
@@ -444,6 +468,7 @@ QString descrever(const Achado &achado)
 {
     const QString regra = achado.regra == Regra::PorCaminhoNumaSubpasta ? QStringLiteral("(i) ")
         : achado.regra == Regra::AberturaQueSegueLink                   ? QStringLiteral("(ii) ")
+        : achado.regra == Regra::MudancaQueSegueLink                    ? QStringLiteral("(iii) ")
                                                                         : QStringLiteral("(na pasta) ");
     return regra + achado.chamada + QLatin1Char(' ') + achado.entrada + QStringLiteral("\n      ") + achado.linha;
 }

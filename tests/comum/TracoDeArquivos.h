@@ -21,9 +21,19 @@ enum class Regra {
     PorCaminhoNumaSubpasta,
     // Opens an entry below the folder (the folder itself aside) without O_NOFOLLOW.
     AberturaQueSegueLink,
-    // Creates, changes, renames or removes an entry of the folder itself by a path: reported, not
-    // a failure (the folder cannot be swapped by a member the way one of its subfolders can).
+    // Creates, renames or removes an entry of the folder itself by a path, or changes it by a call
+    // that does not follow a link at its last name: reported, not a failure (the folder cannot be
+    // swapped by a member the way one of its subfolders can, so the path leads to the entry the
+    // *at call would reach).
     PorCaminhoNaPasta,
+    // Changes an entry below the folder, wherever it stands, by a call that follows a link at the
+    // entry's own name: rights, owner, times, size or extended attributes by a path (chmod, chown,
+    // truncate, utimes, setxattr...) or through its folder's descriptor and its name (fchmodat,
+    // fchownat and utimensat without AT_SYMLINK_NOFOLLOW, futimesat), a hard link made with
+    // AT_SYMLINK_FOLLOW. Any member may put a link in the entry's place, and the change then lands on
+    // whatever file of the machine the link names. A call on a held descriptor (fchmod, an empty
+    // name with AT_EMPTY_PATH, /proc/self/fd/N) names no entry of the folder and is none of these.
+    MudancaQueSegueLink,
 };
 
 struct Achado {
