@@ -11,7 +11,7 @@ PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-de
   libhunspell-dev hunspell-pt-br libmhash-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito poppler-utils strace clang-format
   qt6-translations-l10n adwaita-icon-theme libreoffice-writer-nogui)
-PACOTES+=(libarchive-dev dpkg-dev binutils openssl)
+PACOTES+=(libarchive-dev dpkg-dev binutils openssl valgrind)
 
 pacotes_que_faltam() {
   for p in "${PACOTES[@]}"; do

@@ -1,0 +1,48 @@
+#pragma once
+// Instructions of a stretch of code, counted by valgrind's callgrind: a count, the same on a busy
+// machine as on an idle one, for the goals that say "in instructions". The program runs as
+//   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=<arquivo> <program> ...
+// and each stretch measured is collected alone and written as a dump of its own ("<arquivo>.<n>"),
+// whose summary line is its count. Outside callgrind nothing is counted.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+
+#include <valgrind/callgrind.h>
+
+class ContagemDeInstrucoes
+{
+public:
+    // `arquivo`: the --callgrind-out-file the program runs under.
+    explicit ContagemDeInstrucoes(QString arquivo)
+        : m_arquivo(std::move(arquivo))
+    {
+    }
+
+    static bool sobCallgrind() { return RUNNING_ON_VALGRIND != 0; }
+
+    // The instructions `trecho` executed; -1 outside callgrind, or when its dump cannot be read.
+    qint64 medir(const char *nome, const std::function<void()> &trecho)
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+        trecho();
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(nome);
+        if (!sobCallgrind())
+            return -1;
+        QFile dump(m_arquivo + QLatin1Char('.') + QString::number(++m_dumps));
+        if (!dump.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &linha : dump.readAll().split('\n'))
+            if (linha.startsWith("summary: "))
+                return linha.mid(9).trimmed().toLongLong();
+        return -1;
+    }
+
+private:
+    QString m_arquivo;
+    int m_dumps = 0;
+};
