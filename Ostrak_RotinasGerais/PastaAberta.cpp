@@ -897,7 +897,12 @@ private:
             while (const dirent *d = ::readdir(lista)) {
                 if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0)
                     continue;
-                const QString nome = QFile::decodeName(d->d_name);
+                // Most names are plain ASCII, which reads as Latin-1 at a fraction of a full
+                // decoding's cost; any other byte goes through the system's decoding.
+                const char *bytes = d->d_name;
+                const size_t tamanho = std::strlen(bytes);
+                const bool ascii = std::all_of(bytes, bytes + tamanho, [](char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; });
+                const QString nome = ascii ? QString::fromLatin1(bytes, qsizetype(tamanho)) : QFile::decodeName(bytes);
                 p.porNome.insert(nome.toCaseFolded(), nome);
             }
             ::closedir(lista);
