@@ -149,6 +149,20 @@ protected:
             },
             grupo);
     }
+    // The hand-back of the open report by the account `uid`, in a process of its own that is killed
+    // just before its n-th file operation: 0 when it was killed, 3 when it ran to its end first.
+    int devolucaoMortaComo(TFormPrincipal *p, uid_t uid, int n)
+    {
+        return OutraConta::executarComo(uid, [&] {
+            int operacoes = 0;
+            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
+                if (++operacoes == n)
+                    _exit(0);
+            };
+            p->ModoPlugin->Devolve_XML_e_RTF();
+            return 3;
+        });
+    }
     TFormPrincipal *iniciarComOLaudo()
     {
         // clang-format off
@@ -1203,15 +1217,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
         SCOPED_TRACE(n);
         QDir(retorno).removeRecursively();
         prepararRetorno(retorno);
-        const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-            int operacoes = 0;
-            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
-                if (++operacoes == n)
-                    _exit(0); // killed just before its n-th file operation
-            };
-            p->ModoPlugin->Devolve_XML_e_RTF();
-            return 3;
-        });
+        const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
         ASSERT_TRUE(estado == 0 || estado == 3) << estado;
         const auto aoMorrer = conteudo();
         // Another physician's program starts, and saves its settings, before the owner's.
@@ -1267,15 +1273,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioUmMembroApagouFicaNoBackupDaDona
         for (const QString &e : {retorno, backup})
             QDir(e).removeRecursively();
         prepararRetorno(retorno);
-        const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-            int operacoes = 0;
-            TextoArquivo::antesDeCadaOperacaoDeArquivo = [&operacoes, n] {
-                if (++operacoes == n)
-                    _exit(0); // killed just before its n-th file operation
-            };
-            p->ModoPlugin->Devolve_XML_e_RTF();
-            return 3;
-        });
+        const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
         ASSERT_TRUE(estado == 0 || estado == 3) << estado;
         const QByteArray diario = QFile::encodeName(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
         const bool comDiario = QFileInfo::exists(QFile::decodeName(diario));
