@@ -40,7 +40,9 @@ ResultadoDoCaminho percorrerCaminhoDoUsuario(const QByteArray &entrada)
         destino.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&destino);
         pdf.setResolution(96);
-        const int qual = 1 + int(qHash(entrada) % uint(qMax(1, r.paginas)));
+        // The page follows from the input alone (its hash with a fixed seed): a kept input prints
+        // the same page again.
+        const int qual = 1 + int(qHash(entrada, size_t(0)) % size_t(qMax(1, r.paginas)));
         QString erro;
         if (!ImpressaoDePaginas::imprimir(&doc, pagina, &pdf, qual, qual, &erro))
             r.falha = QStringLiteral("a página %1 não foi impressa: %2").arg(qual).arg(erro);
