@@ -384,6 +384,12 @@ QVariant TWPRichText::loadResource(int type, const QUrl &name)
 
 void TWPRichText::insertFromMimeData(const QMimeData *source)
 {
+    // A paste over the selection across a section's edge (from the menu) takes its place, in one
+    // undo step.
+    if (m_ancoraEntreSecoes >= 0 && !isReadOnly()) {
+        apagarEntreSecoes([this, source] { insertFromMimeData(source); });
+        return;
+    }
     static const QString kFormatoQt = QStringLiteral("application/x-qrichtext");
     if (!source->hasFormat(kFormatoRtf)) {
         static const QString kFormatoMarkdown = QStringLiteral("text/markdown");

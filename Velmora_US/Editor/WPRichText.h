@@ -19,6 +19,8 @@
 #include <QList>
 #include <QString>
 #include <QTextEdit>
+
+#include <functional>
 #include <QTimer>
 
 #include <utility>
@@ -267,6 +269,14 @@ private:
     int m_ancoraEntreSecoes = -1;
     int m_posicaoEntreSecoes = -1;
     bool m_mudandoEntreSecoes = false;
+    // Where the left button went down for a drag (-1 when it is up): a drag across a section's
+    // edge selects as the keys do.
+    int m_ancoraDoMouse = -1;
+    // The selection from `ancora` to `posicao` as the physician made it: across a section's edge
+    // the editor's own (true), within one frame none (false, the caller lets QTextEdit select).
+    bool selecionarEntreSecoes(int ancora, int posicao);
+    // The position of the text under a point of the viewport.
+    int posicaoNoPonto(const QPointF &ponto) const;
     // Handles a key for the selection across a section's edge: extends one, or begins one where
     // the key would extend a selection across that edge; edits or lets go of the one there is.
     // True when the key was handled.
@@ -276,6 +286,7 @@ private:
     // piece within one frame, in document order.
     QList<QTextCursor> trechosEntreSecoes() const;
     // Removes what the selection across a section's edge covers and joins the paragraphs at its
-    // two ends, in one undo step; the caret where it began.
-    void apagarEntreSecoes();
+    // two ends; the caret where it began. `colocar`, when given, then puts what replaces the
+    // selection at the caret (QTextEdit's own caret, set there), in the same undo step.
+    void apagarEntreSecoes(const std::function<void()> &colocar = {});
 };

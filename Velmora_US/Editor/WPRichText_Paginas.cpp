@@ -9,6 +9,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLinearGradient>
 #include <QMimeData>
 #include <QPainter>
@@ -429,20 +430,51 @@ template <typename Manipulador> void repassar(QMouseEvent *evento, const QPointF
 
 } // namespace
 
+int TWPRichText::posicaoNoPonto(const QPointF &ponto) const
+{
+    return cursorNaPosicao(ponto.toPoint()).position();
+}
+
 void TWPRichText::mousePressEvent(QMouseEvent *evento)
 {
     reiniciarCursorPiscante();
+    if (evento->button() == Qt::LeftButton) {
+        // Shift and a click extend the selection there is, from its anchor, as the keys would.
+        const bool estende = evento->modifiers() & Qt::ShiftModifier;
+        const int ancora = !estende ? -1 : m_ancoraEntreSecoes >= 0 ? m_ancoraEntreSecoes : textCursor().anchor();
+        const int posicao = posicaoNoPonto(evento->position());
+        m_ancoraDoMouse = estende ? ancora : posicao;
+        if (estende && selecionarEntreSecoes(ancora, posicao)) {
+            evento->accept();
+            return;
+        }
+    }
     soltarSelecaoEntreSecoes();
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
 }
 
 void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
 {
+    // A drag with the left button across a section's edge selects from where it began to the
+    // point, as the keys do; the text document would take the section whole.
+    if (m_ancoraDoMouse >= 0 && (evento->buttons() & Qt::LeftButton)) {
+        const bool ativa = m_ancoraEntreSecoes >= 0;
+        if (selecionarEntreSecoes(m_ancoraDoMouse, posicaoNoPonto(evento->position())) || ativa) {
+            evento->accept();
+            return;
+        }
+    }
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseMoveEvent(e); });
 }
 
 void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 {
+    if (evento->button() == Qt::LeftButton)
+        m_ancoraDoMouse = -1;
+    if (m_ancoraEntreSecoes >= 0) {
+        evento->accept();
+        return;
+    }
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseReleaseEvent(e); });
 }
 

@@ -145,7 +145,7 @@ bool semLugarSeVazio(const QTextBlock &b)
 
 } // namespace
 
-void TWPRichText::apagarEntreSecoes()
+void TWPRichText::apagarEntreSecoes(const std::function<void()> &colocar)
 {
     const QList<QTextCursor> trechos = trechosEntreSecoes();
     const int de = qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes);
@@ -177,14 +177,48 @@ void TWPRichText::apagarEntreSecoes()
         const QTextBlock vazio = document()->findBlock(origem.position());
         if (vazio.length() == 1 && removivel(vazio))
             remover(vazio);
-        if (noSegundo)
-            caret.setPosition(destino.position());
+        // The caret where the selection began: the text that came in there would carry it along.
+        caret.setPosition(noSegundo ? destino.position() : de);
+    }
+    m_ancoraEntreSecoes = m_posicaoEntreSecoes = -1;
+    if (colocar) {
+        setTextCursor(caret);
+        colocar();
+        caret = textCursor();
     }
     passo.endEditBlock();
-    m_ancoraEntreSecoes = m_posicaoEntreSecoes = -1;
     setTextCursor(caret);
     m_mudandoEntreSecoes = false;
     viewport()->update();
+}
+
+bool TWPRichText::selecionarEntreSecoes(int ancora, int posicao)
+{
+    const QTextFrame *daAncora = quadroDoTexto(document(), ancora);
+    const QTextFrame *doDestino = quadroDoTexto(document(), posicao);
+    if (!daAncora || !doDestino || daAncora == doDestino) {
+        // Within one frame (or in a table): the text document's own selection.
+        if (m_ancoraEntreSecoes >= 0) {
+            soltarSelecaoEntreSecoes();
+            m_mudandoEntreSecoes = true;
+            QTextCursor c(document());
+            c.setPosition(ancora);
+            c.setPosition(posicao, QTextCursor::KeepAnchor);
+            setTextCursor(c);
+            m_mudandoEntreSecoes = false;
+        }
+        return false;
+    }
+    m_ancoraEntreSecoes = ancora;
+    m_posicaoEntreSecoes = posicao;
+    m_mudandoEntreSecoes = true;
+    QTextCursor c(document());
+    c.setPosition(posicao);
+    setTextCursor(c);
+    m_mudandoEntreSecoes = false;
+    ensureCursorVisible();
+    viewport()->update();
+    return true;
 }
 
 bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
@@ -196,29 +230,8 @@ bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
         QTextCursor destino(document());
         destino.setPosition(ativa ? m_posicaoEntreSecoes : atual.position());
         destino.movePosition(*movimento);
-        const QTextFrame *daAncora = quadroDoTexto(document(), ancora);
-        const QTextFrame *doDestino = quadroDoTexto(document(), destino.position());
-        if (!daAncora || !doDestino || daAncora == doDestino) {
-            // Within one frame (or in a table): the text document's own selection.
-            if (!ativa)
-                return false;
-            soltarSelecaoEntreSecoes();
-            m_mudandoEntreSecoes = true;
-            QTextCursor c(document());
-            c.setPosition(ancora);
-            c.setPosition(destino.position(), QTextCursor::KeepAnchor);
-            setTextCursor(c);
-            m_mudandoEntreSecoes = false;
-            return true;
-        }
-        m_ancoraEntreSecoes = ancora;
-        m_posicaoEntreSecoes = destino.position();
-        m_mudandoEntreSecoes = true;
-        setTextCursor(destino);
-        m_mudandoEntreSecoes = false;
-        ensureCursorVisible();
-        viewport()->update();
-        return true;
+        // Leaving the editor's own selection for one within a frame is handled here too.
+        return selecionarEntreSecoes(ancora, destino.position()) || ativa;
     }
     if (!ativa || ehModificador(evento->key()))
         return false;
@@ -233,10 +246,30 @@ bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
     const bool apaga = evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace;
     const bool digita = !evento->text().isEmpty() && evento->text().front().isPrint()
         && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!isReadOnly() && (apaga || digita)) {
+    const bool novoParagrafo = (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool cola = evento->matches(QKeySequence::Paste);
+    if (!isReadOnly() && apaga) {
         apagarEntreSecoes();
-        // A key that types puts its character where the selection began.
-        return apaga;
+        return true;
+    }
+    if (!isReadOnly() && (digita || novoParagrafo || cola)) {
+        // What the key puts in takes the selection's place where it began, in the same undo step.
+        const QString texto = evento->text();
+        apagarEntreSecoes([this, texto, cola, novoParagrafo] {
+            if (cola) {
+                paste();
+            } else {
+                QTextCursor c = textCursor();
+                if (novoParagrafo)
+                    c.insertBlock();
+                else
+                    c.insertText(texto);
+                setTextCursor(c);
+            }
+        });
+        ensureCursorVisible();
+        return true;
     }
     // Any other key lets the selection go; the caret stays where it ended.
     soltarSelecaoEntreSecoes();

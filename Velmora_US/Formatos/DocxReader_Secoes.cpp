@@ -242,7 +242,14 @@ bool BlocosDaPagina::primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, Q
     referenciasDaUltima(corpo, idCabecalho, idRodape);
     if (!primeiraComBlocosProprios(corpo, idCabecalho, idRodape))
         return false;
-    // Its last paragraph begins on page 1, laid out as that page would be.
+    // LibreOffice ends such a section where its page 1 ends, cutting the paragraph that crosses
+    // that end after the page's last line: the section's last paragraph then ends in the space
+    // the line broke at, and the text goes on in the paragraph after it. The file says so itself,
+    // wherever the editor's page 1, which may hold a line or so less, would end.
+    const QTextBlock ultimo = documento->findBlock(fimDaPrimeiraSecao);
+    if (const QTextBlock seguinte = ultimo.next(); ultimo.text().endsWith(u' ') && seguinte.isValid() && !seguinte.text().trimmed().isEmpty())
+        return true;
+    // Otherwise its last paragraph begins on page 1, laid out as that page would be.
     ModeloDePagina pagina = corpo.pagina;
     tomarBlocos(corpo, true, paresEImpares, pagina);
     pagina.tomarMargensDaPrimeiraPagina(a.margemSuperior, a.margemInferior);

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -77,7 +78,12 @@ private:
     QByteArray parte(const QTextDocument *doc, const char *raiz);
 
     const QTextDocument *m_doc;
-    QList<const QTextList *> m_listas;
+    // The lists written so far, as values: a header's or footer's document is gone once its part
+    // is written, long before the numbering part is. A list's number is found by the list while
+    // the document that holds it is being written, and by nothing after.
+    QList<QTextListFormat> m_listas;
+    QHash<const QTextList *, int> m_numerosDasListas;
+    int numeroDaLista(const QTextList *lista);
     QStringList m_relacoes;
     int m_proximaRelacao = 1;
     // The header and footer references: element, type and relationship id.
@@ -352,13 +358,12 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
         w.writeEmptyElement(QStringLiteral("w:widowControl"));
     const QTextList *lista = b.textList();
     if (lista) {
-        if (!m_listas.contains(lista))
-            m_listas << lista;
+        const int numero = numeroDaLista(lista);
         w.writeStartElement(QStringLiteral("w:numPr"));
         w.writeEmptyElement(QStringLiteral("w:ilvl"));
         w.writeAttribute(QStringLiteral("w:val"), QString::number(qBound(0, lista->format().indent() - 1, 8)));
         w.writeEmptyElement(QStringLiteral("w:numId"));
-        w.writeAttribute(QStringLiteral("w:val"), QString::number(m_listas.indexOf(lista) + 1));
+        w.writeAttribute(QStringLiteral("w:val"), QString::number(numero));
         w.writeEndElement();
     }
     bool linha = false;
@@ -715,8 +720,20 @@ void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *fr
     }
 }
 
+int Pacote::numeroDaLista(const QTextList *lista)
+{
+    if (const auto ja = m_numerosDasListas.constFind(lista); ja != m_numerosDasListas.constEnd())
+        return *ja;
+    m_listas << lista->format();
+    return *m_numerosDasListas.insert(lista, int(m_listas.size()));
+}
+
 QByteArray Pacote::parte(const QTextDocument *doc, const char *raiz)
 {
+    // The lists of this part are known by their addresses only while it is written: another
+    // part's document may take the same addresses once this one is gone.
+    const QHash<const QTextList *, int> deFora = std::exchange(m_numerosDasListas, {});
+    const auto restaurar = qScopeGuard([&] { m_numerosDasListas = deFora; });
     QByteArray r;
     QXmlStreamWriter w(&r);
     w.writeStartDocument(QStringLiteral("1.0"), true);
@@ -871,22 +888,21 @@ QByteArray Pacote::numeracao() const
     w.writeStartElement(QStringLiteral("w:numbering"));
     escreverEspacosDeNomes(w);
     for (qsizetype i = 0; i < m_listas.size(); ++i) {
-        const QTextListFormat::Style estilo = m_listas[i]->format().style();
+        const QTextListFormat &formato = m_listas[i];
+        const QTextListFormat::Style estilo = formato.style();
         w.writeStartElement(QStringLiteral("w:abstractNum"));
         w.writeAttribute(QStringLiteral("w:abstractNumId"), QString::number(i + 1));
         // The list's own level starts where the list does.
-        const int nivelDaLista = qBound(0, m_listas[i]->format().indent() - 1, 8);
+        const int nivelDaLista = qBound(0, formato.indent() - 1, 8);
         for (int nivel = 0; nivel < 9; ++nivel) {
             w.writeStartElement(QStringLiteral("w:lvl"));
             w.writeAttribute(QStringLiteral("w:ilvl"), QString::number(nivel));
             w.writeEmptyElement(QStringLiteral("w:start"));
-            w.writeAttribute(QStringLiteral("w:val"),
-                             QString::number(nivel == nivelDaLista ? FormatosExtras::inicioDaLista(m_listas[i]->format()) : 1));
+            w.writeAttribute(QStringLiteral("w:val"), QString::number(nivel == nivelDaLista ? FormatosExtras::inicioDaLista(formato) : 1));
             w.writeEmptyElement(QStringLiteral("w:numFmt"));
             w.writeAttribute(QStringLiteral("w:val"), formatoDeNumeracao(estilo));
             w.writeEmptyElement(QStringLiteral("w:lvlText"));
             // The text around the number ("a)", "(1)"): "%" and the level's number stand for it.
-            const QTextListFormat formato = m_listas[i]->format();
             w.writeAttribute(QStringLiteral("w:val"),
                              formatoDeNumeracao(estilo) == QLatin1String("bullet")
                                  ? QString(QChar(0x2022))

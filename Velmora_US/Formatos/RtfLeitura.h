@@ -553,6 +553,9 @@ private:
     // as many as SecoesDoDocumento keeps.
     ModeloDePagina m_paginaDaSecao;
     bool m_secaoDeitada = false; // "\lndscpsxn"
+    // A "\sectd" was read: the header's and footer's distances ("\headery", "\footery") that
+    // follow are its section's.
+    bool m_depoisDeSectd = false;
     ModeloDePagina paginaDaSecao() const;
     bool m_temSecoes = false;
     QList<SecoesDoDocumento::SecaoLida> m_secoes;

@@ -21,6 +21,13 @@ void RtfReader::Leitura::hPagina(const Token &t, int)
         m_temSecoes = true;
         return;
     }
+    // The header's and footer's distances are section words without the "sxn": after a
+    // "\sectd" they are that section's, and the document's page takes the last section's.
+    if (m_depoisDeSectd && (m_nomeAtual == u"headery" || m_nomeAtual == u"footery")) {
+        if (m_paginaDaSecao.aplicarPalavra(m_nomeAtual, valor))
+            m_temPagina = true;
+        return;
+    }
     if (m_pagina.aplicarPalavra(m_nomeAtual, valor)) {
         m_temPagina = true;
         if (!m_temSecoes)
@@ -35,6 +42,7 @@ void RtfReader::Leitura::hSectd(const Token &, int)
     pagina.limparBlocos();
     m_paginaDaSecao = pagina;
     m_secaoDeitada = false;
+    m_depoisDeSectd = true;
 }
 
 ModeloDePagina RtfReader::Leitura::paginaDaSecao() const
@@ -81,6 +89,11 @@ void RtfReader::Leitura::concluirSecoes()
         m_pagina.margemDireita = ultima.margemDireita;
         m_pagina.margemSuperior = ultima.margemSuperior;
         m_pagina.margemInferior = ultima.margemInferior;
+    }
+    if (m_depoisDeSectd) {
+        const ModeloDePagina ultima = paginaDaSecao();
+        m_pagina.distanciaCabecalho = ultima.distanciaCabecalho;
+        m_pagina.distanciaRodape = ultima.distanciaRodape;
     }
     // A page wider than it is tall lies down, whether or not the file says so in words.
     if (m_pagina.largura > m_pagina.altura)

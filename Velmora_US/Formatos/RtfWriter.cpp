@@ -105,7 +105,10 @@ private:
     double m_tamanhoPadrao;
     QStringList m_fontes;
     QList<QColor> m_cores;
-    QList<const QTextList *> m_listas;
+    // The lists gathered, as values (the list table is written from them), and the number of each
+    // list by its address, which holds while the documents being written live.
+    QList<QTextListFormat> m_listas;
+    QHash<const QTextList *, int> m_numerosDasListas;
     int m_tabulacao = 720;
     QByteArray m_saida;
     bool m_quebraPendente = false;
@@ -248,8 +251,10 @@ void Escrita::recolher(const QTextDocument *doc)
         ultimoCaractere = i;
         // A list follows from the block's format.
         if (!mesmoBloco)
-            if (const QTextList *l = listaDe(b); l && !m_listas.contains(l))
-                m_listas << l;
+            if (const QTextList *l = listaDe(b); l && !m_numerosDasListas.contains(l)) {
+                m_listas << l->format();
+                m_numerosDasListas.insert(l, int(m_listas.size()));
+            }
         if (b.length() <= 1)
             continue; // an empty paragraph has no fragments
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -309,11 +314,12 @@ void Escrita::escreverListas(QByteArray &r) const
         return;
     r += "{\\*\\listtable";
     for (qsizetype i = 0; i < m_listas.size(); ++i) {
-        const int nfc = nfcDoEstilo(m_listas[i]->format().style());
+        const QTextListFormat &formato = m_listas[i];
+        const int nfc = nfcDoEstilo(formato.style());
         const QByteArray id = QByteArray::number(i + 1);
         // The list's own level starts where the list does.
-        const int nivelDaLista = qBound(0, m_listas[i]->format().indent() - 1, 8);
-        const QByteArray inicio = QByteArray::number(FormatosExtras::inicioDaLista(m_listas[i]->format()));
+        const int nivelDaLista = qBound(0, formato.indent() - 1, 8);
+        const QByteArray inicio = QByteArray::number(FormatosExtras::inicioDaLista(formato));
         r += "{\\list\\listtemplateid" + id + "\\listhybrid";
         for (int nivel = 0; nivel < 9; ++nivel) {
             const QByteArray recuo = QByteArray::number(720 * (nivel + 1));
@@ -323,7 +329,7 @@ void Escrita::escreverListas(QByteArray &r) const
             if (nfc == 23)
                 r += "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
             else
-                r += textoDoNivel(m_listas[i]->format(), nivel);
+                r += textoDoNivel(formato, nivel);
             r += "\\fi-360\\li" + recuo + "\\lin" + recuo + "}";
         }
         r += "\\listid" + id + "}";
@@ -790,7 +796,7 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
         if (lista) {
             // A list item: its list, level and the level's indent, with the label hanging before it.
             const int nivel = qBound(0, lista->format().indent() - 1, 8);
-            m_saida += "\\ls" + QByteArray::number(m_listas.indexOf(lista) + 1) + "\\ilvl" + QByteArray::number(nivel) + "\\li"
+            m_saida += "\\ls" + QByteArray::number(m_numerosDasListas.value(lista)) + "\\ilvl" + QByteArray::number(nivel) + "\\li"
                 + QByteArray::number(720 * (nivel + 1) + twips(bloco.blockFormat().leftMargin())) + "\\fi-360";
         } else {
             m_saida += p.recuo;

@@ -1200,8 +1200,107 @@ TEST(PaginasDeSecoes, SelecaoQueSaiDaSecaoCopiadaESubstituida)
     ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
     EXPECT_EQ(w.numeroDePaginas(), paginas);
     EXPECT_EQ(w.selecaoEntreSecoes().first, -1);
-    // Delete and the typed letter: two steps back.
-    w.undo();
+    // The typed letter took the selection's place in one step: one undo brings both back.
     w.undo();
     EXPECT_EQ(w.textoVisivel(), antes);
+}
+
+namespace {
+
+// The point of the view where the caret stands before position `posicao`, the view scrolled to it.
+QPoint pontoDaPosicao(TWPRichText &w, int posicao)
+{
+    QTextCursor c(w.document());
+    c.setPosition(posicao);
+    const QTextBlock b = c.block();
+    const QTextLine linha = b.layout()->lineForTextPosition(posicao - b.position());
+    const QRectF r = w.document()->documentLayout()->blockBoundingRect(b);
+    const QPointF naFolha(r.left() + linha.cursorToX(posicao - b.position()), r.top() + linha.y() + linha.height() / 2);
+    w.verticalScrollBar()->setValue(w.verticalScrollBar()->value() + int(w.paraTela(naFolha).y()) - 300);
+    QApplication::processEvents();
+    return w.paraTela(naFolha).toPoint();
+}
+
+} // namespace
+
+// Every way of selecting from 5 characters before a landscape section into 3 characters of it
+// (Shift and the arrow keys, a drag with the mouse, Shift and a click) gives the keys' selection,
+// not the section whole; every way of replacing it (Delete, Backspace, typing, Enter, Ctrl+X,
+// Ctrl+V) replaces exactly it, the section staying on its page; one undo brings everything back.
+TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
+{
+    QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/secao_em_paisagem_libreoffice.docx"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray docx = arquivo.readAll();
+    enum class Modo { Teclas, Arrasto, ShiftClique };
+    struct Substituicao {
+        const char *nome;
+        std::function<void(TWPRichText &)> fazer;
+        QString posto;
+    };
+    // clang-format off
+    const Substituicao substituicoes[] = {
+        {"Delete",    [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Delete); },                    QString()},
+        {"Backspace", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Backspace); },                 QString()},
+        {"digitar",   [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_X); },                         QStringLiteral("x")},
+        {"Enter",     [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Return); },                    QStringLiteral("\n")},
+        {"Ctrl+X",    [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier); },    QString()},
+        {"Ctrl+V",    [](TWPRichText &w) {
+                          QGuiApplication::clipboard()->setText(QStringLiteral("colado"));
+                          QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); },                     QStringLiteral("colado")},
+    };
+    // clang-format on
+    for (const Modo modo : {Modo::Teclas, Modo::Arrasto, Modo::ShiftClique}) {
+        for (const Substituicao &s : substituicoes) {
+            SCOPED_TRACE(std::string(modo == Modo::Teclas ? "teclas" : modo == Modo::Arrasto ? "arrasto" : "Shift+clique") + ", " + s.nome);
+            TWPRichText w;
+            w.resize(1000, 800);
+            w.show();
+            ASSERT_TRUE(w.carregarDocx(docx));
+            w.setFocus();
+            QApplication::processEvents();
+            QTextDocument *doc = w.document();
+            ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+            const QString antes = w.textoVisivel();
+            const int paginas = w.numeroDePaginas();
+            const QTextBlock exame = doc->findBlock(doc->find(QStringLiteral("Exame realizado")).position());
+            const QTextBlock titulo = doc->findBlock(SecoesDoDocumento::secoes(doc).front()->firstPosition());
+            ASSERT_EQ(titulo.text(), QStringLiteral("Tabela de medidas"));
+            const int ancora = exame.position() + exame.length() - 1 - 5, fim = titulo.position() + 3;
+            if (modo == Modo::Teclas) {
+                QTextCursor c(doc);
+                c.setPosition(ancora);
+                w.setTextCursor(c);
+                for (int i = 0; i < 5 + 1 + 3; ++i)
+                    QTest::keyClick(&w, Qt::Key_Right, Qt::ShiftModifier);
+            } else if (modo == Modo::Arrasto) {
+                const QPoint de = pontoDaPosicao(w, ancora);
+                QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
+                const QPoint ate = pontoDaPosicao(w, fim);
+                for (const QPoint &p : {de + QPoint(20, 0), ate}) {
+                    QMouseEvent mover(QEvent::MouseMove, p, w.viewport()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(w.viewport(), &mover);
+                }
+                QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, ate);
+            } else {
+                QTextCursor c(doc);
+                c.setPosition(ancora);
+                w.setTextCursor(c);
+                QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::ShiftModifier, pontoDaPosicao(w, fim));
+            }
+            ASSERT_EQ(w.selecaoEntreSecoes(), std::make_pair(ancora, fim));
+            const QString textoDoExame = exame.text(), textoDoTitulo = titulo.text();
+            s.fazer(w);
+            QString esperado = antes;
+            esperado.replace(textoDoExame + u'\n' + textoDoTitulo, textoDoExame.chopped(5) + s.posto + textoDoTitulo.mid(3));
+            ASSERT_NE(esperado, antes);
+            EXPECT_EQ(w.textoVisivel(), esperado);
+            ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+            EXPECT_FALSE(doc->find(QStringLiteral("Método")).isNull());
+            EXPECT_EQ(w.numeroDePaginas(), paginas);
+            w.undo();
+            EXPECT_EQ(w.textoVisivel(), antes);
+            EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+        }
+    }
 }

@@ -549,3 +549,97 @@ TEST(SecoesDePagina, TabelaEstreitadaSemPartirPalavras)
             EXPECT_TRUE(palavras.contains(QLatin1String(palavra))) << palavra << ": " << palavras.join(u' ').toStdString();
     }
 }
+
+// Header and footer distances are a section's own ("\headery" and "\footery" among its words):
+// an RTF of two sections, each with its own distances, keeps each section's through every save,
+// and saving what was read gives the same file again, save after save.
+TEST(SecoesDePagina, DistanciasDoCabecalhoERodapeDeCadaSecaoMantidasACadaGravacao)
+{
+    // clang-format off
+    const std::pair<int, int> casos[][2] = {
+        {{720, 1134}, {1134, 720}},
+        {{1134, 720}, {720, 1134}},
+        {{567, 567}, {1134, 1134}},
+        {{400, 900}, {567, 567}},
+    };
+    // clang-format on
+    for (const auto &caso : casos) {
+        const auto &[primeira, segunda] = caso;
+        SCOPED_TRACE(QStringLiteral("%1/%2 %3/%4").arg(primeira.first).arg(primeira.second).arg(segunda.first).arg(segunda.second).toStdString());
+        const QByteArray original =
+            QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Carlito;}}\\paperw11906\\paperh16838\\margl1134\\margr1134"
+                           "\\margt1134\\margb1134\\headery%1\\footery%2\r\n"
+                           "\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906\\marglsxn1134\\margrsxn1134\\margtsxn1134\\margbsxn1134"
+                           "\\headery%1\\footery%2{\\header\\pard Cabecalho\\par}"
+                           "\\pard Primeira secao deitada.\\par\\sect"
+                           "\\sectd\\pgwsxn11906\\pghsxn16838\\marglsxn1134\\margrsxn1134\\margtsxn1134\\margbsxn1134"
+                           "\\headery%3\\footery%4\\pard Segunda secao.\\par}")
+                .arg(primeira.first)
+                .arg(primeira.second)
+                .arg(segunda.first)
+                .arg(segunda.second)
+                .toLatin1();
+        DocumentoLido l = lerRtf(original);
+        const auto distancias = [](const DocumentoLido &d) {
+            QList<std::pair<int, int>> r;
+            for (const QTextFrame *s : SecoesDoDocumento::secoes(d.doc.get()))
+                r << std::pair{SecoesDoDocumento::pagina(s).distanciaCabecalho, SecoesDoDocumento::pagina(s).distanciaRodape};
+            r << std::pair{d.pagina.distanciaCabecalho, d.pagina.distanciaRodape};
+            return r;
+        };
+        const QList<std::pair<int, int>> esperadas = {primeira, segunda};
+        EXPECT_EQ(distancias(l), esperadas);
+        QByteArray anterior = escreverRtf(l);
+        for (int vez = 2; vez <= 4; ++vez) {
+            SCOPED_TRACE(vez);
+            l = lerRtf(anterior);
+            EXPECT_EQ(distancias(l), esperadas);
+            const QByteArray gravado = escreverRtf(l);
+            EXPECT_EQ(gravado, anterior);
+            anterior = gravado;
+        }
+    }
+}
+
+// Sections that all go on where the one before ends (LibreOffice's RTF says "\sbknone" for each,
+// its DOCX w:type "continuous"), some of them in columns: none becomes a section with a page of its
+// own, no page breaks between them, and the first page holds what it holds in LibreOffice's reading
+// of the file, in the editor and in LibreOffice's reading of the files the editor saves.
+TEST(SecoesDePagina, SecoesContinuasSemPaginaPropriaNemQuebra)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QList<std::pair<QString, QByteArray>> arquivos;
+    QList<std::pair<QString, QString>> doEditor;
+    for (const char *nome : {"rtf/secoes_continuas_libreoffice.rtf", "docx/secoes_continuas_libreoffice.docx"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray bytes = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(nome));
+        const DocumentoLido l = QByteArray(nome).startsWith("docx") ? lerDocx(bytes) : lerRtf(bytes);
+        EXPECT_EQ(SecoesDoDocumento::secoes(l.doc.get()).size(), 0);
+        for (QTextBlock b = l.doc->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto) << b.text().left(40).toStdString();
+        const QString formato = QString::fromLatin1(nome).section(u'/', 0, 0);
+        const QString pdf = pasta.filePath(QStringLiteral("editor_%1.pdf").arg(formato));
+        QString erro;
+        ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf, &erro)) << erro.toStdString();
+        doEditor.append({QStringLiteral("editor de ") + formato, pdf});
+        arquivos.append({QStringLiteral("original_%1.%1").arg(formato), bytes});
+        arquivos.append({QStringLiteral("salvo_de_%1.rtf").arg(formato), escreverRtf(l)});
+        arquivos.append({QStringLiteral("salvo_de_%1.docx").arg(formato), escreverDocx(l)});
+    }
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), arquivos, QStringLiteral("pdf"));
+    const auto palavrasDaPrimeira = [](const QString &pdf) {
+        const QList<PaginaDoPdf> p = paginasComPalavras(pdf);
+        return p.isEmpty() ? 0 : int(p.front().palavras.size());
+    };
+    const int lo = palavrasDaPrimeira(pdfs.value(QStringLiteral("original_rtf.rtf")));
+    ASSERT_GT(lo, 300);
+    EXPECT_NEAR(palavrasDaPrimeira(pdfs.value(QStringLiteral("original_docx.docx"))), lo, 40);
+    for (const auto &[quem, pdf] : std::as_const(doEditor))
+        EXPECT_NEAR(palavrasDaPrimeira(pdf), lo, 80) << quem.toStdString();
+    for (const auto &[nome, bytes] : std::as_const(arquivos))
+        if (nome.startsWith(u"salvo"))
+            EXPECT_NEAR(palavrasDaPrimeira(pdfs.value(nome)), lo, 80) << nome.toStdString();
+}

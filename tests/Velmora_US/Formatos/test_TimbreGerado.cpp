@@ -1,0 +1,163 @@
+// LibreOffice's first page of a page style of its own (a two-line letterhead, followed by the
+// pages of the default style with another header) over bodies of many lengths, made here and
+// written by LibreOffice as DOCX and RTF: opened in the editor from either, page 1 shows the
+// letterhead and the pages after it the other header, wherever LibreOffice's page 1 ends; and so
+// do LibreOffice's readings of the RTF and the DOCX the editor saves.
+
+#include "DocumentoLido.h"
+#include "ImpressaoDePaginas.h"
+#include "LibreOfficeDeTeste.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+const QString kTimbre = QStringLiteral("TIMBRE DA PRIMEIRA PÁGINA");
+const QString kOutras = QStringLiteral("Clínica Exemplo: continuação do laudo");
+
+// A letterhead document: a title and `paragrafos` paragraphs of 29 to 58 words drawn with `semente`.
+QByteArray documentoComTimbre(quint32 semente, int paragrafos)
+{
+    static const QStringList palavras = QStringLiteral("fígado baço rim vesícula pâncreas aorta ecotextura homogênea contornos regulares "
+                                                       "dimensões normais sem lesões focais parênquima espessura cortical preservada "
+                                                       "relação corticomedular vias biliares dilatação cálculos líquido livre cavidade "
+                                                       "abdominal alças intestinais distendidas bexiga repleta paredes finas conteúdo "
+                                                       "anecoico próstata volume estimado medida longitudinal transversal")
+                                            .split(u' ');
+    QRandomGenerator aleatorio(semente);
+    QString corpo = QStringLiteral("<text:p text:style-name=\"P1\">Ultrassonografia de abdome total</text:p>\n");
+    for (int p = 0; p < paragrafos; ++p) {
+        const int n = aleatorio.bounded(29, 59);
+        QStringList frase;
+        for (int i = 0; i < n; ++i)
+            frase << palavras[aleatorio.bounded(int(palavras.size()))];
+        frase.front()[0] = frase.front()[0].toUpper();
+        corpo += QStringLiteral("<text:p text:style-name=\"Standard\">%1.</text:p>\n").arg(frase.join(u' '));
+    }
+    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+ <office:font-face-decls><style:font-face style:name="Carlito" svg:font-family="Carlito"/></office:font-face-decls>
+ <office:styles>
+  <style:style style:name="Standard" style:family="paragraph">
+   <style:paragraph-properties fo:margin-top="0cm" fo:margin-bottom="0.2cm" fo:line-height="115%"/>
+   <style:text-properties style:font-name="Carlito" fo:font-size="11pt"/>
+  </style:style>
+ </office:styles>
+ <office:automatic-styles>
+  <style:style style:name="P1" style:family="paragraph" style:parent-style-name="Standard" style:master-page-name="Primeira">
+   <style:text-properties fo:font-size="14pt" fo:font-weight="bold"/>
+  </style:style>
+  <style:page-layout style:name="pm1">
+   <style:page-layout-properties fo:page-width="21.001cm" fo:page-height="29.7cm" style:print-orientation="portrait" fo:margin-top="1cm" fo:margin-bottom="1cm" fo:margin-left="2cm" fo:margin-right="2cm"/>
+   <style:header-style><style:header-footer-properties fo:min-height="0cm" fo:margin-bottom="0.5cm"/></style:header-style>
+   <style:footer-style><style:header-footer-properties fo:min-height="0cm" fo:margin-top="0.5cm"/></style:footer-style>
+  </style:page-layout>
+ </office:automatic-styles>
+ <office:master-styles>
+  <style:master-page style:name="Standard" style:page-layout-name="pm1">
+   <style:header><text:p text:style-name="Standard">%1</text:p></style:header>
+  </style:master-page>
+  <style:master-page style:name="Primeira" style:page-layout-name="pm1" style:next-style-name="Standard">
+   <style:header>
+    <text:p text:style-name="Standard">%2</text:p>
+    <text:p text:style-name="Standard">Rua das Flores, 100 - Centro - Telefone (11) 5555-0000</text:p>
+   </style:header>
+  </style:master-page>
+ </office:master-styles>
+ <office:body>
+  <office:text>
+%3  </office:text>
+ </office:body>
+</office:document>
+)")
+        .arg(kOutras, kTimbre, corpo)
+        .toUtf8();
+}
+
+bool temLinha(const QStringList &pagina, const QString &texto)
+{
+    return pagina.mid(0, 4).contains(texto);
+}
+
+// Page 1 heads with the letterhead and no other page does; every page after it heads with the
+// other pages' header.
+QString cabecalhosErrados(const QList<QStringList> &paginas)
+{
+    if (paginas.isEmpty())
+        return QStringLiteral("sem páginas");
+    if (!temLinha(paginas.front(), kTimbre) || temLinha(paginas.front(), kOutras))
+        return QStringLiteral("página 1 sem o timbre: ") + paginas.front().mid(0, 3).join(u'|');
+    for (qsizetype p = 1; p < paginas.size(); ++p)
+        if (!temLinha(paginas[p], kOutras) || temLinha(paginas[p], kTimbre))
+            return QStringLiteral("página %1 sem o cabeçalho das outras: ").arg(p + 1) + paginas[p].mid(0, 3).join(u'|');
+    return {};
+}
+
+} // namespace
+
+TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    constexpr int kDocumentos = 16;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const char *sub : {"docx", "rtf", "pdf", "relidos"})
+        ASSERT_TRUE(QDir(pasta.path()).mkpath(QLatin1String(sub)));
+    QList<std::pair<QString, QByteArray>> fontes;
+    for (int i = 0; i < kDocumentos; ++i)
+        fontes.append({QStringLiteral("timbre%1.fodt").arg(i), documentoComTimbre(quint32(9700 + i), 12 + i % 6)});
+    const QMap<QString, QString> docx = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("docx")), fontes, QStringLiteral("docx"));
+    const QMap<QString, QString> rtf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("rtf")), fontes, QStringLiteral("rtf"));
+    const QMap<QString, QString> pdf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("pdf")), fontes, QStringLiteral("pdf"));
+
+    // Each file LibreOffice made, read by the editor and saved by it in both formats.
+    QList<std::pair<QString, QByteArray>> gravados;
+    int perdidos = 0, casos = 0;
+    QList<int> paginasDoLibreOffice;
+    for (int i = 0; i < kDocumentos; ++i) {
+        const QString nome = fontes[i].first;
+        const QList<QStringList> lo = linhasDasPaginas(pdf.value(nome));
+        ASSERT_EQ(cabecalhosErrados(lo), QString()) << nome.toStdString();
+        ASSERT_GE(lo.size(), 2) << nome.toStdString();
+        paginasDoLibreOffice << int(lo.size());
+        for (const auto &[formato, arquivo] :
+             {std::pair{QStringLiteral("docx"), docx.value(nome)}, std::pair{QStringLiteral("rtf"), rtf.value(nome)}}) {
+            SCOPED_TRACE((nome + u' ' + formato).toStdString());
+            const QByteArray bytes = lerArquivo(arquivo);
+            const DocumentoLido l = formato == u"docx" ? lerDocx(bytes) : lerRtf(bytes);
+            const QString doEditor = pasta.filePath(QStringLiteral("editor_%1_%2.pdf").arg(i).arg(formato));
+            QString erro;
+            ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, doEditor, &erro)) << erro.toStdString();
+            const QList<QStringList> paginas = linhasDasPaginas(doEditor);
+            const QString errado = cabecalhosErrados(paginas);
+            ++casos;
+            perdidos += !errado.isEmpty();
+            EXPECT_EQ(errado, QString());
+            EXPECT_EQ(paginas.size(), lo.size());
+            const QString base = QStringLiteral("salvo_%1_de_%2").arg(i).arg(formato);
+            gravados.append({base + QStringLiteral(".docx"), escreverDocx(l)});
+            gravados.append({base + QStringLiteral(".rtf"), escreverRtf(l)});
+        }
+    }
+    std::cout << "timbre perdido pelo editor em " << perdidos << " de " << casos << " leituras\n";
+
+    // LibreOffice's reading of what the editor saved.
+    const QMap<QString, QString> relidos = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("relidos")), gravados, QStringLiteral("pdf"));
+    int perdidosNosSalvos = 0;
+    for (const auto &[nome, bytes] : std::as_const(gravados)) {
+        SCOPED_TRACE(nome.toStdString());
+        const QList<QStringList> paginas = linhasDasPaginas(relidos.value(nome));
+        const QString errado = cabecalhosErrados(paginas);
+        perdidosNosSalvos += !errado.isEmpty();
+        EXPECT_EQ(errado, QString());
+        EXPECT_EQ(int(paginas.size()), paginasDoLibreOffice[nome.section(u'_', 1, 1).toInt()]);
+    }
+    std::cout << "timbre perdido na leitura do LibreOffice em " << perdidosNosSalvos << " de " << gravados.size() << " arquivos salvos\n";
+}
