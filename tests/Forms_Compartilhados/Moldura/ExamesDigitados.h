@@ -5,6 +5,7 @@
 // showed.
 
 #include "AmbienteDeFormularios.h"
+#include "BrancosAntesDaPontuacao.h"
 #include "Exames/TabelaDeExames.h"
 #include "Localizar.h"
 #include "Moldura/CampoNumerico.h"
@@ -18,7 +19,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -37,28 +37,6 @@ inline bool mostraTodoOTexto(TCampoNumerico *f)
     const int fim = cursorEm(edicao->text().size());
     const int inicio = cursorEm(0);
     return fim - inicio >= edicao->fontMetrics().horizontalAdvance(edicao->text());
-}
-
-// The places of a report where a blank stands before a full stop or a comma, each quoted with
-// the words before it; the report's RTF is read as text (its control words and groups left out,
-// a paragraph a line, an accented letter as "?"). The one-sided hydrosalpinx sentence ends in
-// "cm ." by its built-in text, and only that ending is let through.
-inline QStringList blancosAntesDaPontuacao(const QString &rtf)
-{
-    QString texto = rtf;
-    texto.replace(QRegularExpression(QStringLiteral("\\\\par[d]? ?")), QStringLiteral("\n"));
-    texto.replace(QRegularExpression(QStringLiteral("\\\\'[0-9a-fA-F]{2}")), QStringLiteral("?"));
-    texto.replace(QRegularExpression(QStringLiteral("\\\\[a-zA-Z]+-?[0-9]* ?")), QString());
-    texto.replace(QRegularExpression(QStringLiteral("(?<!\\\\)[{}]")), QString());
-    texto.replace(QRegularExpression(QStringLiteral("\\\\([{}\\\\])")), QStringLiteral("\\1"));
-    texto.replace(QRegularExpression(QStringLiteral("(tubular serpiginosa de conte\\S+do anec\\S+nico e paredes finas, medindo "
-                                                    "[0-9.,]+ x [0-9.,]+ x [0-9.,]+ cm) \\.")),
-                  QStringLiteral("\\1."));
-    QStringList trechos;
-    const QRegularExpression blanco(QStringLiteral("[^\\n]{0,40} [.,]"));
-    for (auto m = blanco.globalMatch(texto); m.hasNext();)
-        trechos.append(m.next().captured());
-    return trechos;
 }
 
 class ExamesDigitados : public AmbienteDeFormularios

@@ -444,7 +444,7 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
                 ASSERT_FALSE(antes.join(QLatin1Char('|')).contains(QStringLiteral("N/A")));
                 const QString laudo = gerar(*form);
                 ASSERT_FALSE(laudo.isEmpty());
-                EXPECT_EQ(blancosAntesDaPontuacao(laudo), QStringList());
+                EXPECT_EQ(brancosAntesDaPontuacao(laudo), QStringList());
 
                 QApplication::clipboard()->setText(QStringLiteral("abc"));
                 f->setFocus();

@@ -168,8 +168,8 @@ TEST_F(LaudosDeValoresAleatorios, NenhumLaudoEntregueTemNANemBrancoAntesDoPonto)
                             continue;
                         ++entregues;
                         EXPECT_FALSE(laudo.contains(QStringLiteral("N/A"))) << laudo.toStdString();
-                        const QStringList blancos = blancosAntesDaPontuacao(laudo);
-                        EXPECT_TRUE(blancos.isEmpty()) << blancos.join(QStringLiteral(" | ")).toStdString();
+                        const QStringList brancos = brancosAntesDaPontuacao(laudo);
+                        EXPECT_TRUE(brancos.isEmpty()) << brancos.join(QStringLiteral(" | ")).toStdString();
                     }
                 }
             }
