@@ -25,9 +25,9 @@ TabelaDeControles volumeVesical(const QString &nome, const QString &diametros, c
     LinhaDeControle naoCitarLinha = Linhas::caixa(caixa, QStringLiteral("Não citar"));
     if (naoCitar)
         naoCitarLinha.marcada();
-    // A diameter of zero: no residue (a pre-void volume of zero stops the report in words of its own).
+    // Zero by zero by zero is no residue (MedidasDosAchados.h).
     const auto medida = [&](int i) {
-        return comprimento(VinculoDeControle::chamado(medidas[i - 1], "nud" + diametros + "Medida" + QString::number(i)), padraoCm, 42).comZero();
+        return comprimento(VinculoDeControle::chamado(medidas[i - 1], "nud" + diametros + "Medida" + QString::number(i)), padraoCm, 42);
     };
     // clang-format off
     return {linha(), Linhas::rotulo(rotulo, "lbl" + nome), naoCitarLinha,
@@ -183,20 +183,21 @@ void TAbdomeAlcasBexigaProstata::adicionarRegras()
             chbCitarGrauPPI->setText(grauDaProtrusao(m ? std::optional<double>(m->first()) : std::nullopt));
         },
         this, [](const TFiguraCalculada::Medidas &m) { return std::optional<QString>(grauDaProtrusao(m.first())); });
-    soltarAoDigitar(residuo, nudVolResiduo, nudResiduoMedida, 0.0);
-    soltarAoDigitar(preMiccional, nudVolPreMiccional, nudVolPreMiccionalMedida, 8.0);
+    soltarAoDigitar(residuo, nudVolResiduo, nudResiduoMedida);
+    soltarAoDigitar(preMiccional, nudVolPreMiccional, nudVolPreMiccionalMedida);
 }
 
-void TAbdomeAlcasBexigaProstata::soltarAoDigitar(TFiguraCalculada *figura, TCampoNumerico *volume, TCampoNumerico *const diametros[3],
-                                                 double padraoCm)
+void TAbdomeAlcasBexigaProstata::soltarAoDigitar(TFiguraCalculada *figura, TCampoNumerico *volume, TCampoNumerico *const diametros[3])
 {
     // Only another number the physician gives the volume: passing through it (Tab, a click, a
-    // selection) leaves the volume and its diameters as they are. The volume keeps what was typed.
-    connect(volume, &TCampoNumerico::medidaDigitada, this, [figura, diametros, padraoCm] {
+    // selection) leaves the volume and its diameters as they are. The volume keeps what was typed
+    // and the diameters are emptied: they measured another volume, and no number nobody measured
+    // takes their place, so a volume comes back only when all three are typed again.
+    connect(volume, &TCampoNumerico::medidaDigitada, this, [figura, diametros] {
         Executa_Protegido([&] {
             figura->semSeguir([&] {
                 for (int i = 0; i < 3; ++i)
-                    diametros[i]->setText(FloatToStr(padraoCm * Indice_de_Reinicializacao_de_Valores_mm_ou_cm));
+                    diametros[i]->setText(QString());
             });
         });
     });

@@ -58,9 +58,8 @@ private:
     void construirTabelas();
     void adicionarRegras();
     // A volume the physician types another number into is no longer the figure of its diameters:
-    // they go back to their reset values, and the volume keeps the number typed until a diameter
-    // is typed again.
-    void soltarAoDigitar(TFiguraCalculada *figura, TCampoNumerico *volume, TCampoNumerico *const diametros[3], double padraoCm);
+    // they are emptied, and the volume keeps the number typed until all three are typed again.
+    void soltarAoDigitar(TFiguraCalculada *figura, TCampoNumerico *volume, TCampoNumerico *const diametros[3]);
 
     TFormAbdome &m_form;
 };

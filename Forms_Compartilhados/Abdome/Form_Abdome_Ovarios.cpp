@@ -207,8 +207,7 @@ GrupoDeControles TAbdomeOvarios::placaRetossigmoide(int i)
                 rotulo("incluindo", incluindo),
                 linha(20), lista(camada, "serosa|muscular própria externa|muscular própria interna|submucosa", 180),
                 rotulo("envolvendo", envolvendo), numerico(porcentagem, "30", 0, 48).limites(0.0, 100.0),
-                // A plaque at the anal verge is at zero from it.
-                linha(20), rotulo("% da circunferência, a ", circunferencia), comprimento(distancia, 2.0, 44).comZero(), unidade(unidadeDaDistancia),
+                linha(20), rotulo("% da circunferência, a ", circunferencia), comprimento(distancia, 2.0, 44), unidade(unidadeDaDistancia),
                 rotulo("da borda anal", bordaAnal)};
     g.regras = {{.nome = caixaDaPlaca.nome + "Click", .gatilho = caixaDaPlaca.nome,
                  .habilita = {tipo.nome, medindo, medidas[0].nome, medidas[1].nome, medidas[2].nome, xa, xb, unidadeDaPlaca, incluindo, camada.nome,

@@ -126,9 +126,8 @@ std::vector<GrupoDeControles> TAbdomeUtero::construirTabela()
             linha(), caixa(VELMORA_CONTROLE(chbUteroPolipo), "pólipo endometrial"), lista(VELMORA_CONTROLE(cbUteroPolipo), "fúndico|corporal|ístmico", 90),
             rotulo("com", "lblPolipoCom"), comprimento(VELMORA_CONTROLE(nudUteroPolipo), 0.4, 44), rotulo("x", "lblXPolipo"), comprimento(VELMORA_CONTROLE(nudUteroPolipob), 0.4, 44),
             unidade("lblUnidadePolipo"),
-            // Zero to the cavity's fundus: no free mucosa; zero to the serosa: the device reaches it.
-            linha(), caixa(VELMORA_CONTROLE(chbUteroDIU), "D.I.U. a "), comprimento(VELMORA_CONTROLE(nudUteroDiu1), 0.2, 44).comZero(), unidade("Label260", " do fundo da cavidade e a"),
-            comprimento(VELMORA_CONTROLE(nudUteroDiu2), 1.0, 44).comZero(), unidade("Label261", " da serosa"),
+            linha(), caixa(VELMORA_CONTROLE(chbUteroDIU), "D.I.U. a "), comprimento(VELMORA_CONTROLE(nudUteroDiu1), 0.2, 44), unidade("Label260", " do fundo da cavidade e a"),
+            comprimento(VELMORA_CONTROLE(nudUteroDiu2), 1.0, 44), unidade("Label261", " da serosa"),
             linha(), caixa(VELMORA_CONTROLE(chbUteroDIU_Sem_Medidas), "D.I.U. bem posicionado (não citar medidas) "),
             linha(), caixa(VELMORA_CONTROLE(chbUteroPolipoEndocervical), "pólipo endocervical medindo"), comprimento(VELMORA_CONTROLE(edtUteroPolipoEndocervical1), 0.4, 44),
             rotulo("x", "lblXPolipoEndocervical"), comprimento(VELMORA_CONTROLE(edtUteroPolipoEndocervical2), 0.4, 44), unidade("lblUnidadePolipoEndocervical"),

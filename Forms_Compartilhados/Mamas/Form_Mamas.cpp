@@ -121,10 +121,9 @@ TFormMamas::GruposRepetidos::Nodulo nodulo(int n, TFormMamas::ControlesDoLaudo::
         medida(V::chamado(c.c, "nudMamasNod" + k + "c"), 1.0).naMensagem(titulo + " (terceira medida)"),
         unidade("lblUnidadeNod" + k).desabilitada(),
         linha(20), caixa(V::chamado(c.citarDistancias, "chbDescreverDistMamiloEPeleNod" + k), "situado a").desabilitada(),
-        // A nodule behind the nipple or against the skin is at zero from it.
-        medida(V::chamado(c.distanciaAoMamilo, "nudDistMamiloNod" + k), 1.0).comZero().naMensagem(titulo + " (distância do mamilo)"),
+        medida(V::chamado(c.distanciaAoMamilo, "nudDistMamiloNod" + k), 1.0).naMensagem(titulo + " (distância do mamilo)"),
         unidade("lblDistMamiloNod" + k, " do mamilo e a").desabilitada(),
-        medida(V::chamado(c.distanciaAPele, "nudDistpeleNod" + k), 1.0).comZero().naMensagem(titulo + " (distância da pele)"),
+        medida(V::chamado(c.distanciaAPele, "nudDistpeleNod" + k), 1.0).naMensagem(titulo + " (distância da pele)"),
         unidade("lblDistPeleNod" + k, " da pele").desabilitada(),
         linha(20), lista(V::chamado(c.local, "cbMamasNod" + k + "Local"), itens.locais, kLarguraDoLocal).desabilitada().mantida(),
         listaSemTeclado(V::chamado(c.lado, "cbMamasNod" + k + "Lado"), kLados, 95).desabilitada(),

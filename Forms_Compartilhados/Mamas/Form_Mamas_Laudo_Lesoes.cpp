@@ -136,12 +136,14 @@ QString TGeracaoDoLaudoDeMamas::local(const QComboBox *lista, const QComboBox *l
     const QString l = g.texto(lista);
     const QString s = g.texto(lado);
     QString descricao;
+    // The quadrant and hour end with a blank, and a typed location or side may hold blanks at
+    // either end: a sentence goes on after the location with its own stop or comma.
     if (ReferirTopografiaUS_de_Mamas == QLatin1String("quadrantes+horas")
         && TFormMamas::Cria_Descricao_para_local_de_Lesao_mamaria_com_quadrantes_e_horas(l, s, &descricao))
-        return descricao;
+        return descricao.trimmed();
     // Any other mode, and a typed location in the mode "quadrantes+horas": the lesion's own
     // location and side, never those of the lesion described before it.
-    return l + QLatin1Char(' ') + s;
+    return (l + QLatin1Char(' ') + s).trimmed();
 }
 
 // ---- Cysts ------------------------------------------------------------------------------------------------
@@ -201,7 +203,7 @@ void TGeracaoDoLaudoDeMamas::cistos()
         g.anexar(kCistos,
                  QStringLiteral(" um cisto de contornos regulares e conteúdo ") + conteudo + QStringLiteral(", medindo ")
                      + medidasDoCisto(cisto.medida1, cisto.medida2) + QStringLiteral(" cm, ") + palavra + QLatin1Char(' ')
-                     + local(cisto.local, cisto.lado).trimmed() + QLatin1Char('.'));
+                     + local(cisto.local, cisto.lado) + QLatin1Char('.'));
         atualizarLados(m_ladosDosCistos, cisto.lado->currentText());
     };
     const auto variosCistos = [&](const QString &conteudo, const QString &abertura, int quantos, const QString &descricao) {
@@ -212,7 +214,7 @@ void TGeracaoDoLaudoDeMamas::cistos()
             if (!cisto.descrito->isChecked() || cisto.conteudo->currentText() != conteudo)
                 continue;
             medidas += QStringLiteral("& ") + medidasDoCisto(cisto.medida1, cisto.medida2) + QStringLiteral(" cm");
-            locais += QLatin1Char('&') + local(cisto.local, cisto.lado).trimmed();
+            locais += QLatin1Char('&') + local(cisto.local, cisto.lado);
             atualizarLados(m_ladosDosCistos, cisto.lado->currentText());
         }
         g.anexar(kCistos, GerenciaLesoesFocaisSimilares(medidas, locais) + QLatin1Char('.'));
@@ -226,7 +228,7 @@ void TGeracaoDoLaudoDeMamas::cistos()
             g.novaFrase(kCistos,
                         singular + QStringLiteral(" um cisto de contornos regulares e conteúdo hipoecogênico (líquido espesso), medindo ")
                             + medidasDoCisto(cisto.medida1, cisto.medida2) + QStringLiteral(" cm, ") + palavra + QLatin1Char(' ')
-                            + local(cisto.local, cisto.lado).trimmed() + QLatin1Char('.'));
+                            + local(cisto.local, cisto.lado) + QLatin1Char('.'));
             atualizarLados(m_ladosDosCistos, cisto.lado->currentText());
         }
     } else if (m_cistosEspessos >= 2) {
@@ -244,7 +246,7 @@ void TGeracaoDoLaudoDeMamas::cistos()
 
     if (c.chbMamasAglomeradoCistos->isChecked()) {
         QString s = singular + QStringLiteral(" agrupamento de microcistos ") + QLatin1Char(' ') + palavra + QLatin1Char(' ')
-            + local(c.cbMamasAglomeradoCistosLocal, c.cbMamasAglomeradoCistosLado).trimmed() + QStringLiteral(", medindo ao todo ")
+            + local(c.cbMamasAglomeradoCistosLocal, c.cbMamasAglomeradoCistosLado) + QStringLiteral(", medindo ao todo ")
             + medidasDoCisto(c.nudMamasAglomeradoCistos1, c.nudMamasAglomeradoCistos2) + QStringLiteral(" cm.");
         g.novaFrase(kCistos, s);
     }
@@ -350,8 +352,7 @@ void TGeracaoDoLaudoDeMamas::noduloUnico(const TFormMamas::ControlesDoLaudo::Nod
     s += QLatin1Char(' ') + g.texto(n.contornos);
     if (n.citarOrientacao->isChecked())
         s += QStringLiteral(", com orientação ") + g.texto(n.orientacao);
-    s += QStringLiteral(", ") + palavraDeTopografiaDoNodulo(imagemNodular) + QLatin1Char(' ') + l.trimmed() + QStringLiteral(", medindo ")
-        + medidasDoNodulo(n);
+    s += QStringLiteral(", ") + palavraDeTopografiaDoNodulo(imagemNodular) + QLatin1Char(' ') + l + QStringLiteral(", medindo ") + medidasDoNodulo(n);
     s += complementosDoNodulo(n);
     g.novaFrase(kNodulos, s);
     atualizarLados(m_ladosDosNodulos, n.lado->currentText());
@@ -368,7 +369,7 @@ void TGeracaoDoLaudoDeMamas::variosNodulos()
     for (const auto &n : c.nodulos) {
         if (!n.descrito->isChecked())
             continue;
-        const QString l = local(n.local, n.lado).trimmed();
+        const QString l = local(n.local, n.lado);
         const QString lado = n.lado->currentText();
         if (lado == QLatin1String("direita") || lado == QLatin1String("esquerda")) {
             QString item = QStringLiteral("\\par - ") + semPrimeira(l, QStringLiteral(" da mama ") + lado) + QStringLiteral(", ") + substantivo

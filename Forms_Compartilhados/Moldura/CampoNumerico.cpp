@@ -38,9 +38,9 @@ TCampoNumerico::TCampoNumerico(QWidget *parent, const QString &nome)
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     connect(this, &QDoubleSpinBox::valueChanged, this, [this](double valor) {
         valorMudou(valor);
-        atualizarLimites();
         if (m_trocaDeCor)
             pintarDePreto();
+        atualizarLimites();
         // The spin box puts a value's text in the edit with the edit's signals blocked.
         lembrarOTexto();
         Q_EMIT textoAlterado();
@@ -78,42 +78,97 @@ double TCampoNumerico::comAsCasas(double valor) const
 void TCampoNumerico::atualizarFormato()
 {
     // A length's limits in the unit it shows.
-    const double escala = ehComprimento() ? m_milimetrosPorUnidade : 1.0;
+    const double escala = ehComprimento() && !m_limitesNaUnidade ? m_milimetrosPorUnidade : 1.0;
     double minimo = comAsCasas(m_minimo / escala);
     if (m_soAcimaDeZero)
         minimo = std::max(minimo, std::pow(10.0, -decimals()));
     m_formato = {decimals(), comAsCasas(minimo), comAsCasas(std::max(minimo, m_maximo / escala))};
     m_leituraDoTexto.reset();
+    m_larguraDosLimites.reset();
+}
+
+void TCampoNumerico::aposMudarOFormato()
+{
+    atualizarFormato();
+    updateGeometry();
+    ajustarLargura();
+    atualizarLimites();
 }
 
 void TCampoNumerico::definirSoAcimaDeZero(bool soAcima)
 {
+    if (soAcima == m_soAcimaDeZero)
+        return;
     m_soAcimaDeZero = soAcima;
-    atualizarFormato();
-    updateGeometry();
-    ajustarLargura();
-    atualizarLimites();
+    aposMudarOFormato();
 }
 
 void TCampoNumerico::definirUnidadeDeComprimento(const QString &unidade)
 {
+    // The reset and the unit switch tell every field the form's unit: the limits change only with it.
+    if (ehComprimento() && unidade == m_unidade)
+        return;
     m_unidade = unidade;
     m_milimetrosPorUnidade = unidade == QLatin1String("cm") ? 10.0 : 1.0;
-    atualizarFormato();
-    updateGeometry();
-    ajustarLargura();
+    aposMudarOFormato();
+}
+
+void TCampoNumerico::definirComprimento(const Comprimento &c)
+{
+    m_unidade = c.unidade;
+    m_milimetrosPorUnidade = c.unidade == QLatin1String("cm") ? 10.0 : 1.0;
+    m_minimo = c.minimo;
+    m_maximo = std::max(c.minimo, c.maximo);
+    m_soAcimaDeZero = c.soAcimaDeZero;
+    m_zeroEhAchado = c.zeroEhAchado;
+    m_limitesNaUnidade = c.limitesNaUnidade;
+    aposMudarOFormato();
+}
+
+void TCampoNumerico::definirPares(const QList<TCampoNumerico *> &pares)
+{
+    for (TCampoNumerico *p : pares) {
+        if (p == this)
+            continue;
+        m_pares.append(p);
+        // A peer's length changes whether a zero here is the finding.
+        connect(p, &TCampoNumerico::medidaMudou, this, [this] { atualizarLimites(); });
+    }
     atualizarLimites();
+}
+
+bool TCampoNumerico::zeroEntreMedidas() const
+{
+    if (m_pares.isEmpty())
+        return false;
+    const std::optional<double> propria = leitura().medida();
+    if (!propria || *propria != 0.0)
+        return false;
+    for (const QPointer<TCampoNumerico> &p : m_pares)
+        if (p) {
+            const std::optional<double> m = p->leitura().medida();
+            if (m && *m > 0.0)
+                return true;
+        }
+    return false;
+}
+
+std::optional<double> TCampoNumerico::medida() const
+{
+    if (zeroEntreMedidas())
+        return std::nullopt;
+    return leitura().medida();
 }
 
 void TCampoNumerico::definirDecimal(int casas, double passo)
 {
+    // The unit switch and the reset give a field the decimals it may already have.
+    if (casas == decimals() && passo == singleStep())
+        return;
     setDecimals(casas);
     lembrarOTexto(); // rewritten with the new decimals, the edit's signals blocked
-    atualizarFormato();
     setSingleStep(passo);
-    updateGeometry();
-    ajustarLargura();
-    atualizarLimites();
+    aposMudarOFormato();
 }
 
 void TCampoNumerico::definirInteiro()
@@ -123,12 +178,12 @@ void TCampoNumerico::definirInteiro()
 
 void TCampoNumerico::definirLimites(double minimo, double maximo)
 {
+    maximo = std::max(minimo, maximo);
+    if (minimo == m_minimo && maximo == m_maximo)
+        return;
     m_minimo = minimo;
-    m_maximo = std::max(minimo, maximo);
-    atualizarFormato();
-    updateGeometry();
-    ajustarLargura();
-    atualizarLimites();
+    m_maximo = maximo;
+    aposMudarOFormato();
 }
 
 void TCampoNumerico::definirLarguraDesenhada(int largura)
@@ -167,8 +222,10 @@ void TCampoNumerico::ajustarLargura()
 void TCampoNumerico::changeEvent(QEvent *evento)
 {
     QDoubleSpinBox::changeEvent(evento);
-    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+    if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange) {
+        m_larguraDosLimites.reset();
         ajustarLargura();
+    }
 }
 
 void TCampoNumerico::definirFontes(const QList<TCampoNumerico *> &fontes)
@@ -180,8 +237,9 @@ void TCampoNumerico::definirFontes(const QList<TCampoNumerico *> &fontes)
 
 TCampoNumerico *TCampoNumerico::fonteSemMedida() const
 {
+    // A figure is worked out only from numbers typed: a source that holds its reset value is one to mend.
     for (const QPointer<TCampoNumerico> &f : m_fontes)
-        if (f && !f->medida())
+        if (f && (!f->medida() || f->intocado()))
             return f.data();
     return nullptr;
 }
@@ -255,7 +313,16 @@ void TCampoNumerico::textoMudou(const QString &texto)
     }
     lembrarOTexto();
     m_colagemRecusada.reset();
+    // The physician's edit makes the field's number the physician's, also where it is the reset
+    // value typed again ("8,0" over "8,0"): black, and what is worked out from the field reads it
+    // again as typed.
+    const bool digitadoSobreOReinicio = m_medidaAntesDaEdicao && m_trocaDeCor && m_vermelho && l.valor;
+    if (digitadoSobreOReinicio)
+        pintarDePreto();
+    const std::optional<double> avisada = m_medidaAvisada;
     atualizarLimites();
+    if (digitadoSobreOReinicio && m_medidaAvisada && m_medidaAvisada == avisada)
+        Q_EMIT medidaMudou();
     if (const std::optional<std::optional<double>> antes = std::exchange(m_medidaAntesDaEdicao, std::nullopt))
         avisarMedidaDigitada(*antes);
     Q_EMIT textoAlterado();
@@ -308,7 +375,7 @@ void TCampoNumerico::valorMudou(double valor)
 
 void TCampoNumerico::atualizarLimites()
 {
-    const bool fora = leitura().estado == Estado::ForaDosLimites;
+    const bool fora = leitura().estado == Estado::ForaDosLimites || zeroEntreMedidas();
     if (fora != m_foraDosLimites) {
         m_foraDosLimites = fora;
         setProperty("foraDosLimites", fora);
@@ -324,21 +391,46 @@ void TCampoNumerico::mostrarMarca()
     const bool marcado = fora || m_colagemRecusada;
     if (marcado && !m_marcado)
         m_dicaPropria = toolTip();
+    m_dicaAdiada = false;
     if (m_colagemRecusada) {
-        QString citado = m_colagemRecusada->trimmed();
-        if (citado.size() > kCitacaoMaxima)
-            citado = citado.left(kCitacaoMaxima) + QChar(0x2026);
-        setToolTip(m_unidade.isEmpty()
-                       ? QStringLiteral("O texto colado \"%1\" não é um número; o campo manteve o que tinha.").arg(citado)
-                       : QStringLiteral("O texto colado \"%1\" não é uma medida em %2; o campo manteve o que tinha.").arg(citado, m_unidade));
+        setToolTip(dicaDaMarca());
     } else if (fora) {
-        setToolTip(QStringLiteral("Valor fora dos limites deste campo: de %1.").arg(NumeroDigitado::limitesPorExtenso(formato())));
+        // A field being built holds no value of its own yet (its first zero is past a length's
+        // least limit until the form writes its default): the words wait until it is shown.
+        if (isVisible())
+            setToolTip(dicaDaMarca());
+        else
+            m_dicaAdiada = true;
     } else if (m_marcado) {
         setToolTip(m_dicaPropria);
     }
     if (marcado != m_marcado) {
         m_marcado = marcado;
         update();
+    }
+}
+
+QString TCampoNumerico::dicaDaMarca() const
+{
+    if (m_colagemRecusada) {
+        QString citado = m_colagemRecusada->trimmed();
+        if (citado.size() > kCitacaoMaxima)
+            citado = citado.left(kCitacaoMaxima) + QChar(0x2026);
+        return m_unidade.isEmpty()
+            ? QStringLiteral("O texto colado \"%1\" não é um número; o campo manteve o que tinha.").arg(citado)
+            : QStringLiteral("O texto colado \"%1\" não é uma medida em %2; o campo manteve o que tinha.").arg(citado, m_unidade);
+    }
+    if (zeroEntreMedidas())
+        return QStringLiteral("Zero só vale como medida quando as medidas que o acompanham também são zero.");
+    return QStringLiteral("Valor fora dos limites deste campo: de %1.").arg(NumeroDigitado::limitesPorExtenso(formato()));
+}
+
+void TCampoNumerico::showEvent(QShowEvent *evento)
+{
+    QDoubleSpinBox::showEvent(evento);
+    if (m_dicaAdiada && m_marcado) {
+        m_dicaAdiada = false;
+        setToolTip(dicaDaMarca());
     }
 }
 
@@ -469,13 +561,23 @@ void TCampoNumerico::paintEvent(QPaintEvent *evento)
 QSize TCampoNumerico::tamanho(const QSize &doTexto) const
 {
     // As the spin box measures itself, from the field's own limits rather than its wide range.
-    const QFontMetrics fm(fontMetrics());
-    int largura = 0;
-    for (const double limite : {limiteMinimo(), limiteMaximo()})
-        largura = std::max(largura, fm.horizontalAdvance(formatado(limite).left(18) + QLatin1Char(' ')));
     QStyleOptionSpinBox opcao;
     initStyleOption(&opcao);
-    return style()->sizeFromContents(QStyle::CT_SpinBox, &opcao, QSize(largura + 2, doTexto.height()), this);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &opcao, QSize(larguraDosLimites() + 2, doTexto.height()), this);
+}
+
+int TCampoNumerico::larguraDosLimites() const
+{
+    // The layouts ask for the field's size many times while a form is built and shown.
+    if (!m_larguraDosLimites || m_larguraComMilhares != m_comMilhares) {
+        const QFontMetrics fm(fontMetrics());
+        int largura = 0;
+        for (const double limite : {limiteMinimo(), limiteMaximo()})
+            largura = std::max(largura, fm.horizontalAdvance(formatado(limite).left(18) + QLatin1Char(' ')));
+        m_larguraDosLimites = largura;
+        m_larguraComMilhares = m_comMilhares;
+    }
+    return *m_larguraDosLimites;
 }
 
 QSize TCampoNumerico::sizeHint() const

@@ -53,8 +53,9 @@ public:
     // How this field reads a text, and the text it shows.
     NumeroDigitado::Leitura ler(const QString &texto) const { return NumeroDigitado::ler(texto, formato()); }
     NumeroDigitado::Leitura leitura() const;
-    // The measure the field holds: the number it shows when it is one within its limits.
-    std::optional<double> medida() const { return leitura().medida(); }
+    // The measure the field holds: the number it shows when it is one within its limits (and, a
+    // zero among its peers' lengths, when they are zero too).
+    std::optional<double> medida() const;
     bool foraDosLimites() const { return m_foraDosLimites; }
 
     // The unit the field's measures are in, as the form shows it beside the field ("mm", "ml",
@@ -63,7 +64,8 @@ public:
     QString unidade() const { return m_unidade; }
     // A length field in the form's unit ("mm" or "cm"): its limits, given in millimetres, are the
     // same lengths in that unit (0 to 100 mm holds 0,0 to 10,0 cm), so a number meant in
-    // millimetres typed in centimetres is past them.
+    // millimetres typed in centimetres is past them. The field works its limits out when its unit
+    // changes, not when it is told the unit it already has.
     void definirUnidadeDeComprimento(const QString &unidade);
     bool ehComprimento() const { return m_milimetrosPorUnidade > 0.0; }
     // A measure above zero only (the length of something the form describes as present): a zero,
@@ -71,6 +73,29 @@ public:
     // then the least number it shows above zero ("1" in whole millimetres, "0,1" in centimetres).
     void definirSoAcimaDeZero(bool soAcima);
     bool soAcimaDeZero() const { return m_soAcimaDeZero; }
+    // A length whose limits are numbers in the unit it shows, not lengths (the size of something
+    // that grows: 0 to 100 holds 100 mm in millimetres and 100 cm in centimetres).
+    bool limitesNaUnidade() const { return m_limitesNaUnidade; }
+    // A length where zero is itself the finding (no residue, a distance of nil).
+    bool zeroEhAchado() const { return m_zeroEhAchado; }
+    // A length field as the form builds it, its limits worked out once: its unit, its limits in
+    // millimetres (or in its unit, limitesNaUnidade), whether it measures only above zero, and
+    // whether zero is a finding.
+    struct Comprimento {
+        QString unidade;
+        double minimo = 0.0;
+        double maximo = 500.0;
+        bool soAcimaDeZero = true;
+        bool zeroEhAchado = false;
+        bool limitesNaUnidade = false;
+    };
+    void definirComprimento(const Comprimento &c);
+    // Lengths that make one figure with this one (a bladder's three diameters), where zero is the
+    // finding only when all of them are zero: a zero here while a peer holds a length above zero
+    // is no measure, framed in red as past the limits, so the figure and the report stop on it.
+    void definirPares(const QList<TCampoNumerico *> &pares);
+    // A zero that the peers' lengths refuse (definirPares).
+    bool zeroEntreMedidas() const;
 
     // Sets the text from code, shown with the field's decimals; a text that changes the value runs
     // the change handler (black). A text that is no number ("N/A") is shown as given.
@@ -95,8 +120,9 @@ public:
     void definirNomeNaMensagem(const QString &nome) { m_nomeNaMensagem = nome; }
     QString nomeNaMensagem() const { return m_nomeNaMensagem; }
     // A field whose number the form works out from other fields (TFiguraCalculada::noCampo): its
-    // sources, and the first of them that holds no measure, which a report that reads this field
-    // stops on instead of it; none while every source holds a measure.
+    // sources, and the first of them that holds no measure typed (none, or only the value the reset
+    // or the unit switch gave it), which a report that reads this field stops on instead of it;
+    // none while every source holds a measure typed.
     void definirFontes(const QList<TCampoNumerico *> &fontes);
     TCampoNumerico *fonteSemMedida() const;
 
@@ -115,7 +141,8 @@ public:
 
 Q_SIGNALS:
     // The measure the field holds changed: another number within the limits, or none (emptied, a
-    // text that is no number, a number past the limits), whether by a key, a paste or code.
+    // text that is no number, a number past the limits), whether by a key, a paste or code; or
+    // the reset value it held was typed again by the physician (no longer red).
     // valueChanged says nothing when a text stops being a measure, so a figure computed from the
     // field follows this signal.
     void medidaMudou();
@@ -137,6 +164,7 @@ protected:
     void focusOutEvent(QFocusEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
 
 private:
     // The spin box's own range is left wide: the limits are the field's, and a value past them is
@@ -150,6 +178,8 @@ private:
     using QDoubleSpinBox::setDecimals;
 
     void aplicarCor(bool vermelho);
+    // The format and the width again, after the decimals, the limits or the unit changed.
+    void aposMudarOFormato();
     void textoMudou(const QString &texto);
     void valorMudou(double valor);
     void atualizarLimites();
@@ -173,6 +203,11 @@ private:
     // Puts the value in the edit as the field shows it (the kept text, or the number formatted).
     void mostrarOValor();
     QString formatado(double valor) const;
+    // The tooltip of the red frame: why the field is marked.
+    QString dicaDaMarca() const;
+    // The width of the widest limit as the field shows it, worked out once for its format, its
+    // thousands points and its font.
+    int larguraDosLimites() const;
     double comAsCasas(double valor) const;
     QSize tamanho(const QSize &doTexto) const;
 
@@ -200,6 +235,9 @@ private:
     // limits are in its own unit.
     double m_milimetrosPorUnidade = 0.0;
     bool m_soAcimaDeZero = false;
+    bool m_zeroEhAchado = false;
+    bool m_limitesNaUnidade = false;
+    QList<QPointer<TCampoNumerico>> m_pares;
     // The text the edit holds before the change being validated, with its selection (or the
     // cursor, as an empty one), and what that change put into it when it makes no number.
     QString m_textoAnterior;
@@ -214,6 +252,11 @@ private:
     // While the physician's edit of the text is being taken in: the measure it started from.
     std::optional<std::optional<double>> m_medidaAntesDaEdicao;
     QString m_dicaPropria;
+    // A field marked while hidden (being built, in a closed section) puts why into its tooltip
+    // when it is shown: the limits in words, worked out once and not at every step of the build.
+    bool m_dicaAdiada = false;
+    mutable std::optional<int> m_larguraDosLimites;
+    mutable bool m_larguraComMilhares = false;
     QString m_nomeNaMensagem;
     QList<QPointer<TCampoNumerico>> m_fontes;
     int m_larguraDesenhada = 0;

@@ -12,11 +12,18 @@ TFiguraCalculada::TFiguraCalculada(const QList<TCampoNumerico *> &fontes, Exibic
     , m_exibir(std::move(exibir))
     , m_texto(std::move(texto))
 {
+    QList<TCampoNumerico *> comZero;
     for (TCampoNumerico *f : fontes) {
         m_fontes.append(f);
         if (m_exibir)
             connect(f, &TCampoNumerico::medidaMudou, this, [this] { Executa_Protegido([this] { atualizar(); }); });
+        if (f->zeroEhAchado())
+            comZero.append(f);
     }
+    // Zero by zero by zero is a finding; a zero among lengths above zero is a digit lost.
+    if (comZero.size() > 1)
+        for (TCampoNumerico *f : std::as_const(comZero))
+            f->definirPares(comZero);
 }
 
 TFiguraCalculada *TFiguraCalculada::soNoLaudo(const QList<TCampoNumerico *> &fontes, Texto texto, QObject *pai)
@@ -28,8 +35,15 @@ TFiguraCalculada *TFiguraCalculada::noCampo(TCampoNumerico *figura, const QList<
                                             std::function<QString(const Medidas &)> calculo)
 {
     figura->definirFontes(fontes);
-    return new TFiguraCalculada(
+    auto *f = new TFiguraCalculada(
         fontes, [figura, calculo = std::move(calculo)](const std::optional<Medidas> &m) { figura->setText(m ? calculo(*m) : QString()); }, figura);
+    f->m_soDigitadas = true;
+    return f;
+}
+
+bool TFiguraCalculada::semMedida(const TCampoNumerico *f) const
+{
+    return !f || !f->medida() || (m_soDigitadas && f->intocado());
 }
 
 std::optional<TFiguraCalculada::Medidas> TFiguraCalculada::medidas() const
@@ -37,10 +51,9 @@ std::optional<TFiguraCalculada::Medidas> TFiguraCalculada::medidas() const
     Medidas m;
     m.reserve(m_fontes.size());
     for (const QPointer<TCampoNumerico> &f : m_fontes) {
-        const std::optional<double> v = f ? f->medida() : std::nullopt;
-        if (!v)
+        if (semMedida(f))
             return std::nullopt;
-        m.append(*v);
+        m.append(*f->medida());
     }
     return m;
 }
@@ -56,7 +69,7 @@ std::optional<QString> TFiguraCalculada::texto() const
 TCampoNumerico *TFiguraCalculada::fonteQueFalta() const
 {
     for (const QPointer<TCampoNumerico> &f : m_fontes)
-        if (f && !f->medida())
+        if (f && semMedida(f))
             return f.data();
     for (const QPointer<TCampoNumerico> &f : m_fontes)
         if (f && f->medida() == 0.0)

@@ -12,7 +12,13 @@
 // part), it reads nothing and stops on nothing.
 //
 // A figure works nothing out when it is made: it shows what its row or the reset gives until a
-// source changes.
+// source changes. A figure in a measurement field is worked out only from numbers the physician
+// typed: while a source still holds the value the reset or the unit switch gave it (red), the
+// field stays empty, and a report that reads it stops on that source.
+//
+// Where two or more sources are lengths whose zero is a finding (a bladder's diameters: zero by
+// zero by zero is no residue), zero is the finding only when all of them are zero: a zero among
+// lengths above zero is refused as past the limits (TCampoNumerico::definirPares).
 //
 // A figure the report writes as text (a grade, a ratio, a mean diameter) states how it is written
 // from its sources' measures, and the report reads it only through TGeradorDeLaudo::texto: from
@@ -54,8 +60,8 @@ public:
     // The figure as a report writes it, from the measures as they stand; none while a source holds
     // no measure, or where the measures make no figure.
     std::optional<QString> texto() const;
-    // The source a report with no figure stops on: the first that holds no measure, else the first
-    // that holds zero, else the first.
+    // The source a report with no figure stops on: the first that holds no measure (or, in a
+    // measurement field, only its reset value), else the first that holds zero, else the first.
     TCampoNumerico *fonteQueFalta() const;
     // Shows the figure of the sources as they stand.
     void atualizar();
@@ -69,4 +75,8 @@ private:
     Exibicao m_exibir;
     Texto m_texto;
     bool m_seguindo = true;
+    // Only from measures the physician typed (a figure in a measurement field).
+    bool m_soDigitadas = false;
+    // Whether the source gives the figure no number.
+    bool semMedida(const TCampoNumerico *f) const;
 };

@@ -8,6 +8,7 @@
 #include "Dialogos.h"
 #include "FormatoLocal.h"
 #include "GeradorDeLaudo.h"
+#include "MedidasDosAchados.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "ParteDoFormulario.h"
@@ -415,16 +416,24 @@ bool TFormularioDeExame::eventFilter(QObject *alvo, QEvent *evento)
 // ---- Unit switch -----------------------------------------------------------------------------------
 
 TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double minimo, double maximo,
-                                                            const QString &textoFixo, bool sempreInteiro, bool comZero)
+                                                            const QString &textoFixo, bool sempreInteiro)
 {
     auto *campo = new TCampoNumerico(pai, nome);
-    campo->definirLimites(minimo, maximo);
     if (sempreInteiro)
         campo->definirInteiro();
-    // In the unit the labels show (a fixed text's unit is the label after the field).
     if (textoFixo.isEmpty()) {
-        campo->definirUnidadeDeComprimento(UnidadeAUsarNosFormularios);
-        campo->definirSoAcimaDeZero(!comZero && !m_descricao.comprimentosComZero);
+        // In the unit the labels show, its limits and its least measure worked out once.
+        using MedidasDosAchados::Faixa;
+        const bool zeroEhAchado = MedidasDosAchados::tem(m_descricao.classe, nome, Faixa::ComZero);
+        campo->definirComprimento({.unidade = UnidadeAUsarNosFormularios,
+                                   .minimo = minimo,
+                                   .maximo = maximo,
+                                   .soAcimaDeZero = !zeroEhAchado && !m_descricao.comprimentosComZero,
+                                   .zeroEhAchado = zeroEhAchado,
+                                   .limitesNaUnidade = MedidasDosAchados::tem(m_descricao.classe, nome, Faixa::AteCemNaUnidade)});
+    } else {
+        // A fixed text's unit is the label after the field; its limits are its own numbers.
+        campo->definirLimites(minimo, maximo);
     }
     m_camposDeComprimento.append({campo, padraoCm, textoFixo, sempreInteiro});
     if (!m_descricao.teclaSoltaNosCampos)

@@ -93,8 +93,8 @@ public:
         // "rbNaoComparar3", "dtpExameAnterior3", "edtDescricaoAlteracoes3").
         QString sufixoDosNomesDaComparacao;
         // Every length field takes zero as a number: the form refuses zero measures in words of
-        // its own (the obstetric exam). Otherwise a length is above zero unless its row says
-        // comZero().
+        // its own (the obstetric exam). Otherwise a length is above zero unless the table of
+        // findings' measures says zero is its finding (MedidasDosAchados.h).
         bool comprimentosComZero = false;
     };
 
@@ -200,10 +200,12 @@ public:
     // centimetres (the text becomes padraoCm times the reset factor), minimo and maximo its limits
     // in millimetres (in centimetres the field holds the same lengths). A field with textoFixo
     // keeps that text in both units and is no length (a velocity): its limits are its own numbers;
-    // sempreInteiro keeps it whole in both. A length measures something present, above zero,
-    // unless comZero (a zero is the finding: no residue, a distance of nil).
+    // sempreInteiro keeps it whole in both. A length measures something present, above zero, and
+    // its limits are lengths, unless the table of findings' measures (MedidasDosAchados.h) gives
+    // its name in this form another range: zero as the finding (no residue, a distance of nil),
+    // or limits in the unit shown (the size of something that grows).
     TCampoNumerico *criarCampoDeComprimento(QWidget *pai, const QString &nome, double padraoCm, double minimo = 0.0, double maximo = 500.0,
-                                            const QString &textoFixo = QString(), bool sempreInteiro = false, bool comZero = false);
+                                            const QString &textoFixo = QString(), bool sempreInteiro = false);
     // A field without unit (velocities, indices, volumes in ml) with its fixed default text.
     TCampoNumerico *criarCampoSemUnidade(QWidget *pai, const QString &nome, const QString &textoPadrao, int casas = 1, double maximo = 500.0,
                                          double minimo = 0.0, double passo = 0.0);

@@ -524,7 +524,7 @@ void TConstrutorDeSecao::construirLinha(const LinhaDeControle &l)
         break;
     }
     case T::Comprimento: {
-        TCampoNumerico *f = m_form.criarCampoDeComprimento(pai, l.nome, l.padraoCm, l.minimo, l.maximo, l.texto, l.sempreInteiro, l.zeroEhAchado);
+        TCampoNumerico *f = m_form.criarCampoDeComprimento(pai, l.nome, l.padraoCm, l.minimo, l.maximo, l.texto, l.sempreInteiro);
         f->setFixedHeight(kAlturaDeCampo);
         f->definirNomeNaMensagem(l.nomeNaMensagem);
         f->definirAlgarismos(l.algarismos);

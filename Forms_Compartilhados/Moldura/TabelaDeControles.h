@@ -97,7 +97,7 @@ struct LinhaDeControle {
     int largura = 0; // width in pixels (0: natural); the gap or indent of Espaco and NovaLinha
     int larguraAberta = 0, larguraFechada = 0; // ListaQueAlarga
     double padraoCm = 0.0; // Comprimento: the default in centimetres (times the reset factor)
-    double minimo = 0.0; // the limits; of a Comprimento, in millimetres whatever the unit
+    double minimo = 0.0; // the limits; of a Comprimento, in millimetres whatever the unit (MedidasDosAchados.h: or in its unit)
     double maximo = 500.0;
     int casas = 1; // Numero: decimals
     double passo = 0.0; // Numero: step (0: one unit of the last decimal)
@@ -106,7 +106,6 @@ struct LinhaDeControle {
     bool desabilitadaInicial = false;
     bool mantidaNoReset = false; // the reset leaves it as it stands
     bool sempreInteiro = false; // Comprimento: whole numbers in both units
-    bool zeroEhAchado = false; // Comprimento: zero is a number (no residue, a distance of nil)
     bool justa = false; // Grupo, Bloco: as wide as its rows, not stretched
     bool dobravel = false; // Grupo without caption: folds to its first row's check box
     bool mantidaNaTrocaDeUnidade = false; // Numero: the unit switch leaves its value (the reset does not)
@@ -129,9 +128,6 @@ struct LinhaDeControle {
     LinhaDeControle &passoDe(double p) { passo = p; return *this; }
     LinhaDeControle &itemInicial(const QString &item) { inicial = item; return *this; }
     LinhaDeControle &inteiro() { sempreInteiro = true; return *this; }
-    // A length where zero is itself the finding (no residue, no free mucosa, a distance of nil);
-    // any other length measures something present and takes numbers above zero only.
-    LinhaDeControle &comZero() { zeroEhAchado = true; return *this; }
     LinhaDeControle &foraDaTrocaDeUnidade() { mantidaNaTrocaDeUnidade = true; return *this; }
     LinhaDeControle &comDica(const QString &d) { dica = d; return *this; }
     // A measurement named in the message of a report it stops by holding no number, where the

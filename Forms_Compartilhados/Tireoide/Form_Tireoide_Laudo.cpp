@@ -485,9 +485,11 @@ void Laudo::listaDeNodulos()
             continue;
         const QString local = t(n.localizacao);
         const int grupo = local.contains(QLatin1String("lobo direito")) ? 0 : local.contains(QLatin1String("lobo esquerdo")) ? 1 : 2;
+        // A nodule of the isthmus itself has no place left to name: its entry opens on "nódulo".
+        const QString lugar = QString(local).remove(partes[grupo]);
         QString entrada = QStringLiteral("\\par - ") + (comRotulo ? QStringLiteral("N%1: ").arg(k + 1) : QString())
-            + Escapa_Texto_para_RTF(QString(local).remove(partes[grupo])) + QStringLiteral(", nódulo ") + g.texto(n.natureza) + QLatin1Char(' ')
-            + g.texto(n.ecogenicidade) + QStringLiteral(", de ") + g.texto(n.contornos);
+            + (lugar.trimmed().isEmpty() ? QString() : Escapa_Texto_para_RTF(lugar) + QStringLiteral(", ")) + QStringLiteral("nódulo ")
+            + g.texto(n.natureza) + QLatin1Char(' ') + g.texto(n.ecogenicidade) + QStringLiteral(", de ") + g.texto(n.contornos);
         if (n.maisAltoDoQueLargo->isChecked())
             entrada += g.frase(Chave::Frase_Nodulo_com_Aspecto_Mais_Alto_do_que_Largo);
         entrada += calcificacao(n) + tamanho(n) + doppler(n) + tirads(n) + tomimori(n);

@@ -3,9 +3,15 @@
 // holding every key of every exam section and with that file padded to the largest read (with
 // the count of its readings from the disk per start); the reading of those twenty sections; the first showing
 // of an exam's tab, which builds its form; and the abdomen form alone.
+//
+// Count mode: valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=<arquivo>
+//   bench_inicio --contar-instrucoes=<arquivo>
+// counts the start with no settings file and the abdomen tab's first showing, in instructions,
+// prints them and ends with status 1 when a goal is missed (a test of CTest's runs it).
 
 #include "Abdome/Form_Abdome.h"
 #include "AmbienteDeBenchmark.h"
+#include "ContagemDeInstrucoes.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "Exames/TabelaDeExames.h"
@@ -18,6 +24,7 @@
 #include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -82,6 +89,50 @@ void gravarArquivoDeConfiguracoes(Arquivo arquivo)
 void gravarArquivoDeConfiguracoes(bool completo)
 {
     gravarArquivoDeConfiguracoes(completo ? Arquivo::Completo : Arquivo::Nenhum);
+}
+
+// The first showing of the abdomen's tab, the largest form, with the window already open.
+void primeiraExibicaoDoAbdome(TFormPrincipal *principal)
+{
+    const ExameDaAba &exame = Tabela_de_Exames().at(0);
+    principal->Exibirtodasasabas1Click();
+    QApplication::processEvents();
+    TAbaDeExame *aba = principal->abaDoExame(QLatin1String(exame.classe));
+    principal->PageControl2->setCurrentWidget(aba);
+    aba->repaint();
+}
+
+// Goals in instructions: every measurement field works its limits out once per unit, so a start
+// (some 1,400 fields built and switched to the form's unit) costs what it cost before the fields
+// had limits of their own.
+constexpr qint64 kMetaDaPartida = 395'000'000;
+constexpr qint64 kMetaDaAbaDoAbdome = 300'000'000;
+
+int contar(const QString &arquivo)
+{
+    ContagemDeInstrucoes contagem(arquivo);
+    if (!ContagemDeInstrucoes::sobCallgrind()) {
+        std::fprintf(stderr, "--contar-instrucoes só conta sob o callgrind do valgrind (veja o início deste arquivo)\n");
+        return 2;
+    }
+    gravarAbasOcultas(QByteArray());
+    gravarArquivoDeConfiguracoes(Arquivo::Nenhum);
+    // The first start pays for what every later one finds ready (fonts, tables): not counted.
+    fecharJanelaPrincipal(abrirJanelaPrincipal());
+    TFormPrincipal *principal = nullptr;
+    const qint64 partida = contagem.medir("partida", [&] { principal = abrirJanelaPrincipal(); });
+    fecharJanelaPrincipal(principal);
+    gravarAbasOcultas(QByteArray("*") + Tabela_de_Exames().at(0).chaveOculta);
+    principal = abrirJanelaPrincipal();
+    const qint64 aba = contagem.medir("primeira exibição da aba do abdome", [&] { primeiraExibicaoDoAbdome(principal); });
+    fecharJanelaPrincipal(principal);
+    gravarAbasOcultas(QByteArray());
+    std::printf("partida: %lld instruções (meta: até %lld)\n", static_cast<long long>(partida), static_cast<long long>(kMetaDaPartida));
+    std::printf("primeira exibição da aba do abdome: %lld instruções (meta: até %lld)\n", static_cast<long long>(aba),
+                static_cast<long long>(kMetaDaAbaDoAbdome));
+    if (partida <= 0 || aba <= 0)
+        return 2;
+    return partida <= kMetaDaPartida && aba <= kMetaDaAbaDoAbdome ? 0 : 1;
 }
 
 } // namespace
@@ -172,5 +223,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AmbienteDeBenchmark ambiente;
+    const QByteArray contagem = "--contar-instrucoes=";
+    if (argc == 2 && QByteArray(argv[1]).startsWith(contagem))
+        return contar(QFile::decodeName(QByteArray(argv[1]).mid(contagem.size())));
     return AmbienteDeBenchmark::executar(argc, argv);
 }

@@ -600,23 +600,23 @@ TEST_F(KitRinsBexigaProstataTeste, LadosTrocaDeSubtipoEVolumesDaBexiga)
     EXPECT_EQ(controle<TCampoNumerico>("nudVolResiduo")->Text(), QStringLiteral("268"));
     ajustar({{"nudResiduoMedida1", "150"}, {"nudResiduoMedida2", "120"}, {"nudResiduoMedida3", "110"}});
     EXPECT_EQ(controle<TCampoNumerico>("nudVolResiduo")->Text(), QStringLiteral("1037"));
-    // A click into the pre-void volume changes nothing; a number typed into it puts its diameters
-    // back to 80, and the volume keeps it.
+    // A click into the pre-void volume changes nothing; a number typed into it empties its
+    // diameters, and the volume keeps it.
     // clang-format off
     ajustar({{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}, {"chbNaoIncluirVolumePreMiccional", "0"},
-             {"nudVolPreMiccionalMedida1", "90"}});
+             {"nudVolPreMiccionalMedida1", "90"}, {"nudVolPreMiccionalMedida2", "85"}, {"nudVolPreMiccionalMedida3", "85"}});
     // clang-format on
-    EXPECT_EQ(controle<TCampoNumerico>("nudVolPreMiccional")->Text(), QStringLiteral("302"));
+    EXPECT_EQ(controle<TCampoNumerico>("nudVolPreMiccional")->Text(), QStringLiteral("340"));
     auto *preMiccional = controle<TCampoNumerico>("nudVolPreMiccional");
     form->show();
     QTest::mouseClick(preMiccional->findChild<QLineEdit *>(), Qt::LeftButton);
     EXPECT_EQ(controle<TCampoNumerico>("nudVolPreMiccionalMedida1")->Text(), QStringLiteral("90"));
-    EXPECT_EQ(preMiccional->Text(), QStringLiteral("302"));
+    EXPECT_EQ(preMiccional->Text(), QStringLiteral("340"));
     QApplication::setActiveWindow(form.get());
     preMiccional->setFocus();
     preMiccional->selectAll();
     QTest::keyClicks(preMiccional, QStringLiteral("400"));
-    EXPECT_EQ(controle<TCampoNumerico>("nudVolPreMiccionalMedida1")->Text(), QStringLiteral("80"));
+    EXPECT_EQ(controle<TCampoNumerico>("nudVolPreMiccionalMedida1")->Text(), QString());
     EXPECT_EQ(preMiccional->Text(), QStringLiteral("400"));
     QTest::mouseClick(preMiccional->findChild<QLineEdit *>(), Qt::LeftButton);
     EXPECT_EQ(preMiccional->Text(), QStringLiteral("400"));

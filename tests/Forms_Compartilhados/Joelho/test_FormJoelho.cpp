@@ -6,6 +6,7 @@
 #include "Comum/Configuracoes.h"
 #include "Joelho/Form_Joelho.h"
 #include "KitDeExame.h"
+#include "Moldura/MedidasDosAchados.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,7 +209,7 @@ TEST_F(FormJoelhoTeste, TrocaDeUnidadeDas34MedidasE14Rotulos)
     ASSERT_EQ(campos.size(), 34);
     ASSERT_EQ(rotulos.size(), 14);
     EXPECT_EQ(form->findChildren<TCampoNumerico *>().size(), 34);
-    // Up to 100 mm in both units: 10,0 cm.
+    // Up to 100 mm in both units: 10,0 cm; the cysts' sizes up to 100 in the unit shown.
     const struct {
         const char *unidade, *texto;
         int casas;
@@ -225,7 +226,8 @@ TEST_F(FormJoelhoTeste, TrocaDeUnidadeDas34MedidasE14Rotulos)
             EXPECT_EQ(f->Text(), QLatin1String(c.texto)) << n.toStdString();
             EXPECT_EQ(f->decimals(), c.casas) << n.toStdString();
             EXPECT_TRUE(f->intocado()) << n.toStdString();
-            EXPECT_EQ(f->limiteMaximo(), c.maximo) << n.toStdString();
+            const bool naUnidade = MedidasDosAchados::tem(QStringLiteral("TFormJoelho"), n, MedidasDosAchados::Faixa::AteCemNaUnidade);
+            EXPECT_EQ(f->limiteMaximo(), naUnidade ? 100.0 : c.maximo) << n.toStdString();
         }
         for (const QString &n : rotulos)
             EXPECT_EQ(findByName<QLabel>(form.get(), n)->text(), QLatin1String(c.unidade)) << n.toStdString();

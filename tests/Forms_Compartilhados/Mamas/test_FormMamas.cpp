@@ -5,6 +5,7 @@
 
 #include "IniFile.h"
 #include "KitDeExame.h"
+#include "Moldura/MedidasDosAchados.h"
 #include "Mamas/ConfigMamas_Secao.h"
 #include "Mamas/Form_Mamas.h"
 #include "Moldura/CampoNumerico.h"
@@ -407,7 +408,8 @@ TEST_F(FormMamasTeste, TrocaDeUnidade)
     const auto campos = camposNumericos();
     ASSERT_EQ(campos.size(), 43);
     EXPECT_EQ(form->findChildren<TCampoNumerico *>().size(), 43);
-    // Up to 100 mm in both units: 10,0 cm.
+    // The nodules' and cysts' sizes and the distance to the nipple up to 100 in the unit shown;
+    // the distance to the skin up to 100 mm in both units: 10,0 cm.
     const struct {
         const char *unidade, *um, *quatroDecimos;
         int casas;
@@ -422,7 +424,8 @@ TEST_F(FormMamasTeste, TrocaDeUnidade)
             EXPECT_EQ(f->Text(), QLatin1String(cm == 1.0 ? c.um : c.quatroDecimos)) << n.toStdString();
             EXPECT_EQ(f->decimals(), c.casas) << n.toStdString();
             EXPECT_TRUE(f->intocado()) << n.toStdString();
-            EXPECT_EQ(f->limiteMaximo(), c.maximo) << n.toStdString();
+            const bool naUnidade = MedidasDosAchados::tem(QStringLiteral("TFormMamas"), n, MedidasDosAchados::Faixa::AteCemNaUnidade);
+            EXPECT_EQ(f->limiteMaximo(), naUnidade ? 100.0 : c.maximo) << n.toStdString();
         }
         const QString u = QLatin1String(c.unidade);
         EXPECT_EQ(controle<QLabel>("lblUnidadeNod4")->text(), u);

@@ -224,7 +224,7 @@ TEST_F(LaudoMamasCasosTeste, Cistos)
          {{"chbMamasMultiplosCistos", "1"}, {"cbMamasMultiplosCistosLocalDoMaior", "às 2 horas da mama"},
           {"cbMamasMultiplosCistosLadoDoMaior", "esquerda"}},
          laudo(comLesoes(QStringLiteral("\\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas, bilaterais, "
-                                        "medindo até 1,0 cm, o maior deles localizado no quadrante superolateral da mama esquerda às 2 horas .")
+                                        "medindo até 1,0 cm, o maior deles localizado no quadrante superolateral da mama esquerda às 2 horas.")
                          + kSemNodulos),
                QStringLiteral("\\par Cistos simples bilaterais.") + kDemais)},
         {"múltiplos cistos na mama direita: o maior sem o lado",
@@ -608,7 +608,7 @@ TEST_F(LaudoMamasCasosTeste, OLaudoNaoMudaAsConfiguracoes)
         {"múltiplos nódulos e múltiplos cistos",
          {{"chbMamasDescreverMultiplosNodulos", "1"}, {"chbMamasMultiplosCistos", "1"}},
          laudo(comLesoes(QStringLiteral("\\par São identificados vários cistos anecogênicos de contornos regulares e paredes finas, bilaterais, "
-                                        "medindo até 1,0 cm, o maior deles localizado no quadrante superomedial da mama direita à 1 hora ."
+                                        "medindo até 1,0 cm, o maior deles localizado no quadrante superomedial da mama direita à 1 hora."
                                         "\\par Presença de múltiplos nódulos sólidos distribuídos pelo parênquima mamário, hipoecogênicos, "
                                         "ovais, circunscritos, medindo até 1,0 cm à direita e até 1,0 cm à esquerda.")),
                QStringLiteral("\\par Cistos simples bilaterais.\\par Nódulos sólidos bilaterais.") + kDemais)},

@@ -5,6 +5,7 @@
 // showed.
 
 #include "AmbienteDeFormularios.h"
+#include "BrancosAntesDaPontuacao.h"
 #include "Exames/TabelaDeExames.h"
 #include "Localizar.h"
 #include "Moldura/CampoNumerico.h"

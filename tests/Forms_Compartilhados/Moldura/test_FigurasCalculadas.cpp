@@ -200,23 +200,23 @@ TEST_F(FigurasCalculadas, SoDeMedidasQueOMedicoVe)
 // number into it. The physician who types the diameters and goes on with Tab passes through the
 // volume: a Tab, a click to read it, Shift, the arrows that move the cursor or a selection change
 // neither the diameters nor the volume; only a new number typed into the volume (or stepped to
-// with the Up and Down arrows) sets it apart from its diameters, which go back to their reset
-// values while the volume keeps its number.
+// with the Up and Down arrows) sets it apart from its diameters, which are emptied (no number
+// nobody measured takes their place) while the volume keeps its number; the volume is worked out
+// again only when all three diameters are typed again.
 TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
 {
     struct Volume {
         const char *campo;
         const char *naoCitar; // its "Não citar" box, unticked
         const char *diametros; // "nud<diametros>Medida1" to 3
-        const char *padraoMm; // the diameters' reset value in millimetres
         const char *deNoventa; // the report with 90 x 90 x 90
         const char *digitado; // a volume typed into the field
         const char *doDigitado; // the report with it
     };
     const Volume volumes[] = {
-        {"nudVolPreMiccional", "chbNaoIncluirVolumePreMiccional", "VolPreMiccional", "80", "Volume vesical pré-miccional estimado em 382 cm³.", "300",
-         "Volume vesical pré-miccional estimado em 300 cm³."},
-        {"nudVolResiduo", "chbNaoIncluirResiduo", "Residuo", "0", "Resíduo vesical pós-miccional muito acentuado (382 cm³).", "120",
+        {"nudVolPreMiccional", "chbNaoIncluirVolumePreMiccional", "VolPreMiccional", "Volume vesical pré-miccional estimado em 382 cm³.", "150",
+         "Volume vesical pré-miccional estimado em 150 cm³."},
+        {"nudVolResiduo", "chbNaoIncluirResiduo", "Residuo", "Resíduo vesical pós-miccional muito acentuado (382 cm³).", "120",
          "Resíduo vesical pós-miccional moderado (120 cm³)."},
     };
     for (const char *unidade : {"mm", "cm"}) {
@@ -265,19 +265,124 @@ TEST_F(FigurasCalculadas, SoUmNumeroDigitadoNoVolumeOSeparaDosDiametros)
             EXPECT_EQ(textos(), deNoventa) << "Shift+Tab";
             EXPECT_TRUE(gerar(*form).contains(QString::fromUtf8(v.deNoventa)));
 
-            // A number typed into the volume: the volume is that number, the diameters their reset.
+            // A number typed into the volume: the volume is that number, the diameters empty.
             digitar(volume, QString::fromUtf8(v.digitado), true);
-            const QString padrao = naUnidade(v.padraoMm, true, cm);
-            EXPECT_EQ(textos(), (QStringList{padrao, padrao, padrao, QString::fromUtf8(v.digitado)}));
+            EXPECT_EQ(textos(), (QStringList{QString(), QString(), QString(), QString::fromUtf8(v.digitado)}));
             EXPECT_TRUE(gerar(*form).contains(QString::fromUtf8(v.doDigitado)));
-            // A diameter typed again works the volume out again.
-            for (TCampoNumerico *d : diametros)
-                digitar(d, noventa, true);
+            // One diameter corrected: no volume is worked out from the two the physician did not
+            // type, and "Gerar Laudo" stops on the next one to type.
+            digitar(diametros[0], noventa, true);
+            EXPECT_EQ(textos(), (QStringList{noventa, QString(), QString(), QString()}));
+            QStringList caixas;
+            EXPECT_EQ(gerar(*form, &caixas), QString());
+            EXPECT_EQ(caixas.value(caixas.size() - 1),
+                      QStringLiteral("Há uma medida vazia ou inválida na seção \"Próstata\". Corrija-a e gere o laudo novamente."));
+            EXPECT_TRUE(diametros[1]->hasFocus());
+            // All three typed again work the volume out again.
+            digitar(diametros[1], noventa, true);
+            EXPECT_EQ(volume->Text(), QString());
+            digitar(diametros[2], noventa, true);
             EXPECT_EQ(textos(), deNoventa);
             // The Up arrow steps the volume to another number: the physician's number, as a typed one.
             volume->setFocus();
             QTest::keyClick(volume, Qt::Key_Up);
-            EXPECT_EQ(textos(), (QStringList{padrao, padrao, padrao, QStringLiteral("384")}));
+            EXPECT_EQ(textos(), (QStringList{QString(), QString(), QString(), QStringLiteral("384")}));
+        }
+    }
+}
+
+// A bladder volume is worked out only from diameters the physician typed: after the reset (or a
+// change of unit) the diameters hold their reset values, in red, and one diameter typed leaves the
+// volume empty, with "Gerar Laudo" stopping on the next diameter still to type, until all three
+// are typed.
+TEST_F(FigurasCalculadas, NenhumVolumeDeUmValorDoReinicio)
+{
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        const bool cm = QLatin1String(unidade) == QLatin1String("cm");
+        SCOPED_TRACE(unidade);
+        std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormAbdome"));
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez == 0 ? "aberto" : "reiniciado");
+            ajustar(*form, "cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina");
+            ajustar(*form, "chbNaoIncluirVolumePreMiccional", "0");
+            TCampoNumerico *volume = campo(*form, "nudVolPreMiccional");
+            TCampoNumerico *d[3] = {campo(*form, "nudVolPreMiccionalMedida1"), campo(*form, "nudVolPreMiccionalMedida2"),
+                                    campo(*form, "nudVolPreMiccionalMedida3")};
+            const QString padrao = cm ? QStringLiteral("8,0") : QStringLiteral("80");
+            EXPECT_EQ(d[1]->Text(), padrao);
+            EXPECT_TRUE(d[1]->intocado());
+            digitar(d[0], naUnidade("90", true, cm), true);
+            EXPECT_EQ(volume->Text(), QString()) << "90 x 80 x 80 would be 302";
+            QStringList caixas;
+            EXPECT_EQ(gerar(*form, &caixas), QString());
+            EXPECT_EQ(caixas.value(caixas.size() - 1),
+                      QStringLiteral("Há uma medida vazia ou inválida na seção \"Próstata\". Corrija-a e gere o laudo novamente."));
+            EXPECT_TRUE(d[1]->hasFocus());
+            // The reset value typed over with the same number is the physician's.
+            digitar(d[1], padrao, true);
+            digitar(d[2], padrao, true);
+            EXPECT_EQ(volume->Text(), QStringLiteral("302"));
+            EXPECT_TRUE(gerar(*form).contains(QStringLiteral("Volume vesical pré-miccional estimado em 302 cm³.")));
+            reiniciar(*form);
+        }
+    }
+}
+
+// The bladder's diameters take zero, and zero by zero by zero is no residue. A zero among diameters
+// above zero (a digit lost: "0" for "40") is no residue at all: that zero is marked as past the
+// field's limits, the volume shows no number, and "Gerar Laudo" stops on it instead of reporting
+// the residue absent; it is mended by typing the diameter, or by zeroing the others.
+TEST_F(FigurasCalculadas, UmZeroEntreDiametrosNaoEhResiduoAusente)
+{
+    struct Caso {
+        std::vector<const char *> mm; // the three diameters typed, in millimetres
+        std::vector<int> zerosRecusados; // the diameters marked
+        const char *volume; // what the volume shows
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {{"0", "40", "40"}, {0}, ""},
+        {{"40", "0", "40"}, {1}, ""},
+        {{"40", "40", "0"}, {2}, ""},
+        {{"0", "0", "40"}, {0, 1}, ""},
+        {{"40", "0", "0"}, {1, 2}, ""},
+        {{"0", "0", "0"}, {}, "0"},
+        {{"40", "40", "40"}, {}, "34"},
+    };
+    // clang-format on
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        const bool cm = QLatin1String(unidade) == QLatin1String("cm");
+        std::unique_ptr<TFormularioDeExame> form = abrir(exame("TFormAbdome"));
+        ajustar(*form, "cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina");
+        TCampoNumerico *volume = campo(*form, "nudVolResiduo");
+        TCampoNumerico *d[3] = {campo(*form, "nudResiduoMedida1"), campo(*form, "nudResiduoMedida2"), campo(*form, "nudResiduoMedida3")};
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 x %2 x %3 (%4)")
+                             .arg(QLatin1String(c.mm[0]), QLatin1String(c.mm[1]), QLatin1String(c.mm[2]), QLatin1String(unidade))
+                             .toStdString());
+            for (int i = 0; i < 3; ++i)
+                digitar(d[i], naUnidade(c.mm[size_t(i)], true, cm), true);
+            for (int i = 0; i < 3; ++i) {
+                const bool recusado = std::find(c.zerosRecusados.begin(), c.zerosRecusados.end(), i) != c.zerosRecusados.end();
+                EXPECT_EQ(d[i]->foraDosLimites(), recusado) << i;
+                EXPECT_EQ(d[i]->medida().has_value(), !recusado) << i;
+            }
+            EXPECT_EQ(volume->Text(), QString::fromUtf8(c.volume));
+            QStringList caixas;
+            const QString laudo = gerar(*form, &caixas);
+            if (c.zerosRecusados.empty()) {
+                EXPECT_FALSE(laudo.isEmpty()) << caixas.join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(laudo.contains(QStringLiteral("Resíduo vesical pós-miccional ausente.")), QLatin1String(c.volume) == QLatin1String("0"))
+                    << laudo.toStdString();
+                continue;
+            }
+            EXPECT_EQ(laudo, QString());
+            EXPECT_EQ(caixas.value(caixas.size() - 1),
+                      QStringLiteral("Há uma medida vazia ou inválida na seção \"Próstata\". Corrija-a e gere o laudo novamente."));
+            EXPECT_TRUE(d[c.zerosRecusados.front()]->hasFocus());
+            EXPECT_TRUE(d[c.zerosRecusados.front()]->toolTip().contains(QStringLiteral("Zero só vale")));
         }
     }
 }
@@ -339,6 +444,7 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
                 ASSERT_FALSE(antes.join(QLatin1Char('|')).contains(QStringLiteral("N/A")));
                 const QString laudo = gerar(*form);
                 ASSERT_FALSE(laudo.isEmpty());
+                EXPECT_EQ(brancosAntesDaPontuacao(laudo), QStringList());
 
                 QApplication::clipboard()->setText(QStringLiteral("abc"));
                 f->setFocus();

@@ -2,8 +2,8 @@
 // every control the physician can reach, from seeded generators so that a run can be repeated:
 // boxes ticked or not, radio buttons and list items picked, numbers typed key by key (mostly
 // within the field's limits, now and then zero, past the limits, erased or a refused paste), then
-// "Gerar Laudo". A report may stop on a measure to mend; none that is handed off holds "N/A",
-// in any subtype, in millimetres or in centimetres.
+// "Gerar Laudo". A report may stop on a measure to mend; none that is handed off holds "N/A" or
+// a blank before a full stop or a comma, in any subtype, in millimetres or in centimetres.
 
 #include "ExamesDigitados.h"
 #include "FormatoLocal.h"
@@ -138,7 +138,7 @@ QStringList subtiposDe(TFormularioDeExame &form, QComboBox **lista)
 
 } // namespace
 
-TEST_F(LaudosDeValoresAleatorios, NenhumLaudoEntregueTemNA)
+TEST_F(LaudosDeValoresAleatorios, NenhumLaudoEntregueTemNANemBrancoAntesDoPonto)
 {
     int entregues = 0, rodadas = 0;
     quint32 semente = 1090;
@@ -168,6 +168,8 @@ TEST_F(LaudosDeValoresAleatorios, NenhumLaudoEntregueTemNA)
                             continue;
                         ++entregues;
                         EXPECT_FALSE(laudo.contains(QStringLiteral("N/A"))) << laudo.toStdString();
+                        const QStringList brancos = brancosAntesDaPontuacao(laudo);
+                        EXPECT_TRUE(brancos.isEmpty()) << brancos.join(QStringLiteral(" | ")).toStdString();
                     }
                 }
             }

@@ -7,6 +7,7 @@
 
 #include "ExamesDigitados.h"
 #include "FormatoLocal.h"
+#include "Moldura/MedidasDosAchados.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -483,7 +484,8 @@ TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
 
 // A length's limits are one range of lengths, shown in the form's unit: every length field of
 // every exam holds in centimetres the tenth of what it holds in millimetres (0 to 100 mm is 0,0 to
-// 10,0 cm). The thyroid lobe typed "90" in centimetres (9,0 meant) is past its limit as "900" is in
+// 10,0 cm), but for the sizes of things that grow, 0 to 100 in the unit shown (the table of the
+// findings' measures, MedidasDosAchados.h). The thyroid lobe typed "90" in centimetres (9,0 meant) is past its limit as "900" is in
 // millimetres: framed in red, and "Gerar Laudo" stops naming the section with the field in focus.
 TEST_F(NumerosComoDigitados, UmComprimentoTemOsMesmosLimitesNasDuasUnidades)
 {
@@ -497,6 +499,8 @@ TEST_F(NumerosComoDigitados, UmComprimentoTemOsMesmosLimitesNasDuasUnidades)
                 if (f->unidade() != QLatin1String(unidade))
                     continue;
                 const std::string nome = std::string(e.classe) + " " + f->objectName().toStdString();
+                if (MedidasDosAchados::tem(QLatin1String(e.classe), f->objectName(), MedidasDosAchados::Faixa::AteCemNaUnidade))
+                    continue;
                 // A length's unit is the form's: a field named "mm" in both (a label of its own) is
                 // no length.
                 const double emMm = f->limiteMaximo() * mmPorUnidade;
@@ -533,26 +537,12 @@ TEST_F(NumerosComoDigitados, UmComprimentoTemOsMesmosLimitesNasDuasUnidades)
 // "Gerar Laudo" stops naming the section with the field in focus, as for an empty field; where a
 // zero is itself the finding (no residue, an IUD with no free mucosa) the report goes on with it.
 // Every length field of every exam but the obstetric one (whose report names zero measures in
-// words of its own) is one or the other, by the list below.
+// words of its own) is one or the other, by the table of the findings' measures, read as the
+// frame reads it (MedidasDosAchados.h).
 TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
 {
-    // The lengths where zero is a finding: the bladder's diameters (no residue; a pre-void volume
-    // of zero stops in its own words), an IUD's free mucosa and its distance to the serosa, and
-    // the distances of a plaque to the anal verge and of a breast nodule to the nipple and the skin.
-    // clang-format off
-    const std::set<QString> comZero = {
-        QStringLiteral("TFormAbdome nudResiduoMedida1"), QStringLiteral("TFormAbdome nudResiduoMedida2"),
-        QStringLiteral("TFormAbdome nudResiduoMedida3"), QStringLiteral("TFormAbdome nudVolPreMiccionalMedida1"),
-        QStringLiteral("TFormAbdome nudVolPreMiccionalMedida2"), QStringLiteral("TFormAbdome nudVolPreMiccionalMedida3"),
-        QStringLiteral("TFormAbdome nudUteroDiu1"), QStringLiteral("TFormAbdome nudUteroDiu2"),
-        QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal"), QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal2"),
-        QStringLiteral("TFormAbdome nudPlacaRetosigmoideDistanciaDaBordaAnal3"),
-    };
-    // clang-format on
     const auto aceitaZero = [&](const QString &exame, const QString &campo) {
-        return comZero.contains(exame + QLatin1Char(' ') + campo)
-            || (exame == QLatin1String("TFormMamas")
-                && (campo.startsWith(QStringLiteral("nudDistMamiloNod")) || campo.startsWith(QStringLiteral("nudDistpeleNod"))));
+        return MedidasDosAchados::tem(exame, campo, MedidasDosAchados::Faixa::ComZero);
     };
     for (const char *unidade : {"mm", "cm"}) {
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
@@ -580,6 +570,7 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
         const char *campo;
         const char *secao; // the section the stop names; none: the report goes on
         const char *trecho; // what the report then says
+        std::vector<const char *> zerosAntes = {}; // the lengths typed zero before it
     };
     // clang-format off
     const Caso casos[] = {
@@ -590,7 +581,7 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
         {"TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Feminina"}, {"chbUteroDIU", "1"}}, "nudUteroDiu1", nullptr,
          "sem mucosa livre."},
         {"TFormAbdome", {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}}, "nudResiduoMedida2", nullptr,
-         "Resíduo vesical pós-miccional ausente."},
+         "Resíduo vesical pós-miccional ausente.", {"nudResiduoMedida1", "nudResiduoMedida3"}},
     };
     // clang-format on
     for (const char *unidade : {"mm", "cm"}) {
@@ -601,6 +592,8 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
             std::unique_ptr<TFormularioDeExame> form = abrir(exame(c.exame));
             for (const auto &[nome, valor] : c.antes)
                 ajustar(*form, nome, valor);
+            for (const char *nome : c.zerosAntes)
+                digitar(campo(*form, nome), zero, true);
             TCampoNumerico *f = campo(*form, c.campo);
             digitar(f, zero, true);
             EXPECT_EQ(f->Text(), zero);

@@ -7,6 +7,8 @@
 #include "Tireoide/ConfigTireoide_Secao.h"
 #include "Tireoide/Form_Tireoide.h"
 
+#include <utility>
+
 namespace {
 
 const QString kCabecalho = QStringLiteral(
@@ -340,6 +342,21 @@ TEST_F(LaudoTireoideTeste, NodulosEmListaComDescricoesERotulos)
         r.contains(QStringLiteral("Nódulos tireoidianos à esquerda.\\par\\par \\b Classificação de risco dos nódulos encontrados:\\b0\\par N2: "
                                   "Classificação Tomimori: III.\\par N5: Classificação TIRADS: 5. Classificação Tomimori: IV.")))
         << r.toStdString();
+
+    // A nodule in the isthmus itself, described apart from the others: its entry opens on the
+    // noun, with or without its label, never on a comma.
+    for (const auto &[comRotulo, entrada] : {std::pair{"true", "\\par - N5: nódulo sólido isoecogênico, de contornos regulares, medindo"},
+                                             std::pair{"false", "\\par - nódulo sólido isoecogênico, de contornos regulares, medindo"}}) {
+        ReferirNodulosComN1 = QLatin1String(comRotulo);
+        form->btnReiniciar->click();
+        ajustar({{"chbTireoideNodulo1Ativar", "1"},
+                 {"chbTireoideNodulo5Ativar", "1"},
+                 {"cbNoduloSolido5Localizacao", "istmo"},
+                 {"cbTirNodSolido5a", "isoecogênico"}});
+        const QString laudo = gerar();
+        EXPECT_TRUE(laudo.contains(QStringLiteral("\\b Istmo:\\b0") + QString::fromUtf8(entrada))) << laudo.toStdString();
+        EXPECT_FALSE(laudo.contains(QStringLiteral(": ,")) || laudo.contains(QStringLiteral("- ,"))) << laudo.toStdString();
+    }
 }
 
 TEST_F(LaudoTireoideTeste, CistosTireoidectomiasEDoppler)

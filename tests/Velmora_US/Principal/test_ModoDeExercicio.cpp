@@ -1,5 +1,6 @@
 #include "AmbienteDoPrincipal.h"
 #include "AmbienteDoProgramaReal.h"
+#include "BrancosAntesDaPontuacao.h"
 #include "Comum/PageControl.h"
 #include "Exames/TabelaDeExames.h"
 #include "Janelas/form_SplashScreen.h"
@@ -88,9 +89,11 @@ TEST_F(ExercicioNoProgramaTeste, DuasPassagensRegistramCadaLaudoERepetemComAMesm
         ASSERT_EQ(entradas.value(i + 1), QStringLiteral("Clicando no botão \"Gerar Laudo\"..."));
         ASSERT_EQ(entradas.value(i + 2), separador);
         ASSERT_EQ(entradas.value(i + 4), separador);
-        // A report never holds a figure with no number.
+        // A report never holds a figure with no number, nor a blank before a full stop or a comma.
         EXPECT_FALSE(entradas.value(i + 3).contains(QStringLiteral("N/A"))) << paginas.last().toStdString() << "\n"
                                                                             << entradas.value(i + 3).toStdString();
+        EXPECT_EQ(brancosAntesDaPontuacao(entradas.value(i + 3)), QStringList()) << paginas.last().toStdString() << "\n"
+                                                                                 << entradas.value(i + 3).toStdString();
         if (paginas.last() == QLatin1String("tp_US_Abdome"))
             laudosDoAbdome.append(entradas.value(i + 3));
         i += 4;
