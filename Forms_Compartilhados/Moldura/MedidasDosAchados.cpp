@@ -45,6 +45,13 @@ constexpr Linha kTabela[] = {
     {"TFormJoelho", "nudJoelho(Baker|Parameniscal)[1-3][DE]", AteCemNaUnidade},
     {"TFormTornozelo", "nudTornozeloCistoPresente[DE][12]|nudTornozeloFibromatose[1-3][DE]", AteCemNaUnidade},
     {"TFormTornozelo", "nudTornozeloNeuromaMortonPresente[DE][1-3]", AteCemNaUnidade},
+    // The neck's nodules, colloid cysts and lymph nodes, those of the salivary glands; a goitre's
+    // nodule or a conglomerate of nodes passes 10 cm.
+    {"TFormTireoide", "nudTirNod[1-6][abc]|nudTirMultiplosNods[bc]|nudTireoideCistosColoides|nudTireoideCistoColoideUnico", AteCemNaUnidade},
+    {"TFormTireoide", "nudTirLinfonodoIsolado[1-3]|nudTirMultiplosLinfonodos[12][ab]|nudParotidasLinfonodosIntraglandulares", AteCemNaUnidade},
+    {"TFormTireoide", "nud(Parotidas|Submandibulares|Sublinguais)Nodulo[1-3]", AteCemNaUnidade},
+    // A haematoma behind the gestational sac.
+    {"TFormObstetrico", "nudUSObst1TrimDescolamento[1-3]", AteCemNaUnidade},
 };
 // clang-format on
 

@@ -93,6 +93,8 @@ TEST_F(MedidasDosAchadosTeste, AchadosDeMaisDeDezCentimetrosSaoLaudados)
          {{"nudJoelhoBaker1D", "12,0"}, {"nudJoelhoBaker2D", "4,0"}, {"nudJoelhoBaker3D", "3,0"}}, "12,0 x 4,0 x 3,0 cm"},
         {"TFormRegInguinais", {{"rbHerniaInguinalIndiretaD", "1"}},
          {{"nudSacoHerniarioD1", "11,0"}, {"nudSacoHerniarioD2", "6,0"}}, "11,0 x 6,0 cm"},
+        {"TFormTireoide", {{"chbTireoideNodulo1Ativar", "1"}},
+         {{"nudTirNod1a", "12,0"}, {"nudTirNod1b", "9,0"}, {"nudTirNod1c", "8,0"}}, "12,0 x 9,0 x 8,0 cm"},
     };
     // clang-format on
     definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QStringLiteral("cm")}});
