@@ -451,6 +451,9 @@ void TWPRichText::mousePressEvent(QMouseEvent *evento)
     }
     soltarSelecaoEntreSecoes();
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
+    // A triple click selected the line: a drag from it begins at the line's start.
+    if (evento->button() == Qt::LeftButton && !(evento->modifiers() & Qt::ShiftModifier) && textCursor().hasSelection())
+        m_ancoraDoMouse = textCursor().selectionStart();
 }
 
 void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
@@ -481,6 +484,10 @@ void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
 {
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseDoubleClickEvent(e); });
+    // The second press of a double click selected a word: a drag from it across a section's edge
+    // begins at the word's start, as the keys would from there.
+    if (evento->button() == Qt::LeftButton)
+        m_ancoraDoMouse = textCursor().hasSelection() ? textCursor().selectionStart() : textCursor().position();
 }
 
 void TWPRichText::contextMenuEvent(QContextMenuEvent *evento)

@@ -45,11 +45,14 @@ std::optional<QTextCursor::MoveOperation> movimentoQueSeleciona(const QKeyEvent 
     return std::nullopt;
 }
 
-// The frame of the text a position lies in: the body's, or a section's; none inside a table.
+// The frame of the text a position lies in: the body's, or a section's; a table's cell lies in
+// the frame its table lies in.
 const QTextFrame *quadroDoTexto(const QTextDocument *documento, int posicao)
 {
     const QTextFrame *quadro = documento->frameAt(posicao);
-    return quadro == documento->rootFrame() || SecoesDoDocumento::ehSecao(quadro) ? quadro : nullptr;
+    while (quadro && quadro != documento->rootFrame() && !SecoesDoDocumento::ehSecao(quadro))
+        quadro = quadro->parentFrame();
+    return quadro;
 }
 
 bool ehModificador(int tecla)
@@ -73,13 +76,21 @@ QList<QTextCursor> TWPRichText::trechosEntreSecoes() const
     if (m_ancoraEntreSecoes < 0)
         return trechos;
     const QTextDocument *doc = document();
-    const int de = qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes), ate = qMax(m_ancoraEntreSecoes, m_posicaoEntreSecoes);
+    // An end in a table's cell is taken to the table's side the selection lies on, as the keys
+    // from outside the cell select: the text beside the table goes, its cells stay.
+    const auto foraDaTabela = [doc](int posicao, bool adiante) {
+        for (const QTextFrame *f = doc->frameAt(posicao); f && f != doc->rootFrame() && !SecoesDoDocumento::ehSecao(f); f = doc->frameAt(posicao))
+            posicao = adiante ? f->lastPosition() + 1 : f->firstPosition() - 1;
+        return posicao;
+    };
+    const int de = foraDaTabela(qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes), true);
+    const int ate = foraDaTabela(qMax(m_ancoraEntreSecoes, m_posicaoEntreSecoes), false);
     // The selection leaves the section it begins in at that section's end, and enters the one it
     // ends in at that section's start; the sections it covers whole lie in a piece of the body's.
     QList<std::pair<int, int>> cortes; // where a piece ends, and where the next begins
-    if (const QTextFrame *inicio = doc->frameAt(de); SecoesDoDocumento::ehSecao(inicio) && inicio->lastPosition() < ate)
+    if (const QTextFrame *inicio = quadroDoTexto(doc, de); SecoesDoDocumento::ehSecao(inicio) && inicio->lastPosition() < ate)
         cortes.append({inicio->lastPosition(), inicio->lastPosition() + 1});
-    if (const QTextFrame *fim = doc->frameAt(ate); SecoesDoDocumento::ehSecao(fim) && fim->firstPosition() > de)
+    if (const QTextFrame *fim = quadroDoTexto(doc, ate); SecoesDoDocumento::ehSecao(fim) && fim->firstPosition() > de)
         cortes.append({fim->firstPosition() - 1, fim->firstPosition()});
     int inicio = de;
     const auto trecho = [&](int a, int b) {
@@ -148,7 +159,8 @@ bool semLugarSeVazio(const QTextBlock &b)
 void TWPRichText::apagarEntreSecoes(const std::function<void()> &colocar)
 {
     const QList<QTextCursor> trechos = trechosEntreSecoes();
-    const int de = qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes);
+    // Where the first piece begins: after the table when the selection begins in a cell.
+    const int de = trechos.isEmpty() ? qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes) : trechos.front().selectionStart();
     m_mudandoEntreSecoes = true;
     QTextCursor passo(document());
     passo.beginEditBlock();
@@ -197,7 +209,7 @@ bool TWPRichText::selecionarEntreSecoes(int ancora, int posicao)
     const QTextFrame *daAncora = quadroDoTexto(document(), ancora);
     const QTextFrame *doDestino = quadroDoTexto(document(), posicao);
     if (!daAncora || !doDestino || daAncora == doDestino) {
-        // Within one frame (or in a table): the text document's own selection.
+        // Within one frame: the text document's own selection.
         if (m_ancoraEntreSecoes >= 0) {
             soltarSelecaoEntreSecoes();
             m_mudandoEntreSecoes = true;

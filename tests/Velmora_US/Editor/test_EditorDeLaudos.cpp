@@ -1232,7 +1232,7 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
     QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/secao_em_paisagem_libreoffice.docx"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray docx = arquivo.readAll();
-    enum class Modo { Teclas, Arrasto, ShiftClique };
+    enum class Modo { Teclas, Arrasto, ShiftClique, DuploCliqueEArrasto, TeclasDeUmaCelula };
     struct Substituicao {
         const char *nome;
         std::function<void(TWPRichText &)> fazer;
@@ -1250,9 +1250,14 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
                           QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); },                     QStringLiteral("colado")},
     };
     // clang-format on
-    for (const Modo modo : {Modo::Teclas, Modo::Arrasto, Modo::ShiftClique}) {
+    for (const Modo modo : {Modo::Teclas, Modo::Arrasto, Modo::ShiftClique, Modo::DuploCliqueEArrasto, Modo::TeclasDeUmaCelula}) {
         for (const Substituicao &s : substituicoes) {
-            SCOPED_TRACE(std::string(modo == Modo::Teclas ? "teclas" : modo == Modo::Arrasto ? "arrasto" : "Shift+clique") + ", " + s.nome);
+            SCOPED_TRACE(std::string(modo == Modo::Teclas                    ? "teclas"
+                                         : modo == Modo::Arrasto             ? "arrasto"
+                                         : modo == Modo::ShiftClique         ? "Shift+clique"
+                                         : modo == Modo::DuploCliqueEArrasto ? "duplo clique e arrasto"
+                                                                             : "teclas de uma célula")
+                         + ", " + s.nome);
             TWPRichText w;
             w.resize(1000, 800);
             w.show();
@@ -1266,7 +1271,42 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
             const QTextBlock exame = doc->findBlock(doc->find(QStringLiteral("Exame realizado")).position());
             const QTextBlock titulo = doc->findBlock(SecoesDoDocumento::secoes(doc).front()->firstPosition());
             ASSERT_EQ(titulo.text(), QStringLiteral("Tabela de medidas"));
-            const int ancora = exame.position() + exame.length() - 1 - 5, fim = titulo.position() + 3;
+            // A double click selects the word "convexo": the drag goes on from its start.
+            const int ancora = modo == Modo::DuploCliqueEArrasto ? exame.position() + int(exame.text().indexOf(QStringLiteral("convexo")))
+                                                                 : exame.position() + exame.length() - 1 - 5;
+            const int fim = titulo.position() + 3;
+            if (modo == Modo::TeclasDeUmaCelula) {
+                // From the section's last cell, Shift and Down twice: to the paragraph after the
+                // table, then into the body's next paragraph. The selection is the text after the
+                // table through the point, as the keys from outside the cell give; the cells stay,
+                // and so does the empty paragraph a table needs after it, the joined one in the body.
+                const QTextBlock ultimaCelula = doc->findBlock(doc->find(QStringLiteral("Doppler")).position()).next();
+                ASSERT_EQ(ultimaCelula.text(), QStringLiteral("Normal"));
+                QTextCursor c(ultimaCelula);
+                c.movePosition(QTextCursor::EndOfBlock);
+                w.setTextCursor(c);
+                QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
+                QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
+                const QTextBlock conclusao = doc->findBlock(w.selecaoEntreSecoes().second);
+                ASSERT_EQ(w.selecaoEntreSecoes().first, c.position());
+                ASSERT_TRUE(conclusao.text().startsWith(QStringLiteral("Conclusão")));
+                ASSERT_EQ(doc->frameAt(conclusao.position()), doc->rootFrame());
+                const QString textoDaConclusao = conclusao.text();
+                const int ponto = w.selecaoEntreSecoes().second - conclusao.position();
+                s.fazer(w);
+                QString esperado = antes;
+                esperado.replace(QStringLiteral("Normal\nFim da tabela.\n") + textoDaConclusao,
+                                 QStringLiteral("Normal\n\n") + s.posto + textoDaConclusao.mid(ponto));
+                ASSERT_NE(esperado, antes);
+                EXPECT_EQ(w.textoVisivel(), esperado);
+                ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+                EXPECT_FALSE(doc->find(QStringLiteral("Método")).isNull());
+                EXPECT_EQ(w.numeroDePaginas(), paginas);
+                w.undo();
+                EXPECT_EQ(w.textoVisivel(), antes);
+                EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+                continue;
+            }
             if (modo == Modo::Teclas) {
                 QTextCursor c(doc);
                 c.setPosition(ancora);
@@ -1282,6 +1322,16 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
                     QApplication::sendEvent(w.viewport(), &mover);
                 }
                 QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, ate);
+            } else if (modo == Modo::DuploCliqueEArrasto) {
+                const QPoint de = pontoDaPosicao(w, ancora + 2);
+                QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
+                QMouseEvent duplo(QEvent::MouseButtonDblClick, de, w.viewport()->mapToGlobal(de), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(w.viewport(), &duplo);
+                ASSERT_EQ(w.textCursor().selectedText(), QStringLiteral("convexo"));
+                const QPoint ate = pontoDaPosicao(w, fim);
+                QMouseEvent mover(QEvent::MouseMove, ate, w.viewport()->mapToGlobal(ate), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(w.viewport(), &mover);
+                QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, ate);
             } else {
                 QTextCursor c(doc);
                 c.setPosition(ancora);
@@ -1292,7 +1342,7 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
             const QString textoDoExame = exame.text(), textoDoTitulo = titulo.text();
             s.fazer(w);
             QString esperado = antes;
-            esperado.replace(textoDoExame + u'\n' + textoDoTitulo, textoDoExame.chopped(5) + s.posto + textoDoTitulo.mid(3));
+            esperado.replace(textoDoExame + u'\n' + textoDoTitulo, textoDoExame.left(ancora - exame.position()) + s.posto + textoDoTitulo.mid(3));
             ASSERT_NE(esperado, antes);
             EXPECT_EQ(w.textoVisivel(), esperado);
             ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
