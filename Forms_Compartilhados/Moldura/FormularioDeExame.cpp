@@ -424,13 +424,13 @@ TCampoNumerico *TFormularioDeExame::criarCampoDeComprimento(QWidget *pai, const 
     if (textoFixo.isEmpty()) {
         // In the unit the labels show, its limits and its least measure worked out once.
         using MedidasDosAchados::Faixa;
-        const bool zeroEhAchado = MedidasDosAchados::tem(m_descricao.classe, nome, Faixa::ComZero);
+        const bool zeroEhAchado = MedidasDosAchados::tem(nome, Faixa::ComZero);
         campo->definirComprimento({.unidade = UnidadeAUsarNosFormularios,
                                    .minimo = minimo,
                                    .maximo = maximo,
                                    .soAcimaDeZero = !zeroEhAchado && !m_descricao.comprimentosComZero,
                                    .zeroEhAchado = zeroEhAchado,
-                                   .limitesNaUnidade = MedidasDosAchados::tem(m_descricao.classe, nome, Faixa::AteCemNaUnidade)});
+                                   .limitesNaUnidade = MedidasDosAchados::tem(nome, Faixa::AteCemNaUnidade)});
     } else {
         // A fixed text's unit is the label after the field; its limits are its own numbers.
         campo->definirLimites(minimo, maximo);

@@ -27,15 +27,16 @@ enum class Faixa : unsigned char {
     AteCemNaUnidade,
 };
 
+// A row names fields of one exam's form only (the tests hold every row to that), so a field's name
+// alone finds its row, and the exams themselves are listed in one place only (the tab table).
 struct Linha {
-    const char *exame; // the form's class: "TFormMamas"
     const char *nomes; // the rows' names, a regular expression matched whole
     Faixa faixa;
 };
 
 std::span<const Linha> tabela();
 
-// Whether the table gives the length row `nome` of the exam's form this range.
-bool tem(const QString &exame, const QString &nome, Faixa faixa);
+// Whether the table gives the length row `nome` this range.
+bool tem(const QString &nome, Faixa faixa);
 
 } // namespace MedidasDosAchados

@@ -226,7 +226,7 @@ TEST_F(FormJoelhoTeste, TrocaDeUnidadeDas34MedidasE14Rotulos)
             EXPECT_EQ(f->Text(), QLatin1String(c.texto)) << n.toStdString();
             EXPECT_EQ(f->decimals(), c.casas) << n.toStdString();
             EXPECT_TRUE(f->intocado()) << n.toStdString();
-            const bool naUnidade = MedidasDosAchados::tem(QStringLiteral("TFormJoelho"), n, MedidasDosAchados::Faixa::AteCemNaUnidade);
+            const bool naUnidade = MedidasDosAchados::tem(n, MedidasDosAchados::Faixa::AteCemNaUnidade);
             EXPECT_EQ(f->limiteMaximo(), naUnidade ? 100.0 : c.maximo) << n.toStdString();
         }
         for (const QString &n : rotulos)

@@ -424,7 +424,7 @@ TEST_F(FormMamasTeste, TrocaDeUnidade)
             EXPECT_EQ(f->Text(), QLatin1String(cm == 1.0 ? c.um : c.quatroDecimos)) << n.toStdString();
             EXPECT_EQ(f->decimals(), c.casas) << n.toStdString();
             EXPECT_TRUE(f->intocado()) << n.toStdString();
-            const bool naUnidade = MedidasDosAchados::tem(QStringLiteral("TFormMamas"), n, MedidasDosAchados::Faixa::AteCemNaUnidade);
+            const bool naUnidade = MedidasDosAchados::tem(n, MedidasDosAchados::Faixa::AteCemNaUnidade);
             EXPECT_EQ(f->limiteMaximo(), naUnidade ? 100.0 : c.maximo) << n.toStdString();
         }
         const QString u = QLatin1String(c.unidade);

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -25,7 +26,7 @@ using Ajustes = std::vector<std::pair<const char *, const char *>>;
 
 } // namespace
 
-// Every row of the table names length fields of its exam's form, and every length field of every
+// Every row of the table names length fields of one exam's form only, and every length field of every
 // form is built as the table says: zero a measure only where it is the finding (and in the
 // obstetric form, which names zero measures in words of its own), the limits in the unit shown only
 // for the sizes of things that grow (the same numbers in both units), the lengths' range (a tenth
@@ -40,20 +41,22 @@ TEST_F(MedidasDosAchadosTeste, OsCamposSaoComoATabelaDiz)
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
         const double mmPorUnidade = QLatin1String(unidade) == QLatin1String("cm") ? 10.0 : 1.0;
         std::vector<int> nomeados(linhas.size(), 0);
+        std::vector<std::set<std::string>> formularios(linhas.size());
         for (const ExameDaAba &e : Tabela_de_Exames()) {
             const QString exame = QLatin1String(e.classe);
             std::unique_ptr<TFormularioDeExame> form = abrir(e);
             for (TCampoNumerico *f : form->findChildren<TCampoNumerico *>()) {
                 const std::string nome = std::string(e.classe) + " " + f->objectName().toStdString() + " (" + unidade + ")";
                 for (size_t i = 0; i < linhas.size(); ++i)
-                    if (exame == QLatin1String(MedidasDosAchados::tabela()[i].exame) && linhas[i].match(f->objectName()).hasMatch()) {
+                    if (linhas[i].match(f->objectName()).hasMatch()) {
                         ++nomeados[i];
+                        formularios[i].insert(e.classe);
                         EXPECT_TRUE(f->ehComprimento()) << nome;
                     }
                 if (!f->ehComprimento())
                     continue;
-                const bool comZero = MedidasDosAchados::tem(exame, f->objectName(), Faixa::ComZero);
-                const bool naUnidade = MedidasDosAchados::tem(exame, f->objectName(), Faixa::AteCemNaUnidade);
+                const bool comZero = MedidasDosAchados::tem(f->objectName(), Faixa::ComZero);
+                const bool naUnidade = MedidasDosAchados::tem(f->objectName(), Faixa::AteCemNaUnidade);
                 EXPECT_EQ(f->zeroEhAchado(), comZero) << nome;
                 EXPECT_EQ(f->limitesNaUnidade(), naUnidade) << nome;
                 EXPECT_EQ(f->ler(QStringLiteral("0")).medida().has_value(), comZero || exame == QLatin1String("TFormObstetrico")) << nome;
@@ -68,8 +71,10 @@ TEST_F(MedidasDosAchadosTeste, OsCamposSaoComoATabelaDiz)
                 }
             }
         }
-        for (size_t i = 0; i < linhas.size(); ++i)
-            EXPECT_GT(nomeados[i], 0) << MedidasDosAchados::tabela()[i].exame << " " << MedidasDosAchados::tabela()[i].nomes;
+        for (size_t i = 0; i < linhas.size(); ++i) {
+            EXPECT_GT(nomeados[i], 0) << MedidasDosAchados::tabela()[i].nomes;
+            EXPECT_EQ(formularios[i].size(), 1u) << MedidasDosAchados::tabela()[i].nomes;
+        }
     }
 }
 

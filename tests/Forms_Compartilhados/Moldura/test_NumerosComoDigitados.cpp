@@ -499,7 +499,7 @@ TEST_F(NumerosComoDigitados, UmComprimentoTemOsMesmosLimitesNasDuasUnidades)
                 if (f->unidade() != QLatin1String(unidade))
                     continue;
                 const std::string nome = std::string(e.classe) + " " + f->objectName().toStdString();
-                if (MedidasDosAchados::tem(QLatin1String(e.classe), f->objectName(), MedidasDosAchados::Faixa::AteCemNaUnidade))
+                if (MedidasDosAchados::tem(f->objectName(), MedidasDosAchados::Faixa::AteCemNaUnidade))
                     continue;
                 // A length's unit is the form's: a field named "mm" in both (a label of its own) is
                 // no length.
@@ -541,9 +541,6 @@ TEST_F(NumerosComoDigitados, UmComprimentoTemOsMesmosLimitesNasDuasUnidades)
 // frame reads it (MedidasDosAchados.h).
 TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
 {
-    const auto aceitaZero = [&](const QString &exame, const QString &campo) {
-        return MedidasDosAchados::tem(exame, campo, MedidasDosAchados::Faixa::ComZero);
-    };
     for (const char *unidade : {"mm", "cm"}) {
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
         int comprimentos = 0;
@@ -556,8 +553,8 @@ TEST_F(NumerosComoDigitados, ZeroSoOndeNadaOuEncostadoEhAMedida)
                     continue;
                 EXPECT_EQ(f->unidade(), QLatin1String(unidade));
                 ++comprimentos;
-                const QString exame = QLatin1String(e.classe);
-                EXPECT_EQ(f->ler(QStringLiteral("0")).medida().has_value(), aceitaZero(exame, f->objectName()))
+                EXPECT_EQ(f->ler(QStringLiteral("0")).medida().has_value(),
+                          MedidasDosAchados::tem(f->objectName(), MedidasDosAchados::Faixa::ComZero))
                     << unidade << " " << e.classe << " " << f->objectName().toStdString() << " (de " << f->limiteMinimo() << ")";
             }
         }
