@@ -163,6 +163,23 @@ protected:
             return 3;
         });
     }
+    // The hand-back of the open report while a member renames `pasta` to `movida` just before the
+    // hand-back's n-th file operation: whether it went through; `renomeada` says whether the rename
+    // came at all (the hand-back had fewer operations).
+    bool devolverMovendoNaOperacao(TFormPrincipal *p, int n, const QString &pasta, const QString &movida, bool *renomeada)
+    {
+        const QByteArray de = QFile::encodeName(pasta), para = QFile::encodeName(movida);
+        int operacoes = 0;
+        *renomeada = false;
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+            if (++operacoes == n)
+                *renomeada = ::rename(de.constData(), para.constData()) == 0;
+        };
+        dialogos->limpar();
+        const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+        TextoArquivo::antesDeCadaOperacaoDeArquivo = nullptr;
+        return devolvido;
+    }
     TFormPrincipal *iniciarComOLaudo()
     {
         // clang-format off
@@ -1328,22 +1345,14 @@ TEST_F(ModoPluginTeste, RetornoRenomeadoDuranteADevolucaoNaoEhTidoComoDevolvido)
         return; // root's folder needs root to be made
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
-    const QByteArray nome = QFile::encodeName(retorno), nomeMovido = QFile::encodeName(movido);
     int recusadas = 0, n = 1;
     for (;; ++n) {
         SCOPED_TRACE(n);
         for (const QString &e : {retorno, movido})
             QDir(e).removeRecursively();
         prepararRetorno(retorno);
-        int operacoes = 0;
         bool movida = false;
-        TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
-            if (++operacoes == n)
-                movida = ::rename(nome.constData(), nomeMovido.constData()) == 0;
-        };
-        dialogos->limpar();
-        const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
-        TextoArquivo::antesDeCadaOperacaoDeArquivo = nullptr;
+        const bool devolvido = devolverMovendoNaOperacao(p, n, retorno, movido, &movida);
         if (!movida) {
             ASSERT_TRUE(devolvido);
             break;
@@ -1374,7 +1383,6 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaDeixaOParAnterior)
         return; // root's folder needs root to be made
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
-    const QByteArray nome = QFile::encodeName(retorno), nomeMovido = QFile::encodeName(movido);
     const QStringList par = {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")};
     const auto conteudo = [](const QString &pasta, const QString &arquivo) {
         QFile f(pasta + QLatin1Char('/') + arquivo);
@@ -1392,15 +1400,8 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaDeixaOParAnterior)
         for (const QString &arquivo : par)
             primeiro.append(conteudo(retorno, arquivo));
         p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado esteat\\'f3tico.\\par}"));
-        int operacoes = 0;
         bool movida = false;
-        TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
-            if (++operacoes == n)
-                movida = ::rename(nome.constData(), nomeMovido.constData()) == 0;
-        };
-        dialogos->limpar();
-        const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
-        TextoArquivo::antesDeCadaOperacaoDeArquivo = nullptr;
+        const bool devolvido = devolverMovendoNaOperacao(p, n, retorno, movido, &movida);
         if (!movida) {
             ASSERT_TRUE(devolvido);
             EXPECT_TRUE(conteudo(retorno, par[0]).contains("esteat")) << "the second hand-back replaced the first";
