@@ -24,6 +24,16 @@ public:
 
     static bool sobCallgrind() { return RUNNING_ON_VALGRIND != 0; }
 
+    // The file of a benchmark's count mode, "--contar-instrucoes=<arquivo>" as its only argument
+    // (the --callgrind-out-file it runs under); empty when it runs as a benchmark.
+    static QString arquivoPedido(int argc, char **argv)
+    {
+        const QByteArray opcao = "--contar-instrucoes=";
+        if (argc != 2 || !QByteArray(argv[1]).startsWith(opcao))
+            return {};
+        return QFile::decodeName(QByteArray(argv[1]).mid(opcao.size()));
+    }
+
     // The instructions `trecho` executed; -1 outside callgrind, or when its dump cannot be read.
     qint64 medir(const char *nome, const std::function<void()> &trecho)
     {

@@ -120,8 +120,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     AmbienteDeBenchmark ambiente;
-    const QByteArray contagem = "--contar-instrucoes=";
-    if (argc == 2 && QByteArray(argv[1]).startsWith(contagem))
-        return contar(QFile::decodeName(QByteArray(argv[1]).mid(contagem.size())));
+    if (const QString arquivo = ContagemDeInstrucoes::arquivoPedido(argc, argv); !arquivo.isEmpty())
+        return contar(arquivo);
     return AmbienteDeBenchmark::executar(argc, argv);
 }
