@@ -14,6 +14,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 
 namespace SecoesDoDocumento {
 
@@ -227,12 +228,62 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
 
 namespace {
 
-void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
+// What a cell of `tabela` takes beside its text at its left and right: its padding and its borders
+// (with borders collapsed, half of the wider of the two that meet at each side, as the layout
+// draws them).
+double ladosDaCelula(const QTextTable *tabela, const QTextTableCell &celula, const QTextTableFormat &f)
+{
+    const QTextTableCellFormat cf = celula.format().toTableCellFormat();
+    const auto margem = [&](bool temPropria, double propria) { return temPropria ? propria : f.cellPadding(); };
+    double lados = margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
+        + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
+    const auto borda = [](const QTextTableCell &c, QTextFormat::Property p) {
+        const QTextTableCellFormat cf = c.format().toTableCellFormat();
+        return cf.hasProperty(p) ? qMax(0.0, cf.doubleProperty(p)) : 0.0;
+    };
+    double esquerda = borda(celula, QTextFormat::TableCellLeftBorder);
+    double direita = borda(celula, QTextFormat::TableCellRightBorder);
+    if (f.borderCollapse()) {
+        if (celula.column() > 0)
+            esquerda = qMax(esquerda, borda(tabela->cellAt(celula.row(), celula.column() - 1), QTextFormat::TableCellRightBorder));
+        const int seguinte = celula.column() + celula.columnSpan();
+        if (seguinte < tabela->columns())
+            direita = qMax(direita, borda(tabela->cellAt(celula.row(), seguinte), QTextFormat::TableCellLeftBorder));
+        esquerda /= 2;
+        direita /= 2;
+    }
+    return lados + esquerda + direita;
+}
 
-// The width the text of column `coluna` of `tabela` needs at least, in document pixels: its
-// longest word, in its font, with the paragraph's indents and the cell's padding at the sides (the
-// cells that span columns and the tables inside cells left out).
-double larguraDaMaiorPalavra(const QTextTable *tabela, int coluna, const QTextTableFormat &f)
+// What `tabela` takes beside its columns: the spacing between and around its cells, its border
+// and its margins.
+double restoDaTabela(const QTextTable *tabela, const QTextTableFormat &f)
+{
+    return f.cellSpacing() * (tabela->columns() + 1) + 2 * f.border() + f.leftMargin() + f.rightMargin();
+}
+
+double larguraMinimaDaTabela(const QTextTable *tabela);
+
+// The tables that lie right inside cells of `tabela` (not deeper), each with its cell.
+QList<std::pair<QTextTable *, QTextTableCell>> tabelasNasCelulas(const QTextTable *tabela)
+{
+    QList<std::pair<QTextTable *, QTextTableCell>> r;
+    for (QTextFrame *filho : tabela->childFrames()) {
+        auto *interna = qobject_cast<QTextTable *>(filho);
+        if (!interna || interna->parentFrame() != tabela)
+            continue;
+        const QTextTableCell celula = tabela->cellAt(interna->firstPosition());
+        if (celula.isValid())
+            r.append({interna, celula});
+    }
+    return r;
+}
+
+// The width column `coluna` of `tabela` needs at least, in document pixels, so that no word of it
+// is broken: its longest word, in its font, with the paragraph's indents, and each table inside its
+// cells at the least width that table takes, with the cell's padding and borders at the sides (the
+// cells that span columns left out).
+double larguraMinimaDaColuna(const QTextTable *tabela, int coluna, const QTextTableFormat &f)
 {
     const QTextDocument *doc = tabela->document();
     QPaintDevice *dispositivo = doc->documentLayout() ? doc->documentLayout()->paintDevice() : nullptr;
@@ -242,10 +293,7 @@ double larguraDaMaiorPalavra(const QTextTable *tabela, int coluna, const QTextTa
         const QTextTableCell celula = tabela->cellAt(linha, coluna);
         if (!celula.isValid() || celula.row() != linha || celula.column() != coluna || celula.columnSpan() != 1)
             continue;
-        const QTextTableCellFormat cf = celula.format().toTableCellFormat();
-        const auto margem = [&](bool temPropria, double propria) { return temPropria ? propria : f.cellPadding(); };
-        const double lados = margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
-            + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
+        const double lados = ladosDaCelula(tabela, celula, f);
         for (QTextBlock b = doc->findBlock(celula.firstPosition()); b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
             if (doc->frameAt(b.position()) != tabela)
                 continue;
@@ -256,13 +304,37 @@ double larguraDaMaiorPalavra(const QTextTable *tabela, int coluna, const QTextTa
                 const QTextFragment fragmento = it.fragment();
                 const QFont fonte = fragmento.charFormat().font().resolve(doc->defaultFont());
                 const QFontMetricsF medidas = dispositivo ? QFontMetricsF(fonte, dispositivo) : QFontMetricsF(fonte);
-                for (const QString &palavra : fragmento.text().split(espacos, Qt::SkipEmptyParts))
-                    maior = qMax(maior, medidas.horizontalAdvance(palavra) + recuos + lados);
+                // The layout keeps to whole pixels and wants room for the ink of the last letter
+                // past its advance.
+                for (const QString &palavra : fragmento.text().split(espacos, Qt::SkipEmptyParts)) {
+                    const double tinta = qMax(0.0, -medidas.rightBearing(palavra.back()));
+                    maior = qMax(maior, std::ceil(medidas.horizontalAdvance(palavra) + tinta + recuos) + std::ceil(lados) + 1);
+                }
             }
         }
     }
+    for (const auto &[interna, celula] : tabelasNasCelulas(tabela))
+        if (celula.column() == coluna && celula.columnSpan() == 1)
+            maior = qMax(maior, larguraMinimaDaTabela(interna) + ladosDaCelula(tabela, celula, f));
     return maior;
 }
+
+// The least width `tabela` takes with no word of it broken: each column of a fixed width at its
+// least (or at its width, if narrower), each other column at its least, and what the table takes
+// beside them.
+double larguraMinimaDaTabela(const QTextTable *tabela)
+{
+    const QTextTableFormat f = tabela->format();
+    const QList<QTextLength> colunas = f.columnWidthConstraints();
+    double soma = restoDaTabela(tabela, f);
+    for (int c = 0; c < tabela->columns(); ++c) {
+        const double minima = larguraMinimaDaColuna(tabela, c, f);
+        soma += c < colunas.size() && colunas[c].type() == QTextLength::FixedLength ? qMin(colunas[c].rawValue(), minima) : minima;
+    }
+    return soma;
+}
+
+void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
 
 void ajustarTabelas(QTextFrame *quadro, double largura)
 {
@@ -271,19 +343,40 @@ void ajustarTabelas(QTextFrame *quadro, double largura)
             ajustarTabela(tabela, largura, true);
 }
 
+// The width of the text of `celula` of `tabela` whose columns are `colunas`; negative where a
+// column of it has no fixed width for the layout to keep.
+double larguraDoTextoDaCelula(const QTextTable *tabela, const QTextTableCell &celula, const QList<QTextLength> &colunas, const QTextTableFormat &f,
+                              double largura)
+{
+    double texto = 0;
+    for (int c = celula.column(); c < celula.column() + celula.columnSpan(); ++c) {
+        const QTextLength l = c < colunas.size() ? colunas[c] : QTextLength();
+        if (l.type() == QTextLength::FixedLength)
+            texto += l.rawValue();
+        else if (l.type() == QTextLength::PercentageLength)
+            texto += l.rawValue() * (largura - restoDaTabela(tabela, f)) / 100;
+        else
+            return -1; // a column the layout sizes: no width to fit to
+    }
+    return texto - ladosDaCelula(tabela, celula, f);
+}
+
 void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
 {
     QTextTableFormat f = tabela->format();
     if (f.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
         return;
     QList<QTextLength> colunas = f.columnWidthConstraints();
+    const auto fixa = [&colunas](qsizetype c) { return colunas[c].type() == QTextLength::FixedLength; };
     double fixas = 0;
-    for (const QTextLength &l : std::as_const(colunas))
-        if (l.type() == QTextLength::FixedLength)
-            fixas += l.rawValue();
-    // What the table takes beside its columns: the spacing between and around its cells, its
-    // border and its margins.
-    const double resto = f.cellSpacing() * (tabela->columns() + 1) + 2 * f.border() + f.leftMargin() + f.rightMargin();
+    QList<double> minimos(colunas.size(), 0);
+    double somaDosMinimos = 0;
+    for (qsizetype c = 0; c < colunas.size(); ++c)
+        if (fixa(c)) {
+            fixas += colunas[c].rawValue();
+            minimos[c] = larguraMinimaDaColuna(tabela, int(c), f);
+        }
+    const double resto = restoDaTabela(tabela, f);
     // A table of the body has in the files the indent its rows have: a negative one reaches into
     // the page's margin, room the table has where other word processors lay it out (the writers
     // write a table with none as reaching its cells' padding into it). A table in a cell is
@@ -291,53 +384,74 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
     const double recuo = !doCorpo                            ? 0.0
         : f.hasProperty(RtfComum::kPropriedadeRecuoDaTabela) ? ModeloDePagina::twipsParaPixels(f.intProperty(RtfComum::kPropriedadeRecuoDaTabela))
                                                              : -f.cellPadding();
-    if (fixas > 0 && fixas + resto + recuo > largura + 0.5 && largura - resto - recuo > 0) {
+    const double alvo = largura - resto - recuo;
+    bool mudou = false;
+    if (fixas > 0 && fixas > alvo + 0.5 && alvo > 0) {
         // Each column gives the same share of the room it has past its longest word, as word
         // processors narrow a table: no word is broken while a column has room to give. With no
         // such room, every column narrows in proportion.
-        const double alvo = largura - resto - recuo;
-        QList<double> minimos(colunas.size(), 0);
-        double somaDosMinimos = 0;
         for (qsizetype c = 0; c < colunas.size(); ++c)
-            if (colunas[c].type() == QTextLength::FixedLength) {
-                minimos[c] = qMin(colunas[c].rawValue(), larguraDaMaiorPalavra(tabela, int(c), f));
+            if (fixa(c)) {
+                minimos[c] = qMin(colunas[c].rawValue(), minimos[c]);
                 somaDosMinimos += minimos[c];
             }
-        const bool porPalavras = somaDosMinimos < alvo && fixas > somaDosMinimos;
+        const bool porPalavras = somaDosMinimos <= alvo && fixas > somaDosMinimos;
         const double fator = porPalavras ? (alvo - somaDosMinimos) / (fixas - somaDosMinimos) : alvo / fixas;
         for (qsizetype c = 0; c < colunas.size(); ++c)
-            if (colunas[c].type() == QTextLength::FixedLength) {
+            if (fixa(c)) {
                 const double l = colunas[c].rawValue();
                 colunas[c] = QTextLength(QTextLength::FixedLength, porPalavras ? minimos[c] + (l - minimos[c]) * fator : l * fator);
             }
+        fixas = alvo;
+        mudou = true;
+    } else if (fixas > 0 && alvo > 0) {
+        // A column narrower than a table inside one of its cells needs (a table made narrower
+        // than its words, or its columns wider than the cell) widens, with the room the table has
+        // up to its page's text and then with what the other columns have past their own least
+        // widths, so no word of the inner table is broken while the table has room to give.
+        double folga = alvo - fixas;
+        QList<double> faltas(colunas.size(), 0);
+        double falta = 0;
+        for (const auto &[interna, celula] : tabelasNasCelulas(tabela))
+            if (celula.columnSpan() == 1 && celula.column() < colunas.size() && fixa(celula.column())) {
+                const int c = celula.column();
+                faltas[c] = qMax(faltas[c], minimos[c] - colunas[c].rawValue());
+            }
+        for (double d : std::as_const(faltas))
+            falta += qMax(0.0, d);
+        if (falta > 0.5) {
+            double sobra = 0;
+            for (qsizetype c = 0; c < colunas.size(); ++c)
+                if (fixa(c) && faltas[c] <= 0)
+                    sobra += qMax(0.0, colunas[c].rawValue() - minimos[c]);
+            const double daPagina = qMin(falta, qMax(0.0, folga));
+            const double dasOutras = qMin(falta - daPagina, sobra);
+            const double dado = daPagina + dasOutras;
+            for (qsizetype c = 0; c < colunas.size(); ++c) {
+                if (!fixa(c))
+                    continue;
+                const double l = colunas[c].rawValue();
+                if (faltas[c] > 0)
+                    colunas[c] = QTextLength(QTextLength::FixedLength, l + faltas[c] * dado / falta);
+                else if (sobra > 0)
+                    colunas[c] = QTextLength(QTextLength::FixedLength, l - qMax(0.0, l - minimos[c]) * dasOutras / sobra);
+            }
+            fixas += daPagina;
+            mudou = dado > 0;
+        }
+    }
+    if (mudou) {
         f.setColumnWidthConstraints(colunas);
         if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura - recuo)
             f.setWidth(QTextLength(QTextLength::FixedLength, largura - recuo));
+        else if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() < fixas + resto)
+            f.setWidth(QTextLength(QTextLength::FixedLength, fixas + resto));
         tabela->setFormat(f);
     }
     // A table inside a cell within the cell's text: one of fixed columns wider than it would widen
     // its column, and the table around it, past its page's text.
-    for (QTextFrame *filho : tabela->childFrames()) {
-        auto *interna = qobject_cast<QTextTable *>(filho);
-        if (!interna || interna->parentFrame() != tabela)
-            continue;
-        const QTextTableCell celula = tabela->cellAt(interna->firstPosition());
-        if (!celula.isValid())
-            continue;
-        double texto = 0;
-        for (int c = celula.column(); c < celula.column() + celula.columnSpan(); ++c) {
-            const QTextLength l = c < colunas.size() ? colunas[c] : QTextLength();
-            if (l.type() == QTextLength::FixedLength)
-                texto += l.rawValue();
-            else if (l.type() == QTextLength::PercentageLength)
-                texto += l.rawValue() * (largura - resto) / 100;
-            else
-                texto = -1e9; // a column the layout sizes: no width to fit to
-        }
-        const QTextTableCellFormat cf = celula.format().toTableCellFormat();
-        const auto margem = [&](bool temPropria, double propria) { return temPropria ? propria : f.cellPadding(); };
-        texto -= margem(cf.hasProperty(QTextFormat::TableCellLeftPadding), cf.leftPadding())
-            + margem(cf.hasProperty(QTextFormat::TableCellRightPadding), cf.rightPadding());
+    for (const auto &[interna, celula] : tabelasNasCelulas(tabela)) {
+        const double texto = larguraDoTextoDaCelula(tabela, celula, colunas, f, largura);
         if (texto > 0)
             ajustarTabela(interna, texto, false);
     }

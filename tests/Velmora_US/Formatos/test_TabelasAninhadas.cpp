@@ -8,6 +8,7 @@
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
 #include "ModeloDePagina.h"
+#include "PacoteZip.h"
 #include "TextoOculto.h"
 
 #include <QProcess>
@@ -313,5 +314,67 @@ TEST(TabelasAninhadas, LibreOfficeLeOsArquivosGravadosComATabelaNaCelula)
         if (g.original == u"rins.rtf") {
             EXPECT_EQ(linhasInternasNoPdf(pdfs.value(g.nome)), kLinhasInternas);
         }
+    }
+}
+
+// The fixtures with the outer table's second column made `largura` twips wide (its cells' text
+// and the inner table left as they are).
+DocumentoLido lerComColunaExterna(const Fixture &f, int largura)
+{
+    const QByteArray original = lerArquivo(dados(f.caminho));
+    if (QByteArray(f.nome) == "RTF") {
+        QByteArray rtf = original;
+        return lerRtf(rtf.replace("\\cellx9300", "\\cellx" + QByteArray::number(2335 + largura)));
+    }
+    QByteArray xml = parteDoPacote(original, QStringLiteral("word/document.xml"));
+    xml.replace("w:w=\"6965\"", "w:w=\"" + QByteArray::number(largura) + '"')
+        .replace("w:w=\"9300\"", "w:w=\"" + QByteArray::number(2335 + largura) + '"');
+    return lerDocx(comParteTrocada(original, QStringLiteral("word/document.xml"), xml));
+}
+
+// An inner table in a cell narrower than it: the editor narrows it to the cell by what its
+// columns' words need, and where the cell has less room than the words, widens the cell with the
+// room the outer table has up to its page's text. At every width of the outer column, from the
+// fixture's own down to less than the inner table's longest word, each word of the inner table
+// stays whole on its line and every cell stays on the page, in the editor's PDF and in
+// LibreOffice's reading of the files the editor saves.
+TEST(TabelasAninhadas, TabelaInternaNaCelulaEstreitadaSemPartirPalavras)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QStringList palavras = {QStringLiteral("Eixo"),         QStringLiteral("Direito"),    QStringLiteral("Esquerdo"),
+                                  QStringLiteral("Longitudinal"), QStringLiteral("Transverso"), QStringLiteral("Contornos")};
+    // The page's text ends 567 twips from the paper's right edge.
+    const double direitaDoTexto = (11906 - 567) / 20.0;
+    QList<std::pair<QString, QByteArray>> gravados;
+    for (const Fixture &f : kFixtures)
+        for (int largura = 600; largura <= 6965; largura += 150) {
+            const QString nome = QStringLiteral("%1_%2").arg(QLatin1String(f.nome)).arg(largura);
+            SCOPED_TRACE(nome.toStdString());
+            const DocumentoLido l = lerComColunaExterna(f, largura);
+            const QString pdf = pasta.filePath(nome + QStringLiteral(".pdf"));
+            ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf));
+            const QList<PaginaDoPdf> paginas = paginasComPalavras(pdf);
+            ASSERT_EQ(paginas.size(), 1);
+            for (const QString &palavra : palavras)
+                EXPECT_TRUE(paginas[0].tem(palavra)) << palavra.toStdString();
+            for (const auto &[palavra, caixa] : paginas[0].palavras)
+                EXPECT_LE(caixa.right(), direitaDoTexto + 1) << palavra.toStdString();
+            EXPECT_EQ(linhasInternasNoPdf(pdf), kLinhasInternas);
+            if (largura == 600 || largura == 2400 || largura == 3150 || largura == 4500) {
+                gravados.append({nome + QStringLiteral(".rtf"), escreverRtf(l)});
+                gravados.append({nome + QStringLiteral(".docx"), escreverDocx(l)});
+            }
+        }
+    const QMap<QString, QString> pdfs = convertidosPeloLibreOffice(pasta.path(), gravados, QStringLiteral("pdf"));
+    ASSERT_EQ(pdfs.size(), gravados.size());
+    for (auto it = pdfs.cbegin(); it != pdfs.cend(); ++it) {
+        SCOPED_TRACE(("LibreOffice de " + it.key()).toStdString());
+        EXPECT_EQ(linhasInternasNoPdf(it.value()), kLinhasInternas);
+        for (const PaginaDoPdf &pagina : paginasComPalavras(it.value()))
+            for (const auto &[palavra, caixa] : pagina.palavras)
+                EXPECT_LE(caixa.right(), direitaDoTexto + 1) << palavra.toStdString();
     }
 }
