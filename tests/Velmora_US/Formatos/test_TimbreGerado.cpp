@@ -1,14 +1,18 @@
-// LibreOffice's first page of a page style of its own (a two-line letterhead, followed by the
-// pages of the default style with another header) over bodies of many lengths, made here and
-// written by LibreOffice as DOCX and RTF: opened in the editor from either, page 1 shows the
-// letterhead and the pages after it the other header, wherever LibreOffice's page 1 ends; and so
-// do LibreOffice's readings of the RTF and the DOCX the editor saves.
+// LibreOffice's first page of a page style of its own (a two-line letterhead, some with a logo at
+// the right, followed by the pages of the default style with another header) over bodies of many
+// lengths, made here and written by LibreOffice as DOCX and RTF: opened in the editor from either,
+// page 1 shows the letterhead and the pages after it the other header, wherever LibreOffice's
+// page 1 ends; and so do LibreOffice's readings of the RTF and the DOCX the editor saves.
 
 #include "DocumentoLido.h"
+#include "EsperaDeTeste.h"
 #include "ImpressaoDePaginas.h"
 #include "LibreOfficeDeTeste.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -21,8 +25,21 @@ namespace {
 const QString kTimbre = QStringLiteral("TIMBRE DA PRIMEIRA PÁGINA");
 const QString kOutras = QStringLiteral("Clínica Exemplo: continuação do laudo");
 
-// A letterhead document: a title and `paragrafos` paragraphs of 29 to 58 words drawn with `semente`.
-QByteArray documentoComTimbre(quint32 semente, int paragrafos)
+// A small picture, as a clinic's logo, in PNG and base64.
+QString logotipoEmBase64()
+{
+    QImage imagem(120, 48, QImage::Format_RGB32);
+    imagem.fill(QColor(30, 80, 160));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    imagem.save(&b, "PNG");
+    return QString::fromLatin1(png.toBase64());
+}
+
+// A letterhead document: a title and `paragrafos` paragraphs of 29 to 58 words drawn with `semente`;
+// with `logotipo`, the letterhead's first line holds a logo anchored at the right.
+QByteArray documentoComTimbre(quint32 semente, int paragrafos, bool logotipo)
 {
     static const QStringList palavras = QStringLiteral("fígado baço rim vesícula pâncreas aorta ecotextura homogênea contornos regulares "
                                                        "dimensões normais sem lesões focais parênquima espessura cortical preservada "
@@ -41,7 +58,7 @@ QByteArray documentoComTimbre(quint32 semente, int paragrafos)
         corpo += QStringLiteral("<text:p text:style-name=\"Standard\">%1.</text:p>\n").arg(frase.join(u' '));
     }
     return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
  <office:font-face-decls><style:font-face style:name="Carlito" svg:font-family="Carlito"/></office:font-face-decls>
  <office:styles>
   <style:style style:name="Standard" style:family="paragraph">
@@ -52,6 +69,9 @@ QByteArray documentoComTimbre(quint32 semente, int paragrafos)
  <office:automatic-styles>
   <style:style style:name="P1" style:family="paragraph" style:parent-style-name="Standard" style:master-page-name="Primeira">
    <style:text-properties fo:font-size="14pt" fo:font-weight="bold"/>
+  </style:style>
+  <style:style style:name="fr1" style:family="graphic">
+   <style:graphic-properties style:wrap="parallel" style:horizontal-pos="right" style:horizontal-rel="paragraph" style:vertical-pos="top" style:vertical-rel="paragraph"/>
   </style:style>
   <style:page-layout style:name="pm1">
    <style:page-layout-properties fo:page-width="21.001cm" fo:page-height="29.7cm" style:print-orientation="portrait" fo:margin-top="1cm" fo:margin-bottom="1cm" fo:margin-left="2cm" fo:margin-right="2cm"/>
@@ -65,7 +85,7 @@ QByteArray documentoComTimbre(quint32 semente, int paragrafos)
   </style:master-page>
   <style:master-page style:name="Primeira" style:page-layout-name="pm1" style:next-style-name="Standard">
    <style:header>
-    <text:p text:style-name="Standard">%2</text:p>
+    <text:p text:style-name="Standard">%4%2</text:p>
     <text:p text:style-name="Standard">Rua das Flores, 100 - Centro - Telefone (11) 5555-0000</text:p>
    </style:header>
   </style:master-page>
@@ -76,7 +96,12 @@ QByteArray documentoComTimbre(quint32 semente, int paragrafos)
  </office:body>
 </office:document>
 )")
-        .arg(kOutras, kTimbre, corpo)
+        .arg(kOutras, kTimbre, corpo,
+             logotipo ? QStringLiteral("<draw:frame draw:style-name=\"fr1\" draw:name=\"Logotipo\" text:anchor-type=\"paragraph\" "
+                                       "svg:width=\"3cm\" svg:height=\"1.2cm\" draw:z-index=\"0\"><draw:image><office:binary-data>%1"
+                                       "</office:binary-data></draw:image></draw:frame>")
+                            .arg(logotipoEmBase64())
+                      : QString())
         .toUtf8();
 }
 
@@ -99,20 +124,38 @@ QString cabecalhosErrados(const QList<QStringList> &paginas)
     return {};
 }
 
+// The pages of a PDF that show a picture, as pdfimages lists them (1 for the first page).
+QList<int> paginasComImagem(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    EXPECT_TRUE(terminou(p));
+    QList<int> r;
+    const QStringList linhas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &linha : linhas.mid(2)) {
+        const int pagina = linha.section(u' ', 0, 0, QString::SectionSkipEmpty).toInt();
+        if (pagina > 0 && !r.contains(pagina))
+            r << pagina;
+    }
+    return r;
+}
+
 } // namespace
 
 TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
 {
-    if (!temAsFerramentas({"soffice", "pdftotext"}))
+    if (!temAsFerramentas({"soffice", "pdftotext", "pdfimages"}))
         return;
     constexpr int kDocumentos = 16;
+    // Half of them with a logo, over every body length.
+    const auto temLogotipo = [](int i) { return i / 2 % 2 == 1; };
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     for (const char *sub : {"docx", "rtf", "pdf", "relidos"})
         ASSERT_TRUE(QDir(pasta.path()).mkpath(QLatin1String(sub)));
     QList<std::pair<QString, QByteArray>> fontes;
     for (int i = 0; i < kDocumentos; ++i)
-        fontes.append({QStringLiteral("timbre%1.fodt").arg(i), documentoComTimbre(quint32(9700 + i), 12 + i % 6)});
+        fontes.append({QStringLiteral("timbre%1.fodt").arg(i), documentoComTimbre(quint32(9700 + i), 12 + i % 6, temLogotipo(i))});
     const QMap<QString, QString> docx = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("docx")), fontes, QStringLiteral("docx"));
     const QMap<QString, QString> rtf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("rtf")), fontes, QStringLiteral("rtf"));
     const QMap<QString, QString> pdf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("pdf")), fontes, QStringLiteral("pdf"));
@@ -121,12 +164,15 @@ TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
     QList<std::pair<QString, QByteArray>> gravados;
     int perdidos = 0, casos = 0;
     QList<int> paginasDoLibreOffice;
+    QList<QList<int>> logotipos;
     for (int i = 0; i < kDocumentos; ++i) {
         const QString nome = fontes[i].first;
         const QList<QStringList> lo = linhasDasPaginas(pdf.value(nome));
         ASSERT_EQ(cabecalhosErrados(lo), QString()) << nome.toStdString();
         ASSERT_GE(lo.size(), 2) << nome.toStdString();
         paginasDoLibreOffice << int(lo.size());
+        logotipos << paginasComImagem(pdf.value(nome));
+        ASSERT_EQ(logotipos.back(), temLogotipo(i) ? QList<int>{1} : QList<int>{}) << nome.toStdString();
         for (const auto &[formato, arquivo] :
              {std::pair{QStringLiteral("docx"), docx.value(nome)}, std::pair{QStringLiteral("rtf"), rtf.value(nome)}}) {
             SCOPED_TRACE((nome + u' ' + formato).toStdString());
@@ -141,6 +187,7 @@ TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
             perdidos += !errado.isEmpty();
             EXPECT_EQ(errado, QString());
             EXPECT_EQ(paginas.size(), lo.size());
+            EXPECT_EQ(paginasComImagem(doEditor), logotipos[i]);
             const QString base = QStringLiteral("salvo_%1_de_%2").arg(i).arg(formato);
             gravados.append({base + QStringLiteral(".docx"), escreverDocx(l)});
             gravados.append({base + QStringLiteral(".rtf"), escreverRtf(l)});
@@ -157,7 +204,9 @@ TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
         const QString errado = cabecalhosErrados(paginas);
         perdidosNosSalvos += !errado.isEmpty();
         EXPECT_EQ(errado, QString());
-        EXPECT_EQ(int(paginas.size()), paginasDoLibreOffice[nome.section(u'_', 1, 1).toInt()]);
+        const int i = nome.section(u'_', 1, 1).toInt();
+        EXPECT_EQ(int(paginas.size()), paginasDoLibreOffice[i]);
+        EXPECT_EQ(paginasComImagem(relidos.value(nome)), logotipos[i]);
     }
     std::cout << "timbre perdido na leitura do LibreOffice em " << perdidosNosSalvos << " de " << gravados.size() << " arquivos salvos\n";
 }
