@@ -29,6 +29,8 @@
 #include <QFontComboBox>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -1224,7 +1226,8 @@ QPoint pontoDaPosicao(TWPRichText &w, int posicao)
 } // namespace
 
 // Every way of selecting from 5 characters before a landscape section into 3 characters of it
-// (Shift and the arrow keys, a drag with the mouse, Shift and a click) gives the keys' selection,
+// (Shift and the arrow keys, a drag with the mouse, Shift and a click, a drag after a double or a
+// triple click, Shift and the keys from the section's last cell) gives the keys' selection,
 // not the section whole; every way of replacing it (Delete, Backspace, typing, Enter, Ctrl+X,
 // Ctrl+V) replaces exactly it, the section staying on its page; one undo brings everything back.
 TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
@@ -1232,7 +1235,11 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
     QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/secao_em_paisagem_libreoffice.docx"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray docx = arquivo.readAll();
-    enum class Modo { Teclas, Arrasto, ShiftClique, DuploCliqueEArrasto, TeclasDeUmaCelula };
+    enum class Modo { Teclas, Arrasto, ShiftClique, DuploCliqueEArrasto, TriploCliqueEArrasto, TeclasDeUmaCelula };
+    // A press soon after a double click is a triple click: "soon" made long enough for a busy machine.
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
+    const auto restaurar = qScopeGuard([intervalo] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalo); });
     struct Substituicao {
         const char *nome;
         std::function<void(TWPRichText &)> fazer;
@@ -1250,13 +1257,15 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
                           QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); },                     QStringLiteral("colado")},
     };
     // clang-format on
-    for (const Modo modo : {Modo::Teclas, Modo::Arrasto, Modo::ShiftClique, Modo::DuploCliqueEArrasto, Modo::TeclasDeUmaCelula}) {
+    for (const Modo modo :
+         {Modo::Teclas, Modo::Arrasto, Modo::ShiftClique, Modo::DuploCliqueEArrasto, Modo::TriploCliqueEArrasto, Modo::TeclasDeUmaCelula}) {
         for (const Substituicao &s : substituicoes) {
-            SCOPED_TRACE(std::string(modo == Modo::Teclas                    ? "teclas"
-                                         : modo == Modo::Arrasto             ? "arrasto"
-                                         : modo == Modo::ShiftClique         ? "Shift+clique"
-                                         : modo == Modo::DuploCliqueEArrasto ? "duplo clique e arrasto"
-                                                                             : "teclas de uma célula")
+            SCOPED_TRACE(std::string(modo == Modo::Teclas                     ? "teclas"
+                                         : modo == Modo::Arrasto              ? "arrasto"
+                                         : modo == Modo::ShiftClique          ? "Shift+clique"
+                                         : modo == Modo::DuploCliqueEArrasto  ? "duplo clique e arrasto"
+                                         : modo == Modo::TriploCliqueEArrasto ? "triplo clique e arrasto"
+                                                                              : "teclas de uma célula")
                          + ", " + s.nome);
             TWPRichText w;
             w.resize(1000, 800);
@@ -1271,9 +1280,12 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
             const QTextBlock exame = doc->findBlock(doc->find(QStringLiteral("Exame realizado")).position());
             const QTextBlock titulo = doc->findBlock(SecoesDoDocumento::secoes(doc).front()->firstPosition());
             ASSERT_EQ(titulo.text(), QStringLiteral("Tabela de medidas"));
-            // A double click selects the word "convexo": the drag goes on from its start.
-            const int ancora = modo == Modo::DuploCliqueEArrasto ? exame.position() + int(exame.text().indexOf(QStringLiteral("convexo")))
-                                                                 : exame.position() + exame.length() - 1 - 5;
+            // A double click selects the word "convexo", a triple click its line: the drag goes on
+            // from the start of either.
+            const int convexo = exame.position() + int(exame.text().indexOf(QStringLiteral("convexo")));
+            const int ancora = modo == Modo::DuploCliqueEArrasto ? convexo
+                : modo == Modo::TriploCliqueEArrasto ? exame.position() + exame.layout()->lineForTextPosition(convexo - exame.position()).textStart()
+                                                     : exame.position() + exame.length() - 1 - 5;
             const int fim = titulo.position() + 3;
             if (modo == Modo::TeclasDeUmaCelula) {
                 // From the section's last cell, Shift and Down twice: to the paragraph after the
@@ -1322,12 +1334,18 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
                     QApplication::sendEvent(w.viewport(), &mover);
                 }
                 QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, ate);
-            } else if (modo == Modo::DuploCliqueEArrasto) {
-                const QPoint de = pontoDaPosicao(w, ancora + 2);
+            } else if (modo == Modo::DuploCliqueEArrasto || modo == Modo::TriploCliqueEArrasto) {
+                const QPoint de = pontoDaPosicao(w, convexo + 2);
                 QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
                 QMouseEvent duplo(QEvent::MouseButtonDblClick, de, w.viewport()->mapToGlobal(de), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(w.viewport(), &duplo);
                 ASSERT_EQ(w.textCursor().selectedText(), QStringLiteral("convexo"));
+                if (modo == Modo::TriploCliqueEArrasto) {
+                    QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
+                    QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
+                    ASSERT_EQ(w.textCursor().selectionStart(), ancora);
+                    ASSERT_GT(w.textCursor().selectionEnd(), convexo + 7);
+                }
                 const QPoint ate = pontoDaPosicao(w, fim);
                 QMouseEvent mover(QEvent::MouseMove, ate, w.viewport()->mapToGlobal(ate), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(w.viewport(), &mover);
