@@ -17,10 +17,21 @@ namespace DocxLeituraInterna {
 
 namespace {
 
-// The page (from 0) on which the paragraph at `posicao` begins (`primeiraLinha`) or its last line
-// does (a page ends between lines), laid out on `pagina` for the check (the document's own page
-// size and margins are put back after it).
-int paginaDoParagrafo(QTextDocument *documento, const ModeloDePagina &pagina, int posicao, bool primeiraLinha)
+// Where the paragraph at `posicao` lies on the pages, laid out on `pagina` for the check (the
+// document's own page size and margins are put back after it): the page (from 0) on which it
+// begins (`primeiraLinha`) or its last line does (a page ends between lines), and how far below
+// that page's top its last line ends, as a share of page 1's text.
+struct LugarDoParagrafo {
+    int pagina = 0;
+    double fundo = 0;
+};
+
+// How far past page 1 a first section of LibreOffice's first-page style may run in the editor, as
+// a share of page 1's text: its page ended where LibreOffice's page 1 ended, and the editor's
+// page holds a few lines less.
+constexpr double kPassaDaPrimeiraPagina = 0.12;
+
+LugarDoParagrafo lugarDoParagrafo(QTextDocument *documento, const ModeloDePagina &pagina, int posicao, bool primeiraLinha)
 {
     const QSizeF tamanho = documento->pageSize();
     const QTextFrameFormat raiz = documento->rootFrame()->frameFormat();
@@ -29,11 +40,24 @@ int paginaDoParagrafo(QTextDocument *documento, const ModeloDePagina &pagina, in
     const QRectF r = documento->documentLayout()->blockBoundingRect(bloco);
     const QTextLayout *l = bloco.layout();
     const int linha = primeiraLinha ? 0 : (l ? l->lineCount() - 1 : 0);
-    const double y = l && l->lineCount() > 0 ? r.top() - l->boundingRect().top() + l->lineAt(linha).y() : r.top();
-    const int indice = PaginasDoDocumento(documento, pagina).paginaDe(y);
+    const double topo = l && l->lineCount() > 0 ? r.top() - l->boundingRect().top() : r.top();
+    const double y = l && l->lineCount() > 0 ? topo + l->lineAt(linha).y() : r.top();
+    const double fimDaUltima = l && l->lineCount() > 0 ? topo + l->lineAt(l->lineCount() - 1).rect().bottom() : r.bottom();
+    const PaginasDoDocumento paginas(documento, pagina);
+    LugarDoParagrafo lugar;
+    lugar.pagina = paginas.paginaDe(y);
+    if (paginas.total() > 0 && lugar.pagina < paginas.total()) {
+        const double texto = paginas.pagina(0).fim - paginas.pagina(0).inicio;
+        lugar.fundo = texto > 0 ? (fimDaUltima - paginas.pagina(lugar.pagina).inicio) / texto : 0;
+    }
     documento->rootFrame()->setFrameFormat(raiz);
     documento->setPageSize(tamanho);
-    return indice;
+    return lugar;
+}
+
+int paginaDoParagrafo(QTextDocument *documento, const ModeloDePagina &pagina, int posicao, bool primeiraLinha)
+{
+    return lugarDoParagrafo(documento, pagina, posicao, primeiraLinha).pagina;
 }
 
 // The header and footer references the body's last section gives each kind of page: its own, or
@@ -249,11 +273,18 @@ bool BlocosDaPagina::primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, Q
     const QTextBlock ultimo = documento->findBlock(fimDaPrimeiraSecao);
     if (const QTextBlock seguinte = ultimo.next(); ultimo.text().endsWith(u' ') && seguinte.isValid() && !seguinte.text().trimmed().isEmpty())
         return true;
-    // Otherwise its last paragraph begins on page 1, laid out as that page would be.
+    // Where LibreOffice's page 1 ends at a paragraph's end, the section's last paragraph is whole,
+    // and the file says no more than a section with a header of its own would: the section is
+    // page 1 when, laid out as that page would be, its last paragraph begins on it or ends a few
+    // lines past it, which the editor's page, a line or so shorter than LibreOffice's, leaves to
+    // the top of page 2.
     ModeloDePagina pagina = corpo.pagina;
     tomarBlocos(corpo, true, paresEImpares, pagina);
     pagina.tomarMargensDaPrimeiraPagina(a.margemSuperior, a.margemInferior);
-    return paginaDoParagrafo(documento, pagina, fimDaPrimeiraSecao, true) == 0;
+    if (paginaDoParagrafo(documento, pagina, fimDaPrimeiraSecao, true) == 0)
+        return true;
+    const LugarDoParagrafo fim = lugarDoParagrafo(documento, pagina, fimDaPrimeiraSecao, false);
+    return fim.pagina == 1 && fim.fundo <= kPassaDaPrimeiraPagina;
 }
 
 void BlocosDaPagina::colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool primeiraDeEstiloProprio,

@@ -37,9 +37,10 @@ QString logotipoEmBase64()
     return QString::fromLatin1(png.toBase64());
 }
 
-// A letterhead document: a title and `paragrafos` paragraphs of 29 to 58 words drawn with `semente`;
-// with `logotipo`, the letterhead's first line holds a logo anchored at the right.
-QByteArray documentoComTimbre(quint32 semente, int paragrafos, bool logotipo)
+// A letterhead document: a title and `paragrafos` paragraphs of 29 to 58 words drawn with
+// `semente`, or with `medidas`, of one line each (a measurement a line, where page 1 ends at a
+// paragraph's end); with `logotipo`, the letterhead's first line holds a logo anchored at the right.
+QByteArray documentoComTimbre(quint32 semente, int paragrafos, bool logotipo, bool medidas)
 {
     static const QStringList palavras = QStringLiteral("fígado baço rim vesícula pâncreas aorta ecotextura homogênea contornos regulares "
                                                        "dimensões normais sem lesões focais parênquima espessura cortical preservada "
@@ -50,6 +51,13 @@ QByteArray documentoComTimbre(quint32 semente, int paragrafos, bool logotipo)
     QRandomGenerator aleatorio(semente);
     QString corpo = QStringLiteral("<text:p text:style-name=\"P1\">Ultrassonografia de abdome total</text:p>\n");
     for (int p = 0; p < paragrafos; ++p) {
+        if (medidas) {
+            corpo += QStringLiteral("<text:p text:style-name=\"Standard\">Medida %1: %2 com %3 mm, sem lesões.</text:p>\n")
+                         .arg(p + 1)
+                         .arg(palavras[aleatorio.bounded(int(palavras.size()))])
+                         .arg(aleatorio.bounded(10, 200));
+            continue;
+        }
         const int n = aleatorio.bounded(29, 59);
         QStringList frase;
         for (int i = 0; i < n; ++i)
@@ -146,16 +154,18 @@ TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
 {
     if (!temAsFerramentas({"soffice", "pdftotext", "pdfimages"}))
         return;
-    constexpr int kDocumentos = 16;
-    // Half of them with a logo, over every body length.
+    // 16 of paragraphs, then 8 of a measurement a line; half of each with a logo, over every length.
+    constexpr int kDocumentos = 24;
     const auto temLogotipo = [](int i) { return i / 2 % 2 == 1; };
+    const auto deMedidas = [](int i) { return i >= 16; };
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     for (const char *sub : {"docx", "rtf", "pdf", "relidos"})
         ASSERT_TRUE(QDir(pasta.path()).mkpath(QLatin1String(sub)));
     QList<std::pair<QString, QByteArray>> fontes;
     for (int i = 0; i < kDocumentos; ++i)
-        fontes.append({QStringLiteral("timbre%1.fodt").arg(i), documentoComTimbre(quint32(9700 + i), 12 + i % 6, temLogotipo(i))});
+        fontes.append({QStringLiteral("timbre%1.fodt").arg(i),
+                       documentoComTimbre(quint32(9700 + i), deMedidas(i) ? 44 + 5 * (i - 16) : 12 + i % 6, temLogotipo(i), deMedidas(i))});
     const QMap<QString, QString> docx = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("docx")), fontes, QStringLiteral("docx"));
     const QMap<QString, QString> rtf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("rtf")), fontes, QStringLiteral("rtf"));
     const QMap<QString, QString> pdf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("pdf")), fontes, QStringLiteral("pdf"));
@@ -186,7 +196,15 @@ TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
             ++casos;
             perdidos += !errado.isEmpty();
             EXPECT_EQ(errado, QString());
-            EXPECT_EQ(paginas.size(), lo.size());
+            // The editor's lines are a little taller than LibreOffice's (whole pixels): a body of
+            // a measurement a line that fills LibreOffice's last page may leave a few lines to a
+            // page more. The saved files, read by LibreOffice, have its own count (below).
+            if (deMedidas(i)) {
+                EXPECT_GE(paginas.size(), lo.size());
+                EXPECT_LE(paginas.size(), lo.size() + 1);
+            } else {
+                EXPECT_EQ(paginas.size(), lo.size());
+            }
             EXPECT_EQ(paginasComImagem(doEditor), logotipos[i]);
             const QString base = QStringLiteral("salvo_%1_de_%2").arg(i).arg(formato);
             gravados.append({base + QStringLiteral(".docx"), escreverDocx(l)});

@@ -52,10 +52,10 @@ QByteArray comLinhasNaPrimeiraSecao(const QByteArray &docx, int linhas)
 }
 
 // The pages of a PDF of the fixture: `total` of them, each with its footer "Página N de total" and
-// text of its own, the second section heading a page after the first (below the header of the
-// pages after the first) and nowhere else, and the first section's `linhas` lines, each once,
-// before it.
-void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas)
+// text of its own, the second section on a page after the first (with `naPropriaPagina`, heading
+// it, below the header of the pages after the first) and nowhere else, and the first section's
+// `linhas` lines, each once, before it.
+void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas, bool naPropriaPagina = true)
 {
     ASSERT_EQ(paginas.size(), total);
     int paginaDaSegunda = -1;
@@ -69,7 +69,8 @@ void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas)
             EXPECT_EQ(paginaDaSegunda, -1);
             paginaDaSegunda = p;
             EXPECT_GT(p, 0);
-            EXPECT_EQ(l.indexOf(kSegundaSecao), 1) << l.join(u'|').toStdString();
+            if (naPropriaPagina)
+                EXPECT_EQ(l.indexOf(kSegundaSecao), 1) << l.join(u'|').toStdString();
             EXPECT_EQ(l.front(), kCabecalho);
         }
     }
@@ -80,7 +81,9 @@ void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas)
         for (int p = 0; p < total; ++p) {
             vezes += int(paginas[p].count(linha));
             if (paginas[p].contains(linha)) {
-                EXPECT_LT(p, paginaDaSegunda) << linha.toStdString();
+                EXPECT_LE(p, paginaDaSegunda) << linha.toStdString();
+                if (p == paginaDaSegunda)
+                    EXPECT_LT(paginas[p].indexOf(linha), paginas[p].indexOf(kSegundaSecao)) << linha.toStdString();
             }
         }
         EXPECT_EQ(vezes, 1) << linha.toStdString();
@@ -90,9 +93,13 @@ void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas)
 } // namespace
 
 // From a first section that ends well above its page's foot to one that runs onto the next page:
-// the PDF has the pages the page model counts, the second section heads a page of its own, no page
-// is empty, and nothing of the first section is lost between two pages. The fixture itself, whose
-// first section fills LibreOffice's first page, has LibreOffice's pages.
+// the PDF has the pages the page model counts, the second section follows on a later page, no page
+// is empty, and nothing of the first section is lost between two pages. The file tells LibreOffice's
+// page 1 of its own style from a longer section with a header of its own by no more than its
+// length: a section that ends on page 1 or a few lines past it (the editor's page holds a line or
+// so less than LibreOffice's) is page 1, with its letterhead, and the second section goes on after
+// it; a longer one keeps its pages, and the second section heads a page of its own. The fixture
+// itself, whose first section fills LibreOffice's first page, has LibreOffice's pages.
 TEST(TimbreNaPrimeiraSecao, FimDaSecaoComecaAPaginaSeguinteSemPaginaVazia)
 {
     if (!temAsFerramentas({"soffice", "pdftotext"}))
@@ -106,17 +113,18 @@ TEST(TimbreNaPrimeiraSecao, FimDaSecaoComecaAPaginaSeguinteSemPaginaVazia)
         SCOPED_TRACE("LibreOffice");
         conferirPaginas(lo, 4, 45);
     }
-    for (int linhas = 40; linhas <= 50; ++linhas) {
+    for (const int linhas : {40, 41, 42, 43, 44, 45, 46, 47, 48, 56, 64}) {
         SCOPED_TRACE(linhas);
         const DocumentoLido l = lerDocx(linhas == 45 ? original : comLinhasNaPrimeiraSecao(original, linhas));
         const QString pdf = pasta.filePath(QStringLiteral("nosso%1.pdf").arg(linhas));
         QString erro;
         ASSERT_TRUE(ImpressaoDePaginas::gravarPdf(l.doc.get(), l.pagina, pdf, &erro)) << erro.toStdString();
         const int total = ImpressaoDePaginas::contarPaginas(l.doc.get(), l.pagina);
-        conferirPaginas(linhasDasPaginas(pdf), total, linhas);
+        const bool primeiraPagina = linhas <= 48;
+        conferirPaginas(linhasDasPaginas(pdf), total, linhas, linhas <= 45 || !primeiraPagina);
+        EXPECT_EQ(!l.pagina.cabecalhoDaPrimeira.isEmpty(), primeiraPagina);
         if (linhas == 45) {
-            // The letterhead is the first page's, and the pages are LibreOffice's.
-            EXPECT_FALSE(l.pagina.cabecalhoDaPrimeira.isEmpty());
+            // The pages are LibreOffice's.
             EXPECT_EQ(total, int(lo.size()));
         }
     }
