@@ -7,10 +7,12 @@
 #include "FormatosExtras.h"
 #include "PaginasDoDocumento.h"
 #include "RtfWriter.h"
+#include "SecoesDoDocumento.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextOption>
 
 namespace DocxLeituraInterna {
@@ -287,6 +289,20 @@ bool BlocosDaPagina::primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, Q
     return fim.pagina == 1 && fim.fundo <= kPassaDaPrimeiraPagina;
 }
 
+namespace {
+
+// Whether the position `posicao` of `documento` lies in a section that is the document's first
+// page (SecoesDoDocumento::ehPrimeiraPagina).
+bool primeiraPaginaEmQuadro(const QTextDocument *documento, int posicao)
+{
+    for (const QTextFrame *q = documento->frameAt(posicao); q; q = q->parentFrame())
+        if (SecoesDoDocumento::ehSecao(q))
+            return SecoesDoDocumento::ehPrimeiraPagina(q);
+    return false;
+}
+
+} // namespace
+
 void BlocosDaPagina::colocar(const LeitorDeParte &corpo, QTextDocument *documento, int fimDaPrimeiraSecao, bool primeiraDeEstiloProprio,
                              bool paresEImpares, ModeloDePagina &pagina, OmissoesDaLeitura &omissoes)
 {
@@ -297,14 +313,16 @@ void BlocosDaPagina::colocar(const LeitorDeParte &corpo, QTextDocument *document
     // section gives page 1, they become the first-page blocks. A first page of a page style of its
     // own (primeiraPaginaDeEstiloProprio) is the document's first page, laid out within that
     // section's margins; a section on a page of its own (a frame) gives its blocks to page 1 when
-    // it fits there. A longer section's own blocks have no place in the editor's one page setup,
+    // it is the document's first page (SecoesDoDocumento::ehPrimeiraPagina) or its last paragraph
+    // begins there. A longer section's own blocks have no place in the editor's one page setup,
     // and the message says so (as for a later section's own blocks).
     bool primeiraDaSecao = primeiraDeEstiloProprio;
     if (!corpo.secoesAnteriores.isEmpty() && !primeiraDeEstiloProprio && primeiraComBlocosProprios(corpo, idCabecalho, idRodape)) {
         // Laid out with that section's blocks, which give the page its margins.
         ModeloDePagina daSecao = pagina;
         tomarBlocos(corpo, true, paresEImpares, daSecao);
-        primeiraDaSecao = fimDaPrimeiraSecao >= 0 && paginaDoParagrafo(documento, daSecao, fimDaPrimeiraSecao, false) == 0;
+        primeiraDaSecao = fimDaPrimeiraSecao >= 0
+            && (primeiraPaginaEmQuadro(documento, fimDaPrimeiraSecao) || paginaDoParagrafo(documento, daSecao, fimDaPrimeiraSecao, true) == 0);
         if (!primeiraDaSecao)
             omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
     }

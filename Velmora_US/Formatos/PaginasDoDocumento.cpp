@@ -61,6 +61,16 @@ struct TrechoDeSecao {
     double base;
     int modelo;
     double deslocamento;
+    // The document's first page (SecoesDoDocumento::ehPrimeiraPagina): only the page that begins
+    // at its top is on its page; what runs past that page is on the document's.
+    bool primeiraPagina = false;
+};
+
+// The end of a section that is the document's first page: a page break for the page that begins
+// at the section's top, none for a page that begins below it.
+struct FimDaPrimeiraPagina {
+    double quebra;
+    double topo;
 };
 
 struct Conteudo {
@@ -70,6 +80,7 @@ struct Conteudo {
     QList<double> quebras; // where a paragraph asks for a new page, in order
     QList<Repeticao> repeticoes; // outer tables before the tables inside their cells
     QList<TrechoDeSecao> secoes; // in order
+    QList<FimDaPrimeiraPagina> finsDaPrimeiraPagina;
     QList<Grupo> semLugar; // stretches of no page (SecoesDoDocumento::paragrafoEntreSecoes)
     double fim = 0; // where the content ends on the sheet
 };
@@ -261,15 +272,24 @@ double semViuvas(const Conteudo &c, qsizetype i, double inicio)
 }
 
 // Where the page that begins at `inicio` and holds `altura` ends: at the first page break asked
-// for, else before the first line that does not fit (moved up to keep a paragraph's widows and
+// for (the end of a section that is the document's first page, for the page that begins at its
+// top), else before the first line that does not fit (moved up to keep a paragraph's widows and
 // orphans, or to the top of the row or frame it belongs to), else, for a line taller than a page,
 // where the page is full.
 double corte(const Conteudo &c, double inicio, double altura)
 {
     const double limite = inicio + altura;
+    double quebra = std::numeric_limits<double>::max();
+    for (const FimDaPrimeiraPagina &f : c.finsDaPrimeiraPagina)
+        if (inicio < f.topo + 1 && f.quebra > inicio + kFolga && f.quebra <= limite)
+            quebra = f.quebra;
     for (const double q : c.quebras)
-        if (q > inicio + kFolga && q <= limite)
-            return q;
+        if (q > inicio + kFolga && q <= limite) {
+            quebra = qMin(quebra, q);
+            break;
+        }
+    if (quebra <= limite)
+        return quebra;
     double y = limite;
     for (qsizetype i = 0; i < c.linhas.size(); ++i) {
         const Linha &l = c.linhas[i];
@@ -348,7 +368,7 @@ const Repeticao *repeticaoEm(const Conteudo &c, double inicio, double altura)
 const TrechoDeSecao *secaoEm(const Conteudo &c, double y)
 {
     for (const TrechoDeSecao &s : c.secoes)
-        if (y > s.topo - kFolga && y < s.base - kFolga)
+        if (y > s.topo - kFolga && y < (s.primeiraPagina ? qMin(s.base, s.topo + 1) : s.base) - kFolga)
             return &s;
     return nullptr;
 }
@@ -451,6 +471,27 @@ bool pedeOTotal(const ModeloDePagina &modelo)
     return false;
 }
 
+// Whether the section `quadro`, laid out at `r` on its page `modelo`, is the document's first page
+// as a word processor laid it out: it opens the document, on the paper of the document's page
+// (`pagina`), and its last paragraph begins on its first page. What of that paragraph the editor's
+// page, which may hold a line or so less, does not hold goes on on the next page.
+bool acabaNaPrimeiraPagina(const QTextDocument *documento, const QTextFrame *quadro, const QRectF &r, const ModeloDePagina &modelo,
+                           const ModeloDePagina &pagina)
+{
+    const QTextBlock antes = documento->findBlock(quadro->firstPosition() - 1);
+    if (antes != documento->begin() || !SecoesDoDocumento::paragrafoEntreSecoes(antes) || modelo.tamanhoEmPixels() != pagina.tamanhoEmPixels())
+        return false;
+    const QTextBlock ultimo = documento->findBlock(quadro->lastPosition());
+    const QTextLayout *l = ultimo.layout();
+    if (!l || l->lineCount() == 0)
+        return false;
+    const QMarginsF m = modelo.margensDoCorpo(1, INT_MAX);
+    const double altura = modelo.tamanhoEmPixels().height() - m.top() - m.bottom();
+    const QTextLine linha = l->lineAt(0);
+    const double topo = documento->documentLayout()->blockBoundingRect(ultimo).top() - l->boundingRect().top() + linha.y();
+    return topo + linha.height() <= r.top() + altura + kFolga;
+}
+
 // The sections with a page of their own, as they lie on the sheet: their stretches in `c`, their
 // pages (with the document's blocks) after the document's in `modelos`, and the page breaks at
 // their starts and ends.
@@ -462,10 +503,14 @@ void juntarSecoes(const QTextDocument *documento, const ModeloDePagina &pagina, 
         const QRectF r = layout->frameBoundingRect(quadro);
         ModeloDePagina modelo = SecoesDoDocumento::pagina(quadro);
         modelo.copiarBlocos(pagina);
-        c.secoes.append({r.top(), r.bottom(), int(modelos.size()), modelo.margensEmPixels().left() - esquerda});
+        const bool primeiraPagina = SecoesDoDocumento::ehPrimeiraPagina(quadro) || acabaNaPrimeiraPagina(documento, quadro, r, modelo, pagina);
+        c.secoes.append({r.top(), r.bottom(), int(modelos.size()), modelo.margensEmPixels().left() - esquerda, primeiraPagina});
         modelos.append(modelo);
         c.quebras.append(r.top());
-        c.quebras.append(r.bottom());
+        if (primeiraPagina)
+            c.finsDaPrimeiraPagina.append({r.bottom(), r.top()});
+        else
+            c.quebras.append(r.bottom());
     }
     // The empty paragraphs before a section that opens the document or follows another have no
     // place on any page: the pages go on from below them.

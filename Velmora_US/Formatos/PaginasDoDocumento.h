@@ -9,7 +9,9 @@
 // paragraph's "page break before" or "after" starts a new page, and a paragraph that keeps its
 // widows and orphans leaves no line of it alone at either side of a page's end. A section with a
 // page of its own (SecoesDoDocumento) starts a page, and its pages take its paper, orientation and
-// margins.
+// margins; one that is the document's first page (it opens the document on the document's paper
+// and its last paragraph begins on its page, or it is marked so) ends that page, and what of it
+// runs past the page goes on on the next, the document's, with the text after it.
 // The page view, printing, PDF and the page count all take their pages from here.
 
 #include "ModeloDePagina.h"

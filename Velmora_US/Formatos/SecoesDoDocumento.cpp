@@ -134,6 +134,11 @@ bool ehSecao(const QTextFrame *quadro)
     return quadro && !qobject_cast<const QTextTable *>(quadro) && quadro->frameFormat().hasProperty(kPropriedadePagina);
 }
 
+bool ehPrimeiraPagina(const QTextFrame *quadro)
+{
+    return ehSecao(quadro) && quadro->frameFormat().boolProperty(kPropriedadePrimeiraPagina);
+}
+
 ModeloDePagina pagina(const QTextFrame *quadro)
 {
     ModeloDePagina r;
@@ -222,7 +227,14 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
         tirarQuebra(documento, itens[inicio], QTextFormat::PageBreak_AlwaysBefore);
         if (inicio > 0)
             tirarQuebra(documento, itens[inicio - 1], QTextFormat::PageBreak_AlwaysAfter);
-        emQuadro(documento, itens[inicio], itens[fim], itens[fim + 1], formato(pagina));
+        QTextFrameFormat f = formato(pagina);
+        if (inicio == 0 && pagina.tamanhoEmPixels() == doDocumento.tamanhoEmPixels() && !itens[fim].quadro && !itens[fim + 1].quadro) {
+            const QTextBlock ultimo = documento->findBlock(itens[fim].inicio);
+            const QTextBlock seguinte = documento->findBlock(itens[fim + 1].inicio);
+            if (ultimo.text().endsWith(u' ') && !seguinte.text().trimmed().isEmpty())
+                f.setProperty(kPropriedadePrimeiraPagina, true);
+        }
+        emQuadro(documento, itens[inicio], itens[fim], itens[fim + 1], f);
     }
 }
 

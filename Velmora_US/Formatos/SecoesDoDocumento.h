@@ -19,8 +19,17 @@ namespace SecoesDoDocumento {
 // The page of a section's frame, as RTF's page words ("\paperw...\footery...").
 constexpr int kPropriedadePagina = QTextFormat::UserProperty + 80;
 
+// A section that is the document's first page and ends where that page ends (a word processor's
+// first page of a page style of its own whose margins are not the other pages'): true in its
+// frame's format. Where the editor's page holds a line or so less than the word processor's, what
+// runs past it goes on on the next page, on the document's page, and the body after the section
+// follows it there; it never leaves a page to those lines alone.
+constexpr int kPropriedadePrimeiraPagina = QTextFormat::UserProperty + 82;
+
 // Whether `quadro` is a section with a page of its own.
 bool ehSecao(const QTextFrame *quadro);
+// Whether it is such a section that is the document's first page.
+bool ehPrimeiraPagina(const QTextFrame *quadro);
 // That page: paper, orientation, margins and header and footer distances, without blocks.
 ModeloDePagina pagina(const QTextFrame *quadro);
 // The sections of the body with a page of their own, in their order.
@@ -43,7 +52,11 @@ struct SecaoLida {
 };
 // Puts each section of `anteriores` (the sections before the last, in their order) whose page is
 // not `doDocumento` in a frame of its own. The page breaks that ended and began those sections
-// go: the frame starts and ends its pages.
+// go: the frame starts and ends its pages. A section that opens the document on the document's
+// paper and ends in a paragraph cut where its page ended (its text ends in the space its last
+// line broke at, and the paragraph after the section goes on with the text), as LibreOffice ends
+// its first page of a page style of its own, is the document's first page
+// (kPropriedadePrimeiraPagina).
 void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const ModeloDePagina &doDocumento);
 
 // Narrows each table of the body (the document's, a section's) whose columns of fixed widths
