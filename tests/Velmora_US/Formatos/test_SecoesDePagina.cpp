@@ -639,7 +639,9 @@ TEST(SecoesDePagina, SecoesContinuasSemPaginaPropriaNemQuebra)
     EXPECT_NEAR(palavrasDaPrimeira(pdfs.value(QStringLiteral("original_docx.docx"))), lo, 40);
     for (const auto &[quem, pdf] : std::as_const(doEditor))
         EXPECT_NEAR(palavrasDaPrimeira(pdf), lo, 80) << quem.toStdString();
-    for (const auto &[nome, bytes] : std::as_const(arquivos))
-        if (nome.startsWith(u"salvo"))
+    for (const auto &[nome, bytes] : std::as_const(arquivos)) {
+        if (nome.startsWith(u"salvo")) {
             EXPECT_NEAR(palavrasDaPrimeira(pdfs.value(nome)), lo, 80) << nome.toStdString();
+        }
+    }
 }
