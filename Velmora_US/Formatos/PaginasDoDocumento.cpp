@@ -73,6 +73,16 @@ struct FimDaPrimeiraPagina {
     double topo;
 };
 
+// Whether a page that begins at `inicio` is the one that begins at the top of a section that is
+// the document's first page, `topo` to `base`: the page begins at most a little below the
+// section's top (below the empty paragraph before it, which has no place on any page, and which
+// the section's frame may overlap by its margin), and the page after it, where what runs past
+// page 1 goes on, about a page lower.
+bool comecaNoTopo(double inicio, double topo, double base)
+{
+    return inicio < topo + qMax(1.0, (base - topo) / 2);
+}
+
 struct Conteudo {
     QList<Linha> linhas; // by topo
     QList<Grupo> grupos;
@@ -281,7 +291,7 @@ double corte(const Conteudo &c, double inicio, double altura)
     const double limite = inicio + altura;
     double quebra = std::numeric_limits<double>::max();
     for (const FimDaPrimeiraPagina &f : c.finsDaPrimeiraPagina)
-        if (inicio < f.topo + 1 && f.quebra > inicio + kFolga && f.quebra <= limite)
+        if (comecaNoTopo(inicio, f.topo, f.quebra) && f.quebra > inicio + kFolga && f.quebra <= limite)
             quebra = f.quebra;
     for (const double q : c.quebras)
         if (q > inicio + kFolga && q <= limite) {
@@ -368,7 +378,7 @@ const Repeticao *repeticaoEm(const Conteudo &c, double inicio, double altura)
 const TrechoDeSecao *secaoEm(const Conteudo &c, double y)
 {
     for (const TrechoDeSecao &s : c.secoes)
-        if (y > s.topo - kFolga && y < (s.primeiraPagina ? qMin(s.base, s.topo + 1) : s.base) - kFolga)
+        if (y > s.topo - kFolga && y < s.base - kFolga && (!s.primeiraPagina || comecaNoTopo(y, s.topo, s.base)))
             return &s;
     return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Principal/SDIMAIN.h"
 #include "RtfComum.h"
+#include "PaginasDoDocumento.h"
 #include "SecoesDoDocumento.h"
 #include "Comum/TabelaRTF.h"
 
@@ -1163,6 +1164,28 @@ TEST(PaginasDeSecoes, SelecaoQueEntraNaSecaoApagaSoOSelecionado)
         w.undo();
         EXPECT_EQ(w.textoVisivel(), antes);
         EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+    }
+}
+
+// LibreOffice's first page of its own margins (3 cm at the left, 2 cm at the right, the other pages
+// 2.5 cm), with a letterhead and without, opened in the editor: page 1 is drawn at its own margins
+// and the other pages at theirs, on LibreOffice's two pages. (The section's frame lies a little
+// below where page 1 begins in the editor's document, past the empty paragraph before it.)
+TEST(PaginasDeSecoes, PrimeiraPaginaDeMargensPropriasNoEditor)
+{
+    for (const char *nome : {"margens_da_primeira_pagina_libreoffice.docx", "margens_da_primeira_pagina_com_timbre_libreoffice.docx"}) {
+        SCOPED_TRACE(nome);
+        QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/") + QLatin1String(nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        TWPRichText w;
+        w.resize(1000, 800);
+        w.show();
+        ASSERT_TRUE(w.carregarDocx(arquivo.readAll()));
+        QApplication::processEvents();
+        ASSERT_EQ(w.numeroDePaginas(), 2);
+        // Half a centimetre right of the other pages' text.
+        EXPECT_NEAR(w.paginas().pagina(0).deslocamento, ModeloDePagina::twipsParaPixels(1701 - 1417), 0.5);
+        EXPECT_EQ(w.paginas().pagina(1).deslocamento, 0);
     }
 }
 
