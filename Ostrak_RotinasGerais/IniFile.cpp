@@ -1,6 +1,10 @@
 #include "IniFile.h"
 
+#include "ArquivoIlegivel.h"
+#include "EntradasPorCaminho.h"
+#include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "MotorDeDownloads.h"
 
+#include "EntradasPorCaminho.h"
 #include "GravadorDeDownload.h"
 #include "TextoArquivo.h"
 

@@ -1,4 +1,7 @@
+#include "DireitosDoGrupo.h"
+#include "EntradasPorCaminho.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 
 #include "IniFile.h"
 #include "LeitorDeElf.h"

@@ -1,9 +1,13 @@
 #include "Ostrak_RotinasGerais_Arquivos.h"
 
 #include "Dialogos.h"
+#include "DireitosDoGrupo.h"
+#include "EntradasPorCaminho.h"
 #include "Excecoes.h"
+#include "GravacaoSegura.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Texto.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QDateTime>

@@ -1,5 +1,6 @@
 #include "Ostrak_RotinasGerais_Versao.h"
 
+#include "EntradasPorCaminho.h"
 #include "Excecoes.h"
 #include "TextoArquivo.h"
 

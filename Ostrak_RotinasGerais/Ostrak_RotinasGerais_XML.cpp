@@ -1,5 +1,6 @@
 #include "Ostrak_RotinasGerais_XML.h"
 
+#include "EntradasPorCaminho.h"
 #include "Excecoes.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"

@@ -1,6 +1,7 @@
 #include "PacoteDebian.h"
 
 #include "ArquivosDeAtualizacao.h"
+#include "EntradasPorCaminho.h"
 #include "TextoArquivo.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,5 @@
 #include "PastaAberta.h"
 
-#include "Ostrak_RotinasGerais.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -43,11 +42,21 @@ PastaDaConfiguracao &pastaDaConfiguracao()
     return p;
 }
 
-// The configuration folder of the program, without its trailing "/" (found as the library finds
-// it, without a box); empty when the program has none.
+// Where the program finds its configuration folder, as it handed it at start-up.
+std::function<QString()> &localDaConfiguracao()
+{
+    static std::function<QString()> onde;
+    return onde;
+}
+
+// The configuration folder of the program, without its trailing "/", as the program finds it now;
+// empty when the program has none (or handed no way to find it).
 QString raizConhecida()
 {
-    const QString p = Pasta_de_Configuracoes_Prevista();
+    const std::function<QString()> &onde = localDaConfiguracao();
+    if (!onde)
+        return {};
+    const QString p = onde();
     if (p.isEmpty() || !p.startsWith(QLatin1Char('/')))
         return {};
     return QDir::cleanPath(p);
@@ -108,6 +117,11 @@ QString textoDoErrno(int codigo)
     if (codigo == ENOSPC || codigo == EDQUOT)
         return QStringLiteral("não há espaço livre no disco");
     return QString::fromLocal8Bit(std::strerror(codigo));
+}
+
+void definirPastaDeConfiguracoes(std::function<QString()> onde)
+{
+    localDaConfiguracao() = std::move(onde);
 }
 
 void esquecerPastaDeConfiguracoes()
@@ -864,9 +878,11 @@ private:
         QMultiHash<QString, QString> porNome;
     };
 
-    // clang-format off
-    Catalogo() : m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_dono(::getpid()) {}
-    // clang-format on
+    Catalogo()
+        : m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+        , m_dono(::getpid())
+    {
+    }
 
     static void acrescentar(Pasta &p, const QString &nome)
     {

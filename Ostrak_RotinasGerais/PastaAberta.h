@@ -15,6 +15,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -163,10 +165,12 @@ public:
     static bool nomeSimples(const QString &nome);
 
 private:
-    // clang-format off
-    PastaAberta(int fd, QString caminho) : m_fd(fd), m_caminho(std::move(caminho)) {}
+    PastaAberta(int fd, QString caminho)
+        : m_fd(fd)
+        , m_caminho(std::move(caminho))
+    {
+    }
     void fechar();
-    // clang-format on
 
     int m_fd = -1;
     QString m_caminho;
@@ -202,6 +206,13 @@ QString textoDoErrno(int codigo);
 // arquivo", "não é um arquivo comum (é um FIFO)" and so on.
 QString descricaoDoTipo(mode_t modo);
 
+// Where the configuration folder is: every program that uses these folders hands, at its start and
+// before any of them is opened, the way it finds its configuration folder (the shared routines'
+// Pasta_de_Configuracoes_Prevista). The folders hold it and ask it whenever a path is placed, so a
+// program pointed at another folder (a test's own, the update service's test root) is followed at
+// once. Its answer is an absolute path (a trailing "/" allowed), empty when the program has none;
+// until one is handed, no folder is the configuration folder and every path is opened as given.
+void definirPastaDeConfiguracoes(std::function<QString()> onde);
 // Forgets the configuration folder held for the run (tests that change it).
 void esquecerPastaDeConfiguracoes();
 

@@ -1,7 +1,10 @@
 #include "uCiaXml.h"
 
+#include "EntradasPorCaminho.h"
 #include "Excecoes.h"
+#include "GravacaoSegura.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QBuffer>

@@ -9,6 +9,7 @@
 #include "JanelasNoTopo.h"
 #include "Ostrak_Mouse.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 #include "Principal/DialogosDoVelmora.h"
 #include "Principal/InstanciaUnica.h"
 #include "Principal/LimiteDeArquivos.h"
@@ -23,6 +24,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The shared folders find the configuration folder as the program finds it.
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
     // The command line exactly as given: Qt would take "-plugin" and the argument after it (and
     // other switches of its own) out of its arguments, and no study value may steer Qt. Qt gets
     // the program's name only.

@@ -4,6 +4,7 @@
 
 #include "Frases/Unit_Banco_de_Frases_US.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@ public:
         qputenv("XDG_RUNTIME_DIR", (m_temp.path() + QStringLiteral("/run")).toUtf8());
         QDir().mkpath(m_temp.path() + QStringLiteral("/Ostrak"));
         Identificador_do_Aplicativo = QStringLiteral("velmora_us");
+        entregarPastaDeConfiguracoes();
         Intervalos::definirImediato(true);
         Resetar_Banco_de_Frases();
     }
@@ -25,6 +27,7 @@ public:
     // Runs the benchmarks named on the command line; 1 for unknown arguments.
     static int executar(int argc, char **argv)
     {
+        entregarPastaDeConfiguracoes();
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv))
             return 1;
@@ -32,6 +35,10 @@ public:
         benchmark::Shutdown();
         return 0;
     }
+
+    // The shared folders find the configuration folder as the programs do (a program without the
+    // throwaway folder has none).
+    static void entregarPastaDeConfiguracoes() { TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista); }
 
 private:
     QTemporaryDir m_temp;

@@ -2,11 +2,14 @@
 
 #include "ArquivosDeAtualizacao.h"
 #include "AssinaturaDoPacote.h"
+#include "EntradasPorCaminho.h"
 #include "ExecutaPrograma.h"
 #include "Excecoes.h"
+#include "GravacaoSegura.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Versao.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QByteArray>

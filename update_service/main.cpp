@@ -9,6 +9,7 @@
 //   Velmora_US_Update_Service --version
 
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 #include "Unit1.h"
 #include "UnidadeSystemd.h"
 
@@ -59,6 +60,9 @@ int registrar(bool instalar, bool silencioso, const QString &raiz)
 
 int main(int argc, char *argv[])
 {
+    // The shared folders find the configuration folder as the service finds it (the test root's,
+    // with --once and --root).
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velmora_US_Update_Service"));
     QCoreApplication::setApplicationVersion(Sto_GetFmtFileVersion(QString(), QStringLiteral("%d.%d.%d.%d")));

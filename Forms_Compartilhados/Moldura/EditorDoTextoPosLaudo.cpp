@@ -1,7 +1,9 @@
 #include "EditorDoTextoPosLaudo.h"
 
 #include "Dialogos.h"
+#include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 #include "RecursosDoDocumento.h"
 #include "TextoPosLaudo.h"
 

@@ -4,6 +4,8 @@
 // "ToolBar1", "tbtNegrito"...); an exam with a second closing text gets another, whose control
 // names carry a suffix ("RichEditTN", "ToolBarTN", "tbtNegritoTN"...).
 
+#include "ArquivoIlegivel.h"
+#include "GravacaoUnica.h"
 #include "TextoArquivo.h"
 
 #include <QGroupBox>

@@ -6,6 +6,7 @@
 #include "CampoNumerico.h"
 #include "ControlesDoExame.h"
 #include "FormatoLocal.h"
+#include "GravacaoUnica.h"
 #include "JanelaPrincipalDosExames.h"
 #include "NumeroDigitado.h"
 #include "Ostrak_RotinasGerais.h"

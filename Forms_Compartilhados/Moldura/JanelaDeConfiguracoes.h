@@ -15,6 +15,7 @@
 
 #include "EditorDoTextoPosLaudo.h"
 #include "Excecoes.h"
+#include "GravacaoUnica.h"
 #include "SecaoDeConfiguracoes.h"
 
 #include <QDialog>

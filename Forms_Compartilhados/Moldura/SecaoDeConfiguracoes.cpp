@@ -2,9 +2,11 @@
 
 #include "Comum/Configuracoes.h"
 #include "Excecoes.h"
+#include "GravacaoUnica.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "TextoPosLaudo.h"
 
+#include "EntradasPorCaminho.h"
 #include "ModeloDePagina.h"
 #include "Ostrak_RotinasGerais.h"
 #include "RtfReader.h"

@@ -1,9 +1,11 @@
 #include "AtualizacaoDoAplicativo.h"
 
 #include "ArquivosDeAtualizacao.h"
+#include "EntradasPorCaminho.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Versao.h"
+#include "PastaAberta.h"
 
 #include <QFile>
 #include <QFileInfo>

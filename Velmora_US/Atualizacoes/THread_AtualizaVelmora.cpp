@@ -6,6 +6,7 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/ExtensoesDoPrincipal.h"
 #include "Comum/ServicosDoPrincipal.h"
+#include "EntradasPorCaminho.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Versao.h"

@@ -2,10 +2,13 @@
 
 #include "ArquivosDeAtualizacao.h"
 #include "Dialogos.h"
+#include "EntradasPorCaminho.h"
+#include "GravacaoUnica.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 #include "TntLXCryptoUtils.h"
 

@@ -1,7 +1,10 @@
 #include "ListaDeMedicos.h"
 
+#include "EntradasPorCaminho.h"
+#include "GravacaoSegura.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Texto.h"
+#include "TextoArquivo.h"
 
 #include <QFileInfo>
 

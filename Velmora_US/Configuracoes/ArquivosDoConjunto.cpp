@@ -1,10 +1,16 @@
 #include "ArquivosDoConjunto.h"
 
 #include "Comum/Configuracoes.h"
+#include "DireitosDoGrupo.h"
 #include "Editor/DocumentosDoEditor.h"
+#include "EntradasPorCaminho.h"
 #include "Exames/TabelaDeExames.h"
+#include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "PastaAberta.h"
+#include "TravaDeGravacao.h"
 #include "uCiaXml.h"
 #include "TextoArquivo.h"
 

@@ -9,6 +9,9 @@
 // folder, in a chosen folder, in the central folder); a file this code writes always takes the
 // spelling of the member lists below (the closing texts: the tab table's rows).
 
+#include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QByteArray>

@@ -3,11 +3,15 @@
 #include "Abdome/ConfigAbdome_Secao.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/ServicosDoPrincipal.h"
+#include "EntradasPorCaminho.h"
 #include "Exames/TabelaDeExames.h"
+#include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
+#include "PastaAberta.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
 
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 // the letterhead and only then changes the running program. The window's pages only show the
 // answers and hand the controls' values back.
 
+#include "ArquivoIlegivel.h"
 #include "TextoArquivo.h"
 
 #include <QByteArray>

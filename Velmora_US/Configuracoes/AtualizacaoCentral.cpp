@@ -5,11 +5,15 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/ExtensoesDoPrincipal.h"
 #include "Comum/ServicosDoPrincipal.h"
+#include "DireitosDoGrupo.h"
+#include "EntradasPorCaminho.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
+#include "GravacaoSegura.h"
 #include "Intervalos.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QCoreApplication>

@@ -4,6 +4,7 @@
 // stored, the default page, the automatic backup folder and the custom words of the spell checker.
 // Writes "ConfiguracoesEditorDeLaudos" and the signature keys of "ConfiguracoesGerais".
 
+#include "ArquivoIlegivel.h"
 #include "Comum/ListaDeMedicos.h"
 #include "JanelaDeConfiguracoesDoPrograma.h"
 #include "TextoArquivo.h"

@@ -1,5 +1,6 @@
 #include "Form_Assistente_de_Configuracoes_US.h"
 
+#include "ArquivoIlegivel.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/JanelaModal.h"
 #include "Editor/EditorDeModelo.h"

@@ -3,6 +3,7 @@
 #include "Comum/ArquivosDoPrograma.h"
 #include "DocxWriter.h"
 #include "EditorDeLaudos.h"
+#include "EntradasPorCaminho.h"
 #include "LeituraDeLaudos.h"
 #include "LinhaHorizontal.h"
 #include "Ostrak_RotinasGerais.h"

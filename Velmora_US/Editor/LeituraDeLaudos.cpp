@@ -1,6 +1,7 @@
 #include "LeituraDeLaudos.h"
 
 #include "DocxReader.h"
+#include "EntradasPorCaminho.h"
 #include "LimitesDeLeitura.h"
 #include "Ostrak_RotinasGerais.h"
 #include "RtfReader.h"

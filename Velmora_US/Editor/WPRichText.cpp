@@ -1,5 +1,6 @@
 #include "WPRichText.h"
 
+#include "EntradasPorCaminho.h"
 #include "TextoArquivo.h"
 
 #include "DocxReader.h"

@@ -3,6 +3,7 @@
 
 #include "DocxLeitura.h"
 
+#include "EntradasPorCaminho.h"
 #include "FormatosExtras.h"
 #include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"

@@ -4,6 +4,7 @@
 
 #include "DocxComum.h"
 #include "FormatosExtras.h"
+#include "GravacaoSegura.h"
 #include "LinhaHorizontal.h"
 #include "PaginasDoDocumento.h"
 #include "RtfComum.h"

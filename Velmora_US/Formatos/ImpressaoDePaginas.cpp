@@ -2,6 +2,7 @@
 
 #include "CopiaDeDocumento.h"
 #include "DesenhoDePagina.h"
+#include "GravacaoSegura.h"
 #include "PaginasDoDocumento.h"
 #include "LinhaHorizontal.h"
 #include "TextoOculto.h"

@@ -2,6 +2,7 @@
 
 #include "EspacamentoDeLinhas.h"
 #include "FormatosExtras.h"
+#include "GravacaoSegura.h"
 #include "LinhaHorizontal.h"
 #include "PaginasDoDocumento.h"
 #include "RtfComum.h"

@@ -1,6 +1,7 @@
 #include "Dicas_Avancadas.h"
 
 #include "Comum/ArquivosDoPrograma.h"
+#include "EntradasPorCaminho.h"
 #include "Ostrak_RotinasGerais.h"
 #include "RtfReader.h"
 #include "TextoArquivo.h"

@@ -4,6 +4,8 @@
 #include "Comum/PageControl.h"
 #include "ControlesDeFormulario.h"
 #include "Dicas_Avancadas.h"
+#include "EntradasPorCaminho.h"
+#include "GravacaoSegura.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"

@@ -1,5 +1,8 @@
 #include "Unit_Banco_de_Frases_US.h"
 
+#include "ArquivoIlegivel.h"
+#include "EntradasPorCaminho.h"
+#include "GravacaoSegura.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"

@@ -3,6 +3,8 @@
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/JanelaModal.h"
 #include "Editor/WPRichText.h"
+#include "EntradasPorCaminho.h"
+#include "GravacaoSegura.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "RtfReader.h"

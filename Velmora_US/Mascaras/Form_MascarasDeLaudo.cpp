@@ -2,10 +2,14 @@
 
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Comum/JanelaModal.h"
+#include "DireitosDoGrupo.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
+#include "EntradasPorCaminho.h"
+#include "GravacaoSegura.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PastaAberta.h"
 #include "RtfReader.h"
 #include "TextoArquivo.h"
 

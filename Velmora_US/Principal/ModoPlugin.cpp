@@ -1,10 +1,13 @@
 #include "ModoPlugin.h"
 
 #include "Comum/Configuracoes.h"
+#include "DireitosDoGrupo.h"
 #include "Editor/WPRichText.h"
+#include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QApplication>

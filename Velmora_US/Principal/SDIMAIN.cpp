@@ -16,6 +16,7 @@
 #include "Editor/FrasesAoDigitar.h"
 #include "Editor/OrtografiaDoEditor.h"
 #include "Editor/WPRichText.h"
+#include "EntradasPorCaminho.h"
 #include "EventosDoAplicativo.h"
 #include "Exames/TabelaDeExames.h"
 #include "FerramentasDoEditor.h"

@@ -10,6 +10,7 @@
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "Editor/WPRichText.h"
+#include "EntradasPorCaminho.h"
 #include "ModeloDePagina.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_HTML.h"

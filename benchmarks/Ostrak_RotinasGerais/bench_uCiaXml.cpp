@@ -1,5 +1,7 @@
 // Speed of the XML key/value store on a file the size of the phrase bank: 22 sections, 810 keys.
 
+#include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 #include "uCiaXml.h"
 
 #include <QFile>
@@ -64,4 +66,14 @@ BENCHMARK(BM_GravarArquivoInteiro)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The shared folders find the configuration folder as the programs do.
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -157,3 +157,54 @@ TEST(CamadasTeste, NenhumaInclusaoSobeAsCamadas)
     for (const QString &e : kExcecoes)
         EXPECT_TRUE(excecoesVistas.contains(e)) << "exceção que não acontece mais (tire-a da lista): " << e.toStdString();
 }
+
+// The configuration folder's own routines are the bottom of the shared routines: PastaAberta is
+// handed where the folder is by each program at its start and includes no header of the library
+// but its own.
+TEST(CamadasTeste, PastaAbertaNaoIncluiAsRotinasDeCima)
+{
+    static const QRegularExpression re(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"), QRegularExpression::MultilineOption);
+    for (const QString &nome : {QStringLiteral("PastaAberta.h"), QStringLiteral("PastaAberta.cpp")}) {
+        QFile f(QDir(kRaiz).filePath(QStringLiteral("Ostrak_RotinasGerais/") + nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        const QString texto = QString::fromUtf8(f.readAll());
+        for (auto m = re.globalMatch(texto); m.hasNext();) {
+            EXPECT_EQ(m.next().captured(1).toStdString(), "PastaAberta.h") << nome.toStdString();
+        }
+    }
+}
+
+// Every program that uses the shared routines hands them, at its start, the way it finds its
+// configuration folder: its main() (or a fuzz target's initialisation) calls
+// definirPastaDeConfiguracoes, or starts through the benchmark programs' harness, which does. A
+// program that forgot would reach every file of the folder by its path, links and all.
+TEST(CamadasTeste, CadaProgramaDizOndeEstaAPastaDeConfiguracoes)
+{
+    static const QRegularExpression inicio(QStringLiteral(R"re(^int main\(|^extern "C" int LLVMFuzzerInitialize|^BENCHMARK_MAIN)re"),
+                                           QRegularExpression::MultilineOption);
+    // The programs that link none of the shared routines.
+    const QSet<QString> semRotinas = {QStringLiteral("tools/PreparacaoDaPasta.cpp"),
+                                      QStringLiteral("Velmora_US/dados/gerador/gerar_tabela_de_frases.cpp")};
+    const QDir raiz(kRaiz);
+    QStringList programas, semAPasta;
+    for (const QString &arvore : {QStringLiteral("Velmora_US"), QStringLiteral("update_service"), QStringLiteral("tests"),
+                                  QStringLiteral("benchmarks"), QStringLiteral("tools")}) {
+        QDirIterator it(raiz.filePath(arvore), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relativo = raiz.relativeFilePath(it.next());
+            QFile f(it.filePath());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString texto = QString::fromUtf8(f.readAll());
+            if (!inicio.match(texto).hasMatch() || semRotinas.contains(relativo))
+                continue;
+            programas.append(relativo);
+            if (!texto.contains(QLatin1String("definirPastaDeConfiguracoes(")) && !texto.contains(QLatin1String("AmbienteDeBenchmark::executar("))
+                && !texto.contains(QLatin1String("BenchmarkDeExame::executar(")))
+                semAPasta.append(relativo);
+        }
+    }
+    EXPECT_GT(programas.size(), 30) << "os programas não foram encontrados em " << kRaiz.toStdString();
+    EXPECT_TRUE(semAPasta.isEmpty()) << "programas que não dizem onde está a pasta de configurações:\n  "
+                                     << semAPasta.join(QStringLiteral("\n  ")).toStdString();
+}

@@ -1,5 +1,6 @@
 #include "AmbienteDeTeste.h"
 #include "Excecoes.h"
+#include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "TextoArquivo.h"
 

@@ -1,8 +1,11 @@
 // Special files (FIFO, folder, socket) where the configuration folder expects a regular file:
 // every reader refuses them at once, as an unreadable file, instead of blocking for good.
 
+#include "EntradasPorCaminho.h"
 #include "EsperaDeTeste.h"
 #include "AmbienteDeTeste.h"
+#include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Versao.h"

@@ -1,5 +1,6 @@
 #include "AmbienteDeTeste.h"
 #include "Ostrak_RotinasGerais.h"
+#include "TextoArquivo.h"
 
 #include <clocale>
 

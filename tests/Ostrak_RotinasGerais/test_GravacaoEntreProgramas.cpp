@@ -5,10 +5,15 @@
 // member puts in the place of the lock or the journal stops the other accounts' saves.
 
 #include "AmbienteDeTeste.h"
+#include "DireitosDoGrupo.h"
+#include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
 #include "IniFile.h"
 #include "MorteEmCadaOperacao.h"
 #include "OutraContaDoGrupo.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
+#include "TravaDeGravacao.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include "GravacaoUnica.h"
 #include "MorteEmCadaOperacao.h"
 #include "OutraContaDoGrupo.h"
 #include "TextoArquivo.h"

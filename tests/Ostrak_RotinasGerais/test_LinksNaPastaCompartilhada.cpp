@@ -3,9 +3,13 @@
 // stays as it was. The event log keeps one event to a line whatever the message holds.
 
 #include "AmbienteDeTeste.h"
+#include "DireitosDoGrupo.h"
+#include "EntradasPorCaminho.h"
+#include "GravacaoSegura.h"
 #include "OutraContaDoGrupo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "PastaAberta.h"
 #include "TextoArquivo.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 // looked up in it.
 
 #include "AmbienteDeTeste.h"
+#include "EntradasPorCaminho.h"
 #include "OutraContaDoGrupo.h"
 #include "PastaAberta.h"
 #include "TextoArquivo.h"

@@ -2,6 +2,8 @@
 // set-group-ID configuration folder; anywhere else (a physician's own folders) the umask rules.
 
 #include "AmbienteDeTeste.h"
+#include "DireitosDoGrupo.h"
+#include "EntradasPorCaminho.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "TextoArquivo.h"
 

@@ -5,6 +5,7 @@
 
 #include "AmbienteDeTeste.h"
 #include "Comum/Configuracoes.h"
+#include "GravacaoUnica.h"
 #include "MorteEmCadaOperacao.h"
 #include "Obstetrico/ConfigObstetrico.h"
 #include "Obstetrico/ConfigObstetrico_Secao.h"

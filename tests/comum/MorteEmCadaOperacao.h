@@ -4,6 +4,7 @@
 // file operation (TextoArquivo::antesDeCadaOperacaoDeArquivo), n = 1, 2, ... until a run ends by
 // itself.
 
+#include "GravacaoSegura.h"
 #include "TextoArquivo.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 // account, which is all an unprivileged run can make.
 
 #include "TextoArquivo.h"
+#include "TravaDeGravacao.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -14,6 +14,8 @@
 // file through the same path again (CaminhoDoUsuario.ArquivosGuardados).
 
 #include "CaminhoDoUsuario.h"
+#include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -24,6 +26,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // The shared folders find the configuration folder as the programs do.
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argcGuardado = *argc;
     static QGuiApplication app(argcGuardado, *argv);

@@ -15,6 +15,8 @@
 
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -30,6 +32,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // The shared folders find the configuration folder as the programs do.
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argcGuardado = *argc;
     static QGuiApplication app(argcGuardado, *argv);

@@ -12,6 +12,8 @@
 
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -23,6 +25,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // The shared folders find the configuration folder as the programs do.
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argcGuardado = *argc;
     static QGuiApplication app(argcGuardado, *argv);

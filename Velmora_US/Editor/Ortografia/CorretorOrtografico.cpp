@@ -1,6 +1,7 @@
 #include "CorretorOrtografico.h"
 
 #include "DicionarioCustomizado.h"
+#include "EntradasPorCaminho.h"
 #include "Frases/Tabela_de_Frases_Embutida.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"

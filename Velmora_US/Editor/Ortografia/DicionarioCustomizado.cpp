@@ -1,7 +1,9 @@
 #include "DicionarioCustomizado.h"
 
 #include "Comum/ArquivosDoPrograma.h"
+#include "EntradasPorCaminho.h"
 #include "Excecoes.h"
+#include "GravacaoSegura.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "TextoArquivo.h"

@@ -14,6 +14,7 @@
 #include "Janelas/form_AvisoLegal.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 #include "Principal/MenuPrincipal.h"
 #include "Principal/SDIMAIN.h"
 
@@ -95,6 +96,7 @@ QPixmap janelaSozinha(QWidget *w)
 
 int main(int argc, char **argv)
 {
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
     QApplication app(argc, argv);
     if (argc < 3) {
         qWarning("uso: gerar_arquivos_de_ajuda <dados/programa> <guia.html>");

@@ -3,7 +3,9 @@
 
 #include "LaudoDeExemplo.h"
 #include "ModeloDePagina.h"
+#include "Ostrak_RotinasGerais.h"
 #include "PaginasDoDocumento.h"
+#include "PastaAberta.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -73,6 +75,8 @@ BENCHMARK(BM_EscreverLaudo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // The shared folders find the configuration folder as the programs do.
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

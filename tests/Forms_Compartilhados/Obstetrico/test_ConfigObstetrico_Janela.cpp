@@ -7,6 +7,7 @@
 #include "AmbienteDeFormularios.h"
 #include "ContratoDaJanelaDeConfiguracoes.h"
 #include "GravacaoObstetricaDeTeste.h"
+#include "GravacaoUnica.h"
 #include "IniFile.h"
 #include "InventarioDeConfiguracoes.h"
 #include "Localizar.h"

@@ -8,6 +8,7 @@
 #include "Comum/AcessoAsConfiguracoes.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
 #include "TextoArquivo.h"
+#include "TravaDeGravacao.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -8,6 +8,8 @@
 #include "AmbienteDoPrincipal.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "GravacaoObstetricaDeTeste.h"
+#include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
 #include "IniFile.h"
 #include "MorteEmCadaOperacao.h"
 #include "TextoArquivo.h"

@@ -7,6 +7,7 @@
 #include "OutraContaDoGrupo.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "Editor/DocumentosDoEditor.h"
+#include "PastaAberta.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,7 +3,7 @@
 // there for a link at any moment, so every entry is held by a descriptor opened without following a
 // link from its folder held open, checked, and changed through it.
 
-#include "TextoArquivo.h"
+#include "DireitosDoGrupo.h"
 
 #include "Ostrak_RotinasGerais.h"
 
@@ -15,6 +15,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,18 @@ void darDireitosDePastaCompartilhada(const PastaAberta &pasta, AcessoDoGrupo ace
 }
 
 } // namespace
+
+QString nomeDaConta(uid_t uid)
+{
+    const passwd *pw = ::getpwuid(uid);
+    return pw && pw->pw_name && *pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
+}
+
+QString nomeDoGrupo(gid_t gid)
+{
+    const group *gr = ::getgrgid(gid);
+    return gr && gr->gr_name && *gr->gr_name ? QString::fromLocal8Bit(gr->gr_name) : QString::number(gid);
+}
 
 bool pastaCompartilhada(const QString &pasta)
 {

@@ -1,0 +1,125 @@
+#pragma once
+// Several files of a folder replaced as one through a journal, and the sweep of the temporary
+// files that writes killed halfway left behind.
+
+#include "GravacaoSegura.h"
+#include "PastaAberta.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace TextoArquivo {
+
+// Several files of the configuration folder (or of a folder inside it) replaced as one, also
+// across a killed process or a power loss. Every new file is first written whole beside its
+// place (GravacaoSegura, a ".TMP" name); then a journal (nomeDoDiario() in pasta) names each
+// temporary file, its place and the digest of its bytes; then the files are renamed into their
+// places, in the order given, and the journal removed. A process killed before the journal was
+// written leaves every file as it was (and ".TMP" files that removerTemporariosAbandonados removes
+// at the next start, after the journals were completed); killed after, the next start
+// (concluirInterrompida) completes the renames, so the files end wholly new and never as a mix.
+// A failure that is no kill puts back what was already replaced. Holds the configuration-folder
+// lock while it works, and the folder's TravaDeGravacao from the journal to its removal.
+class GravacaoUnica
+{
+public:
+    explicit GravacaoUnica(const QString &pasta);
+    ~GravacaoUnica();
+    GravacaoUnica(const GravacaoUnica &) = delete;
+    GravacaoUnica &operator=(const GravacaoUnica &) = delete;
+
+    // Writes bytes whole into a temporary file beside caminho (inside pasta); caminho itself is
+    // not touched yet. False, with the reason, when that failed (the whole write is then given up
+    // by its caller; the temporary files go with this object). With `afastarPara` (a name beside
+    // caminho, nomeAoLado): what stands at caminho could not be read, and the write moves it there,
+    // whole, just before it puts the new file in its place; the journal names that move too, so
+    // the next start finishes it with the rest.
+    // What stood at caminho is read first (a failure gives it back), no further than `limite`
+    // bytes, the size its kind may have: a larger file is refused unread, and nothing is written.
+    bool acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara = QString(),
+                     qint64 limite = Limite::kQualquer);
+    // The same for a file of a folder held open (GravacaoSegura::abrirNaPasta): what it held is
+    // read, and it is written, put in its place and, on a failure, given back its old content,
+    // all in that folder. caminho (inside this write's folder, as for acrescentar) names the file
+    // in the journal and the messages. In a folder where each file is its writer's (sticky),
+    // another account's file at caminho is refused before it is read.
+    bool acrescentarNaPasta(const PastaAberta &pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro,
+                            qint64 limite = Limite::kQualquer);
+    bool vazia() const { return m_arquivos.isEmpty(); }
+    // A check of where the files go (the plug-in's "Retorno" still the configuration folder's),
+    // made before each file is put in its place and once more when the write is done: when it fails, every
+    // file already placed gets back what it held, and the write fails with the check's reason. So a
+    // write that ends refused leaves in place what stood there before it.
+    void definirVerificacao(std::function<bool(QString *erro)> verificar) { m_verificar = std::move(verificar); }
+    // The journal, then every file in its place. True when every file is in its place; otherwise
+    // false, with the reason, and the files as they were. A journal found in pasta once the lock
+    // is taken was left by a program killed between its renames: it is completed first, with the
+    // checks of concluirInterrompida and the names set by definirNomesDasGravacoes (without them,
+    // nothing is written over it); when it named a file of this write, that file changed after it
+    // was read, and nothing is written (the caller may try again).
+    bool executar(QString *erro);
+
+    // At program start: completes the write whose journal a killed process left in pasta, and
+    // removes the journal. A line this account may not carry out (another account's new file in a
+    // folder where only its writer may rename it, the plug-in's "Retorno") is left for that
+    // account: the journal is kept with such lines only, and every save of any program keeps them
+    // in its own journal, until their owner's next start completes them. The journal lies in a folder every account of the group can write, so
+    // a line is acted on only when its target is a name a save writes (`aceito`, given the path
+    // relative to pasta), its temporary file a name the save makes for that target
+    // (ehTemporarioDe, beside it), neither name holds a control character, and no folder between
+    // pasta and the temporary file or the target is a link (the rename is made on folders opened
+    // without following links); any other line is refused and logged. A journal not whole is only
+    // removed. A journal whose writer still runs (its TravaDeGravacao is held) is left to it.
+    // Logged; false, with the reasons, when a line was refused or a file could not be completed.
+    static bool concluirInterrompida(const QString &pasta, const std::function<bool(const QString &relativo)> &aceito, QString *erro = nullptr);
+    // The names a save writes, for the journals a save of this process finds and completes (set
+    // by the program's start-up, with those it completes at start).
+    static void definirNomesDasGravacoes(const std::function<bool(const QString &relativo)> &aceito);
+    // A folder of the configuration folder whose lines a journal may name only through the program's
+    // own opening and check of it (the plug-in's "Retorno": root's, sticky, set-group-ID): the
+    // check opens it from the configuration folder held open, or gives an invalid folder with why.
+    using AberturaVerificada = std::function<PastaAberta(const PastaAberta &configuracoes, QString *erro)>;
+    static void definirPastaVerificada(const QString &nome, AberturaVerificada abrir);
+    static QString nomeDoDiario(); // ".gravacao.diario"
+
+private:
+    struct Arquivo {
+        QString caminho;
+        std::optional<QByteArray> antes; // what it held; none: it did not exist
+        std::shared_ptr<GravacaoSegura> gravacao; // prepared, not yet in its place
+        QByteArray linhaDoDiario;
+        QString afastarPara; // the name an unreadable entry at caminho goes to first, beside it
+        bool afastado = false; // it went there
+    };
+    void desfazer(qsizetype ate);
+    // `caminho` made absolute when it lies inside the folder; else empty, with why in `erro`.
+    QString dentroDaPasta(const QString &caminho, QString *erro) const;
+    // The journal's line of a prepared write of `bytes` to `absoluto`.
+    QByteArray linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes) const;
+    QString m_pasta;
+    QList<Arquivo> m_arquivos;
+    std::function<bool(QString *erro)> m_verificar;
+};
+
+// Removes from the folder every ".TMP" file that no running process is writing: one named after a
+// process that has ended (a write that was killed halfway), one named after this process (no
+// write of ours is in progress between two operations) and one without a process number (the
+// older fixed names). A temporary file of another running instance stays, and so does every one
+// that a journal of GravacaoUnica names (in the folder or in a folder above it, up to the
+// configuration folder): a write killed between its renames is completed from it at the next
+// start. The names removed are added to removidos; false (with the reasons in erro) when one could
+// not be removed.
+// `guardar`, when given, is asked first for each temporary file about to be removed, with its name
+// and the name of the file it was written for: true when it kept the file elsewhere (a killed
+// journaled write whose journal is gone), and then it is not removed.
+using GuardaDeTemporario = std::function<bool(const PastaAberta &pasta, const QString &temporario, const QString &alvo)>;
+bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr,
+                                   const GuardaDeTemporario &guardar = {});
+
+} // namespace TextoArquivo
