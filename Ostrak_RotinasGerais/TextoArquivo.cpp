@@ -518,6 +518,19 @@ TipoDeEntrada tipoDe(const QString &caminho, struct stat *st)
     return lugar.valido() ? lugar.pasta.tipo(lugar.nome, st) : TipoDeEntrada::Nenhuma;
 }
 
+TipoDeEntrada tipoDoDestinoDe(const QString &caminho, struct stat *st)
+{
+    if (caminho.isEmpty())
+        return TipoDeEntrada::Nenhuma;
+    const Lugar lugar = lugarDe(caminho);
+    return lugar.valido() ? lugar.pasta.tipoDoDestino(lugar.nome, st) : TipoDeEntrada::Nenhuma;
+}
+
+bool existe(const QString &caminho)
+{
+    return tipoDoDestinoDe(caminho) != TipoDeEntrada::Nenhuma;
+}
+
 bool renomear(const QString &de, const QString &para, QString *erro, bool substituir)
 {
     const Lugar origem = lugarDe(de, erro);

@@ -118,9 +118,15 @@ private:
 };
 
 // Single entries by their paths, each reached through its folder held open (lugarDe): inside the
-// configuration folder never through a link on the way, and the entry itself never followed.
+// configuration folder never through a link on the way, and the entry itself never followed but by
+// a look that says so. Every look at an entry of the configuration folder is made here (or on its
+// PastaAberta), never by a path.
 // What an entry is (a link is a link).
 TipoDeEntrada tipoDe(const QString &caminho, struct stat *st = nullptr);
+// What the entry leads to: a link followed at its own name (PastaAberta::tipoDoDestino).
+TipoDeEntrada tipoDoDestinoDe(const QString &caminho, struct stat *st = nullptr);
+// Whether caminho names an entry, or a link to one.
+bool existe(const QString &caminho);
 // Renames `de` to `para` (renameat; with substituir false an existing `para` stays, EEXIST).
 bool renomear(const QString &de, const QString &para, QString *erro = nullptr, bool substituir = true);
 // Removes a file or a link (the link itself).

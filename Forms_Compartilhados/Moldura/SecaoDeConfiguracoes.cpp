@@ -7,7 +7,6 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "TextoArquivo.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -102,7 +101,7 @@ void TSecaoDeConfiguracoes::ler() const
 {
     const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
     TIniFile ini(caminho);
-    if (!ini.existia() && QFileInfo::exists(caminho))
+    if (!ini.existia() && TextoArquivo::existe(caminho))
         Alimenta_Log(QStringLiteral("Erro: ") + ini.LastError());
     const QString s = secao();
     for (const ItemDeConfiguracao &i : m_itens) {

@@ -4,9 +4,9 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Versao.h"
+#include "TextoArquivo.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace AtualizacaoDoAplicativo {
@@ -49,7 +49,7 @@ Versao obterVersaoMaisNova(const QString &local, const QString &pasta, const QSt
     apagar(arquivo);
     if (!Faz_Download(local + nomeDoTexto, arquivo, true, false, false, QString(), ArquivosDeAtualizacao::kLimiteDoTextoDeVersao))
         return Versao::FalhaRemota;
-    if (!QFileInfo::exists(arquivo))
+    if (!TextoArquivo::existe(arquivo))
         return Versao::FalhaLocal;
     QString erro;
     if (!ArquivosDeAtualizacao::ultimaLinhaDoArquivo(arquivo, versao, &erro)) {
@@ -68,7 +68,7 @@ Instalador baixarInstalador(const QString &local, const QString &pasta, const QS
     const QString soma = pasta + nomeDaSoma;
 
     const QString existente = TextoArquivo::resolverSemCaixa(instalador);
-    if (QFileInfo::exists(existente)) {
+    if (TextoArquivo::existe(existente)) {
         const QString versao = Sto_GetFmtFileVersion(existente, QStringLiteral("%d.%d.%d.%d"));
         if (versaoDoInstalador)
             *versaoDoInstalador = versao;

@@ -2,8 +2,7 @@
 
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Texto.h"
-
-#include <QFileInfo>
+#include "TextoArquivo.h"
 
 #include <algorithm>
 
@@ -24,7 +23,7 @@ bool TListaDeMedicos::ler(QStringList *medicos, QString *erro)
 {
     medicos->clear();
     const QString arquivo = caminho();
-    if (!QFileInfo::exists(arquivo))
+    if (!TextoArquivo::existe(arquivo))
         return true;
     QString texto;
     if (!TextoArquivo::ler(arquivo, &texto, erro))

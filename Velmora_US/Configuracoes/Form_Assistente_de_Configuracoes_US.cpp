@@ -7,9 +7,9 @@
 #include "JanelaDeConfiguracoesDoPrograma.h"
 #include "Janelas/Form_Tutorial_Slideshow.h"
 #include "Ostrak_RotinasGerais.h"
+#include "TextoArquivo.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -673,7 +673,7 @@ void TFormAssistenteDeConfiguracoesUS::preparar(TAssistenteBasico::Abertura aber
     m_carregandoCabecalho = false;
     if (!carregou) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
-        if (!QFileInfo::exists(TEditorDeModelo::caminhoDoModelo())) {
+        if (!TextoArquivo::existe(TEditorDeModelo::caminhoDoModelo())) {
             Dialogos::Aviso(QStringLiteral("Erro: impossível carregar o cabeçalho modelo"));
         } else {
             TextoArquivo::ArquivoIlegivel ilegivel;

@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCollator>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -593,7 +592,7 @@ void TFormEditorFrases::gravarNoArquivo()
 
     const QString caminho = Caminho_do_Arquivo_de_Frases();
     QByteArray anterior;
-    const bool havia = QFileInfo::exists(caminho) && TextoArquivo::lerBytes(caminho, &anterior);
+    const bool havia = TextoArquivo::existe(caminho) && TextoArquivo::lerBytes(caminho, &anterior);
 
     {
         TXMLConfig xml(caminho);
