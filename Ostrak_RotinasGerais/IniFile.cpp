@@ -149,7 +149,7 @@ TIniFile::TIniFile(const QString &caminho, qint64 limite, bool anotarSeIlegivel)
 {
     struct stat st = {};
     const TextoArquivo::TipoDeEntrada tipo = TextoArquivo::tipoDoDestinoDe(m_caminho, &st);
-    if (tipo == TextoArquivo::TipoDeEntrada::Nenhuma)
+    if (tipo == TextoArquivo::TipoDeEntrada::Nenhuma && !TextoArquivo::existe(m_caminho))
         return;
     // Within a single-reading session, the lines already read, while the file is the one read.
     const std::optional<Identidade> identidade = tipo == TextoArquivo::TipoDeEntrada::Arquivo ? std::optional(identidadeDe(st)) : std::nullopt;

@@ -528,7 +528,12 @@ TipoDeEntrada tipoDoDestinoDe(const QString &caminho, struct stat *st)
 
 bool existe(const QString &caminho)
 {
-    return tipoDoDestinoDe(caminho) != TipoDeEntrada::Nenhuma;
+    errno = 0;
+    if (tipoDoDestinoDe(caminho) != TipoDeEntrada::Nenhuma)
+        return true;
+    // The folder could not be opened for want of descriptors: that says nothing of the entry, and
+    // it is taken as there, so that what is done with it next fails and says why.
+    return errno == EMFILE || errno == ENFILE;
 }
 
 bool renomear(const QString &de, const QString &para, QString *erro, bool substituir)

@@ -362,7 +362,7 @@ void Atualizar_Banco_de_Frases_US()
     // A file that cannot be read at all is neither converted, nor set aside, nor replaced: it may
     // hold the only copy of the physician's phrases.
     const QString caminho = Caminho_do_Arquivo_de_Frases();
-    if (TextoArquivo::tipoDe(caminho) != TextoArquivo::TipoDeEntrada::Nenhuma) {
+    if (TextoArquivo::existe(caminho) || TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Link) {
         QByteArray bytes;
         QString erro;
         if (!TextoArquivo::lerBytes(caminho, &bytes, &erro)) {
