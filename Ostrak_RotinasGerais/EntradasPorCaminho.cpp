@@ -137,6 +137,24 @@ TipoDeEntrada tipoDe(const QString &caminho, struct stat *st)
     return lugar.valido() ? lugar.pasta.tipo(lugar.nome, st) : TipoDeEntrada::Nenhuma;
 }
 
+TipoDeEntrada tipoDoDestinoDe(const QString &caminho, struct stat *st)
+{
+    if (caminho.isEmpty())
+        return TipoDeEntrada::Nenhuma;
+    const Lugar lugar = lugarDe(caminho);
+    return lugar.valido() ? lugar.pasta.tipoDoDestino(lugar.nome, st) : TipoDeEntrada::Nenhuma;
+}
+
+bool existe(const QString &caminho)
+{
+    errno = 0;
+    if (tipoDoDestinoDe(caminho) != TipoDeEntrada::Nenhuma)
+        return true;
+    // The folder could not be opened for want of descriptors: that says nothing of the entry, and
+    // it is taken as there, so that what is done with it next fails and says why.
+    return errno == EMFILE || errno == ENFILE;
+}
+
 bool renomear(const QString &de, const QString &para, QString *erro, bool substituir)
 {
     const Lugar origem = lugarDe(de, erro);

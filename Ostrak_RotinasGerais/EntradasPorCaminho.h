@@ -1,7 +1,8 @@
 #pragma once
 // Single entries of a folder by their paths, each reached through its folder held open (lugarDe):
 // inside the configuration folder never through a link on the way, and the entry itself never
-// followed. What a caller that holds a path takes to look at an entry, open or read a file, rename,
+// followed but by a look that says so. Every look at an entry of the configuration folder is made
+// here (or on its PastaAberta), never by a path. What a caller that holds a path takes to look at an entry, open or read a file, rename,
 // copy, remove or keep a damaged file aside.
 
 #include "PastaAberta.h"
@@ -36,6 +37,10 @@ bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro, qint64 l
 
 // What an entry is (a link is a link).
 TipoDeEntrada tipoDe(const QString &caminho, struct stat *st = nullptr);
+// What the entry leads to: a link followed at its own name (PastaAberta::tipoDoDestino).
+TipoDeEntrada tipoDoDestinoDe(const QString &caminho, struct stat *st = nullptr);
+// Whether caminho names an entry, or a link to one.
+bool existe(const QString &caminho);
 // Renames `de` to `para` (renameat; with substituir false an existing `para` stays, EEXIST).
 bool renomear(const QString &de, const QString &para, QString *erro = nullptr, bool substituir = true);
 // Removes a file or a link (the link itself).

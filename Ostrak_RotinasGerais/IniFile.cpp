@@ -60,11 +60,8 @@ struct Identidade {
     bool operator==(const Identidade &) const = default;
 };
 
-std::optional<Identidade> identidadeDe(const QString &caminho)
+Identidade identidadeDe(const struct stat &st)
 {
-    struct stat st = {};
-    if (::stat(QFile::encodeName(caminho).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
     return Identidade{st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
                       qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
@@ -154,10 +151,12 @@ TIniFile::TIniFile(const QString &caminho, qint64 limite, bool anotarSeIlegivel)
     : m_trava(Trava_da_Pasta_de_Configuracoes)
     , m_caminho(TextoArquivo::resolverSemCaixa(caminho))
 {
-    if (!QFileInfo::exists(m_caminho))
+    struct stat st = {};
+    const TextoArquivo::TipoDeEntrada tipo = TextoArquivo::tipoDoDestinoDe(m_caminho, &st);
+    if (tipo == TextoArquivo::TipoDeEntrada::Nenhuma && !TextoArquivo::existe(m_caminho))
         return;
     // Within a single-reading session, the lines already read, while the file is the one read.
-    const std::optional<Identidade> identidade = identidadeDe(m_caminho);
+    const std::optional<Identidade> identidade = tipo == TextoArquivo::TipoDeEntrada::Arquivo ? std::optional(identidadeDe(st)) : std::nullopt;
     {
         QMutexLocker trava(&estado().trava);
         if (estado().sessoes > 0 && identidade) {

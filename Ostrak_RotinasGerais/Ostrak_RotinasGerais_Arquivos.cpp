@@ -354,7 +354,9 @@ void Lista_SubPastas(const QString &Folder, QStringList &List)
 
 void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz, QStringList *Ilegiveis)
 {
-    const QString raiz = Raiz.isEmpty() ? canonico(Folder.isEmpty() ? QStringLiteral(".") : Folder) : Raiz;
+    // Without its "/": a path that ends in one is checked to be a folder by a look at that path,
+    // and a folder that is none is not listed below anyway.
+    const QString raiz = Raiz.isEmpty() ? canonico(Folder.isEmpty() ? QStringLiteral(".") : semBarra(Folder)) : Raiz;
     QList<Entrada> entradas;
     if (const int e = lerPasta(Folder, entradas); e != 0) {
         if (e == ENOENT || e == ENOTDIR)
@@ -477,7 +479,7 @@ bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao
             copia.falha(QStringLiteral("Pasta de origem não encontrada: \"%1\"").arg(pastaDeOrigem));
             return false;
         }
-        if (!QFileInfo(destino).isDir() && !TextoArquivo::criarPastas(destino)) {
+        if (TextoArquivo::tipoDoDestinoDe(destino) != TextoArquivo::TipoDeEntrada::Pasta && !TextoArquivo::criarPastas(destino)) {
             copia.falha(QStringLiteral("Não foi possível criar a pasta \"%1\"").arg(destino));
             return false;
         }
@@ -498,16 +500,17 @@ bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao
     }
 
     // The source and the destination as given are followed even when they are links.
-    const QFileInfo infoOrigem(origem);
-    if (!infoOrigem.exists()) {
+    const TextoArquivo::TipoDeEntrada tipoDaOrigem = TextoArquivo::tipoDoDestinoDe(origem);
+    if (tipoDaOrigem == TextoArquivo::TipoDeEntrada::Nenhuma) {
         acrescentarErro(Erro, QStringLiteral("Arquivo não encontrado: \"%1\"").arg(origem));
         return false;
     }
-    const QString origemReal = infoOrigem.canonicalFilePath();
-    const QString alvo = QFileInfo(destino).isDir() ? destino + QLatin1Char('/') + ultimo : destino;
-    Copia copia(infoOrigem.isDir() ? origemReal : QString(), RenomearEmColisao, Erro);
-    if (infoOrigem.isDir()) {
-        const QString pastaDoAlvo = canonico(QFileInfo(alvo).exists() ? alvo : QFileInfo(alvo).absolutePath());
+    const QString origemReal = canonico(origem);
+    const QString alvo = TextoArquivo::tipoDoDestinoDe(destino) == TextoArquivo::TipoDeEntrada::Pasta ? destino + QLatin1Char('/') + ultimo : destino;
+    const bool pastaDeOrigem = tipoDaOrigem == TextoArquivo::TipoDeEntrada::Pasta;
+    Copia copia(pastaDeOrigem ? origemReal : QString(), RenomearEmColisao, Erro);
+    if (pastaDeOrigem) {
+        const QString pastaDoAlvo = canonico(TextoArquivo::existe(alvo) ? alvo : QFileInfo(alvo).absolutePath());
         if (pastaDoAlvo.isEmpty() || dentroDe(origemReal, pastaDoAlvo)) {
             copia.falha(QStringLiteral("Destino inválido para a cópia de \"%1\": \"%2\"").arg(origem, destino));
             return false;

@@ -7,7 +7,6 @@
 #include "TextoArquivo.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <exception>
 
 namespace {
@@ -27,7 +26,7 @@ QString nomeXmlDoIni(const QString &nome)
 bool Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(const QString &FileName)
 {
     const QString caminho = TextoArquivo::resolverSemCaixa(FileName);
-    if (!QFileInfo::exists(caminho))
+    if (!TextoArquivo::existe(caminho))
         return false;
     QString texto, erro;
     if (!TextoArquivo::ler(caminho, &texto, &erro))

@@ -338,13 +338,27 @@ PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso
     return nova;
 }
 
-TipoDeEntrada PastaAberta::tipo(const QString &nome, struct stat *st) const
+namespace {
+
+TipoDeEntrada tipoNaPasta(int fd, const QString &nome, struct stat *st, int bandeiras)
 {
     struct stat proprio = {};
     struct stat *alvo = st ? st : &proprio;
-    if (m_fd < 0 || !nomeSimples(nome) || ::fstatat(m_fd, QFile::encodeName(nome).constData(), alvo, AT_SYMLINK_NOFOLLOW) != 0)
+    if (fd < 0 || !PastaAberta::nomeSimples(nome) || ::fstatat(fd, QFile::encodeName(nome).constData(), alvo, bandeiras) != 0)
         return TipoDeEntrada::Nenhuma;
     return tipoDoModo(alvo->st_mode);
+}
+
+} // namespace
+
+TipoDeEntrada PastaAberta::tipo(const QString &nome, struct stat *st) const
+{
+    return tipoNaPasta(m_fd, nome, st, AT_SYMLINK_NOFOLLOW);
+}
+
+TipoDeEntrada PastaAberta::tipoDoDestino(const QString &nome, struct stat *st) const
+{
+    return tipoNaPasta(m_fd, nome, st, 0);
 }
 
 int PastaAberta::abrirArquivo(const QString &nome, int bandeiras, mode_t modo) const

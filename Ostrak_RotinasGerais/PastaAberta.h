@@ -101,6 +101,10 @@ public:
 
     // What the entry `nome` is (fstatat without following a link), with its state when asked.
     TipoDeEntrada tipo(const QString &nome, struct stat *st = nullptr) const;
+    // What the entry `nome` leads to (fstatat following a link at its name): what a link names, or
+    // Nenhuma when that is gone; any other entry as tipo() gives it. A look only: every act on the
+    // entry still refuses a link.
+    TipoDeEntrada tipoDoDestino(const QString &nome, struct stat *st = nullptr) const;
     // Opens the entry `nome` (openat) with `bandeiras`, never through a link (O_NOFOLLOW, close on
     // exec, no controlling terminal added); -1 with errno set otherwise. A name with "/" in it, or
     // "." or "..", is refused (EINVAL).

@@ -356,7 +356,7 @@ void guardarDocumentoLido(const QString &caminho, const QByteArray &bytes, const
 TXMLConfig::TXMLConfig(const QString &FileName)
     : FFileName(TextoArquivo::resolverSemCaixa(FileName))
 {
-    if (!QFileInfo::exists(FFileName))
+    if (!TextoArquivo::existe(FFileName))
         return;
     QByteArray bytes;
     QString erro;
@@ -393,7 +393,7 @@ TXMLConfig::~TXMLConfig()
 
 bool TXMLConfig::guardarCopiaDoArquivoDanificado()
 {
-    if (!QFileInfo::exists(FFileName))
+    if (!TextoArquivo::existe(FFileName))
         return true;
     QByteArray bytes;
     QString erro;
@@ -422,7 +422,7 @@ bool TXMLConfig::guardarCopiaDoArquivoDanificado()
 
     const QString base = pasta.filePath(prefixo + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")));
     QString destino = base + sufixo;
-    for (int n = 2; QFileInfo::exists(destino); ++n)
+    for (int n = 2; TextoArquivo::existe(destino); ++n)
         destino = base + QLatin1Char('-') + QString::number(n) + sufixo;
     if (!TextoArquivo::gravarBytes(destino, bytes, &erro)) {
         Alimenta_Log(QStringLiteral("Erro: não foi possível guardar uma cópia de %1: %2").arg(FFileName, erro));
@@ -448,7 +448,7 @@ void TXMLConfig::Save()
         throw EVelmora(QStringLiteral("não foi possível gravar %1: %2").arg(FFileName, erro));
 
     QByteArray atual;
-    const bool existe = QFileInfo::exists(FFileName);
+    const bool existe = TextoArquivo::existe(FFileName);
     if (existe && !lerArquivo(FFileName, &atual, &erro)) {
         if (FBackup)
             throw EVelmora(QStringLiteral("não foi possível ler %1 para a cópia de segurança: %2").arg(FFileName, erro));

@@ -1,5 +1,6 @@
 #include "SecaoDeConfiguracoes.h"
 
+#include "EntradasPorCaminho.h"
 #include "Comum/Configuracoes.h"
 #include "Excecoes.h"
 #include "GravacaoUnica.h"
@@ -9,7 +10,6 @@
 #include "PastaAberta.h"
 #include "TextoArquivo.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -104,7 +104,7 @@ void TSecaoDeConfiguracoes::ler() const
 {
     const QString caminho = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
     TIniFile ini(caminho);
-    if (!ini.existia() && QFileInfo::exists(caminho))
+    if (!ini.existia() && TextoArquivo::existe(caminho))
         Alimenta_Log(QStringLiteral("Erro: ") + ini.LastError());
     const QString s = secao();
     for (const ItemDeConfiguracao &i : m_itens) {

@@ -8,7 +8,6 @@
 #include "PastaAberta.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace AtualizacaoDoAplicativo {
@@ -51,7 +50,7 @@ Versao obterVersaoMaisNova(const QString &local, const QString &pasta, const QSt
     apagar(arquivo);
     if (!Faz_Download(local + nomeDoTexto, arquivo, true, false, false, QString(), ArquivosDeAtualizacao::kLimiteDoTextoDeVersao))
         return Versao::FalhaRemota;
-    if (!QFileInfo::exists(arquivo))
+    if (!TextoArquivo::existe(arquivo))
         return Versao::FalhaLocal;
     QString erro;
     if (!ArquivosDeAtualizacao::ultimaLinhaDoArquivo(arquivo, versao, &erro)) {
@@ -70,7 +69,7 @@ Instalador baixarInstalador(const QString &local, const QString &pasta, const QS
     const QString soma = pasta + nomeDaSoma;
 
     const QString existente = TextoArquivo::resolverSemCaixa(instalador);
-    if (QFileInfo::exists(existente)) {
+    if (TextoArquivo::existe(existente)) {
         const QString versao = Sto_GetFmtFileVersion(existente, QStringLiteral("%d.%d.%d.%d"));
         if (versaoDoInstalador)
             *versaoDoInstalador = versao;

@@ -10,9 +10,9 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
 #include "Ostrak_RotinasGerais_Versao.h"
+#include "TextoArquivo.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 
@@ -136,7 +136,7 @@ void Thread_Atualiza_Velmora::Inicia_Busca_Automatica_e_Download_de_Atualizacoes
     Alimenta_Log(QStringLiteral("Iniciou serviço de busca automática de atualizações"));
     const QString pasta = Descobre_Pasta_de_Configuracoes();
     for (const QString &sinal : {ArquivosDeAtualizacao::sinalDeSucesso(), ArquivosDeAtualizacao::sinalDeFalha()}) {
-        if (QFileInfo::exists(TextoArquivo::resolverSemCaixa(pasta + sinal))) {
+        if (TextoArquivo::existe(TextoArquivo::resolverSemCaixa(pasta + sinal))) {
             Alimenta_Log(QStringLiteral("Flag de atualização recente PRESENTE, abortando download de versão nova."));
             return;
         }

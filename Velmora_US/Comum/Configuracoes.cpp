@@ -206,7 +206,7 @@ public:
     explicit Leitor(Arquivo arquivo)
         : m_ini(caminhoDoArquivo(arquivo))
     {
-        if (!m_ini.existia() && QFileInfo::exists(m_ini.FileName()))
+        if (!m_ini.existia() && TextoArquivo::existe(m_ini.FileName()))
             Alimenta_Log(QStringLiteral("Erro: ") + m_ini.LastError());
     }
     QString ler(Chave chave) const

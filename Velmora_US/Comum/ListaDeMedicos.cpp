@@ -6,8 +6,6 @@
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "TextoArquivo.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 QString TListaDeMedicos::caminho()
@@ -27,7 +25,7 @@ bool TListaDeMedicos::ler(QStringList *medicos, QString *erro)
 {
     medicos->clear();
     const QString arquivo = caminho();
-    if (!QFileInfo::exists(arquivo))
+    if (!TextoArquivo::existe(arquivo))
         return true;
     QString texto;
     if (!TextoArquivo::ler(arquivo, &texto, erro))

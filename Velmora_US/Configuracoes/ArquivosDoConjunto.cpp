@@ -61,8 +61,7 @@ bool renomear(const QString &de, const QString &para, QString *erro)
 
 bool ehPastaDeVerdade(const QString &caminho)
 {
-    const QFileInfo info(caminho);
-    return info.isDir() && !info.isSymLink();
+    return TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Pasta;
 }
 
 // The files a journaled save writes, by their path relative to the configuration folder: the
@@ -93,15 +92,19 @@ bool semLinksNoCaminho(const QString &pasta, const QString &caminho)
 {
     if (!caminho.startsWith(pasta))
         return false;
-    QString atual = pasta;
+    // Each level looked at in the one above it, held open.
+    TextoArquivo::PastaAberta atual = TextoArquivo::PastaAberta::abrir(pasta);
     const QStringList partes = caminho.mid(pasta.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i + 1 < partes.size(); ++i) {
-        atual += partes[i] + QLatin1Char('/');
-        struct stat st = {};
-        if (::lstat(QFile::encodeName(atual.chopped(1)).constData(), &st) != 0)
+        if (partes[i] == QLatin1String("."))
+            continue;
+        errno = 0;
+        const TextoArquivo::TipoDeEntrada tipo = atual.tipo(partes[i]);
+        if (tipo == TextoArquivo::TipoDeEntrada::Nenhuma)
             return errno == ENOENT;
-        if (!S_ISDIR(st.st_mode))
+        if (tipo != TextoArquivo::TipoDeEntrada::Pasta)
             return false;
+        atual = atual.descer(partes[i]);
     }
     return true;
 }
@@ -495,7 +498,7 @@ QString TSubstituicao::lugarDaCopia(const QString &existente, const QString &sub
     QString pasta = m_copias.obter();
     if (subpasta != QLatin1String("."))
         pasta += QLatin1Char('/') + subpasta;
-    if (!QFileInfo(pasta).isDir()) {
+    if (TextoArquivo::tipoDoDestinoDe(pasta) != TextoArquivo::TipoDeEntrada::Pasta) {
         operacaoDeArquivo();
         if (!TextoArquivo::criarPastas(pasta))
             throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));
@@ -538,8 +541,7 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
     // copy of it is kept first. A link or anything but a regular file (a FIFO would block the
     // copy for ever) is moved aside itself. Other spellings of the name go afterwards.
     const bool exatoExiste = !existentes.isEmpty() && existentes.first() == alvo;
-    const QFileInfo exato(alvo);
-    if (exatoExiste && exato.isFile() && !exato.isSymLink()) {
+    if (exatoExiste && TextoArquivo::tipoDe(alvo) == TextoArquivo::TipoDeEntrada::Arquivo) {
         const QString copia = lugarDaCopia(alvo, subpasta);
         if (m_retomando && TextoArquivo::tipoDe(copia) != TextoArquivo::TipoDeEntrada::Nenhuma) {
             // The copy a killed run was writing: it is written again whole.
@@ -555,7 +557,7 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
     } else if (exatoExiste) {
         guardarMovendo(alvo, subpasta, feitos);
     }
-    if (!QFileInfo(pastaDoAlvo).isDir()) {
+    if (TextoArquivo::tipoDoDestinoDe(pastaDoAlvo) != TextoArquivo::TipoDeEntrada::Pasta) {
         operacaoDeArquivo();
         if (!TextoArquivo::criarPastas(pastaDoAlvo))
             throw EVelmora(QStringLiteral("não foi possível criar a pasta %1").arg(pastaDoAlvo));
@@ -718,13 +720,12 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                 const QString alvo = pasta + passo.relativo;
                 const QFileInfo info(alvo);
                 const QString subpasta = QFileInfo(passo.relativo).path();
-                const QFileInfo infoDoNovo(passo.novo);
                 if (passo.novo.isEmpty()) {
                     const QByteArray novo = novos.value(passo.relativo.toLower());
                     for (const QString &e : variantes(info.path(), info.fileName()))
                         if (novo.isEmpty() || resumoDe(e) != novo)
                             troca.guardarMovendo(e, subpasta, descartados);
-                } else if (infoDoNovo.isFile() && !infoDoNovo.isSymLink() && resumoDe(passo.novo) == passo.resumo) {
+                } else if (TextoArquivo::tipoDe(passo.novo) == TextoArquivo::TipoDeEntrada::Arquivo && resumoDe(passo.novo) == passo.resumo) {
                     troca.fazer(passo, descartados); // not done yet: done now
                 } else if (resumoDe(alvo) == passo.resumo) {
                     // Done; only other spellings of the name may be left to put aside.

@@ -13,8 +13,7 @@
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "PastaAberta.h"
 #include "Tireoide/ConfigTireoide_Secao.h"
-
-#include <QFileInfo>
+#include "TextoArquivo.h"
 
 #include <algorithm>
 #include <iterator>
@@ -219,7 +218,7 @@ bool TAssistenteBasico::podeFechar(bool naoExibirNovamente)
     if (m_pagina == tpPerguntaInicial && naoExibirNovamente && caixaNaoExibirVisivel()) {
         const QString arquivo = Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes);
         QString erro;
-        if (!QFileInfo::exists(arquivo) && !TextoArquivo::gravarBytes(arquivo, QByteArray("\r\n"), &erro))
+        if (!TextoArquivo::existe(arquivo) && !TextoArquivo::gravarBytes(arquivo, QByteArray("\r\n"), &erro))
             Alimenta_Log(QStringLiteral("Erro: ") + erro);
     }
     return true;

@@ -43,14 +43,12 @@ QString pasta() { return Descobre_Pasta_de_Configuracoes(); }
 
 bool presente(const QString &caminho)
 {
-    const QFileInfo info(caminho);
-    return info.exists() || info.isSymLink();
+    return TextoArquivo::tipoDe(caminho) != TextoArquivo::TipoDeEntrada::Nenhuma;
 }
 
 bool pastaPresente(const QString &caminho)
 {
-    const QFileInfo info(caminho);
-    return info.isDir() && !info.isSymLink();
+    return TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Pasta;
 }
 
 bool perguntar(const QString &texto, BotaoPadrao padrao = BotaoPadrao::Nao)

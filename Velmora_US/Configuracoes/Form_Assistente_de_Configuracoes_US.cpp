@@ -1,5 +1,6 @@
 #include "Form_Assistente_de_Configuracoes_US.h"
 
+#include "EntradasPorCaminho.h"
 #include "ArquivoIlegivel.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/JanelaModal.h"
@@ -8,9 +9,9 @@
 #include "JanelaDeConfiguracoesDoPrograma.h"
 #include "Janelas/Form_Tutorial_Slideshow.h"
 #include "Ostrak_RotinasGerais.h"
+#include "TextoArquivo.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -674,7 +675,7 @@ void TFormAssistenteDeConfiguracoesUS::preparar(TAssistenteBasico::Abertura aber
     m_carregandoCabecalho = false;
     if (!carregou) {
         Alimenta_Log(QStringLiteral("Erro: ") + erro);
-        if (!QFileInfo::exists(TEditorDeModelo::caminhoDoModelo())) {
+        if (!TextoArquivo::existe(TEditorDeModelo::caminhoDoModelo())) {
             Dialogos::Aviso(QStringLiteral("Erro: impossível carregar o cabeçalho modelo"));
         } else {
             TextoArquivo::ArquivoIlegivel ilegivel;

@@ -1,13 +1,14 @@
 #include "THread_ValidaServidores.h"
 
+#include "EntradasPorCaminho.h"
 #include "AtualizacaoCentral.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/ExtensoesDoPrincipal.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
+#include "TextoArquivo.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -125,7 +126,7 @@ void THread_Valida_Servidores::Desativa_antiga_chave_obsoleta_de_configuracao()
     // missing settings file is not created for this key alone (the basic wizard would then
     // never open).
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
-    if (!QFileInfo::exists(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes)))
+    if (!TextoArquivo::existe(Configuracoes::caminhoDoArquivo(Configuracoes::Arquivo::Configuracoes)))
         return;
     if (Configuracoes::ler(Chave::AtivarAtualizacoesAutomaticas_de_Configuracoes) == kObsoleta)
         return;

@@ -1,5 +1,6 @@
 #include "DocumentosDoEditor.h"
 
+#include "EntradasPorCaminho.h"
 #include "Comum/AberturaExterna.h"
 #include "Comum/Configuracoes.h"
 #include "Dialogos.h"
@@ -747,7 +748,7 @@ void TDocumentosDoEditor::WPAPageSetupExecute()
 void TDocumentosDoEditor::Exibircontedodapastadebackup3Click()
 {
     const QString pasta = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup");
-    if (!QFileInfo(pasta).isDir()) {
+    if (TextoArquivo::tipoDoDestinoDe(pasta) != TextoArquivo::TipoDeEntrada::Pasta) {
         Dialogos::Informacao(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
         return;
     }

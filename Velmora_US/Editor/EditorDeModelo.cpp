@@ -11,6 +11,7 @@
 #include "RtfComum.h"
 #include "RtfWriter.h"
 #include "WPRichText.h"
+#include "TextoArquivo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -215,7 +216,7 @@ bool TEditorDeModelo::carregar(const QString &arquivo, QString *erro)
 bool TEditorDeModelo::carregarModeloOuExemplo(QString *erro)
 {
     const QString modelo = caminhoDoModelo();
-    return carregar(QFileInfo::exists(modelo) ? modelo : caminhoDoExemplo(), erro);
+    return carregar(TextoArquivo::existe(modelo) ? modelo : caminhoDoExemplo(), erro);
 }
 
 QByteArray TEditorDeModelo::rtf() const

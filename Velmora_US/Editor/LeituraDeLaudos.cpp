@@ -40,11 +40,12 @@ bool Le_Arquivo_de_Laudo(const QString &arquivo, TWPRichText *editor, QString *e
 {
     if (aviso)
         aviso->clear();
-    const QFileInfo info(arquivo);
-    if (info.exists() && info.size() > kMaxBytesDoLaudo)
+    // The letterhead of the configuration folder comes here too: looked at through its folder.
+    struct stat estado = {};
+    if (TextoArquivo::tipoDoDestinoDe(arquivo, &estado) != TextoArquivo::TipoDeEntrada::Nenhuma && estado.st_size > kMaxBytesDoLaudo)
         return falhar(erro,
                       QStringLiteral("o arquivo tem %1 MB; o editor abre documentos de até %2 MB")
-                          .arg(info.size() / (1024 * 1024))
+                          .arg(qint64(estado.st_size) / (1024 * 1024))
                           .arg(kMaxBytesDoLaudo / (1024 * 1024)));
     QString motivo;
     QByteArray bytes;
@@ -64,7 +65,7 @@ bool Le_Arquivo_de_Laudo(const QString &arquivo, TWPRichText *editor, QString *e
     } else if (!RtfReader::canRead(bytes.left(64))) {
         // A plain text file ("Todos os arquivos") opens as its text, one paragraph a line; a file
         // named as RTF or DOCX that is neither is damaged, and anything with NUL bytes is no text.
-        const QString sufixo = info.suffix().toLower();
+        const QString sufixo = QFileInfo(arquivo).suffix().toLower();
         if (sufixo == QLatin1String("rtf") || sufixo == QLatin1String("docx") || bytes.contains('\0'))
             return falhar(erro, QStringLiteral("o arquivo não é um documento RTF nem DOCX"));
         QTextDocument lido;

@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QCollator>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -595,7 +594,7 @@ void TFormEditorFrases::gravarNoArquivo()
 
     const QString caminho = Caminho_do_Arquivo_de_Frases();
     QByteArray anterior;
-    const bool havia = QFileInfo::exists(caminho) && TextoArquivo::lerBytes(caminho, &anterior);
+    const bool havia = TextoArquivo::existe(caminho) && TextoArquivo::lerBytes(caminho, &anterior);
 
     {
         TXMLConfig xml(caminho);

@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <cerrno>
@@ -24,6 +23,13 @@
 TFrases_em_Memoria Frases_em_Memoria;
 
 namespace {
+
+// The size of the file at caminho (what a link there leads to), 0 when there is none.
+qint64 tamanhoDe(const QString &caminho)
+{
+    struct stat st = {};
+    return TextoArquivo::tipoDoDestinoDe(caminho, &st) == TextoArquivo::TipoDeEntrada::Nenhuma ? 0 : qint64(st.st_size);
+}
 
 // The bank in memory is complete: an upkeep run got through its restore step, or the built-in
 // texts were put there when the file could not be read.
@@ -136,7 +142,7 @@ void Converte_Arquivo_Antigo(const QString &caminho)
 {
     if (!Arquivo_de_Frases_Precisa_ser_Convertido_para_XML(caminho))
         return;
-    if (QFileInfo(caminho).size() > TIniFile::kLimitePadrao) {
+    if (tamanhoDe(caminho) > TIniFile::kLimitePadrao) {
         if (!g_avisoDeBancoAntigoGrandeDado) {
             g_avisoDeBancoAntigoGrandeDado = true;
             Dialogos::Aviso(QStringLiteral("O banco de frases \"%1\" está no formato antigo e tem mais de %2 MB, mais do que o Velmora consegue ler. "
@@ -157,7 +163,7 @@ void Converte_Arquivo_Antigo(const QString &caminho)
         throw EVelmora(QStringLiteral("o banco de frases antigo %1 não pôde ser convertido (%2); ele foi mantido como está").arg(caminho, motivo));
     }
     QString copia;
-    if (QFileInfo(caminho).size() > 0)
+    if (tamanhoDe(caminho) > 0)
         copia = Guarda_Copia_em_Pasta_Datada(caminho, false);
 
     TXMLDocumento documento;
@@ -179,7 +185,7 @@ void Converte_Arquivo_Antigo(const QString &caminho)
 // the rebuild from defaults never overwrites the only copy of a physician's edited phrases.
 void Afasta_Arquivo_Danificado(const QString &caminho)
 {
-    if (!QFileInfo::exists(caminho))
+    if (!TextoArquivo::existe(caminho))
         return;
     QByteArray bytes;
     QString erro;
@@ -281,7 +287,7 @@ void Grava_Novo_Arquivo_de_Frases(const QString &caminho)
         throw;
     }
 
-    if (QFileInfo::exists(caminho)) {
+    if (TextoArquivo::existe(caminho)) {
         const QString copia = canonico + QStringLiteral(".bak");
         QByteArray anterior;
         QString erro;
@@ -359,7 +365,7 @@ void Atualizar_Banco_de_Frases_US()
     // A file that cannot be read at all is neither converted, nor set aside, nor replaced: it may
     // hold the only copy of the physician's phrases.
     const QString caminho = Caminho_do_Arquivo_de_Frases();
-    if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink()) {
+    if (TextoArquivo::existe(caminho) || TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Link) {
         QByteArray bytes;
         QString erro;
         if (!TextoArquivo::lerBytes(caminho, &bytes, &erro)) {
@@ -382,7 +388,7 @@ QStringList Frases_para_o_Laudo(const QList<std::pair<QString, QString>> &Chaves
     const QString caminho = Caminho_do_Arquivo_de_Frases();
     const TXMLConfig arquivo(caminho);
     QString falha = arquivo.FalhaDeLeitura();
-    if (falha.isEmpty() && !QFileInfo::exists(arquivo.FileName()))
+    if (falha.isEmpty() && !TextoArquivo::existe(arquivo.FileName()))
         falha = QStringLiteral("o arquivo não existe");
     if (!falha.isEmpty()) {
         if (g_bancoEmMemoria && !g_registroDeReservaFeito) {
@@ -437,7 +443,7 @@ void Exclui_Frases_do_Usuario()
 void Resetar_Banco_de_Frases()
 {
     const QString caminho = Caminho_do_Arquivo_de_Frases();
-    if (QFileInfo::exists(caminho)) {
+    if (TextoArquivo::existe(caminho)) {
         const QString copia = Guarda_Copia_em_Pasta_Datada(caminho, true);
         Alimenta_Log(QStringLiteral("Banco de frases resetado; o arquivo anterior foi guardado em %1").arg(copia));
     }

@@ -8,10 +8,10 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "RtfReader.h"
+#include "TextoArquivo.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -136,7 +136,7 @@ void TFormRefRapida::FormCreate()
     WPRichText1->limpar();
     QByteArray bytes;
     QString erro;
-    if (QFileInfo::exists(caminho)
+    if (TextoArquivo::existe(caminho)
         && (!TextoArquivo::lerBytes(caminho, &bytes, &erro)
             || (!bytes.trimmed().isEmpty() && !WPRichText1->carregarRtf(RtfReader::decodificar(bytes), &erro)))) {
         // The sheet shows what could be read, and the file stays as it is until an administrator
@@ -177,7 +177,7 @@ bool TFormRefRapida::salvar()
 {
     QString erro;
     // The unreadable sheet this window opened in place of is kept beside the new one.
-    if (!m_arquivoIlegivel.isEmpty() && QFileInfo::exists(m_arquivoIlegivel)) {
+    if (!m_arquivoIlegivel.isEmpty() && TextoArquivo::existe(m_arquivoIlegivel)) {
         const QString destino = TextoArquivo::moverParaOLado(m_arquivoIlegivel);
         if (destino.isEmpty()) {
             erro = QStringLiteral("o arquivo danificado %1 não pôde ser guardado ao lado; ele não foi substituído").arg(m_arquivoIlegivel);

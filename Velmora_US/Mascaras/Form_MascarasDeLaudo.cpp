@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,7 +127,7 @@ void TFormMascarasDeLaudo::FormShow()
     m_carregando = true;
     edtNomeDaMascara->setText(Nome_da_Mascara_Selecionada);
     const QString arquivo = Nome_da_Mascara_Selecionada.isEmpty() ? QString() : Arquivo_da_Mascara(Nome_da_Mascara_Selecionada);
-    if (!arquivo.isEmpty() && QFileInfo(arquivo).isFile()) {
+    if (!arquivo.isEmpty() && TextoArquivo::tipoDoDestinoDe(arquivo) == TextoArquivo::TipoDeEntrada::Arquivo) {
         QByteArray bytes;
         QString erro;
         if (!TextoArquivo::lerBytes(arquivo, &bytes, &erro) || !WPRichText1->carregarRtf(RtfReader::decodificar(bytes), &erro)) {

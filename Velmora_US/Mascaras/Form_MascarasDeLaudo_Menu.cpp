@@ -87,7 +87,7 @@ QStringList Arquivos_de_Mascaras()
     // A folder that cannot be read (another account's, or damaged) is left out with a log line;
     // the masks of the others are still offered.
     for (const QString &caminho : Busca_Arquivos(Pasta_de_Mascaras() + QStringLiteral("/*.RTF"), &ilegiveis))
-        if (QFileInfo(caminho).isFile())
+        if (TextoArquivo::tipoDoDestinoDe(caminho) == TextoArquivo::TipoDeEntrada::Arquivo)
             arquivos.append(caminho);
     for (const QString &motivo : std::as_const(ilegiveis))
         Alimenta_Log(QStringLiteral("Erro: máscaras de laudo: ") + motivo + QStringLiteral("; as máscaras dessa pasta não são oferecidas."));
@@ -124,7 +124,7 @@ void Define_Menus_de_Mascaras(QMenu *CriarEditarMascarasUs, QMenu *UsarMscaras1)
 void Carrega_Mascaras_de_Laudo_do_Usuario()
 {
     const QString pasta = Pasta_de_Mascaras();
-    if (!QFileInfo(pasta).isDir()) {
+    if (TextoArquivo::tipoDoDestinoDe(pasta) != TextoArquivo::TipoDeEntrada::Pasta) {
         // The first run creates the folder; the menus keep their captions this time.
         if (!TextoArquivo::criarPastas(pasta))
             Alimenta_Log(QStringLiteral("Erro: não foi possível criar a pasta de máscaras ") + pasta);
@@ -184,7 +184,7 @@ bool lerMascaraInteira(const QString &arquivo, QByteArray *rtf, QString *erro)
 void Insere_Mascara_de_Laudo(QAction *item)
 {
     const QString arquivo = arquivoDoItem(item);
-    if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
+    if (arquivo.isEmpty() || TextoArquivo::tipoDoDestinoDe(arquivo) != TextoArquivo::TipoDeEntrada::Arquivo)
         return; // an empty or stale slot inserts nothing
     TWPRichText *editor = ServicosDoPrincipal::editorDeLaudos();
     if (!editor)

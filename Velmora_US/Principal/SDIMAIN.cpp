@@ -39,11 +39,11 @@
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PastaAberta.h"
+#include "TextoArquivo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPaintEvent>
@@ -410,7 +410,7 @@ void TFormPrincipal::FormCreate()
     Ortografia = Inicializa_a_nova_correcao_ortografica_Addict4(EditorDeLaudos1);
     Recebe_Parametros_de_Linha_de_Comando();
     StatusBar1->hospedar(btnAbreTutorial, btnEnviaMensagem, btnProcurarAtualizacoes, ProgressBar1);
-    if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
+    if (!TextoArquivo::existe(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("frases.FRS"))))
         Executa_Protegido([] { Resetar_Banco_de_Frases(); }); // a bank that cannot be written is no reason to stop
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
@@ -694,7 +694,7 @@ void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen()
     Timer_para_disparo_das_threads_auxiliares->start();
     Timer_para_disparo_das_threads_auxiliaresTimer();
     const QString ini = Descobre_Pasta_de_Configuracoes() + Nome_do_Programa() + QStringLiteral(".ini");
-    if (!QFileInfo::exists(TextoArquivo::resolverSemCaixa(ini)) && !Assistente_Basico_ja_Exibido) {
+    if (!TextoArquivo::existe(TextoArquivo::resolverSemCaixa(ini)) && !Assistente_Basico_ja_Exibido) {
         if (ExtensoesDoPrincipal::abrirAssistenteBasico)
             ExtensoesDoPrincipal::abrirAssistenteBasico();
         else

@@ -16,12 +16,12 @@
 #include "Ostrak_RotinasGerais_HTML.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "RtfWriter.h"
+#include "TextoArquivo.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -212,7 +212,7 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
         if (WPRichText1->tamanhoDoDocumento() > 0)
             WPRichText1->novoParagrafo();
         const QString encerramento = TipoDeExame + QStringLiteral(".PLD");
-        if (codigoValido && QFileInfo::exists(arquivoDeConfiguracao(encerramento)))
+        if (codigoValido && TextoArquivo::existe(arquivoDeConfiguracao(encerramento)))
             inserirArquivoObrigatorio(WPRichText1, encerramento);
     } catch (const std::exception &e) {
         logarErro(e);

@@ -12,10 +12,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -274,4 +277,65 @@ TEST_F(PastaAbertaTeste, AvisosPerdidosListamAPastaNoMaximoUmaVezPorOperacao)
     const TextoArquivo::OperacaoNaPasta seguinte;
     EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("local.cfg"))), caminho(QStringLiteral("LOCAL.CFG")));
     EXPECT_LE(PastaAberta::listagensDoCatalogo() - antes, 2);
+}
+
+// The looks at an entry by its path, made through its folder held open: what the entry is, what a
+// link there leads to and whether it is there give the answers QFileInfo gave by the path, for
+// every kind of entry; a folder on the way that is a link is no way in. When the process may open
+// no more files the look cannot be made, and the entry is taken as there.
+TEST_F(PastaAbertaTeste, OlharPeloCaminhoDaAsRespostasDoQFileInfo)
+{
+    using TextoArquivo::TipoDeEntrada;
+    const QString fora = prepararFora();
+    criarArquivo(caminho(QStringLiteral("Mascaras/Abdome.RTF")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(caminho(QStringLiteral("Mascaras/fifo"))).constData(), 0600), 0);
+    criarLink(QStringLiteral("Abdome.RTF"), caminho(QStringLiteral("Mascaras/paraArquivo")));
+    criarLink(fora, caminho(QStringLiteral("Mascaras/paraPasta")));
+    criarLink(QStringLiteral("sumiu.RTF"), caminho(QStringLiteral("Mascaras/quebrado")));
+    struct Caso {
+        const char *relativo;
+        TipoDeEntrada tipo, destino;
+    };
+    // clang-format off
+    const QList<Caso> casos = {
+        {"Mascaras/Abdome.RTF",  TipoDeEntrada::Arquivo, TipoDeEntrada::Arquivo},
+        {"Mascaras",             TipoDeEntrada::Pasta,   TipoDeEntrada::Pasta},
+        {"Mascaras/fifo",        TipoDeEntrada::Outro,   TipoDeEntrada::Outro},
+        {"Mascaras/paraArquivo", TipoDeEntrada::Link,    TipoDeEntrada::Arquivo},
+        {"Mascaras/paraPasta",   TipoDeEntrada::Link,    TipoDeEntrada::Pasta},
+        {"Mascaras/quebrado",    TipoDeEntrada::Link,    TipoDeEntrada::Nenhuma},
+        {"Mascaras/falta.RTF",   TipoDeEntrada::Nenhuma, TipoDeEntrada::Nenhuma},
+        {"Falta/Abdome.RTF",     TipoDeEntrada::Nenhuma, TipoDeEntrada::Nenhuma},
+    };
+    // clang-format on
+    for (const Caso &c : casos) {
+        const QString p = caminho(QString::fromLatin1(c.relativo));
+        SCOPED_TRACE(c.relativo);
+        const QFileInfo info(p);
+        EXPECT_EQ(TextoArquivo::tipoDe(p), c.tipo);
+        struct stat st = {};
+        EXPECT_EQ(TextoArquivo::tipoDoDestinoDe(p, &st), c.destino);
+        EXPECT_EQ(c.destino == TipoDeEntrada::Arquivo, info.isFile());
+        EXPECT_EQ(c.destino == TipoDeEntrada::Pasta, info.isDir());
+        EXPECT_EQ(c.tipo == TipoDeEntrada::Link, info.isSymLink());
+        EXPECT_EQ(TextoArquivo::existe(p), info.exists());
+        if (c.destino == TipoDeEntrada::Arquivo)
+            EXPECT_EQ(qint64(st.st_size), info.size());
+    }
+    EXPECT_FALSE(TextoArquivo::existe(QString()));
+    // Through a folder that is a link: no way in, where QFileInfo followed it.
+    EXPECT_TRUE(QFileInfo(caminho(QStringLiteral("Mascaras/paraPasta/importante.RTF"))).isFile());
+    EXPECT_EQ(TextoArquivo::tipoDoDestinoDe(caminho(QStringLiteral("Mascaras/paraPasta/importante.RTF"))), TipoDeEntrada::Nenhuma);
+
+    // Every descriptor the limit allows taken (in a child, so that this process keeps its own).
+    const QString respostas = OutraConta::perguntarComo(::geteuid(), [this] {
+        std::vector<int> tomados;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            tomados.push_back(fd);
+        const bool arquivo = TextoArquivo::existe(caminho(QStringLiteral("Mascaras/Abdome.RTF")));
+        for (const int fd : tomados)
+            ::close(fd);
+        return QString::number(arquivo);
+    });
+    EXPECT_EQ(respostas, QStringLiteral("1"));
 }

@@ -10,7 +10,7 @@ namespace TracoDeArquivos {
 
 namespace {
 
-enum class Tipo { Abertura, Mudanca, MudancaDaFolha, Diretorio };
+enum class Tipo { Abertura, Mudanca, MudancaDaFolha, Diretorio, Olhar };
 
 // Where a call names its entries: the argument of the descriptor (-1: none, the path alone) and
 // the argument of the path, for each entry it changes.
@@ -76,6 +76,17 @@ const QList<Forma> &formas()
         {"lsetxattr", Tipo::Mudanca, {{-1, 0}}},
         {"removexattr", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
         {"lremovexattr", Tipo::Mudanca, {{-1, 0}}},
+        // The looks: what an entry is, its size, its rights, whether it is there.
+        {"stat", Tipo::Olhar, {{-1, 0}}},
+        {"lstat", Tipo::Olhar, {{-1, 0}}},
+        {"stat64", Tipo::Olhar, {{-1, 0}}},
+        {"lstat64", Tipo::Olhar, {{-1, 0}}},
+        {"newfstatat", Tipo::Olhar, {{0, 1}}},
+        {"fstatat64", Tipo::Olhar, {{0, 1}}},
+        {"statx", Tipo::Olhar, {{0, 1}}},
+        {"access", Tipo::Olhar, {{-1, 0}}},
+        {"faccessat", Tipo::Olhar, {{0, 1}}},
+        {"faccessat2", Tipo::Olhar, {{0, 1}}},
         {"chdir", Tipo::Diretorio, {{-1, 0}}},
         {"fchdir", Tipo::Diretorio, {{0, -1}}},
     };
@@ -411,6 +422,16 @@ private:
             if (!abaixoDaPasta(entrada))
                 continue;
             tocar(entrada);
+            if (forma->tipo == Tipo::Olhar) {
+                // Through the descriptor of the entry's folder and its name, or of the folder
+                // itself and ".".
+                const QString pastaDoDescritor = d.pastaAtual || d.caminho.isEmpty() ? QString() : normalizar(d.caminho);
+                const bool porDescritor =
+                    (pastaDoDescritor == pai(entrada) && nomeSimples(*caminho)) || (pastaDoDescritor == entrada && *caminho == QLatin1String("."));
+                if (!porDescritor)
+                    achar(Regra::OlharPorCaminho, nome, entrada, texto);
+                continue;
+            }
             if (forma->tipo == Tipo::Abertura && seguiria)
                 achar(Regra::AberturaQueSegueLink, nome, entrada, texto);
             if (!muda)
@@ -469,6 +490,7 @@ QString descrever(const Achado &achado)
     const QString regra = achado.regra == Regra::PorCaminhoNumaSubpasta ? QStringLiteral("(i) ")
         : achado.regra == Regra::AberturaQueSegueLink                   ? QStringLiteral("(ii) ")
         : achado.regra == Regra::MudancaQueSegueLink                    ? QStringLiteral("(iii) ")
+        : achado.regra == Regra::OlharPorCaminho                        ? QStringLiteral("(iv) ")
                                                                         : QStringLiteral("(na pasta) ");
     return regra + achado.chamada + QLatin1Char(' ') + achado.entrada + QStringLiteral("\n      ") + achado.linha;
 }

@@ -34,6 +34,11 @@ enum class Regra {
     // whatever file of the machine the link names. A call on a held descriptor (fchmod, an empty
     // name with AT_EMPTY_PATH, /proc/self/fd/N) names no entry of the folder and is none of these.
     MudancaQueSegueLink,
+    // Looks at an entry below the folder, wherever it stands, by a path: what it is, its size, its
+    // rights or whether it is there (stat, lstat, statx, access and their *at forms with a path or
+    // a name of several parts). What a look by path sees may not be what the act after it reaches;
+    // the layer looks through the descriptor of the entry's folder and its name.
+    OlharPorCaminho,
 };
 
 struct Achado {
@@ -53,7 +58,7 @@ struct Leitura {
 };
 
 // The "-e trace=" list: the calls that create, change, rename or remove an entry by name, the
-// opens, and the changes of working folder that relative paths depend on; each marked with "?",
+// opens, the looks at an entry by name, and the changes of working folder that relative paths depend on; each marked with "?",
 // so that a call this machine's architecture lacks is left out instead of stopping strace.
 QString chamadasRastreadas();
 

@@ -567,7 +567,7 @@ void TCorretorOrtografico::lerCorrecoesAprendidas()
 {
     m_aprendidas.clear();
     const QString arquivo = TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + kArquivoDeCorrecoes);
-    if (!QFileInfo::exists(arquivo))
+    if (!TextoArquivo::existe(arquivo))
         return;
     QString texto, erro;
     if (!TextoArquivo::ler(arquivo, &texto, &erro)) {

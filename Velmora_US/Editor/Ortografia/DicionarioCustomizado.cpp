@@ -77,7 +77,7 @@ bool lerLista(const QString &arquivo, QStringList *palavras, QString *erro, bool
     palavras->clear();
     if (naoEhLista)
         *naoEhLista = false;
-    if (!QFileInfo::exists(arquivo))
+    if (!TextoArquivo::existe(arquivo))
         return true;
     const auto recusar = [&](const QString &motivo) {
         if (erro)
@@ -165,7 +165,7 @@ bool gravar(const QStringList &palavras, QString *erro)
 bool Reseta_Dicionario_Customizado(QString *erro)
 {
     const QString arquivo = caminho();
-    if (!QFileInfo::exists(arquivo))
+    if (!TextoArquivo::existe(arquivo))
         return true;
     Alimenta_Log(QStringLiteral("Esvaziando o dicionário customizado ") + arquivo);
     try {
@@ -187,7 +187,7 @@ void Copia_Listas_da_Pasta_do_Programa()
     for (const QString &nome : {nomeDaListaDoUsuario(), kListaComum}) {
         const QString origem = TextoArquivo::resolverSemCaixa(Pasta_do_Programa() + nome);
         const QString destino = TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + nome);
-        if (!QFileInfo(origem).isFile() || QFileInfo::exists(destino))
+        if (!QFileInfo(origem).isFile() || TextoArquivo::existe(destino))
             continue;
         QByteArray bytes;
         QString erro;

@@ -1,8 +1,9 @@
 // The program's paths that touch the configuration folder, run under a system-call trace (strace):
 // no call creates, changes, renames or removes an entry inside a subfolder of the folder by a path
 // (only through a descriptor of the entry's own folder), no open of an entry below the folder
-// follows a link, and no call changes an entry anywhere in the folder (its own entries too) by a
-// call that follows a link at the entry's name (rights, owner, times, size, extended attributes).
+// follows a link, no call changes an entry anywhere in the folder (its own entries too) by a call
+// that follows a link at the entry's name (rights, owner, times, size, extended attributes), and no
+// call looks at an entry below the folder by a path (stat, lstat, statx, access).
 // Any member of the group may swap a name there for a link between the program's look at it and its
 // act on that path; what is reached through a held descriptor stays inside. The folder's own
 // entries created, renamed or removed by a path are listed, not failed.

@@ -11,7 +11,7 @@ namespace {
 
 const QString kPasta = QStringLiteral("/t/Ostrak");
 
-// "i mkdir Backup/2026.03.05", "ii openat ...", "iii chmod ...", "pasta rename ...": the verdicts
+// "i mkdir Backup/2026.03.05", "ii openat ...", "iii chmod ...", "iv statx ...", "pasta rename ...": the verdicts
 // without the lines.
 QStringList veredictos(const TracoDeArquivos::Leitura &leitura)
 {
@@ -20,6 +20,7 @@ QStringList veredictos(const TracoDeArquivos::Leitura &leitura)
         const QString regra = a.regra == Regra::PorCaminhoNumaSubpasta ? QStringLiteral("i")
             : a.regra == Regra::AberturaQueSegueLink                   ? QStringLiteral("ii")
             : a.regra == Regra::MudancaQueSegueLink                    ? QStringLiteral("iii")
+            : a.regra == Regra::OlharPorCaminho                        ? QStringLiteral("iv")
                                                                        : QStringLiteral("pasta");
         r.append(regra + QLatin1Char(' ') + a.chamada + QLatin1Char(' ') + a.entrada);
     }
@@ -171,6 +172,32 @@ TEST(LeituraDoTraco, CadaChamadaJulgadaPeloQueFazNaPasta)
           R"(4101 openat(4</t/Ostrak>, "REFRAP.RTF", O_WRONLY|O_TRUNC|O_NOFOLLOW|O_CLOEXEC) = 5</t/Ostrak/REFRAP.RTF>)"},
          {"ii openat VELMORA_LOG.LOG", "pasta openat VELMORA_LOG.LOG", "ii open local.cfg", "pasta open local.cfg", "ii openat Velmora_US.ini",
           "ii creat abas.ini", "pasta creat abas.ini", "pasta openat MEDICOS.DAT"}},
+
+        // Looks at an entry: by a path they may see another entry than the act after them reaches,
+        // in the folder itself too; a failed look is a look.
+        {"looks by a path",
+         {R"(4101 stat("/t/Ostrak/frases.FRS", {st_mode=S_IFREG|0640, st_size=1234, ...}) = 0)",
+          R"(4101 lstat("/t/Ostrak/Mascaras/Abdome.RTF", 0x7ffd5e3c9a40) = -1 ENOENT (No such file or directory))",
+          R"(4101 newfstatat(AT_FDCWD</w>, "/t/Ostrak/Velmora_US.ini", {st_mode=S_IFREG|0640, st_size=56, ...}, 0) = 0)",
+          R"(4101 newfstatat(AT_FDCWD</w>, "/t/Ostrak/Backup", {st_mode=S_IFDIR|02770, st_size=4096, ...}, AT_SYMLINK_NOFOLLOW) = 0)",
+          R"(4101 statx(AT_FDCWD</w>, "/t/Ostrak/Retorno/a.RTF", AT_STATX_SYNC_AS_STAT, STATX_ALL, {stx_mask=STATX_ALL, stx_mode=S_IFREG|0640, ...}) = 0)",
+          R"(4101 statx(4</t/Ostrak>, "Mascaras/Abdome.RTF", AT_STATX_SYNC_AS_STAT|AT_SYMLINK_NOFOLLOW, STATX_ALL, 0x7ffd5e3c9a40) = -1 ENOENT (No such file or directory))",
+          R"(4101 statx(AT_FDCWD</t/Ostrak/Mascaras>, "Abdome.RTF", AT_STATX_SYNC_AS_STAT, STATX_ALL, 0x7ffd5e3c9a40) = -1 ENOENT (No such file or directory))",
+          R"(4101 access("/t/Ostrak/MEDICOS.DAT", R_OK) = 0)", R"(4101 faccessat(AT_FDCWD</w>, "/t/Ostrak/Backup/x", W_OK) = 0)",
+          R"(4101 faccessat2(AT_FDCWD</w>, "/t/Ostrak/Backup/y", R_OK, AT_EACCESS) = 0)"},
+         {"iv stat frases.FRS", "iv lstat Mascaras/Abdome.RTF", "iv newfstatat Velmora_US.ini", "iv newfstatat Backup", "iv statx Retorno/a.RTF",
+          "iv statx Mascaras/Abdome.RTF", "iv statx Mascaras/Abdome.RTF", "iv access MEDICOS.DAT", "iv faccessat Backup/x",
+          "iv faccessat2 Backup/y"}},
+        {"looks through the entry's folder's descriptor, at a descriptor held, at the folder itself and outside it",
+         {R"(4101 newfstatat(5</t/Ostrak/Mascaras>, "Abdome.RTF", 0x7ffd5e3c9a40, AT_SYMLINK_NOFOLLOW) = -1 ENOENT (No such file or directory))",
+          R"(4101 newfstatat(4</t/Ostrak>, "frases.FRS", {st_mode=S_IFREG|0640, st_size=1234, ...}, AT_SYMLINK_NOFOLLOW) = 0)",
+          R"(4101 statx(5</t/Ostrak/Mascaras>, "", AT_STATX_SYNC_AS_STAT|AT_EMPTY_PATH, STATX_ALL, {stx_mask=STATX_ALL, ...}) = 0)",
+          R"(4101 newfstatat(5</t/Ostrak/Mascaras>, ".", {st_mode=S_IFDIR|02770, ...}, 0) = 0)",
+          R"(4101 faccessat2(5</t/Ostrak/Mascaras>, "Abdome.RTF", R_OK, AT_EACCESS) = 0)",
+          R"(4101 stat("/t/Ostrak", {st_mode=S_IFDIR|02770, st_size=4096, ...}) = 0)",
+          R"(4101 statx(AT_FDCWD</w>, "/t/Ostrak-outra/x", AT_STATX_SYNC_AS_STAT, STATX_ALL, 0x7ffd5e3c9a40) = -1 ENOENT (No such file or directory))",
+          R"(4101 access("/usr/share/hunspell/pt_BR.dic", R_OK) = 0)"},
+         {}},
 
         // strace's own forms.
         {"a call cut by another thread's, resumed later",
