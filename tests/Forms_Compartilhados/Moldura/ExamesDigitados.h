@@ -6,6 +6,7 @@
 
 #include "AmbienteDeFormularios.h"
 #include "BrancosAntesDaPontuacao.h"
+#include "EsperaDeTeste.h"
 #include "Exames/TabelaDeExames.h"
 #include "Localizar.h"
 #include "Moldura/CampoNumerico.h"
@@ -102,7 +103,7 @@ protected:
         form->FormPaint();
         abrirSecoes(*form);
         QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get(), kLimiteDeEsperaMs));
         return form;
     }
 
