@@ -1,4 +1,5 @@
 #include "AmbienteDeTeste.h"
+#include "EsperaDeTeste.h"
 #include "Excecoes.h"
 #include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
@@ -315,13 +316,15 @@ TEST_F(ArquivosTeste, ProcessoPeloNomeCompletoDoPrograma)
     QFile::setPermissions(servico, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(processExists(programa + QStringLiteral(".exe")));
     QProcess processo;
-    processo.start(servico, {QStringLiteral("30")});
-    ASSERT_TRUE(processo.waitForStarted());
+    // It sleeps for as long as the test may wait, so that it still runs when a loaded machine
+    // comes to the checks; it is killed after them.
+    processo.start(servico, {QString::number(kLimiteDeEspera.count())});
+    ASSERT_TRUE(processo.waitForStarted(kLimiteDeEsperaMs));
     EXPECT_TRUE(processExists(programa + QStringLiteral(".exe")));
     EXPECT_TRUE(processExists(programa.toUpper()));
     EXPECT_FALSE(processExists(programa.left(15))) << "the kernel's short name is not the program";
     processo.kill();
-    processo.waitForFinished();
+    processo.waitForFinished(kLimiteDeEsperaMs);
     EXPECT_FALSE(processExists(programa + QStringLiteral(".exe")));
 }
 

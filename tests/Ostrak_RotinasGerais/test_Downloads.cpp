@@ -43,7 +43,8 @@ QString md5De(const QByteArray &b)
 
 const char *const kVariaveisDeProxy[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"};
 
-// A fresh configuration folder, no proxy from the environment and a short stall limit.
+// A fresh configuration folder, no proxy from the environment, and the stall limit of the test's
+// waits: only a test of the stall limit itself sets a short one.
 class AmbienteDeDownloads : public AmbienteDeTeste
 {
 protected:
@@ -54,7 +55,7 @@ protected:
             m_proxyDoAmbiente.append(qgetenv(v));
             qunsetenv(v);
         }
-        Downloads::definirTempoLimite(5000);
+        Downloads::definirTempoLimite(kLimiteDeEsperaMs);
     }
     void TearDown() override
     {
@@ -86,7 +87,7 @@ struct CasoDeResposta {
     Resposta resposta; // served at "/arquivo"
     std::optional<Resposta> destino; // served at "/destino"
     bool seguir = true;
-    int tempoLimiteMs = 5000;
+    int tempoLimiteMs = kLimiteDeEsperaMs; // the stall limit: short only where it is to fire
     bool somaCerta = false; // download with the checksum of the body
     bool somaErrada = false; // download with another checksum
     bool esperado = false;
@@ -147,13 +148,14 @@ std::vector<CasoDeResposta> casosDeResposta()
                  .destino = resposta(200, kCorpo), .esperado = true, .motores = {true, true, false}, .gets = 1, .heads = 1});
     // clang-format on
 
-    // A slow but steady body arrives whole; one that stops sending fails after the stall limit.
+    // A slow but steady body arrives whole; one that stops sending fails after the stall limit
+    // (a short one of its own, since that limit is what fails it).
     Resposta lento = resposta(200, corpoDeTeste(64 * 1024));
     lento.tamanhoDoPedaco = 8 * 1024;
     lento.intervaloMs = 40;
     // clang-format off
-    c.push_back({.nome = "CorpoLento", .operacao = Operacao::Download, .resposta = lento, .tempoLimiteMs = 2000,
-                 .esperado = true, .motores = {true, false, false}, .gets = 1, .conteudo = lento.corpo});
+    c.push_back({.nome = "CorpoLento", .operacao = Operacao::Download, .resposta = lento, .esperado = true,
+                 .motores = {true, false, false}, .gets = 1, .conteudo = lento.corpo});
     // clang-format on
     Resposta parado = resposta(200, kCorpo);
     parado.pararApos = 1000;
@@ -679,13 +681,13 @@ TEST_F(AmbienteDeDownloads, DownloadMortoNoMeioNaoDeixaArquivoFinal)
     ambiente.insert(QStringLiteral("VELMORA_AUXILIAR_DESTINO"), destino);
     filho.setProcessEnvironment(ambiente);
     filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ProcessoAuxiliar.BaixaOEnderecoDoAmbiente")});
-    ASSERT_TRUE(filho.waitForStarted());
+    ASSERT_TRUE(filho.waitForStarted(kLimiteDeEsperaMs));
     const QDeadlineTimer espera = limiteDeEspera();
     while (servidor.bytesEnviados() < 60 * 1024 && !espera.hasExpired())
         QThread::msleep(10);
     ASSERT_GE(servidor.bytesEnviados(), 60 * 1024);
     filho.kill();
-    filho.waitForFinished();
+    filho.waitForFinished(kLimiteDeEsperaMs);
 
     EXPECT_FALSE(existe(destino));
     EXPECT_TRUE(existe(destino + QStringLiteral(".part"))) << "o pedaço baixado ficou só sob o nome provisório";

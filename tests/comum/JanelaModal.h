@@ -10,7 +10,10 @@
 //     acao->trigger();
 //     EXPECT_TRUE(aberta);
 //
-// A step that opens no window leaves nothing behind to run in a later test.
+// A step that opens no window leaves nothing behind to run in a later test. A wait dropped at once
+// (the call's value not kept) answers nothing, and the window then holds its test until CTest's
+// limit: the wait and its constructor are [[nodiscard]], and the test programs build with that
+// warning as an error (tests/CMakeLists.txt), so such a slip fails the build.
 
 #include <QApplication>
 #include <QDialog>
@@ -25,7 +28,7 @@ class [[nodiscard]] EsperaDeJanela
 public:
     // `atender` is offered the active modal widget (or null) every few milliseconds until it
     // answers true, having acted on the window it took.
-    explicit EsperaDeJanela(std::function<bool(QWidget *)> atender)
+    [[nodiscard]] explicit EsperaDeJanela(std::function<bool(QWidget *)> atender)
         : m_relogio(std::make_unique<QTimer>())
     {
         QTimer *relogio = m_relogio.get();

@@ -33,7 +33,7 @@ TEST(ExecutaPrograma, CadaFormaDeTerminar)
     // clang-format on
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
-        const ExecucaoDePrograma r = Executa_Programa_e_Aguarda(c.programa, c.argumentos, 60000);
+        const ExecucaoDePrograma r = Executa_Programa_e_Aguarda(c.programa, c.argumentos, kLimiteDeEsperaMs);
         EXPECT_EQ(r.iniciado, c.iniciado);
         EXPECT_EQ(r.sucesso(), c.sucesso);
         EXPECT_FALSE(r.esgotado);
@@ -54,7 +54,8 @@ TEST(ExecutaPrograma, TempoLimiteParaOProgramaEOQueEleIniciou)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString arquivoDoFilho = dir.filePath(QStringLiteral("filho"));
-    // The program starts a child that would outlive it, then waits far longer than the limit.
+    // The program starts a child that would outlive it, then waits far longer than the limit (a
+    // short one of its own: that limit is what is tested).
     const ExecucaoDePrograma r = Executa_Programa_e_Aguarda(
         QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 600 & echo $! > '%1'; wait").arg(arquivoDoFilho)}, 500);
     EXPECT_TRUE(r.iniciado);

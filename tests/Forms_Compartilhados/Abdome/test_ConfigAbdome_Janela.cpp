@@ -1,6 +1,7 @@
 #include "Abdome/ConfigAbdome.h"
 #include "Abdome/Form_Abdome.h"
 #include "AmbienteDeFormularios.h"
+#include "EsperaDeTeste.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
@@ -189,7 +190,7 @@ TEST_F(JanelaAbdomeTeste, LimiteDigitadoEhLidoComoNosFormularios)
         TFormConfigAbdome janela;
         janela.show();
         QApplication::setActiveWindow(&janela);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela, kLimiteDeEsperaMs));
         QLineEdit *e = edicao(&janela, c.campo);
         e->setFocus();
         e->selectAll();

@@ -1,11 +1,12 @@
 #pragma once
 // Fixture of the tests that type into the real forms of every exam as a physician does: an exam's
 // form built as its tab builds it, shown with every section open and its window active, numbers
-// typed key by key, controls set by name, and the report of "Gerar Laudo" with the boxes it
-// showed.
+// typed key by key or pasted in each of the three ways, controls set by name, and the report of
+// "Gerar Laudo" with the boxes it showed.
 
 #include "AmbienteDeFormularios.h"
 #include "BrancosAntesDaPontuacao.h"
+#include "EsperaDeTeste.h"
 #include "Exames/TabelaDeExames.h"
 #include "Localizar.h"
 #include "Moldura/CampoNumerico.h"
@@ -39,6 +40,42 @@ inline bool mostraTodoOTexto(TCampoNumerico *f)
     return fim - inicio >= edicao->fontMetrics().horizontalAdvance(edicao->text());
 }
 
+// The three ways a physician pastes into a field: Ctrl+V, Shift+Insert and "Colar" of the edit's
+// context menu.
+enum class FormaDeColar { CtrlV, ShiftInsert, MenuColar };
+inline constexpr FormaDeColar kFormasDeColar[] = {FormaDeColar::CtrlV, FormaDeColar::ShiftInsert, FormaDeColar::MenuColar};
+
+inline const char *nomeDaForma(FormaDeColar forma)
+{
+    switch (forma) {
+    case FormaDeColar::CtrlV:
+        return "Ctrl+V";
+    case FormaDeColar::ShiftInsert:
+        return "Shift+Insert";
+    case FormaDeColar::MenuColar:
+        return "menu Colar";
+    }
+    return "?";
+}
+
+// The field's whole text replaced by what the clipboard holds, pasted in the given way.
+inline void colar(TCampoNumerico *f, FormaDeColar forma)
+{
+    f->setFocus();
+    f->selectAll();
+    switch (forma) {
+    case FormaDeColar::CtrlV:
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case FormaDeColar::ShiftInsert:
+        QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case FormaDeColar::MenuColar:
+        f->findChild<QLineEdit *>()->paste();
+        break;
+    }
+}
+
 class ExamesDigitados : public AmbienteDeFormularios
 {
 protected:
@@ -66,7 +103,7 @@ protected:
         form->FormPaint();
         abrirSecoes(*form);
         QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get(), kLimiteDeEsperaMs));
         return form;
     }
 

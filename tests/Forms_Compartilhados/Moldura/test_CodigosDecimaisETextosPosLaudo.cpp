@@ -4,6 +4,7 @@
 // nothing.
 
 #include "AmbienteDeFormularios.h"
+#include "EsperaDeTeste.h"
 #include "IniFile.h"
 #include "Localizar.h"
 #include "Moldura/CampoNumerico.h"
@@ -134,7 +135,7 @@ TEST_F(CodigosNaJanelaTeste, DecimalForaDosLimitesNaoEhGravado)
     JanelaDeCodigos j;
     j.show();
     QApplication::setActiveWindow(&j);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&j));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j, kLimiteDeEsperaMs));
     auto *limite = findByName<TCampoNumerico>(&j, QStringLiteral("nudLimite"));
     const QByteArray antes = lerArquivo(QStringLiteral("Velmora_US.ini"));
     for (const char *digitado : {"45", ""}) {

@@ -417,14 +417,14 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
          {{"nudObstFemur", "55"}}, "nudObstFemur", {"lblIGFL", "lblRelacaoCFCA", "lblRelacaoCFDBP", "lblRelacaoCFCC"}},
     };
     // clang-format on
-    enum class Caminho { CtrlV, ShiftInsert, MenuColar };
     for (const char *unidade : {"mm", "cm"}) {
         definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
         const bool cm = QLatin1String(unidade) == QLatin1String("cm");
         for (const Caso &c : casos) {
-            for (const Caminho caminho : {Caminho::CtrlV, Caminho::ShiftInsert, Caminho::MenuColar}) {
-                SCOPED_TRACE(
-                    QStringLiteral("%1 (%2), caminho %3").arg(QString::fromUtf8(c.figura), QLatin1String(unidade)).arg(int(caminho)).toStdString());
+            for (const FormaDeColar forma : kFormasDeColar) {
+                SCOPED_TRACE(QStringLiteral("%1 (%2), %3")
+                                 .arg(QString::fromUtf8(c.figura), QLatin1String(unidade), QLatin1String(nomeDaForma(forma)))
+                                 .toStdString());
                 std::unique_ptr<TFormularioDeExame> form = abrir(exame(c.exame));
                 for (const auto &[nome, valor] : c.antes)
                     ajustar(*form, nome, valor);
@@ -447,19 +447,7 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
                 EXPECT_EQ(brancosAntesDaPontuacao(laudo), QStringList());
 
                 QApplication::clipboard()->setText(QStringLiteral("abc"));
-                f->setFocus();
-                f->selectAll();
-                switch (caminho) {
-                case Caminho::CtrlV:
-                    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
-                    break;
-                case Caminho::ShiftInsert:
-                    QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
-                    break;
-                case Caminho::MenuColar:
-                    f->findChild<QLineEdit *>()->paste();
-                    break;
-                }
+                colar(f, forma);
                 EXPECT_TRUE(f->toolTip().contains(QStringLiteral("\"abc\""))) << "the refusal is shown";
                 EXPECT_EQ(f->Text(), texto);
                 EXPECT_EQ(f->medida(), medida) << "the measure while the mark stands";

@@ -79,7 +79,7 @@ TEST_F(LinhasDeIndiceEVelocidade, DigitadoPassoAPassoEForaDosLimites)
     // The window active, as the physician's is: Tab then moves the focus and the field is left.
     form->show();
     QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), kLimiteDeEsperaMs));
     struct Caso {
         const char *nome;
         const char *digitado;

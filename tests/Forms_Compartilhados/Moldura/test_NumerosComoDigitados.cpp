@@ -414,22 +414,6 @@ TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
         {"mm", "nudObstPeso", "1.411,5 g", "1.411,5", nullptr},
     };
     // clang-format on
-    enum class Caminho { CtrlV, ShiftInsert, MenuColar };
-    const auto colar = [](TCampoNumerico *f, Caminho caminho) {
-        f->setFocus();
-        f->selectAll();
-        switch (caminho) {
-        case Caminho::CtrlV:
-            QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case Caminho::ShiftInsert:
-            QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
-            break;
-        case Caminho::MenuColar:
-            f->findChild<QLineEdit *>()->paste();
-            break;
-        }
-    };
     // The refusal is seen: the field's frame is red.
     const auto emolduradoDeVermelho = [](TCampoNumerico *f) {
         const QImage imagem = f->grab().toImage();
@@ -457,11 +441,11 @@ TEST_F(NumerosComoDigitados, ColadoComAUnidadeOuRecusadoAVista)
             f->setText(original);
         }
         const QString colado = QString::fromUtf8(c.colado);
-        for (const Caminho caminho : {Caminho::CtrlV, Caminho::ShiftInsert, Caminho::MenuColar}) {
-            SCOPED_TRACE(int(caminho));
+        for (const FormaDeColar forma : kFormasDeColar) {
+            SCOPED_TRACE(nomeDaForma(forma));
             f->setText(original);
             QApplication::clipboard()->setText(colado);
-            colar(f, caminho);
+            colar(f, forma);
             QTest::keyClick(f, Qt::Key_Tab);
             EXPECT_EQ(f->Text(), esperadoNoCampo);
             if (c.comoDigitado) {

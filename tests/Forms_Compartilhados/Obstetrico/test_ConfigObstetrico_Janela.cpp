@@ -182,7 +182,7 @@ TEST_F(JanelaObstetricoTeste, LimiteGuardadoMostradoComoOFormularioOUsa)
 // Every key in the order of writing, the titles stored also without the include-title box, the
 // organ lists rebuilt from the boxes, the limits with one decimal and a decimal comma, a dragged
 // order, both closing texts; the exam form is told to apply the settings again.
-TEST_F(JanelaObstetricoTeste, GravaAs50ChavesNaOrdem)
+TEST_F(JanelaObstetricoTeste, GravaTodasAsChavesNaOrdem)
 {
     PrincipalDeTeste principal;
     TFormConfigUSObstetrico j;

@@ -5,6 +5,7 @@
 // keeps its own, "Gerar Laudo" stops naming the section, and the figure comes back with the measure.
 
 #include "Comum/Configuracoes.h"
+#include "EsperaDeTeste.h"
 #include "IniFile.h"
 #include "KitDoLaudoObstetrico.h"
 
@@ -112,7 +113,7 @@ protected:
         form->resize(1200, 900);
         form->show();
         QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), kLimiteDeEsperaMs));
     }
     // Key by key over the field's text (Backspace for none), then Tab.
     void digitar(const char *nome, const QString &teclas)

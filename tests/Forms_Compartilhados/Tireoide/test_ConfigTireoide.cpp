@@ -23,7 +23,7 @@ class ConfigTireoideTeste : public AmbienteDaSecao<Secao_ConfiguracoesTireoide>
 {
 };
 
-TEST_F(ConfigTireoideTeste, SecaoCom51ChavesEPadroes)
+TEST_F(ConfigTireoideTeste, SecaoInteiraComPadroesOrdemESeparador)
 {
     ASSERT_EQ(secao().itens().size(), 51u);
     EXPECT_EQ(QString::fromLatin1(secao().itens().front().chave), QStringLiteral("TituloUSTireoideComPAAF"));

@@ -2,6 +2,7 @@
 // that should open the window, so a window that never opens leaves nothing behind, and a window
 // that opens later (in the next test) is not answered by a call whose captures are gone.
 
+#include "EsperaDeTeste.h"
 #include "JanelaModal.h"
 
 #include <QDialog>
@@ -10,11 +11,11 @@
 
 namespace {
 
-// Runs the dialog as the program runs its windows; a dialog nobody answers is rejected after a
-// limit no loaded machine reaches, so that a broken wait fails the test instead of hanging it.
+// Runs the dialog as the program runs its windows; a dialog nobody answers is rejected after the
+// limit of the tests' waits, so that a broken wait fails the test instead of hanging it.
 int executar(QDialog &janela)
 {
-    QTimer::singleShot(120000, &janela, [&janela] {
+    QTimer::singleShot(kLimiteDeEsperaMs, &janela, [&janela] {
         ADD_FAILURE() << "ninguém respondeu à janela " << janela.objectName().toStdString();
         janela.reject();
     });

@@ -59,7 +59,7 @@ protected:
             qunsetenv(v);
         Configuracoes::reiniciar();
         Configuracoes::definirNomeBaseDoPrograma(QStringLiteral("Velmora_US"));
-        Downloads::definirTempoLimite(5000);
+        Downloads::definirTempoLimite(kLimiteDeEsperaMs);
         definirServidor(servidor.url(QStringLiteral("/downloads")), QStringLiteral("true"));
         Texto_da_StatusBar.clear();
         URL_Para_Download.clear();

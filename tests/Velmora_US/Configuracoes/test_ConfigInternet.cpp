@@ -1,4 +1,5 @@
 #include "AmbienteDeConfiguracoes.h"
+#include "EsperaDeTeste.h"
 #include "Configuracoes/Config_Internet.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Downloads.h"
@@ -20,7 +21,7 @@ protected:
         m_tmpdir = qgetenv("TMPDIR");
         ASSERT_TRUE(QDir().mkpath(m_temp.path() + QStringLiteral("/tmp")));
         qputenv("TMPDIR", (m_temp.path() + QStringLiteral("/tmp")).toUtf8());
-        Downloads::definirTempoLimite(5000);
+        Downloads::definirTempoLimite(kLimiteDeEsperaMs);
     }
     void TearDown() override
     {

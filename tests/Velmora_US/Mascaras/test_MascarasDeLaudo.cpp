@@ -244,7 +244,7 @@ TEST_F(MascarasTeste, FecharComAlteracoesPerguntaESoAdministradorAltera)
     const bool modificado = j->WPRichText1->document()->isModified();
     // Keys reach commands only in the active window.
     QApplication::setActiveWindow(j);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(j));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(j, kLimiteDeEsperaMs));
     j->WPRichText1->setFocus();
     j->WPRichText1->selectAll();
     for (const auto &[tecla, modificador] :
