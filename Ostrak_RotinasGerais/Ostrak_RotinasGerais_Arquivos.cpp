@@ -193,6 +193,7 @@ public:
     Copia(const QString &raiz, bool renomear, QString *erro) : m_raiz(raiz), m_renomear(renomear), m_erro(erro) {}
 
     bool ok() const { return m_ok; }
+    // clang-format on
 
     void falha(const QString &texto)
     {
@@ -299,7 +300,6 @@ private:
     }
 
     QString m_raiz;
-    // clang-format on
     bool m_renomear;
     QString *m_erro;
     bool m_ok = true;
