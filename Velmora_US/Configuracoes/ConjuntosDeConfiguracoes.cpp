@@ -36,6 +36,7 @@ const QString kQuebra = QStringLiteral("\r\n");
 
 // clang-format off
 QString pasta() { return Descobre_Pasta_de_Configuracoes(); }
+// clang-format on
 
 bool presente(const QString &caminho)
 {
@@ -85,7 +86,6 @@ public:
 private:
     bool m_ativo = true;
 };
-// clang-format on
 
 enum class BotoesDaPergunta { OkCancelar, SimNao };
 
