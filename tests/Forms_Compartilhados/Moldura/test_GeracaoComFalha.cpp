@@ -20,6 +20,7 @@ public:
     {
         FormCreate();
     }
+    // clang-format on
 
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &g) override
@@ -31,7 +32,6 @@ protected:
         return true;
     }
 };
-// clang-format on
 
 } // namespace
 
