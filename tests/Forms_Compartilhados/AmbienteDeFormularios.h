@@ -63,20 +63,20 @@ protected:
     }
     // A control of a window (or form) by its objectName.
     template <typename T = QWidget> T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
-    // clang-format off
     // Plain title and conclusion, no signature, no tab and no reset, so that the expected texts of a
     // report test show only what the exam writes; hidden tags on or off.
     void definirLaudoSemDecoracao(bool comTags)
     {
         using C = Configuracoes::Chave;
         const QString nao = QStringLiteral("false");
+        // clang-format off
         definirGerais({{C::TituloMaiusculas, nao}, {C::TituloSublinhado, nao}, {C::TituloNegrito, nao}, {C::TituloItalico, nao},
                        {C::LaudoEmItalico, nao}, {C::Conclusao_dentro_de_Tabela, nao}, {C::TextoDaConclusaoEmNegrito, nao},
                        {C::TextoDaConclusaoEmMaiusculas, nao},
                        {C::Inserir_Tags_no_Laudo, comTags ? QStringLiteral("true") : nao}, {C::AssinaturaIncluir, nao},
                        {C::IniciarParagrafosComTab, nao}, {C::ConfigReiniciarFormulario, QStringLiteral("manual")}});
+        // clang-format on
     }
-    // clang-format on
 
     TSaidaRegistrada saida;
     TSaidaDoLaudo *m_anterior = nullptr;

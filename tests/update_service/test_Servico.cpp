@@ -126,9 +126,9 @@ private:
         criarAssinante(QStringLiteral("via_rsa"), QStringLiteral("intermediaria_rsa"), QStringLiteral("OSTRAK VURAVOVI LTDA"),
                        QStringLiteral("codeSigning"));
     }
-    // clang-format off
     void criarRaiz(const QString &nome, const QString &organizacao)
     {
+        // clang-format off
         executar(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
                                              QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                                              QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"), nome + QStringLiteral(".pem"),
@@ -137,8 +137,8 @@ private:
                                              QStringLiteral("basicConstraints=critical,CA:true"), QStringLiteral("-addext"),
                                              QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
                  pasta());
+        // clang-format on
     }
-    // clang-format on
     // A CA under the test root with a 2048-bit RSA key, its certificate signed with `resumo`.
     void criarIntermediaria(const QString &nome, const QString &nomeComum, const QString &resumo)
     {
@@ -575,10 +575,9 @@ TEST_F(ServicoDeAtualizacao, InstaladorRodaUmaCopiaPrivadaSemOAmbienteDoServico)
     EXPECT_EQ(QFileInfo(m_raiz + QStringLiteral("privado")).permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
     EXPECT_EQ(QString::fromUtf8(ler(m_raiz + QStringLiteral("pasta"))).trimmed(), QStringLiteral("/"));
     QStringList ambiente = QString::fromUtf8(ler(m_raiz + QStringLiteral("ambiente"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // clang-format off
-    ambiente.removeIf([](const QString &v) { return v.startsWith(QStringLiteral("PWD=")) || v.startsWith(QStringLiteral("SHLVL="))
-                                                    || v.startsWith(QStringLiteral("_=")); });
-    // clang-format on
+    ambiente.removeIf([](const QString &v) {
+        return v.startsWith(QStringLiteral("PWD=")) || v.startsWith(QStringLiteral("SHLVL=")) || v.startsWith(QStringLiteral("_="));
+    });
     ambiente.sort();
     // clang-format off
     EXPECT_EQ(ambiente, (QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"), QStringLiteral("LANG=C.UTF-8"),

@@ -15,12 +15,11 @@ namespace {
 class TFormComFalha : public TFormularioDeExame
 {
 public:
-    // clang-format off
-    TFormComFalha() : TFormularioDeExame(Descricao{.classe = QStringLiteral("TFormComFalha"), .codigoDoExame = QStringLiteral("TESTE")})
+    TFormComFalha()
+        : TFormularioDeExame(Descricao{.classe = QStringLiteral("TFormComFalha"), .codigoDoExame = QStringLiteral("TESTE")})
     {
         FormCreate();
     }
-    // clang-format on
 
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &g) override

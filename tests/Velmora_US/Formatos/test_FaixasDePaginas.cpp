@@ -89,12 +89,9 @@ public:
     }
     // clang-format off
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &p, const QTextItem &item) override
-    {
-        trechos.append({m_transformacao.map(p).y(), item.text()});
-    }
-    Type type() const override { return QPaintEngine::User; }
     // clang-format on
+    void drawTextItem(const QPointF &p, const QTextItem &item) override { trechos.append({m_transformacao.map(p).y(), item.text()}); }
+    Type type() const override { return QPaintEngine::User; }
 
     struct Trecho {
         double y;
