@@ -19,10 +19,8 @@ public:
     Imagem(const unsigned char *dados, std::size_t tamanho, bool grandeEndian) : m_dados(dados), m_tamanho(tamanho), m_be(grandeEndian) {}
 
     std::size_t tamanho() const { return m_tamanho; }
-    bool cabe(std::uint64_t inicio, std::uint64_t comprimento) const
-    {
-        return inicio <= m_tamanho && comprimento <= m_tamanho - inicio;
-    }
+    // clang-format on
+    bool cabe(std::uint64_t inicio, std::uint64_t comprimento) const { return inicio <= m_tamanho && comprimento <= m_tamanho - inicio; }
     bool ler(std::uint64_t inicio, int bytes, std::uint64_t *valor) const
     {
         if (!cabe(inicio, std::uint64_t(bytes)))
@@ -39,7 +37,6 @@ public:
 
 private:
     const unsigned char *m_dados;
-    // clang-format on
     std::size_t m_tamanho;
     bool m_be;
 };

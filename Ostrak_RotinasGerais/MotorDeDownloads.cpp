@@ -265,7 +265,6 @@ public:
             m_resposta->abort();
     }
 
-    // clang-format off
     const Tarefa *tarefa() const { return m_tarefa.get(); }
 
 private:
@@ -279,8 +278,7 @@ private:
 
     QString textoDoLimite() const
     {
-        return QStringLiteral("o arquivo passa do tamanho máximo de %1 bytes; a transferência foi interrompida")
-            .arg(m_tarefa->pedido.tamanhoMaximo);
+        return QStringLiteral("o arquivo passa do tamanho máximo de %1 bytes; a transferência foi interrompida").arg(m_tarefa->pedido.tamanhoMaximo);
     }
 
     void excederLimite()
@@ -308,10 +306,10 @@ private:
     void aoReceberDados()
     {
         if (!m_resposta->isOpen())
-            return;   // aborted
+            return; // aborted
         const QByteArray dados = m_resposta->readAll();
         if (dados.isEmpty() || !respostaDeSucesso() || m_excedeuLimite)
-            return;   // the body of an error or redirect answer is not the file
+            return; // the body of an error or redirect answer is not the file
         // Past the limit nothing more is kept: the part file never grows beyond it.
         const qint64 limite = m_tarefa->pedido.tamanhoMaximo;
         if (limite >= 0 && m_recebidos + dados.size() > limite)
@@ -348,8 +346,8 @@ private:
             return QStringLiteral("servidor não encontrado: ") + host;
         case QNetworkReply::OperationCanceledError:
         case QNetworkReply::TimeoutError:
-            return QStringLiteral("%1 ficou %2 sem enviar nada").arg(host.isEmpty() ? QStringLiteral("a origem") : host,
-                                                                     descreverTempo(g_tempoLimite.load()));
+            return QStringLiteral("%1 ficou %2 sem enviar nada")
+                .arg(host.isEmpty() ? QStringLiteral("a origem") : host, descreverTempo(g_tempoLimite.load()));
         case QNetworkReply::RemoteHostClosedError:
             return QStringLiteral("a conexão com %1 foi encerrada antes do fim do arquivo").arg(host);
         case QNetworkReply::SslHandshakeFailedError:
@@ -378,8 +376,8 @@ private:
     {
         const QString &destino = m_tarefa->pedido.destino;
         if (!TextoArquivo::renomear(m_nomeDaParte, destino)) {
-            *erro = QStringLiteral("não foi possível renomear %1 para %2: %3")
-                        .arg(m_nomeDaParte, destino, QString::fromLocal8Bit(std::strerror(errno)));
+            *erro =
+                QStringLiteral("não foi possível renomear %1 para %2: %3").arg(m_nomeDaParte, destino, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         m_parteNossa = false;
@@ -442,7 +440,6 @@ private:
     }
 
     QNetworkAccessManager &m_nam;
-    // clang-format on
     std::shared_ptr<Tarefa> m_tarefa;
     QUrl m_url;
     QNetworkReply *m_resposta = nullptr;
@@ -465,6 +462,7 @@ class Executor : public QObject
 public:
     // clang-format off
     explicit Executor(QNetworkAccessManager &nam) : m_nam(nam) {}
+    // clang-format on
 
     void iniciar(const std::shared_ptr<Tarefa> &t)
     {
@@ -488,7 +486,6 @@ public:
 
 private:
     QNetworkAccessManager &m_nam;
-    // clang-format on
 };
 
 class ThreadDeRede : public QThread

@@ -197,6 +197,7 @@ public:
     Copia(const QString &raiz, bool renomear, QString *erro) : m_raiz(raiz), m_renomear(renomear), m_erro(erro) {}
 
     bool ok() const { return m_ok; }
+    // clang-format on
 
     void falha(const QString &texto)
     {
@@ -303,7 +304,6 @@ private:
     }
 
     QString m_raiz;
-    // clang-format on
     bool m_renomear;
     QString *m_erro;
     bool m_ok = true;

@@ -36,13 +36,13 @@ class Descritor
 public:
     // clang-format off
     explicit Descritor(int fd) noexcept : m_fd(fd) {}
+    // clang-format on
     ~Descritor()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
     Descritor(const Descritor &) = delete;
-    // clang-format on
     Descritor &operator=(const Descritor &) = delete;
     int fd() const noexcept { return m_fd; }
     int soltar() noexcept

@@ -3,7 +3,7 @@
 # or every test ("test"). Once everything is installed it needs neither root nor the network.
 # "pasta" only prepares (or repairs) the configuration folder's rights, as root.
 # "faltam" lists the packages that are not installed (exit status 1 when there is one).
-# "formato" checks that every C++ source is laid out as .clang-format says.
+# "formato" checks that every C++ source (and key-row file) is laid out as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -123,10 +123,10 @@ case "${1:-}" in
     [ -z "$faltam" ] || { echo "$faltam"; exit 1; }
     ;;
   formato)
-    # Every C++ source in the layout of .clang-format; the ones that are not are named, with the
-    # lines clang-format would change (exit status 1).
+    # Every C++ source (the key-row files, *.inc, too) in the layout of .clang-format; the ones that
+    # are not are named, with the lines clang-format would change (exit status 1).
     find Ostrak_RotinasGerais Velmora_US Forms_Compartilhados update_service tests benchmarks tools \
-      \( -name '*.cpp' -o -name '*.h' \) -type f -print0 | sort -z | xargs -0 clang-format --dry-run --Werror --style=file
+      \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) -type f -print0 | sort -z | xargs -0 clang-format --dry-run --Werror --style=file
     ;;
   *)
     echo "uso: $0 run|test|pasta|faltam|formato" >&2

@@ -52,13 +52,13 @@ class Descritor
 public:
     // clang-format off
     explicit Descritor(int fd = -1) : m_fd(fd) {}
+    // clang-format on
     ~Descritor()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
     Descritor(const Descritor &) = delete;
-    // clang-format on
     Descritor &operator=(const Descritor &) = delete;
     int get() const { return m_fd; }
     bool valido() const { return m_fd >= 0; }

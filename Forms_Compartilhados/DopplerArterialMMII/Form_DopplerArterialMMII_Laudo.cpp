@@ -59,7 +59,6 @@ public:
         }
     }
 
-    // clang-format off
     bool bilateral() const { return lado == LadoDoExame::Bilateral; }
     bool comDireito() const { return lado != LadoDoExame::Esquerdo; }
     bool comEsquerdo() const { return lado != LadoDoExame::Direito; }
@@ -68,9 +67,15 @@ public:
     {
         QString t = QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(TituloDopplerArterial);
         switch (lado) {
-        case LadoDoExame::Bilateral: t += QStringLiteral(" dos Membros  Inferiores"); break;
-        case LadoDoExame::Direito: t += QStringLiteral(" do Membro Inferior Direito"); break;
-        case LadoDoExame::Esquerdo: t += QStringLiteral(" do Membro Inferior Esquerdo"); break;
+        case LadoDoExame::Bilateral:
+            t += QStringLiteral(" dos Membros  Inferiores");
+            break;
+        case LadoDoExame::Direito:
+            t += QStringLiteral(" do Membro Inferior Direito");
+            break;
+        case LadoDoExame::Esquerdo:
+            t += QStringLiteral(" do Membro Inferior Esquerdo");
+            break;
         }
         return QLatin1Char(' ') + t;
     }
@@ -83,10 +88,12 @@ public:
                 g.novaFrase(kParedes, g.frase(Chave::Frase_Ateromatosase_Difusa));
                 g.definirNormal(false);
             }
+            // clang-format off
             const QString aberturas[] = {
                 listas[0][0].quantidade + listas[0][1].quantidade > 1 ? g.frase(Chave::Frase_Mais_de_Uma_Estenose_Arterial)
                                                                       : g.frase(Chave::Frase_Estenose_Arterial_Unica),
                 g.frase(Chave::Frase_Fluxo_Arterial_Pos_estenotico), QStringLiteral("Não foi possível caracterizar fluxo ao Doppler ")};
+            // clang-format on
             for (size_t achado = 0; achado < 3; ++achado)
                 fraseDoAchado(aberturas[achado], listas[achado][0], listas[achado][1]);
             resumoDoFluxo();
@@ -101,8 +108,8 @@ public:
             if (placas())
                 g.conclusao(kParedes, QStringLiteral("Sinais de ateromatose."));
             conclusaoDoAchado(listas[0], QStringLiteral("Sinais de estenose superior a 50% bilateralmente ("),
-                              QStringLiteral("Sinais sugestivos de estenose superior a 50% na"), QStringLiteral("Sinais sugestivos de estenose superior a 50%"),
-                              false);
+                              QStringLiteral("Sinais sugestivos de estenose superior a 50% na"),
+                              QStringLiteral("Sinais sugestivos de estenose superior a 50%"), false);
             conclusaoDoAchado(listas[1], QStringLiteral("Sinais de hipofluxo pós-estenótico bilateral ("),
                               QStringLiteral("Sinais de hipofluxo pós-estenótico na"), QStringLiteral("Sinais de hipofluxo pós-estenótico"), false);
             conclusaoDoAchado(listas[2], QStringLiteral("Oclusão/suboclusão de segmentos arteriais bilaterais ("),
@@ -112,10 +119,12 @@ public:
         const QString palavraD = bilateral() ? QStringLiteral(" direita") : QString();
         const QString palavraE = bilateral() ? QStringLiteral(" esquerda") : QString();
         if (comDireito() && citado(f.direito.pseudoaneurisma))
-            g.conclusao(kPseudoaneurismas, QStringLiteral("Pseudoaneurisma da artéria ") + g.texto(f.direito.pseudoaneurisma) + palavraD + QLatin1Char('.'),
+            g.conclusao(kPseudoaneurismas,
+                        QStringLiteral("Pseudoaneurisma da artéria ") + g.texto(f.direito.pseudoaneurisma) + palavraD + QLatin1Char('.'),
                         QStringLiteral("pseudoaneurisma"));
         if (comEsquerdo() && citado(f.esquerdo.pseudoaneurisma))
-            g.conclusao(kPseudoaneurismas, QStringLiteral("Pseudoaneurisma da artéria ") + g.texto(f.esquerdo.pseudoaneurisma) + palavraE + QLatin1Char('.'),
+            g.conclusao(kPseudoaneurismas,
+                        QStringLiteral("Pseudoaneurisma da artéria ") + g.texto(f.esquerdo.pseudoaneurisma) + palavraE + QLatin1Char('.'),
                         QStringLiteral("pseudoaneurisma"));
     }
 
@@ -150,10 +159,11 @@ private:
         const bool fibular = CitarArtFibular == QLatin1String("true");
         QString t;
         if (bilateral())
-            t = fibular ? QStringLiteral("Realizada avaliação das artérias femorais comuns, femorais profundas, femorais superficiais, poplíteas, tibiais "
-                                         "anteriores, tibiais posteriores e fibulares bilateralmente.")
-                        : QStringLiteral("Realizada avaliação das artérias femorais comuns, femorais profundas, femorais superficiais, poplíteas, tibiais "
-                                         "anteriores e tibiais posteriores bilateralmente.");
+            t = fibular
+                ? QStringLiteral("Realizada avaliação das artérias femorais comuns, femorais profundas, femorais superficiais, poplíteas, tibiais "
+                                 "anteriores, tibiais posteriores e fibulares bilateralmente.")
+                : QStringLiteral("Realizada avaliação das artérias femorais comuns, femorais profundas, femorais superficiais, poplíteas, tibiais "
+                                 "anteriores e tibiais posteriores bilateralmente.");
         else
             t = fibular ? QStringLiteral("Realizada avaliação das artérias femoral comum, femoral profunda, femoral superficial, poplítea, tibial "
                                          "anterior, tibial posterior e fibular.")
@@ -209,11 +219,11 @@ private:
             return;
         }
         if (bilateral() && sitioD && sitioE) {
-            g.novaFrase(kAneurismas, QStringLiteral("Dilatações aneurismáticas da artéria ") + g.texto(d.aneurisma)
-                                         + QStringLiteral(" direita (com calibre de ") + g.cm(d.aneurismaT) + QStringLiteral(" cm e extensão de ")
-                                         + g.cm(d.aneurismaL) + QStringLiteral(" cm) e da artéria ") + g.texto(e.aneurisma)
-                                         + QStringLiteral(" esquerda (com calibre de ") + g.cm(e.aneurismaT) + QStringLiteral(" cm e extensão de ")
-                                         + g.cm(e.aneurismaL) + QStringLiteral(" cm)."));
+            g.novaFrase(kAneurismas,
+                        QStringLiteral("Dilatações aneurismáticas da artéria ") + g.texto(d.aneurisma) + QStringLiteral(" direita (com calibre de ")
+                            + g.cm(d.aneurismaT) + QStringLiteral(" cm e extensão de ") + g.cm(d.aneurismaL) + QStringLiteral(" cm) e da artéria ")
+                            + g.texto(e.aneurisma) + QStringLiteral(" esquerda (com calibre de ") + g.cm(e.aneurismaT)
+                            + QStringLiteral(" cm e extensão de ") + g.cm(e.aneurismaL) + QStringLiteral(" cm)."));
             if (d.trombo->isChecked() && e.trombo->isChecked()) {
                 g.anexar(kAneurismas, QStringLiteral(" Ambos apresentam trombo parietal."));
             } else {
@@ -225,11 +235,11 @@ private:
             return;
         }
         const auto umLado = [this](const Membro &m, const QString &palavra) {
-            g.novaFrase(kAneurismas, QStringLiteral("Dilatação aneurismática da artéria ") + g.texto(m.aneurisma) + palavra
-                                         + QStringLiteral(", com calibre de ") + g.cm(m.aneurismaT) + QStringLiteral(" cm e extensão de ")
-                                         + g.cm(m.aneurismaL)
-                                         + (m.trombo->isChecked() ? QStringLiteral(" cm, apresentando trombo parietal.")
-                                                                  : QStringLiteral(" cm, sem trombo parietal.")));
+            g.novaFrase(
+                kAneurismas,
+                QStringLiteral("Dilatação aneurismática da artéria ") + g.texto(m.aneurisma) + palavra + QStringLiteral(", com calibre de ")
+                    + g.cm(m.aneurismaT) + QStringLiteral(" cm e extensão de ") + g.cm(m.aneurismaL)
+                    + (m.trombo->isChecked() ? QStringLiteral(" cm, apresentando trombo parietal.") : QStringLiteral(" cm, sem trombo parietal.")));
         };
         if (sitioD)
             umLado(d, bilateral() ? QStringLiteral(" direita") : QString());
@@ -244,8 +254,9 @@ private:
         if (somentePseudo && !sitioD && !sitioE)
             g.novaFrase(kPseudoaneurismas, g.frase(Chave::Frase_Ausencia_de_PseudoAneurismas));
         const auto umLado = [this](const Membro &m, const QString &palavra) {
-            g.novaFrase(kPseudoaneurismas, Preenche_Frase(g.frase(Chave::Frase_Pseudo_aneurisma), g.texto(m.pseudoaneurisma) + palavra,
-                                                          g.cm(m.pseudoColo), g.cm(m.pseudoT), g.cm(m.pseudoL)));
+            g.novaFrase(kPseudoaneurismas,
+                        Preenche_Frase(g.frase(Chave::Frase_Pseudo_aneurisma), g.texto(m.pseudoaneurisma) + palavra, g.cm(m.pseudoColo),
+                                       g.cm(m.pseudoT), g.cm(m.pseudoL)));
         };
         if (sitioD)
             umLado(f.direito, bilateral() ? QStringLiteral(" direita") : QString());
@@ -268,8 +279,9 @@ private:
             if (lista.quantidade == 1)
                 g.conclusao(kParedes, uma + semNa(lista.texto) + (bilateral() ? palavra : QString()) + QLatin1Char('.'), tag);
             else
-                g.conclusao(kParedes, varias + (oclusao ? QString(lista.texto).replace(QStringLiteral("na "), QStringLiteral("da ")) : lista.texto)
-                                          + (bilateral() ? aoLado : QString()) + QLatin1Char('.'),
+                g.conclusao(kParedes,
+                            varias + (oclusao ? QString(lista.texto).replace(QStringLiteral("na "), QStringLiteral("da ")) : lista.texto)
+                                + (bilateral() ? aoLado : QString()) + QLatin1Char('.'),
                             tag);
         };
         if (comDireito() && l[0].presente())
@@ -284,23 +296,25 @@ private:
         const bool sitioE = comEsquerdo() && citado(f.esquerdo.aneurisma);
         const QString tag = QStringLiteral("aneurisma");
         if (bilateral() && sitioD && sitioE) {
-            g.conclusao(kAneurismas, QStringLiteral("Aneurismas da artéria ") + g.texto(f.direito.aneurisma) + QStringLiteral(" direita e da artéria ")
-                                         + g.texto(f.esquerdo.aneurisma) + QStringLiteral(" esquerda."),
+            g.conclusao(kAneurismas,
+                        QStringLiteral("Aneurismas da artéria ") + g.texto(f.direito.aneurisma) + QStringLiteral(" direita e da artéria ")
+                            + g.texto(f.esquerdo.aneurisma) + QStringLiteral(" esquerda."),
                         tag);
             return;
         }
         if (sitioD)
-            g.conclusao(kAneurismas, QStringLiteral("Aneurisma da artéria ") + g.texto(f.direito.aneurisma)
-                                         + (bilateral() ? QStringLiteral(" direita") : QString()) + QLatin1Char('.'),
+            g.conclusao(kAneurismas,
+                        QStringLiteral("Aneurisma da artéria ") + g.texto(f.direito.aneurisma)
+                            + (bilateral() ? QStringLiteral(" direita") : QString()) + QLatin1Char('.'),
                         tag);
         if (sitioE)
-            g.conclusao(kAneurismas, QStringLiteral("Aneurisma da artéria ") + g.texto(f.esquerdo.aneurisma)
-                                         + (bilateral() ? QStringLiteral(" esquerda") : QString()) + QLatin1Char('.'),
+            g.conclusao(kAneurismas,
+                        QStringLiteral("Aneurisma da artéria ") + g.texto(f.esquerdo.aneurisma)
+                            + (bilateral() ? QStringLiteral(" esquerda") : QString()) + QLatin1Char('.'),
                         tag);
     }
 
     const TFormDopplerArterialMMII &f;
-    // clang-format on
     TGeradorDeLaudo &g;
     const bool somentePseudo;
     LadoDoExame lado = LadoDoExame::Bilateral;

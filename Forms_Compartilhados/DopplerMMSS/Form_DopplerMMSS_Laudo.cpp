@@ -444,7 +444,6 @@ public:
 
     // ---- Conclusion ---------------------------------------------------------------------------------
 
-    // clang-format off
     static QString semNa(QString lista) { return lista.remove(QStringLiteral("na ")); }
     static QString comDa(QString lista) { return lista.replace(QStringLiteral("na "), QStringLiteral("da ")); }
 
@@ -463,7 +462,8 @@ public:
                 return;
             const ListaDeArterias &l = soDireita ? d : e;
             if (l.quantas == 1)
-                texto = umaInicio + semNa(l.texto) + (bilateral() ? (soDireita ? QStringLiteral(" direita") : QStringLiteral(" esquerda")) : QString());
+                texto =
+                    umaInicio + semNa(l.texto) + (bilateral() ? (soDireita ? QStringLiteral(" direita") : QStringLiteral(" esquerda")) : QString());
             else
                 texto = variasInicio + (variasComDa ? comDa(l.texto) : l.texto)
                     + (bilateral() ? (soDireita ? QStringLiteral(" à direita") : QStringLiteral(" à esquerda")) : QString());
@@ -492,15 +492,16 @@ public:
                  .soEsquerdo = QStringLiteral("Sinais de síndrome do desfiladeiro torácico à esquerda."),
                  .tag = QStringLiteral("sindrome_do_desfiladeiro")});
         if (f.chbFAVH->isChecked())
-            g.conclusao(kFav, QStringLiteral("Fístula ") + g.texto(f.cbTipoDeFAV) + QLatin1Char(' ') + g.texto(f.cbLocalDaFAV) + palavraDoLadoDaFAV()
-                                  + QLatin1Char('.'),
+            g.conclusao(kFav,
+                        QStringLiteral("Fístula ") + g.texto(f.cbTipoDeFAV) + QLatin1Char(' ') + g.texto(f.cbLocalDaFAV) + palavraDoLadoDaFAV()
+                            + QLatin1Char('.'),
                         kFav);
         if (f.arterial()) {
             if (f.direito.ateromatoseDifusa->isChecked() || f.esquerdo.ateromatoseDifusa->isChecked())
                 g.conclusao(kArterial, QStringLiteral("Sinais de ateromatose."), QStringLiteral("ateromatose"));
             conclusaoArterial(estenoseD, estenoseE, QStringLiteral("Sinais de estenose superior a 50% bilateralmente ("),
-                              QStringLiteral("Sinais sugestivos de estenose superior a 50% na"), QStringLiteral("Sinais sugestivos de estenose superior a 50%"),
-                              false);
+                              QStringLiteral("Sinais sugestivos de estenose superior a 50% na"),
+                              QStringLiteral("Sinais sugestivos de estenose superior a 50%"), false);
             conclusaoArterial(posD, posE, QStringLiteral("Sinais de hipofluxo pós-estenótico bilateral ("),
                               QStringLiteral("Sinais de hipofluxo pós-estenótico na"), QStringLiteral("Sinais de hipofluxo pós-estenótico"), false);
             conclusaoArterial(oclusaoD, oclusaoE, QStringLiteral("Oclusão/suboclusão de segmentos arteriais bilaterais ("),
@@ -536,7 +537,6 @@ public:
     }
 
     const TFormDopplerMMSS &f;
-    // clang-format on
     TGeradorDeLaudo &g;
     const LadoDoExame lado;
     const QString subtipo;

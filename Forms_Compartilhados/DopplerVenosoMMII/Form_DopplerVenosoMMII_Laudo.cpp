@@ -115,7 +115,6 @@ public:
         mostraEsquerdo = form.lados()->grupo(Lado::Esquerdo)->isVisibleTo(&form);
     }
 
-    // clang-format off
     bool bilateral() const { return lado == LadoDoExame::Bilateral; }
     bool comDireito() const { return lado != LadoDoExame::Esquerdo; }
     bool comEsquerdo() const { return lado != LadoDoExame::Direito; }
@@ -124,9 +123,15 @@ public:
     {
         QString t = QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(TituloDopplerVenoso);
         switch (lado) {
-        case LadoDoExame::Bilateral: t += QStringLiteral(" dos Membros  Inferiores"); break;
-        case LadoDoExame::Direito: t += QStringLiteral(" do Membro Inferior Direito"); break;
-        case LadoDoExame::Esquerdo: t += QStringLiteral(" do Membro Inferior Esquerdo"); break;
+        case LadoDoExame::Bilateral:
+            t += QStringLiteral(" dos Membros  Inferiores");
+            break;
+        case LadoDoExame::Direito:
+            t += QStringLiteral(" do Membro Inferior Direito");
+            break;
+        case LadoDoExame::Esquerdo:
+            t += QStringLiteral(" do Membro Inferior Esquerdo");
+            break;
         }
         t = QLatin1Char(' ') + t;
         if (tvp)
@@ -139,10 +144,10 @@ public:
     QString abertura() const
     {
         QStringList partes;
-        for (const QString &p : {g.frase(Chave::Frase_Introdutoria_Doppler_Venoso_MMII),
-                                 f.chbDopplerVenosoDecubitoOrtostase->isChecked() ? g.frase(Chave::Frase_Exame_Feito_em_Decubito_e_em_Ortostase)
-                                                                                  : QString(),
-                                 g.frase(bilateral() ? Chave::Frase_Inicial_Doppler_Venoso_Bilateral : Chave::Frase_Inicial_Doppler_Venoso_Unilateral)})
+        for (const QString &p :
+             {g.frase(Chave::Frase_Introdutoria_Doppler_Venoso_MMII),
+              f.chbDopplerVenosoDecubitoOrtostase->isChecked() ? g.frase(Chave::Frase_Exame_Feito_em_Decubito_e_em_Ortostase) : QString(),
+              g.frase(bilateral() ? Chave::Frase_Inicial_Doppler_Venoso_Bilateral : Chave::Frase_Inicial_Doppler_Venoso_Unilateral)})
             if (!p.isEmpty())
                 partes.append(p);
         return partes.join(g.separador());
@@ -170,7 +175,6 @@ public:
     }
 
     void conclusoes();
-    // clang-format on
     void fraseNormal()
     {
         if (g.normal())
@@ -183,7 +187,6 @@ public:
     LadoDoExame lado = LadoDoExame::Bilateral;
 
 private:
-    // clang-format off
     const Membro &m(Lado l) const { return f.membro(l); }
     Achados &achado(Lado l) { return l == Lado::Direito ? direito : esquerdo; }
 
@@ -225,10 +228,9 @@ private:
         const QString origem = mb.origemTradicional->isChecked()
             ? g.texto(mb.origem)
             : g.texto(mb.origemDistancia) + QStringLiteral(" cm ") + g.texto(mb.origemAcimaAbaixo) + QLatin1Char(' ') + g.texto(mb.origemReferencia);
-        const QString termino = mb.terminoTradicional->isChecked()
-            ? QStringLiteral(" até ") + g.texto(mb.termino)
-            : QStringLiteral(" até ") + g.texto(mb.terminoDistancia) + QStringLiteral(" cm ") + g.texto(mb.terminoAcimaAbaixo) + QLatin1Char(' ')
-                + g.texto(mb.terminoReferencia);
+        const QString termino = mb.terminoTradicional->isChecked() ? QStringLiteral(" até ") + g.texto(mb.termino)
+                                                                   : QStringLiteral(" até ") + g.texto(mb.terminoDistancia) + QStringLiteral(" cm ")
+                + g.texto(mb.terminoAcimaAbaixo) + QLatin1Char(' ') + g.texto(mb.terminoReferencia);
         return origem + termino;
     }
 
@@ -241,11 +243,11 @@ private:
         const auto c = [&](size_t i) { return calibre(mb.calibresMagna[i]); };
         QString s;
         if (MedidasSafenaOpcao == QLatin1String("1"))
-            s = prefixo + c(0) + QStringLiteral(" cm na ") + crossa + QStringLiteral(", ") + c(1) + QStringLiteral(" cm no terço distal da coxa e ") + c(2)
-                + QStringLiteral(" cm no terço distal da perna.");
+            s = prefixo + c(0) + QStringLiteral(" cm na ") + crossa + QStringLiteral(", ") + c(1) + QStringLiteral(" cm no terço distal da coxa e ")
+                + c(2) + QStringLiteral(" cm no terço distal da perna.");
         else if (MedidasSafenaOpcao == QLatin1String("2"))
-            s = prefixo + c(0) + QStringLiteral(" cm na ") + crossa + QStringLiteral(", ") + c(1) + QStringLiteral(" cm no terço distal da coxa, ") + c(2)
-                + QStringLiteral(" cm no terço proximal da perna e ") + c(3) + QStringLiteral(" cm no terço distal da perna.");
+            s = prefixo + c(0) + QStringLiteral(" cm na ") + crossa + QStringLiteral(", ") + c(1) + QStringLiteral(" cm no terço distal da coxa, ")
+                + c(2) + QStringLiteral(" cm no terço proximal da perna e ") + c(3) + QStringLiteral(" cm no terço distal da perna.");
         else if (MedidasSafenaOpcao == QLatin1String("3"))
             s = prefixo + c(0) + QStringLiteral(" cm na ") + crossa + QStringLiteral(", ") + c(1) + QStringLiteral(" cm no terço proximal da coxa, ")
                 + c(2) + QStringLiteral(" cm no joelho e ") + c(3) + QStringLiteral(" cm no terço distal da perna.");
@@ -267,8 +269,8 @@ private:
     QString textoDaPerfurante(Lado l, int k) const
     {
         const TFormDopplerVenosoMMII::Perfurante &p = m(l).perfurantes[size_t(k)];
-        QString t = g.texto(p.face) + QStringLiteral(" da ") + g.texto(p.local) + QStringLiteral(", a ") + g.texto(p.distancia) + QStringLiteral(" cm ")
-            + g.texto(p.referencia);
+        QString t = g.texto(p.face) + QStringLiteral(" da ") + g.texto(p.local) + QStringLiteral(", a ") + g.texto(p.distancia)
+            + QStringLiteral(" cm ") + g.texto(p.referencia);
         if (p.citarCalibre->isChecked())
             t += QStringLiteral(", com calibre de ") + calibre(p.calibre) + QStringLiteral(" cm");
         return t + QLatin1Char('.');
@@ -282,11 +284,13 @@ private:
             return;
         const QString w = l == Lado::Direito ? QStringLiteral("direita") : QStringLiteral("esquerda");
         if (n == 1) {
-            g.novaFrase(kPerfurantes, QStringLiteral("Presença de uma veia perfurante insuficiente à ") + w + QStringLiteral(", na ")
-                                          + textoDaPerfurante(l, citadas.first()));
+            g.novaFrase(kPerfurantes,
+                        QStringLiteral("Presença de uma veia perfurante insuficiente à ") + w + QStringLiteral(", na ")
+                            + textoDaPerfurante(l, citadas.first()));
         } else {
-            g.novaFrase(kPerfurantes, QStringLiteral("Presença de ") + (n == 2 ? QStringLiteral("duas") : QStringLiteral("três"))
-                                          + QStringLiteral(" veias perfurantes insuficientes à ") + w + QStringLiteral(", assim caracterizadas:"));
+            g.novaFrase(kPerfurantes,
+                        QStringLiteral("Presença de ") + (n == 2 ? QStringLiteral("duas") : QStringLiteral("três"))
+                            + QStringLiteral(" veias perfurantes insuficientes à ") + w + QStringLiteral(", assim caracterizadas:"));
             for (int k : citadas)
                 g.novaFrase(kPerfurantes, QStringLiteral(" - ") + textoDaPerfurante(l, k));
         }
@@ -302,7 +306,6 @@ private:
     }
 
     void superficialDeUmLado(Lado l);
-    // clang-format on
     void superficialBilateral();
     // The two-leg layout's paragraphs, in the report's order.
     void safenasMagnas();

@@ -703,6 +703,7 @@ class SaidaDaListaVermelha : public QObject
 public:
     // clang-format off
     SaidaDaListaVermelha(QComboBox *lista, const QString &textoIntocado) : QObject(lista), m_lista(lista), m_intocado(textoIntocado) {}
+    // clang-format on
 
 protected:
     bool eventFilter(QObject *, QEvent *evento) override
@@ -714,7 +715,6 @@ protected:
 
 private:
     QComboBox *m_lista;
-    // clang-format on
     QString m_intocado;
 };
 

@@ -209,6 +209,7 @@ class RodaDaCaixaDeRolagem : public QObject
 public:
     // clang-format off
     RodaDaCaixaDeRolagem(QScrollArea *caixa, bool soSemFoco = false) : QObject(caixa), m_caixa(caixa), m_soSemFoco(soSemFoco) {}
+    // clang-format on
 
 protected:
     bool eventFilter(QObject *alvo, QEvent *e) override
@@ -228,7 +229,6 @@ protected:
 
 private:
     QScrollArea *m_caixa;
-    // clang-format on
     bool m_soSemFoco;
 };
 

@@ -193,7 +193,6 @@ public:
     // Runs the save when something changed; false keeps the window open.
     bool FormCloseQuery();
 
-    // clang-format off
     QWidget *conteudo() const { return m_conteudo; }
     // The box a group of the layout table was built into (null for an unknown name).
     QWidget *grupo(const QString &nome) const { return m_grupos.value(nome); }
@@ -201,8 +200,7 @@ public:
     // controle<QCheckBox>(&USJoelho_Concluir), radios(&SaltarLinhasJoelho), and the radio button
     // that writes a value, radio(&USTireoideIstmoMedidas, "1"). EVelmora when the section has no
     // such row or its control is of another kind.
-    template <typename T>
-    T *controle(const QString *global, int indice = 0) const
+    template <typename T> T *controle(const QString *global, int indice = 0) const
     {
         T *c = qobject_cast<T *>(controlesDaLinha(global).value(indice));
         if (!c)
@@ -211,7 +209,6 @@ public:
         return c;
     }
     QList<QWidget *> controlesDaLinha(const QString *global) const;
-    // clang-format on
     // The key a global holds in the window's section, as the settings file names it, for the errors.
     QString chaveDe(const QString *global) const;
     QList<QRadioButton *> radios(const QString *global) const;

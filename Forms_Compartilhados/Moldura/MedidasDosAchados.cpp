@@ -10,7 +10,6 @@ namespace {
 
 using enum Faixa;
 
-// clang-format off
 constexpr Linha kTabela[] = {
     // ---- Zero is the finding ----------------------------------------------------------------------
     // The bladder's diameters: zero by zero by zero is no residue (a pre-void volume of zero stops
@@ -53,7 +52,6 @@ constexpr Linha kTabela[] = {
     // A haematoma behind the gestational sac.
     {"nudUSObst1TrimDescolamento[1-3]", AteCemNaUnidade},
 };
-// clang-format on
 
 struct Compilada {
     QRegularExpression nomes;

@@ -35,15 +35,12 @@ protected:
     void construir(QWidget *corpo, const TabelaDeControles &tabela);
     // Builds a table in a section and gives its panel the height of the content.
     void construirSecao(const QString &grupo, const TabelaDeControles &tabela);
-    // clang-format off
     void regras(const QList<RegraDeInterlock> &r) { m_form.interlocks().adicionar(r); }
     void handler(const QString &nome, const QString &gatilho, std::function<void()> codigo)
     {
         m_form.interlocks().registrar(nome, gatilho, std::move(codigo));
     }
-    void blocoDoLaudo(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados,
-                      std::function<void(TGeradorDeLaudo &)> conclusoes = {});
-    // clang-format on
+    void blocoDoLaudo(const QString &grupo, std::function<void(TGeradorDeLaudo &)> achados, std::function<void(TGeradorDeLaudo &)> conclusoes = {});
 
 private:
     TFormularioDeExame &m_form;

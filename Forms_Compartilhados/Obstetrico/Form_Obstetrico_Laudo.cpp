@@ -161,7 +161,6 @@ public:
     TFormObstetrico::IdadeDoExame passeGemelar(bool interrompido, QString &laudoDoConcepto1, QString &laudoDoConcepto2);
 
 private:
-    // clang-format off
     bool visivel(const TCategoryPanel *painel) const { return painel->isVisibleTo(&f); }
     QString frase(const QString &chave) const { return g.frase(chave); }
     static QString configuracao(const QString &texto) { return TGeradorDeLaudo::textoDeConfiguracao(texto); }
@@ -193,8 +192,12 @@ private:
     class Desvio
     {
     public:
-        Desvio(LaudoObstetrico &l, const QString &paragrafo, QString &destino) : m_l(l),
-        m_p(paragrafo) { m_l.m_desvios.insert(m_p, &destino); }
+        Desvio(LaudoObstetrico &l, const QString &paragrafo, QString &destino)
+            : m_l(l)
+            , m_p(paragrafo)
+        {
+            m_l.m_desvios.insert(m_p, &destino);
+        }
         ~Desvio() { m_l.m_desvios.remove(m_p); }
         Desvio(const Desvio &) = delete;
         Desvio &operator=(const Desvio &) = delete;
@@ -203,7 +206,6 @@ private:
         LaudoObstetrico &m_l;
         QString m_p;
     };
-    // clang-format on
 
     bool gemelar() const { return m_passe != 0; }
     void checarFormulario();

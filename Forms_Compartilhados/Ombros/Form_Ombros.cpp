@@ -62,17 +62,21 @@ struct Rotura {
             medida(dimensao2), rotulo("x", x2), medida(dimensao3), unidade(unidadeParcial),
         };
     }
+    // clang-format on
     TabelaDeControles linhasDaCompleta(bool comRetracao) const
     {
         LinhaDeControle caixaDaRetracao = caixa(retracao, "com retração").desabilitada();
         if (comRetracao)
             caixaDaRetracao.marcada();
+        // clang-format off
         return {
             linha(), radio(completa, "rotura completa com"), medida(intervalo), unidade(unidadeIntervalo, " de intervalo"),
             linha(24), caixaDaRetracao, caixa(retracaoMedida, "de").marcada().desabilitada(), medida(retracaoValor),
             unidade(unidadeRetracao),
         };
+        // clang-format on
     }
+    // clang-format off
     // "de" only while "com retração" is ticked and enabled, the measure only while "de" is ticked
     // and enabled.
     QList<RegraDeInterlock> regrasDaRetracao() const
@@ -84,8 +88,8 @@ struct Rotura {
              .habilita = {retracaoValor.nome, unidadeRetracao}},
         };
     }
+    // clang-format on
 };
-// clang-format on
 
 // A tendon's or the biceps' tears, `s` being the short name of its measures ("Supra", "Bic").
 template <typename T> Rotura rotura(T &d, const QString &radioParcial, const QString &radioCompleta, const QString &s, const QString &L)

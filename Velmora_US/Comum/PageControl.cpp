@@ -14,12 +14,14 @@ class LayoutDeFluxo : public QLayout
 public:
     // clang-format off
     explicit LayoutDeFluxo(QWidget *pai) : QLayout(pai) { setContentsMargins(2, 2, 2, 0); setSpacing(1); }
+    // clang-format on
     ~LayoutDeFluxo() override
     {
         while (QLayoutItem *item = takeAt(0))
             delete item;
     }
 
+    // clang-format off
     void addItem(QLayoutItem *item) override { m_itens.append(item); }
     int count() const override { return int(m_itens.size()); }
     QLayoutItem *itemAt(int i) const override { return m_itens.value(i); }
@@ -30,6 +32,7 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int largura) const override { return arranjar(QRect(0, 0, largura, 0), false); }
     QSize sizeHint() const override { return minimumSize(); }
+    // clang-format on
     QSize minimumSize() const override
     {
         QSize s;
@@ -68,7 +71,6 @@ private:
     }
 
     QList<QLayoutItem *> m_itens;
-    // clang-format on
 };
 
 } // namespace

@@ -117,6 +117,7 @@ class TPastaDeCopias
 public:
     // clang-format off
     explicit TPastaDeCopias(QString motivo) : m_motivo(std::move(motivo)) {}
+    // clang-format on
     // The folder of an operation begun earlier, which exists already.
     static TPastaDeCopias existente(const QString &caminho)
     {
@@ -126,11 +127,12 @@ public:
     }
     // The folder, created on the first call. Throws EVelmora when it cannot be created.
     QString obter();
+    // clang-format off
     QString caminho() const { return m_caminho; }   // empty while none was created
+    // clang-format on
 
 private:
     QString m_motivo;
-    // clang-format on
     QString m_caminho;
 };
 

@@ -40,6 +40,7 @@ const QString kQuebra = QStringLiteral("\r\n");
 
 // clang-format off
 QString pasta() { return Descobre_Pasta_de_Configuracoes(); }
+// clang-format on
 
 bool presente(const QString &caminho)
 {
@@ -87,7 +88,6 @@ public:
 private:
     bool m_ativo = true;
 };
-// clang-format on
 
 enum class BotoesDaPergunta { OkCancelar, SimNao };
 

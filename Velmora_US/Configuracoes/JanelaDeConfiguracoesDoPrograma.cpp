@@ -29,6 +29,7 @@ class RodaDaCaixaDeRolagem : public QObject
 public:
     // clang-format off
     explicit RodaDaCaixaDeRolagem(QScrollArea *caixa) : QObject(caixa), m_caixa(caixa) {}
+    // clang-format on
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
@@ -45,7 +46,6 @@ protected:
 
 private:
     QScrollArea *m_caixa;
-    // clang-format on
 };
 
 QWidget *janelaPrincipalNaTela()

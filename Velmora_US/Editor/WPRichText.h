@@ -129,7 +129,6 @@ public:
     const DesenhoDePagina &desenho() const { return m_desenho; }
     // The area around the pages: one colour, or a gradient from top to bottom.
     void definirFundo(const QColor &topo, const QColor &base);
-    // clang-format off
     QColor fundoDoTopo() const { return m_fundoDoTopo; }
     QColor fundoDaBase() const { return m_fundoDaBase; }
 
@@ -139,7 +138,9 @@ public:
     class LoteDeEdicao
     {
     public:
+        // clang-format off
         explicit LoteDeEdicao(TWPRichText *editor) : m_editor(editor) { ++m_editor->m_lotes; }
+        // clang-format on
         ~LoteDeEdicao()
         {
             if (--m_editor->m_lotes == 0)
@@ -151,7 +152,6 @@ public:
     private:
         TWPRichText *m_editor;
     };
-    // clang-format on
     bool emLote() const { return m_lotes > 0; }
 
     // Edits by the program that would each lay the whole page out again (a report handed off is

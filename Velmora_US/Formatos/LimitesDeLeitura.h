@@ -54,15 +54,10 @@ struct OmissoesDaLeitura {
         PaginaPequena = 1u << 12,
     };
     unsigned naoMantidos = 0;
-    // clang-format off
     void anotar(Tipo tipo) { naoMantidos |= tipo; }
 
-    bool vazia() const
-    {
-        return paragrafos == 0 && linhasDeTabela == 0 && imagensReduzidas == 0 && imagensOmitidas == 0 && naoMantidos == 0;
-    }
+    bool vazia() const { return paragrafos == 0 && linhasDeTabela == 0 && imagensReduzidas == 0 && imagensOmitidas == 0 && naoMantidos == 0; }
     void somar(const OmissoesDaLeitura &outra);
-    // clang-format on
     // One text for the physician naming what was left out or reduced; empty when nothing was.
     QString mensagem() const;
 };

@@ -138,7 +138,6 @@ public:
     }
 
     // The states of the check boxes of the next box that carries them.
-    // clang-format off
     void marcar(QList<bool> estados) { m_marcacoes.append(std::move(estados)); }
     // Answers, paths and check-box states that no box or picker has used yet.
     int naoUsadas() const { return pendentes() + arquivosPendentes() + int(m_marcacoes.size()); }
@@ -241,13 +240,13 @@ private:
         if (estados)
             for (qsizetype i = 0; i < estados->size(); ++i)
                 if (m.marcacoes.value(i).marcada != (*estados)[i])
-                    falhar(QStringLiteral("a caixa devolveu a marcação \"%1\" como %2: %3")
-                               .arg(m.marcacoes.value(i).rotulo, m.marcacoes.value(i).marcada ? QStringLiteral("true") : QStringLiteral("false"), qual));
+                    falhar(
+                        QStringLiteral("a caixa devolveu a marcação \"%1\" como %2: %3")
+                            .arg(m.marcacoes.value(i).rotulo, m.marcacoes.value(i).marcada ? QStringLiteral("true") : QStringLiteral("false"), qual));
         return real;
     }
 
     DialogosWidgets *m_reais;
-    // clang-format on
     TRoteiroDeAutomacao *m_roteiro;
     QList<QList<bool>> m_marcacoes;
 };

@@ -71,16 +71,11 @@ public:
     // clang-format off
     explicit SaidaParaAJanelaPrincipal(TFormPrincipal &principal) : m_principal(principal) {}
     TRelatorioRTF &relatorio() override { return m_principal.Relatorio; }
-    void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) override
-    {
-        m_principal.Copia_rtf_string_para_o_Clipboard(codigoDoExame);
-    }
+    // clang-format on
+    void Copia_rtf_string_para_o_Clipboard(const QString &codigoDoExame) override { m_principal.Copia_rtf_string_para_o_Clipboard(codigoDoExame); }
     void Roda_Barra_de_Progressao() override { m_principal.Roda_Barra_de_Progressao(); }
     void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { m_principal.Exibe_ou_Nao_Previsualizacao_do_Laudo(); }
-    void Exame_eh_de_TN_com_Observacao_no_final(bool comObservacao) override
-    {
-        m_principal.Exame_eh_de_TN_com_Observacao_no_final = comObservacao;
-    }
+    void Exame_eh_de_TN_com_Observacao_no_final(bool comObservacao) override { m_principal.Exame_eh_de_TN_com_Observacao_no_final = comObservacao; }
     QTextEdit *editorDoLaudo() override { return m_principal.WPRichText1; }
 
     QWidget *janelaVisivel() override { return m_principal.isVisible() ? &m_principal : nullptr; }
@@ -96,7 +91,6 @@ public:
 
 private:
     TFormPrincipal &m_principal;
-    // clang-format on
 };
 
 // Five hours between two rounds of the background threads.

@@ -16,6 +16,7 @@ constexpr int kChavesPorSecao = 37; // 814 keys in all
 // clang-format off
 QString secao(int s) { return QStringLiteral("Frases_Secao_%1").arg(s); }
 QString chave(int k) { return QStringLiteral("Frase_Numero_%1_do_Laudo").arg(k); }
+// clang-format on
 
 QString arquivoDeFrases(const QTemporaryDir &dir)
 {
@@ -40,7 +41,6 @@ void BM_AbrirELerUmaSecao(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AbrirELerUmaSecao)->Unit(benchmark::kMicrosecond);
-// clang-format on
 
 // Reading one section from a store already open.
 void BM_LerUmaSecao(benchmark::State &state)

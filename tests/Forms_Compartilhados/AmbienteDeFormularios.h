@@ -50,7 +50,6 @@ protected:
         ASSERT_TRUE(Configuracoes::gravar(valores));
         Configuracoes::Le_Configuracoes_do_Arquivo_INI();
     }
-    // clang-format off
     void criarBancoDeFrases() { Resetar_Banco_de_Frases(); }
     // Puts values (UTF-8) into keys of a section, each named by the global that holds it (which
     // must be one of the section's), and writes the section to the settings file.
@@ -63,23 +62,23 @@ protected:
         ASSERT_TRUE(secao.gravar());
     }
     // A control of a window (or form) by its objectName.
-    template <typename T = QWidget>
-    T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
+    template <typename T = QWidget> T *em(QWidget *j, const char *nome) { return findByName<T>(j, QString::fromUtf8(nome)); }
     // Plain title and conclusion, no signature, no tab and no reset, so that the expected texts of a
     // report test show only what the exam writes; hidden tags on or off.
     void definirLaudoSemDecoracao(bool comTags)
     {
         using C = Configuracoes::Chave;
         const QString nao = QStringLiteral("false");
+        // clang-format off
         definirGerais({{C::TituloMaiusculas, nao}, {C::TituloSublinhado, nao}, {C::TituloNegrito, nao}, {C::TituloItalico, nao},
                        {C::LaudoEmItalico, nao}, {C::Conclusao_dentro_de_Tabela, nao}, {C::TextoDaConclusaoEmNegrito, nao},
                        {C::TextoDaConclusaoEmMaiusculas, nao},
                        {C::Inserir_Tags_no_Laudo, comTags ? QStringLiteral("true") : nao}, {C::AssinaturaIncluir, nao},
                        {C::IniciarParagrafosComTab, nao}, {C::ConfigReiniciarFormulario, QStringLiteral("manual")}});
+        // clang-format on
     }
 
     TSaidaRegistrada saida;
-    // clang-format on
     TSaidaDoLaudo *m_anterior = nullptr;
 };
 
@@ -129,7 +128,6 @@ inline QList<QWidget *> controlesQueSeguem(const TSecaoDeConfiguracoes &secao, c
 template <const TSecaoDeConfiguracoes &(*Secao)()> class AmbienteDaSecao : public AmbienteDeFormularios
 {
 protected:
-    // clang-format off
     const TSecaoDeConfiguracoes &secao() const { return Secao(); }
     QString ini() const { return QString::fromUtf8(lerArquivo(QStringLiteral("Velmora_US.ini"))); }
     void gravarNoIni(const QList<std::pair<QString, QString>> &valores)
@@ -180,8 +178,7 @@ protected:
     // "Resetar configurações" (the button `botao`) marks the window changed, ticks the boxes and
     // radio buttons of `marcados`, clears those of `desmarcados` and puts each text into its edit.
     void resetMostra(TJanelaDeConfiguracoesDeExame &janela, const char *botao, std::initializer_list<const char *> marcados,
-                     std::initializer_list<const char *> desmarcados,
-                     std::initializer_list<std::pair<const char *, const char *>> textos)
+                     std::initializer_list<const char *> desmarcados, std::initializer_list<std::pair<const char *, const char *>> textos)
     {
         janela.FormShow();
         em<QAbstractButton>(&janela, botao)->click();
@@ -216,8 +213,7 @@ protected:
         gravarComSim(janela);
     }
     // The section's keys and defaults (UTF-8), in its table's order.
-    void conferirChavesEPadroes
-(std::initializer_list<std::pair<const char *, const char *>> esperado)
+    void conferirChavesEPadroes(std::initializer_list<std::pair<const char *, const char *>> esperado)
     {
         QList<std::pair<QString, QString>> obtido, lista;
         for (const ItemDeConfiguracao &i : secao().itens())
@@ -227,4 +223,3 @@ protected:
         EXPECT_EQ(obtido, lista);
     }
 };
-// clang-format on

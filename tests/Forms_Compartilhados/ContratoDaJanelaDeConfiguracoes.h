@@ -54,7 +54,6 @@ private:
 class ContratoDaJanelaDeConfiguracoes : public AmbienteDeFormularios, public ::testing::WithParamInterface<int>
 {
 protected:
-    // clang-format off
     const ExameDaAba &exame() const { return Tabela_de_Exames().at(GetParam()); }
     const TSecaoDeConfiguracoes &secao() const { return exame().secao(); }
 
@@ -63,7 +62,7 @@ protected:
         AmbienteDeFormularios::SetUp();
         m_form.reset(exame().criar(nullptr));
         m_form->definirIndicadorDeConfiguracoesAplicadas(&aplicadas);
-        m_form->FormPaint();   // the first paint applies the settings
+        m_form->FormPaint(); // the first paint applies the settings
         principal.form = m_form.get();
     }
     void TearDown() override
@@ -120,7 +119,6 @@ protected:
     }
 
     bool aplicadas = false;
-    // clang-format on
     PrincipalDeTeste principal;
 
 private:

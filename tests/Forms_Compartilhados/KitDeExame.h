@@ -133,7 +133,6 @@ protected:
         Modo_de_Teste = false;
         AmbienteDeFormularios::TearDown();
     }
-    // clang-format off
     virtual bool comTags() const { return false; }
     // The form a test drives: a TForm, or the exam of its row in a suite over several exams
     // (whose TForm is the frame's class).
@@ -156,11 +155,7 @@ protected:
         form->FormPaint();
     }
 
-    template <typename T = QWidget>
-    T *controle(const char *nome)
-    {
-        return findByName<T>(form.get(), QString::fromUtf8(nome));
-    }
+    template <typename T = QWidget> T *controle(const char *nome) { return findByName<T>(form.get(), QString::fromUtf8(nome)); }
 
     void ajustar(const Ajuste &a)
     {
@@ -317,7 +312,8 @@ protected:
             else if (auto *c = qobject_cast<TCampoNumerico *>(w))
                 estado += QStringLiteral(" texto=%1 intocado=%2").arg(c->Text()).arg(c->intocado());
             else if (auto *l = qobject_cast<QComboBox *>(w))
-                estado += QStringLiteral(" itens=%1 indice=%2 texto=%3").arg(itens(l).join(QLatin1Char('|'))).arg(l->currentIndex()).arg(l->currentText());
+                estado +=
+                    QStringLiteral(" itens=%1 indice=%2 texto=%3").arg(itens(l).join(QLatin1Char('|'))).arg(l->currentIndex()).arg(l->currentText());
             else if (auto *d = qobject_cast<QDateEdit *>(w))
                 estado += QStringLiteral(" data=%1").arg(d->date().toString(Qt::ISODate));
             else if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -328,12 +324,9 @@ protected:
                 estado += QStringLiteral(" texto=%1").arg(r->text());
             // Where a section stands matters only while it can be seen.
             if (qobject_cast<TCategoryPanelGroup *>(w) || qobject_cast<TCategoryPanel *>(w))
-                estado += !w->isVisibleTo(form.get()) ? QStringLiteral(" oculto")
-                                                      : QStringLiteral(" geometria=%1,%2,%3,%4")
-                              .arg(w->x())
-                                                            .arg(w->y())
-                                                            .arg(w->width())
-                                                            .arg(w->height());
+                estado += !w->isVisibleTo(form.get())
+                    ? QStringLiteral(" oculto")
+                    : QStringLiteral(" geometria=%1,%2,%3,%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
             f.insert(nome, estado);
         }
         return f;
@@ -405,6 +398,5 @@ protected:
     }
 
     bool aplicado = false;
-    // clang-format on
     std::unique_ptr<TForm> form;
 };

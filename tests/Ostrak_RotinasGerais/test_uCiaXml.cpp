@@ -51,7 +51,6 @@ QDateTime antigo()
 class XMLConfigTeste : public AmbienteDeTeste
 {
 protected:
-    // clang-format off
     QString arquivo() const { return caminho(QStringLiteral("frases.FRS")); }
 
     void envelhecer(const QString &nome)
@@ -62,12 +61,8 @@ protected:
     }
     QDateTime modificadoEm(const QString &nome) const { return QFileInfo(caminho(nome)).lastModified(); }
 
-    QStringList copiasDanificadas() const
-    {
-        return QDir(pasta()).entryList({QStringLiteral("frases.FRS.*.danificado")}, QDir::Files);
-    }
+    QStringList copiasDanificadas() const { return QDir(pasta()).entryList({QStringLiteral("frases.FRS.*.danificado")}, QDir::Files); }
 };
-// clang-format on
 
 TEST_F(XMLConfigTeste, NovoArquivoGuardaSecoesEChavesNaOrdemEscritaEVazioComoParagrafo)
 {

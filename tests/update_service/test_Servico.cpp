@@ -85,7 +85,6 @@ public:
         static Certificados c;
         return c;
     }
-    // clang-format off
     QString pasta() const { return m_pasta.path() + QLatin1Char('/'); }
     QString raiz() const { return pasta() + QStringLiteral("raiz.pem"); }
     // The intermediate certificate that a signature by `assinante` carries; empty when none.
@@ -129,6 +128,7 @@ private:
     }
     void criarRaiz(const QString &nome, const QString &organizacao)
     {
+        // clang-format off
         executar(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
                                              QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                                              QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"), nome + QStringLiteral(".pem"),
@@ -137,6 +137,7 @@ private:
                                              QStringLiteral("basicConstraints=critical,CA:true"), QStringLiteral("-addext"),
                                              QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
                  pasta());
+        // clang-format on
     }
     // A CA under the test root with a 2048-bit RSA key, its certificate signed with `resumo`.
     void criarIntermediaria(const QString &nome, const QString &nomeComum, const QString &resumo)
@@ -163,6 +164,7 @@ private:
             ? QStringList{QStringLiteral("ec"), QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1")}
             : QStringList{chave};
         gravar(pasta() + nome + QStringLiteral(".ext"), extensoes.toUtf8());
+        // clang-format off
         executar(QStringLiteral("openssl"),
                  QStringList{QStringLiteral("req"), QStringLiteral("-newkey")} + parametros
                      + QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), nome + QStringLiteral(".key"), QStringLiteral("-out"),
@@ -172,12 +174,12 @@ private:
                                QStringLiteral("-CA"), emissor + QStringLiteral(".pem"), QStringLiteral("-CAkey"), emissor + QStringLiteral(".key"),
                                QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), dias, QStringLiteral("-extfile"),
                                nome + QStringLiteral(".ext"), QStringLiteral("-out"), nome + QStringLiteral(".pem")};
+        // clang-format on
         if (!resumo.isEmpty())
             assinatura << QLatin1Char('-') + resumo;
         executar(QStringLiteral("openssl"), assinatura, pasta());
     }
     QTemporaryDir m_pasta;
-    // clang-format on
     QStringList m_autoridadesIntermediarias;
     QHash<QString, QString> m_intermediarias; // signer -> its intermediate
 };
@@ -278,7 +280,6 @@ protected:
         ASSERT_TRUE(QFile::copy(Certificados::instancia().raiz(), m_raiz + QStringLiteral("anchors.pem")));
     }
 
-    // clang-format off
     QString ostrak() const { return m_raiz + QStringLiteral("Ostrak/"); }
     QString instalador() const { return ostrak() + QStringLiteral("Instala_Velmora_US.deb"); }
     QString soma() const { return ostrak() + QStringLiteral("Instala_Velmora_US.deb.MD5"); }
@@ -300,7 +301,8 @@ protected:
 
     void chave(const QByteArray &valor)
     {
-        gravar(ostrak() + QStringLiteral("Velmora_US_update.ini"), "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=" + valor + "\r\n");
+        gravar(ostrak() + QStringLiteral("Velmora_US_update.ini"),
+               "[ConfiguracoesAvancadas]\r\nAtivarAtualizacoesAutomaticas_do_Aplicativo=" + valor + "\r\n");
     }
 
     // One cycle of the service program; the environment adds or replaces variables.
@@ -353,18 +355,18 @@ protected:
     QString comandoDeInstalacao(int codigo, const QString &antes = QString())
     {
         const QString script = m_raiz + QStringLiteral("instalar.sh");
-        gravar(script, QStringLiteral("#!/bin/sh\n%3\ncp \"$1\" '%1recebido.deb'\necho \"$1\" > '%1argumento'\nenv > '%1ambiente'\npwd > '%1pasta'\n"
-                                      "echo 'dpkg: erro de teste' >&2\nexit %2\n")
-                           .arg(m_raiz)
-                           .arg(codigo)
-                           .arg(antes)
-                           .toUtf8());
+        gravar(script,
+               QStringLiteral("#!/bin/sh\n%3\ncp \"$1\" '%1recebido.deb'\necho \"$1\" > '%1argumento'\nenv > '%1ambiente'\npwd > '%1pasta'\n"
+                              "echo 'dpkg: erro de teste' >&2\nexit %2\n")
+                   .arg(m_raiz)
+                   .arg(codigo)
+                   .arg(antes)
+                   .toUtf8());
         QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return QStringLiteral("VELMORA_UPDATE_INSTALL_CMD=") + script;
     }
 
     QTemporaryDir m_dir;
-    // clang-format on
     QString m_raiz;
     // A program the cycles run under, with its arguments before the service's path ("strace",
     // ..., "--"); the service itself when empty.
@@ -573,10 +575,9 @@ TEST_F(ServicoDeAtualizacao, InstaladorRodaUmaCopiaPrivadaSemOAmbienteDoServico)
     EXPECT_EQ(QFileInfo(m_raiz + QStringLiteral("privado")).permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther), 0);
     EXPECT_EQ(QString::fromUtf8(ler(m_raiz + QStringLiteral("pasta"))).trimmed(), QStringLiteral("/"));
     QStringList ambiente = QString::fromUtf8(ler(m_raiz + QStringLiteral("ambiente"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // clang-format off
-    ambiente.removeIf([](const QString &v) { return v.startsWith(QStringLiteral("PWD=")) || v.startsWith(QStringLiteral("SHLVL="))
-                                                    || v.startsWith(QStringLiteral("_=")); });
-    // clang-format on
+    ambiente.removeIf([](const QString &v) {
+        return v.startsWith(QStringLiteral("PWD=")) || v.startsWith(QStringLiteral("SHLVL=")) || v.startsWith(QStringLiteral("_="));
+    });
     ambiente.sort();
     // clang-format off
     EXPECT_EQ(ambiente, (QStringList{QStringLiteral("DEBIAN_FRONTEND=noninteractive"), QStringLiteral("LANG=C.UTF-8"),
@@ -1053,11 +1054,9 @@ TEST_F(ServicoDeAtualizacaoSobTraco, CicloSoPorDescritores)
     EXPECT_LT(QFileInfo(log()).size(), 512128);
 
     ExecucoesSobTraco traco;
-    // clang-format off
     ExecucoesSobTraco::exigirTocadas(traco.ler(QStringLiteral("servico"), arquivo, ostrak(), QDir::currentPath()),
                                      {QStringLiteral("Velmora_US_update.ini"), QStringLiteral("Instala_Velmora_US.deb"),
                                       QStringLiteral("Instala_Velmora_US.deb.MD5"), QStringLiteral("UPDATE_OK.FLG"),
                                       QStringLiteral("VELMORA_US_UPDATE_SERVICE_LOG.LOG"), antigos.first()});
-    // clang-format on
     traco.julgar();
 }

@@ -15,8 +15,8 @@ namespace {
 class TFormComFalha : public TFormularioDeExame
 {
 public:
-    // clang-format off
-    TFormComFalha() : TFormularioDeExame(Descricao{.classe = QStringLiteral("TFormComFalha"), .codigoDoExame = QStringLiteral("TESTE")})
+    TFormComFalha()
+        : TFormularioDeExame(Descricao{.classe = QStringLiteral("TFormComFalha"), .codigoDoExame = QStringLiteral("TESTE")})
     {
         FormCreate();
     }
@@ -31,7 +31,6 @@ protected:
         return true;
     }
 };
-// clang-format on
 
 } // namespace
 

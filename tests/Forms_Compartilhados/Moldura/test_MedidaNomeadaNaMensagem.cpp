@@ -22,8 +22,8 @@ TabelaDeControles cisto(int n, const QString &lado)
 class TFormComMedidas : public TFormularioDeExame
 {
 public:
-    // clang-format off
-    TFormComMedidas() : TFormularioDeExame(Descricao{.classe = QStringLiteral("TFormComMedidas"), .codigoDoExame = QStringLiteral("TESTE")})
+    TFormComMedidas()
+        : TFormularioDeExame(Descricao{.classe = QStringLiteral("TFormComMedidas"), .codigoDoExame = QStringLiteral("TESTE")})
     {
         TCategoryPanelGroup *grupo = new TCategoryPanelGroup(QStringLiteral("gbCistos"), painelDeFundo());
         TCategoryPanel *painel = grupo->adicionarPainel(QStringLiteral("CategoryPanelCistos"), QStringLiteral("Cistos"), 100);
@@ -32,7 +32,6 @@ public:
         FormCreate();
     }
     QString campo;
-    // clang-format on
 
 protected:
     bool gerarTextoDoLaudo(TGeradorDeLaudo &g) override

@@ -56,7 +56,6 @@ std::vector<GrupoDeControles> nodulos()
 class FormDeTeste : public TFormularioDeExame
 {
 public:
-    // clang-format off
     explicit FormDeTeste(QWidget *parent = nullptr, const TabelaDeControles &extra = {}, const QString &ponteiroAusente = QString())
         : TFormularioDeExame(Descricao{QStringLiteral("TFormDeTeste")}, parent)
     {
@@ -71,8 +70,10 @@ public:
         c.construir(extra);
         p->definirAlturaExpandida(TCategoryPanel::kAlturaRecolhida + c.alturaDoConteudo());
         interlocks().adicionar(regrasDosGrupos(grupos));
+        // clang-format off
         interlocks().adicionar({{.nome = "chbTireoideMultiplosNodulosAtivarClick", .gatilho = "chbTireoideMultiplosNodulosAtivar",
                                  .seVerdadeira = {.desmarca = {"chbTireoideNodulo1Ativar", "chbTireoideNodulo2Ativar", "chbTireoideNodulo3Ativar"}}}});
+        // clang-format on
         chbTireoideNodulo2Ativar = controle<QCheckBox>(QStringLiteral("chbTireoideNodulo2Ativar"));
         nudTirNodSolido2IR = controle<TCampoNumerico>(QStringLiteral("nudTirNodSolido2IR"));
         cbTirNodSolido2Calcificacoes = controle<QComboBox>(QStringLiteral("cbTirNodSolido2Calcificacoes"));
@@ -82,7 +83,6 @@ public:
     }
 
     QCheckBox *chbTireoideNodulo2Ativar;
-    // clang-format on
     TCampoNumerico *nudTirNodSolido2IR;
     QComboBox *cbTirNodSolido2Calcificacoes;
 };

@@ -28,7 +28,6 @@ using Leitura = QMap<QString, QString>;
 class GemelarObstetricoTeste : public KitDeExame<TFormObstetrico>
 {
 protected:
-    // clang-format off
     QString campo(const char *nome) { return controle<TCampoNumerico>(nome)->Text(); }
     QString texto(const char *nome) { return controle<QLabel>(nome)->text(); }
     QString lista(const char *nome) { return controle<QComboBox>(nome)->currentText(); }
@@ -45,12 +44,24 @@ protected:
             QWidget *w = controle(p.controle.toUtf8().constData());
             QString v;
             switch (p.propriedade) {
-            case P::Texto: v = qobject_cast<QComboBox *>(w)->currentText(); break;
-            case P::Marcado: v = QString::number(qobject_cast<QAbstractButton *>(w)->isChecked()); break;
-            case P::Cor: v = w->testAttribute(Qt::WA_SetPalette) ? w->palette().color(QPalette::Window).name() : QString(); break;
-            case P::Valor: v = qobject_cast<TCampoNumerico *>(w)->Text(); break;
-            case P::Habilitado: v = QString::number(w->isEnabled()); break;
-            case P::Fonte: v = QString::number(qobject_cast<TCampoNumerico *>(w)->intocado()); break;
+            case P::Texto:
+                v = qobject_cast<QComboBox *>(w)->currentText();
+                break;
+            case P::Marcado:
+                v = QString::number(qobject_cast<QAbstractButton *>(w)->isChecked());
+                break;
+            case P::Cor:
+                v = w->testAttribute(Qt::WA_SetPalette) ? w->palette().color(QPalette::Window).name() : QString();
+                break;
+            case P::Valor:
+                v = qobject_cast<TCampoNumerico *>(w)->Text();
+                break;
+            case P::Habilitado:
+                v = QString::number(w->isEnabled());
+                break;
+            case P::Fonte:
+                v = QString::number(qobject_cast<TCampoNumerico *>(w)->intocado());
+                break;
             }
             l.insert(p.controle + QLatin1Char('.') + QString::number(int(p.propriedade)), v);
         }
@@ -65,7 +76,6 @@ protected:
         return d;
     }
 };
-// clang-format on
 
 TEST_F(GemelarObstetricoTeste, ListaDePropriedadesGuardadas)
 {

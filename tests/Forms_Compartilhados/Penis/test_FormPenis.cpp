@@ -23,16 +23,15 @@ const char *const kPlaca[] = {"cbbPenisAlbugineaPlacaCalcificacao", "nudPenisAlb
 class FormPenisTeste : public KitDeExame<TFormPenis>
 {
 protected:
-    // clang-format off
     QString texto(const char *campo) { return controle<TCampoNumerico>(campo)->Text(); }
 
     // The reset values the exam describes, in the unit applied.
     void verificarValoresDoReinicio()
     {
         const bool cm = UnidadeAUsarNosFormularios == QLatin1String("cm");
-        for (const char *c : {"chbPenisCitarPeleNormal", "chbPenisCitarCorpoEsponjosoNormal", "chbPenisCitarCorposCavernososNormais",
-                              "chbPenisCitarUretraNormal", "rbPenisCalcificacoesArteraisAusentes", "rbPenisAlbugineaNormal",
-                              "chbPenisDopplerCitarErecao"})
+        for (const char *c :
+             {"chbPenisCitarPeleNormal", "chbPenisCitarCorpoEsponjosoNormal", "chbPenisCitarCorposCavernososNormais", "chbPenisCitarUretraNormal",
+              "rbPenisCalcificacoesArteraisAusentes", "rbPenisAlbugineaNormal", "chbPenisDopplerCitarErecao"})
             EXPECT_TRUE(controle<QAbstractButton>(c)->isChecked()) << c;
         EXPECT_FALSE(controle<QAbstractButton>("chbPenisIncluirDoppler")->isChecked());
         for (const char *c : kPlaca)
@@ -40,12 +39,15 @@ protected:
         for (const char *c : {"nudPenisDopplerDose", "chbPenisDopplerCitarErecao", "cbbPenisDopplerErecao", "chbExibirTabelaDeVelocidades",
                               "nudPenisDopplerVelSistPreD", "cbbPenisDopplerCalibrePosE", "nudPenisDopplerRIE", "GroupBox79", "Label59"})
             EXPECT_FALSE(controle(c)->isEnabled()) << c;
+        // clang-format off
         const std::pair<const char *, const char *> listas[] = {
             {"cbbPenisDopplerErecao", "máxima"}, {"cbbPenisAlbugineaPlacaCalcificacao", "calcificada"},
             {"cbbPenisAlbugineaPlacaCalcificadaFace", "anterior"}, {"cbbPenisAlbugineaPlacaCalcificadaTerco", "no terço médio do pênis"},
             {"cbbPenisAlbugineaPlacaCalcificadaDesvio", "ausente"}};
+        // clang-format on
         for (const auto &[l, t] : listas)
             EXPECT_EQ(controle<QComboBox>(l)->currentText(), QString::fromUtf8(t)) << l;
+        // clang-format off
         const std::pair<const char *, QString> campos[] = {
             {"nudPenisAlbugineaPlacaCalcificada1", cm ? "0,5" : "5"}, {"nudPenisAlbugineaPlacaCalcificada2", cm ? "0,5" : "5"},
             {"cbbPenisDopplerCalibrePreD", cm ? "0,05" : "0,5"}, {"cbbPenisDopplerCalibrePreE", cm ? "0,05" : "0,5"},
@@ -54,6 +56,7 @@ protected:
             {"nudPenisDopplerVelSistPosE", "40"}, {"nudPenisDopplerVelDiastPosD", "20"}, {"nudPenisDopplerVelDiastPosE", "20"},
             {"cbbPenisDopplerAceleracaoD", "6,0"}, {"cbbPenisDopplerAceleracaoE", "6,0"}, {"nudPenisDopplerRID", "0,65"},
             {"nudPenisDopplerRIE", "0,65"}, {"nudPenisDopplerDose", "20"}};
+        // clang-format on
         for (const auto &[c, t] : campos) {
             EXPECT_EQ(texto(c), t) << c;
             EXPECT_TRUE(controle<TCampoNumerico>(c)->intocado()) << c;
@@ -67,7 +70,6 @@ protected:
             EXPECT_FALSE(controle<TCategoryPanel>(p)->Collapsed()) << p;
     }
 };
-// clang-format on
 
 TEST_F(FormPenisTeste, InterlocksDaPlacaEDaCadeiaDoDoppler)
 {

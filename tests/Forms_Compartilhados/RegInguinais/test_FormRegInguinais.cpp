@@ -27,7 +27,6 @@ const char *const kRotulosDeUnidade[] = {"Label599", "Label602", "Label611", "La
 class FormRegInguinaisTeste : public KitDeExame<TFormRegInguinais>
 {
 protected:
-    // clang-format off
     bool visivel(const char *nome) { return controle(nome)->isVisibleTo(form.get()); }
 
     // The reset values the exam describes, on both sides.
@@ -44,8 +43,10 @@ protected:
                 const QByteArray nome = QByteArray(c) + l + (QByteArray(c) == "nudSacoHerniario" ? "1" : "");
                 EXPECT_FALSE(controle(nome.constData())->isEnabled()) << nome.constData();
             }
-            EXPECT_EQ(controle<QComboBox>(n("cbRegInguinalLinfonodomegaliaEcogenicidade").constData())->currentText(), QStringLiteral("hipoecogênico"));
-            EXPECT_EQ(controle<QComboBox>(n("cbRegInguinalLinfonodomegaliaContorno").constData())->currentText(), QStringLiteral("contornos regulares"));
+            EXPECT_EQ(controle<QComboBox>(n("cbRegInguinalLinfonodomegaliaEcogenicidade").constData())->currentText(),
+                      QStringLiteral("hipoecogênico"));
+            EXPECT_EQ(controle<QComboBox>(n("cbRegInguinalLinfonodomegaliaContorno").constData())->currentText(),
+                      QStringLiteral("contornos regulares"));
         }
         for (const char *c : kCampos) {
             EXPECT_EQ(controle<TCampoNumerico>(c)->Text(), f) << c;
@@ -61,7 +62,6 @@ protected:
             EXPECT_FALSE(controle<TCategoryPanel>(p)->Collapsed()) << p;
     }
 };
-// clang-format on
 
 TEST_F(FormRegInguinaisTeste, InterlocksDasHerniasEDosLinfonodos)
 {

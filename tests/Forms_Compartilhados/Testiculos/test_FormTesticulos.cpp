@@ -37,7 +37,6 @@ const char *const kControlesDoLado[] = {
 class FormTesticulosTeste : public KitDeExame<TFormTesticulos>
 {
 protected:
-    // clang-format off
     static QByteArray N(const char *nome, Lado lado) { return nomeDoLado(nome, lado).toUtf8(); }
 
     // Runs each case on the right side, then on the left; the other side stays as reset.
@@ -50,8 +49,10 @@ protected:
                 form->btnReiniciar->click();
                 dialogos->limpar();
                 const Fotografia antes = fotografar();
-                for (const auto &[controle, valor] : c.acoes)
-                    { const QByteArray nome = N(controle, lado); ajustar(Ajuste{nome.constData(), valor}); }
+                for (const auto &[controle, valor] : c.acoes) {
+                    const QByteArray nome = N(controle, lado);
+                    ajustar(Ajuste{nome.constData(), valor});
+                }
                 for (const auto &[nome, marcado, habilitado] : c.esperado) {
                     QWidget *w = controle(N(nome, lado).constData());
                     ASSERT_NE(w, nullptr) << nome;
@@ -72,7 +73,6 @@ protected:
         }
     }
 };
-// clang-format on
 
 TEST_F(FormTesticulosTeste, InterlocksDoTesticulo)
 {

@@ -83,14 +83,12 @@ protected:
         Configuracoes::publicar();
     }
 
-    // clang-format off
     void publicarVersao(const QByteArray &texto) { servidor.definir(QStringLiteral("/downloads/velmora_us_version.txt"), ok(texto)); }
     QByteArray publicarInstalador(const QString &versao, bool somaCerta = true)
     {
         const QByteArray instalador = instaladorFalso(versao);
         servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb"), ok(instalador));
-        servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5"),
-                         ok((somaCerta ? md5De(instalador) : md5De("outro")) + "\r\n"));
+        servidor.definir(QStringLiteral("/downloads/Instala_Velmora_US.deb.MD5"), ok((somaCerta ? md5De(instalador) : md5De("outro")) + "\r\n"));
         return instalador;
     }
 
@@ -101,21 +99,21 @@ protected:
         t.versaoDoPrograma = [versao] { return versao; };
         t.ehAdministrador = [administrador] { return administrador; };
         t.Execute();
-        QCoreApplication::processEvents();   // what the thread posted to the user-interface thread
+        QCoreApplication::processEvents(); // what the thread posted to the user-interface thread
     }
 
     // The messages of the event log, without time stamp and user.
     QStringList log() const
     {
         QStringList r;
-        for (const QString &linha : QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString &linha :
+             QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             r.append(linha.mid(linha.indexOf(QStringLiteral(" = ")) + 3));
         return r;
     }
     bool existe(const QString &nome) const { return QFileInfo::exists(caminho(nome)); }
 
     ServidorHttpDeTeste servidor;
-    // clang-format on
     QList<std::pair<QString, QString>> avisos;
     QStringList baloes;
 };

@@ -81,23 +81,22 @@ public:
     GravadorDeTexto() : QPaintEngine(QPaintEngine::AllFeatures) {}
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
+    // clang-format on
     void updateState(const QPaintEngineState &estado) override
     {
         if (estado.state() & QPaintEngine::DirtyTransform)
             m_transformacao = estado.transform();
     }
+    // clang-format off
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawTextItem(const QPointF &p, const QTextItem &item) override
-    {
-        trechos.append({m_transformacao.map(p).y(), item.text()});
-    }
+    // clang-format on
+    void drawTextItem(const QPointF &p, const QTextItem &item) override { trechos.append({m_transformacao.map(p).y(), item.text()}); }
     Type type() const override { return QPaintEngine::User; }
 
     struct Trecho {
         double y;
         QString texto;
     };
-    // clang-format on
     QList<Trecho> trechos;
 
 private:
@@ -111,24 +110,34 @@ public:
     explicit Folha(QSizeF tamanho) : m_tamanho(tamanho.toSize()) {}
     QPaintEngine *paintEngine() const override { return &m_motor; }
     GravadorDeTexto &motor() { return m_motor; }
+    // clang-format on
 
 protected:
     int metric(PaintDeviceMetric m) const override
     {
         switch (m) {
-        case PdmWidth: return m_tamanho.width();
-        case PdmHeight: return m_tamanho.height();
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        default: return 0;
+        case PdmWidth:
+            return m_tamanho.width();
+        case PdmHeight:
+            return m_tamanho.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
         }
     }
 
 private:
     QSize m_tamanho;
-    // clang-format on
     mutable GravadorDeTexto m_motor;
 };
 

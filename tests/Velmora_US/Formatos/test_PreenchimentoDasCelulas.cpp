@@ -25,14 +25,13 @@ constexpr int kLinhas = 12;
 
 // A borderless table of kLinhas rows "linhaN" / "valorN" in Liberation Serif on A4, as a word
 // processor's RTF gives it, with `linha` among each row's words and `celula` among each cell's.
-// clang-format off
 QByteArray tabelaRtf(const QByteArray &linha, const QByteArray &celula = {})
 {
     QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Liberation Serif;}}"
                    "\\paperw11906\\paperh16838\\margl1417\\margr1417\\margt1417\\margb1417\r\n";
     for (int n = 1; n <= kLinhas; ++n)
         r += "\\trowd" + linha + celula + "\\cellx3000" + celula + "\\cellx6000\\pard\\intbl linha" + QByteArray::number(n)
-             + "\\cell\\pard\\intbl valor" + QByteArray::number(n) + "\\cell\\row\r\n";
+            + "\\cell\\pard\\intbl valor" + QByteArray::number(n) + "\\cell\\row\r\n";
     return r + "\\pard\\par}";
 }
 
@@ -43,13 +42,13 @@ QByteArray tabelaDocx(const QByteArray &tabela, const QByteArray &celula = {})
 {
     QByteArray corpo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
                        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:tbl><w:tblPr>"
-                       + tabela + "</w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>";
+        + tabela + "</w:tblPr><w:tblGrid><w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>";
     for (int n = 1; n <= kLinhas; ++n) {
         corpo += "<w:tr>";
         for (const char *rotulo : {"linha", "valor"})
             corpo += "<w:tc><w:tcPr><w:tcW w:w=\"3000\" w:type=\"dxa\"/>" + celula
-                     + "</w:tcPr><w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr><w:r><w:t>" + rotulo
-                     + QByteArray::number(n) + "</w:t></w:r></w:p></w:tc>";
+                + "</w:tcPr><w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr><w:r><w:t>" + rotulo + QByteArray::number(n)
+                + "</w:t></w:r></w:p></w:tc>";
         corpo += "</w:tr>";
     }
     corpo += "</w:tbl><w:p/><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1417\" w:right=\"1417\" "
@@ -57,20 +56,22 @@ QByteArray tabelaDocx(const QByteArray &tabela, const QByteArray &celula = {})
     const QByteArray pandoc = lerArquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/tabela_longa_pandoc.docx"));
     QByteArray estilos = parteDoPacote(pandoc, QStringLiteral("word/styles.xml"));
     EXPECT_TRUE(estilos.contains("</w:styles>"));
-    estilos.replace("</w:styles>", "<w:style w:type=\"table\" w:styleId=\"Afastada\"><w:name w:val=\"Afastada\"/>"
-                                   "<w:tblPr><w:tblCellMar><w:top w:w=\"120\" w:type=\"dxa\"/><w:left w:w=\"60\" w:type=\"dxa\"/>"
-                                   "<w:bottom w:w=\"120\" w:type=\"dxa\"/><w:right w:w=\"60\" w:type=\"dxa\"/></w:tblCellMar>"
-                                   "</w:tblPr></w:style></w:styles>");
-    return comParteTrocada(comParteTrocada(pandoc, QStringLiteral("word/document.xml"), corpo), QStringLiteral("word/styles.xml"),
-                           estilos);
+    estilos.replace("</w:styles>",
+                    "<w:style w:type=\"table\" w:styleId=\"Afastada\"><w:name w:val=\"Afastada\"/>"
+                    "<w:tblPr><w:tblCellMar><w:top w:w=\"120\" w:type=\"dxa\"/><w:left w:w=\"60\" w:type=\"dxa\"/>"
+                    "<w:bottom w:w=\"120\" w:type=\"dxa\"/><w:right w:w=\"60\" w:type=\"dxa\"/></w:tblCellMar>"
+                    "</w:tblPr></w:style></w:styles>");
+    return comParteTrocada(comParteTrocada(pandoc, QStringLiteral("word/document.xml"), corpo), QStringLiteral("word/styles.xml"), estilos);
 }
 
 // "linha1" ... as pdftotext places them on the first page of a PDF: the top of each, in points.
 QMap<QString, double> topos(const QString &pdf)
 {
     QProcess p;
+    // clang-format off
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                           QStringLiteral("1"), pdf, QStringLiteral("-")});
+    // clang-format on
     EXPECT_TRUE(terminou(p));
     const QRegularExpression palavra(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>(linha\\d+)</word>"));
     QMap<QString, double> r;
@@ -104,9 +105,8 @@ QStringList margensDasCelulas(const QTextDocument &doc)
 struct Caso {
     const char *arquivo;
     QByteArray bytes;
-    QString margens;   // each cell's, top/left/bottom/right in twips
+    QString margens; // each cell's, top/left/bottom/right in twips
 };
-// clang-format on
 
 // A table of each kind, with the table without room of its format first.
 const QList<Caso> &casos()

@@ -184,6 +184,7 @@ const Linha kLinhas[] = {
          EXPECT_TRUE(LinhaHorizontal::eh(f));
          EXPECT_EQ(LinhaHorizontal::cor(f), QColor(128, 128, 128));
      }},
+    // clang-format on
 };
 
 class RtfFidelidadeTeste : public ::testing::TestWithParam<Linha>
@@ -211,4 +212,3 @@ INSTANTIATE_TEST_SUITE_P(Linhas, RtfFidelidadeTeste, ::testing::ValuesIn(kLinhas
     nome.remove(u'_');
     return nome.toStdString();
 });
-// clang-format on

@@ -555,14 +555,12 @@ TEST(SecoesDePagina, TabelaEstreitadaSemPartirPalavras)
 // and saving what was read gives the same file again, save after save.
 TEST(SecoesDePagina, DistanciasDoCabecalhoERodapeDeCadaSecaoMantidasACadaGravacao)
 {
-    // clang-format off
     const std::pair<int, int> casos[][2] = {
         {{720, 1134}, {1134, 720}},
         {{1134, 720}, {720, 1134}},
         {{567, 567}, {1134, 1134}},
         {{400, 900}, {567, 567}},
     };
-    // clang-format on
     for (const auto &caso : casos) {
         const auto &[primeira, segunda] = caso;
         SCOPED_TRACE(QStringLiteral("%1/%2 %3/%4").arg(primeira.first).arg(primeira.second).arg(segunda.first).arg(segunda.second).toStdString());

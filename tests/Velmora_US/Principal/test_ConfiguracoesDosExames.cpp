@@ -279,7 +279,6 @@ class ConfiguracoesDosExamesTeste : public AmbienteDoPrincipal
 {
 public:
     // For the paths of the table below.
-    // clang-format off
     DialogosRoteirizados &respostas() { return *dialogos; }
     void responder(int resposta, int vezes)
     {
@@ -341,6 +340,7 @@ public:
         item->trigger();
         return vista;
     }
+
 public:
     // The same from the "Configurações" link of the exam's form.
     JanelaVista abrirPeloLink(TFormularioDeExame *form)
@@ -351,9 +351,9 @@ public:
         form->lblConfiguracoes->click();
         return vista;
     }
+
 protected:
-    void fechar(QDialog *d, const TSecaoDeConfiguracoes &secao, JanelaVista &vista,
-                const std::function<void(TJanelaDeConfiguracoesDeExame *)> &mudar)
+    void fechar(QDialog *d, const TSecaoDeConfiguracoes &secao, JanelaVista &vista, const std::function<void(TJanelaDeConfiguracoesDeExame *)> &mudar)
     {
         vista.classe = d->objectName();
         vista.fotografia = fotografar(d);
@@ -391,7 +391,6 @@ protected:
     }
 
     QByteArray m_preparado;
-    // clang-format on
 };
 
 class ConfiguracoesDeCadaExame : public ConfiguracoesDosExamesTeste, public ::testing::WithParamInterface<int>
