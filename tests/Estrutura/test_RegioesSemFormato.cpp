@@ -19,12 +19,9 @@ namespace {
 
 const QString kRaiz = QStringLiteral(VELMORA_SOURCE_DIR);
 
-// The files whose regions still hold logic, each with the reason. An entry that no longer happens
-// fails too, so that the list only shrinks.
-const QSet<QString> kExcecoes = {
-    // The shared folder's lock, journal and saves, on their way out of this file into their own.
-    QStringLiteral("Ostrak_RotinasGerais/TextoArquivo.cpp"),
-};
+// The files whose regions still hold logic, each with the reason (none now). An entry that no
+// longer happens fails too, so that the list only shrinks.
+const QSet<QString> kExcecoes = {};
 
 bool ehDeIdentificador(QChar c)
 {
