@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -121,6 +122,34 @@ QList<QStringList> linhasDasPaginas(const QString &pdf)
 bool PaginaDoPdf::tem(const QString &palavra) const
 {
     return std::any_of(palavras.cbegin(), palavras.cend(), [&](const auto &p) { return p.first == palavra; });
+}
+
+QString corpoDeLaudoGerado(quint32 semente, int paragrafos, bool medidas)
+{
+    static const QStringList palavras = QStringLiteral("fígado baço rim vesícula pâncreas aorta ecotextura homogênea contornos regulares "
+                                                       "dimensões normais sem lesões focais parênquima espessura cortical preservada "
+                                                       "relação corticomedular vias biliares dilatação cálculos líquido livre cavidade "
+                                                       "abdominal alças intestinais distendidas bexiga repleta paredes finas conteúdo "
+                                                       "anecoico próstata volume estimado medida longitudinal transversal")
+                                            .split(u' ');
+    QRandomGenerator aleatorio(semente);
+    QString corpo = QStringLiteral("<text:p text:style-name=\"P1\">Ultrassonografia de abdome total</text:p>\n");
+    for (int p = 0; p < paragrafos; ++p) {
+        if (medidas) {
+            corpo += QStringLiteral("<text:p text:style-name=\"Standard\">Medida %1: %2 com %3 mm, sem lesões.</text:p>\n")
+                         .arg(p + 1)
+                         .arg(palavras[aleatorio.bounded(int(palavras.size()))])
+                         .arg(aleatorio.bounded(10, 200));
+            continue;
+        }
+        const int n = aleatorio.bounded(29, 59);
+        QStringList frase;
+        for (int i = 0; i < n; ++i)
+            frase << palavras[aleatorio.bounded(int(palavras.size()))];
+        frase.front()[0] = frase.front()[0].toUpper();
+        corpo += QStringLiteral("<text:p text:style-name=\"Standard\">%1.</text:p>\n").arg(frase.join(u' '));
+    }
+    return corpo;
 }
 
 QList<PaginaDoPdf> paginasComPalavras(const QString &pdf)

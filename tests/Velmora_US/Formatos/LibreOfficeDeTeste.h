@@ -45,3 +45,8 @@ struct PaginaDoPdf {
     bool tem(const QString &palavra) const;
 };
 QList<PaginaDoPdf> paginasComPalavras(const QString &pdf);
+
+// The body of a generated report for LibreOffice to lay out (ODF paragraphs): a title in style
+// "P1" and `paragrafos` paragraphs in "Standard" drawn with `semente`, of 29 to 58 words of a
+// report's vocabulary each, or with `medidas`, of one line each (a measurement a line).
+QString corpoDeLaudoGerado(quint32 semente, int paragrafos, bool medidas = false);

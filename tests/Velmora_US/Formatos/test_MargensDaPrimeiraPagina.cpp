@@ -10,7 +10,6 @@
 #include "LibreOfficeDeTeste.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,22 +28,7 @@ const QString kOutras = QStringLiteral("Clínica Exemplo: continuação do laudo
 // first page's header is a two-line letterhead and the others' a line of their own.
 QByteArray documentoComMargensNaPrimeira(quint32 semente, int paragrafos, bool comTimbre)
 {
-    static const QStringList palavras = QStringLiteral("fígado baço rim vesícula pâncreas aorta ecotextura homogênea contornos regulares "
-                                                       "dimensões normais sem lesões focais parênquima espessura cortical preservada "
-                                                       "relação corticomedular vias biliares dilatação cálculos líquido livre cavidade "
-                                                       "abdominal alças intestinais distendidas bexiga repleta paredes finas conteúdo "
-                                                       "anecoico próstata volume estimado medida longitudinal transversal")
-                                            .split(u' ');
-    QRandomGenerator aleatorio(semente);
-    QString corpo = QStringLiteral("<text:p text:style-name=\"P1\">Ultrassonografia de abdome total</text:p>\n");
-    for (int p = 0; p < paragrafos; ++p) {
-        const int n = aleatorio.bounded(29, 59);
-        QStringList frase;
-        for (int i = 0; i < n; ++i)
-            frase << palavras[aleatorio.bounded(int(palavras.size()))];
-        frase.front()[0] = frase.front()[0].toUpper();
-        corpo += QStringLiteral("<text:p text:style-name=\"Standard\">%1.</text:p>\n").arg(frase.join(u' '));
-    }
+    const QString corpo = corpoDeLaudoGerado(semente, paragrafos);
     const QString estiloDoCabecalho = comTimbre ? QStringLiteral("<style:header-style><style:header-footer-properties fo:min-height=\"0cm\" "
                                                                  "fo:margin-bottom=\"0.5cm\"/></style:header-style>")
                                                 : QString();

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,29 +41,7 @@ QString logotipoEmBase64()
 // paragraph's end); with `logotipo`, the letterhead's first line holds a logo anchored at the right.
 QByteArray documentoComTimbre(quint32 semente, int paragrafos, bool logotipo, bool medidas)
 {
-    static const QStringList palavras = QStringLiteral("fígado baço rim vesícula pâncreas aorta ecotextura homogênea contornos regulares "
-                                                       "dimensões normais sem lesões focais parênquima espessura cortical preservada "
-                                                       "relação corticomedular vias biliares dilatação cálculos líquido livre cavidade "
-                                                       "abdominal alças intestinais distendidas bexiga repleta paredes finas conteúdo "
-                                                       "anecoico próstata volume estimado medida longitudinal transversal")
-                                            .split(u' ');
-    QRandomGenerator aleatorio(semente);
-    QString corpo = QStringLiteral("<text:p text:style-name=\"P1\">Ultrassonografia de abdome total</text:p>\n");
-    for (int p = 0; p < paragrafos; ++p) {
-        if (medidas) {
-            corpo += QStringLiteral("<text:p text:style-name=\"Standard\">Medida %1: %2 com %3 mm, sem lesões.</text:p>\n")
-                         .arg(p + 1)
-                         .arg(palavras[aleatorio.bounded(int(palavras.size()))])
-                         .arg(aleatorio.bounded(10, 200));
-            continue;
-        }
-        const int n = aleatorio.bounded(29, 59);
-        QStringList frase;
-        for (int i = 0; i < n; ++i)
-            frase << palavras[aleatorio.bounded(int(palavras.size()))];
-        frase.front()[0] = frase.front()[0].toUpper();
-        corpo += QStringLiteral("<text:p text:style-name=\"Standard\">%1.</text:p>\n").arg(frase.join(u' '));
-    }
+    const QString corpo = corpoDeLaudoGerado(semente, paragrafos, medidas);
     return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
  <office:font-face-decls><style:font-face style:name="Carlito" svg:font-family="Carlito"/></office:font-face-decls>
