@@ -69,8 +69,9 @@ void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas, b
             EXPECT_EQ(paginaDaSegunda, -1);
             paginaDaSegunda = p;
             EXPECT_GT(p, 0);
-            if (naPropriaPagina)
+            if (naPropriaPagina) {
                 EXPECT_EQ(l.indexOf(kSegundaSecao), 1) << l.join(u'|').toStdString();
+            }
             EXPECT_EQ(l.front(), kCabecalho);
         }
     }
@@ -82,8 +83,9 @@ void conferirPaginas(const QList<QStringList> &paginas, int total, int linhas, b
             vezes += int(paginas[p].count(linha));
             if (paginas[p].contains(linha)) {
                 EXPECT_LE(p, paginaDaSegunda) << linha.toStdString();
-                if (p == paginaDaSegunda)
+                if (p == paginaDaSegunda) {
                     EXPECT_LT(paginas[p].indexOf(linha), paginas[p].indexOf(kSegundaSecao)) << linha.toStdString();
+                }
             }
         }
         EXPECT_EQ(vezes, 1) << linha.toStdString();
