@@ -22,10 +22,12 @@ namespace {
 // Where the paragraph at `posicao` lies on the pages, laid out on `pagina` for the check (the
 // document's own page size and margins are put back after it): the page (from 0) on which it
 // begins (`primeiraLinha`) or its last line does (a page ends between lines), and how far below
-// that page's top its last line ends, as a share of page 1's text.
+// that page's top its last line ends, as a share of page 1's text; and the page its first line is
+// on.
 struct LugarDoParagrafo {
     int pagina = 0;
     double fundo = 0;
+    int paginaDoInicio = 0;
 };
 
 // How far past page 1 a first section of LibreOffice's first-page style may run in the editor, as
@@ -48,6 +50,7 @@ LugarDoParagrafo lugarDoParagrafo(QTextDocument *documento, const ModeloDePagina
     const PaginasDoDocumento paginas(documento, pagina);
     LugarDoParagrafo lugar;
     lugar.pagina = paginas.paginaDe(y);
+    lugar.paginaDoInicio = paginas.paginaDe(l && l->lineCount() > 0 ? topo + l->lineAt(0).y() : r.top());
     if (paginas.total() > 0 && lugar.pagina < paginas.total()) {
         const double texto = paginas.pagina(0).fim - paginas.pagina(0).inicio;
         lugar.fundo = texto > 0 ? (fimDaUltima - paginas.pagina(lugar.pagina).inicio) / texto : 0;
@@ -283,10 +286,8 @@ bool BlocosDaPagina::primeiraPaginaDeEstiloProprio(const LeitorDeParte &corpo, Q
     ModeloDePagina pagina = corpo.pagina;
     tomarBlocos(corpo, true, paresEImpares, pagina);
     pagina.tomarMargensDaPrimeiraPagina(a.margemSuperior, a.margemInferior);
-    if (paginaDoParagrafo(documento, pagina, fimDaPrimeiraSecao, true) == 0)
-        return true;
     const LugarDoParagrafo fim = lugarDoParagrafo(documento, pagina, fimDaPrimeiraSecao, false);
-    return fim.pagina == 1 && fim.fundo <= kPassaDaPrimeiraPagina;
+    return fim.paginaDoInicio == 0 || (fim.pagina == 1 && fim.fundo <= kPassaDaPrimeiraPagina);
 }
 
 namespace {
