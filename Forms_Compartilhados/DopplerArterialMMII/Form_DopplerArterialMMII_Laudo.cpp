@@ -32,8 +32,6 @@ const char *const kItens[] = {"& na artéria femoral comum", "& na artéria femo
                               "& na artéria poplítea",      "& na artéria tibial posterior",    "& na artéria tibial anterior",
                               "& na artéria fibular"};
 
-enum class LadoDoExame { Bilateral, Direito, Esquerdo };
-
 // One finding's list of one leg: the items of its ticked boxes, joined.
 struct Lista {
     QString texto;
@@ -66,17 +64,7 @@ public:
     QString titulo() const
     {
         QString t = QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(TituloDopplerArterial);
-        switch (lado) {
-        case LadoDoExame::Bilateral:
-            t += QStringLiteral(" dos Membros  Inferiores");
-            break;
-        case LadoDoExame::Direito:
-            t += QStringLiteral(" do Membro Inferior Direito");
-            break;
-        case LadoDoExame::Esquerdo:
-            t += QStringLiteral(" do Membro Inferior Esquerdo");
-            break;
-        }
+        t += membrosDoExame(lado, Membros::Inferiores);
         return QLatin1Char(' ') + t;
     }
 

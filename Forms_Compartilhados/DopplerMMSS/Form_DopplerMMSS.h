@@ -39,7 +39,7 @@ public:
     bool arterial() const; // "Doppler arterial" or "Doppler arterial e venoso"
     bool venoso() const; // "Doppler venoso" or "Doppler arterial e venoso"
 
-    enum class LadoDoExame { Bilateral, Direito, Esquerdo };
+    using LadoDoExame = ::LadoDoExame;
     LadoDoExame ladoDoExame() const;
     // Removes the side words of a one-limb report.
     static QString Refinar_Laudo_DopplerMMSS(const QString &rtf, LadoDoExame lado);

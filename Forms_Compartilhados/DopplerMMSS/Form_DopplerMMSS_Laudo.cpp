@@ -81,17 +81,7 @@ public:
         const QString *titulos[] = {&TituloDopplerArterialMMSS, &TituloDopplerVenosoMMSS, &TituloDopplerArterialeVenosoMMSS};
         const int i = indiceDoSubtipo();
         QString t = QLatin1Char(' ') + (i >= 0 ? TGeradorDeLaudo::textoDeConfiguracao(*titulos[i]) : QString());
-        switch (lado) {
-        case LadoDoExame::Bilateral:
-            t += QStringLiteral(" dos Membros  Superiores");
-            break;
-        case LadoDoExame::Direito:
-            t += QStringLiteral(" do Membro Superior Direito");
-            break;
-        case LadoDoExame::Esquerdo:
-            t += QStringLiteral(" do Membro Superior Esquerdo");
-            break;
-        }
+        t += membrosDoExame(lado, Membros::Superiores);
         return QLatin1Char(' ') + t;
     }
 

@@ -38,7 +38,7 @@ public:
     bool somenteTVP() const;
 
     // The exam's two wording passes over the whole report text (Form_DopplerVenosoMMII_Laudo.cpp).
-    enum class LadoDoExame { Bilateral, Direito, Esquerdo };
+    using LadoDoExame = ::LadoDoExame;
     static QString Aplica_Configuracoes_no_Laudo_Doppler_Venoso(const QString &rtf, const QString &usarVeiaFemoralSuperficial);
     static QString Refinar_Laudo_DopplerVenosoMMII(const QString &rtf, const QString &usarSafenasMagnasEParvas, LadoDoExame lado);
 

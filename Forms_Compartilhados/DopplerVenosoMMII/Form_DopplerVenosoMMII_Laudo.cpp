@@ -122,17 +122,7 @@ public:
     QString titulo() const
     {
         QString t = QLatin1Char(' ') + TGeradorDeLaudo::textoDeConfiguracao(TituloDopplerVenoso);
-        switch (lado) {
-        case LadoDoExame::Bilateral:
-            t += QStringLiteral(" dos Membros  Inferiores");
-            break;
-        case LadoDoExame::Direito:
-            t += QStringLiteral(" do Membro Inferior Direito");
-            break;
-        case LadoDoExame::Esquerdo:
-            t += QStringLiteral(" do Membro Inferior Esquerdo");
-            break;
-        }
+        t += membrosDoExame(lado, Membros::Inferiores);
         t = QLatin1Char(' ') + t;
         if (tvp)
             t += QStringLiteral(" para pesquisa de trombose venosa profunda");
