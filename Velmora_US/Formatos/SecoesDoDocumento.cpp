@@ -381,13 +381,10 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
     QList<QTextLength> colunas = f.columnWidthConstraints();
     const auto fixa = [&colunas](qsizetype c) { return colunas[c].type() == QTextLength::FixedLength; };
     double fixas = 0;
-    QList<double> minimos(colunas.size(), 0);
-    double somaDosMinimos = 0;
     for (qsizetype c = 0; c < colunas.size(); ++c)
-        if (fixa(c)) {
+        if (fixa(c))
             fixas += colunas[c].rawValue();
-            minimos[c] = larguraMinimaDaColuna(tabela, int(c), f);
-        }
+    const QList<std::pair<QTextTable *, QTextTableCell>> internas = tabelasNasCelulas(tabela);
     const double resto = restoDaTabela(tabela, f);
     // A table of the body has in the files the indent its rows have: a negative one reaches into
     // the page's margin, room the table has where other word processors lay it out (the writers
@@ -397,11 +394,19 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
         : f.hasProperty(RtfComum::kPropriedadeRecuoDaTabela) ? ModeloDePagina::twipsParaPixels(f.intProperty(RtfComum::kPropriedadeRecuoDaTabela))
                                                              : -f.cellPadding();
     const double alvo = largura - resto - recuo;
+    const bool estreitar = fixas > 0 && fixas > alvo + 0.5 && alvo > 0;
+    // What each column needs, measured only for a table to narrow or one with tables in its cells.
+    QList<double> minimos(colunas.size(), 0);
+    if (fixas > 0 && alvo > 0 && (estreitar || !internas.isEmpty()))
+        for (qsizetype c = 0; c < colunas.size(); ++c)
+            if (fixa(c))
+                minimos[c] = larguraMinimaDaColuna(tabela, int(c), f);
     bool mudou = false;
-    if (fixas > 0 && fixas > alvo + 0.5 && alvo > 0) {
+    if (estreitar) {
         // Each column gives the same share of the room it has past its longest word, as word
         // processors narrow a table: no word is broken while a column has room to give. With no
         // such room, every column narrows in proportion.
+        double somaDosMinimos = 0;
         for (qsizetype c = 0; c < colunas.size(); ++c)
             if (fixa(c)) {
                 minimos[c] = qMin(colunas[c].rawValue(), minimos[c]);
@@ -416,15 +421,15 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
             }
         fixas = alvo;
         mudou = true;
-    } else if (fixas > 0 && alvo > 0) {
+    } else if (fixas > 0 && alvo > 0 && !internas.isEmpty()) {
         // A column narrower than a table inside one of its cells needs (a table made narrower
         // than its words, or its columns wider than the cell) widens, with the room the table has
         // up to its page's text and then with what the other columns have past their own least
         // widths, so no word of the inner table is broken while the table has room to give.
-        double folga = alvo - fixas;
+        const double folga = alvo - fixas;
         QList<double> faltas(colunas.size(), 0);
         double falta = 0;
-        for (const auto &[interna, celula] : tabelasNasCelulas(tabela))
+        for (const auto &[interna, celula] : internas)
             if (celula.columnSpan() == 1 && celula.column() < colunas.size() && fixa(celula.column())) {
                 const int c = celula.column();
                 faltas[c] = qMax(faltas[c], minimos[c] - colunas[c].rawValue());
@@ -462,7 +467,7 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
     }
     // A table inside a cell within the cell's text: one of fixed columns wider than it would widen
     // its column, and the table around it, past its page's text.
-    for (const auto &[interna, celula] : tabelasNasCelulas(tabela)) {
+    for (const auto &[interna, celula] : internas) {
         const double texto = larguraDoTextoDaCelula(tabela, celula, colunas, f, largura);
         if (texto > 0)
             ajustarTabela(interna, texto, false);
