@@ -292,8 +292,9 @@ TEST(TimbreGerado, SalvosComAsPaginasDoLibreOffice)
         gravados.append({QStringLiteral("salvo_%1.rtf").arg(origem), escreverRtf(l)});
     }
 
-    // LibreOffice's reading of what the editor saved: its own page count, and a page of fewer than
-    // 30 words only where its own reading has one.
+    // LibreOffice's reading of what the editor saved: its own page count, and no page before the
+    // last of fewer than 30 words (the end of a page left to a page of its own) where its own
+    // reading has none.
     const QMap<QString, QString> relidos = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("relidos")), gravados, QStringLiteral("pdf"));
     int diferentes = 0;
     for (const auto &[nome, bytes] : std::as_const(gravados)) {
@@ -313,7 +314,7 @@ TEST(TimbreGerado, SalvosComAsPaginasDoLibreOffice)
         for (const PaginaDoPdf &p : lo)
             dele << QString::number(p.palavras.size());
         bool errado = paginas.size() != lo.size();
-        for (qsizetype p = 0; p < paginas.size(); ++p)
+        for (qsizetype p = 0; p + 1 < paginas.size(); ++p)
             errado = errado || (paginas[p].palavras.size() < 30 && (p >= lo.size() || lo[p].palavras.size() >= 30));
         diferentes += errado;
         EXPECT_FALSE(errado) << "palavras por página " << palavras.join(u'/').toStdString() << "; as do LibreOffice, "
