@@ -947,6 +947,11 @@ QByteArray Pacote::estilos() const
     w.writeAttribute(QStringLiteral("w:ascii"), f.family());
     w.writeAttribute(QStringLiteral("w:hAnsi"), f.family());
     w.writeAttribute(QStringLiteral("w:cs"), f.family());
+    // Pairs of letters kerned at every size, as the editor lays its text out: a reader that
+    // kerns nothing where nothing says so (LibreOffice) sets the lines a little wider, and a
+    // paragraph that fills the last line of a page then takes a line of the next.
+    w.writeEmptyElement(QStringLiteral("w:kern"));
+    w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("2"));
     w.writeEmptyElement(QStringLiteral("w:sz"));
     w.writeAttribute(QStringLiteral("w:val"), QString::number(qRound((f.pointSizeF() > 0 ? f.pointSizeF() : 12) * 2)));
     w.writeEmptyElement(QStringLiteral("w:lang"));

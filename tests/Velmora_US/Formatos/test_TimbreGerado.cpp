@@ -36,14 +36,57 @@ QString logotipoEmBase64()
     return QString::fromLatin1(png.toBase64());
 }
 
-// A letterhead document: a title and `paragrafos` paragraphs of 29 to 58 words drawn with
-// `semente`, or with `medidas`, of one line each (a measurement a line, where page 1 ends at a
-// paragraph's end); with `logotipo`, the letterhead's first line holds a logo anchored at the right.
-QByteArray documentoComTimbre(quint32 semente, int paragrafos, bool logotipo, bool medidas)
+// How a generated letterhead document is made.
+struct Timbre {
+    // The letterhead's first line holds a logo (in a table, in its first cell).
+    bool logotipo = false;
+    // The body is of one-line paragraphs (a measurement a line, where page 1 ends at a
+    // paragraph's end) in place of paragraphs of 29 to 58 words.
+    bool medidas = false;
+    // The letterhead is a table of two cells (the logo or the clinic's name, then its lines), as
+    // clinics make theirs, in place of two paragraphs.
+    bool tabela = false;
+    // US Letter in place of A4.
+    bool carta = false;
+    // How far below the paper's edge the headers begin, in cm.
+    double distancia = 1;
+    // The first page has a left margin of its own (3 cm; the others' is 2 cm).
+    bool margensProprias = false;
+};
+
+// A letterhead document: a title and `paragrafos` paragraphs drawn with `semente`; its first page
+// of a page style of its own heads with the letterhead, the others with a line of their own.
+QByteArray documentoComTimbre(quint32 semente, int paragrafos, const Timbre &t)
 {
-    const QString corpo = corpoDeLaudoGerado(semente, paragrafos, medidas);
+    const QString corpo = corpoDeLaudoGerado(semente, paragrafos, t.medidas);
+    const QString logotipo = QStringLiteral("<draw:frame draw:style-name=\"%1\" draw:name=\"Logotipo\" text:anchor-type=\"%2\" "
+                                            "svg:width=\"3cm\" svg:height=\"1.2cm\" draw:z-index=\"0\"><draw:image><office:binary-data>%3"
+                                            "</office:binary-data></draw:image></draw:frame>")
+                                 .arg(t.tabela ? QStringLiteral("fr2") : QStringLiteral("fr1"),
+                                      t.tabela ? QStringLiteral("as-char") : QStringLiteral("paragraph"), logotipoEmBase64());
+    const QString endereco = QStringLiteral("Rua das Flores, 100 - Centro - Telefone (11) 5555-0000");
+    const QString timbre = t.tabela
+        ? QStringLiteral(
+              "<table:table table:name=\"Timbre\" table:style-name=\"Tab1\"><table:table-column table:style-name=\"Tab1.A\"/>"
+              "<table:table-column table:style-name=\"Tab1.B\"/><table:table-row>"
+              "<table:table-cell table:style-name=\"Tab1.C\" office:value-type=\"string\"><text:p text:style-name=\"Standard\">%1</text:p></table:table-cell>"
+              "<table:table-cell table:style-name=\"Tab1.C\" office:value-type=\"string\"><text:p text:style-name=\"Standard\">%2</text:p>"
+              "<text:p text:style-name=\"Standard\">Clínica Exemplo de Ultrassonografia</text:p><text:p text:style-name=\"Standard\">%3</text:p>"
+              "</table:table-cell></table:table-row></table:table>")
+              .arg(t.logotipo ? logotipo : QStringLiteral("Clínica"), kTimbre, endereco)
+        : QStringLiteral("<text:p text:style-name=\"Standard\">%1%2</text:p><text:p text:style-name=\"Standard\">%3</text:p>")
+              .arg(t.logotipo ? logotipo : QString(), kTimbre, endereco);
+    const QString papel = t.carta ? QStringLiteral("fo:page-width=\"21.59cm\" fo:page-height=\"27.94cm\"")
+                                  : QStringLiteral("fo:page-width=\"21.001cm\" fo:page-height=\"29.7cm\"");
+    const QString leiaute = QStringLiteral(R"(<style:page-layout style:name="%1">
+   <style:page-layout-properties %2 style:print-orientation="portrait" fo:margin-top="%3cm" fo:margin-bottom="1cm" fo:margin-left="%4cm" fo:margin-right="2cm"/>
+   <style:header-style><style:header-footer-properties fo:min-height="0cm" fo:margin-bottom="0.5cm"/></style:header-style>
+   <style:footer-style><style:header-footer-properties fo:min-height="0cm" fo:margin-top="0.5cm"/></style:footer-style>
+  </style:page-layout>)");
+    const QString leiautes = leiaute.arg(QStringLiteral("pm1"), papel, QString::number(t.distancia), QStringLiteral("2"))
+        + leiaute.arg(QStringLiteral("pm2"), papel, QString::number(t.distancia), t.margensProprias ? QStringLiteral("3") : QStringLiteral("2"));
     return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
  <office:font-face-decls><style:font-face style:name="Carlito" svg:font-family="Carlito"/></office:font-face-decls>
  <office:styles>
   <style:style style:name="Standard" style:family="paragraph">
@@ -58,21 +101,19 @@ QByteArray documentoComTimbre(quint32 semente, int paragrafos, bool logotipo, bo
   <style:style style:name="fr1" style:family="graphic">
    <style:graphic-properties style:wrap="parallel" style:horizontal-pos="right" style:horizontal-rel="paragraph" style:vertical-pos="top" style:vertical-rel="paragraph"/>
   </style:style>
-  <style:page-layout style:name="pm1">
-   <style:page-layout-properties fo:page-width="21.001cm" fo:page-height="29.7cm" style:print-orientation="portrait" fo:margin-top="1cm" fo:margin-bottom="1cm" fo:margin-left="2cm" fo:margin-right="2cm"/>
-   <style:header-style><style:header-footer-properties fo:min-height="0cm" fo:margin-bottom="0.5cm"/></style:header-style>
-   <style:footer-style><style:header-footer-properties fo:min-height="0cm" fo:margin-top="0.5cm"/></style:footer-style>
-  </style:page-layout>
+  <style:style style:name="fr2" style:family="graphic"><style:graphic-properties style:wrap="none" style:vertical-pos="top" style:vertical-rel="baseline"/></style:style>
+  <style:style style:name="Tab1" style:family="table"><style:table-properties style:width="17cm" table:align="left"/></style:style>
+  <style:style style:name="Tab1.A" style:family="table-column"><style:table-column-properties style:column-width="3.5cm"/></style:style>
+  <style:style style:name="Tab1.B" style:family="table-column"><style:table-column-properties style:column-width="13.5cm"/></style:style>
+  <style:style style:name="Tab1.C" style:family="table-cell"><style:table-cell-properties fo:padding="0cm" fo:border="none"/></style:style>
+  %4
  </office:automatic-styles>
  <office:master-styles>
   <style:master-page style:name="Standard" style:page-layout-name="pm1">
    <style:header><text:p text:style-name="Standard">%1</text:p></style:header>
   </style:master-page>
-  <style:master-page style:name="Primeira" style:page-layout-name="pm1" style:next-style-name="Standard">
-   <style:header>
-    <text:p text:style-name="Standard">%4%2</text:p>
-    <text:p text:style-name="Standard">Rua das Flores, 100 - Centro - Telefone (11) 5555-0000</text:p>
-   </style:header>
+  <style:master-page style:name="Primeira" style:page-layout-name="pm2" style:next-style-name="Standard">
+   <style:header>%2</style:header>
   </style:master-page>
  </office:master-styles>
  <office:body>
@@ -81,12 +122,7 @@ QByteArray documentoComTimbre(quint32 semente, int paragrafos, bool logotipo, bo
  </office:body>
 </office:document>
 )")
-        .arg(kOutras, kTimbre, corpo,
-             logotipo ? QStringLiteral("<draw:frame draw:style-name=\"fr1\" draw:name=\"Logotipo\" text:anchor-type=\"paragraph\" "
-                                       "svg:width=\"3cm\" svg:height=\"1.2cm\" draw:z-index=\"0\"><draw:image><office:binary-data>%1"
-                                       "</office:binary-data></draw:image></draw:frame>")
-                            .arg(logotipoEmBase64())
-                      : QString())
+        .arg(kOutras, timbre, corpo, leiautes)
         .toUtf8();
 }
 
@@ -142,7 +178,8 @@ TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
     QList<std::pair<QString, QByteArray>> fontes;
     for (int i = 0; i < kDocumentos; ++i)
         fontes.append({QStringLiteral("timbre%1.fodt").arg(i),
-                       documentoComTimbre(quint32(9700 + i), deMedidas(i) ? 44 + 5 * (i - 16) : 12 + i % 6, temLogotipo(i), deMedidas(i))});
+                       documentoComTimbre(quint32(9700 + i), deMedidas(i) ? 44 + 5 * (i - 16) : 12 + i % 6,
+                                          {.logotipo = temLogotipo(i), .medidas = deMedidas(i)})});
     const QMap<QString, QString> docx = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("docx")), fontes, QStringLiteral("docx"));
     const QMap<QString, QString> rtf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("rtf")), fontes, QStringLiteral("rtf"));
     const QMap<QString, QString> pdf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("pdf")), fontes, QStringLiteral("pdf"));
@@ -204,4 +241,84 @@ TEST(TimbreGerado, PrimeiraPaginaDoLibreOfficeEmQualquerComprimento)
         EXPECT_EQ(paginasComImagem(relidos.value(nome)), logotipos[i]);
     }
     std::cout << "timbre perdido na leitura do LibreOffice em " << perdidosNosSalvos << " de " << gravados.size() << " arquivos salvos\n";
+}
+
+// Table letterheads, with and without a logo, on A4 and Letter, with headers from 0.3 to 1.5 cm
+// below the paper's edge and first pages with and without a left margin of their own: the RTF
+// and DOCX the editor saves of LibreOffice's files of them have LibreOffice's own pages when
+// LibreOffice reads them, none of them a page that only holds the end of page 1.
+TEST(TimbreGerado, SalvosComAsPaginasDoLibreOffice)
+{
+    if (!temAsFerramentas({"soffice", "pdftotext"}))
+        return;
+    constexpr int kDocumentos = 16;
+    constexpr double kDistancias[] = {0.3, 0.7, 1.1, 1.5};
+    // Each of logo, paper and margins of its own with each distance.
+    const auto timbre = [&](int i) {
+        return Timbre{.logotipo = (i & 1) != 0,
+                      .tabela = true,
+                      .carta = (i & 2) != 0,
+                      .distancia = kDistancias[(i + i / 4) % 4],
+                      .margensProprias = (i & 4) != 0};
+    };
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const char *sub : {"docx", "rtf", "pdf", "relidos"})
+        ASSERT_TRUE(QDir(pasta.path()).mkpath(QLatin1String(sub)));
+    QList<std::pair<QString, QByteArray>> fontes;
+    for (int i = 0; i < kDocumentos; ++i)
+        fontes.append({QStringLiteral("tabela%1.fodt").arg(i), documentoComTimbre(quint32(9800 + i), 12 + i % 7, timbre(i))});
+    const QMap<QString, QString> docx = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("docx")), fontes, QStringLiteral("docx"));
+    const QMap<QString, QString> rtf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("rtf")), fontes, QStringLiteral("rtf"));
+    // LibreOffice's reading of its own files: the pages the editor's files of them are to have
+    // (its RTF says nothing of the first page's margins, and LibreOffice lays every page of it
+    // within them).
+    QList<std::pair<QString, QByteArray>> deLa;
+    for (int i = 0; i < kDocumentos; ++i) {
+        deLa.append({QStringLiteral("lo_%1_de_docx.docx").arg(i), lerArquivo(docx.value(fontes[i].first))});
+        deLa.append({QStringLiteral("lo_%1_de_rtf.rtf").arg(i), lerArquivo(rtf.value(fontes[i].first))});
+    }
+    const QMap<QString, QString> pdf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("pdf")), deLa, QStringLiteral("pdf"));
+
+    // Each file LibreOffice made, opened in the editor and saved in both formats.
+    QHash<QString, QList<PaginaDoPdf>> doLibreOffice; // by "N_de_docx" and "N_de_rtf"
+    QList<std::pair<QString, QByteArray>> gravados;
+    for (const auto &[nome, bytes] : std::as_const(deLa)) {
+        const QString origem = nome.section(u'.', 0, 0).mid(3);
+        doLibreOffice.insert(origem, paginasComPalavras(pdf.value(nome)));
+        ASSERT_GE(doLibreOffice.value(origem).size(), 2) << nome.toStdString();
+        const DocumentoLido l = nome.endsWith(QLatin1String(".docx")) ? lerDocx(bytes) : lerRtf(bytes);
+        gravados.append({QStringLiteral("salvo_%1.docx").arg(origem), escreverDocx(l)});
+        gravados.append({QStringLiteral("salvo_%1.rtf").arg(origem), escreverRtf(l)});
+    }
+
+    // LibreOffice's reading of what the editor saved: its own page count, and no page before the
+    // last of fewer than 30 words (the end of a page left to a page of its own) where its own
+    // reading has none.
+    const QMap<QString, QString> relidos = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("relidos")), gravados, QStringLiteral("pdf"));
+    int diferentes = 0;
+    for (const auto &[nome, bytes] : std::as_const(gravados)) {
+        const int i = nome.section(u'_', 1, 1).toInt();
+        const Timbre t = timbre(i);
+        SCOPED_TRACE(QStringLiteral("%1 (%2, %3 cm, logotipo %4, margens próprias %5)")
+                         .arg(nome, t.carta ? QStringLiteral("Carta") : QStringLiteral("A4"))
+                         .arg(t.distancia)
+                         .arg(t.logotipo)
+                         .arg(t.margensProprias)
+                         .toStdString());
+        const QList<PaginaDoPdf> paginas = paginasComPalavras(relidos.value(nome));
+        const QList<PaginaDoPdf> lo = doLibreOffice.value(nome.section(u'.', 0, 0).mid(6));
+        QStringList palavras, dele;
+        for (const PaginaDoPdf &p : paginas)
+            palavras << QString::number(p.palavras.size());
+        for (const PaginaDoPdf &p : lo)
+            dele << QString::number(p.palavras.size());
+        bool errado = paginas.size() != lo.size();
+        for (qsizetype p = 0; p + 1 < paginas.size(); ++p)
+            errado = errado || (paginas[p].palavras.size() < 30 && (p >= lo.size() || lo[p].palavras.size() >= 30));
+        diferentes += errado;
+        EXPECT_FALSE(errado) << "palavras por página " << palavras.join(u'/').toStdString() << "; as do LibreOffice, "
+                             << dele.join(u'/').toStdString();
+    }
+    std::cout << "páginas diferentes das do LibreOffice em " << diferentes << " de " << gravados.size() << " arquivos salvos\n";
 }
