@@ -41,11 +41,34 @@ QByteArray resumoEmPasta(const PastaAberta &pasta, const QString &nome, qint64 l
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
+// A journal's text: its header, its lines and its end.
+QByteArray diarioDe(const QList<QByteArray> &linhas)
+{
+    QByteArray diario = kCabecalhoDoDiarioDaGravacao + '\n';
+    for (const QByteArray &l : linhas)
+        diario += l + '\n';
+    return diario + "fim\n";
+}
+
+// What tells a folder apart whatever it is named: its device and inode, "<device>:<inode>"; empty
+// when it cannot be read.
+QByteArray identidadeDaPasta(const struct stat &st)
+{
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
+
+QByteArray identidadeDaPasta(const PastaAberta &pasta)
+{
+    struct stat st = {};
+    return pasta.estado(&st) ? identidadeDaPasta(st) : QByteArray();
+}
+
 // One line of a save journal, as read: the temporary file, its target and (for a file that could
-// not be read) where the target goes first, all relative to the journal's folder.
+// not be read) where the target goes first, all relative to the journal's folder; for a file of a
+// folder the writer held open, that folder's identity (identidadeDaPasta).
 struct LinhaDoDiario {
     QString temporario, relativo, afastado;
-    QByteArray resumo;
+    QByteArray resumo, pasta;
     int numero = 0; // the line's number in the journal
     QByteArray texto; // the line as written
 };
@@ -65,12 +88,13 @@ bool lerDiarioDaGravacao(const PastaAberta &pasta, QList<LinhaDoDiario> *linhasL
         return false;
     for (qsizetype i = 1; i < linhas.size() - 2; ++i) {
         const QList<QByteArray> c = linhas[i].split('\t');
-        if ((c.size() != 3 && c.size() != 4) || c[2].size() != 64) {
+        if (c.size() < 3 || c.size() > 5 || c[2].size() != 64) {
             ilegiveis->append(int(i + 1));
             continue;
         }
         linhasLidas->append({QUrl::fromPercentEncoding(c[0]), QUrl::fromPercentEncoding(c[1]),
-                             c.size() == 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], int(i + 1), linhas[i]});
+                             c.size() >= 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], c.size() == 5 ? c[4] : QByteArray(), int(i + 1),
+                             linhas[i]});
     }
     return true;
 }
@@ -128,22 +152,51 @@ QHash<QString, GravacaoUnica::AberturaVerificada> &pastasVerificadas()
 
 // The folder of a journal line's target, below the journal's folder: a folder with a check of its
 // own is opened by that check (from the configuration folder), any other from base without
-// following a link.
-PastaAberta pastaDaLinha(const PastaAberta &base, const QString &relativoDaPasta, QString *motivo)
+// following a link. A line that names the folder its writer held (`identidade`) is acted on in that
+// folder only: one with a check of its own that was renamed within the configuration folder since
+// (a member renamed "Retorno" away while a hand-back was put back) is found there by one look at
+// each name, remembered in `achadas` for the journal's other lines, and passes the same check.
+PastaAberta pastaDaLinha(const PastaAberta &base, const QString &relativoDaPasta, const QByteArray &identidade, QHash<QByteArray, QString> *achadas,
+                         QString *motivo)
 {
-    if (relativoDaPasta == QLatin1String("."))
-        return base.duplicar();
+    const auto outra = [&] {
+        if (motivo)
+            *motivo = QStringLiteral("a pasta %1 não é mais a que o diário nomeia").arg(relativoDaPasta);
+        return PastaAberta();
+    };
     const auto verificada = pastasVerificadas().constFind(relativoDaPasta);
-    if (verificada != pastasVerificadas().cend()) {
-        const PastaAberta configuracoes = PastaAberta::daConfiguracao(motivo);
-        if (!configuracoes.aberta() || !configuracoes.mesmaQue(base)) {
-            if (motivo && motivo->isEmpty())
-                *motivo = QStringLiteral("a pasta %1 só é aceita dentro da pasta de configurações").arg(relativoDaPasta);
-            return {};
-        }
-        return (*verificada)(configuracoes, motivo);
+    if (verificada == pastasVerificadas().cend()) {
+        PastaAberta pasta = relativoDaPasta == QLatin1String(".") ? base.duplicar() : base.descer(relativoDaPasta, motivo);
+        return identidade.isEmpty() || !pasta.aberta() || identidadeDaPasta(pasta) == identidade ? std::move(pasta) : outra();
     }
-    return base.descer(relativoDaPasta, motivo);
+    const PastaAberta configuracoes = PastaAberta::daConfiguracao(motivo);
+    if (!configuracoes.aberta() || !configuracoes.mesmaQue(base)) {
+        if (motivo && motivo->isEmpty())
+            *motivo = QStringLiteral("a pasta %1 só é aceita dentro da pasta de configurações").arg(relativoDaPasta);
+        return {};
+    }
+    const bool procurada = !identidade.isEmpty() && achadas->contains(identidade);
+    if (procurada && achadas->value(identidade).isEmpty())
+        return outra();
+    PastaAberta pasta = (*verificada)(configuracoes, procurada ? achadas->value(identidade) : relativoDaPasta, motivo);
+    if (identidade.isEmpty() || (pasta.aberta() && identidadeDaPasta(pasta) == identidade))
+        return pasta;
+    if (procurada)
+        return outra();
+    achadas->insert(identidade, QString());
+    for (const QString &nome : configuracoes.nomes()) {
+        struct stat st = {};
+        if (configuracoes.tipo(nome, &st) != TipoDeEntrada::Pasta || identidadeDaPasta(st) != identidade)
+            continue;
+        achadas->insert(identidade, nome);
+        pasta = (*verificada)(configuracoes, nome, motivo);
+        if (pasta.aberta() && identidadeDaPasta(pasta) == identidade) {
+            Alimenta_Log(QStringLiteral("Gravação interrompida: a pasta %1 do diário está agora em %2").arg(relativoDaPasta, pasta.caminho()));
+            return pasta;
+        }
+        break;
+    }
+    return outra();
 }
 
 // Completes the journal of `base`, whose folder lock the caller holds. The reasons of what was
@@ -157,6 +210,7 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const std::function<bool(
     const QString diario = base.caminhoDe(GravacaoUnica::nomeDoDiario());
     QList<LinhaDoDiario> linhas;
     QList<int> ilegiveis;
+    QHash<QByteArray, QString> achadas;
     const bool inteiro = lerDiarioDaGravacao(base, &linhas, &ilegiveis);
     if (!inteiro) {
         Alimenta_Log(QStringLiteral("Gravação interrompida: o diário %1 está ilegível e foi descartado").arg(diario));
@@ -179,7 +233,7 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const std::function<bool(
                 continue;
             }
             QString motivo;
-            const PastaAberta lugar = pastaDaLinha(base, infoDoAlvo.path(), &motivo);
+            const PastaAberta lugar = pastaDaLinha(base, infoDoAlvo.path(), l.pasta, &achadas, &motivo);
             if (!lugar.aberta()) {
                 falhas->append(QStringLiteral("linha %1 do diário recusada: a pasta de %2 não existe ou passa por um link simbólico%3")
                                    .arg(numero)
@@ -345,12 +399,18 @@ QString GravacaoUnica::dentroDaPasta(const QString &caminho, QString *erro) cons
     return {};
 }
 
-QByteArray GravacaoUnica::linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes) const
+QByteArray GravacaoUnica::linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes, const QString &afastarPara,
+                                        const QByteArray &pasta) const
 {
-    const QString relativoDoNovo = QFileInfo(absoluto.mid(m_pasta.size())).path();
-    const QString novo = (relativoDoNovo == QLatin1String(".") ? QString() : relativoDoNovo + QLatin1Char('/')) + gravacao.m_nomeTemporario;
-    return QUrl::toPercentEncoding(novo) + '\t' + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t'
-        + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    const QString relativoDaPasta = QFileInfo(absoluto.mid(m_pasta.size())).path();
+    const QString prefixo = relativoDaPasta == QLatin1String(".") ? QString() : relativoDaPasta + QLatin1Char('/');
+    QByteArray linha = QUrl::toPercentEncoding(prefixo + gravacao.m_nomeTemporario) + '\t' + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size()))
+        + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    if (!afastarPara.isEmpty() || !pasta.isEmpty())
+        linha += '\t' + (afastarPara.isEmpty() ? QByteArray() : QUrl::toPercentEncoding(prefixo + afastarPara));
+    if (!pasta.isEmpty())
+        linha += '\t' + pasta;
+    return linha;
 }
 
 bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara, qint64 limite)
@@ -384,11 +444,8 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
     }
     if (!a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
         return false;
-    a.linhaDoDiario = linhaDoDiario(*a.gravacao, absoluto, bytes);
-    if (!a.afastarPara.isEmpty()) {
-        const QString relativo = QFileInfo(absoluto.mid(m_pasta.size())).path();
-        a.linhaDoDiario += '\t' + QUrl::toPercentEncoding((relativo == QLatin1String(".") ? QString() : relativo + QLatin1Char('/')) + a.afastarPara);
-    }
+    a.absoluto = absoluto;
+    a.linhaDoDiario = linhaDoDiario(*a.gravacao, absoluto, bytes, a.afastarPara, {});
     m_arquivos.append(a);
     return true;
 }
@@ -424,28 +481,51 @@ bool GravacaoUnica::acrescentarNaPasta(const PastaAberta &pastaAberta, const QSt
     }
     if (!a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
         return false;
-    a.linhaDoDiario = linhaDoDiario(*a.gravacao, absoluto, bytes);
+    // The folder held is named in the journal by what it is, not only by its name: renamed away
+    // meanwhile, it is still the one the next start completes this write in.
+    a.absoluto = absoluto;
+    a.pasta = identidadeDaPasta(pastaAberta);
+    a.linhaDoDiario = linhaDoDiario(*a.gravacao, absoluto, bytes, {}, a.pasta);
     m_arquivos.append(a);
     return true;
 }
 
-void GravacaoUnica::desfazer(qsizetype ate)
+void GravacaoUnica::desfazer(qsizetype ate, const QList<QByteArray> &pendentes)
 {
     // Not a kill but a failure: what was placed gets back what it held, and what was moved aside
-    // goes back to its place.
+    // goes back to its place. This too is one write: what each file held is first written whole
+    // beside it, and the journal then names those files instead of the new ones (with the lines
+    // left for other accounts), so that a kill while they are put back leaves the next start to
+    // finish putting them back, and never a mix of old files and new.
+    const qsizetype colocados = qMin(ate, m_arquivos.size());
+    QList<std::shared_ptr<GravacaoSegura>> anteriores(colocados);
+    QList<QByteArray> linhas = pendentes;
+    for (qsizetype j = 0; j < colocados; ++j) {
+        const Arquivo &a = m_arquivos.at(j);
+        if (!a.antes)
+            continue;
+        auto anterior = std::make_shared<GravacaoSegura>();
+        QString e;
+        if (anterior->abrirNaPasta(a.gravacao->m_pasta, a.caminho, &e) && anterior->escrever(*a.antes, &e) && anterior->preparar(&e)) {
+            linhas.append(linhaDoDiario(*anterior, a.absoluto, *a.antes, {}, a.pasta));
+            anteriores[j] = anterior;
+        } else {
+            Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
+        }
+    }
+    QString e;
+    if (!gravarBytes(m_pasta + nomeDoDiario(), diarioDe(linhas), &e))
+        Alimenta_Log(QStringLiteral("Erro: ") + e);
     for (qsizetype j = qMin(ate, m_arquivos.size() - 1); j >= 0; --j) {
         const Arquivo &a = m_arquivos.at(j);
         const PastaAberta &pasta = a.gravacao->m_pasta;
         const QString &nome = a.gravacao->m_nome;
-        QString e;
-        const auto voltar = [&] {
-            if (!a.antes)
-                return pasta.remover(nome, &e);
-            GravacaoSegura anterior;
-            return anterior.abrirNaPasta(pasta, a.caminho, &e) && anterior.escrever(*a.antes, &e) && anterior.concluir(&e);
-        };
-        if (j < ate && !voltar())
-            Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
+        if (j < ate) {
+            // What could not be written beside it was said above.
+            const bool voltou = a.antes ? !anteriores.at(j) || anteriores.at(j)->colocar(&e) : pasta.remover(nome, &e);
+            if (!voltou)
+                Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
+        }
         if (a.afastado) {
             if (pasta.renomear(a.afastarPara, pasta, nome))
                 Alimenta_Log(QStringLiteral("A gravação não foi concluída: %1 voltou ao seu lugar").arg(a.caminho));
@@ -500,12 +580,6 @@ bool GravacaoUnica::executar(QString *erro)
             }
         }
     }
-    const auto diarioDe = [](const QList<QByteArray> &linhas) {
-        QByteArray diario = kCabecalhoDoDiarioDaGravacao + '\n';
-        for (const QByteArray &l : linhas)
-            diario += l + '\n';
-        return diario + "fim\n";
-    };
     // The journal: from here on the next start completes what a kill leaves undone.
     QList<QByteArray> linhas = pendentes;
     for (const Arquivo &a : std::as_const(m_arquivos))
@@ -553,16 +627,19 @@ bool GravacaoUnica::executar(QString *erro)
         }
         if (ok && a.gravacao->colocar(erro))
             continue;
-        desfazer(i);
+        desfazer(i, pendentes);
         encerrarDiario();
         m_arquivos.clear();
         return false;
     }
     encerrarDiario();
-    // Where the files went is checked once more when the write is done.
+    // Where the files went is checked once more when the write is done; what they replaced is put
+    // back under a journal of its own.
     const bool verificada = verificar();
-    if (!verificada)
-        desfazer(m_arquivos.size());
+    if (!verificada) {
+        desfazer(m_arquivos.size(), pendentes);
+        encerrarDiario();
+    }
     m_arquivos.clear();
     return verificada;
 }

@@ -24,8 +24,10 @@ namespace TextoArquivo {
 // written leaves every file as it was (and ".TMP" files that removerTemporariosAbandonados removes
 // at the next start, after the journals were completed); killed after, the next start
 // (concluirInterrompida) completes the renames, so the files end wholly new and never as a mix.
-// A failure that is no kill puts back what was already replaced. Holds the configuration-folder
-// lock while it works, and the folder's TravaDeGravacao from the journal to its removal.
+// A failure that is no kill puts back what was already replaced, as one write too: what the
+// files held is written beside them, and a journal names it before the first is put back. Holds
+// the configuration-folder lock while it works, and the folder's TravaDeGravacao from the journal
+// to its removal.
 class GravacaoUnica
 {
 public:
@@ -74,34 +76,44 @@ public:
     // relative to pasta), its temporary file a name the save makes for that target
     // (ehTemporarioDe, beside it), neither name holds a control character, and no folder between
     // pasta and the temporary file or the target is a link (the rename is made on folders opened
-    // without following links); any other line is refused and logged. A journal not whole is only
-    // removed. A journal whose writer still runs (its TravaDeGravacao is held) is left to it.
-    // Logged; false, with the reasons, when a line was refused or a file could not be completed.
+    // without following links); any other line is refused and logged. A line of a folder the
+    // writer held open (acrescentarNaPasta) also names that folder's identity, and is carried out
+    // in that folder only: one with a check of its own (definirPastaVerificada) renamed within the
+    // configuration folder since is found there and checked under its name now. A journal not
+    // whole is only removed. A journal whose writer still runs (its TravaDeGravacao is held) is
+    // left to it. Logged; false, with the reasons, when a line was refused or a file could not be
+    // completed.
     static bool concluirInterrompida(const QString &pasta, const std::function<bool(const QString &relativo)> &aceito, QString *erro = nullptr);
     // The names a save writes, for the journals a save of this process finds and completes (set
     // by the program's start-up, with those it completes at start).
     static void definirNomesDasGravacoes(const std::function<bool(const QString &relativo)> &aceito);
     // A folder of the configuration folder whose lines a journal may name only through the program's
     // own opening and check of it (the plug-in's "Retorno": root's, sticky, set-group-ID): the
-    // check opens it from the configuration folder held open, or gives an invalid folder with why.
-    using AberturaVerificada = std::function<PastaAberta(const PastaAberta &configuracoes, QString *erro)>;
+    // check opens it from the configuration folder held open, by its name there (another when the
+    // folder a line names was renamed since), or gives an invalid folder with why.
+    using AberturaVerificada = std::function<PastaAberta(const PastaAberta &configuracoes, const QString &nome, QString *erro)>;
     static void definirPastaVerificada(const QString &nome, AberturaVerificada abrir);
     static QString nomeDoDiario(); // ".gravacao.diario"
 
 private:
     struct Arquivo {
-        QString caminho;
+        QString caminho, absoluto;
         std::optional<QByteArray> antes; // what it held; none: it did not exist
         std::shared_ptr<GravacaoSegura> gravacao; // prepared, not yet in its place
         QByteArray linhaDoDiario;
         QString afastarPara; // the name an unreadable entry at caminho goes to first, beside it
         bool afastado = false; // it went there
+        QByteArray pasta; // the identity of the folder held open (acrescentarNaPasta), for the journal
     };
-    void desfazer(qsizetype ate);
+    // Puts back what the files before `ate` held, under a journal of its own that also keeps the
+    // lines of other accounts (`pendentes`); the caller then ends that journal.
+    void desfazer(qsizetype ate, const QList<QByteArray> &pendentes);
     // `caminho` made absolute when it lies inside the folder; else empty, with why in `erro`.
     QString dentroDaPasta(const QString &caminho, QString *erro) const;
-    // The journal's line of a prepared write of `bytes` to `absoluto`.
-    QByteArray linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes) const;
+    // The journal's line of a prepared write of `bytes` to `absoluto`: with where an unreadable
+    // file there goes first, and with the identity of the folder held open, when given.
+    QByteArray linhaDoDiario(const GravacaoSegura &gravacao, const QString &absoluto, const QByteArray &bytes, const QString &afastarPara,
+                             const QByteArray &pasta) const;
     QString m_pasta;
     QList<Arquivo> m_arquivos;
     std::function<bool(QString *erro)> m_verificar;

@@ -93,10 +93,11 @@ bool podeGravarNaPasta(const struct stat &st)
 
 } // namespace
 
-TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::PastaAberta &configuracoes, QString *erro, QString *conselho)
+TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::PastaAberta &configuracoes, QString *erro, QString *conselho,
+                                                           const QString &nome)
 {
     using TextoArquivo::PastaAberta;
-    const QString caminho = configuracoes.caminhoDe(QStringLiteral("Retorno"));
+    const QString caminho = configuracoes.caminhoDe(nome);
     struct stat st = {};
     const bool compartilhada = configuracoes.estado(&st) && (st.st_mode & S_ISGID);
     const bool raiz = ::geteuid() == 0;
@@ -110,8 +111,8 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
         *conselho = foraDoGrupo(conta, TextoArquivo::nomeDoGrupo(st.st_gid));
         return {};
     }
-    PastaAberta retorno = configuracoes.descer(QStringLiteral("Retorno"));
-    if (!retorno.aberta() && errno == ENOENT) {
+    PastaAberta retorno = configuracoes.descer(nome);
+    if (!retorno.aberta() && errno == ENOENT && nome == QLatin1String("Retorno")) {
         if (compartilhada && !raiz) {
             *erro = QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la").arg(caminho);
             *conselho = conselhoDaPreparacao();
@@ -123,7 +124,7 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
     }
     if (!retorno.aberta()) {
         const int e = errno;
-        const TextoArquivo::TipoDeEntrada tipo = configuracoes.tipo(QStringLiteral("Retorno"), &st);
+        const TextoArquivo::TipoDeEntrada tipo = configuracoes.tipo(nome, &st);
         const QString dono = tipo != TextoArquivo::TipoDeEntrada::Nenhuma ? TextoArquivo::nomeDaConta(st.st_uid) : QString();
         if (tipo == TextoArquivo::TipoDeEntrada::Link)
             *erro = QStringLiteral("\"%1\" é um link simbólico da conta \"%2\", não uma pasta; por segurança, nenhum laudo é gravado através dele")
@@ -173,14 +174,15 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
 void TModoPlugin::registrarPastaDeRetorno()
 {
     // A hand-back cut off by a kill is completed by the next start only in the folder the hand-back
-    // itself would take.
-    TextoArquivo::GravacaoUnica::definirPastaVerificada(QStringLiteral("Retorno"), [](const TextoArquivo::PastaAberta &configuracoes, QString *erro) {
+    // itself would take (one renamed since, under its name now, with the same check).
+    const auto abrir = [](const TextoArquivo::PastaAberta &configuracoes, const QString &nome, QString *erro) {
         QString motivo;
-        TextoArquivo::PastaAberta r = abrirPastaDeRetorno(configuracoes, &motivo, nullptr);
+        TextoArquivo::PastaAberta r = abrirPastaDeRetorno(configuracoes, &motivo, nullptr, nome);
         if (erro)
             *erro = motivo;
         return r;
-    });
+    };
+    TextoArquivo::GravacaoUnica::definirPastaVerificada(QStringLiteral("Retorno"), abrir);
 }
 
 TModoPlugin::TModoPlugin(TWPRichText *editor, QPushButton *botao, QLabel *aviso, QObject *parent)

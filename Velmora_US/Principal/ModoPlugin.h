@@ -55,11 +55,14 @@ public:
     // that member could change another physician's report before the RIS read it; only root makes
     // it there (the set-up, or the program run as root). In a single-user installation it is the
     // account's own, made when missing. An invalid folder, with why not (erro) and what to do
-    // (conselho), otherwise.
-    static TextoArquivo::PastaAberta abrirPastaDeRetorno(const TextoArquivo::PastaAberta &configuracoes, QString *erro, QString *conselho);
+    // (conselho), otherwise. `nome`: the same check of a folder of another name (a "Retorno" renamed
+    // since a hand-back was cut off), which is never made.
+    static TextoArquivo::PastaAberta abrirPastaDeRetorno(const TextoArquivo::PastaAberta &configuracoes, QString *erro, QString *conselho,
+                                                         const QString &nome = QStringLiteral("Retorno"));
     // Has a hand-back cut off by a kill completed at a start only in the folder abrirPastaDeRetorno
-    // takes (GravacaoUnica::definirPastaVerificada). Called at start, before the journals are
-    // completed.
+    // takes (GravacaoUnica::definirPastaVerificada), or in the folder it wrote in when that one was
+    // renamed within the configuration folder since and passes the same check. Called at start,
+    // before the journals are completed.
     static void registrarPastaDeRetorno();
     // After a hand-back into `retorno` failed while it wrote: what the physician can do when the
     // folder's rights or another account's pair stand in the way (whom to ask, which command), or

@@ -18,6 +18,7 @@
 #include "TextoArquivo.h"
 #include "RtfReader.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -1418,4 +1419,150 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaDeixaOParAnterior)
         ASSERT_LT(n, 100);
     }
     EXPECT_GT(recusadas, 3);
+}
+
+// The study was handed back once; its report and its description both change (the patient's name
+// mended), and the second hand-back is refused: a member renames "Retorno" away just before each of
+// its file steps in turn, and the hand-back is killed just before each later step in turn, those
+// that put the first pair back included. Another account starts first (and leaves the folder as it
+// found it), then the account that handed back: the renamed folder then holds one pair whole, the
+// first or the second, never a report with the other's description, and no journal is left.
+TEST_F(ModoPluginTeste, RedevolucaoRecusadaMortaDeixaUmParInteiro)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
+    const QStringList par = {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")};
+    const auto retrato = [&](const QString &pasta) {
+        QList<QByteArray> r;
+        for (const QString &arquivo : par) {
+            QFile f(pasta + QLatin1Char('/') + arquivo);
+            r.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)"));
+        }
+        return r;
+    };
+    const auto laudo = [&](bool segundo) {
+        p->WPRichText1->carregarRtf(segundo ? QStringLiteral("{\\rtf1\\ansi F\\'edgado esteat\\'f3tico.\\par}")
+                                            : QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
+        p->ModoPlugin->Parametros_do_Estudo.PATIENT_NAME = segundo ? QStringLiteral("JOÃO DA SILVA") : QStringLiteral("JOAO DA SILVA");
+    };
+    // Both pairs as the account hands them back.
+    QList<QByteArray> pares[2];
+    for (const bool segundo : {false, true}) {
+        for (const QString &e : {retorno, movido})
+            QDir(e).removeRecursively();
+        prepararRetorno(retorno);
+        laudo(segundo);
+        ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+        pares[segundo] = retrato(retorno);
+    }
+    ASSERT_NE(pares[0][0], pares[1][0]);
+    ASSERT_NE(pares[0][1], pares[1][1]);
+    const QByteArray de = QFile::encodeName(retorno), para = QFile::encodeName(movido);
+    const auto partida = [&](uid_t conta) {
+        return OutraConta::executarComo(conta, [] {
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
+            return 0;
+        });
+    };
+    int mortasComMistura = 0, inteirosPrimeiros = 0, inteirosSegundos = 0;
+    for (int renomear = 1;; ++renomear) {
+        SCOPED_TRACE(renomear);
+        bool renomeada = false;
+        for (int matar = renomear + 1;; ++matar) {
+            SCOPED_TRACE(matar);
+            // The first pair, the account's own.
+            for (const QString &e : {retorno, movido})
+                QDir(e).removeRecursively();
+            prepararRetorno(retorno);
+            for (qsizetype i = 0; i < par.size(); ++i) {
+                const QByteArray nome = QFile::encodeName(retorno + QLatin1Char('/') + par[i]);
+                QFile f(QFile::decodeName(nome));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(pares[0][i]) == pares[0][i].size());
+                f.close();
+                ASSERT_EQ(::chown(nome.constData(), OutraConta::kPrimeira, OutraConta::kGrupo), 0);
+                ASSERT_EQ(::chmod(nome.constData(), 0640), 0);
+            }
+            laudo(true);
+            // 0: killed; 3: refused (the folder was renamed); 4: handed back (it was not).
+            const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+                int operacoes = 0;
+                TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+                    ++operacoes;
+                    if (operacoes == matar)
+                        _exit(0);
+                    if (operacoes == renomear && ::rename(de.constData(), para.constData()) != 0)
+                        _exit(5);
+                };
+                return p->ModoPlugin->Devolve_XML_e_RTF() ? 4 : 3;
+            });
+            ASSERT_TRUE(estado == 0 || estado == 3 || estado == 4) << estado;
+            renomeada = QFileInfo::exists(movido);
+            if (!renomeada) {
+                // The hand-back had fewer steps than `renomear`: it went through.
+                ASSERT_EQ(estado, 4);
+                break;
+            }
+            ASSERT_NE(estado, 4) << "a hand-back into a renamed folder is never taken as done";
+            const QList<QByteArray> aoMorrer = retrato(movido);
+            mortasComMistura += estado == 0 && aoMorrer != pares[0] && aoMorrer != pares[1];
+            ASSERT_EQ(partida(OutraConta::kSegunda), 0);
+            EXPECT_EQ(retrato(movido), aoMorrer) << "another account's start leaves the pair to its owner";
+            ASSERT_EQ(partida(OutraConta::kPrimeira), 0);
+            const QList<QByteArray> agora = retrato(movido);
+            QStringList quais;
+            for (qsizetype i = 0; i < par.size(); ++i)
+                quais.append(par[i] + (agora[i] == pares[0][i] ? " do primeiro" : agora[i] == pares[1][i] ? " do segundo" : " outro"));
+            EXPECT_TRUE(agora == pares[0] || agora == pares[1]) << quais.join(QStringLiteral(", ")).toStdString();
+            inteirosPrimeiros += agora == pares[0];
+            inteirosSegundos += agora == pares[1];
+            EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
+            if (estado != 0)
+                break;
+            ASSERT_LT(matar, 100);
+        }
+        if (!renomeada)
+            break;
+        ASSERT_LT(renomear, 100);
+    }
+    // Some kills left a mix until the next start (between the renames of either pair), and both
+    // ends were seen.
+    EXPECT_GT(mortasComMistura, 0);
+    EXPECT_GT(inteirosPrimeiros, 0);
+    EXPECT_GT(inteirosSegundos, 0);
+}
+
+// A journal a member planted whose hand-back line names, by its identity, a folder of that member
+// made to look like "Retorno" (sticky, set-group-ID, and a name that is not "Retorno"): root's next
+// start renames nothing in it nor in "Retorno", and refuses the line. A folder a hand-back wrote in
+// is followed under another name only when it passes the check "Retorno" passes.
+TEST_F(ModoPluginTeste, DiarioPlantadoComAIdentidadeDePastaDeUmMembroNaoGravaNela)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account's folder needs root to be made
+    iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), alheia = caminho(QStringLiteral("Retorno.alheia"));
+    prepararRetorno(retorno);
+    prepararRetorno(alheia);
+    const QByteArray nomeDaAlheia = QFile::encodeName(alheia);
+    ASSERT_EQ(::chown(nomeDaAlheia.constData(), OutraConta::kSegunda, OutraConta::kGrupo), 0);
+    ASSERT_EQ(::chmod(nomeDaAlheia.constData(), 03770), 0);
+    const QString temporario = QStringLiteral("A.RTF.1-0000000000ab.TMP");
+    const QByteArray plantado = "{\\rtf1 plantado\\par}";
+    gravarArquivo(QStringLiteral("Retorno.alheia/") + temporario, plantado);
+    struct stat st = {};
+    ASSERT_EQ(::stat(nomeDaAlheia.constData(), &st), 0);
+    const QByteArray identidade = QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    const QString diario = TextoArquivo::GravacaoUnica::nomeDoDiario();
+    gravarArquivo(diario,
+                  "VELMORA-GRAVACAO 1\nRetorno/" + temporario.toUtf8() + "\tRetorno/A.RTF\t"
+                      + QCryptographicHash::hash(plantado, QCryptographicHash::Sha256).toHex() + "\t\t" + identidade + "\nfim\n");
+    ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+    EXPECT_EQ(entradas(alheia), QStringList{temporario});
+    EXPECT_EQ(entradas(retorno), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(caminho(diario)));
+    EXPECT_TRUE(log().contains(QStringLiteral("linha 2 do diário recusada"))) << log().toStdString();
 }
