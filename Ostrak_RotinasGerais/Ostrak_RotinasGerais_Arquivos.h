@@ -63,16 +63,18 @@ bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao
 bool processExists(const QString &ExeName);
 
 // Keeps a copy of a file of the configuration folder that is about to be replaced or removed, in
-// "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>/" under that folder, and returns the copy's path.
+// a new folder "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>/" under that folder (a further "-2", "-3"
+// when that exists; the free name found by one listing of Copias_de_Seguranca), and returns the
+// copy's path.
 // Mover moves the file instead (a reset that removes it). Throws EVelmora when no copy could be
 // kept (the file is then untouched).
 QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover);
 
 // Creates, for an operation that replaces or removes several files of the configuration folder
 // at once (a reset, an import, the central refresh), its own folder of copies
-// "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>-<Motivo>" (a further "-2", "-3" when that exists)
-// and returns its path. Putting its contents back into the configuration folder undoes the
-// operation. Throws EVelmora when the folder cannot be created.
+// "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>-<Motivo>" (a further "-2", "-3" when that exists,
+// found as above) and returns its path. Putting its contents back into the configuration folder
+// undoes the operation. Throws EVelmora when the folder cannot be created.
 QString Cria_Pasta_Datada_de_Copias(const QString &Motivo);
 
 namespace Arquivos {
