@@ -127,9 +127,19 @@ QString semBarra(QString caminho)
     return caminho;
 }
 
+// The path with every link on the way resolved; empty when nothing is there. Inside the
+// configuration folder no link is read (any member may have put one there): the layer reaches each
+// entry there from its folder and never through a link, so its path is the folder's own, resolved,
+// with the entry's names as they are.
 QString canonico(const QString &caminho)
 {
-    return QFileInfo(caminho).canonicalFilePath();
+    if (!TextoArquivo::PastaAberta::dentroDaConfiguracao(caminho))
+        return QFileInfo(caminho).canonicalFilePath();
+    if (TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Nenhuma)
+        return {};
+    const QString raiz = QDir::cleanPath(Pasta_de_Configuracoes_Prevista());
+    const QString real = QFileInfo(raiz).canonicalFilePath();
+    return real.isEmpty() ? QString() : real + QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()).mid(raiz.size());
 }
 
 bool dentroDe(const QString &raiz, const QString &caminho)
@@ -240,11 +250,13 @@ public:
             pasta(origem, destino);
             break;
         case Tipo::Link: {
-            const QString alvo = canonico(origem);
-            // In the configuration folder a link is any member's: it is never followed there.
+            // In the configuration folder a link is any member's: it is never read nor followed there.
             if (TextoArquivo::PastaAberta::dentroDaConfiguracao(origem)) {
                 falha(QStringLiteral("Link simbólico na pasta de configurações não copiado: \"%1\"").arg(origem));
-            } else if (!dentroDe(m_raiz, alvo)) {
+                break;
+            }
+            const QString alvo = canonico(origem);
+            if (!dentroDe(m_raiz, alvo)) {
                 falha(QStringLiteral("Link simbólico para fora da pasta de origem não copiado: \"%1\"").arg(origem));
             } else if (tipoDe(alvo) == Tipo::Arquivo) {
                 arquivo(alvo, destino);
@@ -402,7 +414,8 @@ void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List,
     for (const Entrada &e : entradas) {
         if (!Arquivos::casaComMascara(e.nome, Pattern))
             continue;
-        if (e.tipo == Tipo::Link && !dentroDe(raiz, canonico(Folder + e.nome)))
+        // A link of the configuration folder is any member's: never read, never listed.
+        if (e.tipo == Tipo::Link && (TextoArquivo::PastaAberta::dentroDaConfiguracao(Folder + e.nome) || !dentroDe(raiz, canonico(Folder + e.nome))))
             continue;
         List.append(Folder + e.nome);
     }

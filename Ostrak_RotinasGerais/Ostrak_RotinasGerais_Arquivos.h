@@ -23,7 +23,8 @@ void Lista_SubPastas(const QString &Folder, QStringList &List);
 // ".../Mascaras/*.RTF". The full path of every entry of that folder whose name matches (files and
 // folders alike), then, depth first, the same for each subfolder, each level in the order the file
 // system returns it. A symbolic link is listed only when it leads to something inside the mask's
-// folder, and is never descended. A missing folder gives an empty list; a folder that exists but
+// folder, and is never descended; in the configuration folder, where a link is any member's, it is
+// neither read nor listed. A missing folder gives an empty list; a folder that exists but
 // cannot be read throws EVelmora, unless Ilegiveis is given: the search then leaves that folder
 // out, adds why to Ilegiveis ("Não foi possível ler a pasta ...") and goes on with the others.
 QStringList Busca_Arquivos(const QString &Mask, QStringList *Ilegiveis = nullptr);
