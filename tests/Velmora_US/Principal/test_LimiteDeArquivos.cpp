@@ -65,10 +65,12 @@ TEST_F(LimiteDeArquivosTeste, AbaixoDoNecessarioUmaCaixaDizOQueFazerENadaMuda)
 // limit leaves room for a window, the box says it too. Never does it hang.
 TEST_F(LimiteDeArquivosTeste, EmQualquerLimiteUmaLinhaNoStderrEStatus1)
 {
-    // The real display of a session (Xvfb) and the one the tests use.
+    // The real display of a session (Xvfb) and the one the tests use. From 6 files up: below, the
+    // system's loader of the program's libraries may find no file to open (with the descriptors a
+    // test runner leaves open), and the program never runs.
     const QStringList naTela = {QStringLiteral("xvfb-run"), QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24")};
     for (const bool real : {false, true}) {
-        for (const int limite : {4, 5, 6, 7, 8, 9, 10, 12, 16, 19, 20, 32, 63}) {
+        for (const int limite : {6, 7, 8, 9, 10, 12, 16, 19, 20, 32, 63}) {
             SCOPED_TRACE((real ? "xcb, limite " : "offscreen, limite ") + std::to_string(limite));
             QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
             m_iniciarSob = (real ? naTela : QStringList())
