@@ -208,9 +208,10 @@ QString nomeAoLado(const QString &caminho, const QString &sufixo)
     const Lugar lugar = lugarDe(caminho);
     if (!lugar.valido())
         return base + QLatin1Char('.') + sufixo;
-    // Another file kept aside in the same second is never replaced.
+    // Another file kept aside in the same second is never replaced. With no free name found, the
+    // first: the move there (never over another entry) fails and says why.
     const QString nome = lugar.pasta.nomeLivre(QFileInfo(base).fileName(), QLatin1Char('.') + sufixo);
-    return caminho.left(caminho.lastIndexOf(QLatin1Char('/')) + 1) + nome;
+    return nome.isEmpty() ? base + QLatin1Char('.') + sufixo : caminho.left(caminho.lastIndexOf(QLatin1Char('/')) + 1) + nome;
 }
 
 QString moverParaOLado(const QString &caminho, const QString &sufixo)

@@ -35,11 +35,14 @@ bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro = nullptr
 // ter"), also when it grew while it was read.
 bool lerBytes(const QString &caminho, QByteArray *bytes, QString *erro, qint64 limite);
 
-// What an entry is (a link is a link).
+// What an entry is (a link is a link). Nenhuma also when the look could not be made (errno is then
+// other than ENOENT: its folder could not be opened, for want of descriptors say).
 TipoDeEntrada tipoDe(const QString &caminho, struct stat *st = nullptr);
 // What the entry leads to: a link followed at its own name (PastaAberta::tipoDoDestino).
 TipoDeEntrada tipoDoDestinoDe(const QString &caminho, struct stat *st = nullptr);
-// Whether caminho names an entry, or a link to one.
+// Whether caminho names an entry, or a link to one. A look that could not be made (no descriptor
+// left to open its folder) answers true, so that what is done with the entry next fails and says
+// why; a free name is never looked for with it (PastaAberta::nomeLivre finds one).
 bool existe(const QString &caminho);
 // Renames `de` to `para` (renameat; with substituir false an existing `para` stays, EEXIST).
 bool renomear(const QString &de, const QString &para, QString *erro = nullptr, bool substituir = true);
@@ -60,7 +63,8 @@ bool copiar(const QString &origem, const QString &destino, qint64 limite, QStrin
 QString resolverSemCaixa(const QString &caminho);
 
 // The name beside caminho under which a damaged file is kept: "<name>.<yyyy-MM-dd-hh-mm-ss>.danificado",
-// with "-2", "-3", ... after the time when that name is taken.
+// with "-2", "-3", ... after the time when that name is taken (PastaAberta::nomeLivre). When no free
+// name is found, the first: every move there refuses to replace an entry, and fails.
 QString nomeAoLado(const QString &caminho, const QString &sufixo = QStringLiteral("danificado"));
 // Moves a damaged file aside under that name and returns the new path (empty when it could not be
 // moved).

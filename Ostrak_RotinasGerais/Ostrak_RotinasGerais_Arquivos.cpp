@@ -90,6 +90,31 @@ int lerPasta(const QString &pasta, QList<Entrada> &entradas)
     return erro;
 }
 
+// Why PastaAberta::nomeLivre found no name, from its errno.
+QString semNomeLivre(int codigo)
+{
+    return codigo == EEXIST ? QStringLiteral("todos os nomes tentados já existem") : TextoArquivo::textoDoErrno(codigo);
+}
+
+// A new folder of copies in "Copias_de_Seguranca" of the configuration folder, named `base` or, when
+// that is taken, `base` + "-2", "-3"...: its free name found once, by the folder's one listing
+// (PastaAberta::nomeLivre). Its path; empty, with why in erro, when it could not be made.
+QString novaPastaDeCopias(const QString &base, QString *erro)
+{
+    const QString raiz = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/");
+    const TextoArquivo::PastaAberta copias = TextoArquivo::criarEAbrirPastas(raiz, erro);
+    if (!copias.aberta())
+        return {};
+    const QString nome = copias.nomeLivre(base, QString());
+    if (nome.isEmpty()) {
+        *erro = semNomeLivre(errno);
+        return {};
+    }
+    if (!copias.criarSubpasta(nome, TextoArquivo::AcessoDoGrupo::Escrita, erro).aberta())
+        return {};
+    return raiz + nome;
+}
+
 QString comBarra(const QString &pasta)
 {
     return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
@@ -102,9 +127,19 @@ QString semBarra(QString caminho)
     return caminho;
 }
 
+// The path with every link on the way resolved; empty when nothing is there. Inside the
+// configuration folder no link is read (any member may have put one there): the layer reaches each
+// entry there from its folder and never through a link, so its path is the folder's own, resolved,
+// with the entry's names as they are.
 QString canonico(const QString &caminho)
 {
-    return QFileInfo(caminho).canonicalFilePath();
+    if (!TextoArquivo::PastaAberta::dentroDaConfiguracao(caminho))
+        return QFileInfo(caminho).canonicalFilePath();
+    if (TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Nenhuma)
+        return {};
+    const QString raiz = QDir::cleanPath(Pasta_de_Configuracoes_Prevista());
+    const QString real = QFileInfo(raiz).canonicalFilePath();
+    return real.isEmpty() ? QString() : real + QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()).mid(raiz.size());
 }
 
 bool dentroDe(const QString &raiz, const QString &caminho)
@@ -215,11 +250,13 @@ public:
             pasta(origem, destino);
             break;
         case Tipo::Link: {
-            const QString alvo = canonico(origem);
-            // In the configuration folder a link is any member's: it is never followed there.
+            // In the configuration folder a link is any member's: it is never read nor followed there.
             if (TextoArquivo::PastaAberta::dentroDaConfiguracao(origem)) {
                 falha(QStringLiteral("Link simbólico na pasta de configurações não copiado: \"%1\"").arg(origem));
-            } else if (!dentroDe(m_raiz, alvo)) {
+                break;
+            }
+            const QString alvo = canonico(origem);
+            if (!dentroDe(m_raiz, alvo)) {
                 falha(QStringLiteral("Link simbólico para fora da pasta de origem não copiado: \"%1\"").arg(origem));
             } else if (tipoDe(alvo) == Tipo::Arquivo) {
                 arquivo(alvo, destino);
@@ -261,7 +298,13 @@ public:
     {
         const Tipo t = tipoDe(destino);
         if (t != Tipo::Inexistente && m_renomear) {
-            destino = nomeLivre(destino);
+            QString motivo;
+            const QString livre = nomeLivre(destino, &motivo);
+            if (livre.isEmpty()) {
+                falha(QStringLiteral("Não foi possível gravar \"%1\" ao lado de \"%2\": %3").arg(origem, destino, motivo));
+                return;
+            }
+            destino = livre;
         } else if (t == Tipo::Link) {
             falha(QStringLiteral("Não foi possível gravar \"%1\": é um link simbólico; por segurança, nada é gravado através dele").arg(destino));
             return;
@@ -286,21 +329,22 @@ public:
     }
 
 private:
-    // "nome - Cópia.ext", then "nome - Cópia (2).ext" and so on, the first that does not exist.
-    static QString nomeLivre(const QString &caminho)
+    // "nome - Cópia.ext", then "nome - Cópia (2).ext" and so on: the first free name of the
+    // destination's folder (PastaAberta::nomeLivre). Empty, with why in motivo, when none was found.
+    static QString nomeLivre(const QString &caminho, QString *motivo)
     {
-        const int barra = int(caminho.lastIndexOf(QLatin1Char('/')));
-        const QString pasta = caminho.left(barra + 1);
-        const QString nome = caminho.mid(barra + 1);
-        const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
-        const QString base = ponto > 0 ? nome.left(ponto) : nome;
-        const QString ext = ponto > 0 ? nome.mid(ponto) : QString();
-        for (int n = 1;; ++n) {
-            const QString sufixo = n == 1 ? QStringLiteral(" - Cópia") : QStringLiteral(" - Cópia (%1)").arg(n);
-            const QString candidato = pasta + base + sufixo + ext;
-            if (tipoDe(candidato) == Tipo::Inexistente)
-                return candidato;
+        const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(caminho, motivo);
+        if (!lugar.valido())
+            return {};
+        const qsizetype ponto = lugar.nome.lastIndexOf(QLatin1Char('.'));
+        const QString base = ponto > 0 ? lugar.nome.left(ponto) : lugar.nome;
+        const QString ext = ponto > 0 ? lugar.nome.mid(ponto) : QString();
+        const QString nome = lugar.pasta.nomeLivre(base + QStringLiteral(" - Cópia"), ext, QStringLiteral(" (%1)"));
+        if (nome.isEmpty()) {
+            *motivo = semNomeLivre(errno);
+            return {};
         }
+        return caminho.left(caminho.lastIndexOf(QLatin1Char('/')) + 1) + nome;
     }
 
     QString m_raiz;
@@ -370,7 +414,8 @@ void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List,
     for (const Entrada &e : entradas) {
         if (!Arquivos::casaComMascara(e.nome, Pattern))
             continue;
-        if (e.tipo == Tipo::Link && !dentroDe(raiz, canonico(Folder + e.nome)))
+        // A link of the configuration folder is any member's: never read, never listed.
+        if (e.tipo == Tipo::Link && (TextoArquivo::PastaAberta::dentroDaConfiguracao(Folder + e.nome) || !dentroDe(raiz, canonico(Folder + e.nome))))
             continue;
         List.append(Folder + e.nome);
     }
@@ -599,13 +644,10 @@ void definirIndicadorDeOcupado(IndicadorDeOcupado i)
 QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover)
 {
     const QString nome = QFileInfo(Caminho).fileName();
-    const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    QString pasta = base;
-    for (int n = 2; TextoArquivo::tipoDe(pasta + QLatin1Char('/') + nome) != TextoArquivo::TipoDeEntrada::Nenhuma; ++n)
-        pasta = base + QLatin1Char('-') + QString::number(n);
-    if (!TextoArquivo::criarPastas(pasta))
-        throw EVelmora(QStringLiteral("não foi possível criar a pasta %1 para guardar uma cópia de %2").arg(pasta, Caminho));
+    QString erro;
+    const QString pasta = novaPastaDeCopias(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")), &erro);
+    if (pasta.isEmpty())
+        throw EVelmora(QStringLiteral("não foi possível criar uma pasta de cópias para guardar uma cópia de %1: %2").arg(Caminho, erro));
     const QString destino = pasta + QLatin1Char('/') + nome;
     // Each name from its folder held open; a copy reads no further than any file of the folder may be.
     bool ok = Mover && TextoArquivo::renomear(Caminho, destino, nullptr, false);
@@ -621,12 +663,10 @@ QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover)
 
 QString Cria_Pasta_Datada_de_Copias(const QString &Motivo)
 {
-    const QString base = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Copias_de_Seguranca/")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + Motivo;
-    QString pasta = base;
-    for (int n = 2; TextoArquivo::tipoDe(pasta) != TextoArquivo::TipoDeEntrada::Nenhuma; ++n)
-        pasta = base + QLatin1Char('-') + QString::number(n);
-    if (!TextoArquivo::criarPastas(pasta))
-        throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));
+    const QString base = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QLatin1Char('-') + Motivo;
+    QString erro;
+    const QString pasta = novaPastaDeCopias(base, &erro);
+    if (pasta.isEmpty())
+        throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1: %2").arg(base, erro));
     return pasta;
 }

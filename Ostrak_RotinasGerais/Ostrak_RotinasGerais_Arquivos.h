@@ -23,7 +23,8 @@ void Lista_SubPastas(const QString &Folder, QStringList &List);
 // ".../Mascaras/*.RTF". The full path of every entry of that folder whose name matches (files and
 // folders alike), then, depth first, the same for each subfolder, each level in the order the file
 // system returns it. A symbolic link is listed only when it leads to something inside the mask's
-// folder, and is never descended. A missing folder gives an empty list; a folder that exists but
+// folder, and is never descended; in the configuration folder, where a link is any member's, it is
+// neither read nor listed. A missing folder gives an empty list; a folder that exists but
 // cannot be read throws EVelmora, unless Ilegiveis is given: the search then leaves that folder
 // out, adds why to Ilegiveis ("Não foi possível ler a pasta ...") and goes on with the others.
 QStringList Busca_Arquivos(const QString &Mask, QStringList *Ilegiveis = nullptr);
@@ -63,16 +64,18 @@ bool CopyAllFiles(const QString &From, const QString &To, bool RenomearEmColisao
 bool processExists(const QString &ExeName);
 
 // Keeps a copy of a file of the configuration folder that is about to be replaced or removed, in
-// "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>/" under that folder, and returns the copy's path.
+// a new folder "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>/" under that folder (a further "-2", "-3"
+// when that exists; the free name found by one listing of Copias_de_Seguranca), and returns the
+// copy's path.
 // Mover moves the file instead (a reset that removes it). Throws EVelmora when no copy could be
 // kept (the file is then untouched).
 QString Guarda_Copia_em_Pasta_Datada(const QString &Caminho, bool Mover);
 
 // Creates, for an operation that replaces or removes several files of the configuration folder
 // at once (a reset, an import, the central refresh), its own folder of copies
-// "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>-<Motivo>" (a further "-2", "-3" when that exists)
-// and returns its path. Putting its contents back into the configuration folder undoes the
-// operation. Throws EVelmora when the folder cannot be created.
+// "Copias_de_Seguranca/<yyyy-MM-dd-hh-mm-ss>-<Motivo>" (a further "-2", "-3" when that exists,
+// found as above) and returns its path. Putting its contents back into the configuration folder
+// undoes the operation. Throws EVelmora when the folder cannot be created.
 QString Cria_Pasta_Datada_de_Copias(const QString &Motivo);
 
 namespace Arquivos {

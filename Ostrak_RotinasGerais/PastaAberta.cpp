@@ -340,8 +340,11 @@ PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso
 
 namespace {
 
+std::atomic<qint64> g_olhadas{0};
+
 TipoDeEntrada tipoNaPasta(int fd, const QString &nome, struct stat *st, int bandeiras)
 {
+    g_olhadas.fetch_add(1, std::memory_order_relaxed);
     struct stat proprio = {};
     struct stat *alvo = st ? st : &proprio;
     if (fd < 0 || !PastaAberta::nomeSimples(nome) || ::fstatat(fd, QFile::encodeName(nome).constData(), alvo, bandeiras) != 0)
@@ -936,8 +939,14 @@ private:
                 p.porNome.insert(nome.toCaseFolded(), nome);
             }
             ::closedir(lista);
-        } else if (copia >= 0) {
-            ::close(copia);
+        } else {
+            // Not listed (no descriptor left for the listing): the names are not known, never taken
+            // for none; the next lookup lists the folder again.
+            if (copia >= 0)
+                ::close(copia);
+            p.listada = false;
+            p.segura = false;
+            return;
         }
         p.listada = true;
         p.operacao = operacao;
@@ -1057,12 +1066,35 @@ void PastaAberta::esquecerCatalogo()
     Catalogo::instancia().esquecer();
 }
 
-QString PastaAberta::nomeLivre(const QString &base, const QString &sufixo) const
+QString PastaAberta::nomeLivre(const QString &base, const QString &sufixo, const QString &modelo) const
 {
-    QString nome = base + sufixo;
-    for (int n = 2; tipo(nome) != TipoDeEntrada::Nenhuma; ++n)
-        nome = base + QLatin1Char('-') + QString::number(n) + sufixo;
-    return nome;
+    if (m_fd < 0) {
+        errno = EBADF;
+        return {};
+    }
+    // The names taken cost no look of their own: "base", "base-2" ... "base-100000" put there by a
+    // member are passed over in the catalogue's one listing.
+    const QStringList comABase = nomesComPrefixo(base);
+    const QSet<QString> tomados(comABase.cbegin(), comABase.cend());
+    for (qsizetype n = 1, tentativas = 0; tentativas < kTentativasDeNomeLivre; ++n) {
+        const QString nome = n == 1 ? base + sufixo : base + modelo.arg(n) + sufixo;
+        if (tomados.contains(nome))
+            continue;
+        ++tentativas;
+        errno = 0;
+        if (tipo(nome) != TipoDeEntrada::Nenhuma)
+            continue; // made since the catalogue heard of the folder
+        if (errno == 0)
+            errno = EINVAL; // no name of a folder
+        return errno == ENOENT ? nome : QString();
+    }
+    errno = EEXIST;
+    return {};
+}
+
+qint64 PastaAberta::olhadas()
+{
+    return g_olhadas.load();
 }
 
 void PastaAberta::sincronizar() const

@@ -159,9 +159,17 @@ public:
     static int listagensDoCatalogo();
     // Forgets every folder of the catalogue, as a new process would start (tests, benchmarks).
     static void esquecerCatalogo();
-    // A name of this folder that is free now: `base` + `sufixo`, or `base` + "-2" + `sufixo` and so
-    // on.
-    QString nomeLivre(const QString &base, const QString &sufixo) const;
+    // A name of this folder that is free now: `base` + `sufixo`, or `base`, `modelo` with 2, 3...
+    // in its "%1" and `sufixo` ("-%1": "base-2.ext"). The names taken come from the catalogue (one
+    // listing, however many names a member put in the folder); each name it does not hold is then
+    // looked at on the folder itself, and after kTentativasDeNomeLivre such names found taken the
+    // search gives up. Empty, with errno set, when no free name was found: EEXIST when every name
+    // looked at was taken, the look's own errno when a look could not be made (a name the folder
+    // cannot tell about is neither free nor taken: the search ends there).
+    QString nomeLivre(const QString &base, const QString &sufixo, const QString &modelo = QStringLiteral("-%1")) const;
+    static constexpr int kTentativasDeNomeLivre = 8;
+    // How many looks at an entry (tipo, tipoDoDestino) this process made since it started (tests).
+    static qint64 olhadas();
     // Flushes the folder's own entries (new names) to the disk.
     void sincronizar() const;
 

@@ -409,7 +409,11 @@ bool TXMLConfig::guardarCopiaDoArquivoDanificado()
     const QDir pasta = info.absoluteDir();
     const QString prefixo = info.fileName() + QLatin1Char('.');
     const QString sufixo = QStringLiteral(".danificado");
-    const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta.absolutePath());
+    const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta.absolutePath(), &erro);
+    if (!aberta.aberta()) {
+        Alimenta_Log(QStringLiteral("Erro: não foi possível guardar uma cópia de %1: %2").arg(FFileName, erro));
+        return false;
+    }
     for (const QString &nome : aberta.nomesComPrefixo(prefixo)) {
         struct stat st = {};
         if (!nome.startsWith(prefixo) || !nome.endsWith(sufixo) || aberta.tipo(nome, &st) != TextoArquivo::TipoDeEntrada::Arquivo
@@ -420,10 +424,13 @@ bool TXMLConfig::guardarCopiaDoArquivoDanificado()
             return true;
     }
 
-    const QString base = pasta.filePath(prefixo + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")));
-    QString destino = base + sufixo;
-    for (int n = 2; TextoArquivo::existe(destino); ++n)
-        destino = base + QLatin1Char('-') + QString::number(n) + sufixo;
+    const QString livre = aberta.nomeLivre(prefixo + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")), sufixo);
+    if (livre.isEmpty()) {
+        Alimenta_Log(QStringLiteral("Erro: não foi possível guardar uma cópia de %1: nenhum nome livre para ela em %2 (%3)")
+                         .arg(FFileName, aberta.caminho(), TextoArquivo::textoDoErrno(errno)));
+        return false;
+    }
+    const QString destino = aberta.caminhoDe(livre);
     if (!TextoArquivo::gravarBytes(destino, bytes, &erro)) {
         Alimenta_Log(QStringLiteral("Erro: não foi possível guardar uma cópia de %1: %2").arg(FFileName, erro));
         return false;

@@ -22,6 +22,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     // The shared folders find the configuration folder as the program finds it.
@@ -33,6 +35,13 @@ int main(int argc, char *argv[])
     // Before any file is opened: with fewer files at once than it needs, the program says so and
     // stops, instead of failing at some later step.
     const rlim_t limiteDeArquivos = LimiteDeArquivos::garantir();
+    if (limiteDeArquivos < LimiteDeArquivos::kNecessarios) {
+        // Said first where it is always seen: with fewer files still the window system itself
+        // cannot come up, and the program stops here.
+        std::fprintf(stderr, "%s\n", LimiteDeArquivos::aviso(limiteDeArquivos).simplified().toLocal8Bit().constData());
+        if (limiteDeArquivos < LimiteDeArquivos::kParaACaixa)
+            return 1;
+    }
     int argcDoQt = 1;
     QApplication app(argcDoQt, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora US"));

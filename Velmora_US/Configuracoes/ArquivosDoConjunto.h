@@ -222,8 +222,9 @@ public:
     void remover();
 
 private:
-    TextoArquivo::PastaAberta m_pasta; // the configuration folder
+    // m_erro first: the folder's opening writes its reason there.
     QString m_nome, m_erro;
+    TextoArquivo::PastaAberta m_pasta; // the configuration folder
 };
 
 // At program start, before anything reads the configuration folder: completes a replacement left

@@ -13,6 +13,11 @@ namespace LimiteDeArquivos {
 
 // What a start, a save, a hand-back and a close need at once, with room to spare.
 constexpr rlim_t kNecessarios = 64;
+// Below kNecessarios the start says so on stderr and ends with status 1; from this limit up it
+// shows the box too. With fewer files the window system may not come up at all (a session's input
+// method and accessibility bus take their share), and the program would die or hang on the way to
+// the box.
+constexpr rlim_t kParaACaixa = 20;
 
 // The limit in force, raised first toward the most the system allows (the soft limit up to the
 // hard one) when it is below kNecessarios.

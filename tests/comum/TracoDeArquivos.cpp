@@ -76,7 +76,7 @@ const QList<Forma> &formas()
         {"lsetxattr", Tipo::Mudanca, {{-1, 0}}},
         {"removexattr", Tipo::Mudanca, {{-1, 0}}, -1, Segue::Sempre},
         {"lremovexattr", Tipo::Mudanca, {{-1, 0}}},
-        // The looks: what an entry is, its size, its rights, whether it is there.
+        // The looks: what an entry is, its size, its rights, whether it is there, where a link leads.
         {"stat", Tipo::Olhar, {{-1, 0}}},
         {"lstat", Tipo::Olhar, {{-1, 0}}},
         {"stat64", Tipo::Olhar, {{-1, 0}}},
@@ -87,6 +87,10 @@ const QList<Forma> &formas()
         {"access", Tipo::Olhar, {{-1, 0}}},
         {"faccessat", Tipo::Olhar, {{0, 1}}},
         {"faccessat2", Tipo::Olhar, {{0, 1}}},
+        // What a link says (realpath reads every link on its way so): the second argument is the
+        // text read, not an entry.
+        {"readlink", Tipo::Olhar, {{-1, 0}}},
+        {"readlinkat", Tipo::Olhar, {{0, 1}}},
         {"chdir", Tipo::Diretorio, {{-1, 0}}},
         {"fchdir", Tipo::Diretorio, {{0, -1}}},
     };

@@ -35,9 +35,10 @@ enum class Regra {
     // name with AT_EMPTY_PATH, /proc/self/fd/N) names no entry of the folder and is none of these.
     MudancaQueSegueLink,
     // Looks at an entry below the folder, wherever it stands, by a path: what it is, its size, its
-    // rights or whether it is there (stat, lstat, statx, access and their *at forms with a path or
-    // a name of several parts). What a look by path sees may not be what the act after it reaches;
-    // the layer looks through the descriptor of the entry's folder and its name.
+    // rights, whether it is there or what a link there says (stat, lstat, statx, access, readlink
+    // and their *at forms with a path or a name of several parts; realpath reads every link on its
+    // way). What a look by path sees may not be what the act after it reaches; the layer looks
+    // through the descriptor of the entry's folder and its name.
     OlharPorCaminho,
 };
 

@@ -7,6 +7,7 @@
 #include "AmbienteDoProgramaReal.h"
 #include "IniFile.h"
 #include "OutraContaDoGrupo.h"
+#include "Principal/LimiteDeArquivos.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,36 @@ TEST_F(LimiteDeArquivosTeste, AbaixoDoNecessarioUmaCaixaDizOQueFazerENadaMuda)
         EXPECT_EQ(lerArquivo(QStringLiteral("Velmora_US.ini")), configuracoes);
         EXPECT_EQ(QDir(pasta()).entryList({QStringLiteral("*danificado*")}, QDir::AllEntries | QDir::Hidden), QStringList());
         QDir(caminho(QStringLiteral("Retorno"))).removeRecursively();
+    }
+}
+
+// At any hard limit below what it needs, down to one that leaves the window system no file to
+// open, the program ends with status 1 and says why on stderr, whatever the display; where the
+// limit leaves room for a window, the box says it too. Never does it hang.
+TEST_F(LimiteDeArquivosTeste, EmQualquerLimiteUmaLinhaNoStderrEStatus1)
+{
+    // The real display of a session (Xvfb) and the one the tests use. From 6 files up: below, the
+    // system's loader of the program's libraries may find no file to open (with the descriptors a
+    // test runner leaves open), and the program never runs.
+    const QStringList naTela = {QStringLiteral("xvfb-run"), QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24")};
+    for (const bool real : {false, true}) {
+        for (const int limite : {6, 7, 8, 9, 10, 12, 16, 19, 20, 32, 63}) {
+            SCOPED_TRACE((real ? "xcb, limite " : "offscreen, limite ") + std::to_string(limite));
+            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+            m_iniciarSob = (real ? naTela : QStringList())
+                + QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("ulimit -n %1 && exec \"$0\" \"$@\"").arg(limite)};
+            const Execucao e = executar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123")}, QStringLiteral("responder OK\n"), false,
+                                        {{QStringLiteral("QT_QPA_PLATFORM"), real ? QStringLiteral("xcb") : QStringLiteral("offscreen")}});
+            m_iniciarSob.clear();
+            EXPECT_EQ(e.codigo, 1) << e.erros.toStdString();
+            EXPECT_TRUE(e.erros.contains(QStringLiteral("o sistema permite a este programa abrir no máximo %1 arquivos").arg(limite)))
+                << e.erros.toStdString();
+            const QStringList caixas = registroDoRoteiro().filter(QStringLiteral("arquivos ao mesmo tempo"));
+            EXPECT_LE(caixas.size(), 1);
+            if (rlim_t(limite) >= LimiteDeArquivos::kParaACaixa) {
+                EXPECT_EQ(caixas.size(), 1) << "the box, where there is room for it";
+            }
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 // (only through a descriptor of the entry's own folder), no open of an entry below the folder
 // follows a link, no call changes an entry anywhere in the folder (its own entries too) by a call
 // that follows a link at the entry's name (rights, owner, times, size, extended attributes), and no
-// call looks at an entry below the folder by a path (stat, lstat, statx, access).
+// call looks at an entry below the folder by a path (stat, lstat, statx, access, readlink).
 // Any member of the group may swap a name there for a link between the program's look at it and its
 // act on that path; what is reached through a held descriptor stays inside. The folder's own
 // entries created, renamed or removed by a path are listed, not failed.
@@ -125,6 +125,12 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     plantar(caminho(QStringLiteral("VELMORA_LOG.LOG")), linhas);
     for (const QString &dia : diasDeBackup())
         plantar(caminho(QStringLiteral("Backup/%1/08.00.00.Laudo.RTF").arg(dia)), kLaudo.toLatin1());
+    // The masks menu the start loads: a subfolder of masks, and a member's links beside them, to a
+    // file outside the folder and to a mask inside it. None is read nor listed.
+    plantar(caminho(QStringLiteral("Mascaras/Pediatria/Rim.RTF")), kLaudo.toLatin1());
+    plantar(m_temp.path() + QStringLiteral("/fora/Segredo.RTF"), kLaudo.toLatin1());
+    ASSERT_TRUE(QFile::link(m_temp.path() + QStringLiteral("/fora/Segredo.RTF"), caminho(QStringLiteral("Mascaras/Atalho.RTF"))));
+    ASSERT_TRUE(QFile::link(caminho(QStringLiteral("Mascaras/Pediatria/Rim.RTF")), caminho(QStringLiteral("Mascaras/Pediatria/Interno.RTF"))));
 
     const QString tracoDoPlugin = sobTraco(QStringLiteral("traco-do-plugin.txt"));
     // clang-format off
@@ -145,8 +151,11 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     // clang-format off
     ExecucoesSobTraco::exigirTocadas(lerTraco(QStringLiteral("plugin"), tracoDoPlugin), {kPreparo + QStringLiteral("/Mascaras/Abdome.RTF"), QStringLiteral("VELMORA_LOG.LOG"),
                              QStringLiteral("Backup/2001.01.01/08.00.00.Laudo.RTF"), kDevolvido + QStringLiteral(".RTF"),
-                             kDevolvido + QStringLiteral(".XML")});
+                             kDevolvido + QStringLiteral(".XML"), QStringLiteral("Mascaras/Pediatria/Rim.RTF")});
     // clang-format on
+    // The links go: a set with a link among its masks is not exported (the export says so).
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("Mascaras/Atalho.RTF"))));
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("Mascaras/Pediatria/Interno.RTF"))));
 
     // ---- The program as a physician starts it: report saved, settings saved, set exported and imported, close. ----
     plantar(caminho(QStringLiteral("Velmora_US.ini")), kIniSemIdentificador);
@@ -193,6 +202,7 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     EXPECT_TRUE(laudo.readAll().contains("F\\'edgado normal.")) << "the report in the editor was saved";
     const QString exportado = fora + QStringLiteral("/pendrive/Config do Velmora_US/");
     EXPECT_TRUE(QFileInfo(exportado + QStringLiteral("Mascaras/Abdome.RTF")).isFile());
+    EXPECT_TRUE(QFileInfo(exportado + QStringLiteral("Mascaras/Pediatria/Rim.RTF")).isFile());
     QFile iniExportado(exportado + QStringLiteral("Velmora_US.ini"));
     EXPECT_TRUE(iniExportado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(iniExportado.readAll().contains("[ConfiguracoesGerais]")) << "the settings were saved before the export";
