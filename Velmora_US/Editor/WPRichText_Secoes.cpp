@@ -233,6 +233,46 @@ bool TWPRichText::selecionarEntreSecoes(int ancora, int posicao)
     return true;
 }
 
+std::pair<int, int> TWPRichText::selecaoDoMouse(int posicao) const
+{
+    const int inicio = qMin(m_ancoraDoMouse, m_fimDoMouse), fim = qMax(m_ancoraDoMouse, m_fimDoMouse);
+    if (posicao >= inicio && posicao <= fim)
+        return {m_ancoraDoMouse, m_fimDoMouse};
+    // From the far side of what the press took.
+    const bool adiante = posicao > fim;
+    const int ancora = adiante ? inicio : fim;
+    if (quadroDoTexto(document(), ancora) == quadroDoTexto(document(), posicao) && m_passoDoMouse != PassoDoMouse::Caractere) {
+        QTextCursor c(document());
+        c.setPosition(posicao);
+        if (m_passoDoMouse == PassoDoMouse::Palavra) {
+            c.select(QTextCursor::WordUnderCursor);
+            return {ancora, adiante ? c.selectionEnd() : c.selectionStart()};
+        }
+        c.movePosition(adiante ? QTextCursor::EndOfBlock : QTextCursor::StartOfBlock);
+        if (adiante)
+            c.movePosition(QTextCursor::NextCharacter);
+        return {ancora, c.position()};
+    }
+    return {ancora, posicao};
+}
+
+bool TWPRichText::selecionarComOMouse(int posicao)
+{
+    const auto [ancora, destino] = selecaoDoMouse(posicao);
+    if (selecionarEntreSecoes(ancora, destino))
+        return true;
+    // Within one frame the text document's selection, between the same ends (QTextEdit's own
+    // drag may have taken others, by the words or paragraphs of an earlier click).
+    const QTextCursor atual = textCursor();
+    if (atual.anchor() != ancora || atual.position() != destino) {
+        QTextCursor c(document());
+        c.setPosition(ancora);
+        c.setPosition(destino, QTextCursor::KeepAnchor);
+        setTextCursor(c);
+    }
+    return false;
+}
+
 bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
 {
     const bool ativa = m_ancoraEntreSecoes >= 0;
