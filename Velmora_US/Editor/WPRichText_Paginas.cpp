@@ -644,6 +644,14 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
 void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
 {
     reiniciarCursorPiscante();
+    // What an input method puts in (a dead key's letter) takes the place of a selection across a
+    // section's edge, as a typed character does.
+    if (m_ancoraEntreSecoes >= 0 && !isReadOnly()
+        && (!evento->commitString().isEmpty() || !evento->preeditString().isEmpty() || evento->replacementLength() > 0)) {
+        apagarEntreSecoes([this, evento] { QTextEdit::inputMethodEvent(evento); });
+        ensureCursorVisible();
+        return;
+    }
     QTextEdit::inputMethodEvent(evento);
 }
 

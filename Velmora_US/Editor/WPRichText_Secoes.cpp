@@ -92,9 +92,11 @@ QList<QTextCursor> TWPRichText::trechosEntreSecoes() const
         cortes.append({inicio->lastPosition(), inicio->lastPosition() + 1});
     if (const QTextFrame *fim = quadroDoTexto(doc, ate); SecoesDoDocumento::ehSecao(fim) && fim->firstPosition() > de)
         cortes.append({fim->firstPosition() - 1, fim->firstPosition()});
+    // A piece may be empty: a selection that ends where a section begins (or begins where one
+    // ends) still covers the break at the edge.
     int inicio = de;
     const auto trecho = [&](int a, int b) {
-        if (b <= a)
+        if (b < a)
             return;
         QTextCursor c(const_cast<QTextDocument *>(doc));
         c.setPosition(a);
@@ -296,7 +298,8 @@ bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
         return true;
     }
     const bool apaga = evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace;
-    const bool digita = !evento->text().isEmpty() && evento->text().front().isPrint()
+    // Tab is typed too: its character takes the selection's place, as any other does.
+    const bool digita = !evento->text().isEmpty() && (evento->text().front().isPrint() || evento->key() == Qt::Key_Tab)
         && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool novoParagrafo = (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
         && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

@@ -1643,3 +1643,91 @@ TEST(PaginasDeSecoes, CadaCliqueJuntoABordaDeUmaSecaoSelecionaComoAsTeclas)
         }
     }
 }
+
+// What replaces a selection across a section's edge: a character an input method commits (a dead
+// key's "é"), Tab, Delete and Backspace take its place as a typed character does, the caret where it
+// began, in one undo step; over selections made with the keys from each paragraph and cell next to
+// each kind of section's edge into the text across it, and with Shift and Down from each such cell.
+TEST(PaginasDeSecoes, CadaTeclaSubstituiASelecaoAtravesDaBordaComoADigitada)
+{
+    struct Substituicao {
+        const char *nome;
+        std::function<void(TWPRichText &)> fazer;
+        QString posto;
+        int passos; // the undo steps that bring the report back
+    };
+    const auto confirmar = [](TWPRichText &w) {
+        QInputMethodEvent e;
+        e.setCommitString(QStringLiteral("é"));
+        QApplication::sendEvent(&w, &e);
+    };
+    const Substituicao substituicoes[] = {
+        {"Delete", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Delete); }, QString(), 1},
+        {"Backspace", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Backspace); }, QString(), 1},
+        {"Tab", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Tab); }, QStringLiteral("\t"), 1},
+        {"método de entrada", confirmar, QStringLiteral("é"), 1},
+        // The accent shown first, as the input method composes: the selection goes then (a step
+        // of its own, as in QTextEdit), and the letter comes in its place.
+        {"método de entrada, composto",
+         [confirmar](TWPRichText &w) {
+             QInputMethodEvent composto(QStringLiteral("´"), {});
+             QApplication::sendEvent(&w, &composto);
+             confirmar(w);
+         },
+         QStringLiteral("é"), 2},
+    };
+    for (const QStringList &partes : kLaudosComSecoes) {
+        const QString rtf = laudoComSecoes(partes);
+        const std::unique_ptr<TWPRichText> modelo = abrirLaudo(rtf);
+        const QTextDocument *doc = modelo->document();
+        // Each selection: its name, and how the keys make it.
+        QList<std::pair<std::string, std::function<void(TWPRichText &)>>> selecoes;
+        for (const auto &[bloco, alvos] : blocosJuntoABorda(doc)) {
+            const int de = bloco.position() + 3;
+            for (const int alvo : alvos)
+                selecoes.append({bloco.text().toStdString() + " até " + std::to_string(alvo),
+                                 [de, alvo](TWPRichText &w) { ASSERT_TRUE(selecionarComAsTeclas(w, de, alvo)); }});
+            if (!QTextCursor(bloco).currentTable())
+                continue;
+            for (const QKeyCombination tecla : {Qt::ShiftModifier | Qt::Key_Down, Qt::ShiftModifier | Qt::Key_Up})
+                selecoes.append({bloco.text().toStdString() + (tecla.key() == Qt::Key_Down ? " Shift+Down" : " Shift+Up"),
+                                 [fim = bloco.position() + bloco.length() - 1, tecla](TWPRichText &w) {
+                                     QTextCursor c(w.document());
+                                     c.setPosition(fim);
+                                     w.setTextCursor(c);
+                                     // Down (or Up) until the selection crosses the edge.
+                                     for (int i = 0; i < 4 && w.selecaoEntreSecoes().first < 0; ++i)
+                                         QTest::keyClick(&w, tecla.key(), tecla.keyboardModifiers());
+                                 }});
+        }
+        for (const auto &[nome, selecionar] : selecoes) {
+            SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + nome);
+            // What a typed character leaves: the mark stands for what each key puts in its place.
+            const std::unique_ptr<TWPRichText> digitado = abrirLaudo(rtf);
+            const QString antes = digitado->textoVisivel();
+            selecionar(*digitado);
+            if (digitado->selecaoEntreSecoes().first < 0)
+                continue; // Up from a cell that stays within its frame
+            QTest::keyClick(digitado.get(), Qt::Key_NumberSign);
+            const QString comMarca = digitado->textoVisivel();
+            ASSERT_EQ(comMarca.count(u'#'), 1);
+            // Something goes: at least the break at the edge, unless it lies between the empty
+            // paragraph a section's table ends with and the one before a table of the body, which
+            // both stay (the mark alone in one of them, beside the other).
+            static const QRegularExpression kEntreVazios(QStringLiteral("\n\n#\n|\n#\n\n"));
+            if (!comMarca.contains(kEntreVazios))
+                EXPECT_NE(QString(comMarca).remove(u'#'), antes) << "nada selecionado saiu";
+            for (const Substituicao &s : substituicoes) {
+                SCOPED_TRACE(s.nome);
+                const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+                selecionar(*w);
+                s.fazer(*w);
+                EXPECT_EQ(w->textoVisivel(), QString(comMarca).replace(u'#', s.posto));
+                EXPECT_EQ(SecoesDoDocumento::secoes(w->document()).size(), SecoesDoDocumento::secoes(digitado->document()).size());
+                for (int i = 0; i < s.passos; ++i)
+                    w->undo();
+                EXPECT_EQ(w->textoVisivel(), antes);
+            }
+        }
+    }
+}
