@@ -269,9 +269,21 @@ private:
     int m_ancoraEntreSecoes = -1;
     int m_posicaoEntreSecoes = -1;
     bool m_mudandoEntreSecoes = false;
-    // Where the left button went down for a drag (-1 when it is up): a drag across a section's
-    // edge selects as the keys do.
+    // What the left button's press took while it is down (-1 when it is up), from its anchor to
+    // its other end: the point pressed or Shift+clicked, a double click's word, a triple click's
+    // paragraph and the paragraph's mark. A drag goes on from it by the same steps.
+    enum class PassoDoMouse { Caractere, Palavra, Paragrafo };
     int m_ancoraDoMouse = -1;
+    int m_fimDoMouse = -1;
+    PassoDoMouse m_passoDoMouse = PassoDoMouse::Caractere;
+    // The selection the mouse makes with the left button down at `posicao`, from what the press
+    // took: its ends (anchor, caret) as Shift and the arrows would make it. Within the frame the
+    // press began in, a drag goes on by the words or paragraphs the clicks took; across a
+    // section's edge it ends at the point.
+    std::pair<int, int> selecaoDoMouse(int posicao) const;
+    // Makes that selection (selecionarEntreSecoes, or the text document's within one frame);
+    // true when it is the editor's own.
+    bool selecionarComOMouse(int posicao);
     // The selection from `ancora` to `posicao` as the physician made it: across a section's edge
     // the editor's own (true), within one frame none (false, the caller lets QTextEdit select).
     bool selecionarEntreSecoes(int ancora, int posicao);

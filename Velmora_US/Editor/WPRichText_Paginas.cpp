@@ -438,36 +438,46 @@ int TWPRichText::posicaoNoPonto(const QPointF &ponto) const
 void TWPRichText::mousePressEvent(QMouseEvent *evento)
 {
     reiniciarCursorPiscante();
-    if (evento->button() == Qt::LeftButton) {
-        // Shift and a click extend the selection there is, from its anchor, as the keys would.
-        const bool estende = evento->modifiers() & Qt::ShiftModifier;
-        const int ancora = !estende ? -1 : m_ancoraEntreSecoes >= 0 ? m_ancoraEntreSecoes : textCursor().anchor();
-        const int posicao = posicaoNoPonto(evento->position());
-        m_ancoraDoMouse = estende ? ancora : posicao;
-        if (estende && selecionarEntreSecoes(ancora, posicao)) {
-            evento->accept();
-            return;
-        }
-    }
+    // Before QTextEdit, which may scroll the view to its caret.
+    const int posicao = posicaoNoPonto(evento->position());
+    const int ancora = m_ancoraEntreSecoes >= 0 ? m_ancoraEntreSecoes : textCursor().anchor();
+    const QTextCursor antes = textCursor();
     soltarSelecaoEntreSecoes();
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
-    // A triple click selected the line: a drag from it begins at the line's start.
-    if (evento->button() == Qt::LeftButton && !(evento->modifiers() & Qt::ShiftModifier) && textCursor().hasSelection())
-        m_ancoraDoMouse = textCursor().selectionStart();
+    if (evento->button() != Qt::LeftButton)
+        return;
+    // What the press took; the selection from it is made as the keys would make it (QTextEdit's
+    // own would take a section whole where it crosses the section's edge).
+    const QTextCursor depois = textCursor();
+    m_passoDoMouse = PassoDoMouse::Caractere;
+    if (evento->modifiers() & Qt::ShiftModifier) {
+        // Shift and a click extend the selection there is, from its anchor.
+        m_ancoraDoMouse = m_fimDoMouse = ancora;
+    } else if (!depois.hasSelection()) {
+        m_ancoraDoMouse = m_fimDoMouse = depois.position();
+    } else if (depois.anchor() != antes.anchor() || depois.position() != antes.position()) {
+        // A triple click: the paragraph and its mark, as Shift and the arrows from its start
+        // select them.
+        QTextCursor c(antes.block());
+        m_ancoraDoMouse = c.position();
+        c.movePosition(QTextCursor::EndOfBlock);
+        c.movePosition(QTextCursor::NextCharacter);
+        m_fimDoMouse = c.position();
+        m_passoDoMouse = PassoDoMouse::Paragrafo;
+    } else {
+        // A press in the selection: a drag takes it elsewhere, by QTextEdit.
+        m_ancoraDoMouse = -1;
+        return;
+    }
+    selecionarComOMouse(posicao);
 }
 
 void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
 {
-    // A drag with the left button across a section's edge selects from where it began to the
-    // point, as the keys do; the text document would take the section whole.
-    if (m_ancoraDoMouse >= 0 && (evento->buttons() & Qt::LeftButton)) {
-        const bool ativa = m_ancoraEntreSecoes >= 0;
-        if (selecionarEntreSecoes(m_ancoraDoMouse, posicaoNoPonto(evento->position())) || ativa) {
-            evento->accept();
-            return;
-        }
-    }
+    const int posicao = posicaoNoPonto(evento->position());
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseMoveEvent(e); });
+    if (m_ancoraDoMouse >= 0 && (evento->buttons() & Qt::LeftButton))
+        selecionarComOMouse(posicao);
 }
 
 void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
@@ -484,10 +494,13 @@ void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
 {
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseDoubleClickEvent(e); });
-    // The second press of a double click selected a word: a drag from it across a section's edge
-    // begins at the word's start, as the keys would from there.
-    if (evento->button() == Qt::LeftButton)
-        m_ancoraDoMouse = textCursor().hasSelection() ? textCursor().selectionStart() : textCursor().position();
+    // The second press of a double click took a word: a drag goes on from it by words.
+    if (evento->button() == Qt::LeftButton) {
+        const QTextCursor c = textCursor();
+        m_ancoraDoMouse = c.selectionStart();
+        m_fimDoMouse = c.selectionEnd();
+        m_passoDoMouse = c.hasSelection() ? PassoDoMouse::Palavra : PassoDoMouse::Caractere;
+    }
 }
 
 void TWPRichText::contextMenuEvent(QContextMenuEvent *evento)
@@ -631,6 +644,14 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
 void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
 {
     reiniciarCursorPiscante();
+    // What an input method puts in (a dead key's letter) takes the place of a selection across a
+    // section's edge, as a typed character does.
+    if (m_ancoraEntreSecoes >= 0 && !isReadOnly()
+        && (!evento->commitString().isEmpty() || !evento->preeditString().isEmpty() || evento->replacementLength() > 0)) {
+        apagarEntreSecoes([this, evento] { QTextEdit::inputMethodEvent(evento); });
+        ensureCursorVisible();
+        return;
+    }
     QTextEdit::inputMethodEvent(evento);
 }
 

@@ -92,9 +92,11 @@ QList<QTextCursor> TWPRichText::trechosEntreSecoes() const
         cortes.append({inicio->lastPosition(), inicio->lastPosition() + 1});
     if (const QTextFrame *fim = quadroDoTexto(doc, ate); SecoesDoDocumento::ehSecao(fim) && fim->firstPosition() > de)
         cortes.append({fim->firstPosition() - 1, fim->firstPosition()});
+    // A piece may be empty: a selection that ends where a section begins (or begins where one
+    // ends) still covers the break at the edge.
     int inicio = de;
     const auto trecho = [&](int a, int b) {
-        if (b <= a)
+        if (b < a)
             return;
         QTextCursor c(const_cast<QTextDocument *>(doc));
         c.setPosition(a);
@@ -233,6 +235,46 @@ bool TWPRichText::selecionarEntreSecoes(int ancora, int posicao)
     return true;
 }
 
+std::pair<int, int> TWPRichText::selecaoDoMouse(int posicao) const
+{
+    const int inicio = qMin(m_ancoraDoMouse, m_fimDoMouse), fim = qMax(m_ancoraDoMouse, m_fimDoMouse);
+    if (posicao >= inicio && posicao <= fim)
+        return {m_ancoraDoMouse, m_fimDoMouse};
+    // From the far side of what the press took.
+    const bool adiante = posicao > fim;
+    const int ancora = adiante ? inicio : fim;
+    if (quadroDoTexto(document(), ancora) == quadroDoTexto(document(), posicao) && m_passoDoMouse != PassoDoMouse::Caractere) {
+        QTextCursor c(document());
+        c.setPosition(posicao);
+        if (m_passoDoMouse == PassoDoMouse::Palavra) {
+            c.select(QTextCursor::WordUnderCursor);
+            return {ancora, adiante ? c.selectionEnd() : c.selectionStart()};
+        }
+        c.movePosition(adiante ? QTextCursor::EndOfBlock : QTextCursor::StartOfBlock);
+        if (adiante)
+            c.movePosition(QTextCursor::NextCharacter);
+        return {ancora, c.position()};
+    }
+    return {ancora, posicao};
+}
+
+bool TWPRichText::selecionarComOMouse(int posicao)
+{
+    const auto [ancora, destino] = selecaoDoMouse(posicao);
+    if (selecionarEntreSecoes(ancora, destino))
+        return true;
+    // Within one frame the text document's selection, between the same ends (QTextEdit's own
+    // drag may have taken others, by the words or paragraphs of an earlier click).
+    const QTextCursor atual = textCursor();
+    if (atual.anchor() != ancora || atual.position() != destino) {
+        QTextCursor c(document());
+        c.setPosition(ancora);
+        c.setPosition(destino, QTextCursor::KeepAnchor);
+        setTextCursor(c);
+    }
+    return false;
+}
+
 bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
 {
     const bool ativa = m_ancoraEntreSecoes >= 0;
@@ -256,7 +298,8 @@ bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
         return true;
     }
     const bool apaga = evento->key() == Qt::Key_Delete || evento->key() == Qt::Key_Backspace;
-    const bool digita = !evento->text().isEmpty() && evento->text().front().isPrint()
+    // Tab is typed too: its character takes the selection's place, as any other does.
+    const bool digita = !evento->text().isEmpty() && (evento->text().front().isPrint() || evento->key() == Qt::Key_Tab)
         && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool novoParagrafo = (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
         && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

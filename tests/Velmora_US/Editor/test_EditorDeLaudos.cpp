@@ -1303,12 +1303,12 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
             const QTextBlock exame = doc->findBlock(doc->find(QStringLiteral("Exame realizado")).position());
             const QTextBlock titulo = doc->findBlock(SecoesDoDocumento::secoes(doc).front()->firstPosition());
             ASSERT_EQ(titulo.text(), QStringLiteral("Tabela de medidas"));
-            // A double click selects the word "convexo", a triple click its line: the drag goes on
-            // from the start of either.
+            // A double click selects the word "convexo", a triple click its paragraph: the drag goes
+            // on from the start of either.
             const int convexo = exame.position() + int(exame.text().indexOf(QStringLiteral("convexo")));
             const int ancora = modo == Modo::DuploCliqueEArrasto ? convexo
-                : modo == Modo::TriploCliqueEArrasto ? exame.position() + exame.layout()->lineForTextPosition(convexo - exame.position()).textStart()
-                                                     : exame.position() + exame.length() - 1 - 5;
+                : modo == Modo::TriploCliqueEArrasto             ? exame.position()
+                                                                 : exame.position() + exame.length() - 1 - 5;
             const int fim = titulo.position() + 3;
             if (modo == Modo::TeclasDeUmaCelula) {
                 // From the section's last cell, Shift and Down twice: to the paragraph after the
@@ -1366,8 +1366,9 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
                 if (modo == Modo::TriploCliqueEArrasto) {
                     QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
                     QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
-                    ASSERT_EQ(w.textCursor().selectionStart(), ancora);
-                    ASSERT_GT(w.textCursor().selectionEnd(), convexo + 7);
+                    // The paragraph and its mark, the section's edge: to the section's start, not
+                    // the section whole.
+                    ASSERT_EQ(w.selecaoEntreSecoes(), std::make_pair(ancora, titulo.position()));
                 }
                 const QPoint ate = pontoDaPosicao(w, fim);
                 QMouseEvent mover(QEvent::MouseMove, ate, w.viewport()->mapToGlobal(ate), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -1392,6 +1393,341 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
             w.undo();
             EXPECT_EQ(w.textoVisivel(), antes);
             EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+        }
+    }
+}
+
+namespace {
+
+// A report as RTF from its parts, each a section of its own: "S:" lying down on A4, "C:" lying
+// down on Letter, any other upright on A4 (the last part's page is the document's). In a part each
+// "P" is a paragraph and each "T" a table of two rows of two cells, every text told apart by its
+// number.
+QString laudoComSecoes(const QStringList &partes)
+{
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 ");
+    int numero = 0;
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const bool deitada = partes[i].startsWith(u"S:"), carta = partes[i].startsWith(u"C:");
+        if (i > 0)
+            rtf += QStringLiteral("\\sect");
+        rtf += deitada ? QStringLiteral("\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ")
+            : carta    ? QStringLiteral("\\sectd\\lndscpsxn\\pgwsxn15840\\pghsxn12240 ")
+                       : QStringLiteral("\\sectd\\pgwsxn11906\\pghsxn16838 ");
+        for (const QChar item : partes[i].mid(deitada || carta ? 2 : 0)) {
+            if (item != u'T') {
+                rtf += QStringLiteral("\\pard Paragrafo %1 com achados do exame\\par").arg(++numero);
+                continue;
+            }
+            for (int linha = 0; linha < 2; ++linha) {
+                rtf += QStringLiteral("\\trowd\\cellx4000\\cellx8000");
+                for (int coluna = 0; coluna < 2; ++coluna)
+                    rtf += QStringLiteral("\\pard\\intbl Celula %1 medida\\cell").arg(++numero);
+                rtf += QStringLiteral("\\row");
+            }
+            // A part that ends with a table ends with the paragraph after it, as word processors write it.
+            if (item == partes[i].back())
+                rtf += QStringLiteral("\\pard\\par");
+        }
+    }
+    return rtf + u'}';
+}
+
+// The reports of every kind of section's edge the tests below go over.
+const QStringList kLaudosComSecoes[] = {
+    {"PP", "S:PP", "PP"}, // paragraphs on both sides of both edges
+    {"PP", "S:TP", "PP"}, // a section that opens with a table
+    {"PP", "S:PT", "PP"}, // one that ends with a table
+    {"S:PP", "PP"}, // a report that opens with a section
+    {"PP", "S:P", "C:P", "PP"}, // two sections of other pages in a row
+    {"PT", "S:PP", "TP"}, // tables of the body right before and after a section
+    {"PP", "S:PT", "TP"}, // a section's table, then one of the body
+};
+
+// The frame of the text a position lies in: the body's or a section's (a cell's is its table's).
+const QTextFrame *quadroDoTexto(const QTextDocument *doc, int posicao)
+{
+    const QTextFrame *quadro = doc->frameAt(posicao);
+    while (quadro != doc->rootFrame() && !SecoesDoDocumento::ehSecao(quadro))
+        quadro = quadro->parentFrame();
+    return quadro;
+}
+
+// Each paragraph or cell with text next to a section's edge (the one with text before or after it
+// lies in another frame), with the positions in those neighbours the tests select to.
+QList<std::pair<QTextBlock, QList<int>>> blocosJuntoABorda(const QTextDocument *doc)
+{
+    QList<QTextBlock> comTexto;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (!b.text().isEmpty())
+            comTexto.append(b);
+    QList<std::pair<QTextBlock, QList<int>>> blocos;
+    for (qsizetype i = 0; i < comTexto.size(); ++i) {
+        QList<int> alvos;
+        for (const qsizetype j : {i - 1, i + 1})
+            if (j >= 0 && j < comTexto.size() && quadroDoTexto(doc, comTexto[j].position()) != quadroDoTexto(doc, comTexto[i].position()))
+                alvos.append(comTexto[j].position() + comTexto[j].length() / 2);
+        if (!alvos.isEmpty())
+            blocos.append({comTexto[i], alvos});
+    }
+    return blocos;
+}
+
+// A fresh view of the report, shown, with the focus; wide enough for the pages that lie down, so
+// that a click never scrolls it sideways.
+std::unique_ptr<TWPRichText> abrirLaudo(const QString &rtf)
+{
+    auto w = std::make_unique<TWPRichText>();
+    w->resize(1400, 800);
+    w->show();
+    EXPECT_TRUE(w->carregarRtf(rtf));
+    w->setFocus();
+    QApplication::processEvents();
+    return w;
+}
+
+// The selection: the editor's own across a section's edge (anchor, caret), or the text document's
+// (where it starts and ends).
+std::tuple<bool, int, int> selecao(const TWPRichText &w)
+{
+    if (const auto [ancora, posicao] = w.selecaoEntreSecoes(); ancora >= 0)
+        return {true, ancora, posicao};
+    return {false, w.textCursor().selectionStart(), w.textCursor().selectionEnd()};
+}
+
+// From the caret at `ancora`, Shift and the arrows until the selection's moving end is `posicao`
+// (Shift and Left or Right do not leave a table's first or last cell: Up or Down do). False when
+// the keys cannot end there: QTextEdit's own selection, within one frame, does not end inside a
+// table it does not begin in.
+bool selecionarComAsTeclas(TWPRichText &w, int ancora, int posicao)
+{
+    QTextCursor c(w.document());
+    c.setPosition(ancora);
+    w.setTextCursor(c);
+    const auto ponta = [&w] { return w.selecaoEntreSecoes().first >= 0 ? w.selecaoEntreSecoes().second : w.textCursor().position(); };
+    for (int passos = 0; ponta() != posicao && passos < 1000; ++passos) {
+        const int antes = ponta();
+        QTest::keyClick(&w, antes < posicao ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
+        if (ponta() == antes)
+            QTest::keyClick(&w, antes < posicao ? Qt::Key_Down : Qt::Key_Up, Qt::ShiftModifier);
+    }
+    return ponta() == posicao;
+}
+
+} // namespace
+
+// Every way of selecting with the mouse (a click, a double and a triple click, each alone and
+// with a drag, Shift and a click) from each paragraph and cell next to each kind of section's edge,
+// a drag or a Shift+click to the text across that edge, gives the selection the keys make over the
+// same text (a double click its word, a triple click its paragraph and the paragraph's mark, a drag
+// from either on from its far side), and Delete then removes what the keys' Delete removes.
+TEST(PaginasDeSecoes, CadaCliqueJuntoABordaDeUmaSecaoSelecionaComoAsTeclas)
+{
+    // A press soon after a double click is a triple click: "soon" made long enough for a busy machine.
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
+    const auto restaurar = qScopeGuard([intervalo] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalo); });
+    enum class Gesto { Clique, Duplo, Triplo, Arrasto, DuploEArrasto, TriploEArrasto, ShiftClique };
+    const char *const nomes[] = {"clique",      "duplo clique", "triplo clique", "arrasto", "duplo clique e arrasto", "triplo clique e arrasto",
+                                 "Shift+clique"};
+    for (const QStringList &partes : kLaudosComSecoes) {
+        const QString rtf = laudoComSecoes(partes);
+        const std::unique_ptr<TWPRichText> modelo = abrirLaudo(rtf);
+        const QTextDocument *doc = modelo->document();
+        ASSERT_FALSE(SecoesDoDocumento::secoes(doc).isEmpty()) << partes.join(u' ').toStdString();
+        for (const auto &[bloco, alvos] : blocosJuntoABorda(doc)) {
+            // Within the block's first word, which a double click selects; a triple click takes the
+            // block and the mark after it, as Shift and the arrows from its start select them.
+            const int clicado = bloco.position() + 3;
+            QTextCursor palavra(bloco);
+            palavra.setPosition(clicado);
+            palavra.select(QTextCursor::WordUnderCursor);
+            QTextCursor marca(bloco);
+            marca.movePosition(QTextCursor::EndOfBlock);
+            marca.movePosition(QTextCursor::NextCharacter);
+            QList<std::pair<Gesto, int>> gestos{{Gesto::Clique, -1}, {Gesto::Duplo, -1}, {Gesto::Triplo, -1}};
+            for (const int alvo : alvos)
+                for (const Gesto g : {Gesto::Arrasto, Gesto::DuploEArrasto, Gesto::TriploEArrasto, Gesto::ShiftClique})
+                    gestos.append({g, alvo});
+            for (const auto &[gesto, alvo] : gestos) {
+                SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + bloco.text().toStdString() + ", " + nomes[int(gesto)] + " até "
+                             + std::to_string(alvo));
+                // What the keys select for the gesture: a drag from the far side of the word or the
+                // paragraph it began with, to the point across a section's edge, or within the frame
+                // of that side on by words or paragraphs.
+                const bool adiante = alvo > clicado;
+                const auto [ancora, posicao] = [&]() -> std::pair<int, int> {
+                    switch (gesto) {
+                    case Gesto::Clique:
+                        return {clicado, clicado};
+                    case Gesto::Duplo:
+                        return {palavra.selectionStart(), palavra.selectionEnd()};
+                    case Gesto::Triplo:
+                        return {bloco.position(), marca.position()};
+                    case Gesto::Arrasto:
+                    case Gesto::ShiftClique:
+                        return {clicado, alvo};
+                    default:
+                        break;
+                    }
+                    const bool porPalavras = gesto == Gesto::DuploEArrasto;
+                    const int de =
+                        porPalavras ? (adiante ? palavra.selectionStart() : palavra.selectionEnd()) : (adiante ? bloco.position() : marca.position());
+                    if (quadroDoTexto(doc, de) != quadroDoTexto(doc, alvo))
+                        return {de, alvo};
+                    QTextCursor ate(doc->findBlock(alvo));
+                    ate.setPosition(alvo);
+                    if (porPalavras) {
+                        ate.select(QTextCursor::WordUnderCursor);
+                        return {de, adiante ? ate.selectionEnd() : ate.selectionStart()};
+                    }
+                    ate.movePosition(adiante ? QTextCursor::EndOfBlock : QTextCursor::StartOfBlock);
+                    if (adiante)
+                        ate.movePosition(QTextCursor::NextCharacter);
+                    return {de, ate.position()};
+                }();
+                const std::unique_ptr<TWPRichText> teclas = abrirLaudo(rtf);
+                if (!selecionarComAsTeclas(*teclas, ancora, posicao)) {
+                    // A triple click on a paragraph a table follows in its frame: QTextEdit's own.
+                    ASSERT_EQ(quadroDoTexto(doc, ancora), quadroDoTexto(doc, posicao));
+                    continue;
+                }
+
+                const std::unique_ptr<TWPRichText> mouse = abrirLaudo(rtf);
+                QWidget *v = mouse->viewport();
+                // The point of a position, taken again before each press: a press may scroll the view.
+                const auto ponto = [&](int posicao) {
+                    const QPoint p = pontoDaPosicao(*mouse, posicao);
+                    EXPECT_EQ(mouse->cursorNaPosicao(p).position(), posicao);
+                    return p;
+                };
+                const auto mover = [&](const QPoint &p) {
+                    QMouseEvent e(QEvent::MouseMove, p, v->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(v, &e);
+                };
+                QPoint ate;
+                if (gesto == Gesto::ShiftClique) {
+                    QTextCursor c(mouse->document());
+                    c.setPosition(clicado);
+                    mouse->setTextCursor(c);
+                    ate = ponto(alvo);
+                    QTest::mousePress(v, Qt::LeftButton, Qt::ShiftModifier, ate);
+                } else {
+                    ate = ponto(clicado);
+                    QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, ate);
+                    if (gesto != Gesto::Clique && gesto != Gesto::Arrasto) {
+                        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ate);
+                        ate = ponto(clicado);
+                        QMouseEvent duplo(QEvent::MouseButtonDblClick, ate, v->mapToGlobal(ate), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(v, &duplo);
+                    }
+                    if (gesto == Gesto::Triplo || gesto == Gesto::TriploEArrasto) {
+                        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ate);
+                        ate = ponto(clicado);
+                        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, ate);
+                    }
+                    if (alvo >= 0) {
+                        ate = ponto(alvo);
+                        mover(ate);
+                    }
+                }
+                QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ate);
+                EXPECT_EQ(selecao(*mouse), selecao(*teclas));
+
+                QTest::keyClick(teclas.get(), Qt::Key_Delete);
+                QTest::keyClick(mouse.get(), Qt::Key_Delete);
+                EXPECT_EQ(mouse->textoVisivel(), teclas->textoVisivel());
+                EXPECT_EQ(SecoesDoDocumento::secoes(mouse->document()).size(), SecoesDoDocumento::secoes(teclas->document()).size());
+                EXPECT_EQ(mouse->numeroDePaginas(), teclas->numeroDePaginas());
+            }
+        }
+    }
+}
+
+// What replaces a selection across a section's edge: a character an input method commits (a dead
+// key's "é"), Tab, Delete and Backspace take its place as a typed character does, the caret where it
+// began, in one undo step; over selections made with the keys from each paragraph and cell next to
+// each kind of section's edge into the text across it, and with Shift and Down from each such cell.
+TEST(PaginasDeSecoes, CadaTeclaSubstituiASelecaoAtravesDaBordaComoADigitada)
+{
+    struct Substituicao {
+        const char *nome;
+        std::function<void(TWPRichText &)> fazer;
+        QString posto;
+        int passos; // the undo steps that bring the report back
+    };
+    const auto confirmar = [](TWPRichText &w) {
+        QInputMethodEvent e;
+        e.setCommitString(QStringLiteral("é"));
+        QApplication::sendEvent(&w, &e);
+    };
+    const Substituicao substituicoes[] = {
+        {"Delete", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Delete); }, QString(), 1},
+        {"Backspace", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Backspace); }, QString(), 1},
+        {"Tab", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Tab); }, QStringLiteral("\t"), 1},
+        {"método de entrada", confirmar, QStringLiteral("é"), 1},
+        // The accent shown first, as the input method composes: the selection goes then (a step
+        // of its own, as in QTextEdit), and the letter comes in its place.
+        {"método de entrada, composto",
+         [confirmar](TWPRichText &w) {
+             QInputMethodEvent composto(QStringLiteral("´"), {});
+             QApplication::sendEvent(&w, &composto);
+             confirmar(w);
+         },
+         QStringLiteral("é"), 2},
+    };
+    for (const QStringList &partes : kLaudosComSecoes) {
+        const QString rtf = laudoComSecoes(partes);
+        const std::unique_ptr<TWPRichText> modelo = abrirLaudo(rtf);
+        const QTextDocument *doc = modelo->document();
+        // Each selection: its name, and how the keys make it.
+        QList<std::pair<std::string, std::function<void(TWPRichText &)>>> selecoes;
+        for (const auto &[bloco, alvos] : blocosJuntoABorda(doc)) {
+            const int de = bloco.position() + 3;
+            for (const int alvo : alvos)
+                selecoes.append({bloco.text().toStdString() + " até " + std::to_string(alvo),
+                                 [de, alvo](TWPRichText &w) { ASSERT_TRUE(selecionarComAsTeclas(w, de, alvo)); }});
+            if (!QTextCursor(bloco).currentTable())
+                continue;
+            for (const QKeyCombination tecla : {Qt::ShiftModifier | Qt::Key_Down, Qt::ShiftModifier | Qt::Key_Up})
+                selecoes.append({bloco.text().toStdString() + (tecla.key() == Qt::Key_Down ? " Shift+Down" : " Shift+Up"),
+                                 [fim = bloco.position() + bloco.length() - 1, tecla](TWPRichText &w) {
+                                     QTextCursor c(w.document());
+                                     c.setPosition(fim);
+                                     w.setTextCursor(c);
+                                     // Down (or Up) until the selection crosses the edge.
+                                     for (int i = 0; i < 4 && w.selecaoEntreSecoes().first < 0; ++i)
+                                         QTest::keyClick(&w, tecla.key(), tecla.keyboardModifiers());
+                                 }});
+        }
+        for (const auto &[nome, selecionar] : selecoes) {
+            SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + nome);
+            // What a typed character leaves: the mark stands for what each key puts in its place.
+            const std::unique_ptr<TWPRichText> digitado = abrirLaudo(rtf);
+            const QString antes = digitado->textoVisivel();
+            selecionar(*digitado);
+            if (digitado->selecaoEntreSecoes().first < 0)
+                continue; // Up from a cell that stays within its frame
+            QTest::keyClick(digitado.get(), Qt::Key_NumberSign);
+            const QString comMarca = digitado->textoVisivel();
+            ASSERT_EQ(comMarca.count(u'#'), 1);
+            // Something goes: at least the break at the edge, unless it lies between the empty
+            // paragraph a section's table ends with and the one before a table of the body, which
+            // both stay (the mark alone in one of them, beside the other).
+            static const QRegularExpression kEntreVazios(QStringLiteral("\n\n#\n|\n#\n\n"));
+            if (!comMarca.contains(kEntreVazios))
+                EXPECT_NE(QString(comMarca).remove(u'#'), antes) << "nada selecionado saiu";
+            for (const Substituicao &s : substituicoes) {
+                SCOPED_TRACE(s.nome);
+                const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+                selecionar(*w);
+                s.fazer(*w);
+                EXPECT_EQ(w->textoVisivel(), QString(comMarca).replace(u'#', s.posto));
+                EXPECT_EQ(SecoesDoDocumento::secoes(w->document()).size(), SecoesDoDocumento::secoes(digitado->document()).size());
+                for (int i = 0; i < s.passos; ++i)
+                    w->undo();
+                EXPECT_EQ(w->textoVisivel(), antes);
+            }
         }
     }
 }
