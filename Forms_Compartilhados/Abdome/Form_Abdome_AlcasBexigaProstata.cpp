@@ -175,8 +175,10 @@ void TAbdomeAlcasBexigaProstata::adicionarRegras()
     // The volumes follow their diameters and the grade its protrusion, with no number while one
     // of them holds no measure.
     const auto diametros = [](TCampoNumerico *const(&d)[3]) { return QList<TCampoNumerico *>{d[0], d[1], d[2]}; };
-    TFiguraCalculada *residuo = TFiguraCalculada::noCampo(nudVolResiduo, diametros(nudResiduoMedida), &volumeDaBexiga);
-    TFiguraCalculada *preMiccional = TFiguraCalculada::noCampo(nudVolPreMiccional, diametros(nudVolPreMiccionalMedida), &volumeDaBexiga);
+    TFiguraCalculada *residuo =
+        TFiguraCalculada::noCampo(nudVolResiduo, QStringLiteral("resíduo pós-miccional"), diametros(nudResiduoMedida), &volumeDaBexiga);
+    TFiguraCalculada *preMiccional =
+        TFiguraCalculada::noCampo(nudVolPreMiccional, QStringLiteral("volume pré-miccional"), diametros(nudVolPreMiccionalMedida), &volumeDaBexiga);
     grauCalculado = new TFiguraCalculada(
         {nudProtrusaoProstaticaIV},
         [this](const std::optional<TFiguraCalculada::Medidas> &m) {

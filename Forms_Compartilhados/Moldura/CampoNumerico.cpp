@@ -237,11 +237,35 @@ void TCampoNumerico::definirFontes(const QList<TCampoNumerico *> &fontes)
 
 TCampoNumerico *TCampoNumerico::fonteSemMedida() const
 {
-    // A figure is worked out only from numbers typed: a source that holds its reset value is one to mend.
     for (const QPointer<TCampoNumerico> &f : m_fontes)
-        if (f && (!f->medida() || f->intocado()))
+        if (f && !f->medida())
+            return f.data();
+    // A figure worked out only from numbers typed: a source that still holds its default value is
+    // one to type.
+    for (const QPointer<TCampoNumerico> &f : m_fontes)
+        if (f && f->m_figura == this && f->intocado())
             return f.data();
     return nullptr;
+}
+
+void TCampoNumerico::definirFigura(TCampoNumerico *figura, const QString &nomeDaFigura, int ordem)
+{
+    m_figura = figura;
+    m_nomeDaFigura = nomeDaFigura;
+    m_ordemNaFigura = ordem;
+    mostrarMarca();
+}
+
+QString TCampoNumerico::avisoDoValorPadrao() const
+{
+    if (!m_figura || !m_vermelho || !medida())
+        return {};
+    const QString nome = !m_nomeNaMensagem.isEmpty() ? m_nomeNaMensagem : QStringLiteral("%1 (%2ª medida)").arg(m_nomeDaFigura).arg(m_ordemNaFigura);
+    const QString valor = m_unidade.isEmpty() ? Text() : Text() + QLatin1Char(' ') + m_unidade;
+    const QString ouAFigura = m_figura->isReadOnly() ? QString() : QStringLiteral(" (ou digite diretamente o valor de \"%1\")").arg(m_nomeDaFigura);
+    return QStringLiteral("Em \"%1\" ainda está o valor padrão, %2 (em vermelho), que não foi digitado; \"%3\" só é calculado a partir "
+                          "de medidas digitadas. Digite essa medida%4 e gere o laudo novamente.")
+        .arg(nome, valor, m_nomeDaFigura, ouAFigura);
 }
 
 QString TCampoNumerico::Text() const
@@ -389,7 +413,9 @@ void TCampoNumerico::mostrarMarca()
 {
     const bool fora = m_foraDosLimites;
     const bool marcado = fora || m_colagemRecusada;
-    if (marcado && !m_marcado)
+    const QString aviso = marcado ? QString() : avisoDoValorPadrao();
+    const bool dicaPropria = !marcado && aviso.isEmpty();
+    if (!dicaPropria && m_comDicaPropria)
         m_dicaPropria = toolTip();
     m_dicaAdiada = false;
     if (m_colagemRecusada) {
@@ -401,9 +427,13 @@ void TCampoNumerico::mostrarMarca()
             setToolTip(dicaDaMarca());
         else
             m_dicaAdiada = true;
-    } else if (m_marcado) {
+    } else if (!aviso.isEmpty()) {
+        if (toolTip() != aviso)
+            setToolTip(aviso);
+    } else if (!m_comDicaPropria) {
         setToolTip(m_dicaPropria);
     }
+    m_comDicaPropria = dicaPropria;
     if (marcado != m_marcado) {
         m_marcado = marcado;
         update();
@@ -608,6 +638,9 @@ void TCampoNumerico::aplicarCor(bool vermelho)
         return;
     m_vermelho = vermelho;
     setProperty("corAplicada", true);
+    // A default value a figure waits for says so while it is red.
+    if (m_figura)
+        mostrarMarca();
     // Only the enabled groups: a disabled field keeps the style's greyed text.
     QPalette p = palette();
     const QColor cor = vermelho ? QColor(0xFF, 0, 0) : QColor(0, 0, 0);

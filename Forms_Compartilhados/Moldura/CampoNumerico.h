@@ -120,11 +120,21 @@ public:
     void definirNomeNaMensagem(const QString &nome) { m_nomeNaMensagem = nome; }
     QString nomeNaMensagem() const { return m_nomeNaMensagem; }
     // A field whose number the form works out from other fields (TFiguraCalculada::noCampo): its
-    // sources, and the first of them that holds no measure typed (none, or only the value the reset
-    // or the unit switch gave it), which a report that reads this field stops on instead of it;
-    // none while every source holds a measure typed.
+    // sources, and the one a report that reads this field stops on instead of it: the first that
+    // holds no measure, else, where the figure is worked out only from numbers typed (its sources
+    // name it with definirFigura), the first that holds only the value the reset or the unit
+    // switch gave it; none while every source holds a measure the figure takes.
     void definirFontes(const QList<TCampoNumerico *> &fontes);
     TCampoNumerico *fonteSemMedida() const;
+    // A source of a figure worked out only from numbers typed (TFiguraCalculada::noCampo): the
+    // field that shows the figure, the figure's name in messages ("volume pré-miccional") and
+    // which of its measures this one is, from 1. A source without a name of its own for messages
+    // is named after them ("volume pré-miccional (2ª medida)").
+    void definirFigura(TCampoNumerico *figura, const QString &nomeDaFigura, int ordem);
+    // While the field holds the value the reset or the unit switch gave it (red) and its figure
+    // waits for it to be typed: what the physician is to do, in the words of the report that stops
+    // on the field and of the field's tooltip; empty otherwise.
+    QString avisoDoValorPadrao() const;
 
     // The width its table row gives it. Those widths were drawn for another system's font: the
     // field stays at least as wide as its largest measure needs to be read whole, a number of
@@ -184,7 +194,7 @@ private:
     void valorMudou(double valor);
     void atualizarLimites();
     // The red frame and its tooltip, as the field's text (past the limits) and a refused paste
-    // give them.
+    // give them; unframed, the tooltip of a default value a figure waits for (avisoDoValorPadrao).
     void mostrarMarca();
     void atualizarFormato();
     void ajustarLargura();
@@ -259,6 +269,13 @@ private:
     mutable bool m_larguraComMilhares = false;
     QString m_nomeNaMensagem;
     QList<QPointer<TCampoNumerico>> m_fontes;
+    // The figure worked out only from numbers typed that this field is a source of (definirFigura).
+    QPointer<TCampoNumerico> m_figura;
+    QString m_nomeDaFigura;
+    int m_ordemNaFigura = 0;
+    // The tooltip says why the field is marked or that it still holds its default value; the
+    // field's own tooltip (m_dicaPropria) comes back after.
+    bool m_comDicaPropria = true;
     int m_larguraDesenhada = 0;
     int m_algarismos = 3;
 };

@@ -31,10 +31,12 @@ TFiguraCalculada *TFiguraCalculada::soNoLaudo(const QList<TCampoNumerico *> &fon
     return new TFiguraCalculada(fontes, {}, pai, std::move(texto));
 }
 
-TFiguraCalculada *TFiguraCalculada::noCampo(TCampoNumerico *figura, const QList<TCampoNumerico *> &fontes,
+TFiguraCalculada *TFiguraCalculada::noCampo(TCampoNumerico *figura, const QString &nome, const QList<TCampoNumerico *> &fontes,
                                             std::function<QString(const Medidas &)> calculo)
 {
     figura->definirFontes(fontes);
+    for (int i = 0; i < fontes.size(); ++i)
+        fontes[i]->definirFigura(figura, nome, i + 1);
     auto *f = new TFiguraCalculada(
         fontes, [figura, calculo = std::move(calculo)](const std::optional<Medidas> &m) { figura->setText(m ? calculo(*m) : QString()); }, figura);
     f->m_soDigitadas = true;

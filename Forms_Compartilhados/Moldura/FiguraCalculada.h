@@ -14,7 +14,10 @@
 // A figure works nothing out when it is made: it shows what its row or the reset gives until a
 // source changes. A figure in a measurement field is worked out only from numbers the physician
 // typed: while a source still holds the value the reset or the unit switch gave it (red), the
-// field stays empty, and a report that reads it stops on that source.
+// field stays empty, and a report that reads it stops on that source with a message that names
+// it, says that its value is the default one nobody typed, and that typing it (or the figure
+// itself) goes on; the source's tooltip carries the same words while it is red
+// (TCampoNumerico::avisoDoValorPadrao).
 //
 // Where two or more sources are lengths whose zero is a finding (a bladder's diameters: zero by
 // zero by zero is no residue), zero is the finding only when all of them are zero: a zero among
@@ -52,8 +55,10 @@ public:
     // A figure the form shows by code of its own, written by the report from its sources.
     static TFiguraCalculada *soNoLaudo(const QList<TCampoNumerico *> &fontes, Texto texto, QObject *pai);
 
-    // A figure shown in a measurement field: the text calculo gives, or an empty field.
-    static TFiguraCalculada *noCampo(TCampoNumerico *figura, const QList<TCampoNumerico *> &fontes, std::function<QString(const Medidas &)> calculo);
+    // A figure shown in a measurement field: the text calculo gives, or an empty field. nome is
+    // the figure as messages name it ("volume pré-miccional"), and its sources after it.
+    static TFiguraCalculada *noCampo(TCampoNumerico *figura, const QString &nome, const QList<TCampoNumerico *> &fontes,
+                                     std::function<QString(const Medidas &)> calculo);
 
     // Every source's measure, or none while one of them holds none.
     std::optional<Medidas> medidas() const;

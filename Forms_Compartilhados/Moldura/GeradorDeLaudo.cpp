@@ -421,11 +421,15 @@ double TGeradorDeLaudo::numero(TCampoNumerico *campo)
 void TGeradorDeLaudo::pararPorMedidaInvalida(const TCampoNumerico *campoLido)
 {
     // The field takes the focus, its text selected, to be mended; a figure worked out from other
-    // fields is mended in the source that holds no measure.
+    // fields is mended in the source that holds no measure, or that holds the default value of a
+    // figure worked out only from numbers typed: the message then says so and what to type.
     auto *campo = const_cast<TCampoNumerico *>(campoLido);
     if (TCampoNumerico *fonte = campo->fonteSemMedida())
         campo = fonte;
-    if (campo->foraDosLimites())
+    const QString valorPadrao = campo->avisoDoValorPadrao();
+    if (!valorPadrao.isEmpty())
+        Alimenta_Log(QStringLiteral("Erro: '%1' em %2 é o valor padrão, não digitado").arg(campo->Text(), campo->objectName()));
+    else if (campo->foraDosLimites())
         Alimenta_Log(QStringLiteral("Erro: '%1' fora dos limites de %2 (%3)")
                          .arg(campo->Text(), campo->objectName(), NumeroDigitado::limitesPorExtenso(campo->formato())));
     else
@@ -437,6 +441,8 @@ void TGeradorDeLaudo::pararPorMedidaInvalida(const TCampoNumerico *campoLido)
     campo->setFocus();
     if (auto *edicao = campo->findChild<QLineEdit *>())
         edicao->selectAll();
+    if (!valorPadrao.isEmpty())
+        pararComMensagem(valorPadrao);
     if (!campo->nomeNaMensagem().isEmpty())
         pararComMensagem(
             QStringLiteral("Há uma medida vazia ou inválida em \"%1\". Corrija-a e gere o laudo novamente.").arg(campo->nomeNaMensagem()));

@@ -390,7 +390,7 @@ void TFormPrincipal::FormCreate()
     Altura_Padrao_da_Janela = int(ppp * 7.19);
     Largura_Padrao_da_Janela = int(ppp * 10.44);
     Executa_Tarefas_Iniciais_Importantes();
-    Prepara_Pasta_de_Configuracoes();
+    Pasta_de_Configuracoes_Gravavel = Prepara_Pasta_de_Configuracoes();
     TModoPlugin::registrarPastaDeRetorno();
     Executa_Protegido([] { ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes()); });
     TModoPlugin::ajustarPastaDeRetorno();
@@ -688,7 +688,7 @@ void TFormPrincipal::Executa_Tarefas_ao_Fechar_a_Splashscreen()
     Timer_para_disparo_das_threads_auxiliares->start();
     Timer_para_disparo_das_threads_auxiliaresTimer();
     const QString ini = Descobre_Pasta_de_Configuracoes() + Nome_do_Programa() + QStringLiteral(".ini");
-    if (!TextoArquivo::existe(TextoArquivo::resolverSemCaixa(ini)) && !Assistente_Basico_ja_Exibido) {
+    if (Pasta_de_Configuracoes_Gravavel && !TextoArquivo::existe(TextoArquivo::resolverSemCaixa(ini)) && !Assistente_Basico_ja_Exibido) {
         if (ExtensoesDoPrincipal::abrirAssistenteBasico)
             ExtensoesDoPrincipal::abrirAssistenteBasico();
         else

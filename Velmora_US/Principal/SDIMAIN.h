@@ -54,6 +54,10 @@ public:
     bool Laudo_ja_Devolvido = false;
     bool Configuracoes_ja_foram_atualizadas = false;
     bool Assistente_Basico_ja_Exibido = false;
+    // The configuration folder can be written by this account (the start found it so). Where it
+    // cannot, the box at start says why, and the settings wizard, whose settings would not be
+    // saved, is not offered at that start.
+    bool Pasta_de_Configuracoes_Gravavel = true;
     LinhaDeComando Parametros_de_Linha_de_Comando;
 
     int Largura_Padrao_da_Janela = 1002;

@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QLabel>
 
+#include <set>
+
 namespace {
 
 using Ajustes = std::vector<std::pair<const char *, const char *>>;
@@ -102,6 +104,18 @@ const FiguraDoExame kFiguras[] = {
      "1,5", "nudVelSistCarComumDir", {"900", ",", ""}, nullptr, "A. Carótida comum direita", {}, false},
 };
 // clang-format on
+
+// The stop on a source of a figure worked out only from numbers typed that still holds its
+// default value, and that source's tooltip meanwhile.
+QString avisoDoValorPadrao(const char *figura, int ordem, const QString &valor)
+{
+    return QStringLiteral("Em \"%1 (%2ª medida)\" ainda está o valor padrão, %3 (em vermelho), que não foi digitado; \"%1\" só é "
+                          "calculado a partir de medidas digitadas. Digite essa medida (ou digite diretamente o valor de \"%1\") e gere "
+                          "o laudo novamente.")
+        .arg(QString::fromUtf8(figura))
+        .arg(ordem)
+        .arg(valor);
+}
 
 // A length typed in millimetres, as it is typed in centimetres ("90" is "9,0").
 QString naUnidade(const char *mm, bool comprimento, bool centimetros)
@@ -317,7 +331,7 @@ TEST_F(FigurasCalculadas, NenhumVolumeDeUmValorDoReinicio)
             QStringList caixas;
             EXPECT_EQ(gerar(*form, &caixas), QString());
             EXPECT_EQ(caixas.value(caixas.size() - 1),
-                      QStringLiteral("Há uma medida vazia ou inválida na seção \"Próstata\". Corrija-a e gere o laudo novamente."));
+                      avisoDoValorPadrao("volume pré-miccional", 2, padrao + QLatin1Char(' ') + QLatin1String(unidade)));
             EXPECT_TRUE(d[1]->hasFocus());
             // The reset value typed over with the same number is the physician's.
             digitar(d[1], padrao, true);
@@ -457,6 +471,120 @@ TEST_F(FigurasCalculadas, ColagemRecusadaNaoMudaAMedidaNemAsFiguras)
                 EXPECT_EQ(f->medida(), medida);
                 EXPECT_EQ(figuras(), antes);
                 EXPECT_EQ(gerar(*form), laudo);
+            }
+        }
+    }
+}
+
+// Every figure worked out only from numbers typed, each of its sources left in turn at its default
+// value (red, valid, not empty) while the others are typed key by key, in millimetres and in
+// centimetres, in a form just opened and after "Começar novo laudo": that source's tooltip names
+// it, says that its value is the default one nobody typed and what to type; "Gerar Laudo" stops
+// with those very words, the source in focus; typed, even to the same number, the source loses
+// them and the report goes on; typing the figure itself instead goes on too. No other field of any
+// exam holds such words.
+TEST_F(FigurasCalculadas, FonteNoValorPadraoDizQueFaltaDigitala)
+{
+    struct FiguraDeDigitadas {
+        const char *figura; // the field that shows it
+        const char *nome; // the figure as the messages name it
+        Ajustes antes; // the subtype and the boxes that bring it into the report
+        std::vector<const char *> fontes;
+        const char *padraoMm; // the sources' default value, in millimetres
+        const char *outras; // what the other sources are typed, in millimetres
+        const char *comTodas; // the figure once the source left is typed too
+        const char *trecho; // the report then ("%1": the figure)
+        const char *digitada; // the figure typed instead
+        const char *trechoDaDigitada;
+    };
+    const Ajustes masculina = {{"cbUsAbdomeSubtipo", "US de Abdome Total e Pelve Masculina"}};
+    // clang-format off
+    const FiguraDeDigitadas figuras[] = {
+        {"nudVolPreMiccional", "volume pré-miccional", {masculina[0], {"chbNaoIncluirVolumePreMiccional", "0"}},
+         {"nudVolPreMiccionalMedida1", "nudVolPreMiccionalMedida2", "nudVolPreMiccionalMedida3"}, "80", "90", "339",
+         "Volume vesical pré-miccional estimado em 339 cm³.", "150", "Volume vesical pré-miccional estimado em 150 cm³."},
+        {"nudVolResiduo", "resíduo pós-miccional", masculina, {"nudResiduoMedida1", "nudResiduoMedida2", "nudResiduoMedida3"}, "0", "0", "0",
+         "Resíduo vesical pós-miccional ausente.", "120", "Resíduo vesical pós-miccional moderado (120 cm³)."},
+    };
+    // clang-format on
+    std::set<QString> fontes;
+    for (const FiguraDeDigitadas &f : figuras)
+        for (const char *nome : f.fontes)
+            fontes.insert(QString::fromUtf8(nome));
+    const QString padraoNaoDigitado = QStringLiteral("ainda está o valor padrão");
+
+    for (const char *unidade : {"mm", "cm"}) {
+        definirGerais({{Configuracoes::Chave::UnidadeAUsarNosFormularios, QLatin1String(unidade)}});
+        const bool cm = QLatin1String(unidade) == QLatin1String("cm");
+        // Every field of every exam that holds the words when the form opens is a source of the table.
+        std::set<QString> comAviso;
+        for (const ExameDaAba &e : Tabela_de_Exames()) {
+            std::unique_ptr<TFormularioDeExame> form = abrir(e);
+            for (TCampoNumerico *c : form->findChildren<TCampoNumerico *>())
+                if (c->toolTip().contains(padraoNaoDigitado))
+                    comAviso.insert(QLatin1String(e.classe) + QLatin1Char('/') + c->objectName());
+        }
+        std::set<QString> esperados;
+        for (const QString &nome : fontes)
+            esperados.insert(QStringLiteral("TFormAbdome/") + nome);
+        EXPECT_EQ(comAviso, esperados) << unidade;
+
+        for (const FiguraDeDigitadas &f : figuras) {
+            const QString padrao = naUnidade(f.padraoMm, true, cm);
+            for (int deixada = 0; deixada < int(f.fontes.size()); ++deixada) {
+                std::unique_ptr<TFormularioDeExame> form;
+                for (const bool reiniciado : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1, %2 no valor padrão (%3%4)")
+                                     .arg(QString::fromUtf8(f.nome), QLatin1String(f.fontes[size_t(deixada)]), QLatin1String(unidade),
+                                          reiniciado ? QStringLiteral(", reiniciado") : QString())
+                                     .toStdString());
+                    if (reiniciado)
+                        reiniciar(*form);
+                    else
+                        form = abrir(exame("TFormAbdome"));
+                    TCampoNumerico *volume = campo(*form, f.figura);
+                    for (const auto &[nome, valor] : f.antes)
+                        ajustar(*form, nome, valor);
+                    TCampoNumerico *fonte = campo(*form, f.fontes[size_t(deixada)]);
+                    for (const char *nome : f.fontes)
+                        if (campo(*form, nome) != fonte)
+                            digitar(campo(*form, nome), naUnidade(f.outras, true, cm), true);
+                    ASSERT_TRUE(fonte->intocado());
+                    ASSERT_EQ(fonte->Text(), padrao);
+                    EXPECT_EQ(volume->Text(), QString()) << "no figure from a default value";
+                    const QString aviso = avisoDoValorPadrao(f.nome, deixada + 1, padrao + QLatin1Char(' ') + QLatin1String(unidade));
+                    EXPECT_EQ(fonte->toolTip(), aviso);
+                    for (const char *nome : f.fontes)
+                        if (campo(*form, nome) != fonte)
+                            EXPECT_FALSE(campo(*form, nome)->toolTip().contains(padraoNaoDigitado)) << nome << " was typed";
+
+                    QStringList caixas;
+                    EXPECT_EQ(gerar(*form, &caixas), QString());
+                    EXPECT_EQ(caixas.value(caixas.size() - 1), aviso) << caixas.join(QLatin1Char('|')).toStdString();
+                    EXPECT_TRUE(fonte->hasFocus()) << "the source to type takes the focus";
+
+                    // Typed, to the very number it showed: the physician's, and the report goes on.
+                    digitar(fonte, padrao, true);
+                    EXPECT_FALSE(fonte->intocado());
+                    EXPECT_FALSE(fonte->toolTip().contains(padraoNaoDigitado)) << fonte->toolTip().toStdString();
+                    EXPECT_EQ(volume->Text(), QString::fromUtf8(f.comTodas));
+                    const QString laudo = gerar(*form, &caixas);
+                    EXPECT_TRUE(laudo.contains(QString::fromUtf8(f.trecho))) << laudo.toStdString() << caixas.join(QLatin1Char('|')).toStdString();
+
+                    // The figure typed instead of the source.
+                    reiniciar(*form);
+                    for (const auto &[nome, valor] : f.antes)
+                        ajustar(*form, nome, valor);
+                    for (const char *nome : f.fontes)
+                        if (campo(*form, nome) != fonte)
+                            digitar(campo(*form, nome), naUnidade(f.outras, true, cm), true);
+                    ASSERT_TRUE(fonte->toolTip().contains(padraoNaoDigitado));
+                    digitar(volume, QString::fromUtf8(f.digitada), true);
+                    EXPECT_FALSE(fonte->toolTip().contains(padraoNaoDigitado)) << fonte->toolTip().toStdString();
+                    const QString doDigitado = gerar(*form, &caixas);
+                    EXPECT_TRUE(doDigitado.contains(QString::fromUtf8(f.trechoDaDigitada)))
+                        << doDigitado.toStdString() << caixas.join(QLatin1Char('|')).toStdString();
+                }
             }
         }
     }

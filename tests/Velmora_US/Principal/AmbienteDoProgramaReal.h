@@ -42,9 +42,10 @@ protected:
             m_temp.path() + QStringLiteral("/run"), ambienteExtra);
     }
 
-    // The same as the account `uid` of the test's group of the program's users (as root; otherwise
-    // as this account), with a runtime folder and a home of its own.
-    Execucao executarComoConta(uid_t uid, const QStringList &argumentos, const QString &roteiro)
+    // The same as the account `uid` of the test's group of the program's users (or, given, of
+    // another group: an account outside it) (as root; otherwise as this account), with a runtime
+    // folder and a home of its own.
+    Execucao executarComoConta(uid_t uid, const QStringList &argumentos, const QString &roteiro, gid_t grupo = OutraConta::kGrupo)
     {
         const QString propria = m_temp.path() + QStringLiteral("/conta-%1").arg(uid);
         QDir().mkpath(propria + QStringLiteral("/run"));
@@ -53,12 +54,12 @@ protected:
             EXPECT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QString::number(uid), propria}), 0);
         }
         return executarComo(argumentos, roteiro,
-                            [uid](QProcess &programa) {
+                            [uid, grupo](QProcess &programa) {
                                 if (::geteuid() != 0)
                                     return;
-                                programa.setChildProcessModifier([uid] {
-                                    const gid_t grupos[] = {OutraConta::kGrupo};
-                                    if (::setgroups(1, grupos) != 0 || ::setgid(OutraConta::kGrupo) != 0 || ::setuid(uid) != 0)
+                                programa.setChildProcessModifier([uid, grupo] {
+                                    const gid_t grupos[] = {grupo};
+                                    if (::setgroups(1, grupos) != 0 || ::setgid(grupo) != 0 || ::setuid(uid) != 0)
                                         ::_exit(126);
                                 });
                             },
