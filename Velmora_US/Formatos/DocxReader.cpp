@@ -237,12 +237,17 @@ bool DocxReader::ler(const QByteArray &dados, QTextDocument *documento)
     // The header and footer parts become the RTF texts of the page's blocks.
     BlocosDaPagina blocos(pacote, relacoes, listas, estilos, documento, imagens, m_notas);
     // The document's page is its last section's; the sections before it on pages of their own
-    // keep them. A first page of a page style of its own is the document's first page.
+    // keep them. A first page of a page style of its own is the document's first page: on the
+    // document's page, or where its top margin is its own (a taller letterhead sets its text
+    // lower), in a section of its own page, its text where the file sets it.
     const bool primeiraDeEstiloProprio = blocos.primeiraPaginaDeEstiloProprio(leitor, documento, fimDaPrimeiraSecao, paresEImpares);
+    const bool primeiraEmSecao = primeiraDeEstiloProprio && leitor.secoesAnteriores.front().pagina.margemSuperior != m_pagina.margemSuperior;
     QList<SecoesDoDocumento::SecaoLida> secoes;
     for (qsizetype i = 0; i < fimDasSecoes.size() && i < leitor.secoesAnteriores.size(); ++i)
         if (!fimDasSecoes[i].isNull())
-            secoes.append({fimDasSecoes[i].position(), i == 0 && primeiraDeEstiloProprio ? m_pagina : leitor.secoesAnteriores[i].pagina});
+            secoes.append({fimDasSecoes[i].position(),
+                           i == 0 && primeiraDeEstiloProprio && !primeiraEmSecao ? m_pagina : leitor.secoesAnteriores[i].pagina,
+                           i == 0 && primeiraEmSecao});
     SecoesDoDocumento::colocar(documento, secoes, m_pagina);
     SecoesDoDocumento::ajustarTabelasLargas(documento, m_pagina);
     if (fimDaPrimeiraSecao >= 0)

@@ -335,7 +335,8 @@ void BlocosDaPagina::colocar(const LeitorDeParte &corpo, QTextDocument *document
                 omissoes.anotar(OmissoesDaLeitura::BlocosDeSecoes);
     }
     tomarBlocos(corpo, primeiraDaSecao, paresEImpares, pagina);
-    if (primeiraDeEstiloProprio) {
+    // In a section of its own page, page 1 has its margins already.
+    if (primeiraDeEstiloProprio && !primeiraPaginaEmQuadro(documento, fimDaPrimeiraSecao)) {
         const ModeloDePagina &daPrimeira = corpo.secoesAnteriores.front().pagina;
         pagina.tomarMargensDaPrimeiraPagina(daPrimeira.margemSuperior, daPrimeira.margemInferior);
     }

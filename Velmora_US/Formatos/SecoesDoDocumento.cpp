@@ -202,6 +202,7 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
     struct Trecho {
         qsizetype primeiro, ultimo;
         ModeloDePagina pagina;
+        bool primeiraPagina;
     };
     QList<Trecho> trechos;
     qsizetype primeiro = 0;
@@ -214,13 +215,13 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
             if (!trechos.isEmpty() && trechos.back().ultimo + 1 == primeiro && mesmaPagina(trechos.back().pagina, anteriores[s].pagina))
                 trechos.back().ultimo = ultimo;
             else
-                trechos.append({primeiro, ultimo, anteriores[s].pagina});
+                trechos.append({primeiro, ultimo, anteriores[s].pagina, anteriores[s].primeiraPagina});
         }
         primeiro = ultimo + 1;
     }
     // From the last to the first, so the places of those before stay as they were.
     for (qsizetype t = trechos.size() - 1; t >= 0; --t) {
-        const auto &[inicio, fim, pagina] = trechos[t];
+        const auto &[inicio, fim, pagina, primeiraPagina] = trechos[t];
         // The breaks that ended the section before and began this one, and those around its end.
         tirarQuebra(documento, itens[fim], QTextFormat::PageBreak_AlwaysAfter);
         tirarQuebra(documento, itens[fim + 1], QTextFormat::PageBreak_AlwaysBefore);
@@ -231,7 +232,7 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
         if (inicio == 0 && pagina.tamanhoEmPixels() == doDocumento.tamanhoEmPixels() && !itens[fim].quadro && !itens[fim + 1].quadro) {
             const QTextBlock ultimo = documento->findBlock(itens[fim].inicio);
             const QTextBlock seguinte = documento->findBlock(itens[fim + 1].inicio);
-            if (ultimo.text().endsWith(u' ') && !seguinte.text().trimmed().isEmpty())
+            if (primeiraPagina || (ultimo.text().endsWith(u' ') && !seguinte.text().trimmed().isEmpty()))
                 f.setProperty(kPropriedadePrimeiraPagina, true);
         }
         emQuadro(documento, itens[inicio], itens[fim], itens[fim + 1], f);

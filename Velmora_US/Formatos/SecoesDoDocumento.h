@@ -49,6 +49,9 @@ constexpr qsizetype kMaxSecoes = 1024;
 struct SecaoLida {
     int fim = 0;
     ModeloDePagina pagina;
+    // The reader knows the section for the document's first page (a first page of a page style
+    // of its own, with margins of its own).
+    bool primeiraPagina = false;
 };
 // Puts each section of `anteriores` (the sections before the last, in their order) whose page is
 // not `doDocumento` in a frame of its own. The page breaks that ended and began those sections
@@ -56,7 +59,8 @@ struct SecaoLida {
 // paper and ends in a paragraph cut where its page ended (its text ends in the space its last
 // line broke at, and the paragraph after the section goes on with the text), as LibreOffice ends
 // its first page of a page style of its own, is the document's first page
-// (kPropriedadePrimeiraPagina).
+// (kPropriedadePrimeiraPagina); so is one that opens the document and its reader says it is
+// (SecaoLida::primeiraPagina).
 void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const ModeloDePagina &doDocumento);
 
 // Narrows each table of the body (the document's, a section's) whose columns of fixed widths

@@ -251,11 +251,14 @@ TEST(TimbreGerado, SalvosComAsPaginasDoLibreOffice)
 {
     if (!temAsFerramentas({"soffice", "pdftotext"}))
         return;
-    constexpr int kDocumentos = 16;
+    // 16 of paragraphs, then 16 of a measurement a line (where page 1 ends at a paragraph's end
+    // and a line more or less on it moves the end of every page after it).
+    constexpr int kDocumentos = 32;
     constexpr double kDistancias[] = {0.3, 0.7, 1.1, 1.5};
     // Each of logo, paper and margins of its own with each distance.
     const auto timbre = [&](int i) {
         return Timbre{.logotipo = (i & 1) != 0,
+                      .medidas = i >= 16,
                       .tabela = true,
                       .carta = (i & 2) != 0,
                       .distancia = kDistancias[(i + i / 4) % 4],
@@ -267,7 +270,8 @@ TEST(TimbreGerado, SalvosComAsPaginasDoLibreOffice)
         ASSERT_TRUE(QDir(pasta.path()).mkpath(QLatin1String(sub)));
     QList<std::pair<QString, QByteArray>> fontes;
     for (int i = 0; i < kDocumentos; ++i)
-        fontes.append({QStringLiteral("tabela%1.fodt").arg(i), documentoComTimbre(quint32(9800 + i), 12 + i % 7, timbre(i))});
+        fontes.append(
+            {QStringLiteral("tabela%1.fodt").arg(i), documentoComTimbre(quint32(9800 + i), i < 16 ? 12 + i % 7 : 70 + 3 * (i - 16), timbre(i))});
     const QMap<QString, QString> docx = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("docx")), fontes, QStringLiteral("docx"));
     const QMap<QString, QString> rtf = convertidosPeloLibreOffice(pasta.filePath(QStringLiteral("rtf")), fontes, QStringLiteral("rtf"));
     // LibreOffice's reading of its own files: the pages the editor's files of them are to have

@@ -147,7 +147,8 @@ TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
     ASSERT_GE(primeira, 0);
     EXPECT_TRUE(rtf.mid(primeira, 40).simplified().startsWith("{\\headerf \\trowd")) << rtf.mid(primeira, 40).toStdString();
     // The empty paragraph after its table, which the editor's layout gives no height, is written
-    // with none (an exact line of a point) and keeps the room below the letterhead, in both files.
+    // with none (an exact line of a point), in both files; the room below the letterhead is page
+    // 1's own top margin (2268 twips, the other pages' 1143), which both files give page 1.
     qsizetype fimDoGrupo = primeira;
     for (int nivel = 0; fimDoGrupo < rtf.size(); ++fimDoGrupo) {
         if (rtf[fimDoGrupo] == '\\')
@@ -158,7 +159,10 @@ TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
             break;
     }
     const QByteArray ultimoDoTimbre = rtf.mid(primeira, fimDoGrupo - primeira).trimmed().split('\n').last();
-    EXPECT_TRUE(ultimoDoTimbre.contains("\\sl-20\\slmult0") && ultimoDoTimbre.contains("\\sa")) << ultimoDoTimbre.toStdString();
+    EXPECT_TRUE(ultimoDoTimbre.contains("\\sl-20\\slmult0")) << ultimoDoTimbre.toStdString();
+    EXPECT_TRUE(rtf.left(rtf.indexOf("\\sect\\sectd")).contains("\\margtsxn2268\\"));
+    const QString corpo = QString::fromUtf8(parteDoPacote(docx, QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(corpo.left(corpo.indexOf(QLatin1String("</w:sectPr>"))).contains(QLatin1String("w:top=\"2268\""))) << corpo.toStdString();
     bool vistoNoDocx = false;
     for (int parte = 1; parte <= 8; ++parte) {
         const QString xml = QString::fromUtf8(parteDoPacote(docx, QStringLiteral("word/header%1.xml").arg(parte)));
@@ -166,8 +170,7 @@ TEST(TimbreNaPrimeiraSecao, GravadoEmRtfEDocxSemPaginaAMais)
             continue;
         vistoNoDocx = true;
         const QString depois = xml.mid(xml.lastIndexOf(QLatin1String("</w:tbl>")));
-        EXPECT_TRUE(depois.contains(QLatin1String("w:line=\"20\" w:lineRule=\"exact\"")) && depois.contains(QLatin1String("w:after=\"")))
-            << depois.toStdString();
+        EXPECT_TRUE(depois.contains(QLatin1String("w:line=\"20\" w:lineRule=\"exact\""))) << depois.toStdString();
     }
     EXPECT_TRUE(vistoNoDocx);
 
