@@ -278,10 +278,10 @@ ChamadasPorNome chamadasPorNome(const QString &traco, const QByteArray &marca)
 // save's (of a process that has ended), one without a process number, one of a process that runs,
 // and a killed hand-back's report, whole. This physician's own settings save of two files was
 // killed too, and its journal is gone. This physician's program, started by the RIS, hands the
-// report back and closes, for n from 1 to 25,000: its trace names each planted file in looks
-// only, one in each sweep (the start's of both folders, the close's of the configuration folder),
-// every planted file stays where it was, and the physician's own two files are kept whole in one
-// folder of copies, the only folder made there.
+// report back and closes, for n from 1 to 25,000 (100,000 planted files in all): its trace names
+// each planted file in looks only, one in each sweep (the start's of both folders, the close's of
+// the configuration folder), every planted file stays where it was, and the physician's own two
+// files are kept whole in one folder of copies, the only folder made there.
 TEST_F(PastaCheiaNaPartida, TemporariosDeUmMembroCustamUmaOlhadaPorVarredura)
 {
     const QString strace = ExecucoesSobTraco::strace();
@@ -309,7 +309,6 @@ TEST_F(PastaCheiaNaPartida, TemporariosDeUmMembroCustamUmaOlhadaPorVarredura)
     const QString copias = caminho(QStringLiteral("Copias_de_Seguranca"));
     const QByteArray ini = "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n", abas = "[Configuracoes_Abas]\r\nAbas_Ocultas=tpAbdome\r\n";
     const QString traco = m_temp.path() + QStringLiteral("/conta-%1/chamadas.txt").arg(OutraConta::kSegunda);
-    // Up to 100,000 planted files in all.
     for (const int n : {1, 100, 25000}) {
         SCOPED_TRACE(n);
         QDir(copias).removeRecursively();
@@ -357,10 +356,8 @@ TEST_F(PastaCheiaNaPartida, TemporariosDeUmMembroCustamUmaOlhadaPorVarredura)
             for (int i = 0; i < n; ++i) {
                 const int porNome = c.chamadas.value(nome(p, i));
                 chamadas += porNome;
-                // clang-format off
                 ASSERT_EQ(porNome, p.varreduras) << nome(p, i).toStdString();
                 ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(p.pasta + '/' + nome(p, i)))) << nome(p, i).toStdString();
-                // clang-format on
             }
         }
         EXPECT_EQ(chamadas, esperadas) << "calls naming the planted files";
