@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSet>
 #include <QUrl>
 
 #include <cerrno>
@@ -75,11 +74,12 @@ struct LinhaDoDiario {
 
 // Reads the journal of the folder (never through a link, never past the size a journal may
 // have): false when it is not whole (the writer was killed while writing it: it was never acted
-// on). Lines that cannot be read are noted in ilegiveis with their numbers.
-bool lerDiarioDaGravacao(const PastaAberta &pasta, QList<LinhaDoDiario> *linhasLidas, QList<int> *ilegiveis)
+// on). Lines that cannot be read are noted in ilegiveis with their numbers; the state of the file
+// read goes to `estado` when asked.
+bool lerDiarioDaGravacao(const PastaAberta &pasta, QList<LinhaDoDiario> *linhasLidas, QList<int> *ilegiveis, struct stat *estado = nullptr)
 {
     QByteArray bytes;
-    if (!pasta.lerBytes(GravacaoUnica::nomeDoDiario(), &bytes, Limite::kTexto))
+    if (!pasta.lerBytes(GravacaoUnica::nomeDoDiario(), &bytes, Limite::kTexto, nullptr, estado))
         return false;
     const QList<QByteArray> linhas = bytes.split('\n');
     const bool inteiro =
@@ -123,19 +123,31 @@ QString recusaDaLinha(const LinhaDoDiario &l)
     return {};
 }
 
+// A temporary file a save journal names, and that journal: its path and the account that wrote it
+// (its file's owner, as read), kQualquerConta for one written by root or by its folder's owner.
+struct NomeadoEmDiario {
+    QString diario;
+    uid_t escritor;
+};
+constexpr uid_t kQualquerConta = uid_t(-1);
+
 // Every temporary file the save journals of pasta and of the folders above it (up to the
 // configuration folder) name, as clean absolute paths.
-QSet<QString> temporariosNomeadosEmDiarios(const QString &pasta)
+QHash<QString, NomeadoEmDiario> temporariosNomeadosEmDiarios(const QString &pasta)
 {
-    QSet<QString> r;
+    QHash<QString, NomeadoEmDiario> r;
     for (QString atual = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());; atual = QFileInfo(atual).path()) {
         QList<LinhaDoDiario> linhas;
         QList<int> ilegiveis;
+        struct stat diario = {}, daPasta = {};
         const PastaAberta aberta = PastaAberta::abrir(atual);
-        if (aberta.aberta() && lerDiarioDaGravacao(aberta, &linhas, &ilegiveis))
+        if (aberta.aberta() && lerDiarioDaGravacao(aberta, &linhas, &ilegiveis, &diario)) {
+            const bool deQualquerConta = diario.st_uid == 0 || (aberta.estado(&daPasta) && diario.st_uid == daPasta.st_uid);
+            const NomeadoEmDiario nomeado{aberta.caminhoDe(GravacaoUnica::nomeDoDiario()), deQualquerConta ? kQualquerConta : diario.st_uid};
             for (const LinhaDoDiario &l : std::as_const(linhas))
                 if (relativoDentro(l.temporario) && !temCaractereDeControle(l.temporario))
-                    r.insert(QDir::cleanPath(atual + QLatin1Char('/') + l.temporario));
+                    r.insert(QDir::cleanPath(atual + QLatin1Char('/') + l.temporario), nomeado);
+        }
         if (!PastaAberta::dentroDaConfiguracao(atual))
             break;
     }
@@ -326,18 +338,26 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
         return true;
     bool tudoRemovido = true;
     // What a journal names is a killed write's new file, which the next start puts in its place.
-    const QSet<QString> nomeados = temporariosNomeadosEmDiarios(pasta);
-    // In a folder where each file is its writer's (sticky), another account's are that account's to
-    // remove.
-    struct stat daPasta = {};
-    const bool deCadaUm = ::geteuid() != 0 && dir.estado(&daPasta) && (daPasta.st_mode & S_ISVTX);
+    const QHash<QString, NomeadoEmDiario> nomeados = temporariosNomeadosEmDiarios(pasta);
+    QHash<QString, uid_t> diariosIgnorados;
     for (const QString &nome : dir.nomesComExtensao(QStringLiteral("TMP"))) {
-        if (nomeados.contains(dir.caminhoDe(nome)))
-            continue;
+        // Only this account's own temporary files are its to remove or keep, and a file of its own
+        // only under its one name: another account's (any member may fill the folder with names of
+        // every pattern) and a further name a member linked to a file of this account's cost one
+        // look, and stay for their owner.
         struct stat st = {};
         const TipoDeEntrada tipo = dir.tipo(nome, &st);
-        if ((tipo != TipoDeEntrada::Arquivo && tipo != TipoDeEntrada::Link) || (deCadaUm && st.st_uid != ::geteuid()))
+        if ((tipo != TipoDeEntrada::Arquivo && tipo != TipoDeEntrada::Link) || st.st_uid != ::geteuid()
+            || (tipo == TipoDeEntrada::Arquivo && st.st_nlink != 1))
             continue;
+        // A journal speaks for the temporary files of the account that wrote it (any account's when
+        // root or the folder's owner wrote it): one a member wrote, naming this account's, is no
+        // write of this account's in progress.
+        if (const auto nomeado = nomeados.constFind(dir.caminhoDe(nome)); nomeado != nomeados.cend()) {
+            if (nomeado->escritor == kQualquerConta || nomeado->escritor == st.st_uid)
+                continue;
+            diariosIgnorados.insert(nomeado->diario, nomeado->escritor);
+        }
         const QRegularExpressionMatch m = comProcesso.match(nome);
         if (m.hasMatch()) {
             bool ok = false;
@@ -359,6 +379,9 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
                 *erro += QStringLiteral("não foi possível apagar %1; ").arg(dir.caminhoDe(nome));
         }
     }
+    for (auto i = diariosIgnorados.cbegin(); i != diariosIgnorados.cend(); ++i)
+        Alimenta_Log(QStringLiteral("Diário de gravação ignorado: %1 é da conta \"%2\" e nomeia arquivos temporários desta conta")
+                         .arg(i.key(), nomeDaConta(i.value())));
     return tudoRemovido;
 }
 

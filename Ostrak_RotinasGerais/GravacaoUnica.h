@@ -119,14 +119,17 @@ private:
     std::function<bool(QString *erro)> m_verificar;
 };
 
-// Removes from the folder every ".TMP" file that no running process is writing: one named after a
-// process that has ended (a write that was killed halfway), one named after this process (no
-// write of ours is in progress between two operations) and one without a process number (the
-// older fixed names). A temporary file of another running instance stays, and so does every one
-// that a journal of GravacaoUnica names (in the folder or in a folder above it, up to the
-// configuration folder): a write killed between its renames is completed from it at the next
-// start. The names removed are added to removidos; false (with the reasons in erro) when one could
-// not be removed.
+// Removes from the folder every ".TMP" file of this account that no running process is writing:
+// one named after a process that has ended (a write that was killed halfway), one named after this
+// process (no write of ours is in progress between two operations) and one without a process
+// number (the older fixed names). Another account's temporary files, and a file of this account's
+// under more names than one (a member linked it), are looked at once and stay. A temporary file of
+// another running instance stays, and so does every one that a journal of GravacaoUnica names (in
+// the folder or in a folder above it, up to the configuration folder) when that journal is this
+// account's, root's or its folder's owner's: a write killed between its renames is completed from
+// it at the next start. A journal of another account that names this account's files is ignored,
+// and logged. The names removed are added to removidos; false (with the reasons in erro) when one
+// could not be removed.
 // `guardar`, when given, is asked first for each temporary file about to be removed, with its name
 // and the name of the file it was written for: true when it kept the file elsewhere (a killed
 // journaled write whose journal is gone), and then it is not removed.

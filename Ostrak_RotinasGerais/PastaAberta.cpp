@@ -382,7 +382,7 @@ int PastaAberta::abrirArquivo(const QString &nome, int bandeiras, mode_t modo) c
     return fd;
 }
 
-bool PastaAberta::lerBytes(const QString &nome, QByteArray *bytes, qint64 limite, QString *erro) const
+bool PastaAberta::lerBytes(const QString &nome, QByteArray *bytes, qint64 limite, QString *erro, struct stat *estado) const
 {
     bytes->clear();
     const QString caminho = caminhoDe(nome);
@@ -449,6 +449,8 @@ bool PastaAberta::lerBytes(const QString &nome, QByteArray *bytes, qint64 limite
         errno = EAGAIN;
         return false;
     }
+    if (estado)
+        *estado = st;
     return true;
 }
 

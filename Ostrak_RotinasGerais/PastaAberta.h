@@ -111,8 +111,9 @@ public:
     int abrirArquivo(const QString &nome, int bandeiras, mode_t modo = 0666) const;
     // Reads the regular file `nome` whole, refused unread when it is larger than `limite` bytes
     // (also when it grew while it was read). False, with why (naming the file), when it cannot be
-    // read; a FIFO, device or folder in its place is refused without waiting for it.
-    bool lerBytes(const QString &nome, QByteArray *bytes, qint64 limite, QString *erro = nullptr) const;
+    // read; a FIFO, device or folder in its place is refused without waiting for it. `estado`, when
+    // given, gets the state of the file read (from its descriptor: whose it is, not whose a name was).
+    bool lerBytes(const QString &nome, QByteArray *bytes, qint64 limite, QString *erro = nullptr, struct stat *estado = nullptr) const;
     // Removes the file or link `nome` (a link itself, never what it leads to).
     bool remover(const QString &nome, QString *erro = nullptr) const;
     // Removes the folder `nome` and everything in it by a walk of descriptors that never leaves it:

@@ -785,8 +785,10 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
                 ? QStringLiteral("Pasta de preparo abandonada removida: ") + configuracoes.caminhoDe(nome)
                 : QStringLiteral("Erro: não foi possível remover a pasta de preparo abandonada %1: %2").arg(configuracoes.caminhoDe(nome), motivo));
     }
+    // What the sweeps keep of this account's killed saves goes into one folder of copies.
+    TPastaDeCopias copias(QStringLiteral("gravacao-interrompida"));
     for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras()), localizar(pasta, QStringLiteral("Retorno"))})
-        removerTemporariosAbandonados(pasta, lugar);
+        removerTemporariosAbandonados(pasta, lugar, &copias);
 }
 
 namespace {
@@ -807,10 +809,10 @@ bool devolucaoInteira(const QString &alvo, const QByteArray &bytes)
 // A temporary file of a journaled write whose writer was killed and whose journal is gone (any
 // member of the group may remove it): the new file may be the only copy of what was written, so it
 // is kept where its owner finds it, never removed. A hand-back's report and description, when whole,
-// go to the backups of the day they were written, named for the study; a settings file to a folder
-// of copies of its own. True when it was kept.
+// go to the backups of the day they were written, named for the study; a settings file to the
+// sweep's folder of copies (made at the first), under a free name. True when it was kept.
 bool guardarTemporarioSemDiario(const QString &pastaDeConfiguracoes, const QString &lugar, const TextoArquivo::PastaAberta &pasta,
-                                const QString &temporario, const QString &alvo)
+                                const QString &temporario, const QString &alvo, TPastaDeCopias &copiasDaVarredura)
 {
     const QString relativo = QDir(pastaDeConfiguracoes).relativeFilePath(lugar + QLatin1Char('/') + alvo);
     if (!escritoPorUmaGravacao(relativo))
@@ -839,32 +841,38 @@ bool guardarTemporarioSemDiario(const QString &pastaDeConfiguracoes, const QStri
         return true;
     }
     try {
-        destino = Cria_Pasta_Datada_de_Copias(QStringLiteral("gravacao-interrompida"));
+        destino = copiasDaVarredura.obter();
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro: o arquivo de uma gravação interrompida ficou em %1: %2")
                          .arg(pasta.caminhoDe(temporario), QString::fromUtf8(e.what())));
         return true;
     }
     const TextoArquivo::PastaAberta copias = TextoArquivo::PastaAberta::abrir(destino, &erro);
-    if (!copias.aberta() || !pasta.renomear(temporario, copias, alvo, &erro, false)) {
+    // Two killed saves of one file keep both.
+    const QFileInfo info(alvo);
+    const QString livre = copias.aberta()
+        ? copias.nomeLivre(info.completeBaseName(), info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix())
+        : QString();
+    if (!copias.aberta() || !pasta.renomear(temporario, copias, livre, &erro, false)) {
         Alimenta_Log(QStringLiteral("Erro: o arquivo de uma gravação interrompida ficou em %1: %2").arg(pasta.caminhoDe(temporario), erro));
         return true;
     }
     Alimenta_Log(
-        QStringLiteral("Arquivo de uma gravação interrompida, cujo diário de gravação não existe mais, guardado em %1").arg(copias.caminhoDe(alvo)));
+        QStringLiteral("Arquivo de uma gravação interrompida, cujo diário de gravação não existe mais, guardado em %1").arg(copias.caminhoDe(livre)));
     return true;
 }
 
 } // namespace
 
-void removerTemporariosAbandonados(const QString &pastaDeConfiguracoes, const QString &lugar)
+void removerTemporariosAbandonados(const QString &pastaDeConfiguracoes, const QString &lugar, TPastaDeCopias *copias)
 {
     if (!ehPastaDeVerdade(lugar))
         return;
     QStringList removidos;
     QString falha;
+    TPastaDeCopias daVarredura(QStringLiteral("gravacao-interrompida"));
     const auto guardar = [&](const TextoArquivo::PastaAberta &pasta, const QString &temporario, const QString &alvo) {
-        return guardarTemporarioSemDiario(pastaDeConfiguracoes, lugar, pasta, temporario, alvo);
+        return guardarTemporarioSemDiario(pastaDeConfiguracoes, lugar, pasta, temporario, alvo, copias ? *copias : daVarredura);
     };
     if (!TextoArquivo::removerTemporariosAbandonados(lugar, &removidos, &falha, guardar))
         Alimenta_Log(QStringLiteral("Erro: ") + falha);

@@ -238,7 +238,8 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes);
 // write (a settings save, a hand-back to the RIS) whose writer was killed and whose journal another
 // member removed is never removed: it may be the only copy of what was written, so it is kept where
 // its owner finds it (a whole hand-back in the backups of its day, named for the study; a settings
-// file in a folder of copies), and the log says where.
-void removerTemporariosAbandonados(const QString &pastaDeConfiguracoes, const QString &lugar);
+// file in `copias`, one folder of copies for all the sweeps of a start, or one of the sweep's own
+// when none is given), and the log says where. Only this account's temporary files are acted on.
+void removerTemporariosAbandonados(const QString &pastaDeConfiguracoes, const QString &lugar, TPastaDeCopias *copias = nullptr);
 
 } // namespace ConjuntoDeConfiguracoes

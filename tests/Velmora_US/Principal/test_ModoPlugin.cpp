@@ -29,6 +29,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cstdio>
@@ -1336,6 +1337,102 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioUmMembroApagouFicaNoBackupDaDona
         ASSERT_LT(n, 100);
     }
     EXPECT_GT(guardadas, 0) << "some kills fell between the journal and the renames";
+}
+
+// A hand-back killed at every file step in turn; a member then removes the configuration folder's
+// journal and writes a journal of its own into "Retorno" that names the temporary files the
+// hand-back left there: the report's, the description's, or both. The owner's two next starts
+// take no account of that journal, and the log names it: no temporary file stays in "Retorno", and
+// the report is there whole or, whole, in the backups of its day.
+TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), backup = caminho(QStringLiteral("Backup"));
+    const QString rtf = QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF");
+    prepararRetorno(retorno);
+    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+    const QByteArray relatorio = lerArquivo(QStringLiteral("Retorno/") + rtf);
+    ASSERT_FALSE(relatorio.isEmpty());
+    const QString diarioDoMembro = retorno + QLatin1Char('/') + TextoArquivo::GravacaoUnica::nomeDoDiario();
+    const struct {
+        const char *nome;
+        QStringList alvos; // the files whose temporary files the member's journal names
+    } casos[] = {
+        {"o do laudo", {QStringLiteral(".RTF")}},
+        {"o da descrição", {QStringLiteral(".XML")}},
+        {"os dois", {QStringLiteral(".RTF"), QStringLiteral(".XML")}},
+    };
+    int escondidas = 0, laudosSoNoTemporario = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_LT(n, 100);
+            for (const QString &e : {retorno, backup})
+                QDir(e).removeRecursively();
+            prepararRetorno(retorno);
+            const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
+            ASSERT_TRUE(estado == 0 || estado == 3) << estado;
+            if (estado == 3)
+                break;
+            // The member's journal: each named temporary file, its target and its digest (the group
+            // reads them).
+            QByteArray diario = "VELMORA-GRAVACAO 1\n";
+            // Whether the kill came after the report was written whole: then it is to be found.
+            bool escrito = lerArquivo(QStringLiteral("Retorno/") + rtf) == relatorio;
+            static const QRegularExpression temporario(QStringLiteral("^(.*(\\.RTF|\\.XML))\\.\\d+-[0-9a-f]+\\.TMP$"));
+            for (const QString &t : QDir(retorno).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden)) {
+                escrito = escrito || lerArquivo(QStringLiteral("Retorno/") + t) == relatorio;
+                const QRegularExpressionMatch m = temporario.match(t);
+                if (!m.hasMatch() || !c.alvos.contains(m.captured(2)))
+                    continue;
+                const QString alvo = m.captured(1);
+                diario += QUrl::toPercentEncoding(t) + '\t' + QUrl::toPercentEncoding(alvo) + '\t'
+                    + QCryptographicHash::hash(lerArquivo(QStringLiteral("Retorno/") + t), QCryptographicHash::Sha256).toHex() + '\n';
+            }
+            if (!diario.contains('\t'))
+                continue; // nothing of the kind left to name
+            ++escondidas;
+            laudosSoNoTemporario += escrito && lerArquivo(QStringLiteral("Retorno/") + rtf) != relatorio;
+            diario += "fim\n";
+            const QByteArray doConjunto = QFile::encodeName(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
+            const QByteArray noRetorno = QFile::encodeName(diarioDoMembro);
+            ASSERT_EQ(OutraConta::executarComo(
+                          OutraConta::kSegunda,
+                          [&] {
+                              if (::unlink(doConjunto.constData()) != 0 && errno != ENOENT)
+                                  return 1;
+                              const int fd = ::open(noRetorno.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
+                              return fd >= 0 && ::write(fd, diario.constData(), size_t(diario.size())) == diario.size() && ::close(fd) == 0 ? 0 : 2;
+                          }),
+                      0);
+            // The owner's two next starts.
+            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+            for (int partida = 0; partida < 2; ++partida)
+                ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                                   [] {
+                                                       ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
+                                                       return 0;
+                                                   }),
+                          0);
+            EXPECT_EQ(QDir(retorno).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden), QStringList());
+            QStringList guardados;
+            QDirIterator i(backup, {QStringLiteral("*.") + rtf}, QDir::Files, QDirIterator::Subdirectories);
+            while (i.hasNext()) {
+                QFile f(i.next());
+                if (f.open(QIODevice::ReadOnly) && f.readAll() == relatorio)
+                    guardados.append(i.filePath());
+            }
+            EXPECT_TRUE(!escrito || lerArquivo(QStringLiteral("Retorno/") + rtf) == relatorio || guardados.size() == 1)
+                << guardados.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Diário de gravação ignorado: ") + diarioDoMembro)) << log().toStdString();
+        }
+    }
+    EXPECT_GT(escondidas, 2) << "some kills left temporary files of each kind";
+    EXPECT_GT(laudosSoNoTemporario, 0) << "some kills left the whole report in its temporary file only";
 }
 
 // A member renames "Retorno" away at any moment of a hand-back (while it waits for the folder's

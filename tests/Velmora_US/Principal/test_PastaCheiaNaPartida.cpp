@@ -2,12 +2,15 @@
 // start, a hand-back and a close of another account's program list the folder once: every name the
 // program looks up there comes from that one listing, kept up to date by the system's notices; a
 // member who changes names without pause costs a listing per operation at most, and a folder this
-// account may not empty costs one reading of its names.
+// account may not empty costs one reading of its names; temporary files of a member cost a look
+// each.
 
 #include "AmbienteDoProgramaReal.h"
+#include "ExecucoesSobTraco.h"
 #include "OutraContaDoGrupo.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -226,4 +229,154 @@ TEST_F(PastaCheiaNaPartida, MembroQueMudaNomesSemPararCustaUmaListagemPorOperaca
     const int listagens = listagensAteOFim(traco, QFileInfo(pasta()).canonicalFilePath());
     EXPECT_GE(listagens, 1);
     EXPECT_LE(listagens, 3) << "the start, the hand-back and the close";
+}
+
+namespace {
+
+// The calls of a trace of strace -f -y that name an entry whose name holds `marca`: how many named
+// each such name, and the lines of those that were no look at it (stat and its kin).
+struct ChamadasPorNome {
+    QHash<QByteArray, int> chamadas;
+    QList<QByteArray> quenaoOlham;
+};
+
+ChamadasPorNome chamadasPorNome(const QString &traco, const QByteArray &marca)
+{
+    ChamadasPorNome r;
+    QFile f(traco);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    static const QList<QByteArray> olhadas = {"newfstatat(", "statx(", "fstatat64("};
+    while (!f.atEnd()) {
+        const QByteArray linha = f.readLine();
+        const qsizetype i = linha.indexOf(marca);
+        if (i < 0)
+            continue;
+        // The name runs from the last "/" or quote before the mark to the next quote or ">" after it.
+        qsizetype inicio = i;
+        while (inicio > 0 && linha[inicio - 1] != '/' && linha[inicio - 1] != '"')
+            --inicio;
+        qsizetype fim = i;
+        while (fim < linha.size() && linha[fim] != '"' && linha[fim] != '>')
+            ++fim;
+        ++r.chamadas[linha.mid(inicio, fim - inicio)];
+        // "<process> <call>(...": the call after the process number.
+        const QByteArray chamada = linha.mid(linha.indexOf(' ')).trimmed();
+        bool olha = false;
+        for (const QByteArray &o : olhadas)
+            olha = olha || chamada.startsWith(o);
+        if (!olha)
+            r.quenaoOlham.append(linha.trimmed());
+    }
+    return r;
+}
+
+} // namespace
+
+// A member of the group plants in the configuration folder and in "Retorno", n of each, files
+// named as each kind of temporary file the start's and the close's sweeps know: a killed settings
+// save's (of a process that has ended), one without a process number, one of a process that runs,
+// and a killed hand-back's report, whole. This physician's own settings save of two files was
+// killed too, and its journal is gone. This physician's program, started by the RIS, hands the
+// report back and closes, for n from 1 to 25,000 (100,000 planted files in all): its trace names
+// each planted file in looks only, one in each sweep (the start's of both folders, the close's of
+// the configuration folder), every planted file stays where it was, and the physician's own two
+// files are kept whole in one folder of copies, the only folder made there.
+TEST_F(PastaCheiaNaPartida, TemporariosDeUmMembroCustamUmaOlhadaPorVarredura)
+{
+    const QString strace = ExecucoesSobTraco::strace();
+    ASSERT_FALSE(strace.isEmpty());
+    ASSERT_EQ(::geteuid(), 0u) << "the tests run as root, which can be every account of the group";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
+    const QByteArray configuracoes = QFile::encodeName(pasta()), retorno = QFile::encodeName(caminho(QStringLiteral("Retorno")));
+    // A process number no process has (past the system's largest), and one that runs: this test's.
+    const QByteArray morto = "4194305", vivo = QByteArray::number(::getpid());
+    const QByteArray marca = "-badbad";
+    const QByteArray relatorio = "{\\rtf1\\ansi Laudo plantado.\\par}";
+    // clang-format off
+    const struct {
+        QByteArray pasta, antes, depois, conteudo;
+        int varreduras; // the sweeps that meet it: the start's, and the close's in the configuration folder
+    } padroes[] = {
+        {configuracoes, "Velmora_US.ini." + morto + marca, ".TMP", "[ConfiguracoesGerais]\r\nTamanhoDaFonte=30\r\n", 2},
+        {configuracoes, "abas.ini" + marca, ".TMP", "", 2},
+        {configuracoes, "local.cfg." + vivo + marca, ".TMP", "", 2},
+        {retorno, "05-03-2026_14-07_123_A9_US01.RTF." + morto + marca, ".TMP", relatorio, 1},
+    };
+    // clang-format on
+    const auto nome = [](const auto &p, int i) { return p.antes + QByteArray::number(i, 16).rightJustified(6, '0') + p.depois; };
+    const QString copias = caminho(QStringLiteral("Copias_de_Seguranca"));
+    const QByteArray ini = "[ConfiguracoesGerais]\r\nTamanhoDaFonte=14\r\n", abas = "[Configuracoes_Abas]\r\nAbas_Ocultas=tpAbdome\r\n";
+    const QString traco = m_temp.path() + QStringLiteral("/conta-%1/chamadas.txt").arg(OutraConta::kSegunda);
+    for (const int n : {1, 100, 25000}) {
+        SCOPED_TRACE(n);
+        QDir(copias).removeRecursively();
+        for (const QString &par : {QStringLiteral(".RTF"), QStringLiteral(".XML")})
+            QFile::remove(caminho(QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01") + par));
+        ASSERT_EQ(
+            OutraConta::executarComo(OutraConta::kPrimeira,
+                                     [&] {
+                                         for (const auto &p : padroes)
+                                             for (int i = 0; i < n; ++i) {
+                                                 const int fd = ::open((p.pasta + '/' + nome(p, i)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+                                                 if (fd < 0 || ::write(fd, p.conteudo.constData(), size_t(p.conteudo.size())) != p.conteudo.size()
+                                                     || ::close(fd) != 0)
+                                                     return 1;
+                                             }
+                                         return 0;
+                                     }),
+            0);
+        // The physician's own save, killed after its two new files were written; its journal is gone.
+        ASSERT_EQ(
+            OutraConta::executarComo(
+                OutraConta::kSegunda,
+                [&] {
+                    for (const auto &[arquivo, bytes] : {std::pair{QByteArray("Velmora_US.ini"), ini}, std::pair{QByteArray("abas.ini"), abas}}) {
+                        const int fd =
+                            ::open((configuracoes + arquivo + '.' + morto + "-0123456789ab.TMP").constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+                        if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::close(fd) != 0)
+                            return 1;
+                    }
+                    return 0;
+                }),
+            0);
+        QFile::remove(traco);
+        m_iniciarSob = ExecucoesSobTraco::opcoes(strace, traco);
+        const Execucao e = executarComoConta(OutraConta::kSegunda, kEstudo, kDevolverEFechar);
+        m_iniciarSob.clear();
+        ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+        EXPECT_TRUE(QFileInfo(caminho(QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01.XML"))).isFile()) << "the hand-back ran";
+
+        const ChamadasPorNome c = chamadasPorNome(traco, marca);
+        EXPECT_EQ(c.quenaoOlham.size(), 0) << c.quenaoOlham.value(0).toStdString();
+        qint64 chamadas = 0, esperadas = 0;
+        for (const auto &p : padroes) {
+            esperadas += qint64(n) * p.varreduras;
+            for (int i = 0; i < n; ++i) {
+                const int porNome = c.chamadas.value(nome(p, i));
+                chamadas += porNome;
+                ASSERT_EQ(porNome, p.varreduras) << nome(p, i).toStdString();
+                ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(p.pasta + '/' + nome(p, i)))) << nome(p, i).toStdString();
+            }
+        }
+        EXPECT_EQ(chamadas, esperadas) << "calls naming the planted files";
+        // The physician's own files, whole, in the one folder of copies.
+        const QStringList feitas = QDir(copias).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        ASSERT_EQ(feitas.size(), 1) << feitas.mid(0, 5).join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(feitas.first().endsWith(QStringLiteral("-gravacao-interrompida"))) << feitas.first().toStdString();
+        const QString guardadas = QStringLiteral("Copias_de_Seguranca/") + feitas.first() + QLatin1Char('/');
+        QStringList guardados = QDir(caminho(guardadas)).entryList(QDir::Files);
+        guardados.sort();
+        EXPECT_EQ(guardados, (QStringList{QStringLiteral("Velmora_US.ini"), QStringLiteral("abas.ini")}));
+        EXPECT_EQ(lerArquivo(guardadas + QStringLiteral("Velmora_US.ini")), ini);
+        EXPECT_EQ(lerArquivo(guardadas + QStringLiteral("abas.ini")), abas);
+        // The member's files go before the next round (root may remove them).
+        for (const QByteArray &p : {configuracoes, retorno}) {
+            QDirIterator i(QFile::decodeName(p), {QStringLiteral("*") + QString::fromLatin1(marca) + QStringLiteral("*")},
+                           QDir::Files | QDir::Hidden);
+            while (i.hasNext())
+                ASSERT_TRUE(QFile::remove(i.next()));
+        }
+    }
 }
