@@ -151,7 +151,8 @@ void BM_InserirRtfNoMeioDoDocumento(benchmark::State &estado)
 BENCHMARK(BM_InserirRtfNoMeioDoDocumento)->Arg(10)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Goals: one cut of the pages per operation, and the instructions of each within reach of that
-// (measured at 1.31 and 0.58 billion; the open cut the pages once per table narrowed before).
+// (measured at 1.31 and 0.58 billion; 36.3 billion for the open when it cut the pages once per
+// table narrowed).
 constexpr int kMetaDeContagens = 1;
 constexpr qint64 kMetaDaAbertura = 1'600'000'000;
 constexpr qint64 kMetaDaInsercao = 700'000'000;
