@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -163,6 +164,8 @@ void TWPRichText::limpar()
 
 bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
 {
+    // Read, its tables fitted, the document is laid out and cut into pages once.
+    const LayoutAdiado semLayout(this);
     RtfReader leitor;
     QTextCursor cursor = textCursor();
     const bool ok = leitor.inserir(rtf, cursor);
@@ -177,6 +180,7 @@ bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
 
 bool TWPRichText::inserirLaudoDoPrograma(const QString &rtf, QString *erro)
 {
+    const LayoutAdiado semLayout(this);
     RtfReader leitor;
     QTextCursor cursor = textCursor();
     const int inicio = cursor.position();
@@ -207,6 +211,7 @@ bool TWPRichText::inserirArquivo(const QString &caminho, QString *erro)
     QByteArray bytes;
     if (!TextoArquivo::lerBytes(caminho, &bytes, erro))
         return false;
+    const LayoutAdiado semLayout(this);
     RtfReader leitor;
     QTextCursor cursor = textCursor();
     const bool ok = leitor.inserir(bytes, cursor);
@@ -226,6 +231,9 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitu
             *erro = QStringLiteral("O texto não é RTF.");
         return false;
     }
+    // Read, its tables fitted each on its page and the page set, the document is laid out and cut
+    // into pages once.
+    const LayoutAdiado semLayout(this);
     RtfReader leitor;
     const bool ok = leitor.ler(rtf, document());
     ModeloDePagina pagina = leitor.temPagina() ? leitor.pagina() : m_pagina;
@@ -244,6 +252,7 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitu
 
 bool TWPRichText::carregarDocx(const QByteArray &pacote, QString *erro, QStringList *notas, OmissoesDaLeitura *omissoes)
 {
+    const LayoutAdiado semLayout(this);
     DocxReader leitor;
     if (!leitor.ler(pacote, document())) {
         if (erro)
@@ -333,6 +342,8 @@ TWPRichText::LayoutAdiado::~LayoutAdiado()
     m_editor->m_pagina.aplicarAoDocumento(m_editor->document());
     m_editor->calcularZoom();
     m_editor->ajustarBarras();
+    if (std::exchange(m_editor->m_visibilidadeAdiada, false))
+        m_editor->ensureCursorVisible();
     m_editor->viewport()->update();
 }
 
@@ -414,6 +425,7 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
         ensureCursorVisible();
         return;
     }
+    const LayoutAdiado semLayout(this);
     RtfReader leitor;
     QTextCursor cursor = textCursor();
     cursor.removeSelectedText();

@@ -116,6 +116,9 @@ public:
     // The document's pages as the view shows, prints and counts them; cut again whenever the
     // text, its layout or the page changed.
     const PaginasDoDocumento &paginas() const;
+    // How many times the view has cut the document into pages (each cut walks the whole laid-out
+    // document): one per open or insertion, not one per step of it.
+    int contagensDePaginas() const { return m_contagensDePaginas; }
     // The page that holds the caret, from 1.
     int paginaDoCursor() const;
     // Where page `indice` (from 0) stands in the view (viewport coordinates).
@@ -155,9 +158,11 @@ public:
     bool emLote() const { return m_lotes > 0; }
 
     // Edits by the program that would each lay the whole page out again (a report handed off is
-    // cleared, read, given its closing text and reformatted): while one of these lasts the
+    // cleared, read, given its closing text and reformatted; a file opened or RTF inserted is read,
+    // its tables narrowed one by one and its page set): while one of these lasts the
     // document is not laid out, and the page is laid out once when the outermost one ends. The
-    // view shows nothing new meanwhile, so nothing may wait for a layout inside one.
+    // view shows nothing new meanwhile, so nothing may wait for a layout inside one; a request to
+    // show the caret made meanwhile is answered when it ends.
     class LayoutAdiado
     {
     public:
@@ -214,6 +219,8 @@ private slots:
 private:
     int m_lotes = 0;
     int m_layoutsAdiados = 0;
+    // The view was asked to go to the caret while the layout was put off.
+    bool m_visibilidadeAdiada = false;
     // The page's size and margins on the document; while the layout is put off, the margins only.
     void aplicarPagina();
     enum class Tabulacao { Padrao, DoArquivo };
@@ -252,6 +259,7 @@ private:
     };
     mutable PaginasDoDocumento m_paginas;
     mutable ChaveDasPaginas m_chaveDasPaginas;
+    mutable int m_contagensDePaginas = 0;
     // The heights of the pages above each page, and the widest and tallest paper of the pages.
     mutable QList<double> m_alturasAntes;
     mutable QSizeF m_maiorPapel;

@@ -71,8 +71,11 @@ void TWPRichText::aoPedirAtualizacao()
 
 void TWPRichText::aoPedirVisibilidade(const QRectF &retanguloNoDocumento)
 {
-    if (m_layoutsAdiados > 0)
+    // Put off with the layout: the view goes to the caret when the layout comes back.
+    if (m_layoutsAdiados > 0) {
+        m_visibilidadeAdiada = true;
         return;
+    }
     ajustarBarras();
     const QPointF inicio = paraTela(retanguloNoDocumento.topLeft());
     const QRectF r(inicio, retanguloNoDocumento.size() * m_zoom);
@@ -103,6 +106,7 @@ const PaginasDoDocumento &TWPRichText::paginas() const
     if (!(chave == m_chaveDasPaginas) || m_paginas.total() == 0) {
         m_paginas = PaginasDoDocumento(document(), m_pagina);
         m_chaveDasPaginas = chave;
+        ++m_contagensDePaginas;
         m_alturasAntes = {0};
         m_maiorPapel = m_pagina.tamanhoEmPixels();
         for (int i = 0; i < m_paginas.total(); ++i) {
@@ -261,8 +265,11 @@ void TWPRichText::definirModoDeZoom(ModoDeZoom modo)
 
 void TWPRichText::calcularZoom()
 {
+    // A zoom of its own needs no pages; one that follows the pages waits for their layout.
+    if (m_modoDeZoom == ModoDeZoom::Percentual || m_layoutsAdiados > 0)
+        return;
     const QSizeF papel = maiorPapel();
-    if (m_modoDeZoom == ModoDeZoom::Percentual || papel.width() <= 0 || papel.height() <= 0)
+    if (papel.width() <= 0 || papel.height() <= 0)
         return;
     const double largura = (viewport()->width() - 2 * kEspaco) / papel.width();
     double z = largura;

@@ -39,3 +39,28 @@ inline QString laudoDeExemplo(int paragrafos, bool numerarTabelas = true)
     }
     return r;
 }
+
+// A report of `tabelas` measurement tables, each after a paragraph of its own, of eight columns of
+// 3.1 cm: wider than the text of an A4 page, so that every one of them is narrowed to it when the
+// report is opened. `comPagina`: the report names its page (A4 upright, margins of 2 cm), or none
+// (it goes on the editor's).
+inline QString laudoComTabelasLargas(int tabelas, bool comPagina = true)
+{
+    QString r = cabecalhoDoLaudo(QStringLiteral("Calibri"), QStringLiteral("Arial"));
+    if (comPagina)
+        r += QStringLiteral("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134");
+    r += QStringLiteral("\\pard\\f0\\fs22 Medidas dos nódulos.\\par");
+    QString linha = QStringLiteral("\\trowd");
+    for (int c = 1; c <= 8; ++c)
+        linha += QStringLiteral("\\cellx%1").arg(c * 1758);
+    for (int i = 1; i <= tabelas; ++i) {
+        r += QStringLiteral("\\pard Nódulo %1:\\par").arg(i);
+        r += linha + QStringLiteral("\\pard\\intbl Estrutura\\cell Lado\\cell M1\\cell M2\\cell Volume\\cell Eco\\cell Método\\cell Obs.\\cell\\row");
+        r += linha
+            + QStringLiteral(
+                  "\\pard\\intbl Nódulo %1\\cell direito\\cell 1,2 cm\\cell 0,8 cm\\cell 0,4 cm³\\cell hipoecoico\\cell Doppler\\cell sem fluxo\\cell\\row")
+                  .arg(i);
+    }
+    r += QStringLiteral("\\pard Fim.\\par}");
+    return r;
+}

@@ -1,0 +1,159 @@
+// The page view cuts the document into pages (a walk over the whole laid-out document) once per
+// open and once per insertion, however many tables the open narrows to the page and however long
+// the document an insertion goes into: a count per step would make these grow with the square of
+// the document.
+
+#include "DocxWriter.h"
+#include "Editor/WPRichText.h"
+#include "Formatos/LaudoDeExemplo.h"
+#include "ModeloDePagina.h"
+#include "PaginasDoDocumento.h"
+#include "RtfReader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each cut of an operation beyond this one is a cut per step.
+constexpr int kContagensPorOperacao = 1;
+
+// The right edge of the widest measurement table (eight columns) of the document.
+double direitaDaTabelaMaisLarga(TWPRichText &w)
+{
+    double direita = 0;
+    QTextDocument *doc = w.document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (auto *t = qobject_cast<QTextTable *>(doc->frameAt(b.position())); t && t->columns() == 8)
+            direita = qMax(direita, doc->documentLayout()->frameBoundingRect(t).right());
+    return direita;
+}
+
+// The text's right edge on the page, give or take the layout's rounding of the columns.
+double direitaDoTexto(const TWPRichText &w)
+{
+    const ModeloDePagina &p = w.pagina();
+    return ModeloDePagina::twipsParaPixels(p.margemEsquerda + p.larguraUtil()) + 2;
+}
+
+// A shown editor, its show's own cuts behind it, and the page count it announced last.
+struct Editor {
+    TWPRichText w;
+    int anunciadas = 0;
+    Editor()
+    {
+        anunciadas = w.numeroDePaginas(); // announced as it was built
+        QObject::connect(&w, &TWPRichText::paginasMudaram, &w, [this](int, int total) { anunciadas = total; });
+        w.resize(900, 700);
+        w.show();
+        QApplication::processEvents();
+    }
+    // The cuts `operacao` made.
+    int contar(const std::function<void()> &operacao)
+    {
+        const int antes = w.contagensDePaginas();
+        operacao();
+        return w.contagensDePaginas() - antes;
+    }
+};
+
+} // namespace
+
+// Opening a report whose every table is narrowed to the page: from an RTF that names its page
+// (narrowed as it is read), one that names none (narrowed to the editor's page) and a Word
+// document. The pages come out counted and every table within the text.
+TEST(PaginasContadas, AberturaComTabelasAEstreitarContaAsPaginasUmaVez)
+{
+    for (const int tabelas : {10, 50, 200}) {
+        // The Word document's tables as wide as in the RTF: read with no page, nothing fitted.
+        QTextDocument largas;
+        ASSERT_TRUE(RtfReader().ler(laudoComTabelasLargas(tabelas, false), &largas));
+        const QByteArray docx = DocxWriter().escrever(&largas, ModeloDePagina());
+        const struct {
+            const char *nome;
+            std::function<bool(TWPRichText &)> abrir;
+        } casos[] = {
+            {"RTF com página", [&](TWPRichText &w) { return w.carregarRtf(laudoComTabelasLargas(tabelas)); }},
+            {"RTF sem página", [&](TWPRichText &w) { return w.carregarRtf(laudoComTabelasLargas(tabelas, false)); }},
+            {"DOCX", [&](TWPRichText &w) { return w.carregarDocx(docx); }},
+        };
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(std::string(caso.nome) + ", " + std::to_string(tabelas) + " tabelas");
+            Editor e;
+            bool ok = false;
+            EXPECT_LE(e.contar([&] { ok = caso.abrir(e.w); }), kContagensPorOperacao);
+            ASSERT_TRUE(ok);
+            // The pages the view keeps are the document's as it stands, and announced.
+            EXPECT_EQ(e.w.numeroDePaginas(), PaginasDoDocumento(e.w.document(), e.w.pagina()).total());
+            EXPECT_GE(e.w.numeroDePaginas(), tabelas / 20);
+            EXPECT_EQ(e.anunciadas, e.w.numeroDePaginas());
+            EXPECT_LE(direitaDaTabelaMaisLarga(e.w), direitaDoTexto(e.w));
+        }
+    }
+}
+
+// Inserting a report with a table to narrow into documents of 10 to 50 pages, at the caret in
+// the middle of them: by RTF text, from a file, as the program's own report and pasted.
+TEST(PaginasContadas, InsercaoDeRtfContaAsPaginasUmaVez)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString inserido = laudoComTabelasLargas(1, false);
+    const QString arquivo = pasta.filePath(QStringLiteral("frase.rtf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inserido.toUtf8());
+    }
+    const struct {
+        const char *nome;
+        std::function<bool(TWPRichText &)> inserir;
+        // Its table narrowed to the page (the program's own report's are laid out by the report).
+        bool estreitada = true;
+    } casos[] = {
+        {"inserirRtf", [&](TWPRichText &w) { return w.inserirRtf(inserido); }},
+        {"inserirArquivo", [&](TWPRichText &w) { return w.inserirArquivo(arquivo); }},
+        {"inserirLaudoDoPrograma", [&](TWPRichText &w) { return w.inserirLaudoDoPrograma(laudoDeExemplo(4)); }, false},
+        {"colar",
+         [&](TWPRichText &w) {
+             auto *dados = new QMimeData;
+             dados->setData(QStringLiteral("text/rtf"), inserido.toUtf8());
+             QApplication::clipboard()->setMimeData(dados);
+             w.paste();
+             return true;
+         }},
+    };
+    for (const int paginas : {10, 30, 50}) {
+        // Sample reports of about 16 paragraphs a page.
+        const QString documento = laudoDeExemplo(16 * paginas);
+        for (const auto &caso : casos) {
+            SCOPED_TRACE(std::string(caso.nome) + ", " + std::to_string(paginas) + " páginas");
+            Editor e;
+            ASSERT_TRUE(e.w.carregarRtf(documento));
+            const int antes = e.w.numeroDePaginas();
+            ASSERT_GE(antes, paginas * 9 / 10);
+            QTextCursor meio(e.w.document()->findBlockByNumber(e.w.document()->blockCount() / 2));
+            e.w.setTextCursor(meio);
+            bool ok = false;
+            EXPECT_LE(e.contar([&] { ok = caso.inserir(e.w); }), kContagensPorOperacao);
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(e.w.numeroDePaginas(), PaginasDoDocumento(e.w.document(), e.w.pagina()).total());
+            EXPECT_GE(e.w.numeroDePaginas(), antes);
+            // The view still goes to the caret.
+            EXPECT_TRUE(e.w.viewport()->rect().intersects(e.w.retanguloDoCursor()));
+            EXPECT_EQ(e.anunciadas, e.w.numeroDePaginas());
+            if (caso.estreitada)
+                EXPECT_LE(direitaDaTabelaMaisLarga(e.w), direitaDoTexto(e.w));
+        }
+    }
+}
