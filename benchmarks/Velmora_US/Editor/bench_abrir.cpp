@@ -64,6 +64,7 @@ void abrir(benchmark::State &estado, const QString &arquivo)
     TWPRichText w;
     w.resize(900, 700);
     int paginas = 0;
+    const int antes = w.contagensDePaginas();
     for (auto _ : estado) {
         QString erro;
         if (!Le_Arquivo_de_Laudo(arquivo, &w, &erro))
@@ -71,6 +72,7 @@ void abrir(benchmark::State &estado, const QString &arquivo)
         paginas = w.numeroDePaginas();
     }
     estado.counters["paginas"] = paginas;
+    estado.counters["contagens_de_paginas"] = double(w.contagensDePaginas() - antes) / double(estado.iterations());
 }
 
 void BM_AbrirRtfDe50Paginas(benchmark::State &estado)
@@ -100,19 +102,7 @@ QString arquivoComTabelas(int tabelas)
 
 void BM_AbrirComTabelasAEstreitar(benchmark::State &estado)
 {
-    const QString arquivo = arquivoComTabelas(int(estado.range(0)));
-    TWPRichText w;
-    w.resize(900, 700);
-    int paginas = 0;
-    const int antes = w.contagensDePaginas();
-    for (auto _ : estado) {
-        QString erro;
-        if (!Le_Arquivo_de_Laudo(arquivo, &w, &erro))
-            estado.SkipWithError(erro.toUtf8().constData());
-        paginas = w.numeroDePaginas();
-    }
-    estado.counters["paginas"] = paginas;
-    estado.counters["contagens_de_paginas"] = double(w.contagensDePaginas() - antes) / double(estado.iterations());
+    abrir(estado, arquivoComTabelas(int(estado.range(0))));
 }
 BENCHMARK(BM_AbrirComTabelasAEstreitar)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
