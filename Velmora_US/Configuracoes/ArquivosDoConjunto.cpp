@@ -31,6 +31,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ConjuntoDeConfiguracoes {
 
@@ -765,7 +766,8 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     // What a killed import staged is no longer wanted once any interrupted swap is complete, and
     // neither is a journal whose write was cut short under an older temporary name. Only entries of
     // those names go, each from the folder held open: a staging folder by a walk of descriptors that
-    // never leaves it, a link as a link.
+    // never leaves it, a link as a link. Another account's are its own to clear at its next start:
+    // one look each, never a walk.
     static const QRegularExpression doPreparo(QStringLiteral("^") + QRegularExpression::escape(prefixoDoPreparo())
                                               + QStringLiteral("[A-Za-z0-9]{6}$"));
     const TextoArquivo::PastaAberta configuracoes = TextoArquivo::PastaAberta::abrir(pasta);
@@ -775,7 +777,9 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
         // What stood in the journal's place and was moved aside is kept as it is.
         const bool diarioCortado =
             nome.startsWith(diarios) && !nome.endsWith(QLatin1String(".afastado")) && !nome.endsWith(QLatin1String(".TMP"), Qt::CaseInsensitive);
-        if ((!preparo && !diarioCortado) || configuracoes.remocaoRecusada(nome))
+        struct stat st = {};
+        if ((!preparo && !diarioCortado) || configuracoes.tipo(nome, &st) == TextoArquivo::TipoDeEntrada::Nenhuma || st.st_uid != ::geteuid()
+            || configuracoes.remocaoRecusada(nome))
             continue;
         QString motivo;
         const bool removido = configuracoes.tipo(nome) == TextoArquivo::TipoDeEntrada::Pasta ? configuracoes.removerPasta(nome, &motivo)

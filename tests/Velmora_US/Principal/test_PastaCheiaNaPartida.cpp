@@ -122,8 +122,8 @@ const QString kDevolverEFechar = QStringLiteral("valor PageControl2 tpEditorDeLa
 // A member of the group makes a staging folder of the program's own name and an old day of
 // backups, fills each with 65,536 files and takes away everyone's right to write in them. Another
 // physician's program, started by the RIS, hands the report back and closes: over the whole run
-// it reads each of those folders' names once at most, leaves them as they are, and says so once in
-// the log.
+// it never lists the staging folder (the member's own to clear), reads the old day's names once at
+// most and says so once in the log, and leaves both as they are.
 TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPartidaEOFechamento)
 {
     constexpr int kArquivos = 65536;
@@ -165,9 +165,10 @@ TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPart
     const QHash<QString, qint64> lidas = entradasLidasPorPasta(traco);
     for (const QByteArray &cheia : {preparo, diaCheio}) {
         const QString nome = QFileInfo(QFile::decodeName(cheia)).canonicalFilePath();
-        EXPECT_LE(lidas.value(nome), kArquivos + 2) << nome.toStdString();
+        const bool doMembro = cheia == preparo;
+        EXPECT_LE(lidas.value(nome), doMembro ? 0 : kArquivos + 2) << nome.toStdString();
         EXPECT_EQ(QDir(nome).entryList(QDir::Files).size(), kArquivos) << nome.toStdString();
-        EXPECT_EQ(log().count(QFileInfo(nome).fileName() + QLatin1Char('/')), 1) << log().toStdString();
+        EXPECT_EQ(log().count(QFileInfo(nome).fileName() + QLatin1Char('/')), doMembro ? 0 : 1) << log().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(backup + "/2001.01.02"))) << "the close removed the other old days";
 }

@@ -95,10 +95,11 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
     EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
 }
 
-// Every start removes the staging folders a killed import left. A member made two (the first with
-// 30,000 files) and swaps the other for a link to root's folder once the removal of either has
-// begun: root's folder keeps everything, and both names are gone, the link as a link. A link that
-// stood there from the start, and an entry of another name, are not followed either.
+// Every start removes the staging folders its own killed import left. This account made two (the
+// first with 30,000 files), and a member swaps the other for a link to root's folder once the
+// removal of either has begun: root's folder keeps everything, and each name is gone or a link,
+// never followed. The member's links, one of a staging folder's name and one of another name, are
+// left as they are: another account's entries are not this start's to remove.
 TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFora)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
@@ -119,19 +120,22 @@ TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFor
                                                if (::symlink(QFile::encodeName(vitima).constData(), desde.constData()) != 0
                                                    || ::symlink(QFile::encodeName(vitima).constData(), outro.constData()) != 0)
                                                    return 9;
-                                               if (const int r = criarPasta(a, 30000))
-                                                   return r;
-                                               return criarPasta(b, 30000);
+                                               return 0;
                                            }),
                   0);
+        ::unlink(a.constData());
+        ::unlink(b.constData());
+        ASSERT_EQ(criarPasta(a, 30000), 0);
+        ASSERT_EQ(criarPasta(b, 30000), 0);
         OutraConta::AoComecarARemocao membro({a, b}, [&](const QByteArray &vigiada) { trocarPorLink(vigiada == a ? b : a, vitima); });
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
         noMeio = membro.parar();
         ASSERT_EQ(OutraConta::arvore(vitima), antes) << "round " << rodada;
-        for (const QByteArray &p : {a, b, desde}) {
+        for (const QByteArray &p : {a, b}) {
             struct stat st = {};
-            EXPECT_NE(::lstat(p.constData(), &st), 0) << p.constData();
+            EXPECT_TRUE(::lstat(p.constData(), &st) != 0 || S_ISLNK(st.st_mode)) << p.constData();
         }
+        EXPECT_TRUE(QFileInfo(QFile::decodeName(desde)).isSymLink()) << "the member's own entry";
         EXPECT_TRUE(QFileInfo(QFile::decodeName(outro)).isSymLink()) << "not a name the program gives";
     }
     EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
@@ -139,9 +143,10 @@ TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFor
 
 // A member of the group makes a staging folder and an old day of backups of its own, fills each
 // with 65,536 files and takes away everyone's right to write in them (chmod 0555): another
-// account's program can remove none of those files. Its start and its close, twice each, read each
-// folder's names once at most, give it up at the first refusal with one line in the log, and
-// leave both as they are; the backups' other old days still go.
+// account's program can remove none of those files. Its start and its close, twice each, never
+// walk the staging folder (another account's), read the old day's names once at most, give it up
+// at the first refusal with one line in the log, and leave both as they are; the backups' other
+// old days still go.
 TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaPassada)
 {
     constexpr int kArquivos = 65536;
@@ -176,7 +181,7 @@ TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaP
         return QString::number(TextoArquivo::PastaAberta::entradasLidasNaRemocao() - antes);
     });
     bool numero = false;
-    ASSERT_LE(lidas.toLongLong(&numero), 2 * kArquivos) << lidas.toStdString();
+    ASSERT_LE(lidas.toLongLong(&numero), kArquivos + 2) << lidas.toStdString();
     EXPECT_TRUE(numero) << lidas.toStdString();
     for (const QByteArray &cheia : {preparo, dia(1)})
         EXPECT_EQ(QDir(QFile::decodeName(cheia)).entryList(QDir::Files).size(), kArquivos) << cheia.constData();
@@ -184,6 +189,43 @@ TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaP
     EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3))));
     // One line for each folder given up, however many times it was met.
     const QString log = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")));
-    EXPECT_EQ(log.count(QStringLiteral(".importacao-abcdef/")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral(".importacao-abcdef")), 0) << log.toStdString();
     EXPECT_EQ(log.count(QStringLiteral("2001.01.01/")), 1) << log.toStdString();
+}
+
+// A member plants n staging folders of the program's name, each holding a file, and cut journals;
+// this physician's own killed import left one of its own. This physician's start, for n from 1 to
+// 2,000, removes its own and walks none of the member's: not one entry inside them is read, and
+// all stay.
+TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoDeUmMembroNaoSaoPercorridas)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString diario = ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario() + QStringLiteral(".corte");
+    const auto doMembro = [&](int i) { return QFile::encodeName(caminho(QStringLiteral(".importacao-m%1").arg(i, 5, 36, QLatin1Char('0')))); };
+    const QByteArray propria = QFile::encodeName(caminho(QStringLiteral(".importacao-PROPRI")));
+    for (const int n : {1, 100, 2000}) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                           [&] {
+                                               for (int i = 0; i < n; ++i)
+                                                   if (criarPasta(doMembro(i), 1) != 0 && errno != EEXIST)
+                                                       return 1;
+                                               const int fd = ::open(QFile::encodeName(caminho(diario)).constData(), O_WRONLY | O_CREAT, 0660);
+                                               return fd >= 0 && ::close(fd) == 0 ? 0 : 2;
+                                           }),
+                  0);
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda, [&] { return criarPasta(propria, 3); }), 0);
+        const QString lidas = OutraConta::perguntarComo(OutraConta::kSegunda, [&] {
+            const qint64 antes = TextoArquivo::PastaAberta::entradasLidasNaRemocao();
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+            return QString::number(TextoArquivo::PastaAberta::entradasLidasNaRemocao() - antes);
+        });
+        struct stat st = {};
+        EXPECT_NE(::lstat(propria.constData(), &st), 0) << "this physician's own staging folder went";
+        // Its own folder's three files, and nothing of the member's.
+        EXPECT_EQ(lidas, QStringLiteral("3"));
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(doMembro(i) + "/0"))) << doMembro(i).constData();
+        EXPECT_TRUE(QFileInfo::exists(caminho(diario)));
+    }
 }
