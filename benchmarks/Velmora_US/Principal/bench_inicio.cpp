@@ -104,9 +104,12 @@ void primeiraExibicaoDoAbdome(TFormPrincipal *principal)
 
 // Goals in instructions: every measurement field works its limits out once per unit, so a start
 // (some 1,400 fields built and switched to the form's unit) costs what it cost before the fields
-// had limits of their own.
-constexpr qint64 kMetaDaPartida = 395'000'000;
-constexpr qint64 kMetaDaAbaDoAbdome = 300'000'000;
+// had limits of their own. The count depends on the machine as well as on the program: the C
+// library and the text shaper pick their routines by the processor, and the interface font by the
+// fonts installed. A machine of the test command's packages alone counts some 452 M and 313 M
+// (383.8 M and 295.7 M on another processor); each goal lies 5% above the higher figure.
+constexpr qint64 kMetaDaPartida = 475'000'000;
+constexpr qint64 kMetaDaAbaDoAbdome = 330'000'000;
 
 int contar(const QString &arquivo)
 {
