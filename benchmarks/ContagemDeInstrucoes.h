@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 
+#include <cstdio>
 #include <functional>
 
 #include <valgrind/callgrind.h>
@@ -23,6 +24,14 @@ public:
     }
 
     static bool sobCallgrind() { return RUNNING_ON_VALGRIND != 0; }
+    // Whether the count mode can count; outside callgrind it says why on stderr.
+    static bool podeContar()
+    {
+        if (sobCallgrind())
+            return true;
+        std::fprintf(stderr, "--contar-instrucoes só conta sob o callgrind do valgrind (veja o início deste arquivo)\n");
+        return false;
+    }
 
     // The file of a benchmark's count mode, "--contar-instrucoes=<arquivo>" as its only argument
     // (the --callgrind-out-file it runs under); empty when it runs as a benchmark.

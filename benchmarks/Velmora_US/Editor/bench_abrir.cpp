@@ -150,10 +150,8 @@ constexpr qint64 kMetaDaInsercao = 700'000'000;
 int contar(const QString &arquivo)
 {
     ContagemDeInstrucoes contagem(arquivo);
-    if (!ContagemDeInstrucoes::sobCallgrind()) {
-        std::fprintf(stderr, "--contar-instrucoes só conta sob o callgrind do valgrind (veja o início deste arquivo)\n");
+    if (!ContagemDeInstrucoes::podeContar())
         return 2;
-    }
     const QString tabelas = arquivoComTabelas(200);
     TWPRichText w;
     w.resize(900, 700);

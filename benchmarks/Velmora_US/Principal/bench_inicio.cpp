@@ -114,10 +114,8 @@ constexpr qint64 kMetaDaAbaDoAbdome = 330'000'000;
 int contar(const QString &arquivo)
 {
     ContagemDeInstrucoes contagem(arquivo);
-    if (!ContagemDeInstrucoes::sobCallgrind()) {
-        std::fprintf(stderr, "--contar-instrucoes só conta sob o callgrind do valgrind (veja o início deste arquivo)\n");
+    if (!ContagemDeInstrucoes::podeContar())
         return 2;
-    }
     gravarAbasOcultas(QByteArray());
     gravarArquivoDeConfiguracoes(Arquivo::Nenhum);
     // The first start pays for what every later one finds ready (fonts, tables): not counted.

@@ -73,10 +73,8 @@ void removerNomesAlheios(int quantos)
 int contar(const QString &arquivo)
 {
     ContagemDeInstrucoes contagem(arquivo);
-    if (!ContagemDeInstrucoes::sobCallgrind()) {
-        std::fprintf(stderr, "--contar-instrucoes só conta sob o callgrind do valgrind (veja o início deste arquivo)\n");
+    if (!ContagemDeInstrucoes::podeContar())
         return 2;
-    }
     // The first start pays for what every later one finds ready (fonts, tables): not counted.
     partidaEmModoPlugin();
     const qint64 vazia = contagem.medir("partida com a pasta vazia", partidaEmModoPlugin);
