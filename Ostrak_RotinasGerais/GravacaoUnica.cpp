@@ -2,14 +2,17 @@
 
 #include "DireitosDoGrupo.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaDaConta.h"
 #include "TravaDeGravacao.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include <cerrno>
@@ -23,6 +26,11 @@ namespace TextoArquivo {
 namespace {
 
 const QByteArray kCabecalhoDoDiarioDaGravacao = "VELMORA-GRAVACAO 1";
+// This account's own journal of the writes of a base folder, followed by that folder's identity.
+const QByteArray kCabecalhoDoDiarioDaConta = "VELMORA-GRAVACAO-DA-CONTA 1";
+// The most a journal may hold: a line of each file of a write, whose names are of the longest a
+// file system takes, each percent-encoded (three bytes a byte) and its folder's path before it.
+constexpr qint64 kTamanhoMaximoDoDiario = 64 * 1024;
 
 // A path of the journal: relative, inside the folder.
 bool relativoDentro(const QString &relativo)
@@ -40,15 +48,6 @@ QByteArray resumoEmPasta(const PastaAberta &pasta, const QString &nome, qint64 l
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-// A journal's text: its header, its lines and its end.
-QByteArray diarioDe(const QList<QByteArray> &linhas)
-{
-    QByteArray diario = kCabecalhoDoDiarioDaGravacao + '\n';
-    for (const QByteArray &l : linhas)
-        diario += l + '\n';
-    return diario + "fim\n";
-}
-
 // What tells a folder apart whatever it is named: its device and inode, "<device>:<inode>"; empty
 // when it cannot be read.
 QByteArray identidadeDaPasta(const struct stat &st)
@@ -62,6 +61,62 @@ QByteArray identidadeDaPasta(const PastaAberta &pasta)
     return pasta.estado(&st) ? identidadeDaPasta(st) : QByteArray();
 }
 
+// Whether the folder is one where each file is its writer's (sticky: the plug-in's "Retorno").
+bool cadaArquivoDeQuemOGravou(const PastaAberta &pasta)
+{
+    struct stat st = {};
+    return pasta.estado(&st) && (st.st_mode & S_ISVTX);
+}
+
+} // namespace
+
+// Where the journal of a write lies. The writes of the shared folder's own files (settings, sets,
+// the phrase bank: files every member may write anyway) keep theirs in that folder, where any
+// member's program completes it. A write into a folder where each file is its writer's keeps its
+// journal in this account's own folder (pastaDaConta), beyond every other account's reach, named
+// after the write's base folder and headed by that folder's identity: only this account completes
+// it, and only for that folder.
+struct LugarDoDiario {
+    PastaAberta pasta; // the folder that holds the journal
+    QString nome; // its name there
+    QByteArray cabecalho; // its first line
+    bool daConta = false;
+    bool valido() const { return pasta.aberta(); }
+    QString caminho() const { return pasta.caminhoDe(nome); }
+};
+
+namespace {
+
+LugarDoDiario diarioDaPasta(const PastaAberta &base)
+{
+    return {base.duplicar(), GravacaoUnica::nomeDoDiario(), kCabecalhoDoDiarioDaGravacao, false};
+}
+
+// This account's own journal of the writes of `base`; with `criar`, its folder is made when
+// missing. Invalid, with why, when the account has none.
+LugarDoDiario diarioDaContaPara(const PastaAberta &base, bool criar, QString *erro)
+{
+    QString motivo;
+    PastaAberta propria = pastaDaConta(&motivo, criar);
+    if (!propria.aberta()) {
+        if (erro)
+            *erro = motivo;
+        return {};
+    }
+    const QByteArray chave = QCryptographicHash::hash(QFile::encodeName(base.caminho()), QCryptographicHash::Sha256).toHex().left(16);
+    return {std::move(propria), QStringLiteral("gravacao-%1.diario").arg(QString::fromLatin1(chave)),
+            kCabecalhoDoDiarioDaConta + '\t' + identidadeDaPasta(base), true};
+}
+
+// A journal's text: its header, its lines and its end.
+QByteArray diarioDe(const LugarDoDiario &diario, const QList<QByteArray> &linhas)
+{
+    QByteArray texto = diario.cabecalho + '\n';
+    for (const QByteArray &l : linhas)
+        texto += l + '\n';
+    return texto + "fim\n";
+}
+
 // One line of a save journal, as read: the temporary file, its target and (for a file that could
 // not be read) where the target goes first, all relative to the journal's folder; for a file of a
 // folder the writer held open, that folder's identity (identidadeDaPasta).
@@ -69,34 +124,57 @@ struct LinhaDoDiario {
     QString temporario, relativo, afastado;
     QByteArray resumo, pasta;
     int numero = 0; // the line's number in the journal
-    QByteArray texto; // the line as written
 };
 
-// Reads the journal of the folder (never through a link, never past the size a journal may
-// have): false when it is not whole (the writer was killed while writing it: it was never acted
-// on). Lines that cannot be read are noted in ilegiveis with their numbers; the state of the file
-// read goes to `estado` when asked.
-bool lerDiarioDaGravacao(const PastaAberta &pasta, QList<LinhaDoDiario> *linhasLidas, QList<int> *ilegiveis, struct stat *estado = nullptr)
+// A journal as read: whole or not (a writer killed while writing it never acted on it), or refused
+// with why (larger than any a save writes, or a journal of another folder); its lines, those that
+// could not be read, and the state of the file read.
+struct DiarioLido {
+    bool inteiro = false;
+    QString recusa;
+    QList<LinhaDoDiario> linhas;
+    QList<int> ilegiveis;
+    struct stat estado = {};
+};
+
+// Reads a journal (never through a link, never past the size a journal may have). A journal of
+// more lines than a write has files, or with another header, is refused whole.
+DiarioLido lerDiarioDaGravacao(const LugarDoDiario &diario)
 {
+    DiarioLido r;
     QByteArray bytes;
-    if (!pasta.lerBytes(GravacaoUnica::nomeDoDiario(), &bytes, Limite::kTexto, nullptr, estado))
-        return false;
+    QString erro;
+    if (!diario.pasta.lerBytes(diario.nome, &bytes, kTamanhoMaximoDoDiario, &erro, &r.estado)) {
+        struct stat st = {};
+        if (diario.pasta.tipo(diario.nome, &st) == TipoDeEntrada::Arquivo && st.st_size > kTamanhoMaximoDoDiario)
+            r.recusa = erro;
+        return r;
+    }
     const QList<QByteArray> linhas = bytes.split('\n');
-    const bool inteiro =
-        linhas.size() >= 3 && linhas.first() == kCabecalhoDoDiarioDaGravacao && linhas[linhas.size() - 2] == "fim" && linhas.last().isEmpty();
-    if (!inteiro)
-        return false;
+    r.inteiro = linhas.size() >= 3 && linhas[linhas.size() - 2] == "fim" && linhas.last().isEmpty();
+    if (!r.inteiro)
+        return r;
+    if (linhas.first() != diario.cabecalho) {
+        r.inteiro = false;
+        r.recusa = diario.daConta ? QStringLiteral("é de outra pasta de configurações, ou de outra versão do programa")
+                                  : QStringLiteral("não começa como um diário de gravação");
+        return r;
+    }
+    if (linhas.size() - 3 > GravacaoUnica::kMaximoDeArquivos) {
+        r.inteiro = false;
+        r.recusa = QStringLiteral("tem %1 linhas, mais que as %2 de uma gravação").arg(linhas.size() - 3).arg(GravacaoUnica::kMaximoDeArquivos);
+        return r;
+    }
     for (qsizetype i = 1; i < linhas.size() - 2; ++i) {
         const QList<QByteArray> c = linhas[i].split('\t');
         if (c.size() < 3 || c.size() > 5 || c[2].size() != 64) {
-            ilegiveis->append(int(i + 1));
+            r.ilegiveis.append(int(i + 1));
             continue;
         }
-        linhasLidas->append({QUrl::fromPercentEncoding(c[0]), QUrl::fromPercentEncoding(c[1]),
-                             c.size() >= 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], c.size() == 5 ? c[4] : QByteArray(), int(i + 1),
-                             linhas[i]});
+        r.linhas.append({QUrl::fromPercentEncoding(c[0]), QUrl::fromPercentEncoding(c[1]),
+                         c.size() >= 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], c.size() == 5 ? c[4] : QByteArray(), int(i + 1)});
     }
-    return true;
+    return r;
 }
 
 // What a save's journal line may name: its temporary file, made by the save for its target and
@@ -123,6 +201,23 @@ QString recusaDaLinha(const LinhaDoDiario &l)
     return {};
 }
 
+// In a folder where each file is its writer's, and in this account's own journal, a line acts only
+// on a temporary file of this account (under its one name) and replaces only a file of this
+// account, or none: never another account's, root's program included. Why a line may not act,
+// empty when it may.
+QString arquivoDeOutraConta(const PastaAberta &lugar, const QString &nomeDoNovo, const QString &nomeDoAlvo)
+{
+    struct stat st = {};
+    const TipoDeEntrada novo = lugar.tipo(nomeDoNovo, &st);
+    if (novo != TipoDeEntrada::Nenhuma && (novo != TipoDeEntrada::Arquivo || st.st_uid != ::geteuid() || st.st_nlink != 1))
+        return QStringLiteral("%1 não é um arquivo temporário desta conta (é da conta \"%2\")")
+            .arg(lugar.caminhoDe(nomeDoNovo), nomeDaConta(st.st_uid));
+    const TipoDeEntrada alvo = lugar.tipo(nomeDoAlvo, &st);
+    if (alvo != TipoDeEntrada::Nenhuma && (alvo != TipoDeEntrada::Arquivo || st.st_uid != ::geteuid()))
+        return QStringLiteral("%1 não é desta conta (é da conta \"%2\")").arg(lugar.caminhoDe(nomeDoAlvo), nomeDaConta(st.st_uid));
+    return {};
+}
+
 // A temporary file a save journal names, and that journal: its path and the account that wrote it
 // (its file's owner, as read), kQualquerConta for one written by root or by its folder's owner.
 struct NomeadoEmDiario {
@@ -132,21 +227,27 @@ struct NomeadoEmDiario {
 constexpr uid_t kQualquerConta = uid_t(-1);
 
 // Every temporary file the save journals of pasta and of the folders above it (up to the
-// configuration folder) name, as clean absolute paths.
+// configuration folder) name, as clean absolute paths: in a folder where each file is its writer's,
+// only this account's own journals name any; elsewhere the journals of the folders.
 QHash<QString, NomeadoEmDiario> temporariosNomeadosEmDiarios(const QString &pasta)
 {
     QHash<QString, NomeadoEmDiario> r;
+    const bool cadaUmOSeu = cadaArquivoDeQuemOGravou(PastaAberta::abrir(pasta));
     for (QString atual = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());; atual = QFileInfo(atual).path()) {
-        QList<LinhaDoDiario> linhas;
-        QList<int> ilegiveis;
-        struct stat diario = {}, daPasta = {};
         const PastaAberta aberta = PastaAberta::abrir(atual);
-        if (aberta.aberta() && lerDiarioDaGravacao(aberta, &linhas, &ilegiveis, &diario)) {
-            const bool deQualquerConta = diario.st_uid == 0 || (aberta.estado(&daPasta) && diario.st_uid == daPasta.st_uid);
-            const NomeadoEmDiario nomeado{aberta.caminhoDe(GravacaoUnica::nomeDoDiario()), deQualquerConta ? kQualquerConta : diario.st_uid};
-            for (const LinhaDoDiario &l : std::as_const(linhas))
+        const LugarDoDiario diario = !aberta.aberta() ? LugarDoDiario()
+            : cadaUmOSeu                              ? diarioDaContaPara(aberta, false, nullptr)
+                                                      : diarioDaPasta(aberta);
+        const DiarioLido lido =
+            diario.valido() && diario.pasta.tipo(diario.nome) != TipoDeEntrada::Nenhuma ? lerDiarioDaGravacao(diario) : DiarioLido();
+        if (lido.inteiro) {
+            struct stat daPasta = {};
+            const bool deQualquerConta = lido.estado.st_uid == 0 || (aberta.estado(&daPasta) && lido.estado.st_uid == daPasta.st_uid);
+            const NomeadoEmDiario nomeado{diario.caminho(), deQualquerConta ? kQualquerConta : lido.estado.st_uid};
+            for (const LinhaDoDiario &l : std::as_const(lido.linhas))
                 if (relativoDentro(l.temporario) && !temCaractereDeControle(l.temporario))
-                    r.insert(QDir::cleanPath(atual + QLatin1Char('/') + l.temporario), nomeado);
+                    r.insert(QDir::cleanPath(atual + QLatin1Char('/') + l.temporario),
+                             diario.daConta ? NomeadoEmDiario{diario.caminho(), ::geteuid()} : nomeado);
         }
         if (!PastaAberta::dentroDaConfiguracao(atual))
             break;
@@ -156,19 +257,30 @@ QHash<QString, NomeadoEmDiario> temporariosNomeadosEmDiarios(const QString &past
 
 // The folders a journal line may name that only a check of the program's own opens: name -> the
 // check, which opens and checks that folder of the configuration folder (the plug-in's "Retorno").
-QHash<QString, GravacaoUnica::AberturaVerificada> &pastasVerificadas()
+struct PastaVerificada {
+    GravacaoUnica::AberturaVerificada abrir;
+    GravacaoUnica::ArquivoInteiro inteiro;
+};
+QHash<QString, PastaVerificada> &pastasVerificadas()
 {
-    static QHash<QString, GravacaoUnica::AberturaVerificada> p;
+    static QHash<QString, PastaVerificada> p;
     return p;
 }
+
+// The folders of the configuration folder by their identities, listed once for a whole
+// completion however many lines name a folder that is not under its name any more.
+struct PastasPorIdentidade {
+    bool listadas = false;
+    QHash<QByteArray, QString> nomes;
+};
 
 // The folder of a journal line's target, below the journal's folder: a folder with a check of its
 // own is opened by that check (from the configuration folder), any other from base without
 // following a link. A line that names the folder its writer held (`identidade`) is acted on in that
 // folder only: one with a check of its own that was renamed within the configuration folder since
-// (a member renamed "Retorno" away while a hand-back was put back) is found there by one look at
-// each name, remembered in `achadas` for the journal's other lines, and passes the same check.
-PastaAberta pastaDaLinha(const PastaAberta &base, const QString &relativoDaPasta, const QByteArray &identidade, QHash<QByteArray, QString> *achadas,
+// (a member renamed "Retorno" away while a hand-back was put back) is found there, by one listing
+// of the configuration folder for the whole completion (`porIdentidade`), and passes the same check.
+PastaAberta pastaDaLinha(const PastaAberta &base, const QString &relativoDaPasta, const QByteArray &identidade, PastasPorIdentidade *porIdentidade,
                          QString *motivo)
 {
     const auto outra = [&] {
@@ -187,65 +299,105 @@ PastaAberta pastaDaLinha(const PastaAberta &base, const QString &relativoDaPasta
             *motivo = QStringLiteral("a pasta %1 só é aceita dentro da pasta de configurações").arg(relativoDaPasta);
         return {};
     }
-    const bool procurada = !identidade.isEmpty() && achadas->contains(identidade);
-    if (procurada && achadas->value(identidade).isEmpty())
-        return outra();
-    PastaAberta pasta = (*verificada)(configuracoes, procurada ? achadas->value(identidade) : relativoDaPasta, motivo);
+    PastaAberta pasta = verificada->abrir(configuracoes, relativoDaPasta, motivo);
     if (identidade.isEmpty() || (pasta.aberta() && identidadeDaPasta(pasta) == identidade))
         return pasta;
-    if (procurada)
-        return outra();
-    achadas->insert(identidade, QString());
-    for (const QString &nome : configuracoes.nomes()) {
-        struct stat st = {};
-        if (configuracoes.tipo(nome, &st) != TipoDeEntrada::Pasta || identidadeDaPasta(st) != identidade)
-            continue;
-        achadas->insert(identidade, nome);
-        pasta = (*verificada)(configuracoes, nome, motivo);
-        if (pasta.aberta() && identidadeDaPasta(pasta) == identidade) {
-            Alimenta_Log(QStringLiteral("Gravação interrompida: a pasta %1 do diário está agora em %2").arg(relativoDaPasta, pasta.caminho()));
-            return pasta;
+    if (!porIdentidade->listadas) {
+        porIdentidade->listadas = true;
+        for (const QString &nome : configuracoes.nomes()) {
+            struct stat st = {};
+            if (configuracoes.tipo(nome, &st) == TipoDeEntrada::Pasta)
+                porIdentidade->nomes.insert(identidadeDaPasta(st), nome);
         }
-        break;
     }
-    return outra();
+    const QString nome = porIdentidade->nomes.value(identidade);
+    if (nome.isEmpty())
+        return outra();
+    pasta = verificada->abrir(configuracoes, nome, motivo);
+    if (!pasta.aberta() || identidadeDaPasta(pasta) != identidade)
+        return outra();
+    Alimenta_Log(QStringLiteral("Gravação interrompida: a pasta %1 do diário está agora em %2").arg(relativoDaPasta, pasta.caminho()));
+    return pasta;
 }
 
-// Completes the journal of `base`, whose folder lock the caller holds. The reasons of what was
-// refused or failed go to falhas; the targets put in their place, as absolute paths, to alvos;
-// the lines this account may not carry out (another account's new file in a folder where only
-// its writer may rename it) to pendentes, as written: they are left for their owner. The journal
-// is removed, or, when lines are left for their owners, kept with those lines only.
-void concluirDiarioDaGravacao(const PastaAberta &base, const std::function<bool(const QString &)> &aceito, QStringList *falhas, QStringList *alvos,
-                              QList<QByteArray> *pendentes)
+// A line of the shared folder's journal that names a file in a folder where each file is its
+// writer's is one an older version of the program wrote for a hand-back, which named its pair. Anyone
+// of the group can write that journal, digests included, so such a line is carried out only with
+// the whole of its write: the lines of that folder whose temporary files the same process wrote
+// (their names carry its number), two at least, each for this account's own files
+// (arquivoDeOutraConta) and each whole (its temporary file holds what the line says and is a whole
+// file of its kind, as the folder's check says, or its target already holds what the line says),
+// and the journal names every temporary file of that process in the folder. It never puts one file
+// of a pair in its place without the other, nor a file its writer had not finished. Why the lines
+// of `linha`'s write may not be carried out, empty when they may.
+QString recusaDeGravacaoAntiga(const PastaAberta &lugar, const LinhaDoDiario &linha, const QList<LinhaDoDiario> &linhas)
 {
-    const QString diario = base.caminhoDe(GravacaoUnica::nomeDoDiario());
-    QList<LinhaDoDiario> linhas;
-    QList<int> ilegiveis;
-    QHash<QByteArray, QString> achadas;
-    const bool inteiro = lerDiarioDaGravacao(base, &linhas, &ilegiveis);
-    if (!inteiro) {
-        Alimenta_Log(QStringLiteral("Gravação interrompida: o diário %1 está ilegível e foi descartado").arg(diario));
+    static const QRegularExpression doProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
+    const QString pastaRelativa = QFileInfo(linha.relativo).path();
+    const GravacaoUnica::ArquivoInteiro inteiro = pastasVerificadas().value(pastaRelativa).inteiro;
+    if (!inteiro)
+        return QStringLiteral("nada diz se os arquivos de %1 estão inteiros").arg(lugar.caminho());
+    const QString processo = doProcesso.match(linha.temporario).captured(1);
+    QSet<QString> nomeados;
+    for (const LinhaDoDiario &l : linhas) {
+        const QFileInfo novo(l.temporario), alvo(l.relativo);
+        if (alvo.path() != pastaRelativa || doProcesso.match(novo.fileName()).captured(1) != processo)
+            continue;
+        if (const QString recusa = arquivoDeOutraConta(lugar, novo.fileName(), alvo.fileName()); !recusa.isEmpty())
+            return recusa;
+        QByteArray bytes;
+        const bool feito = lugar.tipo(novo.fileName()) == TipoDeEntrada::Nenhuma && resumoEmPasta(lugar, alvo.fileName()) == l.resumo;
+        if (!feito
+            && (!lugar.lerBytes(novo.fileName(), &bytes, Limite::kQualquer)
+                || QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != l.resumo || !inteiro(alvo.fileName(), bytes)))
+            return QStringLiteral("%1 não é um arquivo inteiro com o que o diário diz").arg(lugar.caminhoDe(novo.fileName()));
+        nomeados.insert(novo.fileName());
+    }
+    if (nomeados.size() < 2)
+        return QStringLiteral("o diário nomeia %1 sem o outro arquivo do seu par").arg(lugar.caminhoDe(QFileInfo(linha.temporario).fileName()));
+    for (const QString &nome : lugar.nomesComExtensao(QStringLiteral("TMP"))) {
+        const QRegularExpressionMatch m = doProcesso.match(nome);
+        if (m.hasMatch() && m.captured(1) == processo && !nomeados.contains(nome))
+            return QStringLiteral("o diário não nomeia %1, do mesmo processo").arg(lugar.caminhoDe(nome));
+    }
+    return {};
+}
+
+// Completes the journal `diario` of the writes of `base`, whose lock the caller holds. The reasons
+// of what was refused or failed go to falhas (logged, each once); the targets put in their place,
+// as absolute paths, to alvos. The journal is removed: what it could not carry out is not carried
+// out by anyone later (a killed write's temporary files go to their owner's sweep, which keeps them).
+void concluirDiarioDaGravacao(const PastaAberta &base, const LugarDoDiario &diario, const std::function<bool(const QString &)> &aceito,
+                              QStringList *falhas, QStringList *alvos)
+{
+    const QString caminho = diario.caminho();
+    const DiarioLido lido = lerDiarioDaGravacao(diario);
+    PastasPorIdentidade porIdentidade;
+    if (!lido.recusa.isEmpty()) {
+        falhas->append(QStringLiteral("o diário %1 foi recusado: %2").arg(caminho, lido.recusa));
+    } else if (!lido.inteiro) {
+        Alimenta_Log(QStringLiteral("Gravação interrompida: o diário %1 está ilegível e foi descartado").arg(caminho));
     } else {
         Alimenta_Log(QStringLiteral("Gravação interrompida encontrada em %1: concluindo").arg(base.caminho()));
-        for (const int i : std::as_const(ilegiveis))
+        for (const int i : std::as_const(lido.ilegiveis))
             falhas->append(QStringLiteral("linha %1 do diário ilegível").arg(i));
-        for (const LinhaDoDiario &l : std::as_const(linhas)) {
+        for (const LinhaDoDiario &l : std::as_const(lido.linhas)) {
             const int numero = l.numero;
-            // Only a name a save writes, and only in the folder a save writes it in: the journal
-            // may have been planted by anyone of the group.
+            // Only a name a save writes, and only in the folder a save writes it in: the shared
+            // folder's journal may have been planted by anyone of the group.
             if (const QString recusa = recusaDaLinha(l); !recusa.isEmpty()) {
                 falhas->append(QStringLiteral("linha %1 do diário recusada: %2").arg(numero).arg(recusa));
                 continue;
             }
             const QFileInfo infoDoNovo(l.temporario), infoDoAlvo(l.relativo);
-            if (!aceito || !aceito(l.relativo)) {
+            // (This account's own journal, written by nobody else, needs no such list.)
+            if (aceito ? !aceito(l.relativo) : !diario.daConta) {
                 falhas->append(
                     QStringLiteral("linha %1 do diário recusada: %2 não é um arquivo que uma gravação escreve").arg(numero).arg(l.relativo));
                 continue;
             }
             QString motivo;
-            const PastaAberta lugar = pastaDaLinha(base, infoDoAlvo.path(), l.pasta, &achadas, &motivo);
+            const PastaAberta lugar = pastaDaLinha(base, infoDoAlvo.path(), l.pasta, &porIdentidade, &motivo);
             if (!lugar.aberta()) {
                 falhas->append(QStringLiteral("linha %1 do diário recusada: a pasta de %2 não existe ou passa por um link simbólico%3")
                                    .arg(numero)
@@ -253,16 +405,13 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const std::function<bool(
                 continue;
             }
             const QString nomeDoNovo = infoDoNovo.fileName(), nomeDoAlvo = infoDoAlvo.fileName();
-            // In a folder where each file is its writer's (sticky), another account's new file can
-            // be renamed by that account alone: the line waits for its owner's next start, and the
-            // file is not read.
-            struct stat novo = {}, pasta = {};
-            if (::geteuid() != 0 && lugar.tipo(nomeDoNovo, &novo) == TipoDeEntrada::Arquivo && novo.st_uid != ::geteuid() && lugar.estado(&pasta)
-                && (pasta.st_mode & S_ISVTX)) {
-                Alimenta_Log(QStringLiteral("Gravação interrompida: %1 é da conta \"%2\", que a conclui no seu próximo início")
-                                 .arg(base.caminhoDe(l.relativo), nomeDaConta(novo.st_uid)));
-                pendentes->append(l.texto);
-                continue;
+            if (diario.daConta || cadaArquivoDeQuemOGravou(lugar)) {
+                const QString recusa =
+                    diario.daConta ? arquivoDeOutraConta(lugar, nomeDoNovo, nomeDoAlvo) : recusaDeGravacaoAntiga(lugar, l, lido.linhas);
+                if (!recusa.isEmpty()) {
+                    falhas->append(QStringLiteral("linha %1 do diário recusada: %2").arg(numero).arg(recusa));
+                    continue;
+                }
             }
             if (resumoEmPasta(lugar, nomeDoNovo) == l.resumo) {
                 // An unreadable file in the target's place is kept whole first (it may have gone
@@ -283,15 +432,7 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const std::function<bool(
                 }
                 operacaoDeArquivo();
                 if (!lugar.renomear(nomeDoNovo, lugar, nomeDoAlvo)) {
-                    const int e = errno;
-                    if (e == EPERM || e == EACCES) {
-                        // Not this account's to move: left for the account that wrote it.
-                        Alimenta_Log(QStringLiteral("Gravação interrompida: %1 fica para a conta que a gravou (%2)")
-                                         .arg(base.caminhoDe(l.relativo), textoDoErrno(e)));
-                        pendentes->append(l.texto);
-                    } else {
-                        falhas->append(QStringLiteral("%1: %2").arg(l.relativo, textoDoErrno(e)));
-                    }
+                    falhas->append(QStringLiteral("%1: %2").arg(l.relativo, textoDoErrno(errno)));
                 } else {
                     compartilharComOGrupo(lugar.caminhoDe(nomeDoAlvo));
                     alvos->append(QDir::cleanPath(base.caminhoDe(l.relativo)));
@@ -302,23 +443,11 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const std::function<bool(
         }
     }
     operacaoDeArquivo();
-    if (!pendentes->isEmpty() && inteiro) {
-        // Kept for the accounts whose lines these are, with those lines only.
-        if (pendentes->size() != linhas.size() || !ilegiveis.isEmpty()) {
-            QByteArray texto = kCabecalhoDoDiarioDaGravacao + '\n';
-            for (const QByteArray &l : std::as_const(*pendentes))
-                texto += l + '\n';
-            texto += "fim\n";
-            QString e;
-            if (!gravarBytes(diario, texto, &e))
-                falhas->append(e);
-        }
-    } else if (!base.remover(GravacaoUnica::nomeDoDiario())) {
-        falhas->append(QStringLiteral("não foi possível apagar ") + diario);
-    }
+    if (!diario.pasta.remover(diario.nome) && errno != ENOENT)
+        falhas->append(QStringLiteral("não foi possível apagar ") + caminho);
     for (const QString &f : std::as_const(*falhas))
         Alimenta_Log(QStringLiteral("Erro: gravação interrompida: ") + f);
-    if (falhas->isEmpty() && pendentes->isEmpty() && inteiro)
+    if (falhas->isEmpty() && lido.inteiro)
         Alimenta_Log(QStringLiteral("Gravação interrompida concluída em ") + base.caminho() + QLatin1Char('/'));
 }
 
@@ -403,11 +532,11 @@ void GravacaoUnica::definirNomesDasGravacoes(const std::function<bool(const QStr
     nomesDasGravacoes() = aceito;
 }
 
-void GravacaoUnica::definirPastaVerificada(const QString &nome, AberturaVerificada abrir)
+void GravacaoUnica::definirPastaVerificada(const QString &nome, AberturaVerificada abrir, ArquivoInteiro inteiro)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     if (abrir)
-        pastasVerificadas().insert(nome, std::move(abrir));
+        pastasVerificadas().insert(nome, {std::move(abrir), std::move(inteiro)});
     else
         pastasVerificadas().remove(nome);
 }
@@ -436,11 +565,20 @@ QByteArray GravacaoUnica::linhaDoDiario(const GravacaoSegura &gravacao, const QS
     return linha;
 }
 
+bool GravacaoUnica::cabeMaisUm(QString *erro) const
+{
+    if (m_arquivos.size() < kMaximoDeArquivos)
+        return true;
+    if (erro)
+        *erro = QStringLiteral("uma gravação escreve no máximo %1 arquivos").arg(kMaximoDeArquivos);
+    return false;
+}
+
 bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes, QString *erro, const QString &afastarPara, qint64 limite)
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString absoluto = dentroDaPasta(caminho, erro);
-    if (absoluto.isEmpty())
+    if (absoluto.isEmpty() || !cabeMaisUm(erro))
         return false;
     Arquivo a;
     a.caminho = caminho;
@@ -468,6 +606,7 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
     if (!a.gravacao->escrever(bytes, erro) || !a.gravacao->preparar(erro))
         return false;
     a.absoluto = absoluto;
+    a.daConta = cadaArquivoDeQuemOGravou(a.gravacao->m_pasta);
     a.linhaDoDiario = linhaDoDiario(*a.gravacao, absoluto, bytes, a.afastarPara, {});
     m_arquivos.append(a);
     return true;
@@ -477,16 +616,17 @@ bool GravacaoUnica::acrescentarNaPasta(const PastaAberta &pastaAberta, const QSt
 {
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString absoluto = dentroDaPasta(caminho, erro);
-    if (absoluto.isEmpty())
+    if (absoluto.isEmpty() || !cabeMaisUm(erro))
         return false;
     const QString nome = QFileInfo(caminho).fileName();
     Arquivo a;
     a.caminho = caminho;
-    struct stat st = {}, pasta = {};
+    struct stat st = {};
     const TipoDeEntrada tipo = pastaAberta.tipo(nome, &st);
+    a.daConta = cadaArquivoDeQuemOGravou(pastaAberta);
     // Another account's file in a folder where only its writer may replace it: refused before it
-    // is read (the rename would refuse it anyway).
-    if (tipo == TipoDeEntrada::Arquivo && ::geteuid() != 0 && st.st_uid != ::geteuid() && pastaAberta.estado(&pasta) && (pasta.st_mode & S_ISVTX)) {
+    // is read (the rename would refuse it anyway), root's program being an account like the others.
+    if (tipo == TipoDeEntrada::Arquivo && st.st_uid != ::geteuid() && a.daConta) {
         if (erro)
             *erro = QStringLiteral("%1 já existe e é da conta \"%2\"").arg(caminho, nomeDaConta(st.st_uid));
         errno = EPERM;
@@ -513,39 +653,41 @@ bool GravacaoUnica::acrescentarNaPasta(const PastaAberta &pastaAberta, const QSt
     return true;
 }
 
-void GravacaoUnica::desfazer(qsizetype ate, const QList<QByteArray> &pendentes)
+bool GravacaoUnica::desfazer(qsizetype ate, const LugarDoDiario &diario)
 {
     // Not a kill but a failure: what was placed gets back what it held, and what was moved aside
     // goes back to its place. This too is one write: what each file held is first written whole
-    // beside it, and the journal then names those files instead of the new ones (with the lines
-    // left for other accounts), so that a kill while they are put back leaves the next start to
-    // finish putting them back, and never a mix of old files and new.
+    // beside it, and the journal then names those files instead of the new ones, so that a kill
+    // while they are put back leaves the next start to finish putting them back, and never a mix
+    // of old files and new. What cannot be prepared so, or a journal that cannot be written, stops
+    // the putting back before it changes anything: the new files stay, all of them.
     const qsizetype colocados = qMin(ate, m_arquivos.size());
     QList<std::shared_ptr<GravacaoSegura>> anteriores(colocados);
-    QList<QByteArray> linhas = pendentes;
+    QList<QByteArray> linhas;
     for (qsizetype j = 0; j < colocados; ++j) {
         const Arquivo &a = m_arquivos.at(j);
         if (!a.antes)
             continue;
         auto anterior = std::make_shared<GravacaoSegura>();
         QString e;
-        if (anterior->abrirNaPasta(a.gravacao->m_pasta, a.caminho, &e) && anterior->escrever(*a.antes, &e) && anterior->preparar(&e)) {
-            linhas.append(linhaDoDiario(*anterior, a.absoluto, *a.antes, {}, a.pasta));
-            anteriores[j] = anterior;
-        } else {
-            Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
+        if (!anterior->abrirNaPasta(a.gravacao->m_pasta, a.caminho, &e) || !anterior->escrever(*a.antes, &e) || !anterior->preparar(&e)) {
+            Alimenta_Log(QStringLiteral("Erro: a gravação não foi desfeita; %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
+            return false;
         }
+        linhas.append(linhaDoDiario(*anterior, a.absoluto, *a.antes, {}, a.pasta));
+        anteriores[j] = anterior;
     }
     QString e;
-    if (!gravarBytes(m_pasta + nomeDoDiario(), diarioDe(linhas), &e))
-        Alimenta_Log(QStringLiteral("Erro: ") + e);
+    if (!gravarBytes(diario.caminho(), diarioDe(diario, linhas), &e)) {
+        Alimenta_Log(QStringLiteral("Erro: a gravação não foi desfeita, pois seu diário não pôde ser gravado: ") + e);
+        return false;
+    }
     for (qsizetype j = qMin(ate, m_arquivos.size() - 1); j >= 0; --j) {
         const Arquivo &a = m_arquivos.at(j);
         const PastaAberta &pasta = a.gravacao->m_pasta;
         const QString &nome = a.gravacao->m_nome;
         if (j < ate) {
-            // What could not be written beside it was said above.
-            const bool voltou = a.antes ? !anteriores.at(j) || anteriores.at(j)->colocar(&e) : pasta.remover(nome, &e);
+            const bool voltou = a.antes ? anteriores.at(j)->colocar(&e) : pasta.remover(nome, &e);
             if (!voltou)
                 Alimenta_Log(QStringLiteral("Erro: %1 não pôde voltar ao que era: %2").arg(a.caminho, e));
         }
@@ -557,6 +699,16 @@ void GravacaoUnica::desfazer(qsizetype ate, const QList<QByteArray> &pendentes)
                     QStringLiteral("Erro: %1 não pôde voltar ao seu lugar; ele continua em %2").arg(a.caminho, pasta.caminhoDe(a.afastarPara)));
         }
     }
+    return true;
+}
+
+void GravacaoUnica::deixarParaOProximoInicio()
+{
+    // Prepared whole (flushed and closed), the new files stay for the next start, which completes
+    // the write from its journal.
+    for (Arquivo &a : m_arquivos)
+        a.gravacao->m_nomeTemporario.clear();
+    Alimenta_Log(QStringLiteral("A gravação em %1 não pôde ser desfeita nem terminada; o próximo início do Velmora a termina").arg(m_pasta));
 }
 
 bool GravacaoUnica::executar(QString *erro)
@@ -568,22 +720,37 @@ bool GravacaoUnica::executar(QString *erro)
     const PastaAberta pasta = PastaAberta::abrir(m_pasta, erro);
     if (!pasta.aberta())
         return false;
+    // A write into a folder where each file is its writer's keeps its journal where no other
+    // account reaches; a write of the folder's own files, in the folder. One write is of one kind.
+    const bool daConta = m_arquivos.first().daConta;
+    for (const Arquivo &a : std::as_const(m_arquivos)) {
+        if (a.daConta != daConta) {
+            if (erro)
+                *erro = QStringLiteral("%1 e %2 não podem ser gravados juntos: só um deles fica numa pasta onde cada arquivo é de quem o gravou")
+                            .arg(m_arquivos.first().caminho, a.caminho);
+            return false;
+        }
+    }
+    QString motivo;
+    const LugarDoDiario diario = daConta ? diarioDaContaPara(pasta, true, &motivo) : diarioDaPasta(pasta);
+    if (!diario.valido()) {
+        if (erro)
+            *erro = QStringLiteral("esta conta não tem uma pasta própria para o diário da gravação (%1); nada foi gravado").arg(motivo);
+        return false;
+    }
     // No other program completes this journal while the files are being placed.
-    TravaDeGravacao travaEntreProgramas(m_pasta);
+    TravaDeGravacao travaEntreProgramas(diario.pasta.caminho());
     if (!travaEntreProgramas.tomar(erro))
         return false;
-    const QString caminhoDoDiario = m_pasta + nomeDoDiario();
-    // A folder or a special file in the journal's place (anyone of the group may put one there)
-    // can be neither read nor removed: moved aside, it stops no save.
-    if (!afastarDoLugar(caminhoDoDiario, QStringLiteral("do diário de gravação"), erro))
+    // A folder or a special file in the journal's place (anyone of the group may put one in the
+    // shared folder) can be neither read nor removed: moved aside, it stops no save.
+    if (!daConta && !afastarDoLugar(diario.caminho(), QStringLiteral("do diário de gravação"), erro))
         return false;
     // A journal here now is one whose writer was killed between its renames (a writer that runs
     // holds the lock): its files go in their places first, as the next start would put them, and
-    // a file of this write that it replaced is one read before it changed. Its lines that are
-    // another account's to carry out stay in the journal this write keeps.
-    QList<QByteArray> pendentes;
-    if (pasta.tipo(nomeDoDiario()) != TipoDeEntrada::Nenhuma) {
-        if (!nomesDasGravacoes()) {
+    // a file of this write that it replaced is one read before it changed.
+    if (diario.pasta.tipo(diario.nome) != TipoDeEntrada::Nenhuma) {
+        if (!daConta && !nomesDasGravacoes()) {
             Alimenta_Log(QStringLiteral("Erro: gravação interrompida de outro programa em %1; nada foi gravado por cima dela").arg(m_pasta));
             if (erro)
                 *erro = QStringLiteral("há nesta pasta uma gravação interrompida de outro programa, que o próximo início do Velmora "
@@ -591,7 +758,7 @@ bool GravacaoUnica::executar(QString *erro)
             return false;
         }
         QStringList falhas, alvos;
-        concluirDiarioDaGravacao(pasta, nomesDasGravacoes(), &falhas, &alvos, &pendentes);
+        concluirDiarioDaGravacao(pasta, diario, nomesDasGravacoes(), &falhas, &alvos);
         for (const Arquivo &a : std::as_const(m_arquivos)) {
             const QString meu = QDir::cleanPath(QFileInfo(a.caminho).absoluteFilePath());
             if (alvos.contains(meu, Qt::CaseInsensitive)) {
@@ -603,22 +770,17 @@ bool GravacaoUnica::executar(QString *erro)
             }
         }
     }
-    // The journal: from here on the next start completes what a kill leaves undone.
-    QList<QByteArray> linhas = pendentes;
+    // The journal: from here on the next start completes what a kill leaves undone. It names this
+    // write's files only.
+    QList<QByteArray> linhas;
     for (const Arquivo &a : std::as_const(m_arquivos))
         linhas.append(a.linhaDoDiario);
-    if (!gravarBytes(caminhoDoDiario, diarioDe(linhas), erro))
+    if (!gravarBytes(diario.caminho(), diarioDe(diario, linhas), erro))
         return false;
-    // What the journal's end leaves: nothing, or the lines of other accounts that were there.
     const auto encerrarDiario = [&] {
         operacaoDeArquivo();
-        if (!pendentes.isEmpty()) {
-            QString e;
-            if (!gravarBytes(caminhoDoDiario, diarioDe(pendentes), &e))
-                Alimenta_Log(QStringLiteral("Erro: ") + e);
-        } else if (!pasta.remover(nomeDoDiario())) {
-            Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + caminhoDoDiario);
-        }
+        if (!diario.pasta.remover(diario.nome) && errno != ENOENT)
+            Alimenta_Log(QStringLiteral("Erro: não foi possível apagar ") + diario.caminho());
     };
     // Each file in its place, in the order given; an unreadable one first kept whole beside. The
     // check, when there is one, before each.
@@ -650,8 +812,12 @@ bool GravacaoUnica::executar(QString *erro)
         }
         if (ok && a.gravacao->colocar(erro))
             continue;
-        desfazer(i, pendentes);
-        encerrarDiario();
+        // What was placed goes back; where that cannot even begin, the journal and the new files
+        // stay, and the next start completes the write: never a mix of old files and new.
+        if (desfazer(i, diario))
+            encerrarDiario();
+        else
+            deixarParaOProximoInicio();
         m_arquivos.clear();
         return false;
     }
@@ -660,7 +826,7 @@ bool GravacaoUnica::executar(QString *erro)
     // back under a journal of its own.
     const bool verificada = verificar();
     if (!verificada) {
-        desfazer(m_arquivos.size(), pendentes);
+        desfazer(m_arquivos.size(), diario);
         encerrarDiario();
     }
     m_arquivos.clear();
@@ -672,25 +838,39 @@ bool GravacaoUnica::concluirInterrompida(const QString &pasta, const std::functi
     QMutexLocker trava(&Trava_da_Pasta_de_Configuracoes);
     const QString base = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
     const PastaAberta aberta = PastaAberta::abrir(base);
-    if (!aberta.aberta() || aberta.tipo(nomeDoDiario()) == TipoDeEntrada::Nenhuma)
+    if (!aberta.aberta())
         return true;
-    // A journal whose writer still runs (another program on this folder, between its renames) is
-    // its writer's to finish.
-    TravaDeGravacao travaEntreProgramas(base);
-    if (!travaEntreProgramas.tentar()) {
-        Alimenta_Log(QStringLiteral("Gravação em andamento por outro programa em %1: o diário fica com ele").arg(base));
-        return true;
+    QStringList falhas;
+    // This account's own writes first (a hand-back into a folder where each file is its writer's),
+    // then those of the folder's own files, which any member's program completes. A journal whose
+    // writer still runs (another program, between its renames) is its writer's to finish.
+    for (const LugarDoDiario &diario : {diarioDaContaPara(aberta, false, nullptr), diarioDaPasta(aberta)}) {
+        if (!diario.valido() || diario.pasta.tipo(diario.nome) == TipoDeEntrada::Nenhuma)
+            continue;
+        TravaDeGravacao travaEntreProgramas(diario.pasta.caminho());
+        if (!travaEntreProgramas.tentar()) {
+            Alimenta_Log(QStringLiteral("Gravação em andamento por outro programa em %1: o diário fica com ele").arg(diario.pasta.caminho()));
+            continue;
+        }
+        QString motivo;
+        if (!diario.daConta && !afastarDoLugar(diario.caminho(), QStringLiteral("do diário de gravação"), &motivo)) {
+            falhas.append(motivo);
+            continue;
+        }
+        if (diario.pasta.tipo(diario.nome) == TipoDeEntrada::Nenhuma)
+            continue;
+        QStringList alvos;
+        concluirDiarioDaGravacao(aberta, diario, aceito, &falhas, &alvos);
     }
-    if (!afastarDoLugar(base + nomeDoDiario(), QStringLiteral("do diário de gravação"), erro))
-        return false;
-    if (aberta.tipo(nomeDoDiario()) == TipoDeEntrada::Nenhuma)
-        return true;
-    QStringList falhas, alvos;
-    QList<QByteArray> pendentes;
-    concluirDiarioDaGravacao(aberta, aceito, &falhas, &alvos, &pendentes);
     if (erro)
         *erro = falhas.join(QStringLiteral("; "));
     return falhas.isEmpty();
+}
+
+QString GravacaoUnica::diarioDaConta(const QString &pasta)
+{
+    const LugarDoDiario diario = diarioDaContaPara(PastaAberta::abrir(pasta), false, nullptr);
+    return diario.valido() ? diario.caminho() : QString();
 }
 
 } // namespace TextoArquivo

@@ -16,18 +16,26 @@
 
 namespace TextoArquivo {
 
+struct LugarDoDiario;
+
 // Several files of the configuration folder (or of a folder inside it) replaced as one, also
 // across a killed process or a power loss. Every new file is first written whole beside its
-// place (GravacaoSegura, a ".TMP" name); then a journal (nomeDoDiario() in pasta) names each
-// temporary file, its place and the digest of its bytes; then the files are renamed into their
-// places, in the order given, and the journal removed. A process killed before the journal was
-// written leaves every file as it was (and ".TMP" files that removerTemporariosAbandonados removes
-// at the next start, after the journals were completed); killed after, the next start
-// (concluirInterrompida) completes the renames, so the files end wholly new and never as a mix.
-// A failure that is no kill puts back what was already replaced, as one write too: what the
-// files held is written beside them, and a journal names it before the first is put back. Holds
-// the configuration-folder lock while it works, and the folder's TravaDeGravacao from the journal
-// to its removal.
+// place (GravacaoSegura, a ".TMP" name); then a journal names each temporary file, its place and
+// the digest of its bytes; then the files are renamed into their places, in the order given, and
+// the journal removed. A process killed before the journal was written leaves every file as it was
+// (and ".TMP" files that removerTemporariosAbandonados removes, or keeps aside, at the next start,
+// after the journals were completed); killed after, the next start (concluirInterrompida)
+// completes the renames, so the files end wholly new and never as a mix. A failure that is no kill
+// puts back what was already replaced, as one write too: what the files held is written beside
+// them, and a journal names it before the first is put back.
+// Two kinds of write keep their journals apart. A write of the folder's own files (settings, sets,
+// the phrase bank: files every member of the group may write anyway) keeps its journal in the
+// folder (nomeDoDiario()), which any member's program completes. A write into a folder where each
+// file is its writer's (sticky: the plug-in's "Retorno") keeps it in this account's own folder
+// (pastaDaConta, diarioDaConta()), where no other account reaches it: only this account completes
+// it. One write is of one kind, and of kMaximoDeArquivos files at most. Holds the
+// configuration-folder lock while it works, and its journal's TravaDeGravacao from the journal to
+// its removal.
 class GravacaoUnica
 {
 public:
@@ -54,35 +62,43 @@ public:
     bool acrescentarNaPasta(const PastaAberta &pastaAberta, const QString &caminho, const QByteArray &bytes, QString *erro,
                             qint64 limite = Limite::kQualquer);
     bool vazia() const { return m_arquivos.isEmpty(); }
+    // The most files one write holds, and so the most lines a journal of the program holds.
+    static constexpr int kMaximoDeArquivos = 16;
     // A check of where the files go (the plug-in's "Retorno" still the configuration folder's),
     // made before each file is put in its place and once more when the write is done: when it fails, every
     // file already placed gets back what it held, and the write fails with the check's reason. So a
     // write that ends refused leaves in place what stood there before it.
     void definirVerificacao(std::function<bool(QString *erro)> verificar) { m_verificar = std::move(verificar); }
     // The journal, then every file in its place. True when every file is in its place; otherwise
-    // false, with the reason, and the files as they were. A journal found in pasta once the lock
-    // is taken was left by a program killed between its renames: it is completed first, with the
-    // checks of concluirInterrompida and the names set by definirNomesDasGravacoes (without them,
-    // nothing is written over it); when it named a file of this write, that file changed after it
-    // was read, and nothing is written (the caller may try again).
+    // false, with the reason, and the files as they were. A journal of this kind found once the
+    // lock is taken was left by a program killed between its renames: it is completed first, with
+    // the checks of concluirInterrompida and the names set by definirNomesDasGravacoes (without
+    // them, nothing is written over the folder's journal); when it named a file of this write, that
+    // file changed after it was read, and nothing is written (the caller may try again). A write
+    // into a folder where each file is its writer's fails, with nothing written, where the account
+    // has no folder of its own for the journal.
     bool executar(QString *erro);
 
-    // At program start: completes the write whose journal a killed process left in pasta, and
-    // removes the journal. A line this account may not carry out (another account's new file in a
-    // folder where only its writer may rename it, the plug-in's "Retorno") is left for that
-    // account: the journal is kept with such lines only, and every save of any program keeps them
-    // in its own journal, until their owner's next start completes them. The journal lies in a folder every account of the group can write, so
-    // a line is acted on only when its target is a name a save writes (`aceito`, given the path
-    // relative to pasta), its temporary file a name the save makes for that target
+    // At program start: completes the writes whose journals a killed process left, this account's
+    // own for `pasta` first, then the folder's, and removes each journal; one whose writer still
+    // runs (its TravaDeGravacao is held) is left to it. A journal holds no more lines than a write
+    // has files, and no more bytes than such lines take: a larger one is refused whole, logged and
+    // removed. A line is acted on only when its target is a name a save writes (`aceito`, given
+    // the path relative to pasta), its temporary file a name the save makes for that target
     // (ehTemporarioDe, beside it), neither name holds a control character, and no folder between
     // pasta and the temporary file or the target is a link (the rename is made on folders opened
-    // without following links); any other line is refused and logged. A line of a folder the
-    // writer held open (acrescentarNaPasta) also names that folder's identity, and is carried out
-    // in that folder only: one with a check of its own (definirPastaVerificada) renamed within the
-    // configuration folder since is found there and checked under its name now. A journal not
-    // whole is only removed. A journal whose writer still runs (its TravaDeGravacao is held) is
-    // left to it. Logged; false, with the reasons, when a line was refused or a file could not be
-    // completed.
+    // without following links). In a folder where each file is its writer's, and in this account's
+    // own journal anywhere, a line acts only on a temporary file of this account's and replaces
+    // only a file of this account's, or none (root's program is an account like the others); a
+    // line of the folder's journal there (an older version's hand-back) also only when the journal
+    // names every temporary file its process left in that folder. A line of a folder the writer
+    // held open (acrescentarNaPasta) also names that folder's identity, and is carried out in that
+    // folder only: one with a check of its own (definirPastaVerificada) renamed within the
+    // configuration folder since is found there, by one listing of the configuration folder for the
+    // whole completion, and checked under its name now. A line refused or that cannot be completed
+    // is logged once and dropped with its journal: its temporary files go to their owner's sweep.
+    // A journal not whole is only removed. False, with the reasons, when a line was refused or a
+    // file could not be completed.
     static bool concluirInterrompida(const QString &pasta, const std::function<bool(const QString &relativo)> &aceito, QString *erro = nullptr);
     // The names a save writes, for the journals a save of this process finds and completes (set
     // by the program's start-up, with those it completes at start).
@@ -90,10 +106,16 @@ public:
     // A folder of the configuration folder whose lines a journal may name only through the program's
     // own opening and check of it (the plug-in's "Retorno": root's, sticky, set-group-ID): the
     // check opens it from the configuration folder held open, by its name there (another when the
-    // folder a line names was renamed since), or gives an invalid folder with why.
+    // folder a line names was renamed since), or gives an invalid folder with why. `inteiro` says
+    // whether bytes are a whole file of the folder for the target named (a report to its end):
+    // without it, no line of the folder's journal is carried out in that folder.
     using AberturaVerificada = std::function<PastaAberta(const PastaAberta &configuracoes, const QString &nome, QString *erro)>;
-    static void definirPastaVerificada(const QString &nome, AberturaVerificada abrir);
+    using ArquivoInteiro = std::function<bool(const QString &alvo, const QByteArray &bytes)>;
+    static void definirPastaVerificada(const QString &nome, AberturaVerificada abrir, ArquivoInteiro inteiro = {});
     static QString nomeDoDiario(); // ".gravacao.diario"
+    // This account's own journal of the writes into folders of `pasta` where each file is its
+    // writer's (its path whether or not it exists); empty when the account has no folder of its own.
+    static QString diarioDaConta(const QString &pasta);
 
 private:
     struct Arquivo {
@@ -104,10 +126,15 @@ private:
         QString afastarPara; // the name an unreadable entry at caminho goes to first, beside it
         bool afastado = false; // it went there
         QByteArray pasta; // the identity of the folder held open (acrescentarNaPasta), for the journal
+        bool daConta = false; // its folder is one where each file is its writer's
     };
-    // Puts back what the files before `ate` held, under a journal of its own that also keeps the
-    // lines of other accounts (`pendentes`); the caller then ends that journal.
-    void desfazer(qsizetype ate, const QList<QByteArray> &pendentes);
+    bool cabeMaisUm(QString *erro) const;
+    // Puts back what the files before `ate` held, under a journal of its own in `diario`; the
+    // caller then ends that journal. False, with nothing changed, when what they held could not be
+    // written beside them or that journal could not be written.
+    bool desfazer(qsizetype ate, const LugarDoDiario &diario);
+    // Leaves the prepared new files where they are, for the journal's completion at the next start.
+    void deixarParaOProximoInicio();
     // `caminho` made absolute when it lies inside the folder; else empty, with why in `erro`.
     QString dentroDaPasta(const QString &caminho, QString *erro) const;
     // The journal's line of a prepared write of `bytes` to `absoluto`: with where an unreadable
@@ -125,10 +152,12 @@ private:
 // number (the older fixed names). Another account's temporary files, and a file of this account's
 // under more names than one (a member linked it), are looked at once and stay. A temporary file of
 // another running instance stays, and so does every one that a journal of GravacaoUnica names (in
-// the folder or in a folder above it, up to the configuration folder) when that journal is this
-// account's, root's or its folder's owner's: a write killed between its renames is completed from
-// it at the next start. A journal of another account that names this account's files is ignored,
-// and logged. The names removed are added to removidos; false (with the reasons in erro) when one
+// the folder or in a folder above it, up to the configuration folder): a write killed between its
+// renames is completed from it at the next start. In a folder where each file is its writer's only
+// this account's own journal speaks for its files (nothing another account can write in the shared
+// folder, a journal, a link or a lock file, does); elsewhere a folder's journal does when it is
+// this account's, root's or its folder's owner's, and one of another account that names this
+// account's files is ignored, and logged. The names removed are added to removidos; false (with the reasons in erro) when one
 // could not be removed.
 // `guardar`, when given, is asked first for each temporary file about to be removed, with its name
 // and the name of the file it was written for: true when it kept the file elsewhere (a killed

@@ -795,9 +795,6 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
         removerTemporariosAbandonados(pasta, lugar, &copias);
 }
 
-namespace {
-
-// Whether `bytes` are a whole file of the hand-back: an RTF to its last brace, an XML to its end.
 bool devolucaoInteira(const QString &alvo, const QByteArray &bytes)
 {
     if (alvo.endsWith(QLatin1String(".RTF"), Qt::CaseInsensitive)) {
@@ -809,6 +806,8 @@ bool devolucaoInteira(const QString &alvo, const QByteArray &bytes)
         xml.readNext();
     return !xml.hasError();
 }
+
+namespace {
 
 // A temporary file of a journaled write whose writer was killed and whose journal is gone (any
 // member of the group may remove it): the new file may be the only copy of what was written, so it

@@ -242,4 +242,8 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes);
 // when none is given), and the log says where. Only this account's temporary files are acted on.
 void removerTemporariosAbandonados(const QString &pastaDeConfiguracoes, const QString &lugar, TPastaDeCopias *copias = nullptr);
 
+// Whether `bytes` are a whole file of a hand-back to the RIS for `alvo`: an RTF to its last brace,
+// an XML to its end.
+bool devolucaoInteira(const QString &alvo, const QByteArray &bytes);
+
 } // namespace ConjuntoDeConfiguracoes

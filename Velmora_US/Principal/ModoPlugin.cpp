@@ -1,6 +1,7 @@
 #include "ModoPlugin.h"
 
 #include "Comum/Configuracoes.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
 #include "DireitosDoGrupo.h"
 #include "Editor/WPRichText.h"
 #include "GravacaoUnica.h"
@@ -8,6 +9,7 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "PastaAberta.h"
+#include "PastaDaConta.h"
 #include "TextoArquivo.h"
 
 #include <QApplication>
@@ -182,7 +184,7 @@ void TModoPlugin::registrarPastaDeRetorno()
             *erro = motivo;
         return r;
     };
-    TextoArquivo::GravacaoUnica::definirPastaVerificada(QStringLiteral("Retorno"), abrir);
+    TextoArquivo::GravacaoUnica::definirPastaVerificada(QStringLiteral("Retorno"), abrir, ConjuntoDeConfiguracoes::devolucaoInteira);
 }
 
 TModoPlugin::TModoPlugin(TWPRichText *editor, QPushButton *botao, QLabel *aviso, QObject *parent)
@@ -265,11 +267,11 @@ QString TModoPlugin::oQueFazer(const TextoArquivo::PastaAberta &retorno, const Q
     struct stat st = {};
     if (!retorno.estado(&st))
         return {};
-    // Another account's pair of the same study: the sticky folder keeps it that account's. A name
-    // planted as a link is its planter's, whatever it leads to.
+    // Another account's pair of the same study: the sticky folder keeps it that account's, against
+    // root's program too. A name planted as a link is its planter's, whatever it leads to.
     for (const QString &extensao : {QStringLiteral(".RTF"), QStringLiteral(".XML")}) {
         struct stat arquivo = {};
-        if (retorno.tipo(nome + extensao, &arquivo) != TextoArquivo::TipoDeEntrada::Nenhuma && arquivo.st_uid != ::geteuid() && ::geteuid() != 0) {
+        if (retorno.tipo(nome + extensao, &arquivo) != TextoArquivo::TipoDeEntrada::Nenhuma && arquivo.st_uid != ::geteuid()) {
             const QString outra = TextoArquivo::nomeDaConta(arquivo.st_uid);
             return QStringLiteral("O laudo deste exame já foi devolvido pela conta \"%1\", e só ela pode substituí-lo. Peça a essa conta, "
                                   "ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%3\"; "
@@ -311,6 +313,21 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         retorno = abrirPastaDeRetorno(configuracoesAbertas, &erro, &conselho);
     }
     bool ok = retorno.aberta();
+    // In a folder where each pair is its writer's, the write's journal is kept in the account's own
+    // folder, out of every other account's reach: without one, a hand-back cut off by a kill could
+    // not be completed, and none is made.
+    struct stat estadoDoRetorno = {};
+    if (ok && retorno.estado(&estadoDoRetorno) && (estadoDoRetorno.st_mode & S_ISVTX)) {
+        QString motivo;
+        if (!TextoArquivo::pastaDaConta(&motivo).aberta()) {
+            ok = false;
+            erro = QStringLiteral("a conta \"%1\" não tem uma pasta própria onde guardar o diário da devolução (%2); sem ele, uma devolução "
+                                  "interrompida não poderia ser concluída. O laudo não foi devolvido e continua aberto no editor")
+                       .arg(TextoArquivo::nomeDaConta(::geteuid()), motivo);
+            conselho = QStringLiteral("Peça ao administrador do computador que dê a esta conta uma pasta pessoal em que ela possa gravar "
+                                      "(a que a variável HOME indica); depois devolva o laudo de novo.");
+        }
+    }
     if (ok) {
         // Patient data: the pair is written, and put in its place, in the folder just checked,
         // readable by the group (the RIS reads it as a member) and changed by no one but its

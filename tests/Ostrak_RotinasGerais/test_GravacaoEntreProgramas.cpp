@@ -219,15 +219,27 @@ TEST_F(GravacaoEntreProgramasTeste, TravaQueNaoPodeSerAfastadaOuQueOutroPrograma
         return; // without root every process is this account's, which may move what it made
     const QString trava = caminho(TextoArquivo::TravaDeGravacao::nome());
     const QByteArray lugar = QFile::encodeName(trava);
-    // The folder made sticky: a member's folder in the lock's place stays where it is.
+    // The folder made sticky: a member's folder in the lock's place stays where it is. (A file of
+    // the sticky folder itself would be its writer's, whose journal is its own; the group's journal,
+    // and its lock, serve the files of a folder below it.)
+    ASSERT_TRUE(QDir().mkpath(caminho(QStringLiteral("sub"))));
+    ASSERT_EQ(::chmod(QFile::encodeName(caminho(QStringLiteral("sub"))).constData(), 02770), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 03770), 0);
     ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return ::mkdir(lugar.constData(), 0700); }), 0);
-    EXPECT_EQ(gravarParComo(OutraConta::kSegunda),
+    EXPECT_EQ(OutraConta::perguntarComo(OutraConta::kSegunda,
+                                        [this] {
+                                            TextoArquivo::GravacaoUnica gravacao(pasta());
+                                            QString erro;
+                                            return gravacao.acrescentar(caminho(QStringLiteral("sub/a.ini")), "novo a", &erro)
+                                                    && gravacao.executar(&erro)
+                                                ? QString()
+                                                : QStringLiteral("falhou: ") + erro;
+                                        }),
               QStringLiteral("falhou: no lugar da trava de gravação \"%1\" há uma pasta da conta \"nobody\", que impede as gravações nesta "
                              "pasta, e a conta \"4243\" não tem permissão para tirá-la do caminho. Peça à conta \"nobody\" que a remova, "
                              "ou ao administrador do computador que execute, como root: rm -r \"%1\"")
                   .arg(trava));
-    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("a.ini"))));
+    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("sub/a.ini"))));
     ASSERT_EQ(::rmdir(lugar.constData()), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(pasta()).constData(), 02770), 0);
 

@@ -23,6 +23,8 @@ void AmbienteDeTeste::SetUp()
     qputenv("VELMORA_COMMON_APPDATA", m_temp.path().toUtf8());
     qputenv("VELMORA_PROGRAM_FILES", (m_temp.path() + QStringLiteral("/programas")).toUtf8());
     qputenv("HOME", (m_temp.path() + QStringLiteral("/home")).toUtf8());
+    // The account's own state (the journal of its hand-backs) in the test's home too.
+    qunsetenv("XDG_STATE_HOME");
     QDir().mkpath(m_temp.path() + QStringLiteral("/Ostrak"));
     QDir().mkpath(m_temp.path() + QStringLiteral("/home/Desktop"));
     Reinicia_Estado_da_Biblioteca();

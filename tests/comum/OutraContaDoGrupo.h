@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -77,12 +78,30 @@ inline QStringList arvore(const QString &pasta)
     return r;
 }
 
-// In a child process: becomes the account `uid` with `grupo` as its only group (as root); false
-// when that failed.
+// The home of the account `uid` in the test's folder ("<VELMORA_COMMON_APPDATA>/conta-<uid>/home",
+// as the runs of the real program as that account have it); empty outside a test's folder.
+inline QString pastaPessoalDe(uid_t uid)
+{
+    const QString comum = QFile::decodeName(qgetenv("VELMORA_COMMON_APPDATA"));
+    return comum.isEmpty() ? QString() : comum + QStringLiteral("/conta-%1/home").arg(uid);
+}
+
+// In a child process: becomes the account `uid` with `grupo` as its only group (as root), with a
+// home of its own in the test's folder (made as root, then that account's), where the program
+// keeps the account's own state; false when that failed.
 inline bool tornarSe(uid_t uid, gid_t grupo = kGrupo)
 {
     if (::geteuid() != 0)
         return true;
+    const QString pessoal = pastaPessoalDe(uid);
+    if (!pessoal.isEmpty()) {
+        const QByteArray conta = QFile::encodeName(QFileInfo(pessoal).path()), home = QFile::encodeName(pessoal);
+        for (const QByteArray &pasta : {conta, home})
+            if ((::mkdir(pasta.constData(), 0700) != 0 && errno != EEXIST) || ::chown(pasta.constData(), uid, grupo) != 0)
+                return false;
+        qputenv("HOME", home);
+    }
+    qunsetenv("XDG_STATE_HOME");
     const gid_t grupos[] = {grupo};
     return ::setgroups(1, grupos) == 0 && ::setgid(grupo) == 0 && ::setuid(uid) == 0;
 }

@@ -185,6 +185,25 @@ protected:
         TextoArquivo::antesDeCadaOperacaoDeArquivo = nullptr;
         return devolvido;
     }
+    // Whether the account `uid` holds a journal of its own for the configuration folder (its
+    // hand-backs' journal, which only it can reach), asked as that account.
+    bool temDiarioProprio(uid_t uid)
+    {
+        return OutraConta::perguntarComo(uid,
+                                         [] {
+                                             const QString diario = TextoArquivo::GravacaoUnica::diarioDaConta(Descobre_Pasta_de_Configuracoes());
+                                             return QString::number(!diario.isEmpty() && QFileInfo::exists(diario));
+                                         })
+            == QLatin1String("1");
+    }
+    // The next start of the account `uid`: what the program does before anything else.
+    int partidaComo(uid_t uid)
+    {
+        return OutraConta::executarComo(uid, [] {
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
+            return 0;
+        });
+    }
     TFormPrincipal *iniciarComOLaudo()
     {
         // clang-format off
@@ -335,6 +354,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEmCadaOperacaoTerminaComOParOuNadaNaPartid
         const auto agora = conteudo();
         EXPECT_TRUE(agora.isEmpty() || agora == inteiro) << QStringList(agora.keys()).join(QLatin1Char(' ')).toStdString();
         comOPar += agora == inteiro;
+        EXPECT_FALSE(QFileInfo::exists(TextoArquivo::GravacaoUnica::diarioDaConta(pasta())));
         EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
         if (WEXITSTATUS(estado) == 3)
             break;
@@ -423,29 +443,23 @@ TEST_F(ModoPluginTeste, RetornoQueNaoEhPastaFalhaEPermiteTentarDeNovo)
 }
 
 // Another account of the group holds the configuration folder's write lock (a descriptor that
-// only reads is enough): the hand-back gives its box at once (the bound of the wait passes at once
-// here) instead of freezing the program, nothing reaches "Retorno", and the report stays in the
-// open editor; once the lock is free, the hand-back goes through.
-TEST_F(ModoPluginTeste, TravaPresaPorOutraContaDaUmaCaixaEMantemOLaudo)
+// only reads is enough), for as long as it likes: a hand-back, whose journal is the account's own,
+// neither waits for it nor is refused by it, and the report reaches "Retorno" at once.
+TEST_F(ModoPluginTeste, TravaDaPastaPresaPorOutraContaNaoDetemADevolucao)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // root's "Retorno" needs root to be made
     TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
     p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Fígado normal.\\par}"));
     p->show();
-    {
-        OutraConta::TravaPresa trava(pasta());
-        ASSERT_TRUE(trava.presa());
-        devolverSemConseguir(p);
-        ASSERT_EQ(dialogos->textos().size(), 3) << dialogos->textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(dialogos->textos()[1],
-                  QStringLiteral("Erro ao salvar arquivos de retorno: outro programa está gravando nesta pasta; tente de novo em instantes"));
-        EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files | QDir::Hidden), QStringList());
-        EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
-    }
+    OutraConta::TravaPresa trava(pasta());
+    ASSERT_TRUE(trava.presa());
     dialogos->responder(6);
     p->btnGerarLaudoNovoEditor->click();
-    EXPECT_TRUE(p->Laudo_ja_Devolvido);
-    EXPECT_TRUE(QFileInfo::exists(caminho(QStringLiteral("Retorno/05-03-2026__123__.XML"))));
+    EXPECT_TRUE(p->Laudo_ja_Devolvido) << dialogos->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(entradas(caminho(QStringLiteral("Retorno"))),
+              (QStringList{QStringLiteral("05-03-2026__123__.RTF"), QStringLiteral("05-03-2026__123__.XML")}));
 }
 
 // In the shared folder the hand-back writes only into a "Retorno" that is root's, sticky and
@@ -1201,9 +1215,9 @@ TEST_F(ModoPluginTeste, DevolucaoNuncaLeOQueNaoVaiGuardar)
 }
 
 // A hand-back killed at each of its file operations in turn, as one account of the group; another
-// account's program starts first (and saves its settings), then the owner's: the journal line the
-// other account may not carry out (the owner's new file in the sticky "Retorno") is left for its
-// owner, its temporary files stay, and the owner's start ends with the whole pair or with neither.
+// account's program starts first (and saves its settings), then the owner's: the hand-back's
+// journal, in the owner's own folder, is beyond the other account, which touches nothing of the
+// owner's in "Retorno", and the owner's start ends with the whole pair or with neither.
 TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeiraAIniciar)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
@@ -1221,13 +1235,6 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
     ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
     const auto inteiro = conteudo();
     ASSERT_EQ(inteiro.size(), 2);
-    // The next start of an account: what the program does before anything else.
-    const auto partida = [&](uid_t conta) {
-        return OutraConta::executarComo(conta, [] {
-            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
-            return 0;
-        });
-    };
     const auto gravarConfiguracoes = [&](uid_t conta) {
         return OutraConta::executarComo(conta, [&] {
             TextoArquivo::GravacaoUnica gravacao(pasta());
@@ -1243,15 +1250,16 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
         ASSERT_TRUE(estado == 0 || estado == 3) << estado;
         const auto aoMorrer = conteudo();
         // Another physician's program starts, and saves its settings, before the owner's.
-        ASSERT_EQ(partida(OutraConta::kSegunda), 0);
+        ASSERT_EQ(partidaComo(OutraConta::kSegunda), 0);
         ASSERT_EQ(gravarConfiguracoes(OutraConta::kSegunda), 0);
         EXPECT_EQ(conteudo(), aoMorrer) << "nothing of the owner's is removed or moved by another account";
-        deixadas += QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
+        deixadas += temDiarioProprio(OutraConta::kPrimeira);
         // The owner's next start.
-        ASSERT_EQ(partida(OutraConta::kPrimeira), 0);
+        ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
         const auto agora = conteudo();
         EXPECT_TRUE(agora.isEmpty() || agora == inteiro) << QStringList(agora.keys()).join(QLatin1Char(' ')).toStdString();
         comOPar += agora == inteiro;
+        EXPECT_FALSE(temDiarioProprio(OutraConta::kPrimeira));
         EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
         EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Abas]\r\n"));
         if (estado == 3)
@@ -1263,11 +1271,11 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
     EXPECT_LT(comOPar, n);
 }
 
-// A hand-back killed at every file step in turn; whenever its journal was already written, another
-// member removes the journal (the configuration folder is the group's) before the owner starts
-// again. The owner's start never removes the report it wrote: what is not in "Retorno" whole is in
-// the backups of its day, named for the study, byte for byte, and the log says where.
-TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioUmMembroApagouFicaNoBackupDaDona)
+// A hand-back killed at every file step in turn; whenever its journal was already written, the
+// journal is lost before the owner starts again (the account's home was emptied, say). The owner's
+// start never removes the report it wrote: what is not in "Retorno" whole is in the backups of its
+// day, named for the study, byte for byte, and the log says where.
+TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioSePerdeuFicaNoBackupDaDona)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
@@ -1297,17 +1305,16 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioUmMembroApagouFicaNoBackupDaDona
         prepararRetorno(retorno);
         const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
         ASSERT_TRUE(estado == 0 || estado == 3) << estado;
-        const QByteArray diario = QFile::encodeName(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
-        const bool comDiario = QFileInfo::exists(QFile::decodeName(diario));
-        ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda, [&] { return !comDiario || ::unlink(diario.constData()) == 0 ? 0 : 1; }), 0);
-        // The owner's next start.
-        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        const bool comDiario = temDiarioProprio(OutraConta::kPrimeira);
         ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
-                                           [] {
-                                               ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
-                                               return 0;
+                                           [&] {
+                                               const QString diario = TextoArquivo::GravacaoUnica::diarioDaConta(pasta());
+                                               return !comDiario || QFile::remove(diario) ? 0 : 1;
                                            }),
                   0);
+        // The owner's next start.
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
         const QMap<QString, QByteArray> noRetorno = conteudo(retorno), noBackup = conteudo(backup);
         const QString rtf = estudo + QStringLiteral(".RTF");
         if (comDiario) {
@@ -1339,11 +1346,15 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioUmMembroApagouFicaNoBackupDaDona
     EXPECT_GT(guardadas, 0) << "some kills fell between the journal and the renames";
 }
 
-// A hand-back killed at every file step in turn; a member then removes the configuration folder's
-// journal and writes a journal of its own into "Retorno" that names the temporary files the
-// hand-back left there: the report's, the description's, or both. The owner's two next starts
-// take no account of that journal, and the log names it: no temporary file stays in "Retorno", and
-// the report is there whole or, whole, in the backups of its day.
+// A hand-back killed at every file step in turn; a member of the group then writes a journal of its
+// own naming the temporary files the hand-back left in "Retorno" (the report's, the description's,
+// or both, with their digests: the group reads them) into every place a journal was ever read, the
+// configuration folder's and "Retorno"'s: as a file of its own, or through a hard link to a file of
+// the folder that the owner or root owns and the group may write (the owner's lock file, root's
+// settings), which then looks like theirs. The owner's two next starts take none of it for a
+// hand-back of the owner's: no temporary file stays in "Retorno", which holds the whole pair or
+// nothing, and a report written whole before the kill is there or, whole, once in the backups of
+// its day.
 TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
@@ -1354,9 +1365,33 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
     const QString rtf = QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF");
     prepararRetorno(retorno);
     ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
-    const QByteArray relatorio = lerArquivo(QStringLiteral("Retorno/") + rtf);
+    const QMap<QString, QByteArray> inteiro = {
+        {rtf, lerArquivo(QStringLiteral("Retorno/") + rtf)},
+        {QStringLiteral("05-03-2026_14-07_123_A9_US01.XML"), lerArquivo(QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01.XML"))}};
+    const QByteArray relatorio = inteiro.value(rtf);
     ASSERT_FALSE(relatorio.isEmpty());
-    const QString diarioDoMembro = retorno + QLatin1Char('/') + TextoArquivo::GravacaoUnica::nomeDoDiario();
+    // The owner's lock file, as a save of its settings leaves it.
+    ASSERT_EQ(OutraConta::executarComo(
+                  OutraConta::kPrimeira,
+                  [&] {
+                      TextoArquivo::GravacaoUnica gravacao(pasta());
+                      return gravacao.acrescentar(caminho(QStringLiteral("abas.ini")), "[Abas]\r\n", nullptr) && gravacao.executar(nullptr) ? 0 : 1;
+                  }),
+              0);
+    // What the member may carry its journal in: a file of its own, or a hard link to each file of
+    // the folder that the owner or root owns and the member may link to.
+    const QString diario = TextoArquivo::GravacaoUnica::nomeDoDiario();
+    const QStringList lugares = {caminho(diario), retorno + QLatin1Char('/') + diario};
+    QStringList portadores = {QString()};
+    for (const QFileInfo &f : QDir(pasta()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray de = QFile::encodeName(f.filePath()), sonda = QFile::encodeName(caminho(QStringLiteral("sonda")));
+        if ((f.ownerId() == OutraConta::kPrimeira || f.ownerId() == 0)
+            && OutraConta::executarComo(OutraConta::kSegunda,
+                                        [&] { return ::link(de.constData(), sonda.constData()) == 0 && ::unlink(sonda.constData()) == 0 ? 0 : 1; })
+                == 0)
+            portadores.append(f.fileName());
+    }
+    ASSERT_TRUE(portadores.contains(TextoArquivo::TravaDeGravacao::nome())) << portadores.join(QLatin1Char(' ')).toStdString();
     const struct {
         const char *nome;
         QStringList alvos; // the files whose temporary files the member's journal names
@@ -1366,69 +1401,74 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
         {"os dois", {QStringLiteral(".RTF"), QStringLiteral(".XML")}},
     };
     int escondidas = 0, laudosSoNoTemporario = 0;
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.nome);
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(n);
-            ASSERT_LT(n, 100);
-            for (const QString &e : {retorno, backup})
-                QDir(e).removeRecursively();
-            prepararRetorno(retorno);
-            const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
-            ASSERT_TRUE(estado == 0 || estado == 3) << estado;
-            if (estado == 3)
-                break;
-            // The member's journal: each named temporary file, its target and its digest (the group
-            // reads them).
-            QByteArray diario = "VELMORA-GRAVACAO 1\n";
-            // Whether the kill came after the report was written whole: then it is to be found.
-            bool escrito = lerArquivo(QStringLiteral("Retorno/") + rtf) == relatorio;
-            static const QRegularExpression temporario(QStringLiteral("^(.*(\\.RTF|\\.XML))\\.\\d+-[0-9a-f]+\\.TMP$"));
-            for (const QString &t : QDir(retorno).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden)) {
-                escrito = escrito || lerArquivo(QStringLiteral("Retorno/") + t) == relatorio;
-                const QRegularExpressionMatch m = temporario.match(t);
-                if (!m.hasMatch() || !c.alvos.contains(m.captured(2)))
-                    continue;
-                const QString alvo = m.captured(1);
-                diario += QUrl::toPercentEncoding(t) + '\t' + QUrl::toPercentEncoding(alvo) + '\t'
-                    + QCryptographicHash::hash(lerArquivo(QStringLiteral("Retorno/") + t), QCryptographicHash::Sha256).toHex() + '\n';
-            }
-            if (!diario.contains('\t'))
-                continue; // nothing of the kind left to name
-            ++escondidas;
-            laudosSoNoTemporario += escrito && lerArquivo(QStringLiteral("Retorno/") + rtf) != relatorio;
-            diario += "fim\n";
-            const QByteArray doConjunto = QFile::encodeName(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
-            const QByteArray noRetorno = QFile::encodeName(diarioDoMembro);
-            ASSERT_EQ(OutraConta::executarComo(
-                          OutraConta::kSegunda,
-                          [&] {
-                              if (::unlink(doConjunto.constData()) != 0 && errno != ENOENT)
-                                  return 1;
-                              const int fd = ::open(noRetorno.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
-                              return fd >= 0 && ::write(fd, diario.constData(), size_t(diario.size())) == diario.size() && ::close(fd) == 0 ? 0 : 2;
-                          }),
-                      0);
-            // The owner's two next starts.
-            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
-            for (int partida = 0; partida < 2; ++partida)
-                ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
-                                                   [] {
-                                                       ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
+    for (const QString &portador : std::as_const(portadores)) {
+        SCOPED_TRACE(portador.toStdString());
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.nome);
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(n);
+                ASSERT_LT(n, 100);
+                for (const QString &e : {retorno, backup})
+                    QDir(e).removeRecursively();
+                QFile::remove(caminho(diario));
+                prepararRetorno(retorno);
+                const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
+                ASSERT_TRUE(estado == 0 || estado == 3) << estado;
+                if (estado == 3)
+                    break;
+                // The member's journal: each named temporary file, its target and its digest.
+                QByteArray texto = "VELMORA-GRAVACAO 1\n";
+                // Whether the kill came after the report was written whole: then it is to be found.
+                bool escrito = lerArquivo(QStringLiteral("Retorno/") + rtf) == relatorio;
+                static const QRegularExpression temporario(QStringLiteral("^(.*(\\.RTF|\\.XML))\\.\\d+-[0-9a-f]+\\.TMP$"));
+                for (const QString &t : QDir(retorno).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden)) {
+                    escrito = escrito || lerArquivo(QStringLiteral("Retorno/") + t) == relatorio;
+                    const QRegularExpressionMatch m = temporario.match(t);
+                    if (!m.hasMatch() || !c.alvos.contains(m.captured(2)))
+                        continue;
+                    texto += QUrl::toPercentEncoding(QStringLiteral("Retorno/") + t) + '\t'
+                        + QUrl::toPercentEncoding(QStringLiteral("Retorno/") + m.captured(1)) + '\t'
+                        + QCryptographicHash::hash(lerArquivo(QStringLiteral("Retorno/") + t), QCryptographicHash::Sha256).toHex() + '\n';
+                }
+                if (!texto.contains('\t'))
+                    continue; // nothing of the kind left to name
+                ++escondidas;
+                laudosSoNoTemporario += escrito && lerArquivo(QStringLiteral("Retorno/") + rtf) != relatorio;
+                texto += "fim\n";
+                const QByteArray alvoDoLink = QFile::encodeName(portador.isEmpty() ? QString() : caminho(portador));
+                ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda,
+                                                   [&] {
+                                                       for (const QString &lugar : lugares) {
+                                                           const QByteArray nome = QFile::encodeName(lugar);
+                                                           if (!alvoDoLink.isEmpty() && ::link(alvoDoLink.constData(), nome.constData()) != 0)
+                                                               return 1;
+                                                           const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0660);
+                                                           if (fd < 0 || ::write(fd, texto.constData(), size_t(texto.size())) != texto.size()
+                                                               || ::close(fd) != 0)
+                                                               return 2;
+                                                       }
                                                        return 0;
                                                    }),
                           0);
-            EXPECT_EQ(QDir(retorno).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden), QStringList());
-            QStringList guardados;
-            QDirIterator i(backup, {QStringLiteral("*.") + rtf}, QDir::Files, QDirIterator::Subdirectories);
-            while (i.hasNext()) {
-                QFile f(i.next());
-                if (f.open(QIODevice::ReadOnly) && f.readAll() == relatorio)
-                    guardados.append(i.filePath());
+                // The owner's two next starts.
+                for (int partida = 0; partida < 2; ++partida)
+                    ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
+                EXPECT_EQ(QDir(retorno).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden), QStringList());
+                QMap<QString, QByteArray> noRetorno;
+                for (const QString &e : QDir(retorno).entryList({QStringLiteral("*.RTF"), QStringLiteral("*.XML")}, QDir::Files))
+                    noRetorno.insert(e, lerArquivo(QStringLiteral("Retorno/") + e));
+                EXPECT_TRUE(noRetorno.isEmpty() || noRetorno == inteiro) << QStringList(noRetorno.keys()).join(QLatin1Char(' ')).toStdString();
+                QStringList guardados;
+                QDirIterator i(backup, {QStringLiteral("*.") + rtf}, QDir::Files, QDirIterator::Subdirectories);
+                while (i.hasNext()) {
+                    QFile f(i.next());
+                    if (f.open(QIODevice::ReadOnly) && f.readAll() == relatorio)
+                        guardados.append(i.filePath());
+                }
+                EXPECT_TRUE(!escrito || noRetorno.value(rtf) == relatorio || guardados.size() == 1) << guardados.join(QLatin1Char(' ')).toStdString();
+                if (!portador.isEmpty())
+                    QFile::remove(lugares.last());
             }
-            EXPECT_TRUE(!escrito || lerArquivo(QStringLiteral("Retorno/") + rtf) == relatorio || guardados.size() == 1)
-                << guardados.join(QLatin1Char(' ')).toStdString();
-            EXPECT_TRUE(log().contains(QStringLiteral("Diário de gravação ignorado: ") + diarioDoMembro)) << log().toStdString();
         }
     }
     EXPECT_GT(escondidas, 2) << "some kills left temporary files of each kind";
@@ -1558,12 +1598,6 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaMortaDeixaUmParInteiro)
     ASSERT_NE(pares[0][0], pares[1][0]);
     ASSERT_NE(pares[0][1], pares[1][1]);
     const QByteArray de = QFile::encodeName(retorno), para = QFile::encodeName(movido);
-    const auto partida = [&](uid_t conta) {
-        return OutraConta::executarComo(conta, [] {
-            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
-            return 0;
-        });
-    };
     int mortasComMistura = 0, inteirosPrimeiros = 0, inteirosSegundos = 0;
     for (int renomear = 1;; ++renomear) {
         SCOPED_TRACE(renomear);
@@ -1605,9 +1639,9 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaMortaDeixaUmParInteiro)
             ASSERT_NE(estado, 4) << "a hand-back into a renamed folder is never taken as done";
             const QList<QByteArray> aoMorrer = retrato(movido);
             mortasComMistura += estado == 0 && aoMorrer != pares[0] && aoMorrer != pares[1];
-            ASSERT_EQ(partida(OutraConta::kSegunda), 0);
+            ASSERT_EQ(partidaComo(OutraConta::kSegunda), 0);
             EXPECT_EQ(retrato(movido), aoMorrer) << "another account's start leaves the pair to its owner";
-            ASSERT_EQ(partida(OutraConta::kPrimeira), 0);
+            ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
             const QList<QByteArray> agora = retrato(movido);
             QStringList quais;
             for (qsizetype i = 0; i < par.size(); ++i)
@@ -1662,4 +1696,413 @@ TEST_F(ModoPluginTeste, DiarioPlantadoComAIdentidadeDePastaDeUmMembroNaoGravaNel
     EXPECT_EQ(entradas(retorno), QStringList());
     EXPECT_FALSE(QFileInfo::exists(caminho(diario)));
     EXPECT_TRUE(log().contains(QStringLiteral("linha 2 do diário recusada"))) << log().toStdString();
+}
+
+// After the physician A handed a study back, a member B puts a file of its own in "Retorno", named
+// as a temporary file of A's report, and a journal naming it for A's report with its digest: the
+// configuration folder's save journal (three fields, or five with "Retorno"'s real identity), or
+// its substitution journal (B's file in place of A's report, or A's report moved away). No start,
+// root's, A's or B's, puts B's file in place of A's report or moves A's pair: it stays A's, byte for
+// byte, and the log names the line refused.
+TEST_F(ModoPluginTeste, NenhumaPartidaPoeOArquivoDeUmMembroNoLugarDoLaudoDeOutro)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    prepararRetorno(retorno);
+    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+    // Each file of the pair: whose it is, which file it is and what it holds.
+    const auto retrato = [&] {
+        QStringList r;
+        for (const QString &extensao : {QStringLiteral(".RTF"), QStringLiteral(".XML")}) {
+            struct stat st = {};
+            const QString arquivo = QStringLiteral("Retorno/") + par + extensao;
+            r.append(::lstat(QFile::encodeName(caminho(arquivo)).constData(), &st) != 0
+                         ? QStringLiteral("(ausente)")
+                         : QStringLiteral("%1 %2 %3")
+                               .arg(st.st_uid)
+                               .arg(st.st_ino)
+                               .arg(QString::fromLatin1(QCryptographicHash::hash(lerArquivo(arquivo), QCryptographicHash::Sha256).toHex())));
+        }
+        return r;
+    };
+    const QStringList deA = retrato();
+    ASSERT_TRUE(deA[0].startsWith(QString::number(OutraConta::kPrimeira) + QLatin1Char(' ')));
+    const QByteArray forjado = "{\\rtf1\\ansi Laudo forjado.\\par}";
+    const QString temporario = par + QStringLiteral(".RTF.4242-00000000abcd.TMP");
+    struct stat st = {};
+    ASSERT_EQ(::stat(QFile::encodeName(retorno).constData(), &st), 0);
+    const QByteArray identidade = QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+    const QByteArray resumo = QCryptographicHash::hash(forjado, QCryptographicHash::Sha256).toHex();
+    const QByteArray novo = QUrl::toPercentEncoding(QStringLiteral("Retorno/") + temporario),
+                     alvo = QUrl::toPercentEncoding(QStringLiteral("Retorno/") + par + QStringLiteral(".RTF"));
+    const struct {
+        const char *nome;
+        QString arquivo;
+        QByteArray texto;
+    } diarios[] = {
+        {"gravação, três campos", TextoArquivo::GravacaoUnica::nomeDoDiario(),
+         "VELMORA-GRAVACAO 1\n" + novo + '\t' + alvo + '\t' + resumo + "\nfim\n"},
+        {"gravação, cinco campos", TextoArquivo::GravacaoUnica::nomeDoDiario(),
+         "VELMORA-GRAVACAO 1\n" + novo + '\t' + alvo + '\t' + resumo + "\t\t" + identidade + "\nfim\n"},
+    };
+    for (const auto &d : diarios) {
+        SCOPED_TRACE(d.nome);
+        for (const uid_t conta : {uid_t(0), OutraConta::kPrimeira, OutraConta::kSegunda}) {
+            SCOPED_TRACE(conta);
+            const QByteArray arquivoDoMembro = QFile::encodeName(retorno + QLatin1Char('/') + temporario),
+                             diario = QFile::encodeName(caminho(d.arquivo));
+            ASSERT_EQ(OutraConta::executarComo(
+                          OutraConta::kSegunda,
+                          [&] {
+                              for (const auto &[nome, texto] : {std::pair{arquivoDoMembro, forjado}, std::pair{diario, d.texto}}) {
+                                  const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0640);
+                                  if (fd < 0 || ::write(fd, texto.constData(), size_t(texto.size())) != texto.size() || ::close(fd) != 0)
+                                      return 1;
+                              }
+                              return 0;
+                          }),
+                      0);
+            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+            if (conta == 0)
+                ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+            else
+                ASSERT_EQ(partidaComo(conta), 0);
+            EXPECT_EQ(retrato(), deA);
+            EXPECT_TRUE(log().contains(QStringLiteral(" do diário recusada: "))) << log().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(diario)));
+            QFile::remove(QFile::decodeName(arquivoDoMembro));
+        }
+    }
+}
+
+// A member's save journal in every place one was ever read (the configuration folder's, "Retorno"'s,
+// "Mascaras"'), of 1 to 30,000 lines each naming a file of "Retorno" in a folder of an identity of
+// its own making, beside 20,000 names the member put in the configuration folder. The physician's
+// start and its next save each look at an entry of the folder once at most, however many lines; a
+// hand-back reads none of the group's journals; a journal of more lines than a save writes is
+// refused whole, named in the log and removed.
+TEST_F(ModoPluginTeste, DiarioDeUmMembroCustaNoMaximoUmaOlhadaPorEntrada)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    prepararRetorno(retorno);
+    QDir().mkpath(caminho(QStringLiteral("Mascaras")));
+    ASSERT_EQ(::chmod(QFile::encodeName(caminho(QStringLiteral("Mascaras"))).constData(), 02770), 0);
+    constexpr int kNomes = 20000;
+    const QByteArray configuracoes = QFile::encodeName(pasta());
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda,
+                                       [&] {
+                                           for (int i = 0; i < kNomes; ++i) {
+                                               const QByteArray nome = configuracoes + "membro-" + QByteArray::number(i);
+                                               if (::close(::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL, 0660)) != 0)
+                                                   return 1;
+                                           }
+                                           return 0;
+                                       }),
+              0);
+    struct stat st = {};
+    ASSERT_EQ(::stat(QFile::encodeName(retorno).constData(), &st), 0);
+    const QString diario = TextoArquivo::GravacaoUnica::nomeDoDiario();
+    const QStringList lugares = {caminho(diario), retorno + QLatin1Char('/') + diario, caminho(QStringLiteral("Mascaras/")) + diario};
+    // The member's journal of `linhas` lines in every place, each of a folder identity never seen.
+    const auto plantar = [&](int linhas) {
+        QByteArray texto = "VELMORA-GRAVACAO 1\n";
+        for (int i = 0; i < linhas; ++i)
+            texto += "Retorno/X" + QByteArray::number(i) + ".RTF.1-0000000000ab.TMP\tRetorno/X" + QByteArray::number(i) + ".RTF\t"
+                + QByteArray(64, '0') + "\t\t" + QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino) + 1 + i) + '\n';
+        texto += "fim\n";
+        return OutraConta::executarComo(OutraConta::kSegunda, [&] {
+            for (const QString &lugar : lugares) {
+                const int fd = ::open(QFile::encodeName(lugar).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0660);
+                if (fd < 0 || ::write(fd, texto.constData(), size_t(texto.size())) != texto.size() || ::close(fd) != 0)
+                    return 1;
+            }
+            return 0;
+        });
+    };
+    // The looks at entries an act of the physician makes, counted in its own process.
+    const auto olhadas = [&](const std::function<bool()> &ato) {
+        const QString r = OutraConta::perguntarComo(OutraConta::kPrimeira, [&] {
+            const qint64 antes = TextoArquivo::PastaAberta::olhadas();
+            return ato() ? QString::number(TextoArquivo::PastaAberta::olhadas() - antes) : QStringLiteral("falhou");
+        });
+        bool ok = false;
+        const qint64 n = r.toLongLong(&ok);
+        EXPECT_TRUE(ok) << r.toStdString();
+        return n;
+    };
+    const std::function<bool()> partida = [] {
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes());
+        return true;
+    };
+    const std::function<bool()> gravacao = [this] {
+        TextoArquivo::GravacaoUnica g(pasta());
+        return g.acrescentar(caminho(QStringLiteral("abas.ini")), "[Abas]\r\n", nullptr) && g.executar(nullptr);
+    };
+    const std::function<bool()> devolucao = [p] { return p->ModoPlugin->Devolve_XML_e_RTF(); };
+    const std::pair<const char *, std::function<bool()>> atos[] = {{"partida", partida}, {"gravação", gravacao}, {"devolução", devolucao}};
+    // Each act's looks with no journal of the member's.
+    qint64 bases[3];
+    for (int i = 0; i < 3; ++i)
+        bases[i] = olhadas(atos[i].second);
+    for (const int linhas : {1, 16, 17, 3000, 30000}) {
+        SCOPED_TRACE(linhas);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(atos[i].first);
+            ASSERT_EQ(plantar(linhas), 0);
+            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+            const qint64 n = olhadas(atos[i].second);
+            // The hand-back reads no journal of the group; the others list the folder once for the
+            // identities of a journal they may act on (and look at the few places its lines name),
+            // and refuse a longer one unread.
+            const bool lido = i < 2 && linhas <= TextoArquivo::GravacaoUnica::kMaximoDeArquivos;
+            EXPECT_LE(n, bases[i] + (lido ? kNomes + 4 * linhas + 24 : 0) + 8) << "with no journal: " << bases[i];
+            if (i < 2) {
+                EXPECT_FALSE(QFileInfo::exists(lugares.first()));
+                EXPECT_EQ(log().contains(QStringLiteral("Erro: gravação interrompida: o diário %1 foi recusado: ").arg(lugares.first())),
+                          linhas > TextoArquivo::GravacaoUnica::kMaximoDeArquivos)
+                    << log().toStdString();
+            }
+        }
+    }
+}
+
+// A's hand-back is killed after its journal, before its renames; B then hands back studies of its
+// own, once or twice, and A starts while another program holds the folder's write lock, then again
+// with the lock free. A's pair is whole in "Retorno" from the first of those starts on, and B's
+// pairs stay B's, whole.
+TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const QString deA = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    const auto conteudo = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &e : QDir(retorno).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            r.insert(e.fileName(), lerArquivo(QStringLiteral("Retorno/") + e.fileName()));
+        return r;
+    };
+    const auto doEstudo = [](const QMap<QString, QByteArray> &tudo, const QString &estudo) {
+        QMap<QString, QByteArray> r;
+        for (auto i = tudo.cbegin(); i != tudo.cend(); ++i)
+            if (i.key().startsWith(estudo + QLatin1Char('.')))
+                r.insert(i.key(), i.value());
+        return r;
+    };
+    prepararRetorno(retorno);
+    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+    const QMap<QString, QByteArray> inteiro = conteudo();
+    ASSERT_EQ(inteiro.size(), 2);
+    int casos = 0;
+    bool terminou = false;
+    for (int n = 1; !terminou; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LT(n, 100);
+        for (const int vezes : {1, 2}) {
+            SCOPED_TRACE(vezes);
+            QDir(retorno).removeRecursively();
+            prepararRetorno(retorno);
+            const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
+            ASSERT_TRUE(estado == 0 || estado == 3) << estado;
+            terminou = estado == 3;
+            const QMap<QString, QByteArray> aoMorrer = conteudo();
+            const bool entreDiarioERenomeacoes = !terminou && temDiarioProprio(OutraConta::kPrimeira) && aoMorrer.size() == 2
+                && !aoMorrer.contains(deA + QStringLiteral(".RTF")) && !aoMorrer.contains(deA + QStringLiteral(".XML"));
+            if (!entreDiarioERenomeacoes) {
+                ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
+                break;
+            }
+            ++casos;
+            QStringList deB;
+            for (int i = 1; i <= vezes; ++i) {
+                p->ModoPlugin->Parametros_do_Estudo.PATIENT_ID = QStringLiteral("B%1").arg(i);
+                ASSERT_EQ(devolverComo(p, OutraConta::kSegunda), QStringLiteral("devolvido"));
+                deB.append(QStringLiteral("05-03-2026_14-07_B%1_A9_US01").arg(i));
+            }
+            p->ModoPlugin->Parametros_do_Estudo.PATIENT_ID = QStringLiteral("123");
+            const QMap<QString, QByteArray> antes = conteudo();
+            {
+                OutraConta::TravaPresa trava(pasta());
+                ASSERT_TRUE(trava.presa());
+                ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
+                EXPECT_EQ(doEstudo(conteudo(), deA), inteiro);
+            }
+            ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
+            const QMap<QString, QByteArray> agora = conteudo();
+            EXPECT_EQ(doEstudo(agora, deA), inteiro);
+            for (const QString &estudo : std::as_const(deB)) {
+                EXPECT_EQ(doEstudo(agora, estudo).size(), 2) << estudo.toStdString();
+                EXPECT_EQ(doEstudo(agora, estudo), doEstudo(antes, estudo)) << estudo.toStdString();
+            }
+            EXPECT_EQ(agora.size(), 2 + 2 * vezes) << QStringList(agora.keys()).join(QLatin1Char(' ')).toStdString();
+        }
+    }
+    EXPECT_GT(casos, 1) << "some kills came between the journal and the renames";
+}
+
+// An account with no folder of its own for the journal of its hand-backs (its home below a file, a
+// folder of another account in that folder's place, or that folder inside the configuration folder,
+// which the group may change) hands nothing into the shared "Retorno": the box says why and what to
+// ask for, nothing reaches "Retorno", and the report stays open. With a home, the same button hands
+// the report back.
+TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // root's "Retorno" needs root to be made
+    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
+    p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Fígado normal.\\par}"));
+    p->show();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    prepararRetorno(retorno);
+    const QString arquivo = m_temp.path() + QStringLiteral("/arquivo"), alheia = m_temp.path() + QStringLiteral("/estado-alheio");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(QDir().mkpath(alheia + QStringLiteral("/velmora")));
+    ASSERT_EQ(::chown(QFile::encodeName(alheia + QStringLiteral("/velmora")).constData(), OutraConta::kSegunda, OutraConta::kGrupo), 0);
+    const QByteArray home = qgetenv("HOME");
+    const struct {
+        const char *nome;
+        const char *variavel;
+        QString valor, motivo;
+    } casos[] = {
+        {"a pasta pessoal abaixo de um arquivo", "HOME", arquivo + QStringLiteral("/home"),
+         QStringLiteral("não foi possível criar a pasta %1/home: ").arg(arquivo)},
+        {"a pasta de outra conta", "XDG_STATE_HOME", alheia, QStringLiteral("a pasta %1/velmora não é desta conta").arg(alheia)},
+        {"dentro da pasta de configurações", "XDG_STATE_HOME", caminho(QStringLiteral("estado")),
+         QStringLiteral("a pasta %1/velmora fica dentro da pasta de configurações, que o grupo todo pode alterar")
+             .arg(caminho(QStringLiteral("estado")))},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        qputenv(c.variavel, QFile::encodeName(c.valor));
+        dialogos->limpar();
+        devolverSemConseguir(p);
+        qputenv("HOME", home);
+        qunsetenv("XDG_STATE_HOME");
+        ASSERT_EQ(dialogos->textos().size(), 3);
+        EXPECT_TRUE(dialogos->textos()[1].startsWith(
+            QStringLiteral("Erro ao salvar arquivos de retorno: a conta \"root\" não tem uma pasta própria onde guardar o diário da devolução (")
+            + c.motivo))
+            << dialogos->textos()[1].toStdString();
+        EXPECT_TRUE(dialogos->textos()[1].endsWith(
+            QStringLiteral("); sem ele, uma devolução interrompida não poderia ser concluída. O laudo não foi devolvido e continua aberto no "
+                           "editor\r\n\r\nPeça ao administrador do computador que dê a esta conta uma pasta pessoal em que ela possa gravar "
+                           "(a que a variável HOME indica); depois devolva o laudo de novo.")))
+            << dialogos->textos()[1].toStdString();
+        EXPECT_EQ(entradas(retorno), QStringList());
+        EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
+    }
+    dialogos->responder(6);
+    p->btnGerarLaudoNovoEditor->click();
+    EXPECT_TRUE(p->Laudo_ja_Devolvido);
+    EXPECT_EQ(entradas(retorno).size(), 2);
+}
+
+// The study was handed back once; a second hand-back of it is refused ("Retorno" renamed away just
+// before one of its file steps), and from that step on the account's own folder takes no new file,
+// so that the journal of putting the first pair back cannot be written; the hand-back may be killed
+// at any later step too. Nothing is put back without its journal: once the account starts again, the
+// renamed folder holds one pair whole, the first or the second, never a report with the other's
+// description.
+TEST_F(ModoPluginTeste, RedevolucaoRecusadaSemDiarioParaDesfazerNuncaMisturaOsPares)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
+    const QStringList par = {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")};
+    const auto retrato = [&](const QString &pasta) {
+        QList<QByteArray> r;
+        for (const QString &arquivo : par) {
+            QFile f(pasta + QLatin1Char('/') + arquivo);
+            r.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)"));
+        }
+        return r;
+    };
+    const auto laudo = [&](bool segundo) {
+        p->WPRichText1->carregarRtf(segundo ? QStringLiteral("{\\rtf1\\ansi F\\'edgado esteat\\'f3tico.\\par}")
+                                            : QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
+        p->ModoPlugin->Parametros_do_Estudo.PATIENT_NAME = segundo ? QStringLiteral("JOÃO DA SILVA") : QStringLiteral("JOAO DA SILVA");
+    };
+    QList<QByteArray> pares[2];
+    for (const bool segundo : {false, true}) {
+        for (const QString &e : {retorno, movido})
+            QDir(e).removeRecursively();
+        prepararRetorno(retorno);
+        laudo(segundo);
+        ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+        pares[segundo] = retrato(retorno);
+    }
+    const QByteArray de = QFile::encodeName(retorno), para = QFile::encodeName(movido);
+    const QByteArray propria = QFile::encodeName(OutraConta::pastaPessoalDe(OutraConta::kPrimeira) + QStringLiteral("/.local/state/velmora"));
+    int semDiario = 0;
+    for (int renomear = 1;; ++renomear) {
+        SCOPED_TRACE(renomear);
+        ASSERT_LT(renomear, 100);
+        bool renomeada = false;
+        for (int matar = renomear + 1;; ++matar) {
+            SCOPED_TRACE(matar);
+            ASSERT_LT(matar, 100);
+            for (const QString &e : {retorno, movido})
+                QDir(e).removeRecursively();
+            prepararRetorno(retorno);
+            for (qsizetype i = 0; i < par.size(); ++i) {
+                const QByteArray nome = QFile::encodeName(retorno + QLatin1Char('/') + par[i]);
+                QFile f(QFile::decodeName(nome));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(pares[0][i]) == pares[0][i].size());
+                f.close();
+                ASSERT_EQ(::chown(nome.constData(), OutraConta::kPrimeira, OutraConta::kGrupo), 0);
+                ASSERT_EQ(::chmod(nome.constData(), 0640), 0);
+            }
+            laudo(true);
+            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+            // 0: killed; 3: refused; 4: handed back (the folder was not renamed).
+            const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+                int operacoes = 0;
+                TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+                    ++operacoes;
+                    if (operacoes == matar)
+                        _exit(0);
+                    if (operacoes == renomear && (::rename(de.constData(), para.constData()) != 0 || ::chmod(propria.constData(), 0500) != 0))
+                        _exit(5);
+                };
+                return p->ModoPlugin->Devolve_XML_e_RTF() ? 4 : 3;
+            });
+            ASSERT_TRUE(estado == 0 || estado == 3 || estado == 4) << estado;
+            ASSERT_EQ(::chmod(propria.constData(), 0700), 0);
+            renomeada = QFileInfo::exists(movido);
+            if (!renomeada) {
+                ASSERT_EQ(estado, 4);
+                break;
+            }
+            ASSERT_NE(estado, 4);
+            semDiario += log().contains(QStringLiteral("não pôde ser desfeita nem terminada"));
+            ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
+            const QList<QByteArray> agora = retrato(movido);
+            EXPECT_TRUE(agora == pares[0] || agora == pares[1]) << (agora[0] == pares[0][0]       ? "RTF do primeiro, "
+                                                                        : agora[0] == pares[1][0] ? "RTF do segundo, "
+                                                                                                  : "RTF outro, ")
+                                                                << (agora[1] == pares[0][1]       ? "XML do primeiro"
+                                                                        : agora[1] == pares[1][1] ? "XML do segundo"
+                                                                                                  : "XML outro");
+            EXPECT_FALSE(temDiarioProprio(OutraConta::kPrimeira));
+            if (estado != 0)
+                break;
+        }
+        if (!renomeada)
+            break;
+    }
+    EXPECT_GT(semDiario, 0) << "some refusals could not journal the putting back";
 }
