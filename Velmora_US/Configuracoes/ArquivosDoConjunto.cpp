@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QCryptographicHash>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -452,6 +453,8 @@ void TPastaDePreparo::remover()
 namespace {
 
 const QByteArray kCabecalhoDoDiario = "VELMORA-SUBSTITUICAO 1";
+// The most a substitution journal may hold: it is read no further.
+constexpr qint64 kTamanhoMaximoDoDiario = TextoArquivo::Limite::kTexto;
 
 QByteArray resumoDe(const QString &caminho)
 {
@@ -601,6 +604,11 @@ void TSubstituicao::escreverDiario()
             texto += "substituir\t" + campo(passo.novo) + '\t' + campo(passo.relativo) + '\t' + passo.resumo + '\n';
     }
     texto += "fim\n";
+    // A journal the next start could not read whole would leave a killed substitution half done.
+    if (texto.size() > kTamanhoMaximoDoDiario)
+        throw EVelmora(QStringLiteral("são arquivos demais para substituir de uma vez (o diário teria %1 bytes, mais que os %2 que se pode ler)")
+                           .arg(texto.size())
+                           .arg(kTamanhoMaximoDoDiario));
     QString erro;
     operacaoDeArquivo();
     if (!TextoArquivo::gravarBytes(m_pasta + nomeDoDiario(), texto, &erro))
@@ -672,7 +680,7 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
     QStringList falhas;
     QByteArray bytes;
     QString motivo;
-    const QList<QByteArray> linhas = lerArquivoInteiro(diario, &bytes, &motivo, 4 * 1024 * 1024) ? bytes.split('\n') : QList<QByteArray>();
+    const QList<QByteArray> linhas = lerArquivoInteiro(diario, &bytes, &motivo, kTamanhoMaximoDoDiario) ? bytes.split('\n') : QList<QByteArray>();
     // A journal that was not written whole was never acted on: the swap starts only after it.
     const bool inteiro = linhas.size() >= 3 && linhas.first() == kCabecalhoDoDiario && linhas[linhas.size() - 2] == "fim";
     if (!inteiro) {
@@ -698,7 +706,20 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                 && (relativo ? !caminho.startsWith(QLatin1Char('/')) && semLinksNoCaminho(pasta, pasta + caminho)
                              : semLinksNoCaminho(pasta, caminho));
         };
+        // A substitution writes the folder's own files and its masks, its new files taken from
+        // there or from a staging folder: a line naming any other place (a folder where each file
+        // is its writer's, the plug-in's "Retorno"; a folder further down, whose missing levels a
+        // step would make) is no substitution's, and is refused.
+        static const QRegularExpression doPreparo(QStringLiteral("^") + QRegularExpression::escape(prefixoDoPreparo())
+                                                  + QStringLiteral("[A-Za-z0-9]{6}$"));
+        const auto lugarDeSubstituicao = [](const QString &relativo, bool novo) {
+            const QStringList partes = relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            return partes.size() == 1
+                || (partes.size() == 2
+                    && (partes[0].compare(pastaDeMascaras(), Qt::CaseInsensitive) == 0 || (novo && doPreparo.match(partes[0]).hasMatch())));
+        };
         QList<Passo> passos;
+        QSet<QString> removidos, substituidos, novos;
         for (int i = 2; i < linhas.size() - 2; ++i) {
             const QList<QByteArray> c = linhas[i].split('\t');
             const bool remocao = c.size() == 4 && c[0] == "remover";
@@ -706,14 +727,32 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                 falhas.append(QStringLiteral("linha %1 do diário ilegível").arg(i + 1));
                 continue;
             }
-            passos.append({remocao ? QString() : deCampo(c[1]), deCampo(c[2]), c[3]});
+            const QString relativo = deCampo(c[2]), novo = remocao ? QString() : deCampo(c[1]);
+            if (!lugarDeSubstituicao(relativo, false) || (!remocao && !lugarDeSubstituicao(novo.mid(pasta.size()), true))) {
+                falhas.append(QStringLiteral("linha %1 do diário recusada: %2 não é um lugar que uma substituição grava")
+                                  .arg(i + 1)
+                                  .arg(lugarDeSubstituicao(relativo, false) ? novo : relativo));
+                continue;
+            }
+            // A substitution names each new file once, and each place once for each kind of step
+            // (the masks are removed and then given their new files): a line that names one again
+            // is no substitution's, and would only have the same files read again.
+            QSet<QString> &vistos = remocao ? removidos : substituidos;
+            if (vistos.contains(relativo.toLower()) || (!remocao && novos.contains(novo))) {
+                falhas.append(QStringLiteral("linha %1 do diário recusada: %2 já foi nomeado").arg(i + 1).arg(remocao ? relativo : novo));
+                continue;
+            }
+            vistos.insert(relativo.toLower());
+            if (!remocao)
+                novos.insert(novo);
+            passos.append({novo, relativo, c[3]});
         }
         // A name removed and then given a new file (the masks replaced as a whole) may already
         // hold its new file: a removal done again leaves that one in place.
-        QHash<QString, QByteArray> novos;
+        QHash<QString, QByteArray> resumosNovos;
         for (const Passo &passo : std::as_const(passos))
             if (!passo.novo.isEmpty())
-                novos.insert(passo.relativo.toLower(), passo.resumo);
+                resumosNovos.insert(passo.relativo.toLower(), passo.resumo);
         Alimenta_Log(QStringLiteral("Substituição interrompida encontrada em %1: concluindo").arg(pasta));
         for (const Passo &passo : std::as_const(passos)) {
             QList<Desfazer> descartados;
@@ -722,7 +761,7 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                 const QFileInfo info(alvo);
                 const QString subpasta = QFileInfo(passo.relativo).path();
                 if (passo.novo.isEmpty()) {
-                    const QByteArray novo = novos.value(passo.relativo.toLower());
+                    const QByteArray novo = resumosNovos.value(passo.relativo.toLower());
                     for (const QString &e : variantes(info.path(), info.fileName()))
                         if (novo.isEmpty() || resumoDe(e) != novo)
                             troca.guardarMovendo(e, subpasta, descartados);

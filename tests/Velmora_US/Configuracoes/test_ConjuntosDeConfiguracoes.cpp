@@ -6,6 +6,7 @@
 #include "Ostrak_RotinasGerais_Arquivos.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -829,6 +830,55 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDanificadoOuForaDaPastaNaoMexeEmNada)
         EXPECT_EQ(retrato(pasta()), antes);
         EXPECT_EQ(ler(alheio), QByteArray("de outra conta"));
     }
+}
+
+// A substitution journal of lines no substitution writes, which any member of the group may put in
+// the folder: a place further down (whose missing levels a step would make), the plug-in's
+// "Retorno", and one file named again and again for the same place. Nothing is made or moved there,
+// the file named again is put in its place once, its place's earlier file kept once, and every
+// other line is refused in the log.
+TEST_F(ConjuntosTeste, DiarioDeSubstituicaoSoNomeiaOsLugaresDeUmaSubstituicaoUmaVezCada)
+{
+    escreverConjunto();
+    QDir().mkpath(caminho(QStringLiteral("Retorno")));
+    gravarArquivo(QStringLiteral("Retorno/A.RTF"), rtf("laudo"));
+    gravarArquivo(QStringLiteral("novo.ini"), "[Novo]\r\n");
+    const QByteArray resumo = QCryptographicHash::hash("[Novo]\r\n", QCryptographicHash::Sha256).toHex();
+    const QByteArray novo = QUrl::toPercentEncoding(caminho(QStringLiteral("novo.ini")));
+    const auto antes = retrato(pasta());
+    const auto registro = [this] { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); };
+    constexpr int kRepeticoes = 2000;
+    // clang-format off
+    const QList<QByteArray> recusados = {
+        "substituir\t" + novo + "\ta%2Fb%2Fc%2FABDOM.PLD\t" + resumo,
+        "substituir\t" + novo + "\tRetorno%2FA.RTF\t" + resumo,
+        "remover\t\tRetorno%2FA.RTF\t",
+    };
+    // clang-format on
+    for (const QByteArray &linha : recusados) {
+        SCOPED_TRACE(linha.toStdString());
+        gravarArquivo(ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario(), "VELMORA-SUBSTITUICAO 1\ncopias\t\n" + linha + "\nfim\n");
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        EXPECT_EQ(retrato(pasta()), antes);
+        EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("a"))));
+        EXPECT_TRUE(registro().contains(QStringLiteral("linha 3 do diário recusada: "))) << registro().toStdString();
+    }
+    QByteArray repetido = "VELMORA-SUBSTITUICAO 1\ncopias\t\n";
+    for (int i = 0; i < kRepeticoes; ++i)
+        repetido += "substituir\t" + novo + "\tabas.ini\t" + resumo + '\n';
+    gravarArquivo(ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario(), repetido + "fim\n");
+    QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+    ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+    EXPECT_EQ(lerArquivo(QStringLiteral("abas.ini")), QByteArray("[Novo]\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(caminho(QStringLiteral("novo.ini"))));
+    QStringList copias;
+    QDirIterator i(caminho(QStringLiteral("Copias_de_Seguranca")), {QStringLiteral("abas.ini")}, QDir::Files, QDirIterator::Subdirectories);
+    while (i.hasNext())
+        copias.append(i.next());
+    ASSERT_EQ(copias.size(), 1) << copias.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ler(copias.first()), antes.value(QStringLiteral("abas.ini")));
+    EXPECT_EQ(registro().count(QStringLiteral(" já foi nomeado")), kRepeticoes - 1);
 }
 
 TEST_F(ConjuntosTeste, TrocaDasMascarasComoUmTodoMortaEmCadaOperacaoTerminaInteiraNaPartidaSeguinte)

@@ -1747,6 +1747,11 @@ TEST_F(ModoPluginTeste, NenhumaPartidaPoeOArquivoDeUmMembroNoLugarDoLaudoDeOutro
          "VELMORA-GRAVACAO 1\n" + novo + '\t' + alvo + '\t' + resumo + "\nfim\n"},
         {"gravação, cinco campos", TextoArquivo::GravacaoUnica::nomeDoDiario(),
          "VELMORA-GRAVACAO 1\n" + novo + '\t' + alvo + '\t' + resumo + "\t\t" + identidade + "\nfim\n"},
+        {"substituição pelo arquivo do membro", ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario(),
+         "VELMORA-SUBSTITUICAO 1\ncopias\t\nsubstituir\t" + QUrl::toPercentEncoding(retorno + QLatin1Char('/') + temporario) + '\t' + alvo + '\t'
+             + resumo + "\nfim\n"},
+        {"remoção do laudo", ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario(),
+         "VELMORA-SUBSTITUICAO 1\ncopias\t\nremover\t\t" + alvo + "\t\nfim\n"},
     };
     for (const auto &d : diarios) {
         SCOPED_TRACE(d.nome);
