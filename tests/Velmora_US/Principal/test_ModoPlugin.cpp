@@ -1440,7 +1440,10 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
                                                    [&] {
                                                        for (const QString &lugar : lugares) {
                                                            const QByteArray nome = QFile::encodeName(lugar);
-                                                           if (!alvoDoLink.isEmpty() && ::link(alvoDoLink.constData(), nome.constData()) != 0)
+                                                           // What stands there (a journal of the owner's) goes first.
+                                                           if (!alvoDoLink.isEmpty()
+                                                               && ((::unlink(nome.constData()) != 0 && errno != ENOENT)
+                                                                   || ::link(alvoDoLink.constData(), nome.constData()) != 0))
                                                                return 1;
                                                            const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0660);
                                                            if (fd < 0 || ::write(fd, texto.constData(), size_t(texto.size())) != texto.size()
