@@ -2114,3 +2114,99 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaSemDiarioParaDesfazerNuncaMisturaOsPa
     }
     EXPECT_GT(semDiario, 0) << "some refusals could not journal the putting back";
 }
+
+// A journal an older version left in the configuration folder for a hand-back of A's killed
+// between its renames (A's two temporary files in "Retorno", whole). A's start completes it: the
+// pair is in "Retorno". Not so when the journal names one file of the pair only, or a file its
+// writer had not finished (anyone of the group can write that journal, digests included), nor at
+// B's or root's start: the line is refused in the log, and A's temporary files go through A's own
+// sweep, the whole report into the backups of its day.
+TEST_F(ModoPluginTeste, DiarioDeUmaVersaoAnteriorSoConcluiUmParInteiroDaPropriaConta)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    if (::geteuid() != 0)
+        return; // another account needs root to become one
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno")), backup = caminho(QStringLiteral("Backup"));
+    const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    prepararRetorno(retorno);
+    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
+    const QByteArray rtf = lerArquivo(QStringLiteral("Retorno/") + par + QStringLiteral(".RTF")),
+                     xml = lerArquivo(QStringLiteral("Retorno/") + par + QStringLiteral(".XML"));
+    // A process that has ended: the number in the temporary files' names.
+    const pid_t morto = ::fork();
+    if (morto == 0)
+        _exit(0);
+    ASSERT_GT(morto, 0);
+    ::waitpid(morto, nullptr, 0);
+    const QString temporarioDoRtf = QStringLiteral("%1.RTF.%2-0000000000a1.TMP").arg(par).arg(morto),
+                  temporarioDoXml = QStringLiteral("%1.XML.%2-0000000000a2.TMP").arg(par).arg(morto);
+    const auto linha = [](const QString &temporario, const QString &alvo, const QByteArray &bytes) {
+        return QUrl::toPercentEncoding(QStringLiteral("Retorno/") + temporario) + '\t' + QUrl::toPercentEncoding(QStringLiteral("Retorno/") + alvo)
+            + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\n';
+    };
+    const QByteArray metade = xml.left(xml.size() / 2);
+    const struct {
+        const char *nome;
+        uid_t quemInicia;
+        QByteArray xmlNoTemporario, diario;
+        bool concluido;
+    } casos[] = {
+        {"o par inteiro, na partida da dona", OutraConta::kPrimeira, xml,
+         linha(temporarioDoRtf, par + QStringLiteral(".RTF"), rtf) + linha(temporarioDoXml, par + QStringLiteral(".XML"), xml), true},
+        {"o par inteiro, na partida de outra conta", OutraConta::kSegunda, xml,
+         linha(temporarioDoRtf, par + QStringLiteral(".RTF"), rtf) + linha(temporarioDoXml, par + QStringLiteral(".XML"), xml), false},
+        {"o par inteiro, na partida de root", 0, xml,
+         linha(temporarioDoRtf, par + QStringLiteral(".RTF"), rtf) + linha(temporarioDoXml, par + QStringLiteral(".XML"), xml), false},
+        {"só o laudo", OutraConta::kPrimeira, xml, linha(temporarioDoRtf, par + QStringLiteral(".RTF"), rtf), false},
+        {"uma descrição não terminada", OutraConta::kPrimeira, metade,
+         linha(temporarioDoRtf, par + QStringLiteral(".RTF"), rtf) + linha(temporarioDoXml, par + QStringLiteral(".XML"), metade), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &e : {retorno, backup})
+            QDir(e).removeRecursively();
+        prepararRetorno(retorno);
+        const QByteArray diario = "VELMORA-GRAVACAO 1\n" + c.diario + "fim\n";
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                           [&] {
+                                               const std::pair<QString, QByteArray> arquivos[] = {
+                                                   {retorno + QLatin1Char('/') + temporarioDoRtf, rtf},
+                                                   {retorno + QLatin1Char('/') + temporarioDoXml, c.xmlNoTemporario},
+                                                   {caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()), diario}};
+                                               for (const auto &[nome, bytes] : arquivos) {
+                                                   QFile f(nome);
+                                                   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                                                       return 1;
+                                               }
+                                               return 0;
+                                           }),
+                  0);
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        if (c.quemInicia == 0)
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        else
+            ASSERT_EQ(partidaComo(c.quemInicia), 0);
+        if (!c.concluido)
+            EXPECT_TRUE(log().contains(QStringLiteral(" do diário recusada: "))) << log().toStdString();
+        // The owner's start, after the other account's.
+        if (c.quemInicia != OutraConta::kPrimeira)
+            ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
+        EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
+        const QStringList oPar = {par + QStringLiteral(".RTF"), par + QStringLiteral(".XML")};
+        EXPECT_EQ(entradas(retorno), c.concluido ? oPar : QStringList());
+        if (c.concluido) {
+            EXPECT_EQ(lerArquivo(QStringLiteral("Retorno/") + par + QStringLiteral(".RTF")), rtf);
+            EXPECT_EQ(lerArquivo(QStringLiteral("Retorno/") + par + QStringLiteral(".XML")), xml);
+            continue;
+        }
+        QStringList guardados;
+        QDirIterator i(backup, {QStringLiteral("*.") + par + QStringLiteral(".RTF")}, QDir::Files, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            QFile f(i.next());
+            if (f.open(QIODevice::ReadOnly) && f.readAll() == rtf)
+                guardados.append(i.filePath());
+        }
+        EXPECT_EQ(guardados.size(), 1);
+    }
+}
