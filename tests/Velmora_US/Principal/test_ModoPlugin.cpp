@@ -204,6 +204,52 @@ protected:
             return 0;
         });
     }
+    // The shared folder as the set-up leaves it, and the plug-in's window showing the report of a
+    // study; null where root's "Retorno" cannot be made (not root).
+    TFormPrincipal *iniciarNaPastaDoGrupo()
+    {
+        OutraConta::prepararPasta(m_temp.path(), pasta());
+        if (::geteuid() != 0)
+            return nullptr;
+        TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
+        p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Fígado normal.\\par}"));
+        p->show();
+        return p;
+    }
+    // The shared folder as the set-up leaves it, with root's "Retorno", and the open report handed
+    // back once by the account kPrimeira; null where another account cannot be become (not root).
+    TFormPrincipal *iniciarComOParDevolvido()
+    {
+        OutraConta::prepararPasta(m_temp.path(), pasta());
+        if (::geteuid() != 0)
+            return nullptr;
+        TFormPrincipal *p = iniciarComOLaudo();
+        prepararRetorno(caminho(QStringLiteral("Retorno")));
+        const QString devolvido = devolverComo(p, OutraConta::kPrimeira);
+        EXPECT_EQ(devolvido, QStringLiteral("devolvido"));
+        return devolvido == QLatin1String("devolvido") ? p : nullptr;
+    }
+    // The files of a folder of the configuration folder ("Retorno"), hidden ones included: name -> bytes.
+    QMap<QString, QByteArray> arquivosDe(const QString &relativa) const
+    {
+        QMap<QString, QByteArray> r;
+        for (const QFileInfo &e : QDir(caminho(relativa)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            r.insert(e.fileName(), lerArquivo(relativa + QLatin1Char('/') + e.fileName()));
+        return r;
+    }
+    // The copies of `bytes` kept in the backups under a name ending in `nome` (a killed hand-back's
+    // report the sweep kept).
+    QStringList guardadosNoBackup(const QString &nome, const QByteArray &bytes) const
+    {
+        QStringList r;
+        QDirIterator i(caminho(QStringLiteral("Backup")), {QStringLiteral("*.") + nome}, QDir::Files, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            QFile f(i.next());
+            if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
+                r.append(i.filePath());
+        }
+        return r;
+    }
     TFormPrincipal *iniciarComOLaudo()
     {
         // clang-format off
@@ -447,12 +493,9 @@ TEST_F(ModoPluginTeste, RetornoQueNaoEhPastaFalhaEPermiteTentarDeNovo)
 // neither waits for it nor is refused by it, and the report reaches "Retorno" at once.
 TEST_F(ModoPluginTeste, TravaDaPastaPresaPorOutraContaNaoDetemADevolucao)
 {
-    OutraConta::prepararPasta(m_temp.path(), pasta());
-    if (::geteuid() != 0)
+    TFormPrincipal *p = iniciarNaPastaDoGrupo();
+    if (!p)
         return; // root's "Retorno" needs root to be made
-    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
-    p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Fígado normal.\\par}"));
-    p->show();
     OutraConta::TravaPresa trava(pasta());
     ASSERT_TRUE(trava.presa());
     dialogos->responder(6);
@@ -1357,17 +1400,12 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioSePerdeuFicaNoBackupDaDona)
 // its day.
 TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
 {
-    OutraConta::prepararPasta(m_temp.path(), pasta());
-    if (::geteuid() != 0)
+    TFormPrincipal *p = iniciarComOParDevolvido();
+    if (!p)
         return; // another account needs root to become one
-    TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), backup = caminho(QStringLiteral("Backup"));
     const QString rtf = QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF");
-    prepararRetorno(retorno);
-    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
-    const QMap<QString, QByteArray> inteiro = {
-        {rtf, lerArquivo(QStringLiteral("Retorno/") + rtf)},
-        {QStringLiteral("05-03-2026_14-07_123_A9_US01.XML"), lerArquivo(QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01.XML"))}};
+    const QMap<QString, QByteArray> inteiro = arquivosDe(QStringLiteral("Retorno"));
     const QByteArray relatorio = inteiro.value(rtf);
     ASSERT_FALSE(relatorio.isEmpty());
     // The owner's lock file, as a save of its settings leaves it.
@@ -1457,17 +1495,10 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
                 for (int partida = 0; partida < 2; ++partida)
                     ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
                 EXPECT_EQ(QDir(retorno).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden), QStringList());
-                QMap<QString, QByteArray> noRetorno;
-                for (const QString &e : QDir(retorno).entryList({QStringLiteral("*.RTF"), QStringLiteral("*.XML")}, QDir::Files))
-                    noRetorno.insert(e, lerArquivo(QStringLiteral("Retorno/") + e));
+                QMap<QString, QByteArray> noRetorno = arquivosDe(QStringLiteral("Retorno"));
+                noRetorno.remove(diario); // the member's own
                 EXPECT_TRUE(noRetorno.isEmpty() || noRetorno == inteiro) << QStringList(noRetorno.keys()).join(QLatin1Char(' ')).toStdString();
-                QStringList guardados;
-                QDirIterator i(backup, {QStringLiteral("*.") + rtf}, QDir::Files, QDirIterator::Subdirectories);
-                while (i.hasNext()) {
-                    QFile f(i.next());
-                    if (f.open(QIODevice::ReadOnly) && f.readAll() == relatorio)
-                        guardados.append(i.filePath());
-                }
+                const QStringList guardados = guardadosNoBackup(rtf, relatorio);
                 EXPECT_TRUE(!escrito || noRetorno.value(rtf) == relatorio || guardados.size() == 1) << guardados.join(QLatin1Char(' ')).toStdString();
                 if (!portador.isEmpty())
                     QFile::remove(lugares.last());
@@ -1564,9 +1595,11 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaDeixaOParAnterior)
 // The study was handed back once; its report and its description both change (the patient's name
 // mended), and the second hand-back is refused: a member renames "Retorno" away just before each of
 // its file steps in turn, and the hand-back is killed just before each later step in turn, those
-// that put the first pair back included. Another account starts first (and leaves the folder as it
-// found it), then the account that handed back: the renamed folder then holds one pair whole, the
-// first or the second, never a report with the other's description, and no journal is left.
+// that put the first pair back included; and again with the account's own folder taking no new file
+// from the rename on, so that no journal of the putting back can be written. Another account starts
+// first (and leaves the folder as it found it), then the account that handed back: the renamed
+// folder then holds one pair whole, the first or the second, never a report with the other's
+// description (nothing is put back without its journal), and no journal is left.
 TEST_F(ModoPluginTeste, RedevolucaoRecusadaMortaDeixaUmParInteiro)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
@@ -1601,71 +1634,80 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaMortaDeixaUmParInteiro)
     ASSERT_NE(pares[0][0], pares[1][0]);
     ASSERT_NE(pares[0][1], pares[1][1]);
     const QByteArray de = QFile::encodeName(retorno), para = QFile::encodeName(movido);
-    int mortasComMistura = 0, inteirosPrimeiros = 0, inteirosSegundos = 0;
-    for (int renomear = 1;; ++renomear) {
-        SCOPED_TRACE(renomear);
-        bool renomeada = false;
-        for (int matar = renomear + 1;; ++matar) {
-            SCOPED_TRACE(matar);
-            // The first pair, the account's own.
-            for (const QString &e : {retorno, movido})
-                QDir(e).removeRecursively();
-            prepararRetorno(retorno);
-            for (qsizetype i = 0; i < par.size(); ++i) {
-                const QByteArray nome = QFile::encodeName(retorno + QLatin1Char('/') + par[i]);
-                QFile f(QFile::decodeName(nome));
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(pares[0][i]) == pares[0][i].size());
-                f.close();
-                ASSERT_EQ(::chown(nome.constData(), OutraConta::kPrimeira, OutraConta::kGrupo), 0);
-                ASSERT_EQ(::chmod(nome.constData(), 0640), 0);
+    const QByteArray propria = QFile::encodeName(OutraConta::pastaPessoalDe(OutraConta::kPrimeira) + QStringLiteral("/.local/state/velmora"));
+    int mortasComMistura = 0, inteirosPrimeiros = 0, inteirosSegundos = 0, semDiario = 0;
+    for (const bool pastaPropriaFechada : {false, true})
+        for (int renomear = 1;; ++renomear) {
+            SCOPED_TRACE(pastaPropriaFechada ? "a pasta própria não aceita arquivos novos" : "");
+            SCOPED_TRACE(renomear);
+            bool renomeada = false;
+            for (int matar = renomear + 1;; ++matar) {
+                SCOPED_TRACE(matar);
+                // The first pair, the account's own.
+                for (const QString &e : {retorno, movido})
+                    QDir(e).removeRecursively();
+                prepararRetorno(retorno);
+                for (qsizetype i = 0; i < par.size(); ++i) {
+                    const QByteArray nome = QFile::encodeName(retorno + QLatin1Char('/') + par[i]);
+                    QFile f(QFile::decodeName(nome));
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(pares[0][i]) == pares[0][i].size());
+                    f.close();
+                    ASSERT_EQ(::chown(nome.constData(), OutraConta::kPrimeira, OutraConta::kGrupo), 0);
+                    ASSERT_EQ(::chmod(nome.constData(), 0640), 0);
+                }
+                laudo(true);
+                QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+                // 0: killed; 3: refused (the folder was renamed); 4: handed back (it was not).
+                const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
+                    int operacoes = 0;
+                    TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+                        ++operacoes;
+                        if (operacoes == matar)
+                            _exit(0);
+                        if (operacoes == renomear
+                            && (::rename(de.constData(), para.constData()) != 0 || (pastaPropriaFechada && ::chmod(propria.constData(), 0500) != 0)))
+                            _exit(5);
+                    };
+                    return p->ModoPlugin->Devolve_XML_e_RTF() ? 4 : 3;
+                });
+                ASSERT_TRUE(estado == 0 || estado == 3 || estado == 4) << estado;
+                ASSERT_EQ(::chmod(propria.constData(), 0700), 0);
+                semDiario += log().contains(QStringLiteral("não pôde ser desfeita nem terminada"));
+                renomeada = QFileInfo::exists(movido);
+                if (!renomeada) {
+                    // The hand-back had fewer steps than `renomear`: it went through.
+                    ASSERT_EQ(estado, 4);
+                    break;
+                }
+                ASSERT_NE(estado, 4) << "a hand-back into a renamed folder is never taken as done";
+                const QList<QByteArray> aoMorrer = retrato(movido);
+                mortasComMistura += estado == 0 && aoMorrer != pares[0] && aoMorrer != pares[1];
+                ASSERT_EQ(partidaComo(OutraConta::kSegunda), 0);
+                EXPECT_EQ(retrato(movido), aoMorrer) << "another account's start leaves the pair to its owner";
+                ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
+                const QList<QByteArray> agora = retrato(movido);
+                QStringList quais;
+                for (qsizetype i = 0; i < par.size(); ++i)
+                    quais.append(par[i] + (agora[i] == pares[0][i] ? " do primeiro" : agora[i] == pares[1][i] ? " do segundo" : " outro"));
+                EXPECT_TRUE(agora == pares[0] || agora == pares[1]) << quais.join(QStringLiteral(", ")).toStdString();
+                inteirosPrimeiros += agora == pares[0];
+                inteirosSegundos += agora == pares[1];
+                EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
+                EXPECT_FALSE(temDiarioProprio(OutraConta::kPrimeira));
+                if (estado != 0)
+                    break;
+                ASSERT_LT(matar, 100);
             }
-            laudo(true);
-            // 0: killed; 3: refused (the folder was renamed); 4: handed back (it was not).
-            const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-                int operacoes = 0;
-                TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
-                    ++operacoes;
-                    if (operacoes == matar)
-                        _exit(0);
-                    if (operacoes == renomear && ::rename(de.constData(), para.constData()) != 0)
-                        _exit(5);
-                };
-                return p->ModoPlugin->Devolve_XML_e_RTF() ? 4 : 3;
-            });
-            ASSERT_TRUE(estado == 0 || estado == 3 || estado == 4) << estado;
-            renomeada = QFileInfo::exists(movido);
-            if (!renomeada) {
-                // The hand-back had fewer steps than `renomear`: it went through.
-                ASSERT_EQ(estado, 4);
+            if (!renomeada)
                 break;
-            }
-            ASSERT_NE(estado, 4) << "a hand-back into a renamed folder is never taken as done";
-            const QList<QByteArray> aoMorrer = retrato(movido);
-            mortasComMistura += estado == 0 && aoMorrer != pares[0] && aoMorrer != pares[1];
-            ASSERT_EQ(partidaComo(OutraConta::kSegunda), 0);
-            EXPECT_EQ(retrato(movido), aoMorrer) << "another account's start leaves the pair to its owner";
-            ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
-            const QList<QByteArray> agora = retrato(movido);
-            QStringList quais;
-            for (qsizetype i = 0; i < par.size(); ++i)
-                quais.append(par[i] + (agora[i] == pares[0][i] ? " do primeiro" : agora[i] == pares[1][i] ? " do segundo" : " outro"));
-            EXPECT_TRUE(agora == pares[0] || agora == pares[1]) << quais.join(QStringLiteral(", ")).toStdString();
-            inteirosPrimeiros += agora == pares[0];
-            inteirosSegundos += agora == pares[1];
-            EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
-            if (estado != 0)
-                break;
-            ASSERT_LT(matar, 100);
+            ASSERT_LT(renomear, 100);
         }
-        if (!renomeada)
-            break;
-        ASSERT_LT(renomear, 100);
-    }
     // Some kills left a mix until the next start (between the renames of either pair), and both
-    // ends were seen.
+    // ends were seen; some refusals could not journal the putting back.
     EXPECT_GT(mortasComMistura, 0);
     EXPECT_GT(inteirosPrimeiros, 0);
     EXPECT_GT(inteirosSegundos, 0);
+    EXPECT_GT(semDiario, 0);
 }
 
 // A journal a member planted whose hand-back line names, by its identity, a folder of that member
@@ -1709,13 +1751,9 @@ TEST_F(ModoPluginTeste, DiarioPlantadoComAIdentidadeDePastaDeUmMembroNaoGravaNel
 // byte, and the log names the line refused.
 TEST_F(ModoPluginTeste, NenhumaPartidaPoeOArquivoDeUmMembroNoLugarDoLaudoDeOutro)
 {
-    OutraConta::prepararPasta(m_temp.path(), pasta());
-    if (::geteuid() != 0)
+    if (!iniciarComOParDevolvido())
         return; // another account needs root to become one
-    TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
-    prepararRetorno(retorno);
-    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
     // Each file of the pair: whose it is, which file it is and what it holds.
     const auto retrato = [&] {
         QStringList r;
@@ -1887,18 +1925,12 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroCustaNoMaximoUmaOlhadaPorEntrada)
 // pairs stay B's, whole.
 TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
 {
-    OutraConta::prepararPasta(m_temp.path(), pasta());
-    if (::geteuid() != 0)
+    TFormPrincipal *p = iniciarComOParDevolvido();
+    if (!p)
         return; // another account needs root to become one
-    TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QString deA = QStringLiteral("05-03-2026_14-07_123_A9_US01");
-    const auto conteudo = [&] {
-        QMap<QString, QByteArray> r;
-        for (const QFileInfo &e : QDir(retorno).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-            r.insert(e.fileName(), lerArquivo(QStringLiteral("Retorno/") + e.fileName()));
-        return r;
-    };
+    const auto conteudo = [this] { return arquivosDe(QStringLiteral("Retorno")); };
     const auto doEstudo = [](const QMap<QString, QByteArray> &tudo, const QString &estudo) {
         QMap<QString, QByteArray> r;
         for (auto i = tudo.cbegin(); i != tudo.cend(); ++i)
@@ -1906,8 +1938,6 @@ TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
                 r.insert(i.key(), i.value());
         return r;
     };
-    prepararRetorno(retorno);
-    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
     const QMap<QString, QByteArray> inteiro = conteudo();
     ASSERT_EQ(inteiro.size(), 2);
     int casos = 0;
@@ -1964,12 +1994,9 @@ TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
 // the report back.
 TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
 {
-    OutraConta::prepararPasta(m_temp.path(), pasta());
-    if (::geteuid() != 0)
+    TFormPrincipal *p = iniciarNaPastaDoGrupo();
+    if (!p)
         return; // root's "Retorno" needs root to be made
-    TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
-    p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Fígado normal.\\par}"));
-    p->show();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     prepararRetorno(retorno);
     const QString arquivo = m_temp.path() + QStringLiteral("/arquivo"), alheia = m_temp.path() + QStringLiteral("/estado-alheio");
@@ -2017,104 +2044,6 @@ TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
     EXPECT_EQ(entradas(retorno).size(), 2);
 }
 
-// The study was handed back once; a second hand-back of it is refused ("Retorno" renamed away just
-// before one of its file steps), and from that step on the account's own folder takes no new file,
-// so that the journal of putting the first pair back cannot be written; the hand-back may be killed
-// at any later step too. Nothing is put back without its journal: once the account starts again, the
-// renamed folder holds one pair whole, the first or the second, never a report with the other's
-// description.
-TEST_F(ModoPluginTeste, RedevolucaoRecusadaSemDiarioParaDesfazerNuncaMisturaOsPares)
-{
-    OutraConta::prepararPasta(m_temp.path(), pasta());
-    if (::geteuid() != 0)
-        return; // another account needs root to become one
-    TFormPrincipal *p = iniciarComOLaudo();
-    const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
-    const QStringList par = {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")};
-    const auto retrato = [&](const QString &pasta) {
-        QList<QByteArray> r;
-        for (const QString &arquivo : par) {
-            QFile f(pasta + QLatin1Char('/') + arquivo);
-            r.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)"));
-        }
-        return r;
-    };
-    const auto laudo = [&](bool segundo) {
-        p->WPRichText1->carregarRtf(segundo ? QStringLiteral("{\\rtf1\\ansi F\\'edgado esteat\\'f3tico.\\par}")
-                                            : QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
-        p->ModoPlugin->Parametros_do_Estudo.PATIENT_NAME = segundo ? QStringLiteral("JOÃO DA SILVA") : QStringLiteral("JOAO DA SILVA");
-    };
-    QList<QByteArray> pares[2];
-    for (const bool segundo : {false, true}) {
-        for (const QString &e : {retorno, movido})
-            QDir(e).removeRecursively();
-        prepararRetorno(retorno);
-        laudo(segundo);
-        ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
-        pares[segundo] = retrato(retorno);
-    }
-    const QByteArray de = QFile::encodeName(retorno), para = QFile::encodeName(movido);
-    const QByteArray propria = QFile::encodeName(OutraConta::pastaPessoalDe(OutraConta::kPrimeira) + QStringLiteral("/.local/state/velmora"));
-    int semDiario = 0;
-    for (int renomear = 1;; ++renomear) {
-        SCOPED_TRACE(renomear);
-        ASSERT_LT(renomear, 100);
-        bool renomeada = false;
-        for (int matar = renomear + 1;; ++matar) {
-            SCOPED_TRACE(matar);
-            ASSERT_LT(matar, 100);
-            for (const QString &e : {retorno, movido})
-                QDir(e).removeRecursively();
-            prepararRetorno(retorno);
-            for (qsizetype i = 0; i < par.size(); ++i) {
-                const QByteArray nome = QFile::encodeName(retorno + QLatin1Char('/') + par[i]);
-                QFile f(QFile::decodeName(nome));
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(pares[0][i]) == pares[0][i].size());
-                f.close();
-                ASSERT_EQ(::chown(nome.constData(), OutraConta::kPrimeira, OutraConta::kGrupo), 0);
-                ASSERT_EQ(::chmod(nome.constData(), 0640), 0);
-            }
-            laudo(true);
-            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
-            // 0: killed; 3: refused; 4: handed back (the folder was not renamed).
-            const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
-                int operacoes = 0;
-                TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
-                    ++operacoes;
-                    if (operacoes == matar)
-                        _exit(0);
-                    if (operacoes == renomear && (::rename(de.constData(), para.constData()) != 0 || ::chmod(propria.constData(), 0500) != 0))
-                        _exit(5);
-                };
-                return p->ModoPlugin->Devolve_XML_e_RTF() ? 4 : 3;
-            });
-            ASSERT_TRUE(estado == 0 || estado == 3 || estado == 4) << estado;
-            ASSERT_EQ(::chmod(propria.constData(), 0700), 0);
-            renomeada = QFileInfo::exists(movido);
-            if (!renomeada) {
-                ASSERT_EQ(estado, 4);
-                break;
-            }
-            ASSERT_NE(estado, 4);
-            semDiario += log().contains(QStringLiteral("não pôde ser desfeita nem terminada"));
-            ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
-            const QList<QByteArray> agora = retrato(movido);
-            EXPECT_TRUE(agora == pares[0] || agora == pares[1]) << (agora[0] == pares[0][0]       ? "RTF do primeiro, "
-                                                                        : agora[0] == pares[1][0] ? "RTF do segundo, "
-                                                                                                  : "RTF outro, ")
-                                                                << (agora[1] == pares[0][1]       ? "XML do primeiro"
-                                                                        : agora[1] == pares[1][1] ? "XML do segundo"
-                                                                                                  : "XML outro");
-            EXPECT_FALSE(temDiarioProprio(OutraConta::kPrimeira));
-            if (estado != 0)
-                break;
-        }
-        if (!renomeada)
-            break;
-    }
-    EXPECT_GT(semDiario, 0) << "some refusals could not journal the putting back";
-}
-
 // A journal an older version left in the configuration folder for a hand-back of A's killed
 // between its renames (A's two temporary files in "Retorno", whole). A's start completes it: the
 // pair is in "Retorno". Not so when the journal names one file of the pair only, or a file its
@@ -2123,14 +2052,10 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaSemDiarioParaDesfazerNuncaMisturaOsPa
 // sweep, the whole report into the backups of its day.
 TEST_F(ModoPluginTeste, DiarioDeUmaVersaoAnteriorSoConcluiUmParInteiroDaPropriaConta)
 {
-    OutraConta::prepararPasta(m_temp.path(), pasta());
-    if (::geteuid() != 0)
+    if (!iniciarComOParDevolvido())
         return; // another account needs root to become one
-    TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), backup = caminho(QStringLiteral("Backup"));
     const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
-    prepararRetorno(retorno);
-    ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
     const QByteArray rtf = lerArquivo(QStringLiteral("Retorno/") + par + QStringLiteral(".RTF")),
                      xml = lerArquivo(QStringLiteral("Retorno/") + par + QStringLiteral(".XML"));
     // A process that has ended: the number in the temporary files' names.
@@ -2200,13 +2125,6 @@ TEST_F(ModoPluginTeste, DiarioDeUmaVersaoAnteriorSoConcluiUmParInteiroDaPropriaC
             EXPECT_EQ(lerArquivo(QStringLiteral("Retorno/") + par + QStringLiteral(".XML")), xml);
             continue;
         }
-        QStringList guardados;
-        QDirIterator i(backup, {QStringLiteral("*.") + par + QStringLiteral(".RTF")}, QDir::Files, QDirIterator::Subdirectories);
-        while (i.hasNext()) {
-            QFile f(i.next());
-            if (f.open(QIODevice::ReadOnly) && f.readAll() == rtf)
-                guardados.append(i.filePath());
-        }
-        EXPECT_EQ(guardados.size(), 1);
+        EXPECT_EQ(guardadosNoBackup(par + QStringLiteral(".RTF"), rtf).size(), 1);
     }
 }
