@@ -320,6 +320,13 @@ PastaAberta pastaDaLinha(const PastaAberta &base, const QString &relativoDaPasta
     return pasta;
 }
 
+// The number of the process that wrote a temporary file, from its name; empty for another name.
+QString processoDoTemporario(const QString &nome)
+{
+    static const QRegularExpression doProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
+    return doProcesso.match(nome).captured(1);
+}
+
 // A line of the shared folder's journal that names a file in a folder where each file is its
 // writer's is one an older version of the program wrote for a hand-back, which named its pair. Anyone
 // of the group can write that journal, digests included, so such a line is carried out only with
@@ -332,16 +339,15 @@ PastaAberta pastaDaLinha(const PastaAberta &base, const QString &relativoDaPasta
 // of `linha`'s write may not be carried out, empty when they may.
 QString recusaDeGravacaoAntiga(const PastaAberta &lugar, const LinhaDoDiario &linha, const QList<LinhaDoDiario> &linhas)
 {
-    static const QRegularExpression doProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
     const QString pastaRelativa = QFileInfo(linha.relativo).path();
     const GravacaoUnica::ArquivoInteiro inteiro = pastasVerificadas().value(pastaRelativa).inteiro;
     if (!inteiro)
         return QStringLiteral("nada diz se os arquivos de %1 estão inteiros").arg(lugar.caminho());
-    const QString processo = doProcesso.match(linha.temporario).captured(1);
+    const QString processo = processoDoTemporario(linha.temporario);
     QSet<QString> nomeados;
     for (const LinhaDoDiario &l : linhas) {
         const QFileInfo novo(l.temporario), alvo(l.relativo);
-        if (alvo.path() != pastaRelativa || doProcesso.match(novo.fileName()).captured(1) != processo)
+        if (alvo.path() != pastaRelativa || processoDoTemporario(novo.fileName()) != processo)
             continue;
         if (const QString recusa = arquivoDeOutraConta(lugar, novo.fileName(), alvo.fileName()); !recusa.isEmpty())
             return recusa;
@@ -356,8 +362,7 @@ QString recusaDeGravacaoAntiga(const PastaAberta &lugar, const LinhaDoDiario &li
     if (nomeados.size() < 2)
         return QStringLiteral("o diário nomeia %1 sem o outro arquivo do seu par").arg(lugar.caminhoDe(QFileInfo(linha.temporario).fileName()));
     for (const QString &nome : lugar.nomesComExtensao(QStringLiteral("TMP"))) {
-        const QRegularExpressionMatch m = doProcesso.match(nome);
-        if (m.hasMatch() && m.captured(1) == processo && !nomeados.contains(nome))
+        if (processoDoTemporario(nome) == processo && !nomeados.contains(nome))
             return QStringLiteral("o diário não nomeia %1, do mesmo processo").arg(lugar.caminhoDe(nome));
     }
     return {};
@@ -373,6 +378,7 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const LugarDoDiario &diar
     const QString caminho = diario.caminho();
     const DiarioLido lido = lerDiarioDaGravacao(diario);
     PastasPorIdentidade porIdentidade;
+    QHash<QString, QString> recusasAntigas; // an older version's write (folder, process) -> why not, or empty
     if (!lido.recusa.isEmpty()) {
         falhas->append(QStringLiteral("o diário %1 foi recusado: %2").arg(caminho, lido.recusa));
     } else if (!lido.inteiro) {
@@ -406,8 +412,12 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const LugarDoDiario &diar
             }
             const QString nomeDoNovo = infoDoNovo.fileName(), nomeDoAlvo = infoDoAlvo.fileName();
             if (diario.daConta || cadaArquivoDeQuemOGravou(lugar)) {
-                const QString recusa =
-                    diario.daConta ? arquivoDeOutraConta(lugar, nomeDoNovo, nomeDoAlvo) : recusaDeGravacaoAntiga(lugar, l, lido.linhas);
+                // An older version's write is judged once, for all its lines, before the first of
+                // them is carried out.
+                const QString gravacao = infoDoAlvo.path() + QLatin1Char('\t') + processoDoTemporario(nomeDoNovo);
+                if (!diario.daConta && !recusasAntigas.contains(gravacao))
+                    recusasAntigas.insert(gravacao, recusaDeGravacaoAntiga(lugar, l, lido.linhas));
+                const QString recusa = diario.daConta ? arquivoDeOutraConta(lugar, nomeDoNovo, nomeDoAlvo) : recusasAntigas.value(gravacao);
                 if (!recusa.isEmpty()) {
                     falhas->append(QStringLiteral("linha %1 do diário recusada: %2").arg(numero).arg(recusa));
                     continue;
