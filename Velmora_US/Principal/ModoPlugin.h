@@ -61,7 +61,8 @@ public:
                                                          const QString &nome = QStringLiteral("Retorno"));
     // Has a hand-back cut off by a kill completed at a start only in the folder abrirPastaDeRetorno
     // takes (GravacaoUnica::definirPastaVerificada), or in the folder it wrote in when that one was
-    // renamed within the configuration folder since and passes the same check. Called at start,
+    // renamed within the configuration folder since and passes the same check, and only with files
+    // whole as a hand-back writes them (ConjuntoDeConfiguracoes::devolucaoInteira). Called at start,
     // before the journals are completed.
     static void registrarPastaDeRetorno();
     // After a hand-back into `retorno` failed while it wrote: what the physician can do when the
@@ -74,7 +75,9 @@ public:
     // "Retorno" is opened once without following a link and checked on that descriptor (in the
     // shared folder: root's, sticky and set-group-ID; elsewhere the account's own, made when
     // missing), and the pair is written and renamed in it, never writable by the group; a pair of
-    // another account there is refused before it is read. When the folder written in is no longer
+    // another account there is refused before it is read, by root's program too. In the shared
+    // folder the write's journal is kept in the account's own folder (TextoArquivo::pastaDaConta),
+    // and an account without one hands nothing back. When the folder written in is no longer
     // the configuration folder's "Retorno" afterwards (a member renamed it meanwhile), what was
     // written is removed and the hand-back fails. False,
     // after the box "Erro ao salvar arquivos de retorno: " + the reason and what to do (whose the
