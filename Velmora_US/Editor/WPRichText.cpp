@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -396,41 +397,51 @@ QVariant TWPRichText::loadResource(int type, const QUrl &name)
 
 void TWPRichText::insertFromMimeData(const QMimeData *source)
 {
-    // A paste over the selection across a section's edge (from the menu) takes its place, in one
-    // undo step.
+    // RTF comes in read whole, its tables fitted, and is laid out once.
+    const bool rtf = source->hasFormat(kFormatoRtf);
+    std::optional<LayoutAdiado> semLayout;
+    if (rtf)
+        semLayout.emplace(this);
     if (m_ancoraEntreSecoes >= 0 && !isReadOnly()) {
-        apagarEntreSecoes([this, source] { insertFromMimeData(source); });
+        // Over the selection across a section's edge: in its place, in one undo step.
+        apagarEntreSecoes([this, source](QTextCursor &c) { colarNoCursor(c, source); });
+    } else {
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        colarNoCursor(cursor, source);
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+    }
+    // A pasted table no wider than the page's text.
+    if (rtf)
+        ajustarTabelasAoTexto();
+    ensureCursorVisible();
+}
+
+void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
+{
+    if (source->hasFormat(kFormatoRtf)) {
+        RtfReader leitor;
+        cursor.removeSelectedText();
+        leitor.inserir(source->data(kFormatoRtf), cursor);
         return;
     }
     static const QString kFormatoQt = QStringLiteral("application/x-qrichtext");
-    if (!source->hasFormat(kFormatoRtf)) {
-        static const QString kFormatoMarkdown = QStringLiteral("text/markdown");
-        // Markdown is what QTextEdit takes first when a source offers it first.
-        const bool markdown = acceptRichText() && !source->formats().isEmpty() && source->formats().first() == kFormatoMarkdown;
-        const bool html = acceptRichText() && (source->hasFormat(kFormatoQt) || source->hasHtml());
-        if (!html && !markdown) {
-            QTextEdit::insertFromMimeData(source);
-            return;
-        }
-        QString texto;
-        if (markdown)
-            texto = QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(kFormatoMarkdown))).toHtml();
-        else if (source->hasFormat(kFormatoQt))
-            texto = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(source->data(kFormatoQt));
-        else
-            texto = source->html();
-        QTextCursor cursor = textCursor();
-        cursor.insertFragment(RecursosDoDocumento::fragmentoDeHtml(texto, document()));
-        setTextCursor(cursor);
-        ensureCursorVisible();
+    static const QString kFormatoMarkdown = QStringLiteral("text/markdown");
+    // Markdown is what QTextEdit takes first when a source offers it first.
+    const bool markdown = acceptRichText() && !source->formats().isEmpty() && source->formats().first() == kFormatoMarkdown;
+    const bool html = acceptRichText() && (source->hasFormat(kFormatoQt) || source->hasHtml());
+    if (!html && !markdown) {
+        if (source->hasText())
+            cursor.insertFragment(QTextDocumentFragment::fromPlainText(source->text()));
         return;
     }
-    const LayoutAdiado semLayout(this);
-    RtfReader leitor;
-    QTextCursor cursor = textCursor();
-    cursor.removeSelectedText();
-    leitor.inserir(source->data(kFormatoRtf), cursor);
-    setTextCursor(cursor);
-    // A pasted table no wider than the page's text.
-    ajustarTabelasAoTexto();
+    QString texto;
+    if (markdown)
+        texto = QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(kFormatoMarkdown))).toHtml();
+    else if (source->hasFormat(kFormatoQt))
+        texto = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(source->data(kFormatoQt));
+    else
+        texto = source->html();
+    cursor.insertFragment(RecursosDoDocumento::fragmentoDeHtml(texto, document()));
 }

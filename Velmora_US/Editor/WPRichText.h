@@ -307,6 +307,9 @@ private:
     QList<QTextCursor> trechosEntreSecoes() const;
     // Removes what the selection across a section's edge covers and joins the paragraphs at its
     // two ends; the caret where it began. `colocar`, when given, then puts what replaces the
-    // selection at the caret (QTextEdit's own caret, set there), in the same undo step.
-    void apagarEntreSecoes(const std::function<void()> &colocar = {});
+    // selection in at that cursor, in the same undo step; the view's caret is set after the step.
+    void apagarEntreSecoes(const std::function<void(QTextCursor &)> &colocar = {});
+    // What a paste or a drop brings, put in at `cursor` in place of its selection: no caret of the
+    // view is set, nothing laid out.
+    void colarNoCursor(QTextCursor &cursor, const QMimeData *source);
 };

@@ -655,9 +655,15 @@ void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
     // section's edge, as a typed character does.
     if (m_ancoraEntreSecoes >= 0 && !isReadOnly()
         && (!evento->commitString().isEmpty() || !evento->preeditString().isEmpty() || evento->replacementLength() > 0)) {
-        apagarEntreSecoes([this, evento] { QTextEdit::inputMethodEvent(evento); });
-        ensureCursorVisible();
-        return;
+        if (evento->preeditString().isEmpty() && evento->replacementLength() == 0) {
+            const QString texto = evento->commitString();
+            apagarEntreSecoes([texto](QTextCursor &c) { c.insertText(texto); });
+            ensureCursorVisible();
+            return;
+        }
+        // A composition begins (an accent shown before its letter): the selection goes, a step of
+        // its own, and the input method goes on at the caret.
+        apagarEntreSecoes();
     }
     QTextEdit::inputMethodEvent(evento);
 }

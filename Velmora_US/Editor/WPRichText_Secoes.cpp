@@ -158,7 +158,7 @@ bool semLugarSeVazio(const QTextBlock &b)
 
 } // namespace
 
-void TWPRichText::apagarEntreSecoes(const std::function<void()> &colocar)
+void TWPRichText::apagarEntreSecoes(const std::function<void(QTextCursor &)> &colocar)
 {
     const QList<QTextCursor> trechos = trechosEntreSecoes();
     // Where the first piece begins: after the table when the selection begins in a cell.
@@ -195,11 +195,12 @@ void TWPRichText::apagarEntreSecoes(const std::function<void()> &colocar)
         caret.setPosition(noSegundo ? destino.position() : de);
     }
     m_ancoraEntreSecoes = m_posicaoEntreSecoes = -1;
-    if (colocar) {
-        setTextCursor(caret);
-        colocar();
-        caret = textCursor();
-    }
+    // What takes the selection's place goes in by the cursor. The view's caret is set only once the
+    // step has ended: within it, the lines of the paragraphs the step changed are still laid out for
+    // their old text, and a caret put there would have them drawn and measured (a justified line
+    // read past its paragraph's end).
+    if (colocar)
+        colocar(caret);
     passo.endEditBlock();
     setTextCursor(caret);
     m_mudandoEntreSecoes = false;
@@ -308,20 +309,19 @@ bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
         apagarEntreSecoes();
         return true;
     }
-    if (!isReadOnly() && (digita || novoParagrafo || cola)) {
+    if (!isReadOnly() && cola) {
+        // The paste takes the selection's place (insertFromMimeData).
+        paste();
+        return true;
+    }
+    if (!isReadOnly() && (digita || novoParagrafo)) {
         // What the key puts in takes the selection's place where it began, in the same undo step.
         const QString texto = evento->text();
-        apagarEntreSecoes([this, texto, cola, novoParagrafo] {
-            if (cola) {
-                paste();
-            } else {
-                QTextCursor c = textCursor();
-                if (novoParagrafo)
-                    c.insertBlock();
-                else
-                    c.insertText(texto);
-                setTextCursor(c);
-            }
+        apagarEntreSecoes([texto, novoParagrafo](QTextCursor &c) {
+            if (novoParagrafo)
+                c.insertBlock();
+            else
+                c.insertText(texto);
         });
         ensureCursorVisible();
         return true;
