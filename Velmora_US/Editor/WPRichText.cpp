@@ -64,14 +64,14 @@ TWPRichText::TWPRichText(QWidget *parent)
     m_desenho.definirPagina(m_pagina);
     prepararDocumento();
     ajustarLarguraAoPapel();
-    // A selection across a section's edge goes when the caret or the text changes otherwise.
+    // The editor's own selection goes when the caret or the text changes otherwise.
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (!m_mudandoEntreSecoes)
-            soltarSelecaoEntreSecoes();
+        if (!m_mudandoSelecao)
+            soltarSelecaoPropria();
     });
     connect(document(), &QTextDocument::contentsChange, this, [this] {
-        if (!m_mudandoEntreSecoes)
-            soltarSelecaoEntreSecoes();
+        if (!m_mudandoSelecao)
+            soltarSelecaoPropria();
     });
 }
 
@@ -366,13 +366,13 @@ QMimeData *TWPRichText::dadosDoDocumento() const
 QMimeData *TWPRichText::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    QList<QTextCursor> trechos = trechosEntreSecoes();
+    QList<QTextCursor> trechos = cursoresDaSelecaoPropria();
     if (trechos.isEmpty() && cursor.hasSelection())
         trechos.append(cursor);
     if (trechos.isEmpty())
         return QTextEdit::createMimeDataFromSelection();
     // The selection as a document of its own, hidden runs included, so a copy keeps the tags; the
-    // pieces of a selection across a section's edge each a paragraph apart.
+    // pieces of the editor's own selection each a paragraph apart.
     QTextDocument trecho;
     QTextCursor destino(&trecho);
     for (qsizetype i = 0; i < trechos.size(); ++i) {
@@ -402,9 +402,9 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
     std::optional<LayoutAdiado> semLayout;
     if (rtf)
         semLayout.emplace(this);
-    if (m_ancoraEntreSecoes >= 0 && !isReadOnly()) {
-        // Over the selection across a section's edge: in its place, in one undo step.
-        apagarEntreSecoes([this, source](QTextCursor &c) { colarNoCursor(c, source); });
+    if (m_ancoraPropria >= 0 && !isReadOnly()) {
+        // Over the editor's own selection: in its place, in one undo step.
+        apagarSelecaoPropria([this, source](QTextCursor &c) { colarNoCursor(c, source); });
     } else {
         QTextCursor cursor = textCursor();
         cursor.beginEditBlock();

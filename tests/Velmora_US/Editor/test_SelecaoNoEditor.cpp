@@ -1,7 +1,8 @@
-// What each gesture of the mouse and of the keys selects in the report editor, and what Delete and
-// typing then take away, on reports with sections of other paper, justified paragraphs, tables and
-// tables in cells; the editor alive after each.
+// What each gesture of the mouse and of the keys selects in the report editor, held to the rules of
+// SelecaoDoTexto at every paragraph and cell of reports with sections of other paper, tables and
+// tables in cells; what Delete and typing then take away; and the editor alive after each.
 
+#include "Editor/SelecaoDoTexto.h"
 #include "LaudosComSecoes.h"
 #include "SecoesDoDocumento.h"
 
@@ -13,13 +14,283 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 
+using SelecaoDoTexto::Passo;
+using SelecaoDoTexto::Trecho;
+
 namespace {
+
+// The editor's selection as pieces: its own, or the text document's.
+QList<Trecho> selecaoDoEditor(const TWPRichText &w)
+{
+    if (const auto [ancora, posicao] = w.selecaoPropria(); ancora >= 0)
+        return SelecaoDoTexto::trechos(w.document(), ancora, posicao);
+    const QTextCursor c = w.textCursor();
+    if (c.hasComplexSelection()) {
+        // The table whose cells are selected: the one that holds both ends.
+        QTextFrame *quadro = c.currentTable();
+        while (quadro && (c.anchor() < quadro->firstPosition() || c.anchor() > quadro->lastPosition()))
+            quadro = quadro->parentFrame();
+        int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+        c.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+        return {Trecho{0, 0, qobject_cast<QTextTable *>(quadro), linha, linhas, coluna, colunas}};
+    }
+    if (c.hasSelection())
+        return {Trecho{c.selectionStart(), c.selectionEnd()}};
+    return {};
+}
+
+bool ehMarca(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+// The positions of the characters that `pecas` cover (a cell's text wherever its cell is in one).
+QList<bool> cobertos(const QTextDocument *doc, const QList<Trecho> &pecas)
+{
+    QList<bool> coberto(doc->characterCount(), false);
+    for (const Trecho &t : pecas) {
+        if (!t.tabela) {
+            for (int p = t.de; p < t.ate; ++p)
+                coberto[p] = true;
+            continue;
+        }
+        for (int r = t.linha; r < t.linha + t.linhas; ++r)
+            for (int k = t.coluna; k < t.coluna + t.colunas; ++k)
+                if (const QTextTableCell celula = t.tabela->cellAt(r, k); celula.row() == r && celula.column() == k)
+                    for (int p = celula.firstPosition(); p < celula.lastPosition(); ++p)
+                        coberto[p] = true;
+    }
+    return coberto;
+}
+
+// The document's characters in their order, without the marks of paragraphs, cells, tables and
+// sections (which a join or a removed row takes away with them), less those `pecas` cover.
+QString caracteres(const QTextDocument *doc, const QList<Trecho> &pecas = {})
+{
+    const QList<bool> coberto = cobertos(doc, pecas);
+    QString texto;
+    for (int p = 0; p < doc->characterCount() - 1; ++p)
+        if (!coberto[p] && !ehMarca(doc->characterAt(p)))
+            texto += doc->characterAt(p);
+    return texto;
+}
+
+// How many of the document's characters (marks aside) come before `posicao` outside `pecas`.
+qsizetype antesDe(const QTextDocument *doc, const QList<Trecho> &pecas, int posicao)
+{
+    const QList<bool> coberto = cobertos(doc, pecas);
+    qsizetype n = 0;
+    for (int p = 0; p < posicao; ++p)
+        n += !coberto[p] && !ehMarca(doc->characterAt(p));
+    return n;
+}
+
+// The sections that `pecas` take whole.
+int secoesTomadas(const QTextDocument *doc, const QList<Trecho> &pecas)
+{
+    int n = 0;
+    for (const QTextFrame *secao : SecoesDoDocumento::secoes(doc))
+        for (const Trecho &t : pecas)
+            n += !t.tabela && t.de <= secao->firstPosition() - 1 && t.ate >= secao->lastPosition() + 1;
+    return n;
+}
+
+// The paragraphs and cells a click can reach: those with a place on a page, whose start and
+// middle the view shows where their text is (an empty paragraph that only ends a table before a
+// section is drawn nowhere, and a click finds the table there).
+QList<QTextBlock> blocosNaPagina(TWPRichText &w)
+{
+    QList<QTextBlock> blocos;
+    for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next()) {
+        if (!b.layout() || b.layout()->lineCount() == 0 || SecoesDoDocumento::paragrafoSemLugar(b))
+            continue;
+        bool alcancado = true;
+        for (const int p : {b.position() + qMin(3, b.length() - 1), b.position() + (b.length() - 1) / 2})
+            alcancado = alcancado && w.cursorNaPosicao(pontoDaPosicao(w, p)).position() == p;
+        if (alcancado)
+            blocos.append(b);
+    }
+    return blocos;
+}
+
+enum class Gesto {
+    Clique,
+    Duplo,
+    Triplo,
+    Arrasto,
+    DuploEArrasto,
+    TriploEArrasto,
+    ShiftClique,
+    ArrastoESoltoEMovido,
+    ShiftDireita,
+    ShiftBaixo,
+    ShiftCima
+};
+const char *const kNomes[] = {"clique",
+                              "duplo clique",
+                              "triplo clique",
+                              "arrasto",
+                              "duplo clique e arrasto",
+                              "triplo clique e arrasto",
+                              "Shift+clique",
+                              "arrasto, solto, ponteiro movido",
+                              "Shift+Right",
+                              "Shift+Down",
+                              "Shift+Up"};
+
+// A gesture on the editor's view and the selection the rules give it: pressed at `pressao`, dragged
+// or Shift+clicked to `alvo`, the pointer then moved (button up) over `longe`.
+struct Caso {
+    Gesto gesto;
+    int pressao;
+    int alvo = -1;
+    int longe = -1;
+};
+
+// Where the keys of a Shift+arrow gesture take the caret from `pressao`, as a cursor moved so
+// (the vertical moves keeping their column).
+int pontaDasTeclas(const QTextDocument *doc, const Caso &caso)
+{
+    QTextCursor c(const_cast<QTextDocument *>(doc));
+    c.setPosition(caso.pressao);
+    if (caso.gesto == Gesto::ShiftDireita) {
+        const QTextBlock b = c.block();
+        const int passos = b.position() + b.length() - 1 - caso.pressao + 4;
+        for (int i = 0; i < passos; ++i)
+            c.movePosition(QTextCursor::NextCharacter);
+    } else {
+        // Up on the document's first line goes to its start, Down on its last to its end.
+        const bool baixo = caso.gesto == Gesto::ShiftBaixo;
+        for (int i = 0; i < (baixo ? 2 : 1); ++i)
+            if (!c.movePosition(baixo ? QTextCursor::Down : QTextCursor::Up))
+                c.movePosition(baixo ? QTextCursor::End : QTextCursor::Start);
+    }
+    return c.position();
+}
+
+SelecaoDoTexto::Extremos selecaoDoModelo(const QTextDocument *doc, const Caso &caso)
+{
+    switch (caso.gesto) {
+    case Gesto::Clique:
+        return SelecaoDoTexto::doGesto(doc, Passo::Caractere, caso.pressao, caso.pressao);
+    case Gesto::Duplo:
+        return SelecaoDoTexto::doGesto(doc, Passo::Palavra, caso.pressao, caso.pressao);
+    case Gesto::Triplo:
+        return SelecaoDoTexto::doGesto(doc, Passo::Paragrafo, caso.pressao, caso.pressao);
+    case Gesto::Arrasto:
+    case Gesto::ArrastoESoltoEMovido:
+        return SelecaoDoTexto::doGesto(doc, Passo::Caractere, caso.pressao, caso.alvo);
+    case Gesto::DuploEArrasto:
+        return SelecaoDoTexto::doGesto(doc, Passo::Palavra, caso.pressao, caso.alvo);
+    case Gesto::TriploEArrasto:
+        return SelecaoDoTexto::doGesto(doc, Passo::Paragrafo, caso.pressao, caso.alvo);
+    case Gesto::ShiftClique:
+        return {caso.pressao, caso.alvo};
+    default:
+        return {caso.pressao, pontaDasTeclas(doc, caso)};
+    }
+}
+
+// Makes the gesture with real mouse and key events; the caret first at the press, nothing selected.
+void fazer(TWPRichText &w, const Caso &caso)
+{
+    QWidget *v = w.viewport();
+    // A press of another button clears what the last gesture's clicks left (a press there now
+    // would be a triple click).
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, QPointF(2, 2), v->mapToGlobal(QPointF(2, 2)), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    }
+    QTextCursor c(w.document());
+    c.setPosition(caso.pressao == 0 ? 1 : 0);
+    w.setTextCursor(c);
+    c.setPosition(caso.pressao);
+    w.setTextCursor(c);
+    const auto ponto = [&w](int posicao) {
+        const QPoint p = pontoDaPosicao(w, posicao);
+        EXPECT_EQ(w.cursorNaPosicao(p).position(), posicao);
+        return p;
+    };
+    const auto clicar = [&](int vezes) {
+        QPoint p = ponto(caso.pressao);
+        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, p);
+        if (vezes >= 2) {
+            QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, p);
+            p = ponto(caso.pressao);
+            duploClique(w, p);
+        }
+        if (vezes >= 3) {
+            QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, p);
+            p = ponto(caso.pressao);
+            QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, p);
+        }
+        return p;
+    };
+    const auto arrastar = [&](int vezes) {
+        clicar(vezes);
+        const QPoint p = ponto(caso.alvo);
+        moverOMouse(w, p);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, p);
+    };
+    switch (caso.gesto) {
+    case Gesto::Clique:
+    case Gesto::Duplo:
+    case Gesto::Triplo:
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, clicar(int(caso.gesto) + 1));
+        break;
+    case Gesto::Arrasto:
+    case Gesto::DuploEArrasto:
+    case Gesto::TriploEArrasto:
+        arrastar(int(caso.gesto) - int(Gesto::Arrasto) + 1);
+        break;
+    case Gesto::ArrastoESoltoEMovido:
+        arrastar(1);
+        for (const int p : {caso.longe, caso.pressao})
+            moverOMouse(w, pontoDaPosicao(w, p), Qt::NoButton);
+        break;
+    case Gesto::ShiftClique: {
+        const QPoint p = ponto(caso.alvo);
+        QTest::mousePress(v, Qt::LeftButton, Qt::ShiftModifier, p);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::ShiftModifier, p);
+        break;
+    }
+    case Gesto::ShiftDireita:
+        for (int i = 0,
+                 passos = w.document()->findBlock(caso.pressao).position() + w.document()->findBlock(caso.pressao).length() - 1 - caso.pressao + 4;
+             i < passos; ++i)
+            QTest::keyClick(&w, Qt::Key_Right, Qt::ShiftModifier);
+        break;
+    case Gesto::ShiftBaixo:
+        QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
+        break;
+    case Gesto::ShiftCima:
+        QTest::keyClick(&w, Qt::Key_Up, Qt::ShiftModifier);
+        break;
+    }
+}
+
+// The reports the comparison goes over: sections of other paper at the start, in the middle, at
+// the end and two in a row, sections that open or end with tables, tables of the body around them,
+// tables in cells and tables of one cell, and justified paragraphs at every kind of edge.
+const QStringList kLaudos[] = {
+    {"PP", "S:PP", "PP"},        {"PP", "S:TP", "PP"},   {"PP", "S:PT", "PP"},       {"S:PP", "PP"},
+    {"PP", "S:P", "C:P", "PP"},  {"PT", "S:PP", "TP"},   {"PP", "S:PT", "TP"},       {"PJ", "S:JJ", "JP"},
+    {"P", "S:PJ", "P"},          {"JT", "S:J", "TJ"},    {"J", "S:ETJ", "J"},        {"PN", "S:NP", "P"},
+    {"PU", "S:UJ", "J"},         {"S:JT", "C:TJ", "P"},  {"PJ", "S:JP", "E"},        {"JN", "C:UJ", "S:JN", "J"},
+    {"EJ", "S:TT", "J"},         {"TJ", "S:J", "TP"},    {"J", "S:NJ", "C:JU", "E"}, {"S:UJ", "C:JT", "JP"},
+    {"PJ", "S:J", "S:T", "C:J"}, {"JUJ", "S:JTJ", "NJ"},
+};
 
 // Each key that puts text in, and what it puts.
 struct Insercao {
@@ -48,6 +319,100 @@ const Insercao kInsercoes[] = {
 };
 
 } // namespace
+
+// Every gesture (a click, a double and a triple click, each alone and with a drag; Shift and a
+// click; a drag released and the pointer moved on; Shift and the arrows) at every paragraph and
+// cell of each report, to the paragraphs and cells before and after it: the editor selects what
+// the rules select; Delete then takes away exactly the characters selected, every other one (of
+// the tables and sections outside it too) staying in its order, and a typed letter takes their
+// place where the selection began; the editor lives on, and one undo brings the report back.
+TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
+{
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // A press soon after a double click is a triple click: "soon" made long enough for a busy machine.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
+    const auto restaurar = qScopeGuard([intervalo] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalo); });
+    // The gestures that differed from the rules, by what differed.
+    std::map<std::string, int> diferentes;
+    int casos = 0;
+    for (const QStringList &partes : kLaudos) {
+        const QString rtf = laudoComSecoes(partes);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+        QTextDocument *doc = w->document();
+        ASSERT_FALSE(SecoesDoDocumento::secoes(doc).isEmpty()) << partes.join(u' ').toStdString();
+        const QString original = w->textoVisivel(), todos = caracteres(doc);
+        const int secoes = int(SecoesDoDocumento::secoes(doc).size());
+        const QList<QTextBlock> blocos = blocosNaPagina(*w);
+        for (qsizetype i = 0; i < blocos.size(); ++i) {
+            const QTextBlock bloco = blocos[i];
+            const int pressao = bloco.position() + qMin(3, bloco.length() - 1);
+            const auto meio = [&blocos](qsizetype j) { return blocos[j].position() + (blocos[j].length() - 1) / 2; };
+            QList<Caso> gestos{{Gesto::Clique, pressao}, {Gesto::Duplo, pressao}, {Gesto::Triplo, pressao}};
+            for (const qsizetype j : {i - 1, i + 1, i + 2}) {
+                if (j < 0 || j >= blocos.size())
+                    continue;
+                const int longe = meio(j < i ? qMin(blocos.size() - 1, i + 3) : qMax(qsizetype(0), i - 2));
+                for (const Gesto g : {Gesto::Arrasto, Gesto::DuploEArrasto, Gesto::TriploEArrasto, Gesto::ShiftClique, Gesto::ArrastoESoltoEMovido})
+                    gestos.append({g, pressao, meio(j), longe});
+            }
+            for (const Gesto g : {Gesto::ShiftDireita, Gesto::ShiftBaixo, Gesto::ShiftCima})
+                gestos.append({g, pressao});
+            const bool naCelula = QTextCursor(bloco).currentTable() != nullptr;
+            const bool antesDeTabela = !naCelula && bloco.next().isValid() && QTextCursor(bloco.next()).currentTable();
+            for (const Caso &caso : gestos) {
+                SCOPED_TRACE(partes.join(u' ').toStdString() + ", \"" + bloco.text().left(20).toStdString() + "\", " + kNomes[int(caso.gesto)]
+                             + " até " + std::to_string(caso.alvo));
+                ++casos;
+                const SelecaoDoTexto::Extremos esperada = selecaoDoModelo(doc, caso);
+                const QList<Trecho> pecas = SelecaoDoTexto::trechos(doc, esperada.ancora, esperada.posicao);
+                // What the items name: a triple click in a cell, or on a paragraph before
+                // a table; a gesture that crosses a section's edge; anything else.
+                const bool cruza = pecas.size() > 1;
+                const std::string tipo = caso.gesto == Gesto::Triplo && naCelula             ? "triplo clique numa célula"
+                    : caso.gesto == Gesto::Triplo && antesDeTabela                           ? "triplo clique antes de uma tabela"
+                    : caso.gesto == Gesto::ArrastoESoltoEMovido || (cruza && caso.alvo >= 0) ? "arrasto através da borda"
+                                                                                             : "outros";
+                bool difere = false;
+                fazer(*w, caso);
+                EXPECT_EQ(selecaoDoEditor(*w), pecas) << "âncora " << esperada.ancora << ", posição " << esperada.posicao;
+                difere |= selecaoDoEditor(*w) != pecas;
+                if (pecas.isEmpty()) {
+                    diferentes[tipo] += difere;
+                    continue;
+                }
+                // Delete, then a typed letter over the same selection made again.
+                const QString restantes = caracteres(doc, pecas);
+                const int tomadas = secoesTomadas(doc, pecas);
+                // The letter goes where the first piece of text began (over cells of one table,
+                // the table's own rule puts it in the first of them).
+                qsizetype ondeDigitou = -1;
+                for (const Trecho &t : pecas)
+                    if (!t.tabela && ondeDigitou < 0)
+                        ondeDigitou = antesDe(doc, pecas, t.de);
+                for (const bool digitando : {false, true}) {
+                    if (digitando)
+                        fazer(*w, caso);
+                    QTest::keyClick(w.get(), digitando ? Qt::Key_NumberSign : Qt::Key_Delete);
+                    QString esperado = restantes;
+                    if (digitando)
+                        esperado.insert(ondeDigitou >= 0 ? ondeDigitou : caracteres(doc).indexOf(u'#'), u'#');
+                    const QString depois = caracteres(doc);
+                    EXPECT_EQ(depois, esperado) << (digitando ? "digitando" : "Delete");
+                    EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), secoes - tomadas) << (digitando ? "digitando" : "Delete");
+                    difere |= depois != esperado;
+                    w->undo();
+                    EXPECT_EQ(w->textoVisivel(), original);
+                    ASSERT_EQ(caracteres(doc), todos);
+                }
+                diferentes[tipo] += difere;
+            }
+        }
+    }
+    std::printf("%d gestos;", casos);
+    for (const auto &[tipo, n] : diferentes)
+        std::printf(" %s: %d diferentes;", tipo.c_str(), n);
+    std::printf("\n");
+}
 
 // Text typed over a selection that crosses a section's edge into a justified paragraph (most of a
 // report's paragraphs are justified) takes the selection's place, whatever key puts it in, and the
