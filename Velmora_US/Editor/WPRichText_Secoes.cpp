@@ -128,7 +128,8 @@ bool semLugarSeVazio(const QTextBlock &b)
     if (!SecoesDoDocumento::ehSecao(quadro))
         return false;
     const QTextBlock depois = b.next(), antes = b.previous();
-    const bool primeiro = b.position() == quadro->firstPosition() && depois.isValid() && doc->frameAt(depois.position()) != quadro;
+    const bool primeiro = b.position() == quadro->firstPosition() && depois.isValid() && doc->frameAt(depois.position()) != quadro
+        && depois.position() <= quadro->lastPosition();
     const bool ultimo = b.position() + b.length() - 1 == quadro->lastPosition() && antes.isValid() && doc->frameAt(antes.position()) != quadro
         && antes.position() >= quadro->firstPosition();
     return primeiro || ultimo;
@@ -202,7 +203,9 @@ void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> 
     const int de = caret.position();
     const QTextBlock blocoDoInicio = caret.block(), blocoDoFim = fim.block();
     if (blocoDoFim != blocoDoInicio) {
-        const bool noSegundo = !removivel(blocoDoFim) && !semLugarSeVazio(blocoDoFim) && (removivel(blocoDoInicio) || semLugarSeVazio(blocoDoInicio));
+        const bool inicioSemLugar = removivel(blocoDoInicio) || semLugarSeVazio(blocoDoInicio)
+            || (blocoDoInicio.length() == 1 && SecoesDoDocumento::paragrafoSemLugar(blocoDoInicio));
+        const bool noSegundo = !removivel(blocoDoFim) && !semLugarSeVazio(blocoDoFim) && inicioSemLugar;
         QTextCursor origem(noSegundo ? blocoDoInicio : blocoDoFim);
         origem.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCursor destino(document());

@@ -337,14 +337,16 @@ TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
     int casos = 0;
     for (const QStringList &partes : kLaudos) {
         const QString rtf = laudoComSecoes(partes);
-        const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
-        QTextDocument *doc = w->document();
-        ASSERT_FALSE(SecoesDoDocumento::secoes(doc).isEmpty()) << partes.join(u' ').toStdString();
-        const QString original = w->textoVisivel(), todos = caracteres(doc);
-        const int secoes = int(SecoesDoDocumento::secoes(doc).size());
-        const QList<QTextBlock> blocos = blocosNaPagina(*w);
+        const std::unique_ptr<TWPRichText> modelo = abrirLaudo(rtf);
+        ASSERT_FALSE(SecoesDoDocumento::secoes(modelo->document()).isEmpty()) << partes.join(u' ').toStdString();
+        const QString original = modelo->textoVisivel(), todos = caracteres(modelo->document());
+        const int secoes = int(SecoesDoDocumento::secoes(modelo->document()).size());
+        const QList<QTextBlock> blocos = blocosNaPagina(*modelo);
         for (qsizetype i = 0; i < blocos.size(); ++i) {
             const QTextBlock bloco = blocos[i];
+            // Each paragraph's gestures on a report of their own, opened afresh.
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+            QTextDocument *doc = w->document();
             const int pressao = bloco.position() + qMin(3, bloco.length() - 1);
             const auto meio = [&blocos](qsizetype j) { return blocos[j].position() + (blocos[j].length() - 1) / 2; };
             QList<Caso> gestos{{Gesto::Clique, pressao}, {Gesto::Duplo, pressao}, {Gesto::Triplo, pressao}};
@@ -418,7 +420,8 @@ TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
 // report's paragraphs are justified) takes the selection's place, whatever key puts it in, and the
 // editor lives on. The selections: Shift and Right from 5 characters before a landscape section
 // into the justified paragraph after its first one (1 to 6 characters into it), a drag to the
-// same point.
+// same point, and a triple click on a justified paragraph right before a section that opens with an
+// empty paragraph and a table (the paragraph alone: its mark is that section's edge).
 TEST(SelecaoNoEditor, DigitarSobreASelecaoQueEntraNumParagrafoJustificadoNaoDerrubaOEditor)
 {
     const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -467,5 +470,195 @@ TEST(SelecaoNoEditor, DigitarSobreASelecaoQueEntraNumParagrafoJustificadoNaoDerr
             w->undo();
             EXPECT_EQ(w->textoVisivel(), textoAntes);
         }
+        SCOPED_TRACE(std::string(insercao.nome) + ", triplo clique");
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({"J", "S:ETJ", "J"}));
+        QTextDocument *doc = w->document();
+        ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+        const QTextBlock justificado = doc->begin();
+        ASSERT_EQ(justificado.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+        const QString textoAntes = w->textoVisivel(), textoDoJustificado = justificado.text();
+        const QPoint p = pontoDaPosicao(*w, justificado.position() + 3);
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        duploClique(*w, p);
+        QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        insercao.fazer(*w);
+        EXPECT_EQ(w->textoVisivel(), QString(textoAntes).replace(textoDoJustificado, insercao.posto));
+        EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+        QTest::keyClick(w.get(), Qt::Key_Z);
+        EXPECT_GE(w->numeroDePaginas(), 2);
+    }
+}
+
+namespace {
+
+// A triple click at `posicao`: a press, a double click, a press; the button still down.
+QPoint triploClique(TWPRichText &w, int posicao)
+{
+    QPoint p = pontoDaPosicao(w, posicao);
+    QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    duploClique(w, p = pontoDaPosicao(w, posicao));
+    QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, p = pontoDaPosicao(w, posicao));
+    return p;
+}
+
+// The pointer to `posicao` with the button down, and the button let go there.
+void arrastarAte(TWPRichText &w, int posicao)
+{
+    const QPoint p = pontoDaPosicao(w, posicao);
+    moverOMouse(w, p);
+    QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+int inicioDe(const QTextDocument *doc, const QString &texto)
+{
+    return doc->find(texto).selectionStart();
+}
+
+// A document's tables, in every frame.
+int tabelas(const QTextDocument *doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (const QTextTable *t = QTextCursor(b).currentTable();
+            t && t->cellAt(b.position()).firstPosition() == b.position() && t->cellAt(0, 0).firstPosition() == b.position())
+            ++n;
+    return n;
+}
+
+} // namespace
+
+// A triple click in a table's cell takes that cell's paragraph, never the next cell, row or the
+// table (the paragraph's mark there is the cell's edge): in the last cell, in a cell of the last
+// column, in the second paragraph of a table of one cell; the first paragraph of that cell takes
+// its mark, the second following it in the cell. Delete then empties the paragraph alone.
+TEST(SelecaoNoEditor, TriploCliqueNumaCelulaTomaSoOParagrafoDaCelula)
+{
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
+    const auto restaurar = qScopeGuard([intervalo] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalo); });
+    // Body: paragraph 1, a table of cells 2 to 5, paragraph 6, a table of one cell (7 and 8); then a
+    // section ending with a table (cells 10 to 13).
+    const QString rtf = laudoComSecoes({"PTPU", "S:PT", "P"});
+    const struct {
+        const char *celula;
+        QString selecionado;
+    } casos[] = {
+        {"Celula 5 medida", QStringLiteral("Celula 5 medida")},
+        {"Celula 3 medida", QStringLiteral("Celula 3 medida")},
+        {"Celula 8 segunda", QStringLiteral("Celula 8 segunda")},
+        {"Celula 7 primeira", QStringLiteral("Celula 7 primeira") + QChar::ParagraphSeparator},
+        {"Celula 13 medida", QStringLiteral("Celula 13 medida")}, // the section's last cell
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.celula);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+        QTextDocument *doc = w->document();
+        const QString antes = w->textoVisivel();
+        const int numeroDeTabelas = tabelas(doc);
+        ASSERT_EQ(numeroDeTabelas, 3);
+        QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, triploClique(*w, inicioDe(doc, caso.celula) + 3));
+        EXPECT_EQ(w->selecaoPropria().first, -1);
+        EXPECT_EQ(w->textCursor().selectedText(), caso.selecionado);
+        QTest::keyClick(w.get(), Qt::Key_Delete);
+        EXPECT_EQ(w->textoVisivel(), QString(antes).replace(QString(caso.selecionado).replace(QChar::ParagraphSeparator, u'\n'), QString()));
+        EXPECT_EQ(tabelas(doc), numeroDeTabelas);
+    }
+}
+
+// A triple click on the paragraph right before a table takes the paragraph, not the table (the
+// paragraph's mark is the table's first cell): Delete or typing removes the paragraph's text and
+// keeps every cell; so before the body's table and before a section's.
+TEST(SelecaoNoEditor, TriploCliqueAntesDeUmaTabelaNaoTomaATabela)
+{
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
+    const auto restaurar = qScopeGuard([intervalo] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalo); });
+    const QString rtf = laudoComSecoes({"PT", "S:JT", "P"});
+    for (const char *paragrafo : {"Paragrafo 1 com", "Paragrafo 6 justificado"}) {
+        for (const Qt::Key tecla : {Qt::Key_Delete, Qt::Key_X}) {
+            SCOPED_TRACE(std::string(paragrafo) + (tecla == Qt::Key_X ? ", digitando" : ", Delete"));
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+            QTextDocument *doc = w->document();
+            const QString antes = w->textoVisivel();
+            const QTextBlock bloco = doc->findBlock(inicioDe(doc, QLatin1String(paragrafo)));
+            ASSERT_NE(QTextCursor(bloco.next()).currentTable(), nullptr);
+            QTest::mouseRelease(w->viewport(), Qt::LeftButton, Qt::NoModifier, triploClique(*w, bloco.position() + 3));
+            EXPECT_EQ(w->selecaoPropria().first, -1);
+            EXPECT_EQ(w->textCursor().selectedText(), bloco.text());
+            const QString texto = bloco.text();
+            QTest::keyClick(w.get(), tecla);
+            // (A section's first paragraph left empty before its table has no place on a page.)
+            const auto semLinhasVazias = [](const QString &t) { return t.split(u'\n', Qt::SkipEmptyParts).join(u'\n'); };
+            EXPECT_EQ(semLinhasVazias(w->textoVisivel()),
+                      semLinhasVazias(QString(antes).replace(texto, tecla == Qt::Key_X ? QStringLiteral("x") : QString())));
+            EXPECT_EQ(tabelas(doc), 2);
+        }
+    }
+}
+
+// A drag across a section's edge ends when the button comes up: the pointer moved on with no
+// button (over the whole section and back) changes nothing, and Delete takes the 9 characters
+// selected and the break, the section staying on its page. Nor does a drag that began with a
+// triple click take the section whole: from two paragraphs before a section into its first
+// paragraph it ends with that paragraph and its mark; from the section's last cell past its end,
+// it takes that cell's row, the text after the table and the paragraph it reached.
+TEST(SelecaoNoEditor, ArrastoAtravesDaBordaTomaSoOArrastadoEPara)
+{
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
+    const auto restaurar = qScopeGuard([intervalo] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalo); });
+    {
+        SCOPED_TRACE("arrasto, solto, ponteiro movido");
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({"PP", "S:JJ", "PP"}));
+        QTextDocument *doc = w->document();
+        const QTextFrame *secao = SecoesDoDocumento::secoes(doc).front();
+        const int de = secao->firstPosition() - 1 - 5, ate = secao->firstPosition() + 3;
+        const QString antes = w->textoVisivel();
+        QTest::mousePress(w->viewport(), Qt::LeftButton, Qt::NoModifier, pontoDaPosicao(*w, de));
+        arrastarAte(*w, ate);
+        ASSERT_EQ(w->selecaoPropria(), std::make_pair(de, ate));
+        for (const int p : {doc->characterCount() - 2, secao->lastPosition(), 0, ate + 100})
+            moverOMouse(*w, pontoDaPosicao(*w, p), Qt::NoButton);
+        EXPECT_EQ(w->selecaoPropria(), std::make_pair(de, ate));
+        QTest::keyClick(w.get(), Qt::Key_Delete);
+        // The 5 characters before the edge, the break and 3 characters after it.
+        const qsizetype onde = antes.indexOf(QStringLiteral("exame\nParagrafo 3"));
+        EXPECT_EQ(w->textoVisivel(), QString(antes).remove(onde, 9));
+        EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+    }
+    {
+        SCOPED_TRACE("triplo clique dois parágrafos antes da seção e arrasto até ela");
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({"PP", "S:JJ", "PP"}));
+        QTextDocument *doc = w->document();
+        const QTextFrame *secao = SecoesDoDocumento::secoes(doc).front();
+        const QTextBlock primeiroDaSecao = doc->findBlock(secao->firstPosition());
+        triploClique(*w, 3);
+        arrastarAte(*w, primeiroDaSecao.position() + 20);
+        EXPECT_EQ(w->selecaoPropria(), std::make_pair(0, primeiroDaSecao.position() + primeiroDaSecao.length()));
+        QTest::keyClick(w.get(), Qt::Key_Delete);
+        ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+        EXPECT_TRUE(doc->find(QStringLiteral("Paragrafo 3 justificado")).isNull());
+        EXPECT_FALSE(doc->find(QStringLiteral("Paragrafo 4 justificado")).isNull());
+        EXPECT_TRUE(SecoesDoDocumento::ehSecao(doc->frameAt(inicioDe(doc, QStringLiteral("Paragrafo 4 justificado")))));
+    }
+    {
+        SCOPED_TRACE("triplo clique na última célula da seção e arrasto além do fim");
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({"PP", "S:PT", "PP"}));
+        QTextDocument *doc = w->document();
+        const int ultimaCelula = inicioDe(doc, QStringLiteral("Celula 7 medida"));
+        const QTextBlock depois = doc->findBlock(inicioDe(doc, QStringLiteral("Paragrafo 8")));
+        triploClique(*w, ultimaCelula + 3);
+        arrastarAte(*w, depois.position() + 5);
+        // From the cell's paragraph to the end of the paragraph reached and its mark.
+        EXPECT_EQ(w->selecaoPropria(), std::make_pair(ultimaCelula, depois.position() + depois.length()));
+        QTest::keyClick(w.get(), Qt::Key_Delete);
+        ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
+        for (const char *fica : {"Paragrafo 3", "Celula 4 medida", "Celula 5 medida", "Paragrafo 9"})
+            EXPECT_FALSE(doc->find(QLatin1String(fica)).isNull()) << fica;
+        for (const char *sai : {"Celula 6 medida", "Celula 7 medida", "Paragrafo 8"})
+            EXPECT_TRUE(doc->find(QLatin1String(sai)).isNull()) << sai;
     }
 }
