@@ -105,6 +105,15 @@ int secoesTomadas(const QTextDocument *doc, const QList<Trecho> &pecas)
     return n;
 }
 
+// The frame of the text a position lies in: the body's or a section's (a cell's is its table's).
+const QTextFrame *quadroDe(const QTextDocument *doc, int posicao)
+{
+    const QTextFrame *quadro = doc->frameAt(posicao);
+    while (quadro != doc->rootFrame() && !SecoesDoDocumento::ehSecao(quadro))
+        quadro = quadro->parentFrame();
+    return quadro;
+}
+
 // The paragraphs and cells a click can reach: those with a place on a page, whose start and
 // middle the view shows where their text is (an empty paragraph that only ends a table before a
 // section is drawn nowhere, and a click finds the table there).
@@ -367,13 +376,17 @@ TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
                 ++casos;
                 const SelecaoDoTexto::Extremos esperada = selecaoDoModelo(doc, caso);
                 const QList<Trecho> pecas = SelecaoDoTexto::trechos(doc, esperada.ancora, esperada.posicao);
-                // What the items name: a triple click in a cell, or on a paragraph before
-                // a table; a gesture that crosses a section's edge; anything else.
-                const bool cruza = pecas.size() > 1;
-                const std::string tipo = caso.gesto == Gesto::Triplo && naCelula             ? "triplo clique numa célula"
-                    : caso.gesto == Gesto::Triplo && antesDeTabela                           ? "triplo clique antes de uma tabela"
-                    : caso.gesto == Gesto::ArrastoESoltoEMovido || (cruza && caso.alvo >= 0) ? "arrasto através da borda"
-                                                                                             : "outros";
+                // What differed, by kind: a triple click in a cell, or on a paragraph before a
+                // table; the pointer moved after a drag across a section's edge; another gesture
+                // whose selection crosses a section's edge; anything else.
+                const bool naSecao =
+                    SecoesDoDocumento::ehSecao(quadroDe(doc, esperada.ancora)) || SecoesDoDocumento::ehSecao(quadroDe(doc, esperada.posicao));
+                const bool cruza = quadroDe(doc, esperada.ancora) != quadroDe(doc, esperada.posicao) && naSecao;
+                const std::string tipo = caso.gesto == Gesto::Triplo && naCelula ? "triplo clique numa célula"
+                    : caso.gesto == Gesto::Triplo && antesDeTabela               ? "triplo clique antes de uma tabela"
+                    : caso.gesto == Gesto::ArrastoESoltoEMovido && cruza         ? "ponteiro movido depois de um arrasto através da borda"
+                    : cruza                                                      ? "outro gesto através da borda"
+                                                                                 : "outros";
                 bool difere = false;
                 fazer(*w, caso);
                 EXPECT_EQ(selecaoDoEditor(*w), pecas) << "âncora " << esperada.ancora << ", posição " << esperada.posicao;
