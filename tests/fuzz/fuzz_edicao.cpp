@@ -117,19 +117,21 @@ void editar(TWPRichText &w, Bytes &b)
     case 6:
         tecla(w, Qt::Key(Qt::Key_A + b.ate(26)));
         break;
-    case 7:
-        tecla(w, Qt::Key_Tab);
+    case 7: { // Tab, Enter, Delete, Backspace or Cut
+        static const QKeyCombination kTeclas[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace, Qt::ControlModifier | Qt::Key_X};
+        const QKeyCombination t = kTeclas[b.ate(5)];
+        tecla(w, t.key(), t.keyboardModifiers());
         break;
+    }
     case 8:
-        tecla(w, Qt::Key_Return);
-        break;
     case 9: {
         QInputMethodEvent e;
         e.setCommitString(QStringLiteral("é"));
         QApplication::sendEvent(&w, &e);
         break;
     }
-    case 10: { // a paste of plain text or of RTF with a table
+    case 10:
+    case 11: { // a paste of plain text or of RTF with a table
         auto *dados = new QMimeData;
         if (b.ate(2))
             dados->setData(QStringLiteral("text/rtf"), laudoComSecoes({QStringLiteral("PT")}).toLatin1());
@@ -139,14 +141,9 @@ void editar(TWPRichText &w, Bytes &b)
         tecla(w, Qt::Key_V, Qt::ControlModifier);
         break;
     }
-    case 11:
-        tecla(w, Qt::Key_Delete);
-        break;
     case 12:
-        tecla(w, Qt::Key_Backspace);
-        break;
     case 13:
-        tecla(w, Qt::Key_X, Qt::ControlModifier);
+        tecla(w, Qt::Key_Delete);
         break;
     case 14:
         w.undo();

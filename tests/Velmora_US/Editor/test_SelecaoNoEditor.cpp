@@ -189,25 +189,15 @@ int pontaDasTeclas(const QTextDocument *doc, const Caso &caso)
 
 SelecaoDoTexto::Extremos selecaoDoModelo(const QTextDocument *doc, const Caso &caso)
 {
-    switch (caso.gesto) {
-    case Gesto::Clique:
-        return SelecaoDoTexto::doGesto(doc, Passo::Caractere, caso.pressao, caso.pressao);
-    case Gesto::Duplo:
-        return SelecaoDoTexto::doGesto(doc, Passo::Palavra, caso.pressao, caso.pressao);
-    case Gesto::Triplo:
-        return SelecaoDoTexto::doGesto(doc, Passo::Paragrafo, caso.pressao, caso.pressao);
-    case Gesto::Arrasto:
-    case Gesto::ArrastoESoltoEMovido:
-        return SelecaoDoTexto::doGesto(doc, Passo::Caractere, caso.pressao, caso.alvo);
-    case Gesto::DuploEArrasto:
-        return SelecaoDoTexto::doGesto(doc, Passo::Palavra, caso.pressao, caso.alvo);
-    case Gesto::TriploEArrasto:
-        return SelecaoDoTexto::doGesto(doc, Passo::Paragrafo, caso.pressao, caso.alvo);
-    case Gesto::ShiftClique:
+    if (caso.gesto == Gesto::ShiftClique)
         return {caso.pressao, caso.alvo};
-    default:
+    if (caso.gesto >= Gesto::ShiftDireita)
         return {caso.pressao, pontaDasTeclas(doc, caso)};
-    }
+    // What the press took (a click, a double or a triple click), to where a drag ended.
+    const Passo passo = caso.gesto == Gesto::Duplo || caso.gesto == Gesto::DuploEArrasto ? Passo::Palavra
+        : caso.gesto == Gesto::Triplo || caso.gesto == Gesto::TriploEArrasto             ? Passo::Paragrafo
+                                                                                         : Passo::Caractere;
+    return SelecaoDoTexto::doGesto(doc, passo, caso.pressao, caso.alvo >= 0 ? caso.alvo : caso.pressao);
 }
 
 // Makes the gesture with real mouse and key events; the caret first at the press, nothing selected.
