@@ -4,6 +4,7 @@
 # "pasta" only prepares (or repairs) the configuration folder's rights, as root.
 # "faltam" lists the packages that are not installed (exit status 1 when there is one).
 # "formato" checks that every C++ source (and key-row file) is laid out as .clang-format says.
+# "fuzz-edicao" builds the report editor's fuzz target with clang and runs it a bounded number of times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,8 @@ PACOTES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-de
   xvfb xauth fonts-dejavu-core locales libxml2-utils fonts-crosextra-carlito poppler-utils strace clang-format
   qt6-translations-l10n adwaita-icon-theme libreoffice-writer-nogui)
 PACOTES+=(libarchive-dev dpkg-dev binutils openssl valgrind)
+# The fuzz targets: clang with libFuzzer and the sanitizers' runtime.
+PACOTES+=(clang libclang-rt-14-dev)
 
 pacotes_que_faltam() {
   for p in "${PACOTES[@]}"; do
@@ -66,6 +69,14 @@ construir() {
   cmake --build build -j "$(nproc)" ${1:+--target "$@"}
 }
 
+# The fuzz targets, built with clang, the fuzzer's instrumentation and the sanitizers in a build
+# folder of their own (tests/fuzz/README.md); only the targets named (and what they need).
+construir_fuzz() {
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
+    -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build build-fuzz -j "$(nproc)" --target "$@"
+}
+
 # As root: the program and its read-only files into "/opt/Velmora US", where every account (and a
 # RIS) starts it, and an entry in the desktop's application menu.
 PASTA_INSTALADA="/opt/Velmora US"
@@ -103,6 +114,8 @@ case "${1:-}" in
   test)
     instalar
     construir
+    # The editor's fuzz target, which a test of CTest's runs (EdicaoSobFuzzer).
+    construir_fuzz fuzz_edicao
     cd build
     # A test waits for the programs it starts (the program itself, LibreOffice) up to ten minutes
     # each (tests/comum/EsperaDeTeste.h); the limit of a whole test lies past two such waits, so
@@ -122,6 +135,21 @@ case "${1:-}" in
     faltam="$(pacotes_que_faltam)"
     [ -z "$faltam" ] || { echo "$faltam"; exit 1; }
     ;;
+  fuzz-edicao)
+    # Edit sequences on the report editor under ASan and UBSan, from its seeds (each a fault found
+    # once) on, a fixed number of runs with a fixed seed: a crash, a hang or a report fails. The
+    # inputs it finds go to a scratch folder.
+    construir_fuzz fuzz_edicao
+    achados="$(mktemp -d)"
+    saida="$(mktemp)"
+    trap 'rm -rf "$achados" "$saida"' EXIT
+    estado=0
+    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao -seed=1 \
+      -runs="${VELMORA_FUZZ_EXECUCOES:-4000}" -max_len=256 -timeout=600 -artifact_prefix="$achados/" "$achados" \
+      tests/fuzz/sementes_edicao >"$saida" 2>&1 || estado=$?
+    tail -n 80 "$saida"
+    exit "$estado"
+    ;;
   formato)
     # Every C++ source (the key-row files, *.inc, too) in the layout of .clang-format; the ones that
     # are not are named, with the lines clang-format would change (exit status 1).
@@ -129,7 +157,7 @@ case "${1:-}" in
       \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) -type f -print0 | sort -z | xargs -0 clang-format --dry-run --Werror --style=file
     ;;
   *)
-    echo "uso: $0 run|test|pasta|faltam|formato" >&2
+    echo "uso: $0 run|test|pasta|faltam|formato|fuzz-edicao" >&2
     exit 2
     ;;
 esac

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -63,14 +64,14 @@ TWPRichText::TWPRichText(QWidget *parent)
     m_desenho.definirPagina(m_pagina);
     prepararDocumento();
     ajustarLarguraAoPapel();
-    // A selection across a section's edge goes when the caret or the text changes otherwise.
+    // The editor's own selection goes when the caret or the text changes otherwise.
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
-        if (!m_mudandoEntreSecoes)
-            soltarSelecaoEntreSecoes();
+        if (!m_mudandoSelecao)
+            soltarSelecaoPropria();
     });
     connect(document(), &QTextDocument::contentsChange, this, [this] {
-        if (!m_mudandoEntreSecoes)
-            soltarSelecaoEntreSecoes();
+        if (!m_mudandoSelecao)
+            soltarSelecaoPropria();
     });
 }
 
@@ -365,13 +366,13 @@ QMimeData *TWPRichText::dadosDoDocumento() const
 QMimeData *TWPRichText::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    QList<QTextCursor> trechos = trechosEntreSecoes();
+    QList<QTextCursor> trechos = cursoresDaSelecaoPropria();
     if (trechos.isEmpty() && cursor.hasSelection())
         trechos.append(cursor);
     if (trechos.isEmpty())
         return QTextEdit::createMimeDataFromSelection();
     // The selection as a document of its own, hidden runs included, so a copy keeps the tags; the
-    // pieces of a selection across a section's edge each a paragraph apart.
+    // pieces of the editor's own selection each a paragraph apart.
     QTextDocument trecho;
     QTextCursor destino(&trecho);
     for (qsizetype i = 0; i < trechos.size(); ++i) {
@@ -396,41 +397,51 @@ QVariant TWPRichText::loadResource(int type, const QUrl &name)
 
 void TWPRichText::insertFromMimeData(const QMimeData *source)
 {
-    // A paste over the selection across a section's edge (from the menu) takes its place, in one
-    // undo step.
-    if (m_ancoraEntreSecoes >= 0 && !isReadOnly()) {
-        apagarEntreSecoes([this, source] { insertFromMimeData(source); });
+    // RTF comes in read whole, its tables fitted, and is laid out once.
+    const bool rtf = source->hasFormat(kFormatoRtf);
+    std::optional<LayoutAdiado> semLayout;
+    if (rtf)
+        semLayout.emplace(this);
+    if (m_ancoraPropria >= 0 && !isReadOnly()) {
+        // Over the editor's own selection: in its place, in one undo step.
+        apagarSelecaoPropria([this, source](QTextCursor &c) { colarNoCursor(c, source); });
+    } else {
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        colarNoCursor(cursor, source);
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+    }
+    // A pasted table no wider than the page's text.
+    if (rtf)
+        ajustarTabelasAoTexto();
+    ensureCursorVisible();
+}
+
+void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
+{
+    if (source->hasFormat(kFormatoRtf)) {
+        RtfReader leitor;
+        cursor.removeSelectedText();
+        leitor.inserir(source->data(kFormatoRtf), cursor);
         return;
     }
     static const QString kFormatoQt = QStringLiteral("application/x-qrichtext");
-    if (!source->hasFormat(kFormatoRtf)) {
-        static const QString kFormatoMarkdown = QStringLiteral("text/markdown");
-        // Markdown is what QTextEdit takes first when a source offers it first.
-        const bool markdown = acceptRichText() && !source->formats().isEmpty() && source->formats().first() == kFormatoMarkdown;
-        const bool html = acceptRichText() && (source->hasFormat(kFormatoQt) || source->hasHtml());
-        if (!html && !markdown) {
-            QTextEdit::insertFromMimeData(source);
-            return;
-        }
-        QString texto;
-        if (markdown)
-            texto = QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(kFormatoMarkdown))).toHtml();
-        else if (source->hasFormat(kFormatoQt))
-            texto = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(source->data(kFormatoQt));
-        else
-            texto = source->html();
-        QTextCursor cursor = textCursor();
-        cursor.insertFragment(RecursosDoDocumento::fragmentoDeHtml(texto, document()));
-        setTextCursor(cursor);
-        ensureCursorVisible();
+    static const QString kFormatoMarkdown = QStringLiteral("text/markdown");
+    // Markdown is what QTextEdit takes first when a source offers it first.
+    const bool markdown = acceptRichText() && !source->formats().isEmpty() && source->formats().first() == kFormatoMarkdown;
+    const bool html = acceptRichText() && (source->hasFormat(kFormatoQt) || source->hasHtml());
+    if (!html && !markdown) {
+        if (source->hasText())
+            cursor.insertFragment(QTextDocumentFragment::fromPlainText(source->text()));
         return;
     }
-    const LayoutAdiado semLayout(this);
-    RtfReader leitor;
-    QTextCursor cursor = textCursor();
-    cursor.removeSelectedText();
-    leitor.inserir(source->data(kFormatoRtf), cursor);
-    setTextCursor(cursor);
-    // A pasted table no wider than the page's text.
-    ajustarTabelasAoTexto();
+    QString texto;
+    if (markdown)
+        texto = QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(kFormatoMarkdown))).toHtml();
+    else if (source->hasFormat(kFormatoQt))
+        texto = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(source->data(kFormatoQt));
+    else
+        texto = source->html();
+    cursor.insertFragment(RecursosDoDocumento::fragmentoDeHtml(texto, document()));
 }

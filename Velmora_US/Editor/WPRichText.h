@@ -16,6 +16,7 @@
 #include "ModeloDePagina.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QTextEdit>
@@ -80,16 +81,17 @@ public:
     // With the caret in a table: selects the text of the next cell (adding a row after the last
     // cell) or of the one before (staying in the first cell). False outside a table.
     bool irParaOutraCelula(bool adiante);
-    // A selection that crosses the edge of a section with a page of its own (Shift and the arrow,
-    // word, line, paragraph and document keys): the text document would widen it to the whole
-    // section, which it selects whole as it does a table, so the editor keeps it, from `ancora`
-    // to the caret. Delete and Backspace remove the characters it covers and the break at the
-    // section's edge, typing replaces them, and Copy and Cut take them; any other key or a click
-    // lets it go. Empty (-1, -1) when there is none.
-    std::pair<int, int> selecaoEntreSecoes() const { return {m_ancoraEntreSecoes, m_posicaoEntreSecoes}; }
+    // The selection the physician made where the text document has none of its own to match
+    // (SelecaoDoTexto): one that crosses a section's edge (which the document would widen to the
+    // whole section), or leaves a table for the text beside it (which it would widen to the whole
+    // table). The editor keeps it, from `ancora` to the caret, and draws it; Delete and Backspace
+    // remove what it covers (the rows it took, the break at the section's edge), typing, an input
+    // method, Enter and a paste replace it, and Copy and Cut take it; any other key or a click lets
+    // it go. Empty (-1, -1) when there is none.
+    std::pair<int, int> selecaoPropria() const { return {m_ancoraPropria, m_posicaoPropria}; }
 
 public slots:
-    // Copy and Cut of the editor's commands, for the selection across a section's edge too.
+    // Copy and Cut of the editor's commands, for the editor's own selection too.
     void copiar();
     void recortar();
 
@@ -272,41 +274,44 @@ private:
     mutable int m_paginasAvisadas = -1;
     int m_paginaAvisada = -1;
 
-    // The selection across a section's edge (selecaoEntreSecoes), and whether the editor itself
-    // is changing the document or the caret for it (which does not let it go).
-    int m_ancoraEntreSecoes = -1;
-    int m_posicaoEntreSecoes = -1;
-    bool m_mudandoEntreSecoes = false;
-    // What the left button's press took while it is down (-1 when it is up), from its anchor to
-    // its other end: the point pressed or Shift+clicked, a double click's word, a triple click's
-    // paragraph and the paragraph's mark. A drag goes on from it by the same steps.
-    enum class PassoDoMouse { Caractere, Palavra, Paragrafo };
-    int m_ancoraDoMouse = -1;
-    int m_fimDoMouse = -1;
-    PassoDoMouse m_passoDoMouse = PassoDoMouse::Caractere;
-    // The selection the mouse makes with the left button down at `posicao`, from what the press
-    // took: its ends (anchor, caret) as Shift and the arrows would make it. Within the frame the
-    // press began in, a drag goes on by the words or paragraphs the clicks took; across a
-    // section's edge it ends at the point.
-    std::pair<int, int> selecaoDoMouse(int posicao) const;
-    // Makes that selection (selecionarEntreSecoes, or the text document's within one frame);
-    // true when it is the editor's own.
-    bool selecionarComOMouse(int posicao);
-    // The selection from `ancora` to `posicao` as the physician made it: across a section's edge
-    // the editor's own (true), within one frame none (false, the caller lets QTextEdit select).
-    bool selecionarEntreSecoes(int ancora, int posicao);
+    // The editor's own selection (selecaoPropria), and whether the editor itself is changing the
+    // document or the caret for it (which does not let it go).
+    int m_ancoraPropria = -1;
+    int m_posicaoPropria = -1;
+    bool m_mudandoSelecao = false;
+    // The left button's gesture while it is down (m_pressaoDoMouse -1 when it is up): where it was
+    // pressed and what the press took (SelecaoDoTexto::Passo: its point, a double click's word, a
+    // triple click's paragraph), or, for Shift and a click, the anchor it extends from.
+    int m_pressaoDoMouse = -1;
+    int m_passoDoMouse = 0;
+    int m_ancoraDoShift = -1;
+    // Where the pointer was when the gesture last took it (the press or a move).
+    QPointF m_pontoDoMouse;
+    // The last double click, when and where: a press soon after it, at its point, is a triple click.
+    QElapsedTimer m_duploClique;
+    QPointF m_pontoDoDuplo;
+    // The column Shift and Up or Down keep while they go on from line to line.
+    int m_colunaDasTeclas = -1;
+    // Makes the selection of the gesture with the pointer at `posicao` (SelecaoDoTexto::doGesto).
+    void selecionarComOMouse(int posicao);
+    // The selection from `ancora` to `posicao` as the rules make it (SelecaoDoTexto::trechos): the
+    // text document's own where it makes the same one (false), else the editor's own (true).
+    bool selecionar(int ancora, int posicao);
     // The position of the text under a point of the viewport.
     int posicaoNoPonto(const QPointF &ponto) const;
-    // Handles a key for the selection across a section's edge: extends one, or begins one where
-    // the key would extend a selection across that edge; edits or lets go of the one there is.
-    // True when the key was handled.
-    bool teclaEntreSecoes(QKeyEvent *evento);
-    void soltarSelecaoEntreSecoes();
-    // The selection across a section's edge cut at the edges of the sections it crosses: each
-    // piece within one frame, in document order.
-    QList<QTextCursor> trechosEntreSecoes() const;
-    // Removes what the selection across a section's edge covers and joins the paragraphs at its
-    // two ends; the caret where it began. `colocar`, when given, then puts what replaces the
-    // selection at the caret (QTextEdit's own caret, set there), in the same undo step.
-    void apagarEntreSecoes(const std::function<void()> &colocar = {});
+    // Handles a key for the selection: extends it by the rules (the editor's own or the text
+    // document's), or edits or lets go of the editor's own. True when the key was handled.
+    bool teclaNaSelecao(QKeyEvent *evento);
+    void soltarSelecaoPropria();
+    // The pieces of the editor's own selection, each as a cursor of the text document (characters of
+    // one frame, or cells of one table), in the document's order.
+    QList<QTextCursor> cursoresDaSelecaoPropria() const;
+    // Removes what the editor's own selection covers (its rows and whole tables, its text, the
+    // break at a section's edge it crosses) and joins the paragraphs at its two ends; the caret
+    // where it began. `colocar`, when given, then puts what replaces the selection in at that
+    // cursor, in the same undo step; the view's caret is set after the step.
+    void apagarSelecaoPropria(const std::function<void(QTextCursor &)> &colocar = {});
+    // What a paste or a drop brings, put in at `cursor` in place of its selection: no caret of the
+    // view is set, nothing laid out.
+    void colarNoCursor(QTextCursor &cursor, const QMimeData *source);
 };

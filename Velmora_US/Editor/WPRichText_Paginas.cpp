@@ -3,8 +3,11 @@
 
 #include "WPRichText.h"
 
+#include "SelecaoDoTexto.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -14,6 +17,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
@@ -388,7 +392,7 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
     const QTextCursor cursor = textCursor();
     if (m_cursorVisivel && (textInteractionFlags() & Qt::TextEditable))
         ctx.cursorPosition = cursor.position();
-    QList<QTextCursor> selecionados = trechosEntreSecoes();
+    QList<QTextCursor> selecionados = cursoresDaSelecaoPropria();
     if (cursor.hasSelection())
         selecionados.append(cursor);
     for (const QTextCursor &selecionado : std::as_const(selecionados)) {
@@ -445,69 +449,82 @@ int TWPRichText::posicaoNoPonto(const QPointF &ponto) const
 void TWPRichText::mousePressEvent(QMouseEvent *evento)
 {
     reiniciarCursorPiscante();
-    // Before QTextEdit, which may scroll the view to its caret.
     const int posicao = posicaoNoPonto(evento->position());
-    const int ancora = m_ancoraEntreSecoes >= 0 ? m_ancoraEntreSecoes : textCursor().anchor();
     const QTextCursor antes = textCursor();
-    soltarSelecaoEntreSecoes();
-    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
-    if (evento->button() != Qt::LeftButton)
-        return;
-    // What the press took; the selection from it is made as the keys would make it (QTextEdit's
-    // own would take a section whole where it crosses the section's edge).
-    const QTextCursor depois = textCursor();
-    m_passoDoMouse = PassoDoMouse::Caractere;
-    if (evento->modifiers() & Qt::ShiftModifier) {
-        // Shift and a click extend the selection there is, from its anchor.
-        m_ancoraDoMouse = m_fimDoMouse = ancora;
-    } else if (!depois.hasSelection()) {
-        m_ancoraDoMouse = m_fimDoMouse = depois.position();
-    } else if (depois.anchor() != antes.anchor() || depois.position() != antes.position()) {
-        // A triple click: the paragraph and its mark, as Shift and the arrows from its start
-        // select them.
-        QTextCursor c(antes.block());
-        m_ancoraDoMouse = c.position();
-        c.movePosition(QTextCursor::EndOfBlock);
-        c.movePosition(QTextCursor::NextCharacter);
-        m_fimDoMouse = c.position();
-        m_passoDoMouse = PassoDoMouse::Paragrafo;
-    } else {
-        // A press in the selection: a drag takes it elsewhere, by QTextEdit.
-        m_ancoraDoMouse = -1;
+    const int ancora = m_ancoraPropria >= 0 ? m_ancoraPropria : antes.anchor();
+    // A press soon after a double click, where it was, is a triple click.
+    const bool triplo = evento->button() == Qt::LeftButton && m_duploClique.isValid()
+        && !m_duploClique.hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        && (evento->globalPosition() - m_pontoDoDuplo).manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
+    const bool shift = evento->modifiers() & Qt::ShiftModifier;
+    m_duploClique.invalidate();
+    m_colunaDasTeclas = -1;
+    m_pressaoDoMouse = m_ancoraDoShift = -1;
+    soltarSelecaoPropria();
+    // QTextEdit's own: other buttons, a press in its selection (a drag takes the selection
+    // elsewhere), and a press while an input method composes.
+    const bool naSelecao = !shift && !triplo && antes.hasSelection() && posicao >= antes.selectionStart() && posicao <= antes.selectionEnd();
+    const bool compondo = antes.block().layout() && !antes.block().layout()->preeditAreaText().isEmpty();
+    if (evento->button() != Qt::LeftButton || naSelecao || compondo) {
+        repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
         return;
     }
+    // Any other press is a gesture of the editor's own, never handed to QTextEdit (whose selection
+    // would take a section or a table whole where it crosses its edge, and scroll the view to it):
+    // the selection while the button is down is the one the rules give it, a point, a triple
+    // click's paragraph, or from the anchor there was to the point for Shift and a click.
+    m_pressaoDoMouse = posicao;
+    m_ancoraDoShift = shift ? ancora : -1;
+    m_passoDoMouse = int(triplo ? SelecaoDoTexto::Passo::Paragrafo : SelecaoDoTexto::Passo::Caractere);
+    m_pontoDoMouse = evento->position();
     selecionarComOMouse(posicao);
+    evento->accept();
 }
 
 void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
 {
-    const int posicao = posicaoNoPonto(evento->position());
+    if (m_pressaoDoMouse >= 0 && (evento->buttons() & Qt::LeftButton)) {
+        // A drag: the gesture's selection to the pointer.
+        m_pontoDoMouse = evento->position();
+        selecionarComOMouse(posicaoNoPonto(evento->position()));
+        evento->accept();
+        return;
+    }
     repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseMoveEvent(e); });
-    if (m_ancoraDoMouse >= 0 && (evento->buttons() & Qt::LeftButton))
-        selecionarComOMouse(posicao);
 }
 
 void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 {
-    if (evento->button() == Qt::LeftButton)
-        m_ancoraDoMouse = -1;
-    if (m_ancoraEntreSecoes >= 0) {
-        evento->accept();
+    if (evento->button() != Qt::LeftButton || m_pressaoDoMouse < 0) {
+        repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseReleaseEvent(e); });
         return;
     }
-    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseReleaseEvent(e); });
+    // The gesture ends where the button came up (where the last move left it, the view scrolled
+    // to the caret since or not); nothing changes after.
+    if (evento->position() != m_pontoDoMouse)
+        selecionarComOMouse(posicaoNoPonto(evento->position()));
+    m_pressaoDoMouse = m_ancoraDoShift = -1;
+    evento->accept();
 }
 
 void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
 {
-    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseDoubleClickEvent(e); });
-    // The second press of a double click took a word: a drag goes on from it by words.
-    if (evento->button() == Qt::LeftButton) {
-        const QTextCursor c = textCursor();
-        m_ancoraDoMouse = c.selectionStart();
-        m_fimDoMouse = c.selectionEnd();
-        m_passoDoMouse = c.hasSelection() ? PassoDoMouse::Palavra : PassoDoMouse::Caractere;
+    const int posicao = posicaoNoPonto(evento->position());
+    const QTextCursor antes = textCursor();
+    if (evento->button() != Qt::LeftButton || (antes.block().layout() && !antes.block().layout()->preeditAreaText().isEmpty())) {
+        repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseDoubleClickEvent(e); });
+        return;
     }
+    // The second press of a double click takes the word; a drag goes on from it by words.
+    soltarSelecaoPropria();
+    m_duploClique.start();
+    m_pontoDoDuplo = evento->globalPosition();
+    m_pressaoDoMouse = posicao;
+    m_ancoraDoShift = -1;
+    m_passoDoMouse = int(SelecaoDoTexto::Passo::Palavra);
+    m_pontoDoMouse = evento->position();
+    selecionarComOMouse(posicao);
+    evento->accept();
 }
 
 void TWPRichText::contextMenuEvent(QContextMenuEvent *evento)
@@ -557,7 +574,7 @@ void TWPRichText::wheelEvent(QWheelEvent *evento)
 void TWPRichText::keyPressEvent(QKeyEvent *evento)
 {
     reiniciarCursorPiscante();
-    if (teclaEntreSecoes(evento)) {
+    if (teclaNaSelecao(evento)) {
         evento->accept();
         return;
     }
@@ -651,13 +668,19 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
 void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
 {
     reiniciarCursorPiscante();
-    // What an input method puts in (a dead key's letter) takes the place of a selection across a
-    // section's edge, as a typed character does.
-    if (m_ancoraEntreSecoes >= 0 && !isReadOnly()
+    // What an input method puts in (a dead key's letter) takes the place of the editor's own
+    // selection, as a typed character does.
+    if (m_ancoraPropria >= 0 && !isReadOnly()
         && (!evento->commitString().isEmpty() || !evento->preeditString().isEmpty() || evento->replacementLength() > 0)) {
-        apagarEntreSecoes([this, evento] { QTextEdit::inputMethodEvent(evento); });
-        ensureCursorVisible();
-        return;
+        if (evento->preeditString().isEmpty() && evento->replacementLength() == 0) {
+            const QString texto = evento->commitString();
+            apagarSelecaoPropria([texto](QTextCursor &c) { c.insertText(texto); });
+            ensureCursorVisible();
+            return;
+        }
+        // A composition begins (an accent shown before its letter): the selection goes, a step of
+        // its own, and the input method goes on at the caret.
+        apagarSelecaoPropria();
     }
     QTextEdit::inputMethodEvent(evento);
 }

@@ -1,12 +1,14 @@
-// The selection across the edge of a section with a page of its own: the text document widens a
-// selection from one frame into another to the whole frame (as it selects a table whole), so a
-// selection from the text before a section into its first word would take the section whole.
-// The editor keeps such a selection itself, from its anchor to the caret, draws it, and deletes,
-// replaces, copies and cuts what it covers.
+// The selection as the physician makes it (SelecaoDoTexto): the text document widens a selection
+// from one frame into another to the whole frame, so a selection from the text before a section
+// into its first word would take the section whole, and one from a paragraph into a table's first
+// row the whole table. Where its own selection would not be the one made, the editor keeps the
+// selection itself, from its anchor to the caret, draws it, and deletes, replaces, copies and cuts
+// what it covers.
 
 #include "WPRichText.h"
 
 #include "SecoesDoDocumento.h"
+#include "SelecaoDoTexto.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,9 +18,11 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -45,16 +49,6 @@ std::optional<QTextCursor::MoveOperation> movimentoQueSeleciona(const QKeyEvent 
     return std::nullopt;
 }
 
-// The frame of the text a position lies in: the body's, or a section's; a table's cell lies in
-// the frame its table lies in.
-const QTextFrame *quadroDoTexto(const QTextDocument *documento, int posicao)
-{
-    const QTextFrame *quadro = documento->frameAt(posicao);
-    while (quadro && quadro != documento->rootFrame() && !SecoesDoDocumento::ehSecao(quadro))
-        quadro = quadro->parentFrame();
-    return quadro;
-}
-
 bool ehModificador(int tecla)
 {
     return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta || tecla == Qt::Key_AltGr;
@@ -62,53 +56,37 @@ bool ehModificador(int tecla)
 
 } // namespace
 
-void TWPRichText::soltarSelecaoEntreSecoes()
+void TWPRichText::soltarSelecaoPropria()
 {
-    if (m_ancoraEntreSecoes < 0)
+    if (m_ancoraPropria < 0)
         return;
-    m_ancoraEntreSecoes = m_posicaoEntreSecoes = -1;
+    m_ancoraPropria = m_posicaoPropria = -1;
     viewport()->update();
 }
 
-QList<QTextCursor> TWPRichText::trechosEntreSecoes() const
+QList<QTextCursor> TWPRichText::cursoresDaSelecaoPropria() const
 {
-    QList<QTextCursor> trechos;
-    if (m_ancoraEntreSecoes < 0)
-        return trechos;
-    const QTextDocument *doc = document();
-    // An end in a table's cell is taken to the table's side the selection lies on, as the keys
-    // from outside the cell select: the text beside the table goes, its cells stay.
-    const auto foraDaTabela = [doc](int posicao, bool adiante) {
-        for (const QTextFrame *f = doc->frameAt(posicao); f && f != doc->rootFrame() && !SecoesDoDocumento::ehSecao(f); f = doc->frameAt(posicao))
-            posicao = adiante ? f->lastPosition() + 1 : f->firstPosition() - 1;
-        return posicao;
-    };
-    const int de = foraDaTabela(qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes), true);
-    const int ate = foraDaTabela(qMax(m_ancoraEntreSecoes, m_posicaoEntreSecoes), false);
-    // The selection leaves the section it begins in at that section's end, and enters the one it
-    // ends in at that section's start; the sections it covers whole lie in a piece of the body's.
-    QList<std::pair<int, int>> cortes; // where a piece ends, and where the next begins
-    if (const QTextFrame *inicio = quadroDoTexto(doc, de); SecoesDoDocumento::ehSecao(inicio) && inicio->lastPosition() < ate)
-        cortes.append({inicio->lastPosition(), inicio->lastPosition() + 1});
-    if (const QTextFrame *fim = quadroDoTexto(doc, ate); SecoesDoDocumento::ehSecao(fim) && fim->firstPosition() > de)
-        cortes.append({fim->firstPosition() - 1, fim->firstPosition()});
-    // A piece may be empty: a selection that ends where a section begins (or begins where one
-    // ends) still covers the break at the edge.
-    int inicio = de;
-    const auto trecho = [&](int a, int b) {
-        if (b < a)
-            return;
-        QTextCursor c(const_cast<QTextDocument *>(doc));
-        c.setPosition(a);
-        c.setPosition(b, QTextCursor::KeepAnchor);
-        trechos.append(c);
-    };
-    for (const auto &[fim, proximo] : cortes) {
-        trecho(inicio, fim);
-        inicio = proximo;
+    QList<QTextCursor> cursores;
+    if (m_ancoraPropria < 0)
+        return cursores;
+    auto *doc = const_cast<QTextDocument *>(document());
+    for (const SelecaoDoTexto::Trecho &t : SelecaoDoTexto::trechos(doc, m_ancoraPropria, m_posicaoPropria)) {
+        QTextCursor c(doc);
+        if (!t.tabela) {
+            if (t.ate == t.de)
+                continue;
+            c.setPosition(t.de);
+            c.setPosition(t.ate, QTextCursor::KeepAnchor);
+        } else {
+            // From its first cell to its last: a cell's text, or the cells between them.
+            const QTextTableCell primeira = t.tabela->cellAt(t.linha, t.coluna);
+            const QTextTableCell ultima = t.tabela->cellAt(t.linha + t.linhas - 1, t.coluna + t.colunas - 1);
+            c.setPosition(primeira.firstPosition());
+            c.setPosition(primeira == ultima ? ultima.lastPosition() : ultima.firstPosition(), QTextCursor::KeepAnchor);
+        }
+        cursores.append(c);
     }
-    trecho(inicio, ate);
-    return trechos;
+    return cursores;
 }
 
 namespace {
@@ -150,39 +128,88 @@ bool semLugarSeVazio(const QTextBlock &b)
     if (!SecoesDoDocumento::ehSecao(quadro))
         return false;
     const QTextBlock depois = b.next(), antes = b.previous();
-    const bool primeiro = b.position() == quadro->firstPosition() && depois.isValid() && doc->frameAt(depois.position()) != quadro;
+    const bool primeiro = b.position() == quadro->firstPosition() && depois.isValid() && doc->frameAt(depois.position()) != quadro
+        && depois.position() <= quadro->lastPosition();
     const bool ultimo = b.position() + b.length() - 1 == quadro->lastPosition() && antes.isValid() && doc->frameAt(antes.position()) != quadro
         && antes.position() >= quadro->firstPosition();
     return primeiro || ultimo;
 }
 
+// Removes `tabela` whole, the paragraphs before and after it staying apart (its first mark is the
+// end of the paragraph before it, and the text document would join the two); an empty paragraph
+// that was there only for the table (no place on a page) gives its place to the one after.
+void removerTabela(QTextTable *tabela)
+{
+    QTextDocument *doc = tabela->document();
+    const QTextBlock antes = doc->findBlock(tabela->firstPosition() - 1), depois = doc->findBlock(tabela->lastPosition() + 1);
+    const QTextBlockFormat formato = depois.blockFormat();
+    const QTextCharFormat marca = depois.charFormat();
+    const bool soPelaTabela = antes.length() == 1 && (semLugarSeVazio(antes) || SecoesDoDocumento::paragrafoSemLugar(antes));
+    QTextCursor c(doc);
+    c.setPosition(tabela->firstPosition() - 1);
+    c.setPosition(tabela->lastPosition() + 1, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    if (!soPelaTabela) {
+        c.insertBlock(formato, marca);
+        return;
+    }
+    c.setBlockFormat(formato);
+    c.setBlockCharFormat(marca);
+}
+
 } // namespace
 
-void TWPRichText::apagarEntreSecoes(const std::function<void()> &colocar)
+void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> &colocar)
 {
-    const QList<QTextCursor> trechos = trechosEntreSecoes();
-    // Where the first piece begins: after the table when the selection begins in a cell.
-    const int de = trechos.isEmpty() ? qMin(m_ancoraEntreSecoes, m_posicaoEntreSecoes) : trechos.front().selectionStart();
-    m_mudandoEntreSecoes = true;
+    const QList<SelecaoDoTexto::Trecho> trechos = SelecaoDoTexto::trechos(document(), m_ancoraPropria, m_posicaoPropria);
+    m_mudandoSelecao = true;
     QTextCursor passo(document());
     passo.beginEditBlock();
-    // From the last piece to the first, each within its frame; the cursors follow the edits.
-    QList<QTextCursor> restos = trechos;
-    for (qsizetype i = restos.size() - 1; i >= 0; --i)
-        restos[i].removeSelectedText();
-    // The break at the section's edge goes: the paragraphs at the selection's two ends become one,
+    // Where the selection's text begins and ends (the rows it takes of a table at either end
+    // aside); the cursors follow the edits, the end's staying before a paragraph put back after a
+    // table removed.
+    QTextCursor caret(document()), fim(document());
+    bool primeiro = true;
+    for (const SelecaoDoTexto::Trecho &t : trechos) {
+        if (t.tabela)
+            continue;
+        if (std::exchange(primeiro, false))
+            caret.setPosition(t.de);
+        fim.setPosition(t.ate);
+    }
+    bool textoDepois = false; // a piece of text lies after the one being removed
+    // From the last piece to the first: each leaves the positions of those before it as they were.
+    // A paragraph put back where a table was lies after the text of the selection's end and before
+    // that of its start.
+    for (qsizetype i = trechos.size() - 1; i >= 0; --i) {
+        const SelecaoDoTexto::Trecho &t = trechos[i];
+        caret.setKeepPositionOnInsert(!textoDepois);
+        fim.setKeepPositionOnInsert(!textoDepois);
+        if (!t.tabela) {
+            textoDepois = true;
+            QTextCursor c(document());
+            c.setPosition(t.de);
+            c.setPosition(t.ate, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        } else if (t.linhas >= t.tabela->rows()) {
+            removerTabela(t.tabela);
+        } else {
+            t.tabela->removeRows(t.linha, t.linhas);
+        }
+    }
+    // The break at a section's edge goes: the paragraphs at the selection's two ends become one,
     // their characters keeping their formats. It lies where the one where the selection began lies,
     // unless the other, left empty, would keep a place on a page and the first would not.
-    QTextCursor caret(document());
-    caret.setPosition(de);
-    const QTextBlock primeiro = caret.block();
-    const QTextBlock segundo = restos.isEmpty() ? QTextBlock() : document()->findBlock(restos.back().position());
-    if (segundo.isValid() && segundo != primeiro) {
-        const bool noSegundo = !removivel(segundo) && !semLugarSeVazio(segundo) && (removivel(primeiro) || semLugarSeVazio(primeiro));
-        QTextCursor origem(noSegundo ? primeiro : segundo);
+    const int de = caret.position();
+    const QTextBlock blocoDoInicio = caret.block(), blocoDoFim = fim.block();
+    if (blocoDoFim != blocoDoInicio) {
+        const bool inicioSemLugar = removivel(blocoDoInicio) || semLugarSeVazio(blocoDoInicio)
+            || (blocoDoInicio.length() == 1 && SecoesDoDocumento::paragrafoSemLugar(blocoDoInicio));
+        const bool noSegundo = !removivel(blocoDoFim) && !semLugarSeVazio(blocoDoFim) && inicioSemLugar;
+        QTextCursor origem(noSegundo ? blocoDoInicio : blocoDoFim);
         origem.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCursor destino(document());
-        destino.setPosition(noSegundo ? segundo.position() : de);
+        destino.setPosition(noSegundo ? blocoDoFim.position() : de);
         if (origem.hasSelection()) {
             const QTextDocumentFragment fragmento = origem.selection();
             origem.removeSelectedText();
@@ -194,100 +221,69 @@ void TWPRichText::apagarEntreSecoes(const std::function<void()> &colocar)
         // The caret where the selection began: the text that came in there would carry it along.
         caret.setPosition(noSegundo ? destino.position() : de);
     }
-    m_ancoraEntreSecoes = m_posicaoEntreSecoes = -1;
-    if (colocar) {
-        setTextCursor(caret);
-        colocar();
-        caret = textCursor();
-    }
+    m_ancoraPropria = m_posicaoPropria = -1;
+    // What takes the selection's place goes in by the cursor. The view's caret is set only once the
+    // step has ended: within it, the lines of the paragraphs the step changed are still laid out for
+    // their old text, and a caret put there would have them drawn and measured (a justified line
+    // read past its paragraph's end).
+    if (colocar)
+        colocar(caret);
     passo.endEditBlock();
     setTextCursor(caret);
-    m_mudandoEntreSecoes = false;
+    m_mudandoSelecao = false;
     viewport()->update();
 }
 
-bool TWPRichText::selecionarEntreSecoes(int ancora, int posicao)
+bool TWPRichText::selecionar(int ancora, int posicao)
 {
-    const QTextFrame *daAncora = quadroDoTexto(document(), ancora);
-    const QTextFrame *doDestino = quadroDoTexto(document(), posicao);
-    if (!daAncora || !doDestino || daAncora == doDestino) {
-        // Within one frame: the text document's own selection.
-        if (m_ancoraEntreSecoes >= 0) {
-            soltarSelecaoEntreSecoes();
-            m_mudandoEntreSecoes = true;
-            QTextCursor c(document());
-            c.setPosition(ancora);
-            c.setPosition(posicao, QTextCursor::KeepAnchor);
-            setTextCursor(c);
-            m_mudandoEntreSecoes = false;
-        }
-        return false;
-    }
-    m_ancoraEntreSecoes = ancora;
-    m_posicaoEntreSecoes = posicao;
-    m_mudandoEntreSecoes = true;
+    const bool propria = !SelecaoDoTexto::daPropriaSelecaoDoTexto(document(), ancora, posicao);
     QTextCursor c(document());
-    c.setPosition(posicao);
-    setTextCursor(c);
-    m_mudandoEntreSecoes = false;
-    ensureCursorVisible();
-    viewport()->update();
-    return true;
-}
-
-std::pair<int, int> TWPRichText::selecaoDoMouse(int posicao) const
-{
-    const int inicio = qMin(m_ancoraDoMouse, m_fimDoMouse), fim = qMax(m_ancoraDoMouse, m_fimDoMouse);
-    if (posicao >= inicio && posicao <= fim)
-        return {m_ancoraDoMouse, m_fimDoMouse};
-    // From the far side of what the press took.
-    const bool adiante = posicao > fim;
-    const int ancora = adiante ? inicio : fim;
-    if (quadroDoTexto(document(), ancora) == quadroDoTexto(document(), posicao) && m_passoDoMouse != PassoDoMouse::Caractere) {
-        QTextCursor c(document());
-        c.setPosition(posicao);
-        if (m_passoDoMouse == PassoDoMouse::Palavra) {
-            c.select(QTextCursor::WordUnderCursor);
-            return {ancora, adiante ? c.selectionEnd() : c.selectionStart()};
-        }
-        c.movePosition(adiante ? QTextCursor::EndOfBlock : QTextCursor::StartOfBlock);
-        if (adiante)
-            c.movePosition(QTextCursor::NextCharacter);
-        return {ancora, c.position()};
-    }
-    return {ancora, posicao};
-}
-
-bool TWPRichText::selecionarComOMouse(int posicao)
-{
-    const auto [ancora, destino] = selecaoDoMouse(posicao);
-    if (selecionarEntreSecoes(ancora, destino))
-        return true;
-    // Within one frame the text document's selection, between the same ends (QTextEdit's own
-    // drag may have taken others, by the words or paragraphs of an earlier click).
-    const QTextCursor atual = textCursor();
-    if (atual.anchor() != ancora || atual.position() != destino) {
-        QTextCursor c(document());
+    if (!propria)
         c.setPosition(ancora);
-        c.setPosition(destino, QTextCursor::KeepAnchor);
+    c.setPosition(posicao, propria ? QTextCursor::MoveAnchor : QTextCursor::KeepAnchor);
+    m_mudandoSelecao = true;
+    m_ancoraPropria = propria ? ancora : -1;
+    m_posicaoPropria = propria ? posicao : -1;
+    const QTextCursor atual = textCursor();
+    if (atual.anchor() != c.anchor() || atual.position() != c.position())
         setTextCursor(c);
-    }
-    return false;
+    m_mudandoSelecao = false;
+    viewport()->update();
+    return propria;
 }
 
-bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
+void TWPRichText::selecionarComOMouse(int posicao)
 {
-    const bool ativa = m_ancoraEntreSecoes >= 0;
-    if (const std::optional<QTextCursor::MoveOperation> movimento = movimentoQueSeleciona(evento)) {
+    const SelecaoDoTexto::Extremos e = m_ancoraDoShift >= 0
+        ? SelecaoDoTexto::Extremos{m_ancoraDoShift, posicao}
+        : SelecaoDoTexto::doGesto(document(), SelecaoDoTexto::Passo(m_passoDoMouse), m_pressaoDoMouse, posicao);
+    selecionar(e.ancora, e.posicao);
+}
+
+bool TWPRichText::teclaNaSelecao(QKeyEvent *evento)
+{
+    const bool propria = m_ancoraPropria >= 0;
+    const std::optional<QTextCursor::MoveOperation> movimento = movimentoQueSeleciona(evento);
+    const bool vertical = movimento && (*movimento == QTextCursor::Up || *movimento == QTextCursor::Down);
+    if (!vertical && !ehModificador(evento->key()))
+        m_colunaDasTeclas = -1;
+    if (movimento) {
+        // From where the selection's moving end is, by the key's move, the column kept from line to
+        // line; at the document's first or last line, to its start or end.
         const QTextCursor atual = textCursor();
-        const int ancora = ativa ? m_ancoraEntreSecoes : atual.anchor();
         QTextCursor destino(document());
-        destino.setPosition(ativa ? m_posicaoEntreSecoes : atual.position());
-        destino.movePosition(*movimento);
-        // Leaving the editor's own selection for one within a frame is handled here too.
-        return selecionarEntreSecoes(ancora, destino.position()) || ativa;
+        destino.setPosition(propria ? m_posicaoPropria : atual.position());
+        if (vertical && m_colunaDasTeclas >= 0)
+            destino.setVerticalMovementX(m_colunaDasTeclas);
+        if (!destino.movePosition(*movimento) && vertical)
+            destino.movePosition(*movimento == QTextCursor::Down ? QTextCursor::End : QTextCursor::Start);
+        if (vertical)
+            m_colunaDasTeclas = destino.verticalMovementX();
+        selecionar(propria ? m_ancoraPropria : atual.anchor(), destino.position());
+        ensureCursorVisible();
+        return true;
     }
-    if (!ativa || ehModificador(evento->key()))
+    if (!propria || ehModificador(evento->key()))
         return false;
     if (evento->matches(QKeySequence::Copy)) {
         copiar();
@@ -305,35 +301,34 @@ bool TWPRichText::teclaEntreSecoes(QKeyEvent *evento)
         && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const bool cola = evento->matches(QKeySequence::Paste);
     if (!isReadOnly() && apaga) {
-        apagarEntreSecoes();
+        apagarSelecaoPropria();
         return true;
     }
-    if (!isReadOnly() && (digita || novoParagrafo || cola)) {
+    if (!isReadOnly() && cola) {
+        // The paste takes the selection's place (insertFromMimeData).
+        paste();
+        return true;
+    }
+    if (!isReadOnly() && (digita || novoParagrafo)) {
         // What the key puts in takes the selection's place where it began, in the same undo step.
         const QString texto = evento->text();
-        apagarEntreSecoes([this, texto, cola, novoParagrafo] {
-            if (cola) {
-                paste();
-            } else {
-                QTextCursor c = textCursor();
-                if (novoParagrafo)
-                    c.insertBlock();
-                else
-                    c.insertText(texto);
-                setTextCursor(c);
-            }
+        apagarSelecaoPropria([texto, novoParagrafo](QTextCursor &c) {
+            if (novoParagrafo)
+                c.insertBlock();
+            else
+                c.insertText(texto);
         });
         ensureCursorVisible();
         return true;
     }
     // Any other key lets the selection go; the caret stays where it ended.
-    soltarSelecaoEntreSecoes();
+    soltarSelecaoPropria();
     return false;
 }
 
 void TWPRichText::copiar()
 {
-    if (m_ancoraEntreSecoes < 0) {
+    if (m_ancoraPropria < 0) {
         copy();
         return;
     }
@@ -342,11 +337,11 @@ void TWPRichText::copiar()
 
 void TWPRichText::recortar()
 {
-    if (m_ancoraEntreSecoes < 0) {
+    if (m_ancoraPropria < 0) {
         cut();
         return;
     }
     copiar();
     if (!isReadOnly())
-        apagarEntreSecoes();
+        apagarSelecaoPropria();
 }

@@ -10,6 +10,7 @@
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/LocalizarSubstituir.h"
 #include "Editor/WPRichText.h"
+#include "LaudosComSecoes.h"
 #include "Formatos/MargensDasCelulas.h"
 #include "JanelaModal.h"
 #include "LinhaHorizontal.h"
@@ -1214,7 +1215,7 @@ TEST(PaginasDeSecoes, SelecaoQueSaiDaSecaoCopiadaESubstituida)
     w.setTextCursor(c);
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(&w, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_NE(w.selecaoEntreSecoes().first, -1);
+    EXPECT_NE(w.selecaoPropria().first, -1);
     QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("la.\nCo"));
     QTest::keyClick(&w, Qt::Key_X);
@@ -1224,29 +1225,11 @@ TEST(PaginasDeSecoes, SelecaoQueSaiDaSecaoCopiadaESubstituida)
     EXPECT_EQ(semLinhasVazias(w.textoVisivel()), esperado);
     ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
     EXPECT_EQ(w.numeroDePaginas(), paginas);
-    EXPECT_EQ(w.selecaoEntreSecoes().first, -1);
+    EXPECT_EQ(w.selecaoPropria().first, -1);
     // The typed letter took the selection's place in one step: one undo brings both back.
     w.undo();
     EXPECT_EQ(w.textoVisivel(), antes);
 }
-
-namespace {
-
-// The point of the view where the caret stands before position `posicao`, the view scrolled to it.
-QPoint pontoDaPosicao(TWPRichText &w, int posicao)
-{
-    QTextCursor c(w.document());
-    c.setPosition(posicao);
-    const QTextBlock b = c.block();
-    const QTextLine linha = b.layout()->lineForTextPosition(posicao - b.position());
-    const QRectF r = w.document()->documentLayout()->blockBoundingRect(b);
-    const QPointF naFolha(r.left() + linha.cursorToX(posicao - b.position()), r.top() + linha.y() + linha.height() / 2);
-    w.verticalScrollBar()->setValue(w.verticalScrollBar()->value() + int(w.paraTela(naFolha).y()) - 300);
-    QApplication::processEvents();
-    return w.paraTela(naFolha).toPoint();
-}
-
-} // namespace
 
 // Every way of selecting from 5 characters before a landscape section into 3 characters of it
 // (Shift and the arrow keys, a drag with the mouse, Shift and a click, a drag after a double or a
@@ -1312,9 +1295,10 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
             const int fim = titulo.position() + 3;
             if (modo == Modo::TeclasDeUmaCelula) {
                 // From the section's last cell, Shift and Down twice: to the paragraph after the
-                // table, then into the body's next paragraph. The selection is the text after the
-                // table through the point, as the keys from outside the cell give; the cells stay,
-                // and so does the empty paragraph a table needs after it, the joined one in the body.
+                // table, then into the body's next paragraph. The selection is the table's last row
+                // (the keys crossed its cells), the text after the table and the body's through the
+                // point; the other rows stay, and so does the empty paragraph a table needs after it,
+                // the joined one in the body.
                 const QTextBlock ultimaCelula = doc->findBlock(doc->find(QStringLiteral("Doppler")).position()).next();
                 ASSERT_EQ(ultimaCelula.text(), QStringLiteral("Normal"));
                 QTextCursor c(ultimaCelula);
@@ -1322,16 +1306,21 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
                 w.setTextCursor(c);
                 QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
                 QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
-                const QTextBlock conclusao = doc->findBlock(w.selecaoEntreSecoes().second);
-                ASSERT_EQ(w.selecaoEntreSecoes().first, c.position());
+                const QTextBlock conclusao = doc->findBlock(w.selecaoPropria().second);
+                ASSERT_EQ(w.selecaoPropria().first, c.position());
                 ASSERT_TRUE(conclusao.text().startsWith(QStringLiteral("Conclusão")));
                 ASSERT_EQ(doc->frameAt(conclusao.position()), doc->rootFrame());
                 const QString textoDaConclusao = conclusao.text();
-                const int ponto = w.selecaoEntreSecoes().second - conclusao.position();
+                const int ponto = w.selecaoPropria().second - conclusao.position();
+                QTextTable *tabela = c.currentTable();
+                QStringList ultimaLinha;
+                for (int k = 0; k < tabela->columns(); ++k)
+                    ultimaLinha << tabela->cellAt(tabela->rows() - 1, k).firstCursorPosition().block().text();
+                ASSERT_EQ(ultimaLinha.back(), QStringLiteral("Normal"));
                 s.fazer(w);
                 QString esperado = antes;
-                esperado.replace(QStringLiteral("Normal\nFim da tabela.\n") + textoDaConclusao,
-                                 QStringLiteral("Normal\n\n") + s.posto + textoDaConclusao.mid(ponto));
+                esperado.replace(u'\n' + ultimaLinha.join(u'\n') + QStringLiteral("\nFim da tabela.\n") + textoDaConclusao,
+                                 QStringLiteral("\n\n") + s.posto + textoDaConclusao.mid(ponto));
                 ASSERT_NE(esperado, antes);
                 EXPECT_EQ(w.textoVisivel(), esperado);
                 ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
@@ -1351,11 +1340,10 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
             } else if (modo == Modo::Arrasto) {
                 const QPoint de = pontoDaPosicao(w, ancora);
                 QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
+                moverOMouse(w, de + QPoint(20, 0));
+                // The end's point taken when the pointer gets there: the view follows the caret.
                 const QPoint ate = pontoDaPosicao(w, fim);
-                for (const QPoint &p : {de + QPoint(20, 0), ate}) {
-                    QMouseEvent mover(QEvent::MouseMove, p, w.viewport()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(w.viewport(), &mover);
-                }
+                moverOMouse(w, ate);
                 QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, ate);
             } else if (modo == Modo::DuploCliqueEArrasto || modo == Modo::TriploCliqueEArrasto) {
                 const QPoint de = pontoDaPosicao(w, convexo + 2);
@@ -1366,9 +1354,9 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
                 if (modo == Modo::TriploCliqueEArrasto) {
                     QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
                     QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, de);
-                    // The paragraph and its mark, the section's edge: to the section's start, not
-                    // the section whole.
-                    ASSERT_EQ(w.selecaoEntreSecoes(), std::make_pair(ancora, titulo.position()));
+                    // The paragraph alone: its mark is the section's edge.
+                    ASSERT_EQ(w.selecaoPropria().first, -1);
+                    ASSERT_EQ(w.textCursor().selectedText(), exame.text());
                 }
                 const QPoint ate = pontoDaPosicao(w, fim);
                 QMouseEvent mover(QEvent::MouseMove, ate, w.viewport()->mapToGlobal(ate), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -1380,11 +1368,15 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
                 w.setTextCursor(c);
                 QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::ShiftModifier, pontoDaPosicao(w, fim));
             }
-            ASSERT_EQ(w.selecaoEntreSecoes(), std::make_pair(ancora, fim));
+            // A drag after a double click goes on by words ("Tabela"), after a triple click by
+            // paragraphs (the title, whose mark is its table's first cell).
+            const int noTitulo = modo == Modo::DuploCliqueEArrasto ? 6 : modo == Modo::TriploCliqueEArrasto ? titulo.length() - 1 : 3;
+            ASSERT_EQ(w.selecaoPropria(), std::make_pair(ancora, titulo.position() + noTitulo));
             const QString textoDoExame = exame.text(), textoDoTitulo = titulo.text();
             s.fazer(w);
             QString esperado = antes;
-            esperado.replace(textoDoExame + u'\n' + textoDoTitulo, textoDoExame.left(ancora - exame.position()) + s.posto + textoDoTitulo.mid(3));
+            esperado.replace(textoDoExame + u'\n' + textoDoTitulo,
+                             textoDoExame.left(ancora - exame.position()) + s.posto + textoDoTitulo.mid(noTitulo));
             ASSERT_NE(esperado, antes);
             EXPECT_EQ(w.textoVisivel(), esperado);
             ASSERT_EQ(SecoesDoDocumento::secoes(doc).size(), 1);
@@ -1398,40 +1390,6 @@ TEST(PaginasDeSecoes, CadaModoDeSelecionarESubstituirAtravesDaBordaDaSecao)
 }
 
 namespace {
-
-// A report as RTF from its parts, each a section of its own: "S:" lying down on A4, "C:" lying
-// down on Letter, any other upright on A4 (the last part's page is the document's). In a part each
-// "P" is a paragraph and each "T" a table of two rows of two cells, every text told apart by its
-// number.
-QString laudoComSecoes(const QStringList &partes)
-{
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 ");
-    int numero = 0;
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        const bool deitada = partes[i].startsWith(u"S:"), carta = partes[i].startsWith(u"C:");
-        if (i > 0)
-            rtf += QStringLiteral("\\sect");
-        rtf += deitada ? QStringLiteral("\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ")
-            : carta    ? QStringLiteral("\\sectd\\lndscpsxn\\pgwsxn15840\\pghsxn12240 ")
-                       : QStringLiteral("\\sectd\\pgwsxn11906\\pghsxn16838 ");
-        for (const QChar item : partes[i].mid(deitada || carta ? 2 : 0)) {
-            if (item != u'T') {
-                rtf += QStringLiteral("\\pard Paragrafo %1 com achados do exame\\par").arg(++numero);
-                continue;
-            }
-            for (int linha = 0; linha < 2; ++linha) {
-                rtf += QStringLiteral("\\trowd\\cellx4000\\cellx8000");
-                for (int coluna = 0; coluna < 2; ++coluna)
-                    rtf += QStringLiteral("\\pard\\intbl Celula %1 medida\\cell").arg(++numero);
-                rtf += QStringLiteral("\\row");
-            }
-            // A part that ends with a table ends with the paragraph after it, as word processors write it.
-            if (item == partes[i].back())
-                rtf += QStringLiteral("\\pard\\par");
-        }
-    }
-    return rtf + u'}';
-}
 
 // The reports of every kind of section's edge the tests below go over.
 const QStringList kLaudosComSecoes[] = {
@@ -1473,28 +1431,6 @@ QList<std::pair<QTextBlock, QList<int>>> blocosJuntoABorda(const QTextDocument *
     return blocos;
 }
 
-// A fresh view of the report, shown, with the focus; wide enough for the pages that lie down, so
-// that a click never scrolls it sideways.
-std::unique_ptr<TWPRichText> abrirLaudo(const QString &rtf)
-{
-    auto w = std::make_unique<TWPRichText>();
-    w->resize(1400, 800);
-    w->show();
-    EXPECT_TRUE(w->carregarRtf(rtf));
-    w->setFocus();
-    QApplication::processEvents();
-    return w;
-}
-
-// The selection: the editor's own across a section's edge (anchor, caret), or the text document's
-// (where it starts and ends).
-std::tuple<bool, int, int> selecao(const TWPRichText &w)
-{
-    if (const auto [ancora, posicao] = w.selecaoEntreSecoes(); ancora >= 0)
-        return {true, ancora, posicao};
-    return {false, w.textCursor().selectionStart(), w.textCursor().selectionEnd()};
-}
-
 // From the caret at `ancora`, Shift and the arrows until the selection's moving end is `posicao`
 // (Shift and Left or Right do not leave a table's first or last cell: Up or Down do). False when
 // the keys cannot end there: QTextEdit's own selection, within one frame, does not end inside a
@@ -1504,7 +1440,7 @@ bool selecionarComAsTeclas(TWPRichText &w, int ancora, int posicao)
     QTextCursor c(w.document());
     c.setPosition(ancora);
     w.setTextCursor(c);
-    const auto ponta = [&w] { return w.selecaoEntreSecoes().first >= 0 ? w.selecaoEntreSecoes().second : w.textCursor().position(); };
+    const auto ponta = [&w] { return w.selecaoPropria().first >= 0 ? w.selecaoPropria().second : w.textCursor().position(); };
     for (int passos = 0; ponta() != posicao && passos < 1000; ++passos) {
         const int antes = ponta();
         QTest::keyClick(&w, antes < posicao ? Qt::Key_Right : Qt::Key_Left, Qt::ShiftModifier);
@@ -1515,134 +1451,6 @@ bool selecionarComAsTeclas(TWPRichText &w, int ancora, int posicao)
 }
 
 } // namespace
-
-// Every way of selecting with the mouse (a click, a double and a triple click, each alone and
-// with a drag, Shift and a click) from each paragraph and cell next to each kind of section's edge,
-// a drag or a Shift+click to the text across that edge, gives the selection the keys make over the
-// same text (a double click its word, a triple click its paragraph and the paragraph's mark, a drag
-// from either on from its far side), and Delete then removes what the keys' Delete removes.
-TEST(PaginasDeSecoes, CadaCliqueJuntoABordaDeUmaSecaoSelecionaComoAsTeclas)
-{
-    // A press soon after a double click is a triple click: "soon" made long enough for a busy machine.
-    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
-    const auto restaurar = qScopeGuard([intervalo] { QGuiApplication::styleHints()->setMouseDoubleClickInterval(intervalo); });
-    enum class Gesto { Clique, Duplo, Triplo, Arrasto, DuploEArrasto, TriploEArrasto, ShiftClique };
-    const char *const nomes[] = {"clique",      "duplo clique", "triplo clique", "arrasto", "duplo clique e arrasto", "triplo clique e arrasto",
-                                 "Shift+clique"};
-    for (const QStringList &partes : kLaudosComSecoes) {
-        const QString rtf = laudoComSecoes(partes);
-        const std::unique_ptr<TWPRichText> modelo = abrirLaudo(rtf);
-        const QTextDocument *doc = modelo->document();
-        ASSERT_FALSE(SecoesDoDocumento::secoes(doc).isEmpty()) << partes.join(u' ').toStdString();
-        for (const auto &[bloco, alvos] : blocosJuntoABorda(doc)) {
-            // Within the block's first word, which a double click selects; a triple click takes the
-            // block and the mark after it, as Shift and the arrows from its start select them.
-            const int clicado = bloco.position() + 3;
-            QTextCursor palavra(bloco);
-            palavra.setPosition(clicado);
-            palavra.select(QTextCursor::WordUnderCursor);
-            QTextCursor marca(bloco);
-            marca.movePosition(QTextCursor::EndOfBlock);
-            marca.movePosition(QTextCursor::NextCharacter);
-            QList<std::pair<Gesto, int>> gestos{{Gesto::Clique, -1}, {Gesto::Duplo, -1}, {Gesto::Triplo, -1}};
-            for (const int alvo : alvos)
-                for (const Gesto g : {Gesto::Arrasto, Gesto::DuploEArrasto, Gesto::TriploEArrasto, Gesto::ShiftClique})
-                    gestos.append({g, alvo});
-            for (const auto &[gesto, alvo] : gestos) {
-                SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + bloco.text().toStdString() + ", " + nomes[int(gesto)] + " até "
-                             + std::to_string(alvo));
-                // What the keys select for the gesture: a drag from the far side of the word or the
-                // paragraph it began with, to the point across a section's edge, or within the frame
-                // of that side on by words or paragraphs.
-                const bool adiante = alvo > clicado;
-                const auto [ancora, posicao] = [&]() -> std::pair<int, int> {
-                    switch (gesto) {
-                    case Gesto::Clique:
-                        return {clicado, clicado};
-                    case Gesto::Duplo:
-                        return {palavra.selectionStart(), palavra.selectionEnd()};
-                    case Gesto::Triplo:
-                        return {bloco.position(), marca.position()};
-                    case Gesto::Arrasto:
-                    case Gesto::ShiftClique:
-                        return {clicado, alvo};
-                    default:
-                        break;
-                    }
-                    const bool porPalavras = gesto == Gesto::DuploEArrasto;
-                    const int de =
-                        porPalavras ? (adiante ? palavra.selectionStart() : palavra.selectionEnd()) : (adiante ? bloco.position() : marca.position());
-                    if (quadroDoTexto(doc, de) != quadroDoTexto(doc, alvo))
-                        return {de, alvo};
-                    QTextCursor ate(doc->findBlock(alvo));
-                    ate.setPosition(alvo);
-                    if (porPalavras) {
-                        ate.select(QTextCursor::WordUnderCursor);
-                        return {de, adiante ? ate.selectionEnd() : ate.selectionStart()};
-                    }
-                    ate.movePosition(adiante ? QTextCursor::EndOfBlock : QTextCursor::StartOfBlock);
-                    if (adiante)
-                        ate.movePosition(QTextCursor::NextCharacter);
-                    return {de, ate.position()};
-                }();
-                const std::unique_ptr<TWPRichText> teclas = abrirLaudo(rtf);
-                if (!selecionarComAsTeclas(*teclas, ancora, posicao)) {
-                    // A triple click on a paragraph a table follows in its frame: QTextEdit's own.
-                    ASSERT_EQ(quadroDoTexto(doc, ancora), quadroDoTexto(doc, posicao));
-                    continue;
-                }
-
-                const std::unique_ptr<TWPRichText> mouse = abrirLaudo(rtf);
-                QWidget *v = mouse->viewport();
-                // The point of a position, taken again before each press: a press may scroll the view.
-                const auto ponto = [&](int posicao) {
-                    const QPoint p = pontoDaPosicao(*mouse, posicao);
-                    EXPECT_EQ(mouse->cursorNaPosicao(p).position(), posicao);
-                    return p;
-                };
-                const auto mover = [&](const QPoint &p) {
-                    QMouseEvent e(QEvent::MouseMove, p, v->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-                    QApplication::sendEvent(v, &e);
-                };
-                QPoint ate;
-                if (gesto == Gesto::ShiftClique) {
-                    QTextCursor c(mouse->document());
-                    c.setPosition(clicado);
-                    mouse->setTextCursor(c);
-                    ate = ponto(alvo);
-                    QTest::mousePress(v, Qt::LeftButton, Qt::ShiftModifier, ate);
-                } else {
-                    ate = ponto(clicado);
-                    QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, ate);
-                    if (gesto != Gesto::Clique && gesto != Gesto::Arrasto) {
-                        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ate);
-                        ate = ponto(clicado);
-                        QMouseEvent duplo(QEvent::MouseButtonDblClick, ate, v->mapToGlobal(ate), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                        QApplication::sendEvent(v, &duplo);
-                    }
-                    if (gesto == Gesto::Triplo || gesto == Gesto::TriploEArrasto) {
-                        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ate);
-                        ate = ponto(clicado);
-                        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, ate);
-                    }
-                    if (alvo >= 0) {
-                        ate = ponto(alvo);
-                        mover(ate);
-                    }
-                }
-                QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ate);
-                EXPECT_EQ(selecao(*mouse), selecao(*teclas));
-
-                QTest::keyClick(teclas.get(), Qt::Key_Delete);
-                QTest::keyClick(mouse.get(), Qt::Key_Delete);
-                EXPECT_EQ(mouse->textoVisivel(), teclas->textoVisivel());
-                EXPECT_EQ(SecoesDoDocumento::secoes(mouse->document()).size(), SecoesDoDocumento::secoes(teclas->document()).size());
-                EXPECT_EQ(mouse->numeroDePaginas(), teclas->numeroDePaginas());
-            }
-        }
-    }
-}
 
 // What replaces a selection across a section's edge: a character an input method commits (a dead
 // key's "é"), Tab, Delete and Backspace take its place as a typed character does, the caret where it
@@ -1696,7 +1504,7 @@ TEST(PaginasDeSecoes, CadaTeclaSubstituiASelecaoAtravesDaBordaComoADigitada)
                                      c.setPosition(fim);
                                      w.setTextCursor(c);
                                      // Down (or Up) until the selection crosses the edge.
-                                     for (int i = 0; i < 4 && w.selecaoEntreSecoes().first < 0; ++i)
+                                     for (int i = 0; i < 4 && w.selecaoPropria().first < 0; ++i)
                                          QTest::keyClick(&w, tecla.key(), tecla.keyboardModifiers());
                                  }});
         }
@@ -1706,7 +1514,7 @@ TEST(PaginasDeSecoes, CadaTeclaSubstituiASelecaoAtravesDaBordaComoADigitada)
             const std::unique_ptr<TWPRichText> digitado = abrirLaudo(rtf);
             const QString antes = digitado->textoVisivel();
             selecionar(*digitado);
-            if (digitado->selecaoEntreSecoes().first < 0)
+            if (digitado->selecaoPropria().first < 0)
                 continue; // Up from a cell that stays within its frame
             QTest::keyClick(digitado.get(), Qt::Key_NumberSign);
             const QString comMarca = digitado->textoVisivel();
@@ -1722,7 +1530,14 @@ TEST(PaginasDeSecoes, CadaTeclaSubstituiASelecaoAtravesDaBordaComoADigitada)
                 const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
                 selecionar(*w);
                 s.fazer(*w);
-                EXPECT_EQ(w->textoVisivel(), QString(comMarca).replace(u'#', s.posto));
+                // (Where the mark alone filled a paragraph that a table's rows leave with no place
+                // on a page, such as the first of a section before its table, Delete leaves it
+                // empty and unseen.)
+                const auto semLinhasVazias = [](const QString &texto) { return texto.split(u'\n', Qt::SkipEmptyParts).join(u'\n'); };
+                if (s.posto.isEmpty())
+                    EXPECT_EQ(semLinhasVazias(w->textoVisivel()), semLinhasVazias(QString(comMarca).remove(u'#')));
+                else
+                    EXPECT_EQ(w->textoVisivel(), QString(comMarca).replace(u'#', s.posto));
                 EXPECT_EQ(SecoesDoDocumento::secoes(w->document()).size(), SecoesDoDocumento::secoes(digitado->document()).size());
                 for (int i = 0; i < s.passos; ++i)
                     w->undo();

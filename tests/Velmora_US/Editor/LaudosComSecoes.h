@@ -1,0 +1,120 @@
+#pragma once
+// Reports with sections of other paper, tables and cells for the editor's selection tests and its
+// fuzz target, and the mouse on the editor's page view.
+
+#include "Editor/WPRichText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <memory>
+
+// A report as RTF from its parts, each a section of its own: "S:" lying down on A4, "C:" lying
+// down on Letter, any other upright on A4 (the last part's page is the document's). In a part "P"
+// is a paragraph, "J" a justified one of three lines or more, "E" an empty one, "T" a table of two
+// rows of two cells, "N" the same with a table of one row of two cells inside its first cell, and
+// "U" a table of one cell holding two paragraphs; every text told apart by its number. A part that
+// ends with a table ends with the paragraph after it, as word processors write it.
+inline QString laudoComSecoes(const QStringList &partes)
+{
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 ");
+    int numero = 0;
+    const auto celula = [&numero](int nivel) {
+        return nivel == 1 ? QStringLiteral("\\pard\\intbl\\itap1 Celula %1 medida\\cell").arg(++numero)
+                          : QStringLiteral("\\pard\\intbl\\itap2 Interna %1\\nestcell").arg(++numero);
+    };
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const bool deitada = partes[i].startsWith(u"S:"), carta = partes[i].startsWith(u"C:");
+        if (i > 0)
+            rtf += QStringLiteral("\\sect");
+        rtf += deitada ? QStringLiteral("\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ")
+            : carta    ? QStringLiteral("\\sectd\\lndscpsxn\\pgwsxn15840\\pghsxn12240 ")
+                       : QStringLiteral("\\sectd\\pgwsxn11906\\pghsxn16838 ");
+        const QString itens = partes[i].mid(deitada || carta ? 2 : 0);
+        for (qsizetype j = 0; j < itens.size(); ++j) {
+            const QChar item = itens[j];
+            if (item == u'P') {
+                rtf += QStringLiteral("\\pard Paragrafo %1 com achados do exame\\par").arg(++numero);
+            } else if (item == u'J') {
+                rtf += QStringLiteral("\\pard\\qj Paragrafo %1 justificado com os achados do exame descritos em texto corrido, como o "
+                                      "medico escreve os seus laudos de cada dia, linha depois de linha ate a margem direita da "
+                                      "pagina, com as medidas de cada orgao, os seus contornos, a sua ecotextura e as conclusoes "
+                                      "que tira de tudo o que viu ao longo do exame realizado naquela manha.\\par")
+                           .arg(++numero);
+            } else if (item == u'E') {
+                rtf += QStringLiteral("\\pard\\par");
+            } else if (item == u'U') {
+                rtf += QStringLiteral("\\trowd\\cellx8000\\pard\\intbl Celula %1 primeira\\par").arg(++numero);
+                rtf += QStringLiteral("\\pard\\intbl Celula %1 segunda\\cell\\row").arg(++numero);
+            } else {
+                for (int linha = 0; linha < 2; ++linha) {
+                    rtf += QStringLiteral("\\trowd\\cellx4000\\cellx8000");
+                    if (item == u'N' && linha == 0) {
+                        rtf += QStringLiteral("\\pard\\intbl\\itap1 Celula %1 externa\\par").arg(++numero);
+                        rtf += celula(2);
+                        rtf += celula(2);
+                        rtf += QStringLiteral("\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx2000\\cellx3800\\nestrow}"
+                                              "{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell");
+                        rtf += celula(1);
+                    } else {
+                        rtf += celula(1);
+                        rtf += celula(1);
+                    }
+                    rtf += QStringLiteral("\\row");
+                }
+            }
+            if (item != u'P' && item != u'J' && item != u'E' && j == itens.size() - 1)
+                rtf += QStringLiteral("\\pard\\par");
+        }
+    }
+    return rtf + u'}';
+}
+
+// A fresh view of the report, shown, with the focus; wide enough for the pages that lie down, so
+// that a click never scrolls it sideways. (What it could not read shows in what the caller finds.)
+inline std::unique_ptr<TWPRichText> abrirLaudo(const QString &rtf)
+{
+    auto w = std::make_unique<TWPRichText>();
+    w->resize(1400, 800);
+    w->show();
+    w->carregarRtf(rtf);
+    w->setFocus();
+    QApplication::processEvents();
+    return w;
+}
+
+// The point of the view where the caret stands before position `posicao`, the view scrolled to it.
+inline QPoint pontoDaPosicao(TWPRichText &w, int posicao)
+{
+    QTextCursor c(w.document());
+    c.setPosition(posicao);
+    const QTextBlock b = c.block();
+    const QTextLine linha = b.layout()->lineForTextPosition(posicao - b.position());
+    const QRectF r = w.document()->documentLayout()->blockBoundingRect(b);
+    const QPointF naFolha(r.left() + linha.cursorToX(posicao - b.position()), r.top() + linha.y() + linha.height() / 2);
+    w.verticalScrollBar()->setValue(w.verticalScrollBar()->value() + int(w.paraTela(naFolha).y()) - 300);
+    QApplication::processEvents();
+    return w.paraTela(naFolha).toPoint();
+}
+
+// The pointer moved over the view with `botoes` held.
+inline void moverOMouse(TWPRichText &w, const QPoint &ponto, Qt::MouseButtons botoes = Qt::LeftButton)
+{
+    QWidget *v = w.viewport();
+    QMouseEvent e(QEvent::MouseMove, ponto, v->mapToGlobal(ponto), Qt::NoButton, botoes, Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
+}
+
+// The second press of a double click, as the window system sends it (a press, then this).
+inline void duploClique(TWPRichText &w, const QPoint &ponto)
+{
+    QWidget *v = w.viewport();
+    QMouseEvent e(QEvent::MouseButtonDblClick, ponto, v->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
+}

@@ -1,0 +1,202 @@
+// libFuzzer target of a physician's edits in the report editor: a report of sections of other
+// paper, justified paragraphs, tables and tables in cells, made from the input's first bytes, then
+// the rest of the input as a sequence of real mouse and key events on the editor's view (clicks,
+// double and triple clicks, drags at any point, Shift and a click, the pointer moved, Shift and
+// the arrows, typing, Tab, Enter, an input method's letter, a paste, Delete, Backspace, Cut, undo
+// and redo), every step then undone and redone. Any sequence must leave the editor alive, with no
+// sanitizer report.
+//
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
+//         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
+//   cmake --build build-fuzz --target fuzz_edicao
+//   ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/fuzz_edicao -max_len=256 -timeout=60 corpus tests/fuzz/sementes_edicao
+//
+// The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
+
+#include "LaudosComSecoes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QStyleHints>
+#include <QTest>
+
+#include <cstdint>
+
+namespace {
+
+// The input read a byte at a time; past its end, zeros.
+class Bytes
+{
+public:
+    Bytes(const uint8_t *dados, size_t tamanho)
+        : m_dados(dados)
+        , m_tamanho(tamanho)
+    {
+    }
+    bool fim() const { return m_lido >= m_tamanho; }
+    int proximo() { return fim() ? 0 : m_dados[m_lido++]; }
+    int ate(int n) { return proximo() % n; }
+
+private:
+    const uint8_t *m_dados;
+    size_t m_tamanho;
+    size_t m_lido = 0;
+};
+
+// Two to four parts, one of them at least a section of other paper.
+QStringList laudo(Bytes &b)
+{
+    static const char kItens[] = "PJETNU";
+    QStringList partes;
+    const int n = 2 + b.ate(3);
+    for (int i = 0; i < n; ++i) {
+        const int papel = i == 0 && n == 2 ? 1 + b.ate(2) : b.ate(3);
+        QString parte = papel == 1 ? QStringLiteral("S:") : papel == 2 ? QStringLiteral("C:") : QString();
+        for (int j = 1 + b.ate(3); j > 0; --j)
+            parte += QLatin1Char(kItens[b.ate(6)]);
+        partes.append(parte);
+    }
+    return partes;
+}
+
+// A point of the view: anywhere on it, the view first scrolled anywhere.
+QPoint ponto(TWPRichText &w, Bytes &b)
+{
+    QScrollBar *v = w.verticalScrollBar();
+    if (b.ate(2))
+        v->setValue(v->maximum() * b.ate(256) / 255);
+    return QPoint(w.viewport()->width() * b.ate(256) / 255, w.viewport()->height() * b.ate(256) / 255);
+}
+
+void tecla(TWPRichText &w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(&w, k, m);
+}
+
+void editar(TWPRichText &w, Bytes &b)
+{
+    QWidget *v = w.viewport();
+    static const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
+    switch (b.ate(18)) {
+    case 0: { // a click, a double or a triple click, each with a drag or not
+        const QPoint p = ponto(w, b);
+        const int vezes = 1 + b.ate(3);
+        QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, p);
+        if (vezes >= 2) {
+            QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, p);
+            duploClique(w, p);
+        }
+        if (vezes == 3) {
+            QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, p);
+        }
+        QPoint ate = p;
+        for (int i = b.ate(3); i > 0; --i)
+            moverOMouse(w, ate = ponto(w, b));
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ate);
+        break;
+    }
+    case 1: { // Shift and a click
+        const QPoint p = ponto(w, b);
+        QTest::mousePress(v, Qt::LeftButton, Qt::ShiftModifier, p);
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::ShiftModifier, p);
+        break;
+    }
+    case 2: // the pointer moved with no button
+        moverOMouse(w, ponto(w, b), Qt::NoButton);
+        break;
+    case 3:
+    case 4: // Shift and an arrow, or an arrow alone
+        tecla(w, kSetas[b.ate(6)], b.ate(2) ? Qt::ShiftModifier : Qt::ShiftModifier | Qt::ControlModifier);
+        break;
+    case 5:
+        tecla(w, kSetas[b.ate(6)]);
+        break;
+    case 6:
+        tecla(w, Qt::Key(Qt::Key_A + b.ate(26)));
+        break;
+    case 7: { // Tab, Enter, Delete, Backspace or Cut
+        static const QKeyCombination kTeclas[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace, Qt::ControlModifier | Qt::Key_X};
+        const QKeyCombination t = kTeclas[b.ate(5)];
+        tecla(w, t.key(), t.keyboardModifiers());
+        break;
+    }
+    case 8:
+    case 9: {
+        QInputMethodEvent e;
+        e.setCommitString(QStringLiteral("é"));
+        QApplication::sendEvent(&w, &e);
+        break;
+    }
+    case 10:
+    case 11: { // a paste of plain text or of RTF with a table
+        auto *dados = new QMimeData;
+        if (b.ate(2))
+            dados->setData(QStringLiteral("text/rtf"), laudoComSecoes({QStringLiteral("PT")}).toLatin1());
+        else
+            dados->setText(QStringLiteral("colado\ncom duas linhas"));
+        QGuiApplication::clipboard()->setMimeData(dados);
+        tecla(w, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    case 12:
+    case 13:
+        tecla(w, Qt::Key_Delete);
+        break;
+    case 14:
+        w.undo();
+        break;
+    case 15:
+        w.redo();
+        break;
+    case 16: // Shift and several arrows in a row
+        for (int i = 1 + b.ate(20), k = b.ate(6); i > 0; --i)
+            tecla(w, kSetas[k], Qt::ShiftModifier);
+        break;
+    default:
+        tecla(w, Qt::Key_A, Qt::ControlModifier);
+        break;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argcGuardado = *argc;
+    // Never destroyed: at the process's end the application would go before what QTest's events
+    // left behind in it.
+    new QApplication(argcGuardado, *argv);
+    // A press after a double click at its point is a triple click, however slow the run.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Bytes b(data, size);
+    const QStringList partes = laudo(b);
+    TWPRichText w;
+    w.resize(1000, 700);
+    w.show();
+    w.carregarRtf(laudoComSecoes(partes));
+    w.setFocus();
+    w.document()->clearUndoRedoStacks();
+    // Each run its own clicks: the last run's double click is no reason for a triple one.
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, QPointF(2, 2), w.viewport()->mapToGlobal(QPointF(2, 2)), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.viewport(), &e);
+    }
+    for (int passos = 0; !b.fim() && passos < 64; ++passos)
+        editar(w, b);
+    // Every step undone, and redone, at most as many times as steps were made (the line spacing the
+    // editor keeps may give the first step back as a step of its own, over and over).
+    for (int i = 0; i < 2 * 64 + 8 && w.document()->isUndoAvailable(); ++i)
+        w.undo();
+    for (int i = 0; i < 2 * 64 + 8 && w.document()->isRedoAvailable(); ++i)
+        w.redo();
+    return 0;
+}
