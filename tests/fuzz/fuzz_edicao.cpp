@@ -14,6 +14,8 @@
 // The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
 
 #include "LaudosComSecoes.h"
+#include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -165,6 +167,8 @@ void editar(TWPRichText &w, Bytes &b)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // The shared folders find the configuration folder as the programs do.
+    TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argcGuardado = *argc;
     // Never destroyed: at the process's end the application would go before what QTest's events
