@@ -294,6 +294,11 @@ private:
     int m_colunaDasTeclas = -1;
     // Makes the selection of the gesture with the pointer at `posicao` (SelecaoDoTexto::doGesto).
     void selecionarComOMouse(int posicao);
+    // A gesture of the left button begins: pressed at `posicao` (the pointer at `ponto`), taking
+    // `passo` (a SelecaoDoTexto::Passo), or extending from `ancoraDoShift` when it is not -1.
+    void comecarGesto(int posicao, const QPointF &ponto, int passo, int ancoraDoShift);
+    // Whether an input method composes at the caret (an accent shown before its letter).
+    bool compondo() const;
     // The selection from `ancora` to `posicao` as the rules make it (SelecaoDoTexto::trechos): the
     // text document's own where it makes the same one (false), else the editor's own (true).
     bool selecionar(int ancora, int posicao);

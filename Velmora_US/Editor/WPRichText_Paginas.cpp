@@ -464,8 +464,7 @@ void TWPRichText::mousePressEvent(QMouseEvent *evento)
     // QTextEdit's own: other buttons, a press in its selection (a drag takes the selection
     // elsewhere), and a press while an input method composes.
     const bool naSelecao = !shift && !triplo && antes.hasSelection() && posicao >= antes.selectionStart() && posicao <= antes.selectionEnd();
-    const bool compondo = antes.block().layout() && !antes.block().layout()->preeditAreaText().isEmpty();
-    if (evento->button() != Qt::LeftButton || naSelecao || compondo) {
+    if (evento->button() != Qt::LeftButton || naSelecao || compondo()) {
         repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
         return;
     }
@@ -473,12 +472,23 @@ void TWPRichText::mousePressEvent(QMouseEvent *evento)
     // would take a section or a table whole where it crosses its edge, and scroll the view to it):
     // the selection while the button is down is the one the rules give it, a point, a triple
     // click's paragraph, or from the anchor there was to the point for Shift and a click.
-    m_pressaoDoMouse = posicao;
-    m_ancoraDoShift = shift ? ancora : -1;
-    m_passoDoMouse = int(triplo ? SelecaoDoTexto::Passo::Paragrafo : SelecaoDoTexto::Passo::Caractere);
-    m_pontoDoMouse = evento->position();
-    selecionarComOMouse(posicao);
+    comecarGesto(posicao, evento->position(), int(triplo ? SelecaoDoTexto::Passo::Paragrafo : SelecaoDoTexto::Passo::Caractere), shift ? ancora : -1);
     evento->accept();
+}
+
+void TWPRichText::comecarGesto(int posicao, const QPointF &ponto, int passo, int ancoraDoShift)
+{
+    m_pressaoDoMouse = posicao;
+    m_ancoraDoShift = ancoraDoShift;
+    m_passoDoMouse = passo;
+    m_pontoDoMouse = ponto;
+    selecionarComOMouse(posicao);
+}
+
+bool TWPRichText::compondo() const
+{
+    const QTextLayout *layout = textCursor().block().layout();
+    return layout && !layout->preeditAreaText().isEmpty();
 }
 
 void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
@@ -509,9 +519,7 @@ void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 
 void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
 {
-    const int posicao = posicaoNoPonto(evento->position());
-    const QTextCursor antes = textCursor();
-    if (evento->button() != Qt::LeftButton || (antes.block().layout() && !antes.block().layout()->preeditAreaText().isEmpty())) {
+    if (evento->button() != Qt::LeftButton || compondo()) {
         repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseDoubleClickEvent(e); });
         return;
     }
@@ -519,11 +527,7 @@ void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
     soltarSelecaoPropria();
     m_duploClique.start();
     m_pontoDoDuplo = evento->globalPosition();
-    m_pressaoDoMouse = posicao;
-    m_ancoraDoShift = -1;
-    m_passoDoMouse = int(SelecaoDoTexto::Passo::Palavra);
-    m_pontoDoMouse = evento->position();
-    selecionarComOMouse(posicao);
+    comecarGesto(posicaoNoPonto(evento->position()), evento->position(), int(SelecaoDoTexto::Passo::Palavra), -1);
     evento->accept();
 }
 
