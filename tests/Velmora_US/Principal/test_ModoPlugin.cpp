@@ -196,6 +196,15 @@ protected:
                                          })
             == QLatin1String("1");
     }
+    // The next start of the account `uid` (root's in this process, the test's own account), then
+    // whether it ended.
+    bool partidaDe(uid_t uid)
+    {
+        if (uid != 0)
+            return partidaComo(uid) == 0;
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        return true;
+    }
     // The next start of the account `uid`: what the program does before anything else.
     int partidaComo(uid_t uid)
     {
@@ -1812,10 +1821,7 @@ TEST_F(ModoPluginTeste, NenhumaPartidaPoeOArquivoDeUmMembroNoLugarDoLaudoDeOutro
                           }),
                       0);
             QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
-            if (conta == 0)
-                ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
-            else
-                ASSERT_EQ(partidaComo(conta), 0);
+            ASSERT_TRUE(partidaDe(conta));
             EXPECT_EQ(retrato(), deA);
             EXPECT_TRUE(log().contains(QStringLiteral(" do diário recusada: "))) << log().toStdString();
             EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(diario)));
@@ -2108,15 +2114,14 @@ TEST_F(ModoPluginTeste, DiarioDeUmaVersaoAnteriorSoConcluiUmParInteiroDaPropriaC
                                            }),
                   0);
         QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
-        if (c.quemInicia == 0)
-            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
-        else
-            ASSERT_EQ(partidaComo(c.quemInicia), 0);
-        if (!c.concluido)
+        ASSERT_TRUE(partidaDe(c.quemInicia));
+        if (!c.concluido) {
             EXPECT_TRUE(log().contains(QStringLiteral(" do diário recusada: "))) << log().toStdString();
+        }
         // The owner's start, after the other account's.
-        if (c.quemInicia != OutraConta::kPrimeira)
+        if (c.quemInicia != OutraConta::kPrimeira) {
             ASSERT_EQ(partidaComo(OutraConta::kPrimeira), 0);
+        }
         EXPECT_FALSE(QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario())));
         const QStringList oPar = {par + QStringLiteral(".RTF"), par + QStringLiteral(".XML")};
         EXPECT_EQ(entradas(retorno), c.concluido ? oPar : QStringList());
