@@ -149,10 +149,15 @@ void TWPRichText::definirBlocos(const ModeloDePagina &blocos)
 void TWPRichText::limpar()
 {
     clear();
+    // The emptied document has nothing to undo, and its page and spacing are no edit to undo:
+    // they are set with undo off, which clears nothing now.
+    const bool desfazer = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
     m_pagina.limparBlocos();
     m_desenho.definirPagina(m_pagina);
     prepararDocumento();
     ajustarLarguraAoPapel();
+    document()->setUndoRedoEnabled(desfazer);
 }
 
 bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)

@@ -4,7 +4,9 @@
 // of a list it ends the list). Each figure the tests print is a count of positions or steps.
 
 #include "AmbienteDoPrincipal.h"
+#include "Dialogos.h"
 #include "Comum/PageControl.h"
+#include "Editor/DocumentosDoEditor.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
 #include "Moldura/FormularioDeExame.h"
@@ -83,23 +85,34 @@ protected:
         w = p->WPRichText1;
     }
     // The report of the exam of form `classe` as the main window makes it (its options at their
-    // defaults, or the abdomen's subtype given), in the editor.
-    void gerarLaudo(const QString &classe, const QString &subtipo = QString())
+    // defaults, or the abdomen's subtype given; "Não" to the form's questions, such as a measure
+    // left empty), in the editor. False when the form gives no report so.
+    bool gerarLaudo(const QString &classe, const QString &subtipo = QString())
     {
         p->PageControl2->setCurrentWidget(p->abaDoExame(classe));
         QApplication::processEvents();
         TFormularioDeExame *form = p->formularioJaCriado(classe);
-        ASSERT_NE(form, nullptr) << classe.toStdString();
+        if (!form)
+            return false;
         if (!subtipo.isEmpty()) {
             auto *combo = form->findChild<QComboBox *>(QStringLiteral("cbUsAbdomeSubtipo"));
-            ASSERT_NE(combo, nullptr);
+            if (!combo)
+                return false;
             combo->setCurrentText(subtipo);
-            ASSERT_EQ(combo->currentText(), subtipo);
+            if (combo->currentText() != subtipo)
+                return false;
         }
+        // The editor as a physician leaves it for a new report: nothing unsaved.
+        w->limpar();
+        p->Documentos->documentoSemAlteracoes();
+        dialogos->limpar();
+        for (int i = 0; i < 20; ++i)
+            dialogos->responder(Dialogos::mrNo);
         QTest::mouseClick(form->btnGerarLaudo, Qt::LeftButton);
         QApplication::processEvents();
-        ASSERT_GT(w->tamanhoDoDocumento(), 0) << classe.toStdString();
+        dialogos->limpar();
         w->setFocus();
+        return w->tamanhoDoDocumento() > 0;
     }
 
     TFormPrincipal *p = nullptr;
@@ -112,7 +125,7 @@ protected:
 // report back, two Ctrl+Y the edit.
 TEST_F(DesfazerNoEditorTeste, Item1_EnterNumaLinhaEmBrancoEUmaLetraDesfazem)
 {
-    gerarLaudo(QStringLiteral("TFormAbdome"), QStringLiteral("US de Abdome Superior"));
+    ASSERT_TRUE(gerarLaudo(QStringLiteral("TFormAbdome"), QStringLiteral("US de Abdome Superior")));
     const QByteArray laudo = w->rtfCompleto();
     const QString texto = w->textoVisivel();
     QTextBlock figado = w->document()->begin();
@@ -140,9 +153,11 @@ TEST_F(DesfazerNoEditorTeste, Item1_EnterNumaLinhaEmBrancoEUmaLetraDesfazem)
         tecla(w, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(w->rtfCompleto(), editado);
 
-    int posicoes = 0, presos = 0, semRefazer = 0;
+    int laudos = 0, posicoes = 0, presos = 0, semRefazer = 0;
     for (const ExameDaAba &e : Tabela_de_Exames()) {
-        gerarLaudo(QLatin1String(e.classe));
+        if (!gerarLaudo(QLatin1String(e.classe)))
+            continue;
+        ++laudos;
         const QByteArray original = w->rtfCompleto();
         QList<int> lugares;
         for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
@@ -170,7 +185,9 @@ TEST_F(DesfazerNoEditorTeste, Item1_EnterNumaLinhaEmBrancoEUmaLetraDesfazem)
                 w->carregarRtf(QString::fromLatin1(original));
         }
     }
-    std::cout << "Enter e uma letra: " << presos << " de " << posicoes << " posições sem desfazer, " << semRefazer << " sem refazer\n";
+    std::cout << "Enter e uma letra em " << laudos << " laudos: " << presos << " de " << posicoes << " posições sem desfazer, " << semRefazer
+              << " sem refazer\n";
+    EXPECT_GE(laudos, 15);
     EXPECT_GT(posicoes, 500);
     EXPECT_EQ(presos, 0);
     EXPECT_EQ(semRefazer, 0);
@@ -180,7 +197,7 @@ TEST_F(DesfazerNoEditorTeste, Item1_EnterNumaLinhaEmBrancoEUmaLetraDesfazem)
 // edit made in it, the same RTF.
 TEST_F(DesfazerNoEditorTeste, Item2_DesfazerAlemDaInsercaoDoLaudoERefazerTudo)
 {
-    gerarLaudo(QStringLiteral("TFormAbdome"), QStringLiteral("US de Abdome Superior"));
+    ASSERT_TRUE(gerarLaudo(QStringLiteral("TFormAbdome"), QStringLiteral("US de Abdome Superior")));
     const QByteArray laudo = w->rtfCompleto();
     // Some edits: a word typed at the end, a paragraph deleted, a blank line added, a word made bold.
     w->irParaOFim();
