@@ -10,6 +10,7 @@
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/LocalizarSubstituir.h"
 #include "Editor/WPRichText.h"
+#include "EspacamentoDeLinhas.h"
 #include "LaudosComSecoes.h"
 #include "Formatos/MargensDasCelulas.h"
 #include "JanelaModal.h"
@@ -925,7 +926,7 @@ TEST(TabulacaoAoAbrir, OArquivoGuardaASuaTabulacaoPadrao)
 }
 
 // Lines are spaced as word processors space them (Carlito at 12 points: 2500/2048 em, no
-// leading). A new size respaces them at once, and the spacing takes no step of its own in the
+// leading). A new size respaces them within its own edit, and the spacing takes no step of its own in the
 // undo history: one undo brings the size back with its spacing, one redo the new one.
 TEST(EspacamentoNoEditor, TamanhoNovoRespacaSemPassoProprioDeDesfazer)
 {
@@ -945,7 +946,11 @@ TEST(EspacamentoNoEditor, TamanhoNovoRespacaSemPassoProprioDeDesfazer)
     tudo.select(QTextCursor::Document);
     QTextCharFormat vinteEQuatro;
     vinteEQuatro.setFontPointSize(24);
-    tudo.mergeCharFormat(vinteEQuatro);
+    {
+        // An edit by the program, made as every edit is: within an edit of the document.
+        const EspacamentoDeLinhas::Edicao edicao(tudo);
+        tudo.mergeCharFormat(vinteEQuatro);
+    }
     EXPECT_NEAR(passo(doc), 2 * doze, 1.0 / 32);
     doc->undo();
     EXPECT_NEAR(passo(doc), doze, 1.0 / 32);
