@@ -54,6 +54,9 @@ void TEditorDeLaudos::mesclarFormato(const QTextCharFormat &formato)
 {
     // A selection gets the format; without one, the word at the caret does, as word processors do.
     QTextCursor c = WPRichText1->textCursor();
+    // Each command that changes the text is one edit: one undo step, its paragraphs' spacing laid
+    // out within it.
+    const EspacamentoDeLinhas::Edicao edicao(c);
     if (!c.hasSelection()) {
         QTextCursor palavra = c;
         palavra.select(QTextCursor::WordUnderCursor);
@@ -160,7 +163,9 @@ void TEditorDeLaudos::alinhar(Qt::Alignment alinhamento)
 {
     QTextBlockFormat f;
     f.setAlignment(alinhamento);
-    WPRichText1->textCursor().mergeBlockFormat(f);
+    QTextCursor c = WPRichText1->textCursor();
+    const EspacamentoDeLinhas::Edicao edicao(c);
+    c.mergeBlockFormat(f);
     refletirFormato();
 }
 
@@ -177,6 +182,7 @@ void TEditorDeLaudos::diminuirRecuo()
 void TEditorDeLaudos::mudarRecuo(int niveis)
 {
     QTextCursor c = WPRichText1->textCursor();
+    const EspacamentoDeLinhas::Edicao edicao(c);
     // A list moves a level (never out of its first); other paragraphs move their left margin.
     if (QTextList *lista = c.currentList()) {
         QTextListFormat f = lista->format();
@@ -187,7 +193,6 @@ void TEditorDeLaudos::mudarRecuo(int niveis)
         }
         return;
     }
-    c.beginEditBlock();
     const int fim = c.selectionEnd();
     QTextCursor b(WPRichText1->document());
     b.setPosition(c.selectionStart());
@@ -198,7 +203,6 @@ void TEditorDeLaudos::mudarRecuo(int niveis)
         if (b.block().position() + b.block().length() > fim || !b.movePosition(QTextCursor::NextBlock))
             break;
     }
-    c.endEditBlock();
 }
 
 namespace {
@@ -206,7 +210,7 @@ namespace {
 // Puts the caret's paragraphs in a list of `estilo`, or out of it when they already are.
 void alternarLista(QTextCursor c, QTextListFormat::Style estilo)
 {
-    c.beginEditBlock();
+    const EspacamentoDeLinhas::Edicao edicao(c);
     QTextList *lista = c.currentList();
     if (lista && lista->format().style() == estilo) {
         const int fim = c.selectionEnd();
@@ -230,7 +234,6 @@ void alternarLista(QTextCursor c, QTextListFormat::Style estilo)
         f.setIndent(1);
         c.createList(f);
     }
-    c.endEditBlock();
 }
 
 } // namespace
@@ -342,12 +345,14 @@ bool TEditorDeLaudos::inserirTabela(int linhas, int colunas)
         larguras << QTextLength(QTextLength::PercentageLength, 100.0 / colunas);
     tf.setColumnWidthConstraints(larguras);
     QTextCursor c = WPRichText1->textCursor();
-    c.beginEditBlock();
-    QTextTable *t = c.insertTable(linhas, colunas, tf);
-    for (int r = 0; r < linhas; ++r)
-        for (int k = 0; k < colunas; ++k)
-            bordasNaCelula(t->cellAt(r, k), true);
-    c.endEditBlock();
+    QTextTable *t = nullptr;
+    {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        t = c.insertTable(linhas, colunas, tf);
+        for (int r = 0; r < linhas; ++r)
+            for (int k = 0; k < colunas; ++k)
+                bordasNaCelula(t->cellAt(r, k), true);
+    }
     WPRichText1->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
     return true;
 }
@@ -360,12 +365,11 @@ void TEditorDeLaudos::inserirLinha(bool abaixo)
     QTextCursor edicao = WPRichText1->textCursor();
     const QTextTableCell c = t->cellAt(edicao);
     const int nova = abaixo ? c.row() + c.rowSpan() : c.row();
-    edicao.beginEditBlock();
+    const EspacamentoDeLinhas::Edicao passo(edicao);
     t->insertRows(nova, 1);
     for (int k = 0; k < t->columns(); ++k)
         if (const QTextTableCell n = t->cellAt(nova, k); n.row() == nova && n.column() == k)
             margensDaVizinha(n, t->cellAt(abaixo ? nova - 1 : nova + 1, k));
-    edicao.endEditBlock();
 }
 
 void TEditorDeLaudos::inserirColuna(bool aDireita)
@@ -379,7 +383,7 @@ void TEditorDeLaudos::inserirColuna(bool aDireita)
     // Columns that share the width evenly keep doing so.
     QTextTableFormat tf = t->format();
     const QList<QTextLength> antes = tf.columnWidthConstraints();
-    edicao.beginEditBlock();
+    const EspacamentoDeLinhas::Edicao passo(edicao);
     t->insertColumns(coluna, 1);
     for (int r = 0; r < t->rows(); ++r)
         if (const QTextTableCell n = t->cellAt(r, coluna); n.row() == r && n.column() == coluna)
@@ -392,7 +396,6 @@ void TEditorDeLaudos::inserirColuna(bool aDireita)
         tf.setColumnWidthConstraints(larguras);
         t->setFormat(tf);
     }
-    edicao.endEditBlock();
 }
 
 void TEditorDeLaudos::excluirLinhas()
@@ -402,7 +405,10 @@ void TEditorDeLaudos::excluirLinhas()
         return;
     const Celulas c = celulasDoCursor(t, WPRichText1->textCursor());
     const bool tabelaInteira = c.linha == 0 && c.linhas >= t->rows();
-    t->removeRows(c.linha, c.linhas);
+    {
+        const EspacamentoDeLinhas::Edicao edicao(WPRichText1->textCursor());
+        t->removeRows(c.linha, c.linhas);
+    }
     if (!tabelaInteira)
         WPRichText1->setTextCursor(t->cellAt(qMin(c.linha, t->rows() - 1), c.coluna).firstCursorPosition());
 }
@@ -414,21 +420,25 @@ void TEditorDeLaudos::excluirColunas()
         return;
     const Celulas c = celulasDoCursor(t, WPRichText1->textCursor());
     if (c.coluna == 0 && c.colunas >= t->columns()) {
+        const EspacamentoDeLinhas::Edicao edicao(WPRichText1->textCursor());
         t->removeColumns(0, c.colunas);
         return;
     }
-    QTextTableFormat tf = t->format();
-    const QList<QTextLength> antes = tf.columnWidthConstraints();
-    t->removeColumns(c.coluna, c.colunas);
-    if (!antes.isEmpty()) {
-        QList<QTextLength> larguras = antes;
-        larguras.remove(c.coluna, qMin<qsizetype>(c.colunas, larguras.size() - c.coluna));
-        if (larguras.front().type() == QTextLength::PercentageLength)
-            for (QTextLength &l : larguras)
-                l = QTextLength(QTextLength::PercentageLength, 100.0 / t->columns());
-        tf = t->format();
-        tf.setColumnWidthConstraints(larguras);
-        t->setFormat(tf);
+    {
+        const EspacamentoDeLinhas::Edicao edicao(WPRichText1->textCursor());
+        QTextTableFormat tf = t->format();
+        const QList<QTextLength> antes = tf.columnWidthConstraints();
+        t->removeColumns(c.coluna, c.colunas);
+        if (!antes.isEmpty()) {
+            QList<QTextLength> larguras = antes;
+            larguras.remove(c.coluna, qMin<qsizetype>(c.colunas, larguras.size() - c.coluna));
+            if (larguras.front().type() == QTextLength::PercentageLength)
+                for (QTextLength &l : larguras)
+                    l = QTextLength(QTextLength::PercentageLength, 100.0 / t->columns());
+            tf = t->format();
+            tf.setColumnWidthConstraints(larguras);
+            t->setFormat(tf);
+        }
     }
     WPRichText1->setTextCursor(t->cellAt(c.linha, qMin(c.coluna, t->columns() - 1)).firstCursorPosition());
 }
@@ -441,6 +451,7 @@ void TEditorDeLaudos::mesclarCelulas()
         Dialogos::Informacao(QStringLiteral("Selecione as células que deseja mesclar."));
         return;
     }
+    const EspacamentoDeLinhas::Edicao edicao(cursor);
     t->mergeCells(cursor);
 }
 
@@ -452,11 +463,10 @@ void TEditorDeLaudos::alternarBordas()
     QTextCursor edicao = WPRichText1->textCursor();
     const Celulas c = celulasDoCursor(t, edicao);
     const bool ligar = !celulaTemBordas(t->cellAt(c.linha, c.coluna));
-    edicao.beginEditBlock();
+    const EspacamentoDeLinhas::Edicao passo(edicao);
     for (int r = c.linha; r < c.linha + c.linhas; ++r)
         for (int k = c.coluna; k < c.coluna + c.colunas; ++k)
             bordasNaCelula(t->cellAt(r, k), ligar);
-    edicao.endEditBlock();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -471,7 +481,11 @@ const QList<QChar> &TEditorDeLaudos::simbolos()
 
 void TEditorDeLaudos::inserirSimbolo(QChar simbolo)
 {
-    WPRichText1->textCursor().insertText(QString(simbolo));
+    QTextCursor c = WPRichText1->textCursor();
+    {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        c.insertText(QString(simbolo));
+    }
     WPRichText1->setFocus();
 }
 
@@ -524,7 +538,11 @@ bool TEditorDeLaudos::inserirImagem(const QString &arquivo)
     f.setName(nome);
     f.setWidth(exibido.width());
     f.setHeight(exibido.height());
-    WPRichText1->textCursor().insertImage(f);
+    QTextCursor c = WPRichText1->textCursor();
+    {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        c.insertImage(f);
+    }
     WPRichText1->setFocus();
     return true;
 }
@@ -543,13 +561,14 @@ void TEditorDeLaudos::WPAMovePagebreak1AfterExecute()
 {
     // The paragraph is split at the caret and its second part begins a page (RTF's "\page").
     QTextCursor c = WPRichText1->textCursor();
-    c.beginEditBlock();
-    c.removeSelectedText();
-    c.insertBlock();
-    QTextBlockFormat depois = c.blockFormat();
-    depois.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    c.setBlockFormat(depois);
-    c.endEditBlock();
+    {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        c.removeSelectedText();
+        c.insertBlock();
+        QTextBlockFormat depois = c.blockFormat();
+        depois.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.setBlockFormat(depois);
+    }
     WPRichText1->setTextCursor(c);
 }
 
@@ -561,13 +580,14 @@ void TEditorDeLaudos::ActionInserirLinhaHorizontalExecute()
 void TEditorDeLaudos::InsereLinhaHorizontal(TWPRichText *Editor)
 {
     QTextCursor c = Editor->textCursor();
-    c.beginEditBlock();
-    c.clearSelection();
-    c.movePosition(QTextCursor::EndOfBlock);
-    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    LinhaHorizontal::registrar(Editor->document());
-    LinhaHorizontal::inserir(c, kCinzaDaLinha);
-    c.setCharFormat(QTextCharFormat());
-    c.endEditBlock();
+    {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        c.clearSelection();
+        c.movePosition(QTextCursor::EndOfBlock);
+        c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        LinhaHorizontal::registrar(Editor->document());
+        LinhaHorizontal::inserir(c, kCinzaDaLinha);
+        c.setCharFormat(QTextCharFormat());
+    }
     Editor->setTextCursor(c);
 }

@@ -4,6 +4,7 @@
 #include "Frases/Unit_Banco_de_Frases_US.h"
 #include "Ostrak_RotinasGerais.h"
 #include "WPRichText.h"
+#include "EspacamentoDeLinhas.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -91,10 +92,11 @@ void TFrasesAoDigitar::trocarPalavra(int posicaoDoFim)
     const int caret = cursor.position();
     const int tamanhoAntes = doc->characterCount();
     m_trocando = true;
-    palavra.beginEditBlock();
-    palavra.removeSelectedText();
-    inserirTextoDeFrase(palavra, texto, base);
-    palavra.endEditBlock();
+    {
+        const EspacamentoDeLinhas::Edicao edicao(palavra);
+        palavra.removeSelectedText();
+        inserirTextoDeFrase(palavra, texto, base);
+    }
     m_trocando = false;
     // The caret where it was, moved by what the phrase added; nothing selected.
     const int diferenca = doc->characterCount() - tamanhoAntes;

@@ -1,6 +1,7 @@
 #include "LocalizarSubstituir.h"
 
 #include "Dialogos.h"
+#include "EspacamentoDeLinhas.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -93,8 +94,7 @@ int TLocalizarESubstituir::substituirTudo(QTextDocument *documento, const QStrin
     if (texto.isEmpty())
         return 0;
     int quantas = 0;
-    QTextCursor edicao(documento);
-    edicao.beginEditBlock();
+    const EspacamentoDeLinhas::Edicao edicao{QTextCursor(documento)};
     QTextCursor c = documento->find(texto, 0, opcoes);
     while (!c.isNull()) {
         // The replacement takes the format of the text it replaces.
@@ -102,7 +102,6 @@ int TLocalizarESubstituir::substituirTudo(QTextDocument *documento, const QStrin
         ++quantas;
         c = documento->find(texto, c, opcoes);
     }
-    edicao.endEditBlock();
     return quantas;
 }
 
@@ -123,7 +122,10 @@ void TLocalizarESubstituir::substituir()
     QTextCursor c = m_editor->textCursor();
     const Qt::CaseSensitivity caixa = chbDiferenciarMaiusculas->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (c.hasSelection() && c.selectedText().compare(edtLocalizar->text(), caixa) == 0) {
-        c.insertText(edtSubstituirPor->text());
+        {
+            const EspacamentoDeLinhas::Edicao edicao(c);
+            c.insertText(edtSubstituirPor->text());
+        }
         m_editor->setTextCursor(c);
     }
     localizarProxima();

@@ -8,6 +8,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "VerificacaoOrtografica.h"
 #include "WPRichText.h"
+#include "EspacamentoDeLinhas.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -374,7 +375,10 @@ void TOrtografiaDoEditor::substituir(int inicio, int fim, const QString &palavra
         return;
     QTextCursor formato(m_texto->document());
     formato.setPosition(inicio + 1);
-    c.insertText(nova, formato.charFormat());
+    {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        c.insertText(nova, formato.charFormat());
+    }
     m_corretor->aprenderCorrecao(palavra, nova);
 }
 

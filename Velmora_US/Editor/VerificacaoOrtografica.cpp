@@ -5,6 +5,7 @@
 #include "Editor/Ortografia/CorretorOrtografico.h"
 #include "Ostrak_RotinasGerais.h"
 #include "WPRichText.h"
+#include "EspacamentoDeLinhas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 #include <QTextFragment>
 #include <QVBoxLayout>
 
+#include <optional>
+
 TFormVerificacaoOrtografica *FormVerificacaoOrtografica = nullptr;
 
 const QString TFormVerificacaoOrtografica::kFimDaVerificacao = QStringLiteral("A verificação ortográfica foi concluída.");
@@ -30,6 +33,7 @@ void trocar(QTextCursor &c, const QString &nova)
 {
     QTextCursor formato(c.document());
     formato.setPosition(c.selectionStart() + 1);
+    const EspacamentoDeLinhas::Edicao edicao(c);
     c.insertText(nova, formato.charFormat());
 }
 
@@ -104,8 +108,7 @@ int TVerificacaoDoDocumento::alterarTodas(const QString &nova)
     if (m_palavra.isEmpty())
         return 0;
     const bool atualValida = !m_atual.isNull() && m_atual.selectedText() == m_palavra;
-    QTextCursor lote(m_documento);
-    lote.beginEditBlock();
+    std::optional<EspacamentoDeLinhas::Edicao> lote(std::in_place, QTextCursor(m_documento));
     int trocas = 0;
     for (QTextBlock b = m_documento->begin(); b.isValid(); b = b.next()) {
         const QString texto = b.text();
@@ -126,7 +129,7 @@ int TVerificacaoDoDocumento::alterarTodas(const QString &nova)
         alterar(nova);
         ++trocas;
     }
-    lote.endEditBlock();
+    lote.reset();
     return trocas;
 }
 

@@ -79,10 +79,8 @@ void TWPRichText::prepararDocumento(Tabulacao tabulacao)
 {
     TextoOculto::registrar(document());
     LinhaHorizontal::registrar(document());
-    // Lines as word processors space them, kept so through every edit; an opened file's reader
-    // spaced them already.
-    EspacamentoDeLinhas::acompanhar(document());
-    // An opened file keeps the tab stops its reader gave it (the file's own).
+    // An opened file keeps the tab stops its reader gave it (the file's own), and its lines are
+    // spaced as word processors space them already; every edit keeps them so (Edicao).
     if (tabulacao == Tabulacao::DoArquivo)
         return;
     EspacamentoDeLinhas::ajustar(document());
@@ -115,19 +113,13 @@ void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
     m_pagina = medidas;
     m_desenho.definirPagina(m_pagina);
     // A narrower page leaves no table wider than its text (the last thing typed is undone alone).
-    ajustarTabelasAoTexto(Passo::Proprio);
+    ajustarTabelasAoTexto();
     ajustarLarguraAoPapel();
 }
 
-void TWPRichText::ajustarTabelasAoTexto(Passo passo)
+void TWPRichText::ajustarTabelasAoTexto()
 {
-    QTextCursor edicao(document());
-    if (passo == Passo::Ultimo)
-        edicao.joinPreviousEditBlock();
-    else
-        edicao.beginEditBlock();
-    SecoesDoDocumento::ajustarTabelasLargas(document(), m_pagina);
-    edicao.endEditBlock();
+    EspacamentoDeLinhas::Edicao::aoTerminar(textCursor(), [this] { SecoesDoDocumento::ajustarTabelasLargas(document(), m_pagina); });
 }
 
 void TWPRichText::definirPagina(const ModeloDePagina &pagina)
@@ -169,9 +161,14 @@ bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
     const LayoutAdiado semLayout(this);
     RtfReader leitor;
     QTextCursor cursor = textCursor();
-    const bool ok = leitor.inserir(rtf, cursor);
+    bool ok = false;
+    {
+        // Read and its tables fitted in one undo step.
+        const EspacamentoDeLinhas::Edicao edicao(cursor);
+        ok = leitor.inserir(rtf, cursor);
+        ajustarTabelasAoTexto();
+    }
     setTextCursor(cursor);
-    ajustarTabelasAoTexto();
     tomarCabecalhoERodape(leitor, m_pagina);
     m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
@@ -185,21 +182,25 @@ bool TWPRichText::inserirLaudoDoPrograma(const QString &rtf, QString *erro)
     RtfReader leitor;
     QTextCursor cursor = textCursor();
     const int inicio = cursor.position();
-    const bool ok = leitor.inserir(rtf, cursor);
-    setTextCursor(cursor);
-    // The tables it brought, marked within the insertion's edit step, before any fitting.
-    QTextCursor edicao(document());
-    edicao.joinPreviousEditBlock();
-    for (QTextFrame *quadro : document()->rootFrame()->childFrames()) {
-        auto *tabela = qobject_cast<QTextTable *>(quadro);
-        if (!tabela || tabela->firstPosition() < inicio || tabela->lastPosition() > cursor.position())
-            continue;
-        QTextTableFormat f = tabela->format();
-        f.setProperty(FormatosExtras::kPropriedadeTabelaDoPrograma, true);
-        tabela->setFormat(f);
+    bool ok = false;
+    {
+        const EspacamentoDeLinhas::Edicao edicao(cursor);
+        ok = leitor.inserir(rtf, cursor);
+        // The tables it brought, marked within the insertion's edit step, before any fitting.
+        const int fim = cursor.position();
+        EspacamentoDeLinhas::Edicao::aoTerminar(cursor, [this, inicio, fim] {
+            for (QTextFrame *quadro : document()->rootFrame()->childFrames()) {
+                auto *tabela = qobject_cast<QTextTable *>(quadro);
+                if (!tabela || tabela->firstPosition() < inicio || tabela->lastPosition() > fim)
+                    continue;
+                QTextTableFormat f = tabela->format();
+                f.setProperty(FormatosExtras::kPropriedadeTabelaDoPrograma, true);
+                tabela->setFormat(f);
+            }
+        });
+        ajustarTabelasAoTexto();
     }
-    edicao.endEditBlock();
-    ajustarTabelasAoTexto();
+    setTextCursor(cursor);
     tomarCabecalhoERodape(leitor, m_pagina);
     m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
@@ -215,9 +216,13 @@ bool TWPRichText::inserirArquivo(const QString &caminho, QString *erro)
     const LayoutAdiado semLayout(this);
     RtfReader leitor;
     QTextCursor cursor = textCursor();
-    const bool ok = leitor.inserir(bytes, cursor);
+    bool ok = false;
+    {
+        const EspacamentoDeLinhas::Edicao edicao(cursor);
+        ok = leitor.inserir(bytes, cursor);
+        ajustarTabelasAoTexto();
+    }
     setTextCursor(cursor);
-    ajustarTabelasAoTexto();
     tomarCabecalhoERodape(leitor, m_pagina);
     m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
@@ -300,7 +305,10 @@ int TWPRichText::tamanhoDoDocumento() const
 void TWPRichText::novoParagrafo()
 {
     QTextCursor cursor = textCursor();
-    cursor.insertBlock();
+    {
+        const EspacamentoDeLinhas::Edicao edicao(cursor);
+        cursor.insertBlock();
+    }
     setTextCursor(cursor);
 }
 
@@ -403,18 +411,23 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
     if (rtf)
         semLayout.emplace(this);
     if (m_ancoraPropria >= 0 && !isReadOnly()) {
-        // Over the editor's own selection: in its place, in one undo step.
-        apagarSelecaoPropria([this, source](QTextCursor &c) { colarNoCursor(c, source); });
+        // Over the editor's own selection: in its place, in one undo step, a pasted table no wider
+        // than the page's text.
+        apagarSelecaoPropria([this, source, rtf](QTextCursor &c) {
+            colarNoCursor(c, source);
+            if (rtf)
+                ajustarTabelasAoTexto();
+        });
     } else {
         QTextCursor cursor = textCursor();
-        cursor.beginEditBlock();
-        colarNoCursor(cursor, source);
-        cursor.endEditBlock();
+        {
+            const EspacamentoDeLinhas::Edicao edicao(cursor);
+            colarNoCursor(cursor, source);
+            if (rtf)
+                ajustarTabelasAoTexto();
+        }
         setTextCursor(cursor);
     }
-    // A pasted table no wider than the page's text.
-    if (rtf)
-        ajustarTabelasAoTexto();
     ensureCursorVisible();
 }
 

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QString>
 #include <QTextEdit>
+#include <QTextFormat>
 
 #include <functional>
 #include <QTimer>
@@ -229,10 +230,9 @@ private:
     void prepararDocumento(Tabulacao tabulacao = Tabulacao::Padrao);
     void ajustarLarguraAoPapel();
     // Narrows the tables whose columns reach past the text of their page (the document's, a
-    // section's) to that text, so nothing is printed off the paper: within the last edit step (the
-    // insertion that brought them), or as a step of its own.
-    enum class Passo { Ultimo, Proprio };
-    void ajustarTabelasAoTexto(Passo passo = Passo::Ultimo);
+    // section's) to that text, so nothing is printed off the paper: within the edit under way (the
+    // insertion that brought them), or as an undo step of its own.
+    void ajustarTabelasAoTexto();
     void assumirControleDaVisao();
     void ajustarBarras();
     void calcularZoom();
@@ -304,6 +304,23 @@ private:
     bool selecionar(int ancora, int posicao);
     // The position of the text under a point of the viewport.
     int posicaoNoPonto(const QPointF &ponto) const;
+    // A run of keys the next one of its kind goes on in one undo step with: typed letters,
+    // Backspace, Delete (Nenhuma: the last edit began none). Where it left the caret, the document's
+    // revision after it, and the format its letters were typed in.
+    enum class Corrida { Nenhuma, Letras, Atras, Adiante };
+    Corrida m_corrida = Corrida::Nenhuma;
+    int m_fimDaCorrida = -1;
+    int m_revisaoDaCorrida = -1;
+    QTextCharFormat m_formatoDaCorrida;
+    // One edit at the caret by a key (`corrida` the run it goes on with): `edicao` changes the text
+    // through the cursor within one edit of the document (EspacamentoDeLinhas::Edicao), and the
+    // caret is set where it left the cursor once the edit has ended.
+    void editar(Corrida corrida, const std::function<void(QTextCursor &)> &edicao);
+    // The keys that change the text (letters, Enter, Backspace, Delete, Cut, Paste...), each made
+    // an edit of its own as the text control would make it; false for any other key.
+    bool editarComATecla(QKeyEvent *evento);
+    // Enter at the cursor, in place of its selection.
+    static void quebrarParagrafo(QTextCursor &c);
     // Handles a key for the selection: extends it by the rules (the editor's own or the text
     // document's), or edits or lets go of the editor's own. True when the key was handled.
     bool teclaNaSelecao(QKeyEvent *evento);

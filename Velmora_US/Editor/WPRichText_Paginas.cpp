@@ -3,6 +3,7 @@
 
 #include "WPRichText.h"
 
+#include "EspacamentoDeLinhas.h"
 #include "SelecaoDoTexto.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -20,6 +21,7 @@
 #include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 #include <QWheelEvent>
 
@@ -592,12 +594,139 @@ void TWPRichText::keyPressEvent(QKeyEvent *evento)
             return;
         }
         if (evento->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
-            insertPlainText(QStringLiteral("\t"));
+            editar(Corrida::Nenhuma, [](QTextCursor &c) { c.insertText(QStringLiteral("\t")); });
             evento->accept();
             return;
         }
     }
+    if (!isReadOnly() && editarComATecla(evento)) {
+        evento->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(evento);
+}
+
+void TWPRichText::editar(Corrida corrida, const std::function<void(QTextCursor &)> &edicao)
+{
+    // A run of typed letters, or of Backspace or Delete, goes on in the undo step the run began, as
+    // the text document merges such a run: the next key of the run's kind at the caret the last one
+    // left, nothing else changed meanwhile, in the same format.
+    QTextCursor c = textCursor();
+    if (c.hasSelection())
+        corrida = Corrida::Nenhuma;
+    const bool continua = corrida != Corrida::Nenhuma && corrida == m_corrida && c.position() == m_fimDaCorrida
+        && document()->revision() == m_revisaoDaCorrida && document()->isModified() && document()->availableRedoSteps() == 0
+        && (corrida != Corrida::Letras || c.charFormat() == m_formatoDaCorrida);
+    {
+        const EspacamentoDeLinhas::Edicao passo(c, continua);
+        edicao(c);
+    }
+    // The caret only once the step has ended and its paragraphs are laid out anew.
+    setTextCursor(c);
+    ensureCursorVisible();
+    m_corrida = corrida;
+    m_fimDaCorrida = c.position();
+    m_revisaoDaCorrida = document()->revision();
+    m_formatoDaCorrida = c.charFormat();
+}
+
+bool TWPRichText::editarComATecla(QKeyEvent *evento)
+{
+    const Qt::KeyboardModifiers mods = evento->modifiers() & ~Qt::KeypadModifier;
+    const int k = evento->key();
+    if (evento->matches(QKeySequence::Undo) || evento->matches(QKeySequence::Redo))
+        return false;
+    if (evento->matches(QKeySequence::Cut)) {
+        recortar();
+        return true;
+    }
+    if (evento->matches(QKeySequence::Paste)) {
+        paste();
+        return true;
+    }
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(mods & ~Qt::ShiftModifier)) {
+        if (mods & Qt::ShiftModifier)
+            editar(Corrida::Nenhuma, [](QTextCursor &c) { c.insertText(QString(QChar::LineSeparator)); });
+        else
+            editar(Corrida::Nenhuma, [](QTextCursor &c) { quebrarParagrafo(c); });
+        return true;
+    }
+    if (k == Qt::Key_Backspace && !(mods & ~Qt::ShiftModifier)) {
+        // At the start of an item of a list it leaves the list; at the start of an indented
+        // paragraph it takes a level off; else the character before goes (the text control's).
+        editar(Corrida::Atras, [](QTextCursor &c) {
+            QTextBlockFormat formato = c.blockFormat();
+            if (QTextList *lista = c.currentList(); lista && c.atBlockStart() && !c.hasSelection()) {
+                lista->remove(c.block());
+            } else if (c.atBlockStart() && !c.hasSelection() && formato.indent() > 0) {
+                formato.setIndent(formato.indent() - 1);
+                c.setBlockFormat(formato);
+            } else {
+                c.deletePreviousChar();
+            }
+        });
+        return true;
+    }
+    if (evento->matches(QKeySequence::Delete)) {
+        editar(Corrida::Adiante, [](QTextCursor &c) { c.deleteChar(); });
+        return true;
+    }
+    if (evento->matches(QKeySequence::DeleteEndOfWord) || evento->matches(QKeySequence::DeleteStartOfWord)) {
+        const auto movimento = evento->matches(QKeySequence::DeleteEndOfWord) ? QTextCursor::NextWord : QTextCursor::PreviousWord;
+        editar(Corrida::Nenhuma, [movimento](QTextCursor &c) {
+            if (!c.hasSelection())
+                c.movePosition(movimento, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        });
+        return true;
+    }
+    // A letter, as the text control takes one: printable or a tab, not with Ctrl alone.
+    const QString texto = evento->text();
+    if (texto.isEmpty() || !(texto.front().isPrint() || texto.front() == QLatin1Char('\t')) || mods == Qt::ControlModifier
+        || mods == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const bool sobrescrever = overwriteMode();
+    editar(Corrida::Letras, [texto, sobrescrever](QTextCursor &c) {
+        if (sobrescrever && !c.hasSelection() && !c.atBlockEnd())
+            c.deleteChar();
+        c.insertText(texto);
+    });
+    return true;
+}
+
+void TWPRichText::quebrarParagrafo(QTextCursor &c)
+{
+    // A new paragraph of the formats of the one it splits, as the text control makes it (no
+    // horizontal rule carried on, a heading followed by body text, a checked item by an unchecked
+    // one). In an empty paragraph the text control would only give it the default formats (to end
+    // a list or a heading), inserting nothing where it had others; a word processor adds a
+    // paragraph of the same formats there, and in an empty item of a list it ends the list: the
+    // item leaves it, keeping its own indent.
+    c.removeSelectedText();
+    QTextBlockFormat formato = c.blockFormat();
+    QTextCharFormat letras = c.charFormat();
+    QTextList *lista = c.currentList();
+    if (lista && c.block().text().isEmpty()) {
+        const int recuo = formato.indent();
+        lista->remove(c.block());
+        QTextBlockFormat f = c.blockFormat();
+        f.setIndent(recuo);
+        c.setBlockFormat(f);
+        return;
+    }
+    formato.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+    if (formato.hasProperty(QTextFormat::HeadingLevel)) {
+        formato.clearProperty(QTextFormat::HeadingLevel);
+        letras = QTextCharFormat();
+    }
+    if (lista) {
+        QTextBlockFormat atual = c.blockFormat();
+        atual.clearProperty(QTextFormat::BlockBottomMargin);
+        c.setBlockFormat(atual);
+        if (formato.marker() == QTextBlockFormat::MarkerType::Checked)
+            formato.setMarker(QTextBlockFormat::MarkerType::Unchecked);
+    }
+    c.insertBlock(formato, letras);
 }
 
 bool TWPRichText::irParaOutraCelula(bool adiante)
@@ -633,9 +762,8 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
         }
         if (!destino.isValid()) {
             // Tab in the last cell adds a row and goes on into it.
-            c.beginEditBlock();
+            const EspacamentoDeLinhas::Edicao edicao(c);
             tabela->appendRows(1);
-            c.endEditBlock();
             destino = tabela->cellAt(tabela->rows() - 1, 0);
         }
     } else {
@@ -685,6 +813,14 @@ void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
         // A composition begins (an accent shown before its letter): the selection goes, a step of
         // its own, and the input method goes on at the caret.
         apagarSelecaoPropria();
+    }
+    // A letter committed alone (no composition shown, nothing replaced) is one edit as a typed one
+    // is; a composition goes through the text control.
+    if (!isReadOnly() && !compondo() && evento->preeditString().isEmpty() && evento->replacementLength() == 0 && !evento->commitString().isEmpty()) {
+        const QString texto = evento->commitString();
+        editar(Corrida::Nenhuma, [texto](QTextCursor &c) { c.insertText(texto); });
+        evento->accept();
+        return;
     }
     QTextEdit::inputMethodEvent(evento);
 }

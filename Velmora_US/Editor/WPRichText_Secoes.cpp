@@ -7,6 +7,7 @@
 
 #include "WPRichText.h"
 
+#include "EspacamentoDeLinhas.h"
 #include "SecoesDoDocumento.h"
 #include "SelecaoDoTexto.h"
 
@@ -163,8 +164,9 @@ void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> 
 {
     const QList<SelecaoDoTexto::Trecho> trechos = SelecaoDoTexto::trechos(document(), m_ancoraPropria, m_posicaoPropria);
     m_mudandoSelecao = true;
-    QTextCursor passo(document());
-    passo.beginEditBlock();
+    // One edit from the caret: an undo puts it back there.
+    std::optional<EspacamentoDeLinhas::Edicao> passo;
+    passo.emplace(textCursor());
     // Where the selection's text begins and ends (the rows it takes of a table at either end
     // aside); the cursors follow the edits, the end's staying before a paragraph put back after a
     // table removed.
@@ -228,7 +230,7 @@ void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> 
     // read past its paragraph's end).
     if (colocar)
         colocar(caret);
-    passo.endEditBlock();
+    passo.reset();
     setTextCursor(caret);
     m_mudandoSelecao = false;
     viewport()->update();
@@ -314,7 +316,7 @@ bool TWPRichText::teclaNaSelecao(QKeyEvent *evento)
         const QString texto = evento->text();
         apagarSelecaoPropria([texto, novoParagrafo](QTextCursor &c) {
             if (novoParagrafo)
-                c.insertBlock();
+                quebrarParagrafo(c);
             else
                 c.insertText(texto);
         });
@@ -338,6 +340,7 @@ void TWPRichText::copiar()
 void TWPRichText::recortar()
 {
     if (m_ancoraPropria < 0) {
+        const EspacamentoDeLinhas::Edicao edicao(textCursor());
         cut();
         return;
     }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace EspacamentoDeLinhas {
@@ -159,8 +160,9 @@ int formatoPrincipal(const QTextBlock &bloco)
     return algum ? kSoObjetos : bloco.charFormatIndex();
 }
 
-// One change of formats, kept out of the undo history and of the document's modified state: it
-// joins the last undo step, or, where there is none, is made with undo off.
+// A change of formats of a document being set up, kept out of the undo history and of the
+// document's modified state: with an empty history it is made with undo off (which clears nothing),
+// else it goes with the last undo step.
 class Mudanca
 {
 public:
@@ -194,12 +196,10 @@ private:
     bool m_semDesfazer = false;
 };
 
-} // namespace
-
-bool ajustar(QTextDocument *documento, int de, int ate)
+// Adjusts the blocks that touch `de` to `ate` through the cursor `cursor()` gives, asked for at the
+// first block that changes.
+template <typename Cursor> bool ajustarPor(QTextDocument *documento, int de, int ate, Cursor &&cursor)
 {
-    if (!documento)
-        return false;
     if (ate < 0 || ate >= documento->characterCount())
         ate = documento->characterCount() - 1;
     de = qBound(0, de, qMax(0, ate));
@@ -212,15 +212,14 @@ bool ajustar(QTextDocument *documento, int de, int ate)
         QTextBlockFormat formato;
     };
     QHash<QPair<int, int>, Novo> conhecidos;
-    std::unique_ptr<Mudanca> mudanca;
+    bool mudou = false;
     int inicioDaCorrida = -1, fimDaCorrida = -1, indiceDaCorrida = -1;
     QTextBlockFormat formatoDaCorrida;
     const auto aplicarCorrida = [&] {
         if (inicioDaCorrida < 0)
             return;
-        if (!mudanca)
-            mudanca = std::make_unique<Mudanca>(documento);
-        QTextCursor &c = mudanca->cursor();
+        mudou = true;
+        QTextCursor &c = cursor();
         c.setPosition(inicioDaCorrida);
         c.setPosition(fimDaCorrida, QTextCursor::KeepAnchor);
         c.setBlockFormat(formatoDaCorrida);
@@ -255,51 +254,103 @@ bool ajustar(QTextDocument *documento, int de, int ate)
             break;
     }
     aplicarCorrida();
-    return mudanca != nullptr;
+    return mudou;
 }
 
-namespace {
-
-class Vigia : public QObject
+// The outermost edit open on each document (GUI thread only): an edit inside it is part of it.
+QHash<const QTextDocument *, Edicao *> &edicoesAbertas()
 {
-public:
-    explicit Vigia(QTextDocument *documento)
-        : QObject(documento)
-        , m_documento(documento)
-    {
-        setObjectName(QStringLiteral("EspacamentoDeLinhas"));
-        connect(documento, &QTextDocument::contentsChange, this, [this](int posicao, int, int acrescentados) {
-            if (m_ajustando)
-                return;
-            const int fim = posicao + acrescentados;
-            m_de = m_de < 0 ? posicao : qMin(m_de, posicao);
-            m_ate = qMax(m_ate, fim);
-        });
-        connect(documento, &QTextDocument::contentsChanged, this, [this] {
-            if (m_ajustando || m_de < 0)
-                return;
-            const int de = m_de, ate = m_ate;
-            m_de = m_ate = -1;
-            m_ajustando = true;
-            ajustar(m_documento, de, ate);
-            m_ajustando = false;
-        });
-    }
-
-private:
-    QTextDocument *m_documento;
-    int m_de = -1;
-    int m_ate = -1;
-    bool m_ajustando = false;
-};
+    static QHash<const QTextDocument *, Edicao *> abertas;
+    return abertas;
+}
 
 } // namespace
 
-void acompanhar(QTextDocument *documento)
+bool ajustar(QTextDocument *documento, int de, int ate)
 {
-    if (!documento || documento->findChild<QObject *>(QStringLiteral("EspacamentoDeLinhas"), Qt::FindDirectChildrenOnly))
+    if (!documento)
+        return false;
+    std::unique_ptr<Mudanca> mudanca;
+    return ajustarPor(documento, de, ate, [&]() -> QTextCursor & {
+        if (!mudanca)
+            mudanca = std::make_unique<Mudanca>(documento);
+        return mudanca->cursor();
+    });
+}
+
+Edicao::Edicao(const QTextCursor &onde, bool continuar)
+    : m_documento(onde.document())
+{
+    if (!m_documento || edicoesAbertas().contains(m_documento))
         return;
-    new Vigia(documento);
+    edicoesAbertas().insert(m_documento, this);
+    m_externa = true;
+    m_cursor = onde;
+    // What the edit changed is told once its step ends (the document tells no change within a
+    // step); whether it is in the history, by the step being added or extended.
+    m_mudanca = QObject::connect(m_documento, &QTextDocument::contentsChange, [this](int posicao, int, int acrescentados) {
+        m_de = m_de < 0 ? posicao : qMin(m_de, posicao);
+        m_ate = qMax(m_ate, posicao + acrescentados);
+    });
+    m_passo = QObject::connect(m_documento, &QTextDocument::undoCommandAdded, [this] { m_noHistorico = true; });
+    if (continuar)
+        m_cursor.joinPreviousEditBlock();
+    else
+        m_cursor.beginEditBlock();
+}
+
+Edicao::~Edicao()
+{
+    if (!m_externa)
+        return;
+    edicoesAbertas().remove(m_documento);
+    m_cursor.endEditBlock();
+    const bool desfazer = m_documento->isUndoRedoEnabled();
+    if (!m_aoTerminar.empty()) {
+        // Within the step the edit made; one of their own where it made none.
+        QTextCursor passo(m_documento);
+        if (desfazer && m_noHistorico)
+            passo.joinPreviousEditBlock();
+        else
+            passo.beginEditBlock();
+        for (const auto &f : std::exchange(m_aoTerminar, {}))
+            f();
+        passo.endEditBlock();
+    }
+    QObject::disconnect(m_mudanca);
+    QObject::disconnect(m_passo);
+    // Nothing changed, or nothing of it went into the history (an undo or redo made meanwhile).
+    if (m_de < 0 || (desfazer && !m_noHistorico))
+        return;
+    // The paragraphs it touched laid out within its own step, which has just ended: the step is
+    // extended, as the document's own editing extends a run of typing. With undo off there is no
+    // step, and the document's modified state stays what the edit made it.
+    const bool modificado = m_documento->isModified();
+    QTextCursor ajuste(m_documento);
+    bool aberto = false;
+    ajustarPor(m_documento, m_de, m_ate, [&]() -> QTextCursor & {
+        if (!std::exchange(aberto, true)) {
+            if (desfazer)
+                ajuste.joinPreviousEditBlock();
+            else
+                ajuste.beginEditBlock();
+        }
+        return ajuste;
+    });
+    if (aberto)
+        ajuste.endEditBlock();
+    if (m_documento->isModified() != modificado)
+        m_documento->setModified(modificado);
+}
+
+void Edicao::aoTerminar(const QTextCursor &onde, std::function<void()> passo)
+{
+    if (Edicao *aberta = edicoesAbertas().value(onde.document())) {
+        aberta->m_aoTerminar.push_back(std::move(passo));
+        return;
+    }
+    const Edicao propria(onde);
+    passo();
 }
 
 } // namespace EspacamentoDeLinhas

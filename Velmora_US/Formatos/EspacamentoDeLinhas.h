@@ -6,8 +6,19 @@
 // most of the paragraph's text, and the spacing the paragraph really has (single, multiple, at
 // least) is kept beside it: writers, and everything that asks what the paragraph's spacing is,
 // read it through espacamento()/semAjuste(). Exact spacing is laid out as it is.
+//
+// The adjusted spacing is part of each state of the document, never a change of its own: the
+// readers lay out what they read, and every edit of a document (the user's keys, a paste, a
+// format command, an insertion by the program) is made within an Edicao, which lays out the
+// paragraphs the edit touched in the same undo step. Undo and redo bring back states that were
+// laid out already, so they need, and get, no adjustment.
 
+#include <QMetaObject>
+#include <QTextCursor>
 #include <QTextFormat>
+
+#include <functional>
+#include <vector>
 
 class QFont;
 class QTextBlock;
@@ -37,13 +48,42 @@ QTextBlockFormat ajustado(const QTextBlockFormat &formato, const QFont &fonte);
 // document pixels.
 double alturaDaLinha(const QFont &fonte);
 
-// Adjusts the blocks that touch positions `de` to `ate`: each one's spacing laid out for its font.
-// The change joins the document's last undo step (nothing new to undo); false when nothing changed.
+// Adjusts a document being set up (just emptied, or given another default font), whose undo history
+// is empty and stays so: each block's spacing laid out for its font. Where the document has a
+// history, the change goes with its last step. False when nothing changed.
 bool ajustar(QTextDocument *documento, int de = 0, int ate = -1);
 
-// Keeps a document adjusted as it is edited: whatever changes text or formats (typing, a new size
-// or font, pasting) has its blocks adjusted once the change ends, within the same undo step. Once per
-// document; the watcher lives as long as the document.
-void acompanhar(QTextDocument *documento);
+// One edit of a document, by the user or the program: whatever is changed while it lasts is one
+// undo step, and the paragraphs it touched are laid out (ajustado) within that step before it ends.
+// Made on the cursor that edits, or one at the caret, so that an undo puts the caret back there.
+// Edits nest: an inner one is part of the outermost. `continuar` makes the edit part of the last
+// undo step, which the caller knows to be an edit of its own of the same kind (a run of typed
+// letters, of Backspace or Delete), as a word processor undoes a run of typing in one step. With
+// undo off (a document being read) the edit and its adjustment leave no history.
+class Edicao
+{
+public:
+    explicit Edicao(const QTextCursor &onde, bool continuar = false);
+    ~Edicao();
+    Edicao(const Edicao &) = delete;
+    Edicao &operator=(const Edicao &) = delete;
+
+    // Does `passo` as part of the edit open on the document of `onde`, once what the edit put in
+    // is in place (the tables it brought among the document's frames, which the document counts
+    // only at the end of a step): when the outermost edit ends, within its undo step, before its
+    // paragraphs are laid out. With no edit open, now, as an edit of its own.
+    static void aoTerminar(const QTextCursor &onde, std::function<void()> passo);
+
+private:
+    QTextDocument *m_documento = nullptr;
+    QTextCursor m_cursor;
+    bool m_externa = false;
+    bool m_noHistorico = false;
+    std::vector<std::function<void()>> m_aoTerminar;
+    int m_de = -1;
+    int m_ate = -1;
+    QMetaObject::Connection m_mudanca;
+    QMetaObject::Connection m_passo;
+};
 
 } // namespace EspacamentoDeLinhas

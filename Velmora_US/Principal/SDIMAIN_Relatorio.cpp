@@ -17,6 +17,7 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "RtfWriter.h"
 #include "TextoArquivo.h"
+#include "EspacamentoDeLinhas.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -263,13 +264,14 @@ void TFormPrincipal::substituirGuardandoOAnterior(const QByteArray &anterior)
         return;
     }
     QTextCursor c(documento);
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.insertFragment(novo);
-    QTextCursor inicio(documento);
-    inicio.setBlockFormat(primeiroParagrafo);
-    inicio.setBlockCharFormat(marcaDoPrimeiro);
-    c.endEditBlock();
+    {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        c.select(QTextCursor::Document);
+        c.insertFragment(novo);
+        QTextCursor inicio(documento);
+        inicio.setBlockFormat(primeiroParagrafo);
+        inicio.setBlockCharFormat(marcaDoPrimeiro);
+    }
     WPRichText1->definirPagina(pagina);
     WPRichText1->reformatar();
 }

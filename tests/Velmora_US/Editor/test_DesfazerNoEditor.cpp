@@ -1,0 +1,267 @@
+// Undo and redo in the report editor over the program's own reports: Ctrl+Z takes back each edit
+// the physician made, past the report's insertion to the empty editor, and Ctrl+Y brings every one
+// back; a run of typing is one step; Enter in an empty paragraph adds a paragraph (in an empty item
+// of a list it ends the list). Each figure the tests print is a count of positions or steps.
+
+#include "AmbienteDoPrincipal.h"
+#include "Comum/PageControl.h"
+#include "Editor/WPRichText.h"
+#include "Exames/TabelaDeExames.h"
+#include "Moldura/FormularioDeExame.h"
+#include "Principal/AbaDeExame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+void tecla(TWPRichText *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QTest::keyClick(w, k, mods);
+}
+
+void digitar(TWPRichText *w, const QString &texto)
+{
+    for (QChar c : texto) {
+        const Qt::Key k = c == QLatin1Char(' ')         ? Qt::Key_Space
+            : c.unicode() < 128 && c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode())
+                                                        : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, w, k, QString(c), Qt::NoModifier);
+    }
+}
+
+void caretEm(TWPRichText *w, int posicao)
+{
+    QTextCursor c(w->document());
+    c.setPosition(posicao);
+    w->setTextCursor(c);
+}
+
+// Ctrl+Z (Ctrl+Y) until there is nothing left to undo (redo), at most `limite` times; how many
+// presses changed nothing.
+int desfazerTudo(TWPRichText *w, int limite = 200)
+{
+    int parados = 0;
+    for (int i = 0; i < limite && w->document()->isUndoAvailable(); ++i) {
+        const QByteArray antes = w->rtfCompleto();
+        tecla(w, Qt::Key_Z, Qt::ControlModifier);
+        parados += w->rtfCompleto() == antes;
+    }
+    return parados;
+}
+
+int refazerTudo(TWPRichText *w, int limite = 200)
+{
+    int parados = 0;
+    for (int i = 0; i < limite && w->document()->isRedoAvailable(); ++i) {
+        const QByteArray antes = w->rtfCompleto();
+        tecla(w, Qt::Key_Y, Qt::ControlModifier);
+        parados += w->rtfCompleto() == antes;
+    }
+    return parados;
+}
+
+} // namespace
+
+class DesfazerNoEditorTeste : public AmbienteDoPrincipal
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDoPrincipal::SetUp();
+        p = iniciar({QStringLiteral("-nosplash")});
+        w = p->WPRichText1;
+    }
+    // The report of the exam of form `classe` as the main window makes it (its options at their
+    // defaults, or the abdomen's subtype given), in the editor.
+    void gerarLaudo(const QString &classe, const QString &subtipo = QString())
+    {
+        p->PageControl2->setCurrentWidget(p->abaDoExame(classe));
+        QApplication::processEvents();
+        TFormularioDeExame *form = p->formularioJaCriado(classe);
+        ASSERT_NE(form, nullptr) << classe.toStdString();
+        if (!subtipo.isEmpty()) {
+            auto *combo = form->findChild<QComboBox *>(QStringLiteral("cbUsAbdomeSubtipo"));
+            ASSERT_NE(combo, nullptr);
+            combo->setCurrentText(subtipo);
+            ASSERT_EQ(combo->currentText(), subtipo);
+        }
+        QTest::mouseClick(form->btnGerarLaudo, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_GT(w->tamanhoDoDocumento(), 0) << classe.toStdString();
+        w->setFocus();
+    }
+
+    TFormPrincipal *p = nullptr;
+    TWPRichText *w = nullptr;
+};
+
+// The physician deletes the liver paragraph by mistake, presses Enter on a blank line and types
+// "Obs": three Ctrl+Z bring the report back as it was, and three Ctrl+Y the edits. Then, at the
+// start and end of every paragraph of the 20 exam reports, Enter and a letter: two Ctrl+Z give the
+// report back, two Ctrl+Y the edit.
+TEST_F(DesfazerNoEditorTeste, Item1_EnterNumaLinhaEmBrancoEUmaLetraDesfazem)
+{
+    gerarLaudo(QStringLiteral("TFormAbdome"), QStringLiteral("US de Abdome Superior"));
+    const QByteArray laudo = w->rtfCompleto();
+    const QString texto = w->textoVisivel();
+    QTextBlock figado = w->document()->begin();
+    while (figado.isValid() && !figado.text().startsWith(QStringLiteral("Fígado")))
+        figado = figado.next();
+    ASSERT_TRUE(figado.isValid()) << texto.toStdString();
+    QTextCursor c(figado);
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    w->setTextCursor(c);
+    tecla(w, Qt::Key_Delete);
+    QTextBlock branco = w->document()->begin();
+    while (branco.isValid() && (branco.length() > 1 || QTextCursor(branco).currentTable()))
+        branco = branco.next();
+    ASSERT_TRUE(branco.isValid());
+    caretEm(w, branco.position());
+    tecla(w, Qt::Key_Return);
+    digitar(w, QStringLiteral("Obs"));
+    const QByteArray editado = w->rtfCompleto();
+    ASSERT_NE(editado, laudo);
+    for (int i = 0; i < 3; ++i)
+        tecla(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->textoVisivel(), texto);
+    EXPECT_EQ(w->rtfCompleto(), laudo);
+    for (int i = 0; i < 3; ++i)
+        tecla(w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w->rtfCompleto(), editado);
+
+    int posicoes = 0, presos = 0, semRefazer = 0;
+    for (const ExameDaAba &e : Tabela_de_Exames()) {
+        gerarLaudo(QLatin1String(e.classe));
+        const QByteArray original = w->rtfCompleto();
+        QList<int> lugares;
+        for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+            lugares << b.position() << b.position() + b.length() - 1;
+        for (const int lugar : lugares) {
+            SCOPED_TRACE(std::string(e.classe) + " em " + std::to_string(lugar));
+            ++posicoes;
+            caretEm(w, lugar);
+            tecla(w, Qt::Key_Return);
+            digitar(w, QStringLiteral("x"));
+            const QByteArray comLetra = w->rtfCompleto();
+            tecla(w, Qt::Key_Z, Qt::ControlModifier);
+            tecla(w, Qt::Key_Z, Qt::ControlModifier);
+            if (w->rtfCompleto() != original) {
+                ++presos;
+                w->carregarRtf(QString::fromLatin1(original));
+                continue;
+            }
+            tecla(w, Qt::Key_Y, Qt::ControlModifier);
+            tecla(w, Qt::Key_Y, Qt::ControlModifier);
+            semRefazer += w->rtfCompleto() != comLetra;
+            tecla(w, Qt::Key_Z, Qt::ControlModifier);
+            tecla(w, Qt::Key_Z, Qt::ControlModifier);
+            if (w->rtfCompleto() != original)
+                w->carregarRtf(QString::fromLatin1(original));
+        }
+    }
+    std::cout << "Enter e uma letra: " << presos << " de " << posicoes << " posições sem desfazer, " << semRefazer << " sem refazer\n";
+    EXPECT_GT(posicoes, 500);
+    EXPECT_EQ(presos, 0);
+    EXPECT_EQ(semRefazer, 0);
+}
+
+// Ctrl+Z past the report's insertion gives back the empty editor, and Ctrl+Y the report and every
+// edit made in it, the same RTF.
+TEST_F(DesfazerNoEditorTeste, Item2_DesfazerAlemDaInsercaoDoLaudoERefazerTudo)
+{
+    gerarLaudo(QStringLiteral("TFormAbdome"), QStringLiteral("US de Abdome Superior"));
+    const QByteArray laudo = w->rtfCompleto();
+    // Some edits: a word typed at the end, a paragraph deleted, a blank line added, a word made bold.
+    w->irParaOFim();
+    digitar(w, QStringLiteral(" Revisado"));
+    QTextCursor c(w->document()->findBlockByNumber(3));
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    w->setTextCursor(c);
+    tecla(w, Qt::Key_Backspace);
+    tecla(w, Qt::Key_Return);
+    tecla(w, Qt::Key_Return);
+    caretEm(w, w->document()->findBlockByNumber(5).position());
+    tecla(w, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    tecla(w, Qt::Key_B, Qt::ControlModifier);
+    const QByteArray editado = w->rtfCompleto();
+    ASSERT_NE(editado, laudo);
+
+    EXPECT_EQ(desfazerTudo(w), 0) << "presses of Ctrl+Z that changed nothing";
+    EXPECT_EQ(w->tamanhoDoDocumento(), 0) << w->textoVisivel().toStdString();
+    EXPECT_FALSE(w->document()->isUndoAvailable());
+    EXPECT_TRUE(w->document()->isRedoAvailable());
+    EXPECT_EQ(refazerTudo(w), 0) << "presses of Ctrl+Y that changed nothing";
+    EXPECT_EQ(w->rtfCompleto(), editado);
+    // Back to the report alone and forward again: the history holds.
+    while (w->rtfCompleto() != laudo && w->document()->isUndoAvailable())
+        tecla(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->rtfCompleto(), laudo);
+    refazerTudo(w);
+    EXPECT_EQ(w->rtfCompleto(), editado);
+}
+
+// Enter in an empty paragraph adds a paragraph of its formats, however often it is pressed; in an
+// empty item of a list it ends the list. A run of typing, and one of Backspace, is one undo step.
+TEST_F(DesfazerNoEditorTeste, Item3_EnterEmParagrafoVazioAcrescentaParagrafo)
+{
+    ASSERT_TRUE(w->carregarRtf(QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24"
+                                              "\\pard\\qj Primeiro par\\'e1grafo.\\par\\pard\\qj\\par\\pard\\qj Fim.\\par}")));
+    const QByteArray aberto = w->rtfCompleto();
+    const int blocos = w->document()->blockCount();
+    caretEm(w, w->document()->findBlockByNumber(1).position());
+    tecla(w, Qt::Key_Return);
+    tecla(w, Qt::Key_Return);
+    ASSERT_EQ(w->document()->blockCount(), blocos + 2);
+    for (int i = 1; i <= 3; ++i) {
+        const QTextBlock b = w->document()->findBlockByNumber(i);
+        EXPECT_TRUE(b.text().isEmpty());
+        EXPECT_EQ(b.blockFormat().alignment(), Qt::AlignJustify) << i;
+        EXPECT_EQ(b.blockFormat(), w->document()->findBlockByNumber(0).blockFormat()) << "the same formats, spacing included: " << i;
+    }
+    EXPECT_EQ(w->textCursor().blockNumber(), 3);
+    digitar(w, QStringLiteral("Nova"));
+    EXPECT_EQ(w->document()->findBlockByNumber(3).text(), QStringLiteral("Nova"));
+    tecla(w, Qt::Key_Z, Qt::ControlModifier);
+    tecla(w, Qt::Key_Z, Qt::ControlModifier);
+    tecla(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->rtfCompleto(), aberto);
+
+    // A typed run and a run of Backspace undo at once.
+    w->irParaOFim();
+    digitar(w, QStringLiteral("abc def"));
+    tecla(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->rtfCompleto(), aberto);
+    caretEm(w, w->document()->findBlockByNumber(0).position() + 8);
+    for (int i = 0; i < 3; ++i)
+        tecla(w, Qt::Key_Backspace);
+    EXPECT_TRUE(w->document()->findBlockByNumber(0).text().startsWith(QStringLiteral("Prim")));
+    tecla(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->rtfCompleto(), aberto);
+
+    // An empty item of a list: Enter takes it out of the list, adding nothing.
+    w->limpar();
+    digitar(w, QStringLiteral("um"));
+    QTextCursor c = w->textCursor();
+    c.createList(QTextListFormat::ListDecimal);
+    tecla(w, Qt::Key_Return);
+    ASSERT_EQ(w->document()->blockCount(), 2);
+    ASSERT_NE(w->document()->lastBlock().textList(), nullptr);
+    tecla(w, Qt::Key_Return);
+    EXPECT_EQ(w->document()->blockCount(), 2);
+    EXPECT_EQ(w->document()->lastBlock().textList(), nullptr);
+    EXPECT_NE(w->document()->firstBlock().textList(), nullptr);
+    digitar(w, QStringLiteral("dois"));
+    EXPECT_EQ(w->document()->lastBlock().text(), QStringLiteral("dois"));
+    EXPECT_EQ(w->document()->lastBlock().textList(), nullptr);
+}
