@@ -366,7 +366,12 @@ public:
     void digitar(const QString &texto)
     {
         passos.append(QStringLiteral("digitar \"%1\"").arg(texto));
-        QTest::keyClicks(&w, texto);
+        // Letters outside ASCII come as the keyboard sends them: text with no key of their own.
+        for (const QChar c : texto)
+            if (c.unicode() < 128)
+                QTest::keyClick(&w, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, &w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
 private:
@@ -622,7 +627,7 @@ TEST_F(DesfazerRefazer, CasosConhecidos)
 
 namespace {
 
-constexpr int kSequenciasPorLaudoDeExame = 3;
+constexpr int kSequenciasPorLaudoDeExame = 5;
 
 class DesfazerEmLaudoDeExame : public AmbienteDoPrincipal, public ::testing::WithParamInterface<int>
 {
