@@ -164,10 +164,10 @@ QString ondeDifere(const QStringList &a, const QStringList &b)
     return QStringLiteral("%1 itens em vez de %2, o %3º ").arg(a.size()).arg(b.size()).arg(i + 1) + ondeDifere(a.value(i), b.value(i));
 }
 
-// The first thing in which `obtido` is not `esperado`, told; empty when they are the same. The
-// saved RTF is compared only `comRtf` (a document handed off keeps its letterhead's header
-// through an undo of its body: its body is compared as RTF then).
-QString diferenca(const Retrato &obtido, const Retrato &esperado, bool comRtf = true)
+// The first thing in which `obtido` is not `esperado`, told; empty when they are the same. Only the
+// text, the tables and the sections `soOConteudo` (the empty editor a report was handed off to: the
+// hand-off set its page, its letterhead's header and the format at its caret, which are no edit).
+QString diferenca(const Retrato &obtido, const Retrato &esperado, bool soOConteudo = false)
 {
     if (obtido.texto != esperado.texto)
         return QStringLiteral("texto ") + ondeDifere(obtido.texto, esperado.texto);
@@ -175,11 +175,13 @@ QString diferenca(const Retrato &obtido, const Retrato &esperado, bool comRtf = 
         return QStringLiteral("tabelas ") + ondeDifere(obtido.tabelas, esperado.tabelas);
     if (obtido.secoes != esperado.secoes)
         return QStringLiteral("seções ") + ondeDifere(obtido.secoes, esperado.secoes);
+    if (soOConteudo)
+        return {};
     if (obtido.formatos != esperado.formatos)
         return QStringLiteral("formatos ") + ondeDifere(obtido.formatos, esperado.formatos);
     if (obtido.corpo != esperado.corpo)
         return QStringLiteral("RTF do corpo ") + ondeDifere(QString::fromLatin1(obtido.corpo), QString::fromLatin1(esperado.corpo));
-    if (comRtf && obtido.rtf != esperado.rtf)
+    if (obtido.rtf != esperado.rtf)
         return QStringLiteral("RTF ") + ondeDifere(QString::fromLatin1(obtido.rtf), QString::fromLatin1(esperado.rtf));
     return {};
 }
@@ -188,6 +190,7 @@ QString diferenca(const Retrato &obtido, const Retrato &esperado, bool comRtf = 
 struct Contagem {
     int sequencias = 0;
     int presas = 0; // a Ctrl+Z changed nothing while there was something to undo
+    int presasNoFundo = 0; // ... once the opened document (or the empty editor) was back
     int perdemTexto = 0; // undoing all did not give back the text (or the report on the way)
     int perdemTabela = 0; // ... the tables and their cells
     int perdemSecao = 0; // ... the sections
@@ -195,11 +198,12 @@ struct Contagem {
     int naoRefazem = 0; // redoing all did not give back the edited document
     QStringList relatos; // the first few failures told whole
 
-    int falhas() const { return presas + perdemTexto + perdemTabela + perdemSecao + perdemFormato + naoRefazem; }
+    int falhas() const { return presas + presasNoFundo + perdemTexto + perdemTabela + perdemSecao + perdemFormato + naoRefazem; }
     void imprimir(const std::string &nome) const
     {
-        std::printf("[desfazer e refazer] %s: %d sequências; presas %d, perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d\n",
-                    nome.c_str(), sequencias, presas, perdemTexto, perdemTabela, perdemSecao, perdemFormato, naoRefazem);
+        std::printf(
+            "[desfazer e refazer] %s: %d sequências; presas %d (no fundo %d), perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d\n",
+            nome.c_str(), sequencias, presas, presasNoFundo, perdemTexto, perdemTabela, perdemSecao, perdemFormato, naoRefazem);
         std::fflush(stdout);
     }
 };
@@ -452,27 +456,30 @@ void verificar(Sessao &sessao, TWPRichText &w, const Retrato &aberto, const std:
     const QStringList edicoes = sessao.passos;
     const Retrato editado = retratar(w);
     QStringList achados;
-    bool presa = false, passouPeloAberto = !vazio.has_value() || editado == aberto;
+    bool presa = false, presaNoFundo = false, passouPeloAberto = !vazio.has_value() || editado == aberto;
+    const Retrato &fundo = vazio ? *vazio : aberto;
     Retrato antes = editado;
     int desfeitos = 0;
     for (; w.document()->isUndoAvailable() && desfeitos < passosMaximos; ++desfeitos) {
         sessao.desfazer();
         const Retrato depois = retratar(w);
-        if (depois == antes && !presa) {
-            presa = true;
-            achados.append(QStringLiteral("o %1º Ctrl+Z nada mudou").arg(desfeitos + 1));
+        if (depois == antes && !presa && !presaNoFundo) {
+            // Stuck on the way, or with the document back where it began.
+            (diferenca(depois, fundo, vazio.has_value()).isEmpty() ? presaNoFundo : presa) = true;
+            achados.append(QStringLiteral("o %1º Ctrl+Z nada mudou").arg(desfeitos + 1) + (presaNoFundo ? QStringLiteral(" (no fundo)") : QString()));
         }
         passouPeloAberto = passouPeloAberto || depois == aberto;
         antes = depois;
     }
     if (w.document()->isUndoAvailable()) {
-        presa = true;
+        presa = presa || !presaNoFundo;
         achados.append(QStringLiteral("ainda havia o que desfazer depois de %1 Ctrl+Z").arg(desfeitos));
     }
     const Retrato desfeito = retratar(w);
-    const QString naVolta = vazio ? diferenca(desfeito, *vazio, false) : diferenca(desfeito, aberto);
+    const QString naVolta = diferenca(desfeito, fundo, vazio.has_value());
     const auto perdeu = [&](const QString &o) { return naVolta.startsWith(o); };
     contagem.presas += presa;
+    contagem.presasNoFundo += presaNoFundo;
     if (!naVolta.isEmpty() || !passouPeloAberto) {
         achados.append(!naVolta.isEmpty() ? QStringLiteral("tudo desfeito, difere no ") + naVolta
                                           : QStringLiteral("o laudo entregue não voltou no caminho"));
