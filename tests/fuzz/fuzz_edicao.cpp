@@ -1,10 +1,13 @@
 // libFuzzer target of a physician's edits in the report editor: a report of sections of other
-// paper, justified paragraphs, tables and tables in cells, made from the input's first bytes, then
-// the rest of the input as a sequence of real mouse and key events on the editor's view (clicks,
-// double and triple clicks, drags at any point, Shift and a click, the pointer moved, Shift and
-// the arrows, typing, Tab, Enter, an input method's letter, a paste, Delete, Backspace, Cut, undo
-// and redo), every step then undone and redone. Any sequence must leave the editor alive, with no
-// sanitizer report.
+// paper, justified paragraphs, tables, tables in cells, lists and other fonts, made from the
+// input's first bytes and either opened or inserted into the empty editor as a report handed off
+// is, then the rest of the input as a sequence of real mouse and key events on the editor's view
+// (clicks, double and triple clicks, drags at any point, Shift and a click, the pointer moved,
+// Shift and the arrows, typing, Tab, Enter, an input method's letter, a paste, Delete, Backspace,
+// Cut, undo and redo). Any sequence must leave the editor alive, with no sanitizer report; and
+// Ctrl+Z until there is nothing left to undo, each changing the document, gives back the opened
+// document (the inserted report on the way, the empty editor at the end), then redo as many times
+// the edited one, as saved RTF. A sequence that breaks that aborts with what differed.
 //
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 //         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
@@ -25,6 +28,8 @@
 #include <QTest>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -50,14 +55,14 @@ private:
 // Two to four parts, one of them at least a section of other paper.
 QStringList laudo(Bytes &b)
 {
-    static const char kItens[] = "PJETNU";
+    static const char kItens[] = "PJETNULF";
     QStringList partes;
     const int n = 2 + b.ate(3);
     for (int i = 0; i < n; ++i) {
         const int papel = i == 0 && n == 2 ? 1 + b.ate(2) : b.ate(3);
         QString parte = papel == 1 ? QStringLiteral("S:") : papel == 2 ? QStringLiteral("C:") : QString();
         for (int j = 1 + b.ate(3); j > 0; --j)
-            parte += QLatin1Char(kItens[b.ate(6)]);
+            parte += QLatin1Char(kItens[b.ate(8)]);
         partes.append(parte);
     }
     return partes;
@@ -77,7 +82,8 @@ void tecla(TWPRichText &w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QTest::keyClick(&w, k, m);
 }
 
-void editar(TWPRichText &w, Bytes &b)
+// One edit; an undo never goes back past the `protegidos` steps the document began with.
+void editar(TWPRichText &w, Bytes &b, int protegidos)
 {
     QWidget *v = w.viewport();
     static const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
@@ -148,7 +154,8 @@ void editar(TWPRichText &w, Bytes &b)
         tecla(w, Qt::Key_Delete);
         break;
     case 14:
-        w.undo();
+        if (w.document()->availableUndoSteps() > protegidos)
+            w.undo();
         break;
     case 15:
         w.redo();
@@ -182,25 +189,68 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Bytes b(data, size);
+    // An odd first byte: the report inserted into the empty editor, its insertion undoable, as a
+    // report is handed off; an even one: opened.
+    const bool entregue = b.proximo() % 2;
     const QStringList partes = laudo(b);
     TWPRichText w;
     w.resize(1000, 700);
     w.show();
-    w.carregarRtf(laudoComSecoes(partes));
+    QByteArray vazio;
+    if (entregue) {
+        w.limpar();
+        vazio = w.rtfCompleto();
+        w.inserirLaudoDoPrograma(laudoComSecoes(partes));
+        w.moveCursor(QTextCursor::Start);
+    } else {
+        w.carregarRtf(laudoComSecoes(partes));
+        w.document()->clearUndoRedoStacks();
+    }
     w.setFocus();
-    w.document()->clearUndoRedoStacks();
+    const QByteArray aberto = w.rtfCompleto();
+    const int protegidos = w.document()->availableUndoSteps();
     // Each run its own clicks: the last run's double click is no reason for a triple one.
     for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(tipo, QPointF(2, 2), w.viewport()->mapToGlobal(QPointF(2, 2)), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w.viewport(), &e);
     }
     for (int passos = 0; !b.fim() && passos < 64; ++passos)
-        editar(w, b);
-    // Every step undone, and redone, at most as many times as steps were made (the line spacing the
-    // editor keeps may give the first step back as a step of its own, over and over).
-    for (int i = 0; i < 2 * 64 + 8 && w.document()->isUndoAvailable(); ++i)
-        w.undo();
-    for (int i = 0; i < 2 * 64 + 8 && w.document()->isRedoAvailable(); ++i)
+        editar(w, b, protegidos);
+
+    // Every step undone by Ctrl+Z, each changing the document, down to the opened one; then redone.
+    const auto falha = [&](const char *o_que, const QByteArray &obtido, const QByteArray &esperado) {
+        qsizetype i = 0;
+        while (i < obtido.size() && i < esperado.size() && obtido[i] == esperado[i])
+            ++i;
+        std::fprintf(stderr, "fuzz_edicao: %s (partes %s, %s)\n  obtido:   ...%s\n  esperado: ...%s\n", o_que, qPrintable(partes.join(u' ')),
+                     entregue ? "entregue" : "aberto", obtido.mid(qMax<qsizetype>(0, i - 60), 160).constData(),
+                     esperado.mid(qMax<qsizetype>(0, i - 60), 160).constData());
+        std::abort();
+    };
+    const QByteArray editado = w.rtfCompleto();
+    QByteArray antes = editado;
+    bool passouPeloAberto = !entregue || editado == aberto;
+    int desfeitos = 0;
+    for (const int limite = 2 * 64 + protegidos + 8; w.document()->isUndoAvailable() && desfeitos < limite; ++desfeitos) {
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        const QByteArray depois = w.rtfCompleto();
+        if (depois == antes)
+            falha("um Ctrl+Z nada mudou", depois, antes);
+        passouPeloAberto = passouPeloAberto || depois == aberto;
+        antes = depois;
+    }
+    if (w.document()->isUndoAvailable())
+        falha("ainda havia o que desfazer", antes, entregue ? vazio : aberto);
+    if (antes != (entregue ? vazio : aberto))
+        falha("tudo desfeito não deu o documento aberto", antes, entregue ? vazio : aberto);
+    if (!passouPeloAberto)
+        falha("o laudo inserido não voltou no caminho", antes, aberto);
+    int refeitos = 0;
+    for (; w.document()->isRedoAvailable() && refeitos < desfeitos + 8; ++refeitos)
         w.redo();
+    if (refeitos != desfeitos)
+        falha("refeitos não são os desfeitos", QByteArray::number(refeitos), QByteArray::number(desfeitos));
+    if (w.rtfCompleto() != editado)
+        falha("tudo refeito não deu o documento editado", w.rtfCompleto(), editado);
     return 0;
 }

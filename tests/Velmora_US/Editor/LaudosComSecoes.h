@@ -18,12 +18,13 @@
 // A report as RTF from its parts, each a section of its own: "S:" lying down on A4, "C:" lying
 // down on Letter, any other upright on A4 (the last part's page is the document's). In a part "P"
 // is a paragraph, "J" a justified one of three lines or more, "E" an empty one, "T" a table of two
-// rows of two cells, "N" the same with a table of one row of two cells inside its first cell, and
-// "U" a table of one cell holding two paragraphs; every text told apart by its number. A part that
+// rows of two cells, "N" the same with a table of one row of two cells inside its first cell, "U"
+// a table of one cell holding two paragraphs, "L" a numbered list of two items and "F" a paragraph
+// in another font, larger, with a word in bold; every text told apart by its number. A part that
 // ends with a table ends with the paragraph after it, as word processors write it.
 inline QString laudoComSecoes(const QStringList &partes)
 {
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 ");
+    QString rtf;
     int numero = 0;
     const auto celula = [&numero](int nivel) {
         return nivel == 1 ? QStringLiteral("\\pard\\intbl\\itap1 Celula %1 medida\\cell").arg(++numero)
@@ -49,6 +50,13 @@ inline QString laudoComSecoes(const QStringList &partes)
                            .arg(++numero);
             } else if (item == u'E') {
                 rtf += QStringLiteral("\\pard\\par");
+            } else if (item == u'L') {
+                rtf += QStringLiteral(
+                           "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 Item %1 da lista\\par")
+                           .arg(++numero);
+                rtf += QStringLiteral("{\\pntext 2.\\tab}Item %1 da lista\\par").arg(++numero);
+            } else if (item == u'F') {
+                rtf += QStringLiteral("\\pard{\\f1\\fs32 Paragrafo %1 em outra fonte e {\\b maior}\\par}").arg(++numero);
             } else if (item == u'U') {
                 rtf += QStringLiteral("\\trowd\\cellx8000\\pard\\intbl Celula %1 primeira\\par").arg(++numero);
                 rtf += QStringLiteral("\\pard\\intbl Celula %1 segunda\\cell\\row").arg(++numero);
@@ -69,11 +77,13 @@ inline QString laudoComSecoes(const QStringList &partes)
                     rtf += QStringLiteral("\\row");
                 }
             }
-            if (item != u'P' && item != u'J' && item != u'E' && j == itens.size() - 1)
+            if (QStringLiteral("TNU").contains(item) && j == itens.size() - 1)
                 rtf += QStringLiteral("\\pard\\par");
         }
     }
-    return rtf + u'}';
+    // The other font named only where a paragraph is in it: the rest is in the reader's own.
+    const QString fontes = rtf.contains(u"\\f1") ? QStringLiteral("{\\fonttbl{\\f1\\froman Liberation Serif;}}") : QString();
+    return QStringLiteral("{\\rtf1\\ansi") + fontes + QStringLiteral("\\paperw11906\\paperh16838\\margl1134\\margr1134 ") + rtf + u'}';
 }
 
 // A fresh view of the report, shown, with the focus; wide enough for the pages that lie down, so
