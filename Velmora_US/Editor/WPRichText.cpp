@@ -242,18 +242,22 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitu
             *erro = QStringLiteral("O texto não é RTF.");
         return false;
     }
-    // Read, its tables fitted each on its page and the page set, the document is laid out and cut
-    // into pages once.
-    const LayoutAdiado semLayout(this);
     RtfReader leitor;
-    const bool ok = leitor.ler(rtf, document());
-    ModeloDePagina pagina = leitor.temPagina() ? leitor.pagina() : m_pagina;
-    pagina.copiarBlocos(leitor.pagina());
-    prepararDocumento(Tabulacao::DoArquivo);
-    definirPagina(pagina);
-    // A text that names no page goes on the editor's: its tables within that page's text.
-    if (!leitor.temPagina())
-        ajustarTabelasAoTexto();
+    bool ok = false;
+    {
+        // Read, its tables fitted each on its page and the page set, the document is laid out and
+        // cut into pages once.
+        const LayoutAdiado semLayout(this);
+        ok = leitor.ler(rtf, document());
+        ModeloDePagina pagina = leitor.temPagina() ? leitor.pagina() : m_pagina;
+        pagina.copiarBlocos(leitor.pagina());
+        prepararDocumento(Tabulacao::DoArquivo);
+        definirPagina(pagina);
+        // A text that names no page goes on the editor's: its tables within that page's text.
+        if (!leitor.temPagina())
+            ajustarTabelasAoTexto();
+    }
+    comecarHistoria();
     if (!ok && erro)
         *erro = leitor.errorString();
     if (omissoes)
@@ -263,20 +267,30 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitu
 
 bool TWPRichText::carregarDocx(const QByteArray &pacote, QString *erro, QStringList *notas, OmissoesDaLeitura *omissoes)
 {
-    const LayoutAdiado semLayout(this);
     DocxReader leitor;
-    if (!leitor.ler(pacote, document())) {
-        if (erro)
-            *erro = leitor.errorString();
-        return false;
+    {
+        const LayoutAdiado semLayout(this);
+        if (!leitor.ler(pacote, document())) {
+            if (erro)
+                *erro = leitor.errorString();
+            return false;
+        }
+        prepararDocumento(Tabulacao::DoArquivo);
+        definirPagina(leitor.pagina());
     }
-    prepararDocumento(Tabulacao::DoArquivo);
-    definirPagina(leitor.pagina());
+    comecarHistoria();
     if (notas)
         *notas = leitor.notas();
     if (omissoes)
         *omissoes = leitor.omissoes();
     return true;
+}
+
+void TWPRichText::comecarHistoria()
+{
+    // An opened document is where undo ends: its page, its margins and the fitting of its tables
+    // to that page are how it opens, no edit of the physician's to undo.
+    document()->clearUndoRedoStacks();
 }
 
 QByteArray TWPRichText::rtfCompleto() const

@@ -226,6 +226,8 @@ private:
     bool m_visibilidadeAdiada = false;
     // The page's size and margins on the document; while the layout is put off, the margins only.
     void aplicarPagina();
+    // The document just opened begins its undo history: nothing before it is left to undo.
+    void comecarHistoria();
     enum class Tabulacao { Padrao, DoArquivo };
     void prepararDocumento(Tabulacao tabulacao = Tabulacao::Padrao);
     void ajustarLarguraAoPapel();
