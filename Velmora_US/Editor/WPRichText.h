@@ -319,4 +319,7 @@ private:
     // What a paste or a drop brings, put in at `cursor` in place of its selection: no caret of the
     // view is set, nothing laid out.
     void colarNoCursor(QTextCursor &cursor, const QMimeData *source);
+    // Within a change's signal: the paragraph that begins where the change ended is laid out again
+    // with it (its lines may have been laid out for text the change took from it).
+    void refazerLinhasDoSeguinte(int fimDaMudanca);
 };
