@@ -449,7 +449,7 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
     const bool html = acceptRichText() && (source->hasFormat(kFormatoQt) || source->hasHtml());
     if (!html && !markdown) {
         if (source->hasText())
-            cursor.insertFragment(QTextDocumentFragment::fromPlainText(source->text()));
+            inserirFragmento(cursor, QTextDocumentFragment::fromPlainText(source->text()));
         return;
     }
     QString texto;
@@ -459,5 +459,19 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
         texto = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(source->data(kFormatoQt));
     else
         texto = source->html();
-    cursor.insertFragment(RecursosDoDocumento::fragmentoDeHtml(texto, document()));
+    inserirFragmento(cursor, RecursosDoDocumento::fragmentoDeHtml(texto, document()));
+}
+
+void TWPRichText::inserirFragmento(QTextCursor &cursor, const QTextDocumentFragment &fragmento)
+{
+    // At the document's start the text document gives the first paragraph's mark the format of the
+    // fragment's first paragraph, outside the undo history: an undo would give the text back with
+    // the mark's font changed. The mark keeps its own (set there, no undo step either).
+    if (cursor.selectionStart() != 0) {
+        cursor.insertFragment(fragmento);
+        return;
+    }
+    const QTextCharFormat marca = cursor.document()->begin().charFormat();
+    cursor.insertFragment(fragmento);
+    QTextCursor(cursor.document()).setBlockCharFormat(marca);
 }

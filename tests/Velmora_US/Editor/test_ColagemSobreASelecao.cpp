@@ -1,7 +1,8 @@
 // A paste over a selection across a section's edge, then the caret moved, Ctrl+Z and redo, on the
 // reports of the selection tests: the editor lives on. Each run goes in a child process (this test
 // program again, ProcessoAuxiliar.ColagensSobreABorda), so that a paste that kills the editor is
-// counted and the runs after it go on in a new one.
+// counted and the runs after it go on in a new one. And a paste at a paragraph's start undone
+// gives the report back byte for byte.
 
 #include "LaudosComSecoes.h"
 #include "SecoesDoDocumento.h"
@@ -252,4 +253,44 @@ TEST(ColagemSobreASelecao, ColarSobreCadaBordaDeSecaoDosLaudosNaoDerrubaOEditor)
     }
     std::printf("%lld colagens, %lld derrubaram o editor (%d do caso deixado de fora)\n", static_cast<long long>(todas.size()),
                 static_cast<long long>(caidas.size()), deFora);
+}
+
+// Text, RTF and HTML pasted at the start of each paragraph of a report, then Ctrl+Z: the saved RTF is
+// the one before the paste, byte for byte (at the document's start the first paragraph's mark lost
+// its size).
+TEST(ColagemSobreASelecao, ColarNoInicioDeUmParagrafoEDesfazerDevolveOLaudo)
+{
+    const QString rtf = laudoComSecoes({"PJ", "S:JP", "P"});
+    int diferentes = 0, casos = 0;
+    for (const char *tipo : {"texto", "rtf", "html"}) {
+        const std::unique_ptr<TWPRichText> modelo = abrirLaudo(rtf);
+        QList<int> inicios;
+        for (QTextBlock b = modelo->document()->begin(); b.isValid(); b = b.next())
+            if (b.length() > 1)
+                inicios.append(b.position());
+        for (const int inicio : inicios) {
+            SCOPED_TRACE(std::string(tipo) + " em " + std::to_string(inicio));
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+            w->document()->clearUndoRedoStacks();
+            const QByteArray antes = w->rtfCompleto();
+            QTextCursor c(w->document());
+            c.setPosition(inicio);
+            w->setTextCursor(c);
+            auto *dados = new QMimeData;
+            if (tipo == std::string("rtf"))
+                dados->setData(QStringLiteral("text/rtf"), "{\\rtf1\\ansi\\pard\\qc\\fs40 colado\\par}");
+            else if (tipo == std::string("html"))
+                dados->setHtml(QStringLiteral("<p align=\"center\" style=\"font-size:20pt\">colado</p>"));
+            else
+                dados->setText(QStringLiteral("colado "));
+            QGuiApplication::clipboard()->setMimeData(dados);
+            QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+            ASSERT_NE(w->rtfCompleto(), antes);
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+            ++casos;
+            EXPECT_EQ(w->rtfCompleto(), antes);
+            diferentes += w->rtfCompleto() != antes;
+        }
+    }
+    std::printf("%d colagens desfeitas, %d diferentes do original\n", casos, diferentes);
 }
