@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -69,10 +70,25 @@ TWPRichText::TWPRichText(QWidget *parent)
         if (!m_mudandoSelecao)
             soltarSelecaoPropria();
     });
-    connect(document(), &QTextDocument::contentsChange, this, [this] {
+    connect(document(), &QTextDocument::contentsChange, this, [this](int de, int, int postos) {
         if (!m_mudandoSelecao)
             soltarSelecaoPropria();
+        refazerLinhasDoSeguinte(de + postos);
     });
+}
+
+void TWPRichText::refazerLinhasDoSeguinte(int fimDaMudanca)
+{
+    // The text document lays out again the paragraphs within a change, and the paragraph that
+    // begins right where it ends only when the frame it lies in is counted as changed. An edit
+    // step (or its undo or redo) that cuts a paragraph's text from its start and puts text in
+    // before it (a paragraph's text joined to the one before a section's edge, its mark left as
+    // the section's) ends its change there, and leaves that paragraph with lines laid out for the
+    // text it had: a justified one is then read past its end when the caret is drawn or moved.
+    // The change is widened to that paragraph (the layout, called after this signal, takes it in).
+    const QTextBlock seguinte = document()->findBlock(fimDaMudanca);
+    if (seguinte.isValid() && seguinte.position() == fimDaMudanca)
+        document()->markContentsDirty(fimDaMudanca, seguinte.length());
 }
 
 void TWPRichText::prepararDocumento(Tabulacao tabulacao)
@@ -465,7 +481,7 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
     const bool html = acceptRichText() && (source->hasFormat(kFormatoQt) || source->hasHtml());
     if (!html && !markdown) {
         if (source->hasText())
-            cursor.insertFragment(QTextDocumentFragment::fromPlainText(source->text()));
+            inserirFragmento(cursor, QTextDocumentFragment::fromPlainText(source->text()));
         return;
     }
     QString texto;
@@ -475,5 +491,19 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
         texto = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(source->data(kFormatoQt));
     else
         texto = source->html();
-    cursor.insertFragment(RecursosDoDocumento::fragmentoDeHtml(texto, document()));
+    inserirFragmento(cursor, RecursosDoDocumento::fragmentoDeHtml(texto, document()));
+}
+
+void TWPRichText::inserirFragmento(QTextCursor &cursor, const QTextDocumentFragment &fragmento)
+{
+    // At the document's start the text document gives the first paragraph's mark the format of the
+    // fragment's first paragraph, outside the undo history: an undo would give the text back with
+    // the mark's font changed. The mark keeps its own (set there, no undo step either).
+    if (cursor.selectionStart() != 0) {
+        cursor.insertFragment(fragmento);
+        return;
+    }
+    const QTextCharFormat marca = cursor.document()->begin().charFormat();
+    cursor.insertFragment(fragmento);
+    QTextCursor(cursor.document()).setBlockCharFormat(marca);
 }

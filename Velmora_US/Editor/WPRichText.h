@@ -29,6 +29,7 @@
 
 class QMimeData;
 class QTextCursor;
+class QTextDocumentFragment;
 
 class TWPRichText : public QTextEdit
 {
@@ -338,4 +339,10 @@ private:
     // What a paste or a drop brings, put in at `cursor` in place of its selection: no caret of the
     // view is set, nothing laid out.
     void colarNoCursor(QTextCursor &cursor, const QMimeData *source);
+    // `fragmento` in at `cursor` in place of its selection, as QTextCursor::insertFragment, the first
+    // paragraph's mark keeping its format where it goes in at the document's start.
+    static void inserirFragmento(QTextCursor &cursor, const QTextDocumentFragment &fragmento);
+    // Within a change's signal: the paragraph that begins where the change ended is laid out again
+    // with it (its lines may have been laid out for text the change took from it).
+    void refazerLinhasDoSeguinte(int fimDaMudanca);
 };

@@ -215,7 +215,7 @@ void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> 
         if (origem.hasSelection()) {
             const QTextDocumentFragment fragmento = origem.selection();
             origem.removeSelectedText();
-            destino.insertFragment(fragmento);
+            inserirFragmento(destino, fragmento);
         }
         const QTextBlock vazio = document()->findBlock(origem.position());
         if (vazio.length() == 1 && removivel(vazio))

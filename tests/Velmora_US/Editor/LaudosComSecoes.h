@@ -86,6 +86,18 @@ inline QString laudoComSecoes(const QStringList &partes)
     return QStringLiteral("{\\rtf1\\ansi") + fontes + QStringLiteral("\\paperw11906\\paperh16838\\margl1134\\margr1134 ") + rtf + u'}';
 }
 
+// The reports the editor's selection and paste tests go over: sections of other paper at the
+// start, in the middle, at the end and two in a row, sections that open or end with tables, tables of the body around them,
+// tables in cells and tables of one cell, and justified paragraphs at every kind of edge.
+inline const QStringList kLaudosDasSelecoes[] = {
+    {"PP", "S:PP", "PP"},        {"PP", "S:TP", "PP"},   {"PP", "S:PT", "PP"},       {"S:PP", "PP"},
+    {"PP", "S:P", "C:P", "PP"},  {"PT", "S:PP", "TP"},   {"PP", "S:PT", "TP"},       {"PJ", "S:JJ", "JP"},
+    {"P", "S:PJ", "P"},          {"JT", "S:J", "TJ"},    {"J", "S:ETJ", "J"},        {"PN", "S:NP", "P"},
+    {"PU", "S:UJ", "J"},         {"S:JT", "C:TJ", "P"},  {"PJ", "S:JP", "E"},        {"JN", "C:UJ", "S:JN", "J"},
+    {"EJ", "S:TT", "J"},         {"TJ", "S:J", "TP"},    {"J", "S:NJ", "C:JU", "E"}, {"S:UJ", "C:JT", "JP"},
+    {"PJ", "S:J", "S:T", "C:J"}, {"JUJ", "S:JTJ", "NJ"},
+};
+
 // A fresh view of the report, shown, with the focus; wide enough for the pages that lie down, so
 // that a click never scrolls it sideways. (What it could not read shows in what the caller finds.)
 inline std::unique_ptr<TWPRichText> abrirLaudo(const QString &rtf)

@@ -279,18 +279,6 @@ void fazer(TWPRichText &w, const Caso &caso)
     }
 }
 
-// The reports the comparison goes over: sections of other paper at the start, in the middle, at
-// the end and two in a row, sections that open or end with tables, tables of the body around them,
-// tables in cells and tables of one cell, and justified paragraphs at every kind of edge.
-const QStringList kLaudos[] = {
-    {"PP", "S:PP", "PP"},        {"PP", "S:TP", "PP"},   {"PP", "S:PT", "PP"},       {"S:PP", "PP"},
-    {"PP", "S:P", "C:P", "PP"},  {"PT", "S:PP", "TP"},   {"PP", "S:PT", "TP"},       {"PJ", "S:JJ", "JP"},
-    {"P", "S:PJ", "P"},          {"JT", "S:J", "TJ"},    {"J", "S:ETJ", "J"},        {"PN", "S:NP", "P"},
-    {"PU", "S:UJ", "J"},         {"S:JT", "C:TJ", "P"},  {"PJ", "S:JP", "E"},        {"JN", "C:UJ", "S:JN", "J"},
-    {"EJ", "S:TT", "J"},         {"TJ", "S:J", "TP"},    {"J", "S:NJ", "C:JU", "E"}, {"S:UJ", "C:JT", "JP"},
-    {"PJ", "S:J", "S:T", "C:J"}, {"JUJ", "S:JTJ", "NJ"},
-};
-
 // Each key that puts text in, and what it puts.
 struct Insercao {
     const char *nome;
@@ -334,7 +322,7 @@ TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
     // The gestures that differed from the rules, by what differed.
     std::map<std::string, int> diferentes;
     int casos = 0;
-    for (const QStringList &partes : kLaudos) {
+    for (const QStringList &partes : kLaudosDasSelecoes) {
         const QString rtf = laudoComSecoes(partes);
         const std::unique_ptr<TWPRichText> modelo = abrirLaudo(rtf);
         ASSERT_FALSE(SecoesDoDocumento::secoes(modelo->document()).isEmpty()) << partes.join(u' ').toStdString();
