@@ -106,10 +106,12 @@ bool GravacaoSegura::criarTemporario(const QString &nome, Destino destino, QStri
             ::fchmod(m_fd, S_IRUSR | S_IWUSR | S_IRGRP);
         return true;
     }
-    // A file that is replaced keeps its permissions; a new one gets those the umask leaves. In the
-    // shared folder the group then gets what the owner has (compartilharComOGrupo).
+    // A file that is replaced keeps its permissions (read, write, execute: never the set-user-ID,
+    // set-group-ID or sticky bits of what stood there, which would then be this account's); a new
+    // one gets those the umask leaves. In the shared folder the group then gets what the owner has
+    // (compartilharComOGrupo).
     if (destino == Destino::Substituir && tipo == TipoDeEntrada::Arquivo)
-        ::fchmod(m_fd, atual.st_mode & 07777);
+        ::fchmod(m_fd, atual.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
     compartilharDescritor(m_fd, m_pasta);
     return true;
 }

@@ -61,11 +61,13 @@ bool criarPasta(const QString &pasta, QString *erro)
     return TextoArquivo::criarPastas(pasta, erro, TextoArquivo::AcessoDoGrupo::Laudos);
 }
 
-// A day folder of the backups, as Cria_Copia_Backup_do_Laudo names it ("2026.03.05").
-bool pastaDeUmDia(const QString &nome)
+// The date of a day folder of the backups, as Cria_Copia_Backup_do_Laudo names it ("2026.03.05");
+// none for any other name, or for a name of that shape that is no date ("2026.02.31").
+QDate diaDaPasta(const QString &nome)
 {
-    static const QRegularExpression dia(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}$"));
-    return dia.match(nome).hasMatch();
+    static const QRegularExpression dia(QStringLiteral("^([0-9]{4})\\.([0-9]{2})\\.([0-9]{2})$"));
+    const QRegularExpressionMatch m = dia.match(nome);
+    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
 }
 
 } // namespace
@@ -419,7 +421,7 @@ void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)
     }
 }
 
-void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos()
+void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &hoje)
 {
     try {
         // The backups' folder held open, never through a link; only its day folders (by their
@@ -429,22 +431,28 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos()
         const TextoArquivo::PastaAberta backup = TextoArquivo::PastaAberta::abrir(Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup"));
         if (!backup.aberta())
             return;
-        QStringList dias;
+        // Only the days up to today count, and go oldest first: a folder of a later day (planted,
+        // or made under a clock set wrong) stays as it is and takes no real day's place.
+        QList<std::pair<QDate, QString>> dias;
         QList<TextoArquivo::EntradaDaPasta> entradas;
         backup.listar(&entradas);
-        for (const TextoArquivo::EntradaDaPasta &e : std::as_const(entradas))
-            if (e.tipo == TextoArquivo::TipoDeEntrada::Pasta && pastaDeUmDia(e.nome))
-                dias << e.nome;
+        for (const TextoArquivo::EntradaDaPasta &e : std::as_const(entradas)) {
+            if (e.tipo != TextoArquivo::TipoDeEntrada::Pasta)
+                continue;
+            if (const QDate dia = diaDaPasta(e.nome); dia.isValid() && dia <= hoje)
+                dias.append({dia, e.nome});
+        }
         if (dias.size() <= kDiasDeBackup)
             return;
         std::sort(dias.begin(), dias.end());
         // A day that cannot go (another account's, which this one may not empty) is said once and
         // stays; the older days after it still go.
         for (qsizetype i = 0; i < dias.size() - kDiasDeBackup; ++i) {
+            const QString &nome = dias[i].second;
             QString erro;
-            if (!backup.remocaoRecusada(dias[i]) && !backup.removerPasta(dias[i], &erro))
-                Alimenta_Log(QStringLiteral("Erro ao excluir backups antigos de laudos: não foi possível excluir %1: %2")
-                                 .arg(backup.caminhoDe(dias[i]), erro));
+            if (!backup.remocaoRecusada(nome) && !backup.removerPasta(nome, &erro))
+                Alimenta_Log(
+                    QStringLiteral("Erro ao excluir backups antigos de laudos: não foi possível excluir %1: %2").arg(backup.caminhoDe(nome), erro));
         }
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro ao excluir backups antigos de laudos: ") + QString::fromUtf8(e.what()));

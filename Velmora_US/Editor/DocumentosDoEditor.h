@@ -70,7 +70,9 @@ public:
 
     // ---- Operations of other parts ---------------------------------------------------------------
     void Cria_Copia_Backup_do_Laudo(const QString &FileName);
-    static void Exclui_os_Backups_de_Laudo_mais_antigos();
+    // Prunes the backups to the 30 most recent day folders dated up to `hoje` (the close passes
+    // its editor's `relogio`); a later day or another name is left as it is.
+    static void Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &hoje);
     // The eight page settings of the editor section (centimetres) applied to an editor's page; a
     // setting that is no number takes its default in memory.
     static void Aplica_Configuracoes_de_Pagina_Padrao(TWPRichText *Editor);

@@ -757,7 +757,7 @@ void TFormPrincipal::FormClose()
     } catch (const std::exception &e) {
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
-    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(Documentos->relogio().date());
     Timer_para_disparo_das_threads_auxiliares->stop();
 }
 

@@ -107,8 +107,8 @@ TEST(Instalacao, PreparacaoDaPastaAbreORetornoATodasAsContasDoGrupo)
         return ::stat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
     };
     if (::geteuid() != 0) {
-        EXPECT_EQ(modo(retorno), 02750u);
-        return;
+        EXPECT_EQ(modo(retorno), 02750u) << "run by another account than root, the preparation changes nothing";
+        GTEST_SKIP() << "the rights the preparation gives need root";
     }
     EXPECT_EQ(modo(pasta), 02770u);
     EXPECT_EQ(modo(retorno), 03770u);
@@ -252,6 +252,8 @@ TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
         const bool retorno = std::string_view(e.nome) == "Retorno";
         EXPECT_EQ(agora->dono, retorno ? 0u : ::geteuid()) << e.nome;
     }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the rights the preparation gives need root";
 }
 
 // A member of the group may rename, swap and link entries of the folder as it likes. While one
@@ -426,7 +428,7 @@ TEST(Instalacao, PreparacaoDaPastaTerminaBemComUmaArvoreDePastasSemFim)
     const Preparacao p = prepararPasta(raiz.path(), grupo.nome, kDescritores);
     ASSERT_EQ(p.status, 0) << p.erros.left(2000).toStdString();
     if (::geteuid() != 0)
-        return;
+        GTEST_SKIP() << "the rights the preparation gives need root";
     EXPECT_TRUE(p.erros.contains(QStringLiteral("; ficou como está"))) << p.erros.left(2000).toStdString();
     // The rights of each level, read down the tree from the top.
     acima = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

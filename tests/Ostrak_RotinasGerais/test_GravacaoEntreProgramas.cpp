@@ -182,7 +182,7 @@ TEST_F(GravacaoEntreProgramasTeste, RootQueDaODireitoDoGrupoNaoMudaUmArquivoDeFo
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // only root's rights reach a file of root's outside
+        GTEST_SKIP() << "only root's rights reach a file of root's outside";
     const QString fora = m_temp.path() + QStringLiteral("/fora.txt");
     const QByteArray nome = QFile::encodeName(caminho(QStringLiteral("a.ini"))),
                      nomeDaLigacao = QFile::encodeName(caminho(QStringLiteral("a.ini.do-membro")));
@@ -216,7 +216,7 @@ TEST_F(GravacaoEntreProgramasTeste, TravaQueNaoPodeSerAfastadaOuQueOutroPrograma
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // without root every process is this account's, which may move what it made
+        GTEST_SKIP() << "without root every process is this account's, which may move what it made";
     const QString trava = caminho(TextoArquivo::TravaDeGravacao::nome());
     const QByteArray lugar = QFile::encodeName(trava);
     // The folder made sticky: a member's folder in the lock's place stays where it is. (A file of

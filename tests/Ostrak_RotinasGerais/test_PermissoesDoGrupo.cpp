@@ -4,7 +4,10 @@
 #include "AmbienteDeTeste.h"
 #include "DireitosDoGrupo.h"
 #include "EntradasPorCaminho.h"
+#include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "OutraContaDoGrupo.h"
 #include "TextoArquivo.h"
 
 #include <QDir>
@@ -85,6 +88,91 @@ TEST_F(PermissoesDoGrupoTeste, SoNaPastaDoGrupoOGrupoGanhaOsDireitosDoDono)
                 << c.escrita << ": " << criado.toStdString() << " in the configuration folder";
             EXPECT_EQ(direitos(propria + criado), ehPasta ? "dono rwx grupo r-x" : "dono rw- grupo r--")
                 << c.escrita << ": " << criado.toStdString() << " in the physician's own folder";
+        }
+    }
+}
+
+// A member of the group gives its own file the set-user-ID, set-group-ID and sticky bits; another
+// account's save over it (root's, or another physician's) writes a file of that account's with the
+// old file's read, write and execute rights only, by a single write and by several written as one.
+// Outside the shared folder the rights are those bits as they were; in it, the group then gets
+// what the owner has. (The system takes the first two bits off a file at a write by an account
+// without root's rights: an empty file, written with no write at all, is saved too.)
+TEST_F(PermissoesDoGrupoTeste, ArquivoSubstituidoSoLevaOsDireitosDeLerEscreverEExecutar)
+{
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    // A folder of the group that is not the shared one (no set-group-ID).
+    const QString fora = caminho(QStringLiteral("fora/"));
+    ASSERT_TRUE(QDir().mkpath(fora));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(fora).constData(), uid_t(-1), OutraConta::kGrupo), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(fora).constData(), 0770), 0);
+
+    using Escrita = std::function<bool(const QString &arquivo, const QByteArray &bytes, QString *erro)>;
+    const Escrita umArquivo = [](const QString &arquivo, const QByteArray &bytes, QString *erro) {
+        return TextoArquivo::gravarBytes(arquivo, bytes, erro);
+    };
+    const Escrita comoUm = [this](const QString &arquivo, const QByteArray &bytes, QString *erro) {
+        TextoArquivo::GravacaoUnica gravacao(pasta());
+        return gravacao.acrescentar(arquivo, bytes, erro) && gravacao.executar(erro);
+    };
+    const struct {
+        const char *onde;
+        QString pasta;
+        bool doGrupo;
+        const char *escrita;
+        Escrita escrever;
+    } lugares[] = {
+        {"fora da pasta do grupo", fora, false, "um arquivo", umArquivo},
+        {"na pasta do grupo", pasta(), true, "um arquivo", umArquivo},
+        {"na pasta do grupo", pasta(), true, "vários como um", comoUm},
+    };
+    const struct {
+        mode_t antes, depois, depoisNaPastaDoGrupo;
+    } modos[] = {{06777, 0777, 0777}, {04755, 0755, 0775}, {02775, 0775, 0775}};
+    const struct {
+        const char *quem;
+        bool root;
+    } contas[] = {{"root", true}, {"outro médico", false}};
+
+    for (const auto &l : lugares) {
+        const QString arquivo = l.pasta + QStringLiteral("Velmora_US.ini");
+        const QByteArray nome = QFile::encodeName(arquivo);
+        for (const auto &c : contas) {
+            for (const auto &m : modos) {
+                for (const QByteArray &bytes : {QByteArray("novo"), QByteArray()}) {
+                    SCOPED_TRACE(std::string(l.onde) + ", " + l.escrita + ", " + c.quem + ", " + std::to_string(bytes.size()) + " bytes, modo 0"
+                                 + QByteArray::number(m.antes, 8).toStdString());
+                    ::unlink(nome.constData());
+                    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                                       [&] {
+                                                           const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                                                           const bool ok = fd >= 0 && ::write(fd, "do membro", 9) == 9 && ::fchmod(fd, m.antes) == 0;
+                                                           return ::close(fd) == 0 && ok ? 0 : 1;
+                                                       }),
+                              0);
+                    struct stat st = {};
+                    ASSERT_EQ(::stat(nome.constData(), &st), 0);
+                    ASSERT_EQ(st.st_mode & 07777, m.antes) << "the member's file as the member left it";
+                    QString erro;
+                    if (c.root) {
+                        ASSERT_TRUE(l.escrever(arquivo, bytes, &erro)) << erro.toStdString();
+                    } else {
+                        ASSERT_EQ(OutraConta::perguntarComo(OutraConta::kSegunda,
+                                                            [&] {
+                                                                QString motivo;
+                                                                return l.escrever(arquivo, bytes, &motivo) ? QString()
+                                                                                                           : QStringLiteral("falhou: ") + motivo;
+                                                            }),
+                                  QString());
+                    }
+                    ASSERT_EQ(::stat(nome.constData(), &st), 0);
+                    EXPECT_EQ(st.st_mode & 07777, l.doGrupo ? m.depoisNaPastaDoGrupo : m.depois) << std::oct << (st.st_mode & 07777);
+                    QFile f(arquivo);
+                    EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == bytes);
+                }
+            }
         }
     }
 }

@@ -651,14 +651,77 @@ TEST_F(DocumentosDoEditorTeste, BackupsPodadosEPastaAberta)
     QDir().mkpath(fora);
     QFile(fora + QStringLiteral("/importante.RTF")).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QFile::link(fora, backup + QStringLiteral("/0000.link")));
-    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(d->relogio().date());
     EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral("/2026.01.01")));
     EXPECT_TRUE(QFileInfo::exists(backup + QStringLiteral("/2026.01.02/x.RTF")));
     EXPECT_TRUE(QFileInfo::exists(backup + QStringLiteral("/solto.txt")));
     EXPECT_TRUE(QFileInfo::exists(fora + QStringLiteral("/importante.RTF")));
     // With 30 nothing more goes.
-    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(d->relogio().date());
     EXPECT_EQ(QDir(backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks).size(), 30);
+}
+
+// The close prunes the backups, by the editor's clock (5 March 2026), to the 30 most recent days up
+// to today, oldest first. Day folders of later days (a member's, or made once under a clock set
+// wrong) and names that are no day are left as they are, and take no real day's place.
+TEST_F(DocumentosDoEditorTeste, PodaDosBackupsSoContaOsDiasAteHoje)
+{
+    const QString backup = caminho(QStringLiteral("Backup"));
+    const QDate hoje = d->relogio().date();
+    const auto nomeDoDia = [](const QDate &dia) { return dia.toString(QStringLiteral("yyyy.MM.dd")); };
+    // Names beside the days that are none: of the days' shape but no date, or of another shape.
+    const QStringList plantados = {QStringLiteral("0000.00.00"), QStringLiteral("2026.02.30"), QStringLiteral("2026.13.01"),
+                                   QStringLiteral("2026.3.01"), QStringLiteral("2026.03.01-x")};
+    struct Caso {
+        const char *caso;
+        int reais; // days up to today, today the last
+        QDate futuro; // the first of the later days
+        int futuros; // how many later days
+        int removidos; // the oldest real days that go
+    };
+    // Each day folder of the case, with a report in it; the real days oldest first.
+    const auto preparar = [&](const Caso &c, QStringList *reais, QStringList *outros) {
+        QDir(backup).removeRecursively();
+        for (int i = c.reais - 1; i >= 0; --i)
+            *reais << nomeDoDia(hoje.addDays(-i));
+        *outros = plantados;
+        for (int i = 0; i < c.futuros; ++i)
+            *outros << nomeDoDia(c.futuro.addDays(i));
+        for (const QString &nome : *reais + *outros) {
+            ASSERT_TRUE(QDir().mkpath(backup + u'/' + nome));
+            QFile laudo(backup + u'/' + nome + QStringLiteral("/laudo.RTF"));
+            ASSERT_TRUE(laudo.open(QIODevice::WriteOnly));
+        }
+    };
+    const auto conferir = [&](const Caso &c, const QStringList &reais, const QStringList &outros) {
+        const QStringList esperados = reais.mid(c.removidos) + outros;
+        for (const QString &nome : esperados)
+            EXPECT_TRUE(QFileInfo::exists(backup + u'/' + nome + QStringLiteral("/laudo.RTF"))) << nome.toStdString();
+        for (const QString &nome : reais.first(c.removidos))
+            EXPECT_FALSE(QFileInfo::exists(backup + u'/' + nome)) << nome.toStdString();
+        EXPECT_EQ(QDir(backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), esperados.size());
+    };
+    const Caso casos[] = {
+        {"30 days of 2099 beside 5 real days", 5, QDate(2099, 1, 1), 30, 0},
+        {"35 real days", 35, QDate(), 0, 5},
+        {"35 real days and 30 of 2099", 35, QDate(2099, 1, 1), 30, 5},
+        {"30 real days and tomorrow, made under a clock set wrong", 30, hoje.addDays(1), 1, 0},
+        {"31 real days and 40 days of the coming weeks", 31, hoje.addDays(1), 40, 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QStringList reais, outros;
+        preparar(c, &reais, &outros);
+        TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(hoje);
+        conferir(c, reais, outros);
+    }
+    // The program's close prunes by the editor's clock: the days after 5 March 2026 are later days
+    // there, whatever the day the test runs.
+    SCOPED_TRACE("the close");
+    QStringList reais, outros;
+    preparar(casos[4], &reais, &outros);
+    ASSERT_TRUE(p->close());
+    conferir(casos[4], reais, outros);
 }
 
 TEST_F(DocumentosDoEditorTeste, IdentificadorAdivinhado)

@@ -214,24 +214,21 @@ protected:
         });
     }
     // The shared folder as the set-up leaves it, and the plug-in's window showing the report of a
-    // study; null where root's "Retorno" cannot be made (not root).
+    // study (its tests make root's "Retorno": they skip when not run as root).
     TFormPrincipal *iniciarNaPastaDoGrupo()
     {
         OutraConta::prepararPasta(m_temp.path(), pasta());
-        if (::geteuid() != 0)
-            return nullptr;
         TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026")});
         p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Fígado normal.\\par}"));
         p->show();
         return p;
     }
     // The shared folder as the set-up leaves it, with root's "Retorno", and the open report handed
-    // back once by the account kPrimeira; null where another account cannot be become (not root).
+    // back once by the account kPrimeira; null where that hand-back failed. (Another account needs
+    // root to become one: its tests skip when not run as root.)
     TFormPrincipal *iniciarComOParDevolvido()
     {
         OutraConta::prepararPasta(m_temp.path(), pasta());
-        if (::geteuid() != 0)
-            return nullptr;
         TFormPrincipal *p = iniciarComOLaudo();
         prepararRetorno(caminho(QStringLiteral("Retorno")));
         const QString devolvido = devolverComo(p, OutraConta::kPrimeira);
@@ -502,9 +499,9 @@ TEST_F(ModoPluginTeste, RetornoQueNaoEhPastaFalhaEPermiteTentarDeNovo)
 // neither waits for it nor is refused by it, and the report reaches "Retorno" at once.
 TEST_F(ModoPluginTeste, TravaDaPastaPresaPorOutraContaNaoDetemADevolucao)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "root's \"Retorno\" needs root to be made";
     TFormPrincipal *p = iniciarNaPastaDoGrupo();
-    if (!p)
-        return; // root's "Retorno" needs root to be made
     OutraConta::TravaPresa trava(pasta());
     ASSERT_TRUE(trava.presa());
     dialogos->responder(6);
@@ -523,7 +520,7 @@ TEST_F(ModoPluginTeste, NaPastaDoGrupoSoORetornoDeRootRecebeOLaudo)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // the program must be root's to meet a folder of another account
+        GTEST_SKIP() << "the program must be root's to meet a folder of another account";
     TFormPrincipal *p = iniciarComOLaudo();
     p->show();
     const QString retorno = caminho(QStringLiteral("Retorno")), deRoot = caminho(QStringLiteral("Retorno.de-root"));
@@ -598,7 +595,7 @@ TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account needs root to become one
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QByteArray nome = QFile::encodeName(retorno);
@@ -682,7 +679,7 @@ TEST_F(ModoPluginTeste, MembroQueTrocaORetornoDuranteADevolucaoNaoRecebeNenhumLa
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // root's folder and a member's need root to be made
+        GTEST_SKIP() << "root's folder and a member's need root to be made";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), troca = caminho(QStringLiteral("Retorno.do-membro"));
     prepararRetorno(retorno);
@@ -727,7 +724,7 @@ TEST_F(ModoPluginTeste, RootQueAjustaORetornoNaoMudaNadaForaDaPastaQuandoUmMembr
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // only root's program adjusts "Retorno"
+        GTEST_SKIP() << "only root's program adjusts \"Retorno\"";
     const QString retorno = caminho(QStringLiteral("Retorno")), ligacao = caminho(QStringLiteral("Retorno.do-membro"));
     const QString fora = m_temp.path() + QStringLiteral("/fora");
     const QString par = QStringLiteral("/05-03-2026_14-07_123_A9_US01.RTF");
@@ -782,7 +779,7 @@ TEST_F(ModoPluginTeste, RootQueCriaORetornoNaoMudaNadaForaDaPastaQuandoUmMembroO
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // only root makes "Retorno" in the shared folder
+        GTEST_SKIP() << "only root makes \"Retorno\" in the shared folder";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), ligacao = caminho(QStringLiteral("Retorno.do-membro"));
     const QString fora = m_temp.path() + QStringLiteral("/fora");
@@ -1143,7 +1140,7 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
     using OutraConta::kSegunda;
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account, and root's folder, need root
+        GTEST_SKIP() << "another account, and root's folder, need root";
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QByteArray nomeDoRetorno = QFile::encodeName(retorno);
     // The folder and a file as the older program of the second account left them.
@@ -1236,7 +1233,7 @@ TEST_F(ModoPluginTeste, DevolucaoNuncaLeOQueNaoVaiGuardar)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account needs root to become one
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
@@ -1274,7 +1271,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account needs root to become one
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const auto conteudo = [&] {
@@ -1331,7 +1328,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioSePerdeuFicaNoBackupDaDona)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account needs root to become one
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), backup = caminho(QStringLiteral("Backup"));
     const QString estudo = QStringLiteral("05-03-2026_14-07_123_A9_US01");
@@ -1409,9 +1406,10 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioSePerdeuFicaNoBackupDaDona)
 // its day.
 TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciarComOParDevolvido();
-    if (!p)
-        return; // another account needs root to become one
+    ASSERT_NE(p, nullptr);
     const QString retorno = caminho(QStringLiteral("Retorno")), backup = caminho(QStringLiteral("Backup"));
     const QString rtf = QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF");
     const QMap<QString, QByteArray> inteiro = arquivosDe(QStringLiteral("Retorno"));
@@ -1526,7 +1524,7 @@ TEST_F(ModoPluginTeste, RetornoRenomeadoDuranteADevolucaoNaoEhTidoComoDevolvido)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // root's folder needs root to be made
+        GTEST_SKIP() << "root's folder needs root to be made";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
     int recusadas = 0, n = 1;
@@ -1564,7 +1562,7 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaDeixaOParAnterior)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // root's folder needs root to be made
+        GTEST_SKIP() << "root's folder needs root to be made";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
     const QStringList par = {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")};
@@ -1613,7 +1611,7 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaMortaDeixaUmParInteiro)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account needs root to become one
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), movido = caminho(QStringLiteral("Retorno.movido"));
     const QStringList par = {QStringLiteral("05-03-2026_14-07_123_A9_US01.RTF"), QStringLiteral("05-03-2026_14-07_123_A9_US01.XML")};
@@ -1727,7 +1725,7 @@ TEST_F(ModoPluginTeste, DiarioPlantadoComAIdentidadeDePastaDeUmMembroNaoGravaNel
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account's folder needs root to be made
+        GTEST_SKIP() << "another account's folder needs root to be made";
     iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno")), alheia = caminho(QStringLiteral("Retorno.alheia"));
     prepararRetorno(retorno);
@@ -1760,8 +1758,9 @@ TEST_F(ModoPluginTeste, DiarioPlantadoComAIdentidadeDePastaDeUmMembroNaoGravaNel
 // byte, and the log names the line refused.
 TEST_F(ModoPluginTeste, NenhumaPartidaPoeOArquivoDeUmMembroNoLugarDoLaudoDeOutro)
 {
-    if (!iniciarComOParDevolvido())
-        return; // another account needs root to become one
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs root to become one";
+    ASSERT_NE(iniciarComOParDevolvido(), nullptr);
     const QString retorno = caminho(QStringLiteral("Retorno")), par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
     // Each file of the pair: whose it is, which file it is and what it holds.
     const auto retrato = [&] {
@@ -1840,7 +1839,7 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroCustaNoMaximoUmaOlhadaPorEntrada)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account needs root to become one
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     prepararRetorno(retorno);
@@ -1931,9 +1930,10 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroCustaNoMaximoUmaOlhadaPorEntrada)
 // pairs stay B's, whole.
 TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciarComOParDevolvido();
-    if (!p)
-        return; // another account needs root to become one
+    ASSERT_NE(p, nullptr);
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QString deA = QStringLiteral("05-03-2026_14-07_123_A9_US01");
     const auto conteudo = [this] { return arquivosDe(QStringLiteral("Retorno")); };
@@ -2000,9 +2000,9 @@ TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
 // the report back.
 TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "root's \"Retorno\" needs root to be made";
     TFormPrincipal *p = iniciarNaPastaDoGrupo();
-    if (!p)
-        return; // root's "Retorno" needs root to be made
     const QString retorno = caminho(QStringLiteral("Retorno"));
     prepararRetorno(retorno);
     const QString arquivo = m_temp.path() + QStringLiteral("/arquivo"), alheia = m_temp.path() + QStringLiteral("/estado-alheio");
@@ -2058,8 +2058,9 @@ TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
 // sweep, the whole report into the backups of its day.
 TEST_F(ModoPluginTeste, DiarioDeUmaVersaoAnteriorSoConcluiUmParInteiroDaPropriaConta)
 {
-    if (!iniciarComOParDevolvido())
-        return; // another account needs root to become one
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs root to become one";
+    ASSERT_NE(iniciarComOParDevolvido(), nullptr);
     const QString retorno = caminho(QStringLiteral("Retorno")), backup = caminho(QStringLiteral("Backup"));
     const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
     const QByteArray rtf = lerArquivo(QStringLiteral("Retorno/") + par + QStringLiteral(".RTF")),

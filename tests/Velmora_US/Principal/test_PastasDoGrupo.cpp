@@ -126,6 +126,8 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
         const int indice = r - 10;
         EXPECT_EQ(r, 0) << (indice >= 0 && indice < pastas.size() ? pastas[indice].caminho.toStdString() : std::string());
     }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account needs root to become one: only the rights it would meet were checked";
 }
 
 // Root's program saves a report's backup, whose day folder it makes, while a member of the group
@@ -136,7 +138,7 @@ TEST_F(PastasDoGrupoTeste, BackupEnquantoUmMembroTrocaAPastaDoDiaPorLinkNaoMudaN
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
     if (::geteuid() != 0)
-        return; // another account needs root to become one
+        GTEST_SKIP() << "another account needs root to become one";
     TFormPrincipal *p = iniciar();
     p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi Laudo.\\par}"));
     const QString fora = m_temp.path() + QStringLiteral("/de-root");

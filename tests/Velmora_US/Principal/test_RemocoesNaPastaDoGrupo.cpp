@@ -19,6 +19,9 @@
 
 namespace {
 
+// The day of the closes, after every day folder these tests make.
+const QDate kHoje(2026, 3, 5);
+
 // In the member's process: a folder of `arquivos` empty files, group-writable as the program
 // makes its folders in the shared folder.
 int criarPasta(const QByteArray &pasta, int arquivos)
@@ -70,7 +73,9 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
     const QString vitima = prepararVitima();
     const QStringList antes = OutraConta::arvore(vitima);
     const QString backup = caminho(QStringLiteral("Backup"));
-    const auto dia = [&](int i) { return QFile::encodeName(backup + QStringLiteral("/2026.01.%1").arg(i, 2, 10, QLatin1Char('0'))); };
+    const auto dia = [&](int i) {
+        return QFile::encodeName(backup + u'/' + QDate(2026, 1, 1).addDays(i - 1).toString(QStringLiteral("yyyy.MM.dd")));
+    };
     bool noMeio = false;
     for (int rodada = 0; rodada < 3 && !noMeio; ++rodada) {
         QDir(backup).removeRecursively();
@@ -85,7 +90,7 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
                                            }),
                   0);
         OutraConta::AoComecarARemocao membro({dia(1)}, [&](const QByteArray &) { trocarPorLink(dia(2), vitima); });
-        TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+        TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
         noMeio = membro.parar();
         ASSERT_EQ(OutraConta::arvore(vitima), antes) << "round " << rodada;
         EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(dia(1))));
@@ -156,7 +161,9 @@ TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaP
     ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02770), 0);
     ASSERT_EQ(::chown(QFile::encodeName(backup).constData(), uid_t(-1), OutraConta::kGrupo), 0);
     const QByteArray preparo = QFile::encodeName(caminho(QStringLiteral(".importacao-abcdef")));
-    const auto dia = [&](int i) { return QFile::encodeName(backup + QStringLiteral("/2001.01.%1").arg(i, 2, 10, QLatin1Char('0'))); };
+    const auto dia = [&](int i) {
+        return QFile::encodeName(backup + u'/' + QDate(2001, 1, 1).addDays(i - 1).toString(QStringLiteral("yyyy.MM.dd")));
+    };
     ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
                                        [&] {
                                            for (const QByteArray &cheia : {preparo, dia(1)}) {
@@ -176,7 +183,7 @@ TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaP
         const qint64 antes = TextoArquivo::PastaAberta::entradasLidasNaRemocao();
         for (int execucao = 0; execucao < 2; ++execucao) {
             ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
-            TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos();
+            TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
         }
         return QString::number(TextoArquivo::PastaAberta::entradasLidasNaRemocao() - antes);
     });
