@@ -318,14 +318,14 @@ bool TModoPlugin::Devolve_XML_e_RTF()
     // not be completed, and none is made.
     struct stat estadoDoRetorno = {};
     if (ok && retorno.estado(&estadoDoRetorno) && (estadoDoRetorno.st_mode & S_ISVTX)) {
-        QString motivo;
-        if (!TextoArquivo::pastaDaConta(&motivo).aberta()) {
+        QString motivo, remedio;
+        if (!TextoArquivo::pastaDaConta(&motivo, true, &remedio).aberta()) {
             ok = false;
-            erro = QStringLiteral("a conta \"%1\" não tem uma pasta própria onde guardar o diário da devolução (%2); sem ele, uma devolução "
-                                  "interrompida não poderia ser concluída. O laudo não foi devolvido e continua aberto no editor")
+            erro = QStringLiteral("a conta \"%1\" não tem uma pasta só sua onde o Velmora anote cada devolução em andamento (%2); sem ela, "
+                                  "uma devolução interrompida (por uma queda de energia, por exemplo) não poderia ser concluída. O laudo não "
+                                  "foi devolvido e continua aberto no editor")
                        .arg(TextoArquivo::nomeDaConta(::geteuid()), motivo);
-            conselho = QStringLiteral("Peça ao administrador do computador que dê a esta conta uma pasta pessoal em que ela possa gravar "
-                                      "(a que a variável HOME indica); depois devolva o laudo de novo.");
+            conselho = remedio.isEmpty() ? QString() : remedio + QStringLiteral("; depois devolva o laudo de novo.");
         }
     }
     if (ok) {
