@@ -123,6 +123,9 @@ QString recusa(const QString &motivo, const QString &conselho)
 
 const QString kPreparacao = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh "
                                            "pasta\" do README, executado como root; depois devolva o laudo de novo.");
+// The same for root, the administrator.
+const QString kPreparacaoDeRoot = QStringLiteral("Prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, executado como root; "
+                                                 "depois devolva o laudo de novo.");
 
 } // namespace
 
@@ -568,7 +571,7 @@ TEST_F(ModoPluginTeste, NaPastaDoGrupoSoORetornoDeRootRecebeOLaudo)
         dialogos->limpar();
         devolverSemConseguir(p);
         ASSERT_EQ(dialogos->textos().size(), 3) << dialogos->textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(dialogos->textos()[1], recusa(c.motivo, kPreparacao));
+        EXPECT_EQ(dialogos->textos()[1], recusa(c.motivo, kPreparacaoDeRoot));
         EXPECT_EQ(entradas(retorno), QStringList()) << "nothing in the member's folder";
         EXPECT_EQ(entradas(deRoot), QStringList()) << "nothing through the link either";
         EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));

@@ -236,6 +236,13 @@ TEST_F(PastaDaContaTeste, AdministradorComOAmbienteDeUmMedicoNaoMexeNaPastaNemNa
                   QStringLiteral("4243"),
                   QStringLiteral("\"%1\" é um link simbólico da conta \"4243\"; por segurança, nada é guardado através dele").arg(linkB),
                   QStringLiteral("Remova o link, no terminal desta conta: rm \"%1\"; o Velmora cria então ali uma pasta só desta conta").arg(linkB)));
+    // Root's own hand-back over A's pair is refused with what root itself may do.
+    const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    EXPECT_EQ(devolver(p),
+              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF já existe e é da conta \"nobody\"\r\n\r\nO laudo deste exame já foi "
+                             "devolvido pela conta \"nobody\", e só ela pode substituí-lo. Peça a essa conta que remova os arquivos \"%2.RTF\" "
+                             "e \"%2.XML\" da pasta \"%1\", ou remova-os como root; depois devolva o laudo de novo.")
+                  .arg(retorno, par));
     EXPECT_EQ(retrato(configuracoes), direitosDaPasta);
     EXPECT_EQ(retrato(retorno), direitosDoRetorno);
 }
