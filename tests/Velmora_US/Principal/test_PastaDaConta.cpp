@@ -204,7 +204,10 @@ TEST_F(PastaDaContaTeste, AdministradorComOAmbienteDeUmMedicoNaoMexeNaPastaNemNa
             for (const bool devolucao : {false, true}) {
                 SCOPED_TRACE(comEstado ? "HOME e XDG_STATE_HOME da conta" : "HOME da conta");
                 SCOPED_TRACE(devolucao ? "devolução" : "partida");
+                // Each act meets the folders as the set-up leaves them.
                 esvaziarRetorno();
+                ASSERT_EQ(::chmod(QFile::encodeName(configuracoes).constData(), 02770), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(retorno).constData(), 03770), 0);
                 const QString resultado = comAmbienteDe(c.conta, comEstado, [&] {
                     if (devolucao)
                         return devolver(p);
@@ -228,6 +231,8 @@ TEST_F(PastaDaContaTeste, AdministradorComOAmbienteDeUmMedicoNaoMexeNaPastaNemNa
 
     // The physicians' own hand-backs: A's goes through; B's link is B's to remove.
     esvaziarRetorno();
+    ASSERT_EQ(::chmod(QFile::encodeName(configuracoes).constData(), 02770), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(retorno).constData(), 03770), 0);
     EXPECT_EQ(devolverComo(p, kPrimeira), QStringLiteral("devolvido"));
     ASSERT_EQ(linkDeB(configuracoes), 0);
     const QString linkB = OutraConta::pastaPessoalDe(kSegunda) + QStringLiteral("/.local/state/velmora");
