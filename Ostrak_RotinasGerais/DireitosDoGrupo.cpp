@@ -68,6 +68,13 @@ QString nomeDoGrupo(gid_t gid)
     return gr && gr->gr_name && *gr->gr_name ? QString::fromLocal8Bit(gr->gr_name) : QString::number(gid);
 }
 
+QString aoAdministrador(const QString &pedido)
+{
+    if (::geteuid() == 0)
+        return pedido.left(1).toUpper() + pedido.mid(1);
+    return QStringLiteral("Peça ao administrador do computador que ") + pedido;
+}
+
 bool pastaCompartilhada(const QString &pasta)
 {
     struct stat st = {};

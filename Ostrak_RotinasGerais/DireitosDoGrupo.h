@@ -43,5 +43,9 @@ void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso);
 // The name of an account or a group, as the messages give it (its number when it has none).
 QString nomeDaConta(uid_t uid);
 QString nomeDoGrupo(gid_t gid);
+// What the administrator of the computer is to do (`pedido` as said after "que": "prepare a pasta
+// ..."), for a message's advice: "Peça ao administrador do computador que " + pedido, or, for
+// root, who is that administrator, the same as an instruction ("Prepare a pasta ...").
+QString aoAdministrador(const QString &pedido);
 
 } // namespace TextoArquivo

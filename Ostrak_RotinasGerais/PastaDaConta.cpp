@@ -1,9 +1,13 @@
 #include "PastaDaConta.h"
 
+#include "DireitosDoGrupo.h"
+
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,57 +16,163 @@ namespace TextoArquivo {
 
 namespace {
 
-// The home of the account running the program: HOME when it names a folder by an absolute path,
-// else the account's entry in the system; empty when neither says.
+// The home of the account running the program: as the system names the account, else HOME (an
+// account the system does not name); empty when neither says. HOME comes second: an environment
+// carried over from another account's session names that account's home, not this one's.
 QString pastaPessoal()
 {
-    const QString home = QFile::decodeName(qgetenv("HOME"));
-    if (QDir::isAbsolutePath(home))
-        return QDir::cleanPath(home);
     const passwd *conta = ::getpwuid(::geteuid());
-    return conta && conta->pw_dir && conta->pw_dir[0] == '/' ? QDir::cleanPath(QFile::decodeName(conta->pw_dir)) : QString();
+    if (conta && conta->pw_dir && conta->pw_dir[0] == '/')
+        return QDir::cleanPath(QFile::decodeName(conta->pw_dir));
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    return QDir::isAbsolutePath(home) ? QDir::cleanPath(home) : QString();
+}
+
+// Where the account's folder is looked for: its base and the levels below the base.
+struct OndeFica {
+    QString base; // clean and absolute; empty when the account has none
+    QStringList abaixo;
+    bool daVariavel = false; // the base is XDG_STATE_HOME
+};
+
+OndeFica ondeFica()
+{
+    const QString estado = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    if (QDir::isAbsolutePath(estado))
+        return {QDir::cleanPath(estado), {QStringLiteral("velmora")}, true};
+    const QString home = pastaPessoal();
+    if (home.isEmpty())
+        return {};
+    return {home, {QStringLiteral(".local"), QStringLiteral("state"), QStringLiteral("velmora")}, false};
+}
+
+QString caminhoDe(const OndeFica &onde)
+{
+    return onde.base.isEmpty() ? QString() : QDir::cleanPath(onde.base + QLatin1Char('/') + onde.abaixo.join(QLatin1Char('/')));
 }
 
 } // namespace
 
 QString caminhoDaPastaDaConta()
 {
-    const QString estado = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
-    if (QDir::isAbsolutePath(estado))
-        return QDir::cleanPath(estado) + QStringLiteral("/velmora");
-    const QString home = pastaPessoal();
-    return home.isEmpty() ? QString() : home + QStringLiteral("/.local/state/velmora");
+    return caminhoDe(ondeFica());
 }
 
-PastaAberta pastaDaConta(QString *erro, bool criar)
+PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
 {
-    const auto falhar = [erro](const QString &texto) {
+    const auto falhar = [erro, conselho](const QString &motivo, const QString &remedio) {
         if (erro)
-            *erro = texto;
+            *erro = motivo;
+        if (conselho)
+            *conselho = remedio;
         return PastaAberta();
     };
-    const QString caminho = caminhoDaPastaDaConta();
-    if (caminho.isEmpty())
-        return falhar(QStringLiteral("a conta não tem pasta pessoal (HOME)"));
-    if (PastaAberta::dentroDaConfiguracao(caminho))
-        return falhar(QStringLiteral("a pasta %1 fica dentro da pasta de configurações, que o grupo todo pode alterar").arg(caminho));
-    // Each missing level made as the XDG rules ask, for this account alone.
-    QString nivel;
-    for (const QString &parte : criar ? caminho.split(QLatin1Char('/'), Qt::SkipEmptyParts) : QStringList()) {
-        nivel += QLatin1Char('/') + parte;
-        if (::mkdir(QFile::encodeName(nivel).constData(), 0700) != 0 && errno != EEXIST)
-            return falhar(QStringLiteral("não foi possível criar a pasta %1: %2").arg(nivel, textoDoErrno(errno)));
-    }
+    const uid_t conta = ::geteuid();
+    const bool raiz = conta == 0;
+    const QString nome = nomeDaConta(conta);
+    const OndeFica onde = ondeFica();
+    if (onde.base.isEmpty())
+        return falhar(QStringLiteral("a conta \"%1\" não tem pasta pessoal").arg(nome),
+                      aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal")));
+    const QString propria = caminhoDe(onde);
+    const QStringList acima = onde.base.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList niveis = acima + onde.abaixo;
+    // What mends a place that XDG_STATE_HOME chose (the base or a level above it).
+    const QString pelaVariavel = raiz
+        ? QStringLiteral("Inicie o Velmora sem a variável XDG_STATE_HOME de outra conta (\"sudo\" sem \"-E\" não a traz), ou com ela "
+                         "apontando para uma pasta de root fora da pasta de configurações")
+        : QStringLiteral("Peça ao administrador do computador que faça a sessão desta conta iniciar o Velmora sem a variável "
+                         "XDG_STATE_HOME, ou com ela apontando para uma pasta desta conta fora da pasta de configurações");
+    // The configuration folder by its identity: whatever path leads there, the account's folder is
+    // neither it nor within it.
+    struct stat configuracoes = {};
+    const bool comConfiguracoes = PastaAberta::daConfiguracao().estado(&configuracoes);
+
     QString motivo;
-    PastaAberta pasta = PastaAberta::abrir(caminho, &motivo);
-    struct stat st = {};
-    if (!pasta.aberta() || !pasta.estado(&st))
-        return falhar(motivo.isEmpty() ? QStringLiteral("não foi possível abrir a pasta %1").arg(caminho) : motivo);
-    if (st.st_uid != ::geteuid())
-        return falhar(QStringLiteral("a pasta %1 não é desta conta").arg(caminho));
-    if ((st.st_mode & 077) != 0 && ::fchmod(pasta.fd(), 0700) != 0)
-        return falhar(QStringLiteral("a pasta %1 não pôde ser fechada às outras contas: %2").arg(caminho, textoDoErrno(errno)));
-    return pasta;
+    PastaAberta atual = PastaAberta::abrir(QStringLiteral("/"), &motivo);
+    for (qsizetype i = 0;; ++i) {
+        struct stat st = {};
+        if (!atual.estado(&st))
+            return falhar(motivo, {});
+        const QString pasta = atual.caminho();
+        const bool daConta = i >= acima.size(); // the base, or a level below it
+        const bool ultima = i == niveis.size();
+        const bool escolhidaPelaVariavel = onde.daVariavel && i <= acima.size();
+        if (comConfiguracoes && st.st_dev == configuracoes.st_dev && st.st_ino == configuracoes.st_ino) {
+            return falhar(ultima ? QStringLiteral("a pasta \"%1\" é a própria pasta de configurações, que todo o grupo pode alterar").arg(propria)
+                                 : QStringLiteral("a pasta \"%1\" fica dentro da pasta de configurações (\"%2\"), que todo o grupo pode alterar")
+                                       .arg(propria, pasta),
+                          onde.daVariavel ? pelaVariavel
+                                          : aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal fora da pasta de configurações")));
+        }
+        // Above the base, the system's folders (root's) lead to it; from the base down, only this
+        // account's.
+        if (st.st_uid != conta && (daConta || st.st_uid != 0)) {
+            const QString dono = nomeDaConta(st.st_uid);
+            return falhar(
+                daConta ? QStringLiteral("a pasta \"%1\" é da conta \"%2\", não desta conta (\"%3\")").arg(pasta, dono, nome)
+                        : QStringLiteral("a pasta \"%1\" é da conta \"%2\", e nada desta conta é guardado abaixo dela").arg(pasta, dono),
+                escolhidaPelaVariavel
+                    ? pelaVariavel
+                    : aoAdministrador(QStringLiteral("devolva a pasta \"%1\" a esta conta (como root: chown -R %2 \"%1\")").arg(pasta, nome)));
+        }
+        // No other account writes a level (but a sticky folder of the system's, where none can
+        // move another's entry), nor enters the folder itself. Its rights are its owner's to change.
+        const mode_t fechado = ultima ? mode_t(S_IRWXG | S_IRWXO) : mode_t(S_IWGRP | S_IWOTH);
+        if ((st.st_mode & fechado) && (daConta || !(st.st_mode & S_ISVTX))) {
+            const QString comando = QStringLiteral("chmod %1 \"%2\"").arg(ultima ? QStringLiteral("700") : QStringLiteral("go-w"), pasta);
+            return falhar(QStringLiteral("outras contas podem %1 na pasta \"%2\"")
+                              .arg((st.st_mode & (S_IWGRP | S_IWOTH)) ? QStringLiteral("gravar") : QStringLiteral("entrar"), pasta),
+                          st.st_uid == conta ? QStringLiteral("Feche a pasta às outras contas, no terminal desta conta: %1").arg(comando)
+                                             : aoAdministrador(QStringLiteral("feche a pasta às outras contas (como root: %1)").arg(comando)));
+        }
+        if (ultima)
+            return atual;
+
+        // The next level, from this one, through no link; made when missing.
+        const QString nivel = atual.caminhoDe(niveis[i]);
+        const bool nivelDaVariavel = onde.daVariavel && i < acima.size();
+        // What mends a level this one cannot make or open.
+        const auto remedio = [&](int e) {
+            if (e == ENOSPC || e == EDQUOT)
+                return aoAdministrador(QStringLiteral("libere espaço no disco"));
+            if (st.st_uid == conta && !raiz)
+                return QStringLiteral("Dê a esta conta o direito de gravar na pasta \"%1\", no terminal desta conta: chmod u+rwx \"%1\"").arg(pasta);
+            return nivelDaVariavel ? pelaVariavel : aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal em que ela possa gravar"));
+        };
+        PastaAberta proxima = atual.descer(niveis[i], &motivo);
+        if (!proxima.aberta() && errno == ENOENT && criar) {
+            if (::mkdirat(atual.fd(), QFile::encodeName(niveis[i]).constData(), 0700) != 0 && errno != EEXIST) {
+                const int e = errno;
+                return falhar(QStringLiteral("não foi possível criar a pasta \"%1\": %2").arg(nivel, textoDoErrno(e)), remedio(e));
+            }
+            proxima = atual.descer(niveis[i], &motivo);
+        }
+        if (!proxima.aberta()) {
+            const int e = errno;
+            struct stat entrada = {};
+            const TipoDeEntrada tipo = atual.tipo(niveis[i], &entrada);
+            if (tipo != TipoDeEntrada::Link && (tipo == TipoDeEntrada::Nenhuma || tipo == TipoDeEntrada::Pasta))
+                return falhar(motivo, remedio(e));
+            if (tipo == TipoDeEntrada::Link) {
+                // A link is taken out of the way; the folder is then made in its place.
+                const QString comando = QStringLiteral("rm \"%1\"").arg(nivel);
+                return falhar(
+                    QStringLiteral("\"%1\" é um link simbólico da conta \"%2\"; por segurança, nada é guardado através dele")
+                        .arg(nivel, nomeDaConta(entrada.st_uid)),
+                    entrada.st_uid == conta
+                        ? QStringLiteral("Remova o link, no terminal desta conta: %1; o Velmora cria então ali uma pasta só desta conta").arg(comando)
+                        : nivelDaVariavel ? pelaVariavel
+                                          : aoAdministrador(QStringLiteral("remova o link (como root: %1)").arg(comando)));
+            }
+            const QString renomear = QStringLiteral("renomeie o arquivo \"%1\", para que o Velmora crie ali uma pasta só desta conta").arg(nivel);
+            return falhar(QStringLiteral("\"%1\" não é uma pasta").arg(nivel),
+                          nivelDaVariavel               ? pelaVariavel
+                              : entrada.st_uid == conta ? renomear.left(1).toUpper() + renomear.mid(1)
+                                                        : aoAdministrador(renomear));
+        }
+        atual = std::move(proxima);
+    }
 }
 
 } // namespace TextoArquivo

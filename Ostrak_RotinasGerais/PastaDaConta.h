@@ -7,14 +7,23 @@
 
 namespace TextoArquivo {
 
-// The folder of this account's own state: "$XDG_STATE_HOME/velmora", or "~/.local/state/velmora"
-// where XDG_STATE_HOME is not set (the XDG base directory rules), the home taken from HOME or,
-// without it, from the account's entry in the system. Held open; with `criar`, made when missing,
-// every level it makes rwx------ (a look that finds none makes none). It is this account's alone: a folder of another account in its place,
-// or one inside the shared configuration folder, is refused; one of this account's that others may
-// enter is closed to them (rwx------) first. An invalid folder, with why in erro, when the account
-// has no such folder and none can be made (no home, or one it cannot write).
-PastaAberta pastaDaConta(QString *erro = nullptr, bool criar = true);
+// The folder of this account's own state, "velmora" below its base (the XDG base directory
+// rules): "$XDG_STATE_HOME/velmora" where XDG_STATE_HOME is an absolute path, else
+// "<home>/.local/state/velmora", the home as the system names the account (its entry in the
+// system) or, for an account the system does not name, HOME. A HOME carried over from another
+// account's session (as "sudo -E" passes it) is so not taken for this account's home.
+// The folder is reached from "/" one level at a time, each opened from the one above it without
+// following a link, and it is used only where the base and every level below it are this
+// account's own (root's for root) and no other account may write them, the folder itself closed to
+// every other account (rwx------), and where every level above the base is root's or this
+// account's and writable by no other account (but a sticky one, like /tmp). A level that is, or
+// lies within, the configuration folder (by the folder's identity, not by the path's text) is
+// refused. With `criar`, each missing level is made (mkdirat, rwx------) from the one above it,
+// once that one passed; an existing folder's rights are never changed: one that others may write or
+// enter is refused with why. So root's program makes nothing in, and uses no folder below, the
+// home of another account. An invalid folder when it cannot be had: `erro` says which folder is
+// wrong and why, `conselho` what would mend it and who can (a sentence, without its final period).
+PastaAberta pastaDaConta(QString *erro = nullptr, bool criar = true, QString *conselho = nullptr);
 // Where that folder is, or would be: for messages.
 QString caminhoDaPastaDaConta();
 

@@ -72,8 +72,8 @@ QString paraXml(const QString &texto)
 // What mends the shared folder's "Retorno": the README's set-up, which only root may run.
 QString conselhoDaPreparacao()
 {
-    return QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, "
-                          "executado como root; depois devolva o laudo de novo.");
+    return TextoArquivo::aoAdministrador(QStringLiteral(
+        "prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, executado como root; depois devolva o laudo de novo."));
 }
 
 QString foraDoGrupo(const QString &conta, const QString &grupo)
@@ -273,10 +273,14 @@ QString TModoPlugin::oQueFazer(const TextoArquivo::PastaAberta &retorno, const Q
         struct stat arquivo = {};
         if (retorno.tipo(nome + extensao, &arquivo) != TextoArquivo::TipoDeEntrada::Nenhuma && arquivo.st_uid != ::geteuid()) {
             const QString outra = TextoArquivo::nomeDaConta(arquivo.st_uid);
-            return QStringLiteral("O laudo deste exame já foi devolvido pela conta \"%1\", e só ela pode substituí-lo. Peça a essa conta, "
-                                  "ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%3\"; "
-                                  "depois devolva o laudo de novo.")
-                .arg(outra, nome, retorno.caminho());
+            // Root, the administrator, may remove them itself.
+            const QString quem = ::geteuid() == 0 ? QStringLiteral("Peça a essa conta que remova os arquivos \"%1.RTF\" e \"%1.XML\" da pasta "
+                                                                   "\"%2\", ou remova-os como root")
+                                                  : QStringLiteral("Peça a essa conta, ou ao administrador do computador, que remova os arquivos "
+                                                                   "\"%1.RTF\" e \"%1.XML\" da pasta \"%2\"");
+            return QStringLiteral("O laudo deste exame já foi devolvido pela conta \"%1\", e só ela pode substituí-lo. %2; depois devolva o "
+                                  "laudo de novo.")
+                .arg(outra, quem.arg(nome, retorno.caminho()));
         }
     }
     if (podeGravarNaPasta(st))
@@ -318,14 +322,14 @@ bool TModoPlugin::Devolve_XML_e_RTF()
     // not be completed, and none is made.
     struct stat estadoDoRetorno = {};
     if (ok && retorno.estado(&estadoDoRetorno) && (estadoDoRetorno.st_mode & S_ISVTX)) {
-        QString motivo;
-        if (!TextoArquivo::pastaDaConta(&motivo).aberta()) {
+        QString motivo, remedio;
+        if (!TextoArquivo::pastaDaConta(&motivo, true, &remedio).aberta()) {
             ok = false;
-            erro = QStringLiteral("a conta \"%1\" não tem uma pasta própria onde guardar o diário da devolução (%2); sem ele, uma devolução "
-                                  "interrompida não poderia ser concluída. O laudo não foi devolvido e continua aberto no editor")
+            erro = QStringLiteral("a conta \"%1\" não tem uma pasta só sua onde o Velmora anote cada devolução em andamento (%2); sem ela, "
+                                  "uma devolução interrompida (por uma queda de energia, por exemplo) não poderia ser concluída. O laudo não "
+                                  "foi devolvido e continua aberto no editor")
                        .arg(TextoArquivo::nomeDaConta(::geteuid()), motivo);
-            conselho = QStringLiteral("Peça ao administrador do computador que dê a esta conta uma pasta pessoal em que ela possa gravar "
-                                      "(a que a variável HOME indica); depois devolva o laudo de novo.");
+            conselho = remedio.isEmpty() ? QString() : remedio + QStringLiteral("; depois devolva o laudo de novo.");
         }
     }
     if (ok) {
@@ -353,10 +357,10 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         ok = gravacao.acrescentarNaPasta(retorno, rtf, m_editor->rtfCompleto(), &erro, TextoArquivo::Limite::kRtf)
             && gravacao.acrescentarNaPasta(retorno, descricao, xml, &erro, TextoArquivo::Limite::kTexto) && gravacao.executar(&erro);
         if (!ok && retornoTrocado)
-            conselho = QStringLiteral("Devolva o laudo de novo. Se isto se repetir, peça ao administrador do computador que verifique quem "
-                                      "altera a pasta \"%1\" e que a prepare com o comando \"bash tools/velmora.sh pasta\" do README, "
-                                      "executado como root.")
-                           .arg(pasta.chopped(1));
+            conselho = QStringLiteral("Devolva o laudo de novo. Se isto se repetir, %1.")
+                           .arg(TextoArquivo::aoAdministrador(QStringLiteral("verifique quem altera a pasta \"%1\" e a prepare com o comando "
+                                                                             "\"bash tools/velmora.sh pasta\" do README, executado como root")
+                                                                  .arg(pasta.chopped(1))));
         // A hand-back refused by the folder's rights or another account's pair is mended by
         // someone else: the box says who, and how.
         if (!ok && conselho.isEmpty())

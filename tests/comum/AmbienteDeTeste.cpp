@@ -23,8 +23,9 @@ void AmbienteDeTeste::SetUp()
     qputenv("VELMORA_COMMON_APPDATA", m_temp.path().toUtf8());
     qputenv("VELMORA_PROGRAM_FILES", (m_temp.path() + QStringLiteral("/programas")).toUtf8());
     qputenv("HOME", (m_temp.path() + QStringLiteral("/home")).toUtf8());
-    // The account's own state (the journal of its hand-backs) in the test's home too.
-    qunsetenv("XDG_STATE_HOME");
+    // The account's own state (the journal of its hand-backs) in the test's home too: named by
+    // XDG_STATE_HOME, since without it the program takes the home the system names (root's own).
+    qputenv("XDG_STATE_HOME", (m_temp.path() + QStringLiteral("/home/.local/state")).toUtf8());
     QDir().mkpath(m_temp.path() + QStringLiteral("/Ostrak"));
     QDir().mkpath(m_temp.path() + QStringLiteral("/home/Desktop"));
     Reinicia_Estado_da_Biblioteca();

@@ -88,7 +88,8 @@ inline QString pastaPessoalDe(uid_t uid)
 
 // In a child process: becomes the account `uid` with `grupo` as its only group (as root), with a
 // home of its own in the test's folder (made as root, then that account's), where the program
-// keeps the account's own state; false when that failed.
+// keeps the account's own state (XDG_STATE_HOME: the system may name another home, or none, for the
+// account); false when that failed.
 inline bool tornarSe(uid_t uid, gid_t grupo = kGrupo)
 {
     if (::geteuid() != 0)
@@ -100,8 +101,10 @@ inline bool tornarSe(uid_t uid, gid_t grupo = kGrupo)
             if ((::mkdir(pasta.constData(), 0700) != 0 && errno != EEXIST) || ::chown(pasta.constData(), uid, grupo) != 0)
                 return false;
         qputenv("HOME", home);
+        qputenv("XDG_STATE_HOME", home + "/.local/state");
+    } else {
+        qunsetenv("XDG_STATE_HOME");
     }
-    qunsetenv("XDG_STATE_HOME");
     const gid_t grupos[] = {grupo};
     return ::setgroups(1, grupos) == 0 && ::setgid(grupo) == 0 && ::setuid(uid) == 0;
 }

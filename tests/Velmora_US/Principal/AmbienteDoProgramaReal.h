@@ -63,7 +63,9 @@ protected:
                                         ::_exit(126);
                                 });
                             },
-                            propria + QStringLiteral("/run"), {{QStringLiteral("HOME"), propria + QStringLiteral("/home")}});
+                            propria + QStringLiteral("/run"),
+                            {{QStringLiteral("HOME"), propria + QStringLiteral("/home")},
+                             {QStringLiteral("XDG_STATE_HOME"), propria + QStringLiteral("/home/.local/state")}});
     }
 
 private:

@@ -123,6 +123,9 @@ QString recusa(const QString &motivo, const QString &conselho)
 
 const QString kPreparacao = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh "
                                            "pasta\" do README, executado como root; depois devolva o laudo de novo.");
+// The same for root, the administrator.
+const QString kPreparacaoDeRoot = QStringLiteral("Prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, executado como root; "
+                                                 "depois devolva o laudo de novo.");
 
 } // namespace
 
@@ -565,7 +568,7 @@ TEST_F(ModoPluginTeste, NaPastaDoGrupoSoORetornoDeRootRecebeOLaudo)
         dialogos->limpar();
         devolverSemConseguir(p);
         ASSERT_EQ(dialogos->textos().size(), 3) << dialogos->textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(dialogos->textos()[1], recusa(c.motivo, kPreparacao));
+        EXPECT_EQ(dialogos->textos()[1], recusa(c.motivo, kPreparacaoDeRoot));
         EXPECT_EQ(entradas(retorno), QStringList()) << "nothing in the member's folder";
         EXPECT_EQ(entradas(deRoot), QStringList()) << "nothing through the link either";
         EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
@@ -1993,11 +1996,11 @@ TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
     EXPECT_GT(casos, 1) << "some kills came between the journal and the renames";
 }
 
-// An account with no folder of its own for the journal of its hand-backs (its home below a file, a
-// folder of another account in that folder's place, or that folder inside the configuration folder,
-// which the group may change) hands nothing into the shared "Retorno": the box says why and what to
-// ask for, nothing reaches "Retorno", and the report stays open. With a home, the same button hands
-// the report back.
+// An account with no folder of its own for the journal of its hand-backs (its XDG_STATE_HOME below a
+// file, a folder of another account in that folder's place, or that folder inside the configuration
+// folder, which the group may change) hands nothing into the shared "Retorno": the box says which
+// folder is wrong and what root mends it with, nothing reaches "Retorno", and the report stays open.
+// With a folder of its own, the same button hands the report back.
 TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
 {
     if (::geteuid() != 0)
@@ -2011,36 +2014,35 @@ TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
     f.close();
     ASSERT_TRUE(QDir().mkpath(alheia + QStringLiteral("/velmora")));
     ASSERT_EQ(::chown(QFile::encodeName(alheia + QStringLiteral("/velmora")).constData(), OutraConta::kSegunda, OutraConta::kGrupo), 0);
-    const QByteArray home = qgetenv("HOME");
+    const QByteArray estado = qgetenv("XDG_STATE_HOME");
+    const QString configuracoes = pasta().chopped(1);
     const struct {
         const char *nome;
-        const char *variavel;
-        QString valor, motivo;
+        QString valor, motivo, conselho;
     } casos[] = {
-        {"a pasta pessoal abaixo de um arquivo", "HOME", arquivo + QStringLiteral("/home"),
-         QStringLiteral("não foi possível criar a pasta %1/home: ").arg(arquivo)},
-        {"a pasta de outra conta", "XDG_STATE_HOME", alheia, QStringLiteral("a pasta %1/velmora não é desta conta").arg(alheia)},
-        {"dentro da pasta de configurações", "XDG_STATE_HOME", caminho(QStringLiteral("estado")),
-         QStringLiteral("a pasta %1/velmora fica dentro da pasta de configurações, que o grupo todo pode alterar")
-             .arg(caminho(QStringLiteral("estado")))},
+        {"a pasta abaixo de um arquivo", arquivo + QStringLiteral("/home"), QStringLiteral("\"%1\" não é uma pasta").arg(arquivo),
+         QStringLiteral("Inicie o Velmora sem a variável XDG_STATE_HOME de outra conta (\"sudo\" sem \"-E\" não a traz), ou com ela apontando "
+                        "para uma pasta de root fora da pasta de configurações")},
+        {"a pasta de outra conta", alheia, QStringLiteral("a pasta \"%1/velmora\" é da conta \"4243\", não desta conta (\"root\")").arg(alheia),
+         QStringLiteral("Devolva a pasta \"%1/velmora\" a esta conta (como root: chown -R root \"%1/velmora\")").arg(alheia)},
+        {"dentro da pasta de configurações", caminho(QStringLiteral("estado")),
+         QStringLiteral("a pasta \"%1/estado/velmora\" fica dentro da pasta de configurações (\"%1\"), que todo o grupo pode alterar")
+             .arg(configuracoes),
+         QStringLiteral("Inicie o Velmora sem a variável XDG_STATE_HOME de outra conta (\"sudo\" sem \"-E\" não a traz), ou com ela apontando "
+                        "para uma pasta de root fora da pasta de configurações")},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
-        qputenv(c.variavel, QFile::encodeName(c.valor));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(c.valor));
         dialogos->limpar();
         devolverSemConseguir(p);
-        qputenv("HOME", home);
-        qunsetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", estado);
         ASSERT_EQ(dialogos->textos().size(), 3);
-        EXPECT_TRUE(dialogos->textos()[1].startsWith(
-            QStringLiteral("Erro ao salvar arquivos de retorno: a conta \"root\" não tem uma pasta própria onde guardar o diário da devolução (")
-            + c.motivo))
-            << dialogos->textos()[1].toStdString();
-        EXPECT_TRUE(dialogos->textos()[1].endsWith(
-            QStringLiteral("); sem ele, uma devolução interrompida não poderia ser concluída. O laudo não foi devolvido e continua aberto no "
-                           "editor\r\n\r\nPeça ao administrador do computador que dê a esta conta uma pasta pessoal em que ela possa gravar "
-                           "(a que a variável HOME indica); depois devolva o laudo de novo.")))
-            << dialogos->textos()[1].toStdString();
+        EXPECT_EQ(dialogos->textos()[1],
+                  QStringLiteral("Erro ao salvar arquivos de retorno: a conta \"root\" não tem uma pasta só sua onde o Velmora anote cada devolução "
+                                 "em andamento (%1); sem ela, uma devolução interrompida (por uma queda de energia, por exemplo) não poderia "
+                                 "ser concluída. O laudo não foi devolvido e continua aberto no editor\r\n\r\n%2; depois devolva o laudo de novo.")
+                      .arg(c.motivo, c.conselho));
         EXPECT_EQ(entradas(retorno), QStringList());
         EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));
     }

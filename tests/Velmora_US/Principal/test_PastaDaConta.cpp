@@ -1,0 +1,380 @@
+#include "AmbienteDoPrincipal.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
+#include "DireitosDoGrupo.h"
+#include "Editor/WPRichText.h"
+#include "OutraContaDoGrupo.h"
+#include "PastaAberta.h"
+#include "PastaDaConta.h"
+#include "Principal/ModoPlugin.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <functional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using OutraConta::kPrimeira;
+using OutraConta::kSegunda;
+
+// An entry as the test sees it: its rights (with the set-ID and sticky bits), its owner and group,
+// and, for a link, where it leads.
+QString retrato(const QString &caminho)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+        return QStringLiteral("(nada)");
+    QString r = QStringLiteral("%1 %2:%3").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(st.st_uid).arg(st.st_gid);
+    if (S_ISLNK(st.st_mode))
+        r += QStringLiteral(" -> ") + QFile::symLinkTarget(caminho);
+    return r;
+}
+
+// Every entry below `pasta` (links not followed), each with its retrato.
+QStringList arvoreComDonos(const QString &pasta)
+{
+    QStringList r;
+    for (const QString &relativo : OutraConta::arvore(pasta))
+        r.append(relativo + QLatin1Char(' ') + retrato(pasta + QLatin1Char('/') + relativo));
+    return r;
+}
+
+// The levels of root's own folder (in root's home, as the system names it) that a test of root's
+// hand-back made, removed at its end: root's start and hand-back without XDG_STATE_HOME keep root's
+// state there, as they should.
+class PastaDoRootDesfeita
+{
+public:
+    PastaDoRootDesfeita()
+    {
+        const passwd *root = ::getpwuid(0);
+        const QString home = root && root->pw_dir ? QFile::decodeName(root->pw_dir) : QStringLiteral("/root");
+        for (const QString &nivel :
+             {home + QStringLiteral("/.local"), home + QStringLiteral("/.local/state"), home + QStringLiteral("/.local/state/velmora")})
+            if (!QFileInfo::exists(nivel))
+                m_feitas.prepend(nivel);
+    }
+    ~PastaDoRootDesfeita()
+    {
+        for (const QString &nivel : std::as_const(m_feitas)) {
+            if (nivel.endsWith(QLatin1String("/velmora")))
+                QDir(nivel).removeRecursively();
+            else
+                QDir().rmdir(nivel);
+        }
+    }
+    PastaDoRootDesfeita(const PastaDoRootDesfeita &) = delete;
+    PastaDoRootDesfeita &operator=(const PastaDoRootDesfeita &) = delete;
+
+private:
+    QStringList m_feitas;
+};
+
+// What pastaDaConta answers: "aberta <path>", or why not and what mends it.
+QString resposta()
+{
+    QString erro, conselho;
+    const TextoArquivo::PastaAberta pasta = TextoArquivo::pastaDaConta(&erro, true, &conselho);
+    return pasta.aberta() ? QStringLiteral("aberta ") + pasta.caminho() : erro + QLatin1Char('|') + conselho;
+}
+
+// The box of a refused hand-back of an account without a folder of its own.
+QString semPastaPropria(const QString &conta, const QString &motivo, const QString &conselho)
+{
+    return QStringLiteral("Erro ao salvar arquivos de retorno: a conta \"%1\" não tem uma pasta só sua onde o Velmora anote cada devolução em "
+                          "andamento (%2); sem ela, uma devolução interrompida (por uma queda de energia, por exemplo) não poderia ser "
+                          "concluída. O laudo não foi devolvido e continua aberto no editor\r\n\r\n%3; depois devolva o laudo de novo.")
+        .arg(conta, motivo, conselho);
+}
+
+const QString kVariavelDeRoot = QStringLiteral("Inicie o Velmora sem a variável XDG_STATE_HOME de outra conta (\"sudo\" sem \"-E\" não a "
+                                               "traz), ou com ela apontando para uma pasta de root fora da pasta de configurações");
+const QString kVariavelDeConta = QStringLiteral("Peça ao administrador do computador que faça a sessão desta conta iniciar o Velmora sem a "
+                                                "variável XDG_STATE_HOME, ou com ela apontando para uma pasta desta conta fora da pasta de "
+                                                "configurações");
+
+} // namespace
+
+class PastaDaContaTeste : public AmbienteDoPrincipal
+{
+protected:
+    // The shared folder as the set-up leaves it, with root's "Retorno", and the plug-in's window
+    // showing a study's report.
+    TFormPrincipal *iniciarComOLaudo()
+    {
+        OutraConta::prepararPasta(m_temp.path(), pasta());
+        // clang-format off
+        TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
+                                     QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")});
+        // clang-format on
+        p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
+        OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
+        return p;
+    }
+    // The hand-back of the open report: "devolvido", or the text of its box.
+    QString devolver(TFormPrincipal *p)
+    {
+        dialogos->limpar();
+        if (p->ModoPlugin->Devolve_XML_e_RTF())
+            return QStringLiteral("devolvido");
+        return dialogos->textos().join(QLatin1Char('|'));
+    }
+    // The same by the account `uid`, in a process of its own.
+    QString devolverComo(TFormPrincipal *p, uid_t uid)
+    {
+        return OutraConta::perguntarComo(uid, [&] { return devolver(p); });
+    }
+    // Runs `acao` in this process, root's, with the environment an administrator's "sudo -E" brings
+    // from the session of the account `uid`: its HOME and, with `comEstado`, its XDG_STATE_HOME.
+    QString comAmbienteDe(uid_t uid, bool comEstado, const std::function<QString()> &acao)
+    {
+        const QByteArray home = qgetenv("HOME"), estado = qgetenv("XDG_STATE_HOME");
+        const auto restaurar = qScopeGuard([&] {
+            qputenv("HOME", home);
+            qputenv("XDG_STATE_HOME", estado);
+        });
+        const QString pessoal = OutraConta::pastaPessoalDe(uid);
+        qputenv("HOME", QFile::encodeName(pessoal));
+        if (comEstado)
+            qputenv("XDG_STATE_HOME", QFile::encodeName(pessoal + QStringLiteral("/.local/state")));
+        else
+            qunsetenv("XDG_STATE_HOME");
+        return acao();
+    }
+    void esvaziarRetorno()
+    {
+        const QString retorno = caminho(QStringLiteral("Retorno"));
+        for (const QString &nome : QDir(retorno).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(retorno + QLatin1Char('/') + nome);
+    }
+};
+
+// The administrator starts the program, or hands a report back, as root with the environment of a
+// physician's session (as "sudo -E" brings it): that physician's HOME, with or without its
+// XDG_STATE_HOME. B made its state folder's place a link to the configuration folder, or to
+// "Retorno"; A has no "~/.local" yet. Root's program keeps its state in root's own home (the one the
+// system names), or, with another account's XDG_STATE_HOME, refuses the hand-back with a box that
+// says which folder is wrong and what root itself does about it: the configuration folder and
+// "Retorno" keep their rights, and nothing is made or changed in the physician's home. A's own
+// hand-back goes through afterwards; B's is refused over B's own link, with what B does about it.
+TEST_F(PastaDaContaTeste, AdministradorComOAmbienteDeUmMedicoNaoMexeNaPastaNemNaCasaDele)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "root's start with another account's environment, and that account's own links, need root";
+    const PastaDoRootDesfeita desfazer;
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retorno = caminho(QStringLiteral("Retorno"));
+    const QString configuracoes = pasta().chopped(1);
+    // The link in B's state folder's place, made by B.
+    const auto linkDeB = [](const QString &alvo) {
+        return OutraConta::executarComo(kSegunda, [alvo] {
+            const QByteArray estado = qgetenv("HOME") + "/.local/state", velmora = estado + "/velmora";
+            ::unlink(velmora.constData());
+            return QDir().mkpath(QFile::decodeName(estado)) && ::symlink(QFile::encodeName(alvo).constData(), velmora.constData()) == 0 ? 0 : 1;
+        });
+    };
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [] { return 0; }), 0); // A's home, empty
+    const QString direitosDaPasta = retrato(configuracoes), direitosDoRetorno = retrato(retorno);
+    ASSERT_EQ(direitosDaPasta.left(4), QStringLiteral("2770"));
+    ASSERT_EQ(direitosDoRetorno.left(4), QStringLiteral("3770"));
+    const struct {
+        const char *nome;
+        uid_t conta;
+        QString alvo; // of B's link; empty: none
+    } casos[] = {
+        {"B: link para a pasta de configurações", kSegunda, configuracoes},
+        {"B: link para o Retorno", kSegunda, retorno},
+        {"A: sem ~/.local", kPrimeira, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.alvo.isEmpty()) {
+            ASSERT_EQ(linkDeB(c.alvo), 0);
+        }
+        const QString casa = OutraConta::pastaPessoalDe(c.conta);
+        const QStringList antes = arvoreComDonos(casa);
+        for (const bool comEstado : {false, true})
+            for (const bool devolucao : {false, true}) {
+                SCOPED_TRACE(comEstado ? "HOME e XDG_STATE_HOME da conta" : "HOME da conta");
+                SCOPED_TRACE(devolucao ? "devolução" : "partida");
+                // Each act meets the folders as the set-up leaves them.
+                esvaziarRetorno();
+                ASSERT_EQ(::chmod(QFile::encodeName(configuracoes).constData(), 02770), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(retorno).constData(), 03770), 0);
+                const QString resultado = comAmbienteDe(c.conta, comEstado, [&] {
+                    if (devolucao)
+                        return devolver(p);
+                    ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+                    return QString();
+                });
+                EXPECT_EQ(retrato(configuracoes), direitosDaPasta);
+                EXPECT_EQ(retrato(retorno), direitosDoRetorno);
+                EXPECT_EQ(arvoreComDonos(casa), antes);
+                if (!devolucao)
+                    continue;
+                // Without the physician's XDG_STATE_HOME, root's own folder serves; with it, the box.
+                EXPECT_EQ(resultado,
+                          comEstado ? semPastaPropria(QStringLiteral("root"),
+                                                      QStringLiteral("a pasta \"%1\" é da conta \"%2\", e nada desta conta é guardado abaixo dela")
+                                                          .arg(QFileInfo(casa).path(), TextoArquivo::nomeDaConta(c.conta)),
+                                                      kVariavelDeRoot)
+                                    : QStringLiteral("devolvido"));
+            }
+    }
+
+    // The physicians' own hand-backs: A's goes through; B's link is B's to remove.
+    esvaziarRetorno();
+    ASSERT_EQ(::chmod(QFile::encodeName(configuracoes).constData(), 02770), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(retorno).constData(), 03770), 0);
+    EXPECT_EQ(devolverComo(p, kPrimeira), QStringLiteral("devolvido"));
+    ASSERT_EQ(linkDeB(configuracoes), 0);
+    const QString linkB = OutraConta::pastaPessoalDe(kSegunda) + QStringLiteral("/.local/state/velmora");
+    EXPECT_EQ(devolverComo(p, kSegunda),
+              semPastaPropria(
+                  QStringLiteral("4243"),
+                  QStringLiteral("\"%1\" é um link simbólico da conta \"4243\"; por segurança, nada é guardado através dele").arg(linkB),
+                  QStringLiteral("Remova o link, no terminal desta conta: rm \"%1\"; o Velmora cria então ali uma pasta só desta conta").arg(linkB)));
+    // Root's own hand-back over A's pair is refused with what root itself may do.
+    const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
+    EXPECT_EQ(devolver(p),
+              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF já existe e é da conta \"nobody\"\r\n\r\nO laudo deste exame já foi "
+                             "devolvido pela conta \"nobody\", e só ela pode substituí-lo. Peça a essa conta que remova os arquivos \"%2.RTF\" "
+                             "e \"%2.XML\" da pasta \"%1\", ou remova-os como root; depois devolva o laudo de novo.")
+                  .arg(retorno, par));
+    EXPECT_EQ(retrato(configuracoes), direitosDaPasta);
+    EXPECT_EQ(retrato(retorno), direitosDoRetorno);
+}
+
+// A member's own XDG_STATE_HOME through a link into the configuration folder (to the folder itself,
+// or to a folder of the member's there), or the configuration folder reached by another path than
+// the program's (the path to it through a link): refused by the folder's identity, nothing made in
+// the configuration folder, and the box says which folder and what mends it.
+TEST_F(PastaDaContaTeste, PastaDaContaDentroDaPastaDeConfiguracoesERecusadaPorQualquerCaminho)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a member's own folders and links need another account, which only root can become";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString configuracoes = pasta().chopped(1);
+    const QString casa = OutraConta::pastaPessoalDe(kPrimeira);
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [] { return 0; }), 0);
+    const QString atalhoDaPasta = casa + QStringLiteral("/atalho"), atalhoDoEstado = casa + QStringLiteral("/estado");
+    const QString comum = m_temp.path() + QStringLiteral("/comum");
+    ASSERT_EQ(::symlink(QFile::encodeName(m_temp.path()).constData(), QFile::encodeName(comum).constData()), 0);
+    ASSERT_EQ(OutraConta::executarComo(
+                  kPrimeira,
+                  [&] {
+                      const QByteArray dentro = QFile::encodeName(configuracoes + QStringLiteral("/estado-a"));
+                      return ::mkdir(dentro.constData(), 0700) == 0
+                              && ::symlink(QFile::encodeName(configuracoes).constData(), QFile::encodeName(atalhoDaPasta).constData()) == 0
+                              && ::symlink(dentro.constData(), QFile::encodeName(atalhoDoEstado).constData()) == 0
+                          ? 0
+                          : 1;
+                  }),
+              0);
+    const QStringList antes = arvoreComDonos(configuracoes);
+    const auto link = [](const QString &caminho) {
+        return QStringLiteral("\"%1\" é um link simbólico da conta \"nobody\"; por segurança, nada é guardado através dele|Remova o link, no "
+                              "terminal desta conta: rm \"%1\"; o Velmora cria então ali uma pasta só desta conta")
+            .arg(caminho);
+    };
+    const struct {
+        const char *nome;
+        QString estado, configuracoes, esperado;
+    } casos[] = {
+        {"por um link para a pasta de configurações", atalhoDaPasta + QStringLiteral("/estado"), {}, link(atalhoDaPasta)},
+        {"por um link para uma pasta da conta dentro dela", atalhoDoEstado, {}, link(atalhoDoEstado)},
+        {"a pasta de configurações por outro caminho", configuracoes + QStringLiteral("/estado"), comum + QStringLiteral("/Ostrak/"),
+         QStringLiteral("a pasta \"%1/estado/velmora\" fica dentro da pasta de configurações (\"%1\"), que todo o grupo pode alterar|")
+                 .arg(configuracoes)
+             + kVariavelDeConta},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(OutraConta::perguntarComo(kPrimeira,
+                                            [&] {
+                                                qputenv("XDG_STATE_HOME", QFile::encodeName(c.estado));
+                                                if (!c.configuracoes.isEmpty()) {
+                                                    const QString outra = c.configuracoes;
+                                                    TextoArquivo::definirPastaDeConfiguracoes([outra] { return outra; });
+                                                    TextoArquivo::esquecerPastaDeConfiguracoes();
+                                                }
+                                                return resposta();
+                                            }),
+                  c.esperado);
+        EXPECT_EQ(arvoreComDonos(configuracoes), antes);
+    }
+}
+
+// The account's own folder from its home (an account the system names no home for: HOME), each
+// missing level made rwx------ and the account's; found again as it is. Rights the program did not
+// give are never changed: the folder open to other accounts, a level others may write, or a folder
+// above the base others may write (but a sticky one, as /tmp) are refused with which folder and the
+// command that mends it, and keep their rights.
+TEST_F(PastaDaContaTeste, PastaDaContaFeitaNivelANivelEDireitosAlheiosRecusados)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's folders need root to become it";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString casa = OutraConta::pastaPessoalDe(kSegunda);
+    ASSERT_EQ(OutraConta::executarComo(kSegunda, [] { return 0; }), 0);
+    const QString propria = casa + QStringLiteral("/.local/state/velmora");
+    const QString publica = m_temp.path() + QStringLiteral("/publica");
+    ASSERT_TRUE(QDir().mkdir(publica));
+    const auto comoB = [&](const QString &estado) {
+        return OutraConta::perguntarComo(kSegunda, [estado] {
+            if (estado.isEmpty())
+                qunsetenv("XDG_STATE_HOME");
+            else
+                qputenv("XDG_STATE_HOME", QFile::encodeName(estado));
+            return resposta();
+        });
+    };
+    const auto direitos = [](const QString &caminho, mode_t modo) { ASSERT_EQ(::chmod(QFile::encodeName(caminho).constData(), modo), 0); };
+
+    // Made level by level from HOME, each the account's alone; then found as it is.
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(comoB({}), QStringLiteral("aberta ") + propria);
+        for (const QString &nivel : {casa + QStringLiteral("/.local"), casa + QStringLiteral("/.local/state"), propria})
+            EXPECT_EQ(retrato(nivel), QStringLiteral("0700 4243:4242")) << nivel.toStdString();
+    }
+
+    // clang-format off
+    const struct {
+        const char *nome;
+        std::function<void()> preparar, desfazer;
+        QString estado, esperado, nivel, direitosDepois;
+    } casos[] = {
+        {"a pasta aberta ao grupo", [&] { direitos(propria, 0750); }, [&] { direitos(propria, 0700); }, {},
+         QStringLiteral("outras contas podem entrar na pasta \"%1\"|Feche a pasta às outras contas, no terminal desta conta: chmod 700 \"%1\"").arg(propria),
+         propria, QStringLiteral("0750 4243:4242")},
+        {"um nível que o grupo pode gravar", [&] { direitos(casa + QStringLiteral("/.local/state"), 0770); },
+         [&] { direitos(casa + QStringLiteral("/.local/state"), 0700); }, {},
+         QStringLiteral("outras contas podem gravar na pasta \"%1/.local/state\"|Feche a pasta às outras contas, no terminal desta conta: chmod go-w "
+                        "\"%1/.local/state\"").arg(casa),
+         casa + QStringLiteral("/.local/state"), QStringLiteral("0770 4243:4242")},
+        {"acima da base, uma pasta de root que todos gravam, sticky", [&] { direitos(publica, 01777); }, [] {},
+         publica + QStringLiteral("/b"), QStringLiteral("aberta %1/b/velmora").arg(publica), publica, QStringLiteral("1777 0:0")},
+        {"acima da base, uma pasta de root que todos gravam, sem sticky", [&] { direitos(publica, 0777); }, [&] { direitos(publica, 0755); },
+         publica + QStringLiteral("/c"),
+         QStringLiteral("outras contas podem gravar na pasta \"%1\"|Peça ao administrador do computador que feche a pasta às outras contas (como "
+                        "root: chmod go-w \"%1\")").arg(publica),
+         publica, QStringLiteral("0777 0:0")},
+    };
+    // clang-format on
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        EXPECT_EQ(comoB(c.estado), c.esperado);
+        EXPECT_EQ(retrato(c.nivel), c.direitosDepois);
+        c.desfazer();
+    }
+    EXPECT_FALSE(QFileInfo::exists(publica + QStringLiteral("/c"))) << "nothing made below a folder others may write";
+    EXPECT_EQ(retrato(publica + QStringLiteral("/b/velmora")), QStringLiteral("0700 4243:4242"));
+}
