@@ -255,7 +255,7 @@ QStringList extensoesGuardadasNoReset()
 }
 QStringList extensoesApagadasNoReset()
 {
-    return {QStringLiteral("TMP"), QStringLiteral("UPDATE")};
+    return {QStringLiteral("UPDATE")};
 }
 
 // ---- Files ------------------------------------------------------------------------------------------

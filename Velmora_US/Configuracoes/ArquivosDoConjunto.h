@@ -54,10 +54,12 @@ inline QString extensaoDeEspera() { return QStringLiteral(".UPDATE"); }
 
 // A reset removes, directly in the configuration folder, every file with these extensions, then
 // "local.cfg". The first three kinds are settings and are kept in the reset's folder of copies;
-// staged and temporary files are copies in transit and are only deleted.
+// staged files are copies in transit and are only deleted. Temporary files go as the start's sweep
+// takes them (removerTemporariosAbandonados): only this account's, of no write still running or
+// named by a journal.
 QStringList extensoesGuardadasNoReset();    // "INI", "PLD", "PRE"
 // clang-format on
-QStringList extensoesApagadasNoReset(); // "TMP", "UPDATE"
+QStringList extensoesApagadasNoReset(); // "UPDATE"
 
 // ---- Files ------------------------------------------------------------------------------------
 

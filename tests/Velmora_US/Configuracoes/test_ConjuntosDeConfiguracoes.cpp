@@ -1,16 +1,20 @@
 #include "AmbienteDeConjuntos.h"
 #include "MorteEmCadaOperacao.h"
+#include "OutraContaDoGrupo.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "Configuracoes/ConjuntosDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "GravacaoUnica.h"
 #include "PastaAberta.h"
+#include "TravaDeGravacao.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QScopeGuard>
 #include <QUrl>
 
+#include <csignal>
 #include <iostream>
 
 #include <fcntl.h>
@@ -419,6 +423,124 @@ TEST_F(ConjuntosTeste, ResetGuardaOQueApagaEPodeSerDesfeitoAMao)
     esperado.remove(QStringLiteral("Velmora_US.INI.UPDATE"));
     esperado.remove(QStringLiteral("gravacao.123-abc.TMP"));
     EXPECT_EQ(retrato(pasta()), esperado);
+}
+
+// A reset while another physician's program saves two files as one, stopped before each of that
+// save's file operations in turn: the reset removes no temporary file of that save. A save the
+// reset met running then ends as it says, and succeeds (it is no failure of its own); one killed
+// there is completed afterwards, as a start completes it, whole. As root the save is another
+// account's; otherwise another process of the same account.
+TEST_F(ConjuntosTeste, ResetNoMeioDaGravacaoDeOutroProgramaNaoAMisturaNemAFazFalhar)
+{
+    const QStringList par = {QStringLiteral("MEDICOS.DAT"), QStringLiteral("REFRAP.RTF")};
+    const QMap<QString, QByteArray> velho = {{par[0], "Dra. Ana Lima CRM 1234\r\n"}, {par[1], rtf("referências velhas")}};
+    const QMap<QString, QByteArray> novo = {{par[0], "Dr. Novo CRM 99\r\n"}, {par[1], rtf("referências novas")}};
+    const auto parAgora = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QString &nome : par)
+            r.insert(nome, lerArquivo(nome));
+        return r;
+    };
+    const auto descrever = [&](const QMap<QString, QByteArray> &r) { return (r.value(par[0]) + " | " + r.value(par[1])).toStdString(); };
+    const auto resetar = [&] {
+        dialogos->limpar();
+        dialogos->responder(mrYes);
+        dialogos->responderMarcacoes({false});
+        TComandos::executar(QStringLiteral("Resetarconfiguraes1"));
+    };
+    constexpr int kTerminou = 3, kFalhou = 4;
+    int misturadas = 0, falhas = 0, inacabaveis = 0, resets = 0, travadas = 0;
+    for (const bool matar : {false, true}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE((matar ? "morta antes da operação " : "parada antes da operação ") + std::to_string(n));
+            ASSERT_LT(n, 100);
+            ASSERT_TRUE(QDir(pasta()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(pasta()));
+            OutraConta::prepararPasta(m_temp.path(), pasta());
+            escreverConjunto();
+            for (auto i = velho.cbegin(); i != velho.cend(); ++i)
+                gravarArquivo(i.key(), i.value());
+            int parada[2], segue[2];
+            ASSERT_EQ(::pipe2(parada, O_CLOEXEC), 0);
+            ASSERT_EQ(::pipe2(segue, O_CLOEXEC), 0);
+            const pid_t filho = ::fork();
+            ASSERT_GE(filho, 0);
+            if (filho == 0) {
+                ::close(parada[0]);
+                ::close(segue[1]);
+                if (!OutraConta::tornarSe(::geteuid() == 0 ? OutraConta::kSegunda : ::geteuid()))
+                    _exit(120);
+                int operacoes = 0;
+                TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+                    if (++operacoes != n)
+                        return;
+                    char c = 1;
+                    if (::write(parada[1], &c, 1) != 1 || ::read(segue[0], &c, 1) != 1)
+                        _exit(121);
+                };
+                TextoArquivo::GravacaoUnica gravacao(pasta());
+                QString erro;
+                for (const QString &nome : par)
+                    if (!gravacao.acrescentar(caminho(nome), novo.value(nome), &erro))
+                        _exit(122);
+                _exit(gravacao.executar(&erro) ? kTerminou : kFalhou);
+            }
+            ::close(parada[1]);
+            ::close(segue[0]);
+            char c = 0;
+            const bool parou = ::read(parada[0], &c, 1) == 1;
+            ::close(parada[0]);
+            int estado = 0;
+            if (parou && matar) {
+                ::kill(filho, SIGKILL);
+                ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+                resetar();
+                ++resets;
+            } else if (parou) {
+                // A reset waits for the folder's lock a few seconds, and then does nothing: it
+                // runs here only while the save does not hold it.
+                bool livre = false;
+                {
+                    TextoArquivo::TravaDeGravacao trava(pasta());
+                    livre = trava.tentar();
+                }
+                if (livre) {
+                    resetar();
+                    ++resets;
+                } else {
+                    ++travadas;
+                }
+                ASSERT_EQ(::write(segue[1], &c, 1), 1);
+            }
+            ::close(segue[1]);
+            if (!(parou && matar)) {
+                ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+                ASSERT_TRUE(WIFEXITED(estado) && (WEXITSTATUS(estado) == kTerminou || WEXITSTATUS(estado) == kFalhou)) << estado;
+            }
+            const auto agora = parAgora();
+            if (!matar || !parou) {
+                const bool gravou = WEXITSTATUS(estado) == kTerminou;
+                EXPECT_EQ(agora, gravou ? novo : velho) << descrever(agora);
+                misturadas += agora != velho && agora != novo;
+                falhas += !gravou;
+            } else {
+                // What a start does with the journal left: the pair's names are those of this
+                // test's save.
+                const bool diario = QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
+                TextoArquivo::GravacaoUnica::concluirInterrompida(pasta(), [&](const QString &relativo) { return par.contains(relativo); });
+                const auto depois = parAgora();
+                EXPECT_TRUE(depois == velho || depois == novo) << descrever(depois);
+                misturadas += depois != velho && depois != novo;
+                inacabaveis += diario && depois != novo;
+            }
+            if (!parou)
+                break;
+        }
+    }
+    std::cout << resets << " resets during a save (" << travadas << " times the save held the lock): " << misturadas << " pairs mixed, " << falhas
+              << " saves failed, " << inacabaveis << " journals left that could not be completed" << std::endl;
+    EXPECT_EQ(falhas, 0);
+    EXPECT_GT(resets, 8);
 }
 
 TEST_F(ConjuntosTeste, ResetRegistraAsConfiguracoesProtegidasQueVoltamAoPadrao)
