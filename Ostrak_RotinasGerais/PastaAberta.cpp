@@ -341,6 +341,7 @@ PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso
 namespace {
 
 std::atomic<qint64> g_olhadas{0};
+std::atomic<qint64> g_bytesLidos{0};
 
 TipoDeEntrada tipoNaPasta(int fd, const QString &nome, struct stat *st, int bandeiras)
 {
@@ -435,6 +436,7 @@ bool PastaAberta::lerBytes(const QString &nome, QByteArray *bytes, qint64 limite
         }
         if (n == 0)
             break;
+        g_bytesLidos.fetch_add(n, std::memory_order_relaxed);
         bytes->append(bloco, n);
     }
     if (limite >= 0 && bytes->size() > limite)
@@ -1097,6 +1099,11 @@ QString PastaAberta::nomeLivre(const QString &base, const QString &sufixo, const
 qint64 PastaAberta::olhadas()
 {
     return g_olhadas.load();
+}
+
+qint64 PastaAberta::bytesLidos()
+{
+    return g_bytesLidos.load();
 }
 
 void PastaAberta::sincronizar() const

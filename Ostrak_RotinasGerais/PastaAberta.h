@@ -171,6 +171,9 @@ public:
     static constexpr int kTentativasDeNomeLivre = 8;
     // How many looks at an entry (tipo, tipoDoDestino) this process made since it started (tests).
     static qint64 olhadas();
+    // How many bytes this process read from files by lerBytes (every read and copy of a file of the
+    // folder) since it started (tests).
+    static qint64 bytesLidos();
     // Flushes the folder's own entries (new names) to the disk.
     void sincronizar() const;
 

@@ -30,6 +30,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -254,7 +255,7 @@ QStringList extensoesGuardadasNoReset()
 }
 QStringList extensoesApagadasNoReset()
 {
-    return {QStringLiteral("TMP"), QStringLiteral("UPDATE")};
+    return {QStringLiteral("UPDATE")};
 }
 
 // ---- Files ------------------------------------------------------------------------------------------
@@ -456,11 +457,69 @@ const QByteArray kCabecalhoDoDiario = "VELMORA-SUBSTITUICAO 1";
 // The most a substitution journal may hold: it is read no further.
 constexpr qint64 kTamanhoMaximoDoDiario = TextoArquivo::Limite::kTexto;
 
-QByteArray resumoDe(const QString &caminho)
+// Whether `relativo` is a mask: "Mascaras/<name>.RTF".
+bool ehMascara(const QString &relativo)
 {
+    const QStringList partes = relativo.split(QLatin1Char('/'));
+    return partes.size() == 2 && partes[0].compare(pastaDeMascaras(), Qt::CaseInsensitive) == 0 && TextoArquivo::PastaAberta::nomeSimples(partes[1])
+        && partes[1].endsWith(QLatin1String(".RTF"), Qt::CaseInsensitive);
+}
+
+// The member of the set whose name `relativo` is (without regard to case), or null.
+std::optional<Membro> membroDe(const QString &relativo)
+{
+    for (const QList<Membro> &lista : {membrosPrincipais(), membrosDaAtualizacao()})
+        for (const Membro &m : lista)
+            if (relativo.compare(m.nome, Qt::CaseInsensitive) == 0)
+                return m;
+    return std::nullopt;
+}
+
+// The largest file a substitution puts at `relativo`, a member of the set or a mask: its kind's.
+qint64 limiteDoLugar(const QString &relativo)
+{
+    const std::optional<Membro> membro = membroDe(relativo);
+    return membro ? tamanhoMaximo(membro->conteudo) : TextoArquivo::Limite::kRtf;
+}
+
+// The places a substitution gives a new file: the set's members and the masks.
+bool escritoPorUmaSubstituicao(const QString &relativo)
+{
+    return membroDe(relativo).has_value() || ehMascara(relativo);
+}
+
+// The entries a substitution removes: a reset's (the settings files of the folder, "local.cfg", the
+// phrase store) and the refresh's (the local masks).
+bool removidoPorUmaSubstituicao(const QString &relativo)
+{
+    if (ehMascara(relativo))
+        return true;
+    if (!TextoArquivo::PastaAberta::nomeSimples(relativo))
+        return false;
+    for (const QString &extensao : extensoesGuardadasNoReset())
+        if (relativo.endsWith(QLatin1Char('.') + extensao, Qt::CaseInsensitive))
+            return true;
+    return relativo.compare(Configuracoes::nomeDoArquivo(Configuracoes::Arquivo::Local), Qt::CaseInsensitive) == 0
+        || relativo.compare(bancoDeFrases().nome, Qt::CaseInsensitive) == 0;
+}
+
+QByteArray identidadeDe(const struct stat &st)
+{
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
+
+// The digest of a file a substitution writes or replaces, read only when it is a regular file under
+// one name and no larger than `limite` (a member may link one large file of its own under every
+// name of a journal): empty otherwise. `st` receives what the look found.
+QByteArray resumoDe(const QString &caminho, qint64 limite, struct stat *st = nullptr)
+{
+    struct stat proprio = {};
+    struct stat &estado = st ? *st : proprio;
+    if (TextoArquivo::tipoDe(caminho, &estado) != TextoArquivo::TipoDeEntrada::Arquivo || estado.st_nlink != 1 || estado.st_size > limite)
+        return {};
     QByteArray bytes;
     QString erro;
-    if (!lerArquivoInteiro(caminho, &bytes, &erro, TextoArquivo::Limite::kQualquer))
+    if (!lerArquivoInteiro(caminho, &bytes, &erro, limite))
         return {};
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
@@ -543,9 +602,13 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
 
     // The file under this exact name is replaced in one rename, so a reader never misses it; a
     // copy of it is kept first. A link or anything but a regular file (a FIFO would block the
-    // copy for ever) is moved aside itself. Other spellings of the name go afterwards.
+    // copy for ever), a file under more names than one or larger than its kind is moved aside
+    // itself: what a member planted there costs a rename, never a read. Other spellings of the name
+    // go afterwards.
     const bool exatoExiste = !existentes.isEmpty() && existentes.first() == alvo;
-    if (exatoExiste && TextoArquivo::tipoDe(alvo) == TextoArquivo::TipoDeEntrada::Arquivo) {
+    struct stat st = {};
+    if (exatoExiste && TextoArquivo::tipoDe(alvo, &st) == TextoArquivo::TipoDeEntrada::Arquivo && st.st_nlink == 1
+        && st.st_size <= limiteDoLugar(passo.relativo)) {
         const QString copia = lugarDaCopia(alvo, subpasta);
         if (m_retomando && TextoArquivo::tipoDe(copia) != TextoArquivo::TipoDeEntrada::Nenhuma) {
             // The copy a killed run was writing: it is written again whole.
@@ -581,14 +644,20 @@ void TSubstituicao::escreverDiario()
 {
     // The folder of copies is named in the journal, so that a completed step keeps its copies
     // with the others; it is made now when anything will be kept.
+    if (m_passos.size() > kMaximoDePassos)
+        throw EVelmora(QStringLiteral("são arquivos demais para substituir de uma vez (%1, mais que os %2 de uma substituição)")
+                           .arg(m_passos.size())
+                           .arg(kMaximoDePassos));
     bool guardaAlgo = false;
     for (Passo &passo : m_passos) {
         const QFileInfo alvo(m_pasta + passo.relativo);
         guardaAlgo = guardaAlgo || !variantes(alvo.path(), alvo.fileName()).isEmpty();
         if (!passo.novo.isEmpty()) {
-            passo.resumo = resumoDe(passo.novo);
+            struct stat st = {};
+            passo.resumo = resumoDe(passo.novo, limiteDoLugar(passo.relativo), &st);
             if (passo.resumo.isEmpty())
-                throw EVelmora(QStringLiteral("não foi possível ler %1").arg(passo.novo));
+                throw EVelmora(QStringLiteral("não foi possível ler %1 como um arquivo novo de uma substituição").arg(passo.novo));
+            passo.identidade = identidadeDe(st);
         }
     }
     if (guardaAlgo && m_copias.caminho().isEmpty()) {
@@ -601,7 +670,7 @@ void TSubstituicao::escreverDiario()
         if (passo.novo.isEmpty())
             texto += "remover\t\t" + campo(passo.relativo) + "\t\n";
         else
-            texto += "substituir\t" + campo(passo.novo) + '\t' + campo(passo.relativo) + '\t' + passo.resumo + '\n';
+            texto += "substituir\t" + campo(passo.novo) + '\t' + campo(passo.relativo) + '\t' + passo.resumo + '\t' + passo.identidade + '\n';
     }
     texto += "fim\n";
     // A journal the next start could not read whole would leave a killed substitution half done.
@@ -682,9 +751,17 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
     QString motivo;
     const QList<QByteArray> linhas = lerArquivoInteiro(diario, &bytes, &motivo, kTamanhoMaximoDoDiario) ? bytes.split('\n') : QList<QByteArray>();
     // A journal that was not written whole was never acted on: the swap starts only after it.
-    const bool inteiro = linhas.size() >= 3 && linhas.first() == kCabecalhoDoDiario && linhas[linhas.size() - 2] == "fim";
+    const bool inteiro = linhas.size() >= 4 && linhas.first() == kCabecalhoDoDiario && linhas[linhas.size() - 2] == "fim";
+    // One of more steps than a substitution takes is no substitution's (any member of the group may
+    // write one): refused before any line is acted on.
+    const qsizetype passosNoDiario = inteiro ? linhas.size() - 4 : 0;
     if (!inteiro) {
         Alimenta_Log(QStringLiteral("Substituição interrompida: o diário %1 está incompleto e foi descartado (%2)").arg(diario, motivo));
+    } else if (passosNoDiario > kMaximoDePassos) {
+        falhas.append(QStringLiteral("o diário %1 tem %2 passos, mais que os %3 de uma substituição, e foi descartado sem ser seguido")
+                          .arg(diario)
+                          .arg(passosNoDiario)
+                          .arg(kMaximoDePassos));
     } else {
         const QList<QByteArray> primeira = linhas[1].split('\t');
         const QString pastaDasCopias = primeira.size() == 2 ? deCampo(primeira[1]) : QString();
@@ -722,8 +799,10 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
         QSet<QString> removidos, substituidos, novos;
         for (int i = 2; i < linhas.size() - 2; ++i) {
             const QList<QByteArray> c = linhas[i].split('\t');
+            // A step replacing names its new file's identity; an older version's did not.
             const bool remocao = c.size() == 4 && c[0] == "remover";
-            if (c.size() != 4 || (c[0] != "substituir" && !remocao) || !dentro(deCampo(c[2]), true) || (!remocao && !dentro(deCampo(c[1]), false))) {
+            const bool substituicao = (c.size() == 4 || c.size() == 5) && c[0] == "substituir";
+            if ((!remocao && !substituicao) || !dentro(deCampo(c[2]), true) || (!remocao && (c[3].size() != 64 || !dentro(deCampo(c[1]), false)))) {
                 falhas.append(QStringLiteral("linha %1 do diário ilegível").arg(i + 1));
                 continue;
             }
@@ -732,6 +811,14 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                 falhas.append(QStringLiteral("linha %1 do diário recusada: %2 não é um lugar que uma substituição grava")
                                   .arg(i + 1)
                                   .arg(lugarDeSubstituicao(relativo, false) ? novo : relativo));
+                continue;
+            }
+            // A step gives a new file only to a member of the set or a mask, and removes only what
+            // a reset or the refresh of the masks removes.
+            if (remocao ? !removidoPorUmaSubstituicao(relativo) : !escritoPorUmaSubstituicao(relativo)) {
+                falhas.append(QStringLiteral("linha %1 do diário recusada: uma substituição não %2 %3")
+                                  .arg(i + 1)
+                                  .arg(remocao ? QStringLiteral("remove") : QStringLiteral("grava"), relativo));
                 continue;
             }
             // A substitution names each new file once, and each place once for each kind of step
@@ -745,14 +832,22 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
             vistos.insert(relativo.toLower());
             if (!remocao)
                 novos.insert(novo);
-            passos.append({novo, relativo, c[3]});
+            passos.append({novo, relativo, c[3], c.size() == 5 ? c[4] : QByteArray()});
         }
         // A name removed and then given a new file (the masks replaced as a whole) may already
         // hold its new file: a removal done again leaves that one in place.
-        QHash<QString, QByteArray> resumosNovos;
+        QHash<QString, Passo> novosDoLugar;
         for (const Passo &passo : std::as_const(passos))
             if (!passo.novo.isEmpty())
-                resumosNovos.insert(passo.relativo.toLower(), passo.resumo);
+                novosDoLugar.insert(passo.relativo.toLower(), passo);
+        // Whether `caminho` is the new file of `passo`: by its identity, one look; in an older
+        // version's journal, by its digest.
+        const auto ehONovo = [](const QString &caminho, const Passo &passo) {
+            if (passo.identidade.isEmpty())
+                return resumoDe(caminho, limiteDoLugar(passo.relativo)) == passo.resumo;
+            struct stat st = {};
+            return TextoArquivo::tipoDe(caminho, &st) == TextoArquivo::TipoDeEntrada::Arquivo && identidadeDe(st) == passo.identidade;
+        };
         Alimenta_Log(QStringLiteral("Substituição interrompida encontrada em %1: concluindo").arg(pasta));
         for (const Passo &passo : std::as_const(passos)) {
             QList<Desfazer> descartados;
@@ -761,19 +856,28 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                 const QFileInfo info(alvo);
                 const QString subpasta = QFileInfo(passo.relativo).path();
                 if (passo.novo.isEmpty()) {
-                    const QByteArray novo = resumosNovos.value(passo.relativo.toLower());
+                    const auto novo = novosDoLugar.constFind(passo.relativo.toLower());
                     for (const QString &e : variantes(info.path(), info.fileName()))
-                        if (novo.isEmpty() || resumoDe(e) != novo)
+                        if (novo == novosDoLugar.cend() || !ehONovo(e, *novo))
                             troca.guardarMovendo(e, subpasta, descartados);
-                } else if (TextoArquivo::tipoDe(passo.novo) == TextoArquivo::TipoDeEntrada::Arquivo && resumoDe(passo.novo) == passo.resumo) {
+                } else if (!passo.identidade.isEmpty() && ehONovo(alvo, passo)) {
+                    // Done (its place holds the new file): only other spellings of the name may be
+                    // left to put aside.
+                    for (const QString &e : variantes(info.path(), info.fileName()))
+                        if (e != alvo)
+                            troca.guardarMovendo(e, subpasta, descartados);
+                } else if (struct stat st = {}; resumoDe(passo.novo, limiteDoLugar(passo.relativo), &st) == passo.resumo
+                           && (passo.identidade.isEmpty() || identidadeDe(st) == passo.identidade)) {
                     troca.fazer(passo, descartados); // not done yet: done now
-                } else if (resumoDe(alvo) == passo.resumo) {
-                    // Done; only other spellings of the name may be left to put aside.
+                } else if (passo.identidade.isEmpty() && resumoDe(alvo, limiteDoLugar(passo.relativo)) == passo.resumo) {
+                    // Done, by an older version.
                     for (const QString &e : variantes(info.path(), info.fileName()))
                         if (e != alvo)
                             troca.guardarMovendo(e, subpasta, descartados);
                 } else {
-                    falhas.append(QStringLiteral("%1: o arquivo novo %2 não existe mais").arg(passo.relativo, passo.novo));
+                    falhas.append(QStringLiteral("%1: o arquivo novo %2 não existe mais, ou não é o que a substituição gravou (um arquivo "
+                                                 "comum, de um só nome, do tamanho do seu tipo)")
+                                      .arg(passo.relativo, passo.novo));
                 }
             } catch (const std::exception &e) {
                 falhas.append(passo.relativo + QStringLiteral(": ") + QString::fromUtf8(e.what()));

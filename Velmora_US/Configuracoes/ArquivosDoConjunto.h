@@ -54,10 +54,12 @@ inline QString extensaoDeEspera() { return QStringLiteral(".UPDATE"); }
 
 // A reset removes, directly in the configuration folder, every file with these extensions, then
 // "local.cfg". The first three kinds are settings and are kept in the reset's folder of copies;
-// staged and temporary files are copies in transit and are only deleted.
+// staged files are copies in transit and are only deleted. Temporary files go as the start's sweep
+// takes them (removerTemporariosAbandonados): only this account's, of no write still running or
+// named by a journal.
 QStringList extensoesGuardadasNoReset();    // "INI", "PLD", "PRE"
 // clang-format on
-QStringList extensoesApagadasNoReset(); // "TMP", "UPDATE"
+QStringList extensoesApagadasNoReset(); // "UPDATE"
 
 // ---- Files ------------------------------------------------------------------------------------
 
@@ -143,13 +145,24 @@ private:
 // failure it undoes what it had done, so the folder is as before.
 //
 // Before it changes anything it writes a journal into the configuration folder that lists its
-// steps, the folder of copies and a digest of each new file, and removes it when it is done. A
-// process killed in the middle (or a machine turned off) leaves the journal behind: the next start
-// (concluirOperacoesInterrompidas) completes the steps from it, so the files end wholly new and
-// never as a mix of the earlier set and the new one.
+// steps, the folder of copies and a digest and the identity (device and inode) of each new file,
+// and removes it when it is done. A process killed in the middle (or a machine turned off) leaves
+// the journal behind: the next start (concluirOperacoesInterrompidas) completes the steps from it,
+// so the files end wholly new and never as a mix of the earlier set and the new one. A step already
+// done is known by one look (its place holds the new file's identity), never by reading a file.
+//
+// Any member of the group may write the journal, so what a start does for it is bounded before it
+// reads a line: kMaximoDePassos steps at most (a larger journal is refused unread); a new file is
+// read for its digest only when it is a regular file under one name no larger than its place's
+// kind takes (tamanhoMaximo; a mask's a rich text's); a step writes only a member of the set or a
+// mask, and removes only what a reset or the refresh's masks remove.
 class TSubstituicao
 {
 public:
+    // The most steps one substitution takes: the set's members and "local.cfg" (under 30), or the
+    // refresh's masks, every local one removed and every central one given.
+    static constexpr int kMaximoDePassos = 256;
+
     TSubstituicao(const QString &pastaDeConfiguracoes, TPastaDeCopias &copias);
 
     // novo (a file that is moved, not copied) takes the place of relativo, a path relative to
@@ -175,6 +188,7 @@ private:
         QString novo; // empty: a removal
         QString relativo;
         QByteArray resumo; // digest of novo, for the journal
+        QByteArray identidade; // device and inode of novo ("dev:ino"); empty in an older version's journal
     };
     struct Desfazer {
         std::function<bool()> acao;

@@ -649,6 +649,9 @@ void Resetarconfiguraes1Click()
             for (const QString &extensao : extensoesApagadasNoReset())
                 if (!DeleteFilesWithWildCard(pasta(), QString(), extensao, &erro))
                     Alimenta_Log(QStringLiteral("Erro: ") + erro);
+            // Another program's save may be writing its temporary files now, or have left them for
+            // the next start with its journal: only this account's abandoned ones go, as at start.
+            ConjuntoDeConfiguracoes::removerTemporariosAbandonados(pasta(), pasta(), &copias);
         }
         if (comFrases)
             Resetar_Banco_de_Frases();

@@ -1,13 +1,23 @@
 #include "AmbienteDeConjuntos.h"
 #include "MorteEmCadaOperacao.h"
+#include "OutraContaDoGrupo.h"
 #include "Configuracoes/ArquivosDoConjunto.h"
 #include "Configuracoes/ConjuntosDeConfiguracoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
+#include "GravacaoUnica.h"
+#include "PastaAberta.h"
+#include "TravaDeGravacao.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QUrl>
+
+#include <csignal>
+#include <iostream>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -413,6 +423,124 @@ TEST_F(ConjuntosTeste, ResetGuardaOQueApagaEPodeSerDesfeitoAMao)
     esperado.remove(QStringLiteral("Velmora_US.INI.UPDATE"));
     esperado.remove(QStringLiteral("gravacao.123-abc.TMP"));
     EXPECT_EQ(retrato(pasta()), esperado);
+}
+
+// A reset while another physician's program saves two files as one, stopped before each of that
+// save's file operations in turn: the reset removes no temporary file of that save. A save the
+// reset met running then ends as it says, and succeeds (it is no failure of its own); one killed
+// there is completed afterwards, as a start completes it, whole. As root the save is another
+// account's; otherwise another process of the same account.
+TEST_F(ConjuntosTeste, ResetNoMeioDaGravacaoDeOutroProgramaNaoAMisturaNemAFazFalhar)
+{
+    const QStringList par = {QStringLiteral("MEDICOS.DAT"), QStringLiteral("REFRAP.RTF")};
+    const QMap<QString, QByteArray> velho = {{par[0], "Dra. Ana Lima CRM 1234\r\n"}, {par[1], rtf("referências velhas")}};
+    const QMap<QString, QByteArray> novo = {{par[0], "Dr. Novo CRM 99\r\n"}, {par[1], rtf("referências novas")}};
+    const auto parAgora = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QString &nome : par)
+            r.insert(nome, lerArquivo(nome));
+        return r;
+    };
+    const auto descrever = [&](const QMap<QString, QByteArray> &r) { return (r.value(par[0]) + " | " + r.value(par[1])).toStdString(); };
+    const auto resetar = [&] {
+        dialogos->limpar();
+        dialogos->responder(mrYes);
+        dialogos->responderMarcacoes({false});
+        TComandos::executar(QStringLiteral("Resetarconfiguraes1"));
+    };
+    constexpr int kTerminou = 3, kFalhou = 4;
+    int misturadas = 0, falhas = 0, inacabaveis = 0, resets = 0, travadas = 0;
+    for (const bool matar : {false, true}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE((matar ? "morta antes da operação " : "parada antes da operação ") + std::to_string(n));
+            ASSERT_LT(n, 100);
+            ASSERT_TRUE(QDir(pasta()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(pasta()));
+            OutraConta::prepararPasta(m_temp.path(), pasta());
+            escreverConjunto();
+            for (auto i = velho.cbegin(); i != velho.cend(); ++i)
+                gravarArquivo(i.key(), i.value());
+            int parada[2], segue[2];
+            ASSERT_EQ(::pipe2(parada, O_CLOEXEC), 0);
+            ASSERT_EQ(::pipe2(segue, O_CLOEXEC), 0);
+            const pid_t filho = ::fork();
+            ASSERT_GE(filho, 0);
+            if (filho == 0) {
+                ::close(parada[0]);
+                ::close(segue[1]);
+                if (!OutraConta::tornarSe(::geteuid() == 0 ? OutraConta::kSegunda : ::geteuid()))
+                    _exit(120);
+                int operacoes = 0;
+                TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+                    if (++operacoes != n)
+                        return;
+                    char c = 1;
+                    if (::write(parada[1], &c, 1) != 1 || ::read(segue[0], &c, 1) != 1)
+                        _exit(121);
+                };
+                TextoArquivo::GravacaoUnica gravacao(pasta());
+                QString erro;
+                for (const QString &nome : par)
+                    if (!gravacao.acrescentar(caminho(nome), novo.value(nome), &erro))
+                        _exit(122);
+                _exit(gravacao.executar(&erro) ? kTerminou : kFalhou);
+            }
+            ::close(parada[1]);
+            ::close(segue[0]);
+            char c = 0;
+            const bool parou = ::read(parada[0], &c, 1) == 1;
+            ::close(parada[0]);
+            int estado = 0;
+            if (parou && matar) {
+                ::kill(filho, SIGKILL);
+                ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+                resetar();
+                ++resets;
+            } else if (parou) {
+                // A reset waits for the folder's lock a few seconds, and then does nothing: it
+                // runs here only while the save does not hold it.
+                bool livre = false;
+                {
+                    TextoArquivo::TravaDeGravacao trava(pasta());
+                    livre = trava.tentar();
+                }
+                if (livre) {
+                    resetar();
+                    ++resets;
+                } else {
+                    ++travadas;
+                }
+                ASSERT_EQ(::write(segue[1], &c, 1), 1);
+            }
+            ::close(segue[1]);
+            if (!(parou && matar)) {
+                ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+                ASSERT_TRUE(WIFEXITED(estado) && (WEXITSTATUS(estado) == kTerminou || WEXITSTATUS(estado) == kFalhou)) << estado;
+            }
+            const auto agora = parAgora();
+            if (!matar || !parou) {
+                const bool gravou = WEXITSTATUS(estado) == kTerminou;
+                EXPECT_EQ(agora, gravou ? novo : velho) << descrever(agora);
+                misturadas += agora != velho && agora != novo;
+                falhas += !gravou;
+            } else {
+                // What a start does with the journal left: the pair's names are those of this
+                // test's save.
+                const bool diario = QFileInfo::exists(caminho(TextoArquivo::GravacaoUnica::nomeDoDiario()));
+                TextoArquivo::GravacaoUnica::concluirInterrompida(pasta(), [&](const QString &relativo) { return par.contains(relativo); });
+                const auto depois = parAgora();
+                EXPECT_TRUE(depois == velho || depois == novo) << descrever(depois);
+                misturadas += depois != velho && depois != novo;
+                inacabaveis += diario && depois != novo;
+            }
+            if (!parou)
+                break;
+        }
+    }
+    std::cout << resets << " resets during a save (" << travadas << " times the save held the lock): " << misturadas << " pairs mixed, " << falhas
+              << " saves failed, " << inacabaveis << " journals left that could not be completed" << std::endl;
+    EXPECT_EQ(falhas, 0);
+    EXPECT_GT(resets, 8);
 }
 
 TEST_F(ConjuntosTeste, ResetRegistraAsConfiguracoesProtegidasQueVoltamAoPadrao)
@@ -847,7 +975,7 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoSoNomeiaOsLugaresDeUmaSubstituicaoUma
     const QByteArray novo = QUrl::toPercentEncoding(caminho(QStringLiteral("novo.ini")));
     const auto antes = retrato(pasta());
     const auto registro = [this] { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); };
-    constexpr int kRepeticoes = 2000;
+    constexpr int kRepeticoes = ConjuntoDeConfiguracoes::TSubstituicao::kMaximoDePassos; // as many as a journal may hold
     // clang-format off
     const QList<QByteArray> recusados = {
         "substituir\t" + novo + "\ta%2Fb%2Fc%2FABDOM.PLD\t" + resumo,
@@ -879,6 +1007,181 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoSoNomeiaOsLugaresDeUmaSubstituicaoUma
     ASSERT_EQ(copias.size(), 1) << copias.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(ler(copias.first()), antes.value(QStringLiteral("abas.ini")));
     EXPECT_EQ(registro().count(QStringLiteral(" já foi nomeado")), kRepeticoes - 1);
+}
+
+// A substitution journal a member of the group wrote costs a start an amount fixed before it is
+// read, however it is written: its new files hard links of one large file of the member's (64 MiB,
+// sparse), more lines than one substitution takes (4 MiB of them), or removals of names no
+// substitution removes, up to 233,014 of them beside as many files of the member's. Counted in
+// the start: bytes read beyond a start without a journal and the journal itself, looks beyond a
+// start without a journal, the member's entries moved.
+TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDeUmMembroCustaAPartidaUmTantoFixo)
+{
+    using TextoArquivo::PastaAberta;
+    using ConjuntoDeConfiguracoes::TSubstituicao;
+    escreverConjunto();
+    const int fd = ::open(QFile::encodeName(pasta()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const auto fecharFd = qScopeGuard([fd] { ::close(fd); });
+    const auto partida = [&] {
+        struct Custo {
+            qint64 bytes, olhadas;
+        };
+        const qint64 bytes = PastaAberta::bytesLidos(), olhadas = PastaAberta::olhadas();
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        return Custo{PastaAberta::bytesLidos() - bytes, PastaAberta::olhadas() - olhadas};
+    };
+    const auto semDiario = partida();
+
+    // The member's large file, and as many hard links of it ("n<i>.UPDATE") as a journal names.
+    const char *const grande = "grande.UPDATE";
+    {
+        const int g = ::openat(fd, grande, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+        ASSERT_GE(g, 0);
+        ASSERT_EQ(::ftruncate(g, TextoArquivo::Limite::kRtf), 0);
+        ::close(g);
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QByteArray zeros(int(TextoArquivo::Limite::kMiB), '\0');
+    for (qint64 i = 0; i < TextoArquivo::Limite::kRtf / TextoArquivo::Limite::kMiB; ++i)
+        hash.addData(zeros);
+    const QByteArray resumo = hash.result().toHex();
+    const auto ligacao = [](int i) { return QByteArray("n") + QByteArray::number(i).rightJustified(6, '0') + ".UPDATE"; };
+    // The member's files "<seven digits>", as many as a journal removes.
+    const auto plantado = [](int i) { return QByteArray::number(i).rightJustified(7, '0'); };
+    int ligados = 0, plantados = 0;
+    const auto cabecalho = QByteArray("VELMORA-SUBSTITUICAO 1\ncopias\t\n");
+    const auto linhaDeLigacao = [&](int i) {
+        return "substituir\t" + QUrl::toPercentEncoding(pasta()) + ligacao(i) + "\tMascaras%2Fm" + QByteArray::number(i) + ".RTF\t" + resumo + '\n';
+    };
+    const auto linhaDeRemocao = [&](int i) { return "remover\t\t" + plantado(i) + "\t\n"; };
+    // Every line as many as fit in the most a journal may be.
+    const auto cabem = [&](const QByteArray &linha) { return int((TextoArquivo::Limite::kTexto - cabecalho.size() - 4) / linha.size()); };
+
+    struct Caso {
+        const char *nome;
+        int ligacoes, remocoes;
+    };
+    // The small journals first: the cost of a large one, were it read line by line, is hours.
+    const QList<Caso> casos = {
+        {"16 arquivos novos, ligações de um só arquivo grande", 16, 0},
+        {"200 remoções de nomes que nenhuma substituição remove", 0, 200},
+        {"4 MiB de arquivos novos, ligações de um só arquivo grande", cabem(linhaDeLigacao(99999)), 0},
+        {"4 MiB de remoções, ao lado de tantos arquivos do membro", 0, cabem(linhaDeRemocao(0))},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QByteArray diario = cabecalho;
+        for (; ligados < c.ligacoes; ++ligados)
+            ASSERT_EQ(::linkat(fd, grande, fd, ligacao(ligados).constData(), 0), 0);
+        for (; plantados < c.remocoes; ++plantados) {
+            const int f = ::openat(fd, plantado(plantados).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+            ASSERT_GE(f, 0);
+            ::close(f);
+        }
+        for (int i = 0; i < c.ligacoes; ++i)
+            diario += linhaDeLigacao(i);
+        for (int i = 0; i < c.remocoes; ++i)
+            diario += linhaDeRemocao(i);
+        diario += "fim\n";
+        ASSERT_LE(diario.size(), TextoArquivo::Limite::kTexto);
+        gravarArquivo(TSubstituicao::nomeDoDiario(), diario);
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+
+        const auto custo = partida();
+        EXPECT_FALSE(QFileInfo::exists(caminho(TSubstituicao::nomeDoDiario())));
+        // The member's entries stay where the member put them.
+        int emSeuLugar = 0;
+        struct stat st = {};
+        for (int i = 0; i < c.ligacoes; ++i)
+            emSeuLugar += ::fstatat(fd, ligacao(i).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        for (int i = 0; i < c.remocoes; ++i)
+            emSeuLugar += ::fstatat(fd, plantado(i).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        std::cout << c.nome << ": " << c.ligacoes + c.remocoes << " lines, " << diario.size() << " bytes of journal; read "
+                  << custo.bytes - semDiario.bytes - diario.size() << " bytes more, " << custo.olhadas - semDiario.olhadas
+                  << " looks more than without it; " << c.ligacoes + c.remocoes - emSeuLugar << " entries moved" << std::endl;
+        ASSERT_LE(custo.bytes, semDiario.bytes + diario.size());
+        ASSERT_LE(custo.olhadas, semDiario.olhadas + 8 * TSubstituicao::kMaximoDePassos);
+        ASSERT_EQ(emSeuLugar, c.ligacoes + c.remocoes);
+        if (c.ligacoes + c.remocoes > TSubstituicao::kMaximoDePassos) {
+            EXPECT_TRUE(log().contains(
+                QStringLiteral("passos, mais que os %1 de uma substituição, e foi descartado sem ser seguido").arg(TSubstituicao::kMaximoDePassos)))
+                << log().toStdString();
+        }
+    }
+}
+
+// A start killed while it completes a substitution's journal, at each of its file operations in
+// turn (the journal left by a substitution killed before its first step): the next start reads no
+// step the killed one finished (a step done is known by one look at its place) and the members end
+// wholly new. Counted: the bytes the next start reads beyond the new files of the steps left.
+TEST_F(ConjuntosTeste, PartidaMortaNoMeioDaSubstituicaoNaoLeDeNovoOsPassosFeitos)
+{
+    using ConjuntoDeConfiguracoes::TSubstituicao;
+    constexpr qint64 kTamanho = 256 * 1024;
+    const QStringList membros = {QStringLiteral("ABDOM.PLD"), QStringLiteral("OBSTN.PLD"), QStringLiteral("TORNO.PLD"),
+                                 QStringLiteral("VELMORA.PRE")};
+    const QString preparo = QStringLiteral(".importacao-Morte1/");
+    QMap<QString, QByteArray> novos;
+    for (int i = 0; i < membros.size(); ++i)
+        novos.insert(membros[i], "{\\rtf1 " + QByteArray(int(kTamanho), char('a' + i)) + "}");
+    const auto membrosAgora = [&] {
+        QMap<QString, QByteArray> r;
+        for (const QString &m : membros)
+            r.insert(m, lerArquivo(m));
+        return r;
+    };
+    const auto preparar = [&] {
+        QDir(pasta()).removeRecursively();
+        QDir().mkpath(pasta());
+        escreverConjunto();
+        for (auto i = novos.cbegin(); i != novos.cend(); ++i)
+            gravar(caminho(preparo + i.key()), i.value());
+        // The substitution, killed once its journal is written.
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            TextoArquivo::antesDeCadaOperacaoDeArquivo = [this] {
+                if (QFileInfo::exists(caminho(TSubstituicao::nomeDoDiario())))
+                    _exit(0);
+            };
+            ConjuntoDeConfiguracoes::TPastaDeCopias copias(QStringLiteral("importacao"));
+            TSubstituicao troca(pasta(), copias);
+            for (const QString &m : membros)
+                troca.substituir(caminho(preparo + m), m);
+            QString erro;
+            troca.executar(&erro);
+            _exit(1);
+        }
+        int estado = 0;
+        ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    };
+    qint64 relidos = 0, feitosAntes = 0;
+    const int n = Matar_em_Cada_Operacao_de_Arquivo(
+        preparar,
+        [&] {
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+            return true;
+        },
+        [&](bool) {
+            const auto agora = membrosAgora();
+            qint64 feitos = 0;
+            for (const QString &m : membros)
+                feitos += agora.value(m) == novos.value(m);
+            const qint64 antes = TextoArquivo::PastaAberta::bytesLidos();
+            ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+            const qint64 lidos = TextoArquivo::PastaAberta::bytesLidos() - antes;
+            // The steps left read their new files and keep small copies of the members they
+            // replace; a step done reads nothing.
+            const qint64 alemDosQueFaltam = qMax<qint64>(0, lidos - (membros.size() - feitos) * (kTamanho + 8));
+            EXPECT_LT(alemDosQueFaltam, kTamanho / 2) << feitos << " steps done before, " << lidos << " bytes read";
+            relidos += alemDosQueFaltam;
+            feitosAntes += feitos;
+            EXPECT_EQ(membrosAgora(), novos);
+        },
+        200);
+    std::cout << n << " kills; " << feitosAntes << " steps found done; " << relidos << " bytes read beyond the steps left" << std::endl;
+    EXPECT_GT(feitosAntes, 0);
 }
 
 TEST_F(ConjuntosTeste, TrocaDasMascarasComoUmTodoMortaEmCadaOperacaoTerminaInteiraNaPartidaSeguinte)
