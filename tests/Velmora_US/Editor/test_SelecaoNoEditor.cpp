@@ -969,3 +969,105 @@ TEST(SelecaoNoEditor, ArrastoAtravesDaBordaTomaSoOArrastadoEPara)
             EXPECT_TRUE(doc->find(QLatin1String(sai)).isNull()) << sai;
     }
 }
+
+namespace {
+
+// Counts the paint events a widget gets.
+class ContadorDePinturas : public QObject
+{
+public:
+    explicit ContadorDePinturas(QWidget *alvo) { alvo->installEventFilter(this); }
+    int pinturas = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        pinturas += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The point of the view where the caret stands before `posicao`, the view left where it is.
+QPoint pontoSemRolar(TWPRichText &w, int posicao)
+{
+    const QTextBlock b = w.document()->findBlock(posicao);
+    const QTextLine linha = b.layout()->lineForTextPosition(posicao - b.position());
+    const QRectF r = w.document()->documentLayout()->blockBoundingRect(b);
+    return w.paraTela(QPointF(r.left() + linha.cursorToX(posicao - b.position()), r.top() + linha.y() + linha.height() / 2)).toPoint();
+}
+
+} // namespace
+
+// The pointer moved where the selection stays the same (within the character it is over) repaints
+// nothing, however long the report: 20 such moves over a report of 50 pages or more, with the
+// button down in a drag within a paragraph, in one across a section's edge (the editor's own
+// selection), and with no button after it; 20 moves that do change the selection each repaint.
+TEST(SelecaoNoEditor, PonteiroQueNaoMudaASelecaoNaoRepintaAVista)
+{
+    // No blinking caret: its repaints would come with the time the test takes.
+    const int piscar = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restaurar = qScopeGuard([piscar] { QApplication::setCursorFlashTime(piscar); });
+    const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({QString(480, u'J'), QStringLiteral("S:JJ"), QStringLiteral("JJ")}));
+    QTextDocument *doc = w->document();
+    ASSERT_GE(w->numeroDePaginas(), 50);
+    const QTextFrame *secao = SecoesDoDocumento::secoes(doc).front();
+    const QTextBlock noMeio = doc->findBlock(secao->firstPosition() / 2);
+    struct {
+        const char *nome;
+        int de, ate;
+        bool propria;
+    } const arrastos[] = {
+        {"num parágrafo no meio do laudo", noMeio.position() + 3, noMeio.position() + 40, false},
+        {"através da borda de uma seção", secao->firstPosition() - 6, secao->firstPosition() + 3, true},
+    };
+    QWidget *v = w->viewport();
+    // A press as the window system sends it (two presses at one point in a row are not a double click).
+    const auto apertar = [v](const QPoint &ponto) {
+        QMouseEvent e(QEvent::MouseButtonPress, ponto, v->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    };
+    for (const auto &arrasto : arrastos) {
+        SCOPED_TRACE(arrasto.nome);
+        // The view at the drag; two points over the same character, one over another.
+        pontoDaPosicao(*w, arrasto.ate);
+        const QPoint inicio = pontoSemRolar(*w, arrasto.de), ali = pontoSemRolar(*w, arrasto.ate), logoAbaixo = ali + QPoint(0, 1),
+                     outro = pontoSemRolar(*w, arrasto.ate + 5);
+        ASSERT_EQ(w->cursorNaPosicao(inicio).position(), arrasto.de);
+        ASSERT_EQ(w->cursorNaPosicao(logoAbaixo).position(), arrasto.ate);
+        ASSERT_EQ(w->cursorNaPosicao(outro).position(), arrasto.ate + 5);
+        apertar(inicio);
+        moverOMouse(*w, ali);
+        ASSERT_EQ(w->selecaoPropria().first >= 0, arrasto.propria);
+        QApplication::processEvents();
+        ContadorDePinturas contador(v);
+        for (int i = 0; i < 20; ++i) {
+            moverOMouse(*w, i % 2 ? ali : logoAbaixo);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(contador.pinturas, 0) << "20 movimentos com o botão apertado, sem mudar a seleção";
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ali);
+        QApplication::processEvents();
+        contador.pinturas = 0;
+        for (int i = 0; i < 20; ++i) {
+            moverOMouse(*w, i % 2 ? outro : ali, Qt::NoButton);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(contador.pinturas, 0) << "20 movimentos sem botão depois do arrasto";
+        // A drag whose every move changes the selection repaints with each (pressed with nothing
+        // selected: a press in the selection would drag the text away).
+        QTextCursor c(doc);
+        c.setPosition(arrasto.de);
+        w->setTextCursor(c);
+        apertar(inicio);
+        QApplication::processEvents();
+        contador.pinturas = 0;
+        for (int i = 0; i < 20; ++i) {
+            moverOMouse(*w, i % 2 ? outro : ali);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(contador.pinturas, 20) << "20 movimentos que mudam a seleção";
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ali);
+        std::printf("%s: %d páginas\n", arrasto.nome, w->numeroDePaginas());
+    }
+}
