@@ -243,11 +243,17 @@ bool TWPRichText::selecionar(int ancora, int posicao)
     if (!propria)
         c.setPosition(ancora);
     c.setPosition(posicao, propria ? QTextCursor::MoveAnchor : QTextCursor::KeepAnchor);
-    m_mudandoSelecao = true;
-    m_ancoraPropria = propria ? ancora : -1;
-    m_posicaoPropria = propria ? posicao : -1;
+    const int ancoraPropria = propria ? ancora : -1, posicaoPropria = propria ? posicao : -1;
     const QTextCursor atual = textCursor();
-    if (atual.anchor() != c.anchor() || atual.position() != c.position())
+    const bool mesmoCursor = atual.anchor() == c.anchor() && atual.position() == c.position();
+    // The same selection (the pointer moved within a character, a key that went nowhere) leaves
+    // the view as it is: nothing to repaint.
+    if (mesmoCursor && ancoraPropria == m_ancoraPropria && posicaoPropria == m_posicaoPropria)
+        return propria;
+    m_mudandoSelecao = true;
+    m_ancoraPropria = ancoraPropria;
+    m_posicaoPropria = posicaoPropria;
+    if (!mesmoCursor)
         setTextCursor(c);
     m_mudandoSelecao = false;
     viewport()->update();

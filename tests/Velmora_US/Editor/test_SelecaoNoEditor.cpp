@@ -18,36 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 
-using SelecaoDoTexto::Passo;
 using SelecaoDoTexto::Trecho;
 
 namespace {
-
-// The editor's selection as pieces: its own, or the text document's.
-QList<Trecho> selecaoDoEditor(const TWPRichText &w)
-{
-    if (const auto [ancora, posicao] = w.selecaoPropria(); ancora >= 0)
-        return SelecaoDoTexto::trechos(w.document(), ancora, posicao);
-    const QTextCursor c = w.textCursor();
-    if (c.hasComplexSelection()) {
-        // The table whose cells are selected: the one that holds both ends.
-        QTextFrame *quadro = c.currentTable();
-        while (quadro && (c.anchor() < quadro->firstPosition() || c.anchor() > quadro->lastPosition()))
-            quadro = quadro->parentFrame();
-        int linha = 0, linhas = 0, coluna = 0, colunas = 0;
-        c.selectedTableCells(&linha, &linhas, &coluna, &colunas);
-        return {Trecho{0, 0, qobject_cast<QTextTable *>(quadro), linha, linhas, coluna, colunas}};
-    }
-    if (c.hasSelection())
-        return {Trecho{c.selectionStart(), c.selectionEnd()}};
-    return {};
-}
 
 bool ehMarca(QChar c)
 {
@@ -73,35 +55,68 @@ QList<bool> cobertos(const QTextDocument *doc, const QList<Trecho> &pecas)
     return coberto;
 }
 
-// The document's characters in their order, without the marks of paragraphs, cells, tables and
-// sections (which a join or a removed row takes away with them), less those `pecas` cover.
-QString caracteres(const QTextDocument *doc, const QList<Trecho> &pecas = {})
+// The characters `coberto` marks (marks of paragraphs, cells, tables and sections aside), as
+// ranges "de-ate" for a message.
+std::string faixas(const QTextDocument *doc, const QList<bool> &coberto)
 {
-    const QList<bool> coberto = cobertos(doc, pecas);
+    std::string texto;
+    for (int p = 0; p < coberto.size(); ++p) {
+        if (!coberto[p] || ehMarca(doc->characterAt(p)))
+            continue;
+        int fim = p;
+        while (fim + 1 < coberto.size() && (coberto[fim + 1] || ehMarca(doc->characterAt(fim + 1))))
+            ++fim;
+        while (ehMarca(doc->characterAt(fim)))
+            --fim;
+        texto += (texto.empty() ? "" : " ") + std::to_string(p) + '-' + std::to_string(fim + 1);
+        p = fim;
+    }
+    return texto;
+}
+
+// The editor's selection: its two ends (its own selection's, or the text document's cursor's),
+// and what it covers, as it draws and deletes it.
+std::pair<int, int> extremosDoEditor(const TWPRichText &w)
+{
+    if (w.selecaoPropria().first >= 0)
+        return w.selecaoPropria();
+    return {w.textCursor().anchor(), w.textCursor().position()};
+}
+
+QList<bool> cobertosNoEditor(const TWPRichText &w)
+{
+    if (const auto [ancora, posicao] = w.selecaoPropria(); ancora >= 0)
+        return cobertos(w.document(), SelecaoDoTexto::trechos(w.document(), ancora, posicao));
+    const QTextCursor c = w.textCursor();
+    if (c.hasComplexSelection()) {
+        // The table whose cells are selected: the one that holds both ends.
+        QTextFrame *quadro = c.currentTable();
+        while (quadro && (c.anchor() < quadro->firstPosition() || c.anchor() > quadro->lastPosition()))
+            quadro = quadro->parentFrame();
+        int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+        c.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+        return cobertos(w.document(), {Trecho{0, 0, qobject_cast<QTextTable *>(quadro), linha, linhas, coluna, colunas}});
+    }
+    return cobertos(w.document(), {Trecho{c.selectionStart(), c.selectionEnd()}});
+}
+
+// The document's characters in their order, without the marks of paragraphs, cells, tables and
+// sections (which a join or a removed row takes away with them), less those `coberto` marks.
+QString caracteres(const QTextDocument *doc, const QList<bool> &coberto = {})
+{
     QString texto;
     for (int p = 0; p < doc->characterCount() - 1; ++p)
-        if (!coberto[p] && !ehMarca(doc->characterAt(p)))
+        if (!coberto.value(p) && !ehMarca(doc->characterAt(p)))
             texto += doc->characterAt(p);
     return texto;
 }
 
-// How many of the document's characters (marks aside) come before `posicao` outside `pecas`.
-qsizetype antesDe(const QTextDocument *doc, const QList<Trecho> &pecas, int posicao)
+// How many of the document's characters (marks aside) come before `posicao` outside `coberto`.
+qsizetype antesDe(const QTextDocument *doc, const QList<bool> &coberto, int posicao)
 {
-    const QList<bool> coberto = cobertos(doc, pecas);
     qsizetype n = 0;
     for (int p = 0; p < posicao; ++p)
-        n += !coberto[p] && !ehMarca(doc->characterAt(p));
-    return n;
-}
-
-// The sections that `pecas` take whole.
-int secoesTomadas(const QTextDocument *doc, const QList<Trecho> &pecas)
-{
-    int n = 0;
-    for (const QTextFrame *secao : SecoesDoDocumento::secoes(doc))
-        for (const Trecho &t : pecas)
-            n += !t.tabela && t.de <= secao->firstPosition() - 1 && t.ate >= secao->lastPosition() + 1;
+        n += !coberto.value(p) && !ehMarca(doc->characterAt(p));
     return n;
 }
 
@@ -187,17 +202,279 @@ int pontaDasTeclas(const QTextDocument *doc, const Caso &caso)
     return c.position();
 }
 
-SelecaoDoTexto::Extremos selecaoDoModelo(const QTextDocument *doc, const Caso &caso)
+// ---------------------------------------------------------------------------------------------
+// The rules, written out gesture by gesture and place by place, and a model of them over the
+// document's structure that the editor's selection is held to: apart from SelecaoDoTexto, which
+// the editor follows, so that a rule wrong there shows here.
+
+// What the press of a gesture takes: its point, its word (a double click) or its paragraph (a
+// triple click).
+enum class Unidade { Ponto, Palavra, Paragrafo };
+
+// Where the gesture's moving end comes to rest: at the press, at the pointer's last point with the
+// button down (a drag, Shift and a click), or where the keys take the caret.
+enum class Fim { NaPressao, NoAlvo, PelasTeclas };
+
+// Each gesture: what its press takes and where its moving end comes to rest. A drag goes on from
+// what the press took by the same steps; the pointer moved once the button is up changes nothing;
+// Shift and a click or an arrow goes from the caret (at the press) to its point by characters.
+const struct RegraDoGesto {
+    Gesto gesto;
+    Unidade unidade;
+    Fim fim;
+} kGestos[] = {
+    {Gesto::Clique, Unidade::Ponto, Fim::NaPressao},         {Gesto::Duplo, Unidade::Palavra, Fim::NaPressao},
+    {Gesto::Triplo, Unidade::Paragrafo, Fim::NaPressao},     {Gesto::Arrasto, Unidade::Ponto, Fim::NoAlvo},
+    {Gesto::DuploEArrasto, Unidade::Palavra, Fim::NoAlvo},   {Gesto::TriploEArrasto, Unidade::Paragrafo, Fim::NoAlvo},
+    {Gesto::ShiftClique, Unidade::Ponto, Fim::NoAlvo},       {Gesto::ArrastoESoltoEMovido, Unidade::Ponto, Fim::NoAlvo},
+    {Gesto::ShiftDireita, Unidade::Ponto, Fim::PelasTeclas}, {Gesto::ShiftBaixo, Unidade::Ponto, Fim::PelasTeclas},
+    {Gesto::ShiftCima, Unidade::Ponto, Fim::PelasTeclas},
+};
+
+// What lies on one side of a point of a paragraph's text: a letter or digit, a space, any other
+// sign (punctuation), or the paragraph's edge.
+enum class Lado { Letra, Espaco, Sinal, Borda };
+
+// What a double click takes: the word the point is in, the one that ends at it, the one that
+// begins at it, or nothing. A word is a run of letters and digits; a sign is a word of its own.
+enum class Palavra { EmVolta, Antes, Depois, Nada };
+
+// A double click, by what lies on either side of its point. (A point after a sign at the
+// paragraph's end, or between two spaces, has no rule here: no gesture of these reports lands
+// there.)
+const struct RegraDoDuploClique {
+    Lado antes, depois;
+    Palavra toma;
+    const char *onde;
+} kDuploClique[] = {
+    {Lado::Letra, Lado::Letra, Palavra::EmVolta, "no meio de uma palavra"},
+    {Lado::Borda, Lado::Letra, Palavra::Depois, "no início do parágrafo"},
+    {Lado::Espaco, Lado::Letra, Palavra::Depois, "no início de uma palavra"},
+    {Lado::Sinal, Lado::Letra, Palavra::Depois, "entre um sinal e uma palavra"},
+    {Lado::Letra, Lado::Espaco, Palavra::Antes, "no fim de uma palavra"},
+    {Lado::Letra, Lado::Borda, Palavra::Antes, "no fim do parágrafo"},
+    {Lado::Letra, Lado::Sinal, Palavra::Depois, "entre uma palavra e uma vírgula"},
+    {Lado::Sinal, Lado::Espaco, Palavra::Antes, "entre uma vírgula e um espaço"},
+    {Lado::Borda, Lado::Borda, Palavra::Nada, "num parágrafo vazio"},
+};
+
+// What follows a paragraph.
+enum class Seguinte { ParagrafoDoMesmoTexto, Tabela, BordaDeSecao, FimDaCelula, FimDoDocumento };
+
+// A triple click: its paragraph's text, and its mark only where a paragraph of the same frame or
+// cell follows (elsewhere the mark is a table's first cell, a section's edge or the next cell).
+const struct RegraDoTriploClique {
+    Seguinte seguinte;
+    bool comAMarca;
+    const char *onde;
+} kTriploClique[] = {
+    {Seguinte::ParagrafoDoMesmoTexto, true, "seguido de outro do mesmo quadro ou da mesma célula"},
+    {Seguinte::Tabela, false, "antes de uma tabela"},
+    {Seguinte::BordaDeSecao, false, "o último antes da borda de uma seção"},
+    {Seguinte::FimDaCelula, false, "o último de uma célula"},
+    {Seguinte::FimDoDocumento, false, "o último do documento"},
+};
+
+// Where the moving end came to rest, from what the press took; and the selection's two ends then.
+enum class Parada { Depois, Antes, Dentro };
+enum class Ponta { InicioDaPressao, FimDaPressao, InicioNoFim, FimNoFim };
+const struct RegraDoArrasto {
+    Parada parada;
+    Ponta ancora, posicao;
+} kArrasto[] = {
+    // From the far side of what the press took to the far side of the same step at the end.
+    {Parada::Depois, Ponta::InicioDaPressao, Ponta::FimNoFim},
+    {Parada::Antes, Ponta::FimDaPressao, Ponta::InicioNoFim},
+    // Within it: what the press took.
+    {Parada::Dentro, Ponta::InicioDaPressao, Ponta::FimDaPressao},
+};
+
+Lado lado(const QString &texto, qsizetype i)
 {
-    if (caso.gesto == Gesto::ShiftClique)
-        return {caso.pressao, caso.alvo};
-    if (caso.gesto >= Gesto::ShiftDireita)
-        return {caso.pressao, pontaDasTeclas(doc, caso)};
-    // What the press took (a click, a double or a triple click), to where a drag ended.
-    const Passo passo = caso.gesto == Gesto::Duplo || caso.gesto == Gesto::DuploEArrasto ? Passo::Palavra
-        : caso.gesto == Gesto::Triplo || caso.gesto == Gesto::TriploEArrasto             ? Passo::Paragrafo
-                                                                                         : Passo::Caractere;
-    return SelecaoDoTexto::doGesto(doc, passo, caso.pressao, caso.alvo >= 0 ? caso.alvo : caso.pressao);
+    if (i < 0 || i >= texto.size())
+        return Lado::Borda;
+    return texto[i].isLetterOrNumber() ? Lado::Letra : texto[i].isSpace() ? Lado::Espaco : Lado::Sinal;
+}
+
+// A frame that holds a position, and in a table the cell.
+struct Envoltorio {
+    const QTextFrame *quadro;
+    int linha = -1;
+    int coluna = -1;
+    bool operator==(const Envoltorio &) const = default;
+};
+
+// The frames that hold a position, the body's first.
+QList<Envoltorio> envoltorios(const QTextDocument *doc, int posicao)
+{
+    QList<Envoltorio> lista;
+    for (const QTextFrame *quadro = doc->frameAt(posicao); quadro; quadro = quadro->parentFrame()) {
+        Envoltorio e{quadro};
+        if (const auto *tabela = qobject_cast<const QTextTable *>(quadro)) {
+            const QTextTableCell celula = tabela->cellAt(posicao);
+            e = Envoltorio{quadro, celula.row(), celula.column()};
+        }
+        lista.prepend(e);
+    }
+    return lista;
+}
+
+Seguinte seguinte(const QTextBlock &bloco)
+{
+    const QTextBlock proximo = bloco.next();
+    if (!proximo.isValid())
+        return Seguinte::FimDoDocumento;
+    const QList<Envoltorio> aqui = envoltorios(bloco.document(), bloco.position()), ali = envoltorios(bloco.document(), proximo.position());
+    if (aqui == ali)
+        return Seguinte::ParagrafoDoMesmoTexto;
+    if (ali.size() > aqui.size() && ali.mid(0, aqui.size()) == aqui && qobject_cast<const QTextTable *>(ali[aqui.size()].quadro))
+        return Seguinte::Tabela;
+    if (qobject_cast<const QTextTable *>(aqui.back().quadro))
+        return Seguinte::FimDaCelula;
+    return Seguinte::BordaDeSecao;
+}
+
+// The run of letters and digits, or the one sign, that begins at `i` going `passo` (1 or -1).
+std::pair<qsizetype, qsizetype> palavraDesde(const QString &texto, qsizetype i, int passo)
+{
+    qsizetype j = i;
+    if (lado(texto, passo > 0 ? i : i - 1) != Lado::Letra)
+        j += passo;
+    else
+        while (lado(texto, passo > 0 ? j : j - 1) == Lado::Letra)
+            j += passo;
+    return {qMin(i, j), qMax(i, j)};
+}
+
+// What the press at `posicao` takes, from and to.
+std::pair<int, int> tomadoNaPressao(const QTextDocument *doc, int posicao, Unidade unidade)
+{
+    const QTextBlock bloco = doc->findBlock(posicao);
+    const QString texto = bloco.text();
+    const qsizetype i = posicao - bloco.position();
+    switch (unidade) {
+    case Unidade::Ponto:
+        return {posicao, posicao};
+    case Unidade::Palavra: {
+        const Lado antes = lado(texto, i - 1), depois = lado(texto, i);
+        const auto r = std::find_if(std::begin(kDuploClique), std::end(kDuploClique),
+                                    [&](const RegraDoDuploClique &r) { return r.antes == antes && r.depois == depois; });
+        if (r == std::end(kDuploClique)) {
+            ADD_FAILURE() << "duplo clique em " << posicao << " (\"" << texto.mid(i - 3, 6).toStdString() << "\"): sem regra";
+            return {posicao, posicao};
+        }
+        std::pair<qsizetype, qsizetype> palavra{i, i};
+        if (r->toma == Palavra::EmVolta)
+            palavra = {palavraDesde(texto, i, -1).first, palavraDesde(texto, i, 1).second};
+        else if (r->toma != Palavra::Nada)
+            palavra = palavraDesde(texto, i, r->toma == Palavra::Depois ? 1 : -1);
+        return {bloco.position() + int(palavra.first), bloco.position() + int(palavra.second)};
+    }
+    case Unidade::Paragrafo: {
+        const Seguinte s = seguinte(bloco);
+        const auto r =
+            std::find_if(std::begin(kTriploClique), std::end(kTriploClique), [s](const RegraDoTriploClique &r) { return r.seguinte == s; });
+        const int fim = bloco.position() + int(texto.size());
+        return {bloco.position(), r->comAMarca ? fim + 1 : fim};
+    }
+    }
+    return {posicao, posicao};
+}
+
+// The selection the rules give a gesture: its anchor and its caret.
+std::pair<int, int> extremosDoModelo(const QTextDocument *doc, const Caso &caso)
+{
+    const RegraDoGesto &gesto = *std::find_if(std::begin(kGestos), std::end(kGestos), [&](const RegraDoGesto &r) { return r.gesto == caso.gesto; });
+    const int parou = gesto.fim == Fim::NaPressao ? caso.pressao : gesto.fim == Fim::NoAlvo ? caso.alvo : pontaDasTeclas(doc, caso);
+    const auto [inicio, fim] = tomadoNaPressao(doc, caso.pressao, gesto.unidade);
+    const Parada parada = parou > fim ? Parada::Depois : parou < inicio ? Parada::Antes : Parada::Dentro;
+    const RegraDoArrasto &r = *std::find_if(std::begin(kArrasto), std::end(kArrasto), [&](const RegraDoArrasto &r) { return r.parada == parada; });
+    const auto ponta = [&, inicio = inicio, fim = fim](Ponta p) {
+        switch (p) {
+        case Ponta::InicioDaPressao:
+            return inicio;
+        case Ponta::FimDaPressao:
+            return fim;
+        case Ponta::InicioNoFim:
+            return tomadoNaPressao(doc, parou, gesto.unidade).first;
+        case Ponta::FimNoFim:
+            return tomadoNaPressao(doc, parou, gesto.unidade).second;
+        }
+        return -1;
+    };
+    return {ponta(r.ancora), ponta(r.posicao)};
+}
+
+// What a selection from `ancora` to `posicao` covers, by where its two ends lie:
+// - in two cells of one table (the outermost table where they part): the cells between them, row
+//   by row and column by column, and nothing else;
+// - otherwise the characters between them (whole tables and sections between them included), and
+//   for each table that holds one end and not the other, its rows from that end's row on toward
+//   the other end (an end in a section that does not hold the other takes the section's text
+//   toward the other end: characters between them).
+QList<bool> cobertosPeloModelo(const QTextDocument *doc, int ancora, int posicao)
+{
+    QList<bool> coberto(doc->characterCount(), false);
+    const int de = qMin(ancora, posicao), ate = qMax(ancora, posicao);
+    if (de == ate)
+        return coberto;
+    const QList<Envoltorio> a = envoltorios(doc, de), b = envoltorios(doc, ate);
+    // The level of each position's envelope in `tabela` (its cell), or none.
+    const auto celulaEm = [doc](const QTextTable *tabela, int p) -> std::optional<QTextTableCell> {
+        for (const Envoltorio &e : envoltorios(doc, p))
+            if (e.quadro == tabela)
+                return tabela->cellAt(p);
+        return std::nullopt;
+    };
+    for (qsizetype k = 0; k < qMin(a.size(), b.size()) && a[k].quadro == b[k].quadro; ++k) {
+        const auto *tabela = qobject_cast<const QTextTable *>(a[k].quadro);
+        if (!tabela || a[k] == b[k])
+            continue;
+        const int linha = qMin(a[k].linha, b[k].linha), ultimaLinha = qMax(a[k].linha, b[k].linha);
+        const int coluna = qMin(a[k].coluna, b[k].coluna), ultimaColuna = qMax(a[k].coluna, b[k].coluna);
+        for (int p = tabela->firstPosition(); p < tabela->lastPosition(); ++p)
+            if (const auto c = celulaEm(tabela, p))
+                coberto[p] = c->row() >= linha && c->row() <= ultimaLinha && c->column() >= coluna && c->column() <= ultimaColuna;
+        return coberto;
+    }
+    for (int p = de; p < ate; ++p)
+        coberto[p] = true;
+    for (const auto &[ponta, outra, paraDiante] : {std::tuple{a, b, true}, std::tuple{b, a, false}})
+        for (const Envoltorio &e : ponta) {
+            const auto *tabela = qobject_cast<const QTextTable *>(e.quadro);
+            if (!tabela || std::any_of(outra.begin(), outra.end(), [&e](const Envoltorio &o) { return o.quadro == e.quadro; }))
+                continue;
+            for (int p = tabela->firstPosition(); p < tabela->lastPosition(); ++p)
+                if (const auto c = celulaEm(tabela, p))
+                    coberto[p] = coberto[p] || (paraDiante ? c->row() >= e.linha : c->row() <= e.linha);
+        }
+    return coberto;
+}
+
+// Where text typed over that selection goes: where the characters between its ends begin, after
+// the tables that hold the first end and not the other (-1 over cells of one table).
+int ondeSeDigita(const QTextDocument *doc, int ancora, int posicao)
+{
+    const int de = qMin(ancora, posicao), ate = qMax(ancora, posicao);
+    const QList<Envoltorio> a = envoltorios(doc, de), b = envoltorios(doc, ate);
+    qsizetype k = 0;
+    while (k < qMin(a.size(), b.size()) && a[k] == b[k])
+        ++k;
+    if (k < qMin(a.size(), b.size()) && a[k].quadro == b[k].quadro)
+        return -1;
+    for (qsizetype i = k; i < a.size(); ++i)
+        if (qobject_cast<const QTextTable *>(a[i].quadro))
+            return a[i].quadro->lastPosition() + 1;
+    return de;
+}
+
+// The sections a selection takes whole: those it crosses from before their start to after their end.
+int secoesTomadas(const QTextDocument *doc, int ancora, int posicao)
+{
+    int n = 0;
+    for (const QTextFrame *secao : SecoesDoDocumento::secoes(doc))
+        n += qMin(ancora, posicao) < secao->firstPosition() && qMax(ancora, posicao) > secao->lastPosition();
+    return n;
 }
 
 // Makes the gesture with real mouse and key events; the caret first at the press, nothing selected.
@@ -337,6 +614,25 @@ TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
             const int pressao = bloco.position() + qMin(3, bloco.length() - 1);
             const auto meio = [&blocos](qsizetype j) { return blocos[j].position() + (blocos[j].length() - 1) / 2; };
             QList<Caso> gestos{{Gesto::Clique, pressao}, {Gesto::Duplo, pressao}, {Gesto::Triplo, pressao}};
+            // A double click at the paragraph's start and end, at the ends of its first word and
+            // on either side of its first sign; a triple click at its start and end: where the
+            // view takes a click there and a rule says what it takes.
+            const QString texto = bloco.text();
+            const qsizetype espaco = texto.indexOf(u' '),
+                            sinal = std::find_if(texto.begin(), texto.end(), [](QChar c) { return !c.isLetterOrNumber() && !c.isSpace(); })
+                - texto.begin();
+            for (const qsizetype q : {qsizetype(0), texto.size(), espaco, espaco + 1, sinal, sinal + 1}) {
+                const int onde = bloco.position() + int(q);
+                if (q < 0 || q > texto.size() || onde == pressao || modelo->cursorNaPosicao(pontoDaPosicao(*modelo, onde)).position() != onde)
+                    continue;
+                const bool comRegra = std::any_of(std::begin(kDuploClique), std::end(kDuploClique), [&](const RegraDoDuploClique &r) {
+                    return r.antes == lado(texto, q - 1) && r.depois == lado(texto, q);
+                });
+                for (const Gesto g : {Gesto::Duplo, Gesto::Triplo})
+                    if ((g == Gesto::Duplo ? comRegra : q == 0 || q == texto.size())
+                        && std::none_of(gestos.begin(), gestos.end(), [&](const Caso &c) { return c.gesto == g && c.pressao == onde; }))
+                        gestos.append({g, onde});
+            }
             for (const qsizetype j : {i - 1, i + 1, i + 2}) {
                 if (j < 0 || j >= blocos.size())
                     continue;
@@ -350,38 +646,46 @@ TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
             const bool antesDeTabela = !naCelula && bloco.next().isValid() && QTextCursor(bloco.next()).currentTable();
             for (const Caso &caso : gestos) {
                 SCOPED_TRACE(partes.join(u' ').toStdString() + ", \"" + bloco.text().left(20).toStdString() + "\", " + kNomes[int(caso.gesto)]
-                             + " até " + std::to_string(caso.alvo));
+                             + " em " + std::to_string(caso.pressao) + " até " + std::to_string(caso.alvo));
                 ++casos;
-                const SelecaoDoTexto::Extremos esperada = selecaoDoModelo(doc, caso);
-                const QList<Trecho> pecas = SelecaoDoTexto::trechos(doc, esperada.ancora, esperada.posicao);
+                const auto [ancora, posicao] = extremosDoModelo(doc, caso);
+                const QList<bool> coberto = cobertosPeloModelo(doc, ancora, posicao);
                 // What differed, by kind: a triple click in a cell, or on a paragraph before a
                 // table; the pointer moved after a drag across a section's edge; another gesture
                 // whose selection crosses a section's edge; anything else.
-                const bool naSecao =
-                    SecoesDoDocumento::ehSecao(quadroDe(doc, esperada.ancora)) || SecoesDoDocumento::ehSecao(quadroDe(doc, esperada.posicao));
-                const bool cruza = quadroDe(doc, esperada.ancora) != quadroDe(doc, esperada.posicao) && naSecao;
+                const bool naSecao = SecoesDoDocumento::ehSecao(quadroDe(doc, ancora)) || SecoesDoDocumento::ehSecao(quadroDe(doc, posicao));
+                const bool cruza = quadroDe(doc, ancora) != quadroDe(doc, posicao) && naSecao;
                 const std::string tipo = caso.gesto == Gesto::Triplo && naCelula ? "triplo clique numa célula"
                     : caso.gesto == Gesto::Triplo && antesDeTabela               ? "triplo clique antes de uma tabela"
                     : caso.gesto == Gesto::ArrastoESoltoEMovido && cruza         ? "ponteiro movido depois de um arrasto através da borda"
                     : cruza                                                      ? "outro gesto através da borda"
                                                                                  : "outros";
-                bool difere = false;
                 fazer(*w, caso);
-                EXPECT_EQ(selecaoDoEditor(*w), pecas) << "âncora " << esperada.ancora << ", posição " << esperada.posicao;
-                difere |= selecaoDoEditor(*w) != pecas;
-                if (pecas.isEmpty()) {
+                // (Over cells of one table the text document's cursor stands at the start of the
+                // cell of that table the caret reached: there the cell is what counts.)
+                const auto [ancoraNoEditor, posicaoNoEditor] = extremosDoEditor(*w);
+                const bool celulas = w->selecaoPropria().first < 0 && w->textCursor().hasComplexSelection();
+                const QList<Envoltorio> daAncora = envoltorios(doc, ancora), daPosicao = envoltorios(doc, posicao);
+                qsizetype nivel = 0;
+                while (nivel < qMin(daAncora.size(), daPosicao.size()) && daAncora[nivel] == daPosicao[nivel])
+                    ++nivel;
+                const bool mesmosExtremos = ancoraNoEditor == ancora
+                    && (celulas ? envoltorios(doc, posicaoNoEditor).mid(0, nivel + 1) == daPosicao.mid(0, nivel + 1) : posicaoNoEditor == posicao);
+                EXPECT_TRUE(mesmosExtremos) << "no editor " << ancoraNoEditor << " a " << posicaoNoEditor << ", pelas regras " << ancora << " a "
+                                            << posicao;
+                EXPECT_EQ(faixas(doc, cobertosNoEditor(*w)), faixas(doc, coberto)) << "âncora " << ancora << ", posição " << posicao;
+                bool difere = !mesmosExtremos || faixas(doc, cobertosNoEditor(*w)) != faixas(doc, coberto);
+                if (ancora == posicao) {
                     diferentes[tipo] += difere;
                     continue;
                 }
                 // Delete, then a typed letter over the same selection made again.
-                const QString restantes = caracteres(doc, pecas);
-                const int tomadas = secoesTomadas(doc, pecas);
-                // The letter goes where the first piece of text began (over cells of one table,
-                // the table's own rule puts it in the first of them).
-                qsizetype ondeDigitou = -1;
-                for (const Trecho &t : pecas)
-                    if (!t.tabela && ondeDigitou < 0)
-                        ondeDigitou = antesDe(doc, pecas, t.de);
+                const QString restantes = caracteres(doc, coberto);
+                const int tomadas = secoesTomadas(doc, ancora, posicao);
+                // The letter goes where the characters between the ends begin (over cells of one
+                // table, the table's own rule puts it in the first of them).
+                const int onde = ondeSeDigita(doc, ancora, posicao);
+                const qsizetype ondeDigitou = onde >= 0 ? antesDe(doc, coberto, onde) : -1;
                 for (const bool digitando : {false, true}) {
                     if (digitando)
                         fazer(*w, caso);
@@ -651,5 +955,107 @@ TEST(SelecaoNoEditor, ArrastoAtravesDaBordaTomaSoOArrastadoEPara)
             EXPECT_FALSE(doc->find(QLatin1String(fica)).isNull()) << fica;
         for (const char *sai : {"Celula 6 medida", "Celula 7 medida", "Paragrafo 8"})
             EXPECT_TRUE(doc->find(QLatin1String(sai)).isNull()) << sai;
+    }
+}
+
+namespace {
+
+// Counts the paint events a widget gets.
+class ContadorDePinturas : public QObject
+{
+public:
+    explicit ContadorDePinturas(QWidget *alvo) { alvo->installEventFilter(this); }
+    int pinturas = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        pinturas += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The point of the view where the caret stands before `posicao`, the view left where it is.
+QPoint pontoSemRolar(TWPRichText &w, int posicao)
+{
+    const QTextBlock b = w.document()->findBlock(posicao);
+    const QTextLine linha = b.layout()->lineForTextPosition(posicao - b.position());
+    const QRectF r = w.document()->documentLayout()->blockBoundingRect(b);
+    return w.paraTela(QPointF(r.left() + linha.cursorToX(posicao - b.position()), r.top() + linha.y() + linha.height() / 2)).toPoint();
+}
+
+} // namespace
+
+// The pointer moved where the selection stays the same (within the character it is over) repaints
+// nothing, however long the report: 20 such moves over a report of 50 pages or more, with the
+// button down in a drag within a paragraph, in one across a section's edge (the editor's own
+// selection), and with no button after it; 20 moves that do change the selection each repaint.
+TEST(SelecaoNoEditor, PonteiroQueNaoMudaASelecaoNaoRepintaAVista)
+{
+    // No blinking caret: its repaints would come with the time the test takes.
+    const int piscar = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restaurar = qScopeGuard([piscar] { QApplication::setCursorFlashTime(piscar); });
+    const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({QString(480, u'J'), QStringLiteral("S:JJ"), QStringLiteral("JJ")}));
+    QTextDocument *doc = w->document();
+    ASSERT_GE(w->numeroDePaginas(), 50);
+    const QTextFrame *secao = SecoesDoDocumento::secoes(doc).front();
+    const QTextBlock noMeio = doc->findBlock(secao->firstPosition() / 2);
+    struct {
+        const char *nome;
+        int de, ate;
+        bool propria;
+    } const arrastos[] = {
+        {"num parágrafo no meio do laudo", noMeio.position() + 3, noMeio.position() + 40, false},
+        {"através da borda de uma seção", secao->firstPosition() - 6, secao->firstPosition() + 3, true},
+    };
+    QWidget *v = w->viewport();
+    // A press as the window system sends it (two presses at one point in a row are not a double click).
+    const auto apertar = [v](const QPoint &ponto) {
+        QMouseEvent e(QEvent::MouseButtonPress, ponto, v->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &e);
+    };
+    for (const auto &arrasto : arrastos) {
+        SCOPED_TRACE(arrasto.nome);
+        // The view at the drag; two points over the same character, one over another.
+        pontoDaPosicao(*w, arrasto.ate);
+        const QPoint inicio = pontoSemRolar(*w, arrasto.de), ali = pontoSemRolar(*w, arrasto.ate), logoAbaixo = ali + QPoint(0, 1),
+                     outro = pontoSemRolar(*w, arrasto.ate + 5);
+        ASSERT_EQ(w->cursorNaPosicao(inicio).position(), arrasto.de);
+        ASSERT_EQ(w->cursorNaPosicao(logoAbaixo).position(), arrasto.ate);
+        ASSERT_EQ(w->cursorNaPosicao(outro).position(), arrasto.ate + 5);
+        apertar(inicio);
+        moverOMouse(*w, ali);
+        ASSERT_EQ(w->selecaoPropria().first >= 0, arrasto.propria);
+        QApplication::processEvents();
+        ContadorDePinturas contador(v);
+        for (int i = 0; i < 20; ++i) {
+            moverOMouse(*w, i % 2 ? ali : logoAbaixo);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(contador.pinturas, 0) << "20 movimentos com o botão apertado, sem mudar a seleção";
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ali);
+        QApplication::processEvents();
+        contador.pinturas = 0;
+        for (int i = 0; i < 20; ++i) {
+            moverOMouse(*w, i % 2 ? outro : ali, Qt::NoButton);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(contador.pinturas, 0) << "20 movimentos sem botão depois do arrasto";
+        // A drag whose every move changes the selection repaints with each (pressed with nothing
+        // selected: a press in the selection would drag the text away).
+        QTextCursor c(doc);
+        c.setPosition(arrasto.de);
+        w->setTextCursor(c);
+        apertar(inicio);
+        QApplication::processEvents();
+        contador.pinturas = 0;
+        for (int i = 0; i < 20; ++i) {
+            moverOMouse(*w, i % 2 ? outro : ali);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(contador.pinturas, 20) << "20 movimentos que mudam a seleção";
+        QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ali);
+        std::printf("%s: %d páginas\n", arrasto.nome, w->numeroDePaginas());
     }
 }
