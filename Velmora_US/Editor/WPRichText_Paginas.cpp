@@ -29,6 +29,20 @@
 
 namespace {
 
+// A selection as the document is now. A cursor kept through an undo or a redo that took a table
+// apart and made it again may still hold the table cell its anchor had (its adjusted anchor), which
+// the layout reads when it draws a selection of cells: set from its two ends, it holds the cells
+// they lie in now.
+QTextCursor selecaoRefeita(const QTextCursor &selecao)
+{
+    if (selecao.isNull() || !selecao.hasSelection())
+        return selecao;
+    QTextCursor refeita(selecao.document());
+    refeita.setPosition(selecao.anchor());
+    refeita.setPosition(selecao.position(), QTextCursor::KeepAnchor);
+    return refeita;
+}
+
 // The shadow of the pages, and the room between and around them, in screen pixels.
 const QColor kSombra(0, 0, 0, 60);
 constexpr double kEspaco = 16.0;
@@ -399,13 +413,13 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
         selecionados.append(cursor);
     for (const QTextCursor &selecionado : std::as_const(selecionados)) {
         QAbstractTextDocumentLayout::Selection s;
-        s.cursor = selecionado;
+        s.cursor = selecaoRefeita(selecionado);
         s.format.setBackground(palette().brush(QPalette::Active, QPalette::Highlight));
         s.format.setForeground(palette().brush(QPalette::Active, QPalette::HighlightedText));
         ctx.selections.append(s);
     }
     for (const QTextEdit::ExtraSelection &extra : extraSelections())
-        ctx.selections.append({extra.cursor, extra.format});
+        ctx.selections.append({selecaoRefeita(extra.cursor), extra.format});
 
     const PaginasDoDocumento &cortadas = paginas();
     const int total = qMax(1, cortadas.total());
