@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QAbstractUndoItem>
 #include <QTextDocument>
 
 #include <cmath>
@@ -278,6 +279,33 @@ bool ajustar(QTextDocument *documento, int de, int ate)
     });
 }
 
+namespace {
+
+// The mark of the document's first paragraph (its character format, which an empty first paragraph
+// types in and the saved file keeps) is changed by the text document outside its undo history: a
+// fragment or a report put in at the start gives it its own first format, and setting it back is no
+// step either. An edit that changed it carries this in its step, so that undo gives the mark back
+// and redo takes it again.
+class MarcaDoPrimeiroParagrafo : public QAbstractUndoItem
+{
+public:
+    MarcaDoPrimeiroParagrafo(QTextDocument *documento, QTextCharFormat antes, QTextCharFormat depois)
+        : m_documento(documento)
+        , m_antes(std::move(antes))
+        , m_depois(std::move(depois))
+    {
+    }
+    void undo() override { QTextCursor(m_documento).setBlockCharFormat(m_antes); }
+    void redo() override { QTextCursor(m_documento).setBlockCharFormat(m_depois); }
+
+private:
+    QTextDocument *m_documento;
+    QTextCharFormat m_antes;
+    QTextCharFormat m_depois;
+};
+
+} // namespace
+
 Edicao::Edicao(const QTextCursor &onde, bool continuar)
     : m_documento(onde.document())
 {
@@ -286,6 +314,7 @@ Edicao::Edicao(const QTextCursor &onde, bool continuar)
     edicoesAbertas().insert(m_documento, this);
     m_externa = true;
     m_cursor = onde;
+    m_marca = m_documento->begin().charFormat();
     // What the edit changed is told once its step ends (the document tells no change within a
     // step); whether it is in the history, by the step being added or extended.
     m_mudanca = QObject::connect(m_documento, &QTextDocument::contentsChange, [this](int posicao, int, int acrescentados) {
@@ -341,6 +370,15 @@ Edicao::~Edicao()
         ajuste.endEditBlock();
     if (m_documento->isModified() != modificado)
         m_documento->setModified(modificado);
+    if (!desfazer)
+        return;
+    const QTextCharFormat marca = m_documento->begin().charFormat();
+    if (marca != m_marca) {
+        QTextCursor passo(m_documento);
+        passo.joinPreviousEditBlock();
+        m_documento->appendUndoItem(new MarcaDoPrimeiroParagrafo(m_documento, m_marca, marca));
+        passo.endEditBlock();
+    }
 }
 
 void Edicao::aoTerminar(const QTextCursor &onde, std::function<void()> passo)

@@ -82,6 +82,8 @@ private:
     std::vector<std::function<void()>> m_aoTerminar;
     int m_de = -1;
     int m_ate = -1;
+    // The mark of the first paragraph as the edit found it.
+    QTextCharFormat m_marca;
     QMetaObject::Connection m_mudanca;
     QMetaObject::Connection m_passo;
 };
