@@ -9,6 +9,7 @@
 #include "ExecucoesSobTraco.h"
 #include "OutraContaDoGrupo.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -138,20 +139,22 @@ TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPart
     ASSERT_EQ(::chmod(backup.constData(), 02770), 0);
     const QByteArray preparo = QFile::encodeName(caminho(QStringLiteral(".importacao-abcdef")));
     const QByteArray diaCheio = backup + "/2001.01.01";
-    ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
-                                       [&] {
-                                           for (const QByteArray &cheia : {preparo, diaCheio})
-                                               if (::mkdir(cheia.constData(), 02770) != 0 || criarArquivos(cheia, "f", kArquivos) != 0
-                                                   || ::chmod(cheia.constData(), 0555) != 0)
-                                                   return 1;
-                                           // 32 days in all, so that the close has old days to remove.
-                                           for (int i = 2; i <= 32; ++i)
-                                               if (::mkdir((backup + "/2001.01." + QByteArray::number(i).rightJustified(2, '0')).constData(), 02770)
-                                                   != 0)
-                                                   return 2;
-                                           return 0;
-                                       }),
-              0);
+    ASSERT_EQ(
+        OutraConta::executarComo(
+            OutraConta::kPrimeira,
+            [&] {
+                for (const QByteArray &cheia : {preparo, diaCheio})
+                    if (::mkdir(cheia.constData(), 02770) != 0 || criarArquivos(cheia, "f", kArquivos) != 0 || ::chmod(cheia.constData(), 0555) != 0)
+                        return 1;
+                // 32 days in all, so that the close has old days to remove: 2001.01.02
+                // to 2001.02.01, each a real day.
+                for (int i = 1; i < 32; ++i)
+                    if (::mkdir((backup + "/" + QDate(2001, 1, 1).addDays(i).toString(QStringLiteral("yyyy.MM.dd")).toLatin1()).constData(), 02770)
+                        != 0)
+                        return 2;
+                return 0;
+            }),
+        0);
     // In the account's own folder, where strace, run as that account, may write.
     const QString traco = m_temp.path() + QStringLiteral("/conta-%1/leituras.txt").arg(OutraConta::kSegunda);
     // clang-format off
