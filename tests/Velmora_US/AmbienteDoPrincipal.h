@@ -13,6 +13,7 @@
 #include "Principal/SDIMAIN.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTimer>
@@ -66,6 +67,20 @@ protected:
     }
 
     QString log() const { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); }
+
+    // "Gerar Laudo" of an exam's form as a physician asks for its report with the form as it is:
+    // the soft-tissue form, which reports nothing without it, with the region examined chosen, and
+    // "Não" to the form's questions (a measure left empty, "Quer rever isso agora?").
+    template <class Formulario> void pedirLaudo(Formulario *form)
+    {
+        if (auto *area = form->template findChild<QComboBox *>(QStringLiteral("cbCitarAreaExaminadaLocal")))
+            area->setCurrentIndex(area->findText(QStringLiteral("do braço direito")));
+        dialogos->limpar();
+        for (int r = 0; r < 20; ++r)
+            dialogos->responder(Dialogos::mrNo);
+        form->btnGerarLaudo->click();
+        dialogos->limpar();
+    }
 
     std::unique_ptr<TFormPrincipal> m_principal;
     QStringList abertos;

@@ -105,12 +105,8 @@ protected:
         // The editor as a physician leaves it for a new report: nothing unsaved.
         w->limpar();
         p->Documentos->documentoSemAlteracoes();
-        dialogos->limpar();
-        for (int i = 0; i < 20; ++i)
-            dialogos->responder(Dialogos::mrNo);
-        QTest::mouseClick(form->btnGerarLaudo, Qt::LeftButton);
+        pedirLaudo(form);
         QApplication::processEvents();
-        dialogos->limpar();
         w->setFocus();
         return w->tamanhoDoDocumento() > 0;
     }

@@ -682,13 +682,7 @@ protected:
         p->Documentos->documentoSemAlteracoes();
         p->PageControl2->setCurrentWidget(p->abaDoExame(QLatin1String(Tabela_de_Exames().at(GetParam()).classe)));
         QApplication::processEvents();
-        if (auto *area = form->findChild<QComboBox *>(QStringLiteral("cbCitarAreaExaminadaLocal")))
-            area->setCurrentIndex(area->findText(QStringLiteral("do braço direito")));
-        dialogos->limpar();
-        for (int r = 0; r < 5; ++r)
-            dialogos->responder(Dialogos::mrNo);
-        form->btnGerarLaudo->click();
-        dialogos->limpar();
+        pedirLaudo(form);
         p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
         p->WPRichText1->setFocus();
         QApplication::processEvents();

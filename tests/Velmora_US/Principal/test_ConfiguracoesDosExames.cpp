@@ -439,14 +439,7 @@ TEST_P(ConfiguracoesDeCadaExame, JanelaAntesDaAbaMostraOArquivoEGravarNaoMudaNad
     // agora?", "ESPLENECTOMIA?") are answered "Não".
     const auto gerarLaudo = [&] {
         mostrarAba(classe); // the physician is back on the exam's tab (a report shows the editor)
-        // The soft-tissue report needs the region examined.
-        if (auto *area = form->findChild<QComboBox *>(QStringLiteral("cbCitarAreaExaminadaLocal")))
-            area->setCurrentIndex(area->findText(QStringLiteral("do braço direito")));
-        dialogos->limpar();
-        for (int r = 0; r < 5; ++r)
-            dialogos->responder(Dialogos::mrNo);
-        form->btnGerarLaudo->click();
-        dialogos->limpar();
+        pedirLaudo(form);
         return p->WPRichText1->toPlainText();
     };
     const QString relatorioAntes = gerarLaudo();
