@@ -224,6 +224,8 @@ void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> 
         caret.setPosition(noSegundo ? destino.position() : de);
     }
     m_ancoraPropria = m_posicaoPropria = -1;
+    // The caret goes on as the view's: a letter or a paragraph put in at it must carry it along.
+    caret.setKeepPositionOnInsert(false);
     // What takes the selection's place goes in by the cursor. The view's caret is set only once the
     // step has ended: within it, the lines of the paragraphs the step changed are still laid out for
     // their old text, and a caret put there would have them drawn and measured (a justified line

@@ -679,7 +679,8 @@ TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
                     diferentes[tipo] += difere;
                     continue;
                 }
-                // Delete, then a typed letter over the same selection made again.
+                // Delete, then two letters typed over the same selection made again: the second
+                // goes after the first, the caret carried along by what took the selection's place.
                 const QString restantes = caracteres(doc, coberto);
                 const int tomadas = secoesTomadas(doc, ancora, posicao);
                 // The letter goes where the characters between the ends begin (over cells of one
@@ -690,13 +691,18 @@ TEST(SelecaoNoEditor, CadaGestoEmCadaParagrafoECelulaSelecionaOQueAsRegrasDizem)
                     if (digitando)
                         fazer(*w, caso);
                     QTest::keyClick(w.get(), digitando ? Qt::Key_NumberSign : Qt::Key_Delete);
+                    if (digitando)
+                        QTest::keyClick(w.get(), Qt::Key_Percent);
                     QString esperado = restantes;
                     if (digitando)
-                        esperado.insert(ondeDigitou >= 0 ? ondeDigitou : caracteres(doc).indexOf(u'#'), u'#');
+                        esperado.insert(ondeDigitou >= 0 ? ondeDigitou : caracteres(doc).indexOf(u'#'), QStringLiteral("#%"));
                     const QString depois = caracteres(doc);
                     EXPECT_EQ(depois, esperado) << (digitando ? "digitando" : "Delete");
                     EXPECT_EQ(SecoesDoDocumento::secoes(doc).size(), secoes - tomadas) << (digitando ? "digitando" : "Delete");
                     difere |= depois != esperado;
+                    // The letters, then what they took the place of.
+                    if (digitando)
+                        w->undo();
                     w->undo();
                     EXPECT_EQ(w->textoVisivel(), original);
                     ASSERT_EQ(caracteres(doc), todos);
