@@ -70,14 +70,39 @@ TWPRichText::TWPRichText(QWidget *parent)
         if (!m_mudandoSelecao)
             soltarSelecaoPropria();
     });
-    connect(document(), &QTextDocument::contentsChange, this, [this](int de, int, int postos) {
+    // A change that moved the history's point from where the last step added left it is an undo
+    // or a redo, by whatever command, key or menu.
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] { m_pontoDoHistorico = document()->availableUndoSteps(); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int de, int tirados, int postos) {
         if (!m_mudandoSelecao)
             soltarSelecaoPropria();
-        refazerLinhasDoSeguinte(de + postos);
+        const int ponto = document()->availableUndoSteps();
+        const bool desfeitoOuRefeito = document()->isUndoRedoEnabled() && ponto != m_pontoDoHistorico;
+        m_pontoDoHistorico = ponto;
+        refazerLinhasDoSeguinte(de + postos, desfeitoOuRefeito || tirados < 0 ? 2 : 0);
     });
+    // Once the layout has taken the change in (before the caret is set anew), any paragraph still
+    // laid out for another text is laid out again.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { refazerLinhasDeOutroTexto(); });
 }
 
-void TWPRichText::refazerLinhasDoSeguinte(int fimDaMudanca)
+void TWPRichText::refazerLinhasDeOutroTexto()
+{
+    // A paragraph whose lines end short of its text or past it: a justified line of it would be
+    // read past its end when the caret is set, drawn or moved. (An input method's text being
+    // composed is laid out with the paragraph's: not counted.)
+    QTextDocument *doc = document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        if (!l || l->lineCount() == 0 || !l->preeditAreaText().isEmpty())
+            continue;
+        const QTextLine ultima = l->lineAt(l->lineCount() - 1);
+        if (ultima.textStart() + ultima.textLength() != b.length() - 1)
+            doc->markContentsDirty(b.position(), b.length());
+    }
+}
+
+void TWPRichText::refazerLinhasDoSeguinte(int fimDaMudanca, int seguintes)
 {
     // The text document lays out again the paragraphs within a change, and the paragraph that
     // begins right where it ends only when the frame it lies in is counted as changed. An edit
@@ -86,9 +111,16 @@ void TWPRichText::refazerLinhasDoSeguinte(int fimDaMudanca)
     // the section's) ends its change there, and leaves that paragraph with lines laid out for the
     // text it had: a justified one is then read past its end when the caret is drawn or moved.
     // The change is widened to that paragraph (the layout, called after this signal, takes it in).
-    const QTextBlock seguinte = document()->findBlock(fimDaMudanca);
-    if (seguinte.isValid() && seguinte.position() == fimDaMudanca)
-        document()->markContentsDirty(fimDaMudanca, seguinte.length());
+    // An undo or a redo that gives back paragraphs, tables or sections is told as a change that
+    // may end a letter and a mark or two short of where it ends (its count of characters taken
+    // may even be negative): the paragraph that holds its end and `seguintes` after it too.
+    QTextBlock seguinte = document()->findBlock(fimDaMudanca);
+    if (!seguinte.isValid() || (seguinte.position() != fimDaMudanca && seguintes == 0))
+        return;
+    QTextBlock ultimo = seguinte;
+    for (int i = 0; i < seguintes && ultimo.next().isValid(); ++i)
+        ultimo = ultimo.next();
+    document()->markContentsDirty(seguinte.position(), ultimo.position() + ultimo.length() - seguinte.position());
 }
 
 void TWPRichText::prepararDocumento(Tabulacao tabulacao)

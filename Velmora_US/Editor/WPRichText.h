@@ -282,6 +282,9 @@ private:
     int m_ancoraPropria = -1;
     int m_posicaoPropria = -1;
     bool m_mudandoSelecao = false;
+    // The history's point (the document's count of its undo commands) at its last change or step
+    // added: a change that finds it moved is an undo or a redo.
+    int m_pontoDoHistorico = 0;
     // The left button's gesture while it is down (m_pressaoDoMouse -1 when it is up): where it was
     // pressed and what the press took (SelecaoDoTexto::Passo: its point, a double click's word, a
     // triple click's paragraph), or, for Shift and a click, the anchor it extends from.
@@ -343,6 +346,9 @@ private:
     // paragraph's mark keeping its format where it goes in at the document's start.
     static void inserirFragmento(QTextCursor &cursor, const QTextDocumentFragment &fragmento);
     // Within a change's signal: the paragraph that begins where the change ended is laid out again
-    // with it (its lines may have been laid out for text the change took from it).
-    void refazerLinhasDoSeguinte(int fimDaMudanca);
+    // with it (its lines may have been laid out for text the change took from it); after an undo
+    // or a redo, the paragraph that holds the change's end and `seguintes` after it.
+    void refazerLinhasDoSeguinte(int fimDaMudanca, int seguintes);
+    // After a change: every paragraph laid out for another text than it has is laid out again.
+    void refazerLinhasDeOutroTexto();
 };

@@ -1,6 +1,6 @@
 // The report editor in its page view: typing a character at the end of a ten-page report, with
-// the new layout and the repaint it causes (goal: under 5 ms a keystroke), and paging through a
-// fifty-page document, each page scrolled into view and painted.
+// the new layout and the repaint it causes (goal: under 5 ms a keystroke), paging through a
+// fifty-page document, each page scrolled into view and painted, and undo and redo at its start.
 
 #include "AmbienteDeBenchmark.h"
 #include "Editor/EditorDeLaudos.h"
@@ -64,6 +64,28 @@ void BM_PaginarUmDocumentoDe50Paginas(benchmark::State &estado)
         benchmark::Counter(double(paginas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PaginarUmDocumentoDe50Paginas)->Unit(benchmark::kMillisecond);
+
+// Ctrl+Z and Ctrl+Y of a letter typed at the start of a fifty-page document, each with the repaint
+// of the view: an undo or a redo lays out again all after where it changes the document (goal:
+// under 50 ms the pair).
+void BM_DesfazerERefazerNoInicioDe50Paginas(benchmark::State &estado)
+{
+    auto editor = editorCom(50);
+    TWPRichText *w = editor->WPRichText1;
+    w->moveCursor(QTextCursor::Start);
+    QKeyEvent letra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(w, &letra);
+    QApplication::processEvents();
+    for (auto _ : estado) {
+        for (const Qt::Key k : {Qt::Key_Z, Qt::Key_Y}) {
+            QKeyEvent tecla(QEvent::KeyPress, k, Qt::ControlModifier);
+            QApplication::sendEvent(w, &tecla);
+            w->viewport()->repaint();
+        }
+    }
+    estado.counters["paginas"] = w->numeroDePaginas();
+}
+BENCHMARK(BM_DesfazerERefazerNoInicioDe50Paginas)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -125,6 +125,26 @@ inline QPoint pontoDaPosicao(TWPRichText &w, int posicao)
     return w.paraTela(naFolha).toPoint();
 }
 
+// The first paragraph of `documento` whose lines are laid out for another text than the one it
+// has (they end short of its text or past it: a justified line of it would be read past its end),
+// told; empty where every laid-out paragraph's lines are its own.
+inline QString linhasDeOutroTexto(const QTextDocument *documento)
+{
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        if (!l || l->lineCount() == 0)
+            continue;
+        const QTextLine ultima = l->lineAt(l->lineCount() - 1);
+        if (ultima.textStart() + ultima.textLength() != b.length() - 1)
+            return QStringLiteral("o parágrafo em %1, de %2 caracteres, tem linhas até %3: «%4»")
+                .arg(b.position())
+                .arg(b.length() - 1)
+                .arg(ultima.textStart() + ultima.textLength())
+                .arg(b.text().left(40));
+    }
+    return {};
+}
+
 // The pointer moved over the view with `botoes` held.
 inline void moverOMouse(TWPRichText &w, const QPoint &ponto, Qt::MouseButtons botoes = Qt::LeftButton)
 {

@@ -234,25 +234,20 @@ TEST(ColagemSobreASelecao, ColarRtfDesfazerDuasVezesERefazerNaoDerrubaOEditor)
     EXPECT_TRUE(sondasQueDerrubam({i}).isEmpty()) << descrever(todas[i]);
 }
 
-// Every run over every section's edge of the 22 reports: none kills the editor. Left out, and
-// counted apart: the end of the landscape section of "JUJ S:JTJ NJ" with RTF, then undo and redo
-// (the selection takes the first row of the table after it, which holds a table; the redo draws
-// that table from a layout that still points at the inner table the undo took back).
+// Every run over every section's edge of the 22 reports: none kills the editor. (The end of the
+// landscape section of "JUJ S:JTJ NJ" with RTF, then undo and redo, killed it: the selection takes
+// the first row of the table after it, which holds a table, and the undo's change was told ending
+// short of the paragraphs it gave back, which kept lines laid out for the text they had.)
 TEST(ColagemSobreASelecao, ColarSobreCadaBordaDeSecaoDosLaudosNaoDerrubaOEditor)
 {
     const QList<Sonda> todas = sondas();
-    const auto aindaCai = [](const Sonda &s) { return s.laudo == 21 && s.borda == 1 && s.rtf && s.desfazer; };
     QList<int> indices;
     for (qsizetype i = 0; i < todas.size(); ++i)
         indices.append(int(i));
     const QList<int> caidas = sondasQueDerrubam(indices);
-    int deFora = 0;
-    for (const int i : caidas) {
-        deFora += aindaCai(todas[i]);
-        EXPECT_TRUE(aindaCai(todas[i])) << "caiu: " << descrever(todas[i]);
-    }
-    std::printf("%lld colagens, %lld derrubaram o editor (%d do caso deixado de fora)\n", static_cast<long long>(todas.size()),
-                static_cast<long long>(caidas.size()), deFora);
+    for (const int i : caidas)
+        ADD_FAILURE() << "caiu: " << descrever(todas[i]);
+    std::printf("%lld colagens, %lld derrubaram o editor\n", static_cast<long long>(todas.size()), static_cast<long long>(caidas.size()));
 }
 
 // Text, RTF and HTML pasted at the start of each paragraph of a report, then Ctrl+Z: the saved RTF is
