@@ -6,8 +6,10 @@
 // bold, italic, underline, alignment, a Ctrl+Z or a Ctrl+Y now and then). Then Ctrl+Z until there
 // is nothing left to undo gives back the document as it was opened (for a report handed off, the
 // report on the way and the empty editor at the end), each Ctrl+Z changing the document; and
-// "Refazer" as many times as Ctrl+Z was pressed gives back the edited one. Each test prints how
-// many sequences stuck, lost text, a table or a section, lost a format, or could not be redone.
+// "Refazer" as many times as Ctrl+Z was pressed gives back the edited one (what a Ctrl+Z of the
+// sequence's own left to redo still there behind it); no edit, undo or redo leaves a paragraph's
+// lines laid out for a text it no longer has. Each test prints how many sequences stuck, lost
+// text, a table or a section, lost a format, could not be redone or left such lines.
 
 #include "AmbienteDoPrincipal.h"
 #include "Comum/Configuracoes.h"
@@ -196,15 +198,16 @@ struct Contagem {
     int perdemSecao = 0; // ... the sections
     int perdemFormato = 0; // ... only the formats or the saved RTF
     int naoRefazem = 0; // redoing all did not give back the edited document
+    int linhasVelhas = 0; // an edit, an undo or a redo left a paragraph laid out for text it no longer has
     QStringList relatos; // the first few failures told whole
-    int conhecidas = 0; // sequences of a fault known and not mended yet (kSequenciasAindaComFalha)
 
-    int falhas() const { return presas + presasNoFundo + perdemTexto + perdemTabela + perdemSecao + perdemFormato + naoRefazem; }
+    int falhas() const { return presas + presasNoFundo + perdemTexto + perdemTabela + perdemSecao + perdemFormato + naoRefazem + linhasVelhas; }
     void imprimir(const std::string &nome) const
     {
         std::printf(
-            "[desfazer e refazer] %s: %d sequências; presas %d (no fundo %d), perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; conhecidas %d\n",
-            nome.c_str(), sequencias, presas, presasNoFundo, perdemTexto, perdemTabela, perdemSecao, perdemFormato, naoRefazem, conhecidas);
+            "[desfazer e refazer] %s: %d sequências; presas %d (no fundo %d), perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; "
+            "linhas de outro texto %d\n",
+            nome.c_str(), sequencias, presas, presasNoFundo, perdemTexto, perdemTabela, perdemSecao, perdemFormato, naoRefazem, linhasVelhas);
         std::fflush(stdout);
     }
 };
@@ -310,6 +313,7 @@ public:
             break;
         }
         QApplication::processEvents();
+        conferirLinhas();
     }
 
     void desfazer()
@@ -317,15 +321,27 @@ public:
         passos.append(QStringLiteral("Ctrl+Z"));
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QApplication::processEvents();
+        conferirLinhas();
     }
     void refazer()
     {
         passos.append(QStringLiteral("Refazer"));
         m_editor.acao(QStringLiteral("WPARedo1"))->trigger();
         QApplication::processEvents();
+        conferirLinhas();
     }
 
     QStringList passos;
+    // The first paragraph an edit, an undo or a redo left laid out for another text, and after
+    // how many steps.
+    QString linhasVelhas;
+
+    void conferirLinhas()
+    {
+        if (linhasVelhas.isEmpty())
+            if (const QString achado = linhasDeOutroTexto(w.document()); !achado.isEmpty())
+                linhasVelhas = QStringLiteral("depois de %1 passos, ").arg(passos.size()) + achado;
+    }
 
     // A paragraph or a cell with a place on a page (a third of the time one in a table, where there
     // is one), and a position in it.
@@ -449,13 +465,17 @@ private:
 // Each sequence's steps, after `aberto` (the document the sequence began from) and, for a report
 // handed off, `vazio` (the editor before it): every Ctrl+Z changes the document while there is
 // something to undo; undoing all gives back `aberto` on the way and `vazio` (or `aberto`) at the
-// end; "Refazer" as many times as Ctrl+Z gives back the edited document.
+// end; "Refazer" as many times as Ctrl+Z gives back the edited document, with what the sequence
+// left to redo still there.
 void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, const std::optional<Retrato> &vazio, int passosMaximos,
                         const std::string &nome, Contagem &contagem)
 {
     ++contagem.sequencias;
     const QStringList edicoes = sessao.passos;
     const Retrato editado = retratar(w);
+    // What the sequence's own last Ctrl+Z left to redo stays there, behind the steps undone now
+    // (counted as the document counts it, by its commands, not by steps).
+    const int aRefazer = w.document()->availableRedoSteps();
     QStringList achados;
     bool presa = false, presaNoFundo = false, passouPeloAberto = !vazio.has_value() || editado == aberto;
     const Retrato &fundo = vazio ? *vazio : aberto;
@@ -494,53 +514,27 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, c
             ++contagem.perdemFormato;
     }
     int refeitos = 0;
-    while (w.document()->isRedoAvailable() && refeitos < desfeitos + 8) {
+    while (w.document()->isRedoAvailable() && refeitos < desfeitos) {
         sessao.refazer();
         ++refeitos;
     }
     const QString naIda = diferenca(retratar(w), editado);
-    if (!naIda.isEmpty() || refeitos != desfeitos) {
+    if (!naIda.isEmpty() || refeitos != desfeitos || w.document()->availableRedoSteps() != aRefazer) {
         ++contagem.naoRefazem;
-        achados.append(QStringLiteral("%1 Ctrl+Z e %2 refeitos").arg(desfeitos).arg(refeitos)
+        achados.append(QStringLiteral("%1 Ctrl+Z e %2 refeitos, %3 ainda a refazer em vez de %4")
+                           .arg(desfeitos)
+                           .arg(refeitos)
+                           .arg(w.document()->availableRedoSteps())
+                           .arg(aRefazer)
                        + (naIda.isEmpty() ? QString() : QStringLiteral(", difere no ") + naIda));
+    }
+    if (!sessao.linhasVelhas.isEmpty()) {
+        ++contagem.linhasVelhas;
+        achados.append(QStringLiteral("linhas de outro texto ") + sessao.linhasVelhas);
     }
     if (!achados.isEmpty() && contagem.relatos.size() < 5)
         contagem.relatos.append(QString::fromStdString(nome) + QStringLiteral(": ") + achados.join(QStringLiteral("; "))
                                 + QStringLiteral("\n  passos: ") + edicoes.join(QStringLiteral(", ")));
-}
-
-// The sequences that still fail, each for a fault not mended yet: a redo after some pastes,
-// alignments and typing over a selection brings one step more (and with it a format or text the
-// edited document did not have), and, in two, a Ctrl+Z changes nothing. They are told and counted
-// apart, so that any other sequence that fails fails the test, and one of these that passes is
-// told too.
-const char *const kSequenciasAindaComFalha[] = {
-    "TFormCarotidas sem timbre sequência 2",   "TFormDopplerArterialMMII com timbre sequência 4",
-    "TFormJoelho com timbre sequência 3",      "TFormJoelho sem timbre sequência 0",
-    "TFormMaos sem timbre sequência 2",        "TFormObstetrico com timbre sequência 1",
-    "TFormObstetrico com timbre sequência 2",  "TFormPartesMoles sem timbre sequência 2",
-    "TFormPunhos sem timbre sequência 4",      "TFormQuadril com timbre sequência 0",
-    "TFormQuadril sem timbre sequência 2",     "TFormTransfontanela com timbre sequência 0",
-    "laudo gerado PT EL S:FEF EP sequência 4", "laudo gerado S:LTNJ FJLF sequência 2",
-    "laudo gerado TUF S:TJ PPTP sequência 4",  "laudo gerado ULJU C:UFE S:FF sequência 2",
-};
-
-void verificar(Sessao &sessao, TWPRichText &w, const Retrato &aberto, const std::optional<Retrato> &vazio, int passosMaximos, const std::string &nome,
-               Contagem &contagem)
-{
-    const bool conhecida =
-        std::any_of(std::begin(kSequenciasAindaComFalha), std::end(kSequenciasAindaComFalha), [&](const char *n) { return nome == n; });
-    if (!conhecida) {
-        verificarSequencia(sessao, w, aberto, vazio, passosMaximos, nome, contagem);
-        return;
-    }
-    Contagem propria;
-    verificarSequencia(sessao, w, aberto, vazio, passosMaximos, nome, propria);
-    ++contagem.sequencias;
-    ++contagem.conhecidas;
-    std::printf("[desfazer e refazer] %s: ainda com falha conhecida: %s\n", nome.c_str(),
-                propria.falhas() == 0 ? "agora passa" : propria.relatos.join(u'\n').toStdString().c_str());
-    std::fflush(stdout);
 }
 
 void relatar(const Contagem &contagem, const std::string &nome)
@@ -598,7 +592,7 @@ TEST_P(DesfazerEmLaudoGerado, DesfazerTudoDevolveOAbertoERefazerTudoOEditado)
         Sessao sessao(editor, uint32_t(GetParam() * 100 + k), 0);
         for (int i = 0; i < kPassosPorSequencia; ++i)
             sessao.editar();
-        verificar(sessao, w, aberto, std::nullopt, 4 * kPassosPorSequencia + 16, nome + " sequência " + std::to_string(k), contagem);
+        verificarSequencia(sessao, w, aberto, std::nullopt, 4 * kPassosPorSequencia + 16, nome + " sequência " + std::to_string(k), contagem);
     }
     relatar(contagem, nome);
 }
@@ -638,6 +632,25 @@ const Caso kCasos[] = {
              s.tecla(Qt::Key_Return);
          s.digitar(QStringLiteral("x"));
      }},
+    {"Tab sobre o laudo todo e Ctrl+Z",
+     {"P", "L", "S:JJJ", "EUJ"},
+     [](Sessao &s, TWPRichText &w) {
+         s.tecla(Qt::Key_Return);
+         s.clicar(0, Qt::ShiftModifier);
+         EXPECT_EQ(w.textCursor().selectionEnd() - w.textCursor().selectionStart(), w.document()->characterCount() - 1);
+         s.tecla(Qt::Key_Tab);
+     }},
+    {"recorte desde o inicio por linhas de uma tabela, Enter duas vezes e uma palavra",
+     {"TUF", "S:TJ", "PPTP"},
+     [](Sessao &s, TWPRichText &) {
+         s.clicar(0);
+         for (int i = 0; i < 2; ++i)
+             s.tecla(Qt::Key_Down, Qt::ShiftModifier);
+         s.tecla(Qt::Key_X, Qt::ControlModifier);
+         s.tecla(Qt::Key_Return);
+         s.tecla(Qt::Key_Return);
+         s.digitar(QStringLiteral("normal"));
+     }},
 };
 
 class DesfazerRefazer : public AmbienteDeTeste
@@ -662,7 +675,7 @@ TEST_F(DesfazerRefazer, CasosConhecidos)
         Sessao sessao(editor, 0, 0);
         caso.editar(sessao, w);
         QApplication::processEvents();
-        verificar(sessao, w, aberto, std::nullopt, 64, caso.nome, contagem);
+        verificarSequencia(sessao, w, aberto, std::nullopt, 64, caso.nome, contagem);
     }
     relatar(contagem, "casos conhecidos");
 }
@@ -718,7 +731,7 @@ TEST_P(DesfazerEmLaudoDeExame, DesfazerTudoPassaPeloLaudoEEsvaziaORefazerTudoDev
             Sessao sessao(*p->EditorDeLaudos1, uint32_t(GetParam() * 100 + comTimbre * 10 + k), w.document()->availableUndoSteps());
             for (int i = 0; i < kPassosPorSequencia; ++i)
                 sessao.editar();
-            verificar(sessao, w, aberto, vazio, 4 * kPassosPorSequencia + 32, nome + " sequência " + std::to_string(k), contagem);
+            verificarSequencia(sessao, w, aberto, vazio, 4 * kPassosPorSequencia + 32, nome + " sequência " + std::to_string(k), contagem);
         }
     }
     relatar(contagem, exame.classe);
