@@ -144,10 +144,9 @@ case "${1:-}" in
     saida="$(mktemp)"
     trap 'rm -rf "$achados" "$saida"' EXIT
     estado=0
-    # The seeds first, each once, with undo and redo held to the opened and the edited document
-    # (VELMORA_FUZZ_ESTRITO): each is a fault mended once. The runs after them find crashes and
-    # reports, and tell where undo or redo did not give a document back.
-    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 VELMORA_FUZZ_ESTRITO=1 build-fuzz/tests/fuzz/fuzz_edicao \
+    # The seeds first, each once (each a fault mended once), then runs of their mutations: a crash,
+    # a sanitizer's report, or undo or redo that did not give a document back fails.
+    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao \
       tests/fuzz/sementes_edicao/* >"$saida" 2>&1 || { tail -n 80 "$saida"; exit 1; }
     ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao -seed=1 \
       -runs="${VELMORA_FUZZ_EXECUCOES:-4000}" -max_len=256 -timeout=600 -artifact_prefix="$achados/" "$achados" \

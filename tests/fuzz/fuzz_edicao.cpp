@@ -7,7 +7,9 @@
 // Cut, undo and redo). Any sequence must leave the editor alive, with no sanitizer report; and
 // Ctrl+Z until there is nothing left to undo, each changing the document, gives back the opened
 // document (the inserted report on the way, the empty editor at the end), then redo as many times
-// the edited one, as saved RTF. A sequence that breaks that aborts with what differed.
+// the edited one, as saved RTF, with what the sequence left to redo still there; and no edit, undo
+// or redo leaves a paragraph laid out for a text it no longer has. A sequence that breaks that
+// aborts with what differed.
 //
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 //         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
@@ -23,7 +25,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMap>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 
@@ -82,12 +86,30 @@ void tecla(TWPRichText &w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QTest::keyClick(&w, k, m);
 }
 
-// One edit; an undo never goes back past the `protegidos` steps the document began with.
-void editar(TWPRichText &w, Bytes &b, int protegidos)
+// The run's edits as told when it fails: each one's kind, and the caret and the undo history after it.
+QStringList &passos()
+{
+    static QStringList feitos;
+    return feitos;
+}
+
+constexpr int kDesfazer = 14, kRefazer = 15;
+
+// One edit, and which kind it was; an undo never goes back past the `protegidos` steps the
+// document began with.
+int editar(TWPRichText &w, Bytes &b, int protegidos)
 {
     QWidget *v = w.viewport();
     static const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
-    switch (b.ate(18)) {
+    const int caso = b.ate(18);
+    const auto contar = qScopeGuard([&] {
+        passos().append(QStringLiteral("%1 (%2 a %3, %4 no histórico)")
+                            .arg(caso)
+                            .arg(w.textCursor().anchor())
+                            .arg(w.textCursor().position())
+                            .arg(w.document()->availableUndoSteps()));
+    });
+    switch (caso) {
     case 0: { // a click, a double or a triple click, each with a drag or not
         const QPoint p = ponto(w, b);
         const int vezes = 1 + b.ate(3);
@@ -153,11 +175,11 @@ void editar(TWPRichText &w, Bytes &b, int protegidos)
     case 13:
         tecla(w, Qt::Key_Delete);
         break;
-    case 14:
+    case kDesfazer:
         if (w.document()->availableUndoSteps() > protegidos)
             w.undo();
         break;
-    case 15:
+    case kRefazer:
         w.redo();
         break;
     case 16: // Shift and several arrows in a row
@@ -168,6 +190,7 @@ void editar(TWPRichText &w, Bytes &b, int protegidos)
         tecla(w, Qt::Key_A, Qt::ControlModifier);
         break;
     }
+    return caso;
 }
 
 } // namespace
@@ -214,10 +237,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QMouseEvent e(tipo, QPointF(2, 2), w.viewport()->mapToGlobal(QPointF(2, 2)), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w.viewport(), &e);
     }
-    for (int passos = 0; !b.fim() && passos < 64; ++passos)
-        editar(w, b, protegidos);
-
-    // Every step undone by Ctrl+Z, each changing the document, down to the opened one; then redone.
     const auto falha = [&](const char *o_que, const QByteArray &obtido, const QByteArray &esperado) {
         qsizetype i = 0;
         while (i < obtido.size() && i < esperado.size() && obtido[i] == esperado[i])
@@ -227,20 +246,61 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::fprintf(stderr, "fuzz_edicao: %s (partes %s, %s)\n  obtido:   ...%s\n  esperado: ...%s\n", o_que, qPrintable(partes.join(u' ')),
                      entregue ? "entregue" : "aberto", obtido.mid(qMax<qsizetype>(0, i - 60), 160).constData(),
                      esperado.mid(qMax<qsizetype>(0, i - 60), 160).constData());
-        // Strict (the seeds, each a fault mended once): a finding. Else told: undo still has faults
-        // not mended, which the editor tests list by sequence.
-        if (qEnvironmentVariableIsSet("VELMORA_FUZZ_ESTRITO"))
-            std::abort();
+        std::fprintf(stderr, "fuzz_edicao: passos: %s\n", qPrintable(passos().join(QStringLiteral("; "))));
+        std::abort();
     };
+    // The document at each point of its history (the document's count of its commands), as the
+    // edits left it there: a Ctrl+Z or a redo comes to rest on one of these points and gives back
+    // the document as it was at it. (A step may change nothing, as a letter typed over the same
+    // letter; its Ctrl+Z changes nothing either.)
+    QMap<int, QByteArray> historia;
+    if (entregue)
+        historia.insert(0, vazio);
+    historia.insert(protegidos, aberto);
+    // No paragraph left laid out for a text it no longer has (a justified line of it would be read
+    // past its end).
+    const auto conferirLinhas = [&] {
+        if (const QString achado = linhasDeOutroTexto(w.document()); !achado.isEmpty())
+            falha("linhas de outro texto", achado.toUtf8(), QByteArray());
+    };
+    const auto conferir = [&](const char *o_que) {
+        conferirLinhas();
+        const QByteArray agora = w.rtfCompleto();
+        if (const auto it = historia.constFind(w.document()->availableUndoSteps()); it != historia.cend() && *it != agora)
+            falha(o_que, agora, *it);
+        return agora;
+    };
+    passos().clear();
+    for (int i = 0; !b.fim() && i < 64; ++i) {
+        const int caso = editar(w, b, protegidos);
+        conferirLinhas();
+        if (caso == kDesfazer || caso == kRefazer || w.document()->isRedoAvailable()) {
+            // An undo, a redo, or anything else while there is something to redo (any edit would
+            // have taken that away): the document as it was at this point.
+            conferir("o documento não é o que era neste ponto do histórico");
+            continue;
+        }
+        const int ponto = w.document()->availableUndoSteps();
+        historia.erase(historia.upperBound(ponto), historia.end());
+        historia.insert(ponto, w.rtfCompleto());
+    }
+
+    // Every step undone by Ctrl+Z down to the opened document, each coming to rest where an edit
+    // began; then redone.
     const QByteArray editado = w.rtfCompleto();
+    // What the sequence's own last undo left to redo stays there, behind what is undone now (the
+    // document counts it by its commands).
+    const int aRefazer = w.document()->availableRedoSteps();
     QByteArray antes = editado;
     bool passouPeloAberto = !entregue || editado == aberto;
     int desfeitos = 0;
     for (const int limite = 2 * 64 + protegidos + 8; w.document()->isUndoAvailable() && desfeitos < limite; ++desfeitos) {
+        const int pontoAntes = w.document()->availableUndoSteps();
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-        const QByteArray depois = w.rtfCompleto();
-        if (depois == antes) {
-            falha("um Ctrl+Z nada mudou", depois, antes);
+        const int ponto = w.document()->availableUndoSteps();
+        const QByteArray depois = conferir("um Ctrl+Z não deu o documento de antes da edição");
+        if (ponto >= pontoAntes || !historia.contains(ponto)) {
+            falha(ponto >= pontoAntes ? "um Ctrl+Z não voltou no histórico" : "um Ctrl+Z parou no meio de uma edição", depois, antes);
             return 0;
         }
         passouPeloAberto = passouPeloAberto || depois == aberto;
@@ -259,10 +319,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     int refeitos = 0;
-    for (; w.document()->isRedoAvailable() && refeitos < desfeitos + 8; ++refeitos)
+    for (; w.document()->isRedoAvailable() && refeitos < desfeitos; ++refeitos) {
         w.redo();
-    if (refeitos != desfeitos) {
-        falha("refeitos não são os desfeitos", QByteArray::number(refeitos), QByteArray::number(desfeitos));
+        conferir("um refazer não deu o documento depois da edição");
+    }
+    if (refeitos != desfeitos || w.document()->availableRedoSteps() != aRefazer) {
+        falha("refeitos não são os desfeitos, ou ficou outro tanto a refazer",
+              QByteArray::number(refeitos) + ' ' + QByteArray::number(w.document()->availableRedoSteps()),
+              QByteArray::number(desfeitos) + ' ' + QByteArray::number(aRefazer));
         return 0;
     }
     if (w.rtfCompleto() != editado) {
