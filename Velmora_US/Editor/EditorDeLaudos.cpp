@@ -156,11 +156,14 @@ void TEditorDeLaudos::construirAcoes()
     QAction *a = novaAcao("WPAUndo1", QStringLiteral("&Desfazer"), QString(), MenuEditar, nullptr);
     a->setShortcut(QKeySequence::Undo);
     connect(a, &QAction::triggered, e, &QTextEdit::undo);
+    // Offered only with something to undo or redo: the document tells only when that changes.
     connect(e, &QTextEdit::undoAvailable, a, &QAction::setEnabled);
+    a->setEnabled(e->document()->isUndoAvailable());
     a = novaAcao("WPARedo1", QStringLiteral("&Refazer"), QString(), MenuEditar, nullptr);
     a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     connect(a, &QAction::triggered, e, &QTextEdit::redo);
     connect(e, &QTextEdit::redoAvailable, a, &QAction::setEnabled);
+    a->setEnabled(e->document()->isRedoAvailable());
     MenuEditar->addSeparator();
     a = novaAcao("WPACopy1", QStringLiteral("&Copiar"), QString(), MenuEditar, nullptr);
     a->setShortcut(QKeySequence::Copy);

@@ -8,8 +8,10 @@
 // report on the way and the empty editor at the end), each Ctrl+Z changing the document; and
 // "Refazer" as many times as Ctrl+Z was pressed gives back the edited one (what a Ctrl+Z of the
 // sequence's own left to redo still there behind it); no edit, undo or redo leaves a paragraph's
-// lines laid out for a text it no longer has. Each test prints how many sequences stuck, lost
-// text, a table or a section, lost a format, could not be redone or left such lines.
+// lines laid out for a text it no longer has; "Desfazer" and "Refazer" are offered exactly when
+// there is something to undo or redo. Each test prints how many sequences stuck, lost text, a
+// table or a section, lost a format, could not be redone, left such lines or offered a command
+// wrongly.
 
 #include "AmbienteDoPrincipal.h"
 #include "Comum/Configuracoes.h"
@@ -199,15 +201,20 @@ struct Contagem {
     int perdemFormato = 0; // ... only the formats or the saved RTF
     int naoRefazem = 0; // redoing all did not give back the edited document
     int linhasVelhas = 0; // an edit, an undo or a redo left a paragraph laid out for text it no longer has
+    int comandosErrados = 0; // "Desfazer" or "Refazer" offered with nothing to undo or redo, or not offered with something
     QStringList relatos; // the first few failures told whole
 
-    int falhas() const { return presas + presasNoFundo + perdemTexto + perdemTabela + perdemSecao + perdemFormato + naoRefazem + linhasVelhas; }
+    int falhas() const
+    {
+        return presas + presasNoFundo + perdemTexto + perdemTabela + perdemSecao + perdemFormato + naoRefazem + linhasVelhas + comandosErrados;
+    }
     void imprimir(const std::string &nome) const
     {
         std::printf(
             "[desfazer e refazer] %s: %d sequências; presas %d (no fundo %d), perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; "
-            "linhas de outro texto %d\n",
-            nome.c_str(), sequencias, presas, presasNoFundo, perdemTexto, perdemTabela, perdemSecao, perdemFormato, naoRefazem, linhasVelhas);
+            "linhas de outro texto %d; Desfazer ou Refazer oferecidos sem razão %d\n",
+            nome.c_str(), sequencias, presas, presasNoFundo, perdemTexto, perdemTabela, perdemSecao, perdemFormato, naoRefazem, linhasVelhas,
+            comandosErrados);
         std::fflush(stdout);
     }
 };
@@ -336,11 +343,23 @@ public:
     // how many steps.
     QString linhasVelhas;
 
+    // The first time "Desfazer" or "Refazer" was offered with nothing to undo or redo, or not
+    // offered with something.
+    QString comandosErrados;
+
     void conferirLinhas()
     {
         if (linhasVelhas.isEmpty())
             if (const QString achado = linhasDeOutroTexto(w.document()); !achado.isEmpty())
                 linhasVelhas = QStringLiteral("depois de %1 passos, ").arg(passos.size()) + achado;
+        const bool desfazer = m_editor.acao(QStringLiteral("WPAUndo1"))->isEnabled(),
+                   refazer = m_editor.acao(QStringLiteral("WPARedo1"))->isEnabled();
+        if (comandosErrados.isEmpty() && (desfazer != w.document()->isUndoAvailable() || refazer != w.document()->isRedoAvailable()))
+            comandosErrados = QStringLiteral("depois de %1 passos, Desfazer %2 e Refazer %3 com %4 a desfazer e %5 a refazer")
+                                  .arg(passos.size())
+                                  .arg(desfazer ? "habilitado" : "desabilitado", refazer ? "habilitado" : "desabilitado")
+                                  .arg(w.document()->availableUndoSteps())
+                                  .arg(w.document()->availableRedoSteps());
     }
 
     // A paragraph or a cell with a place on a page (a third of the time one in a table, where there
@@ -531,6 +550,10 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, c
     if (!sessao.linhasVelhas.isEmpty()) {
         ++contagem.linhasVelhas;
         achados.append(QStringLiteral("linhas de outro texto ") + sessao.linhasVelhas);
+    }
+    if (!sessao.comandosErrados.isEmpty()) {
+        ++contagem.comandosErrados;
+        achados.append(sessao.comandosErrados);
     }
     if (!achados.isEmpty() && contagem.relatos.size() < 5)
         contagem.relatos.append(QString::fromStdString(nome) + QStringLiteral(": ") + achados.join(QStringLiteral("; "))
