@@ -369,6 +369,13 @@ int TWPRichText::tamanhoDoDocumento() const
     return document()->characterCount() - 1;
 }
 
+TWPRichText::PassoUnico::PassoUnico(TWPRichText *editor)
+    : m_edicao(std::make_unique<EspacamentoDeLinhas::Edicao>(editor->textCursor()))
+{
+}
+
+TWPRichText::PassoUnico::~PassoUnico() = default;
+
 void TWPRichText::novoParagrafo()
 {
     QTextCursor cursor = textCursor();

@@ -23,6 +23,7 @@
 #include <QTextFormat>
 
 #include <functional>
+#include <memory>
 #include <QTimer>
 
 #include <utility>
@@ -30,6 +31,9 @@
 class QMimeData;
 class QTextCursor;
 class QTextDocumentFragment;
+namespace EspacamentoDeLinhas {
+class Edicao;
+}
 
 class TWPRichText : public QTextEdit
 {
@@ -160,6 +164,21 @@ public:
         TWPRichText *m_editor;
     };
     bool emLote() const { return m_lotes > 0; }
+
+    // Edits by the program made as one undo step (a report handed off: its letterhead, the report,
+    // the paragraphs between them and its closing text): every edit of the editor's document while
+    // one lasts joins the step it began. Runs nest into the outermost one.
+    class PassoUnico
+    {
+    public:
+        explicit PassoUnico(TWPRichText *editor);
+        ~PassoUnico();
+        PassoUnico(const PassoUnico &) = delete;
+        PassoUnico &operator=(const PassoUnico &) = delete;
+
+    private:
+        std::unique_ptr<EspacamentoDeLinhas::Edicao> m_edicao;
+    };
 
     // Edits by the program that would each lay the whole page out again (a report handed off is
     // cleared, read, given its closing text and reformatted; a file opened or RTF inserted is read,

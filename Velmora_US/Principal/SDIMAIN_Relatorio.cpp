@@ -174,6 +174,8 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     // Cleared, read, closed and reformatted, the report is laid out once, at the end.
     std::optional<TWPRichText::LayoutAdiado> semLayout(std::in_place, WPRichText1);
     WPRichText1->limpar();
+    // Handed off, the report is one undo step: one "Desfazer" gives back the empty editor.
+    std::optional<TWPRichText::PassoUnico> passo(std::in_place, WPRichText1);
     if (InserirCabecalhosNosLaudos == kVerdadeiro) {
         try {
             inserirArquivoObrigatorio(WPRichText1, QStringLiteral("VELMORA.PRE"));
@@ -222,6 +224,7 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     Busca_e_Preenche_Variaveis_Especiais();
     WPRichText1->reformatar();
     Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+    passo.reset();
     semLayout.reset();
     if (!anterior.isEmpty())
         substituirGuardandoOAnterior(anterior);

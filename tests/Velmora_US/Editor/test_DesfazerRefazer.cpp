@@ -751,6 +751,16 @@ TEST_P(DesfazerEmLaudoDeExame, DesfazerTudoPassaPeloLaudoEEsvaziaORefazerTudoDev
             entregar(p, form, comTimbre);
             ASSERT_FALSE(w.textoVisivel().trimmed().isEmpty()) << nome;
             const Retrato aberto = retratar(w);
+            if (k == 0) {
+                // The hand-off is one step: one Ctrl+Z gives back the empty editor, "Refazer" the
+                // report.
+                QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(diferenca(retratar(w), vazio, true), QString()) << nome << ": um Ctrl+Z depois da entrega";
+                EXPECT_FALSE(w.document()->isUndoAvailable()) << nome;
+                p->EditorDeLaudos1->acao(QStringLiteral("WPARedo1"))->trigger();
+                EXPECT_EQ(diferenca(retratar(w), aberto), QString()) << nome << ": refeita a entrega";
+                EXPECT_FALSE(w.document()->isRedoAvailable()) << nome;
+            }
             Sessao sessao(*p->EditorDeLaudos1, uint32_t(GetParam() * 100 + comTimbre * 10 + k), w.document()->availableUndoSteps());
             for (int i = 0; i < kPassosPorSequencia; ++i)
                 sessao.editar();
