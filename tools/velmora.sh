@@ -144,10 +144,9 @@ case "${1:-}" in
     saida="$(mktemp)"
     trap 'rm -rf "$achados" "$saida"' EXIT
     estado=0
-    # The seeds first, each once (each a fault mended once), then runs of their mutations: a crash,
-    # a sanitizer's report, or undo or redo that did not give a document back fails.
-    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao \
-      tests/fuzz/sementes_edicao/* >"$saida" 2>&1 || { tail -n 80 "$saida"; exit 1; }
+    # The seeds (each a fault mended once) are the corpus it runs first, each once, then runs of
+    # their mutations: a crash, a sanitizer's report, or undo or redo that did not give a document
+    # back fails.
     ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao -seed=1 \
       -runs="${VELMORA_FUZZ_EXECUCOES:-4000}" -max_len=256 -timeout=600 -artifact_prefix="$achados/" "$achados" \
       tests/fuzz/sementes_edicao >"$saida" 2>&1 || estado=$?
