@@ -152,7 +152,7 @@ PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
             const int e = errno;
             struct stat entrada = {};
             const TipoDeEntrada tipo = atual.tipo(niveis[i], &entrada);
-            if (tipo != TipoDeEntrada::Link && (tipo == TipoDeEntrada::Nenhuma || tipo == TipoDeEntrada::Pasta))
+            if (tipo == TipoDeEntrada::Nenhuma || tipo == TipoDeEntrada::Pasta)
                 return falhar(motivo, remedio(e));
             if (tipo == TipoDeEntrada::Link) {
                 // A link is taken out of the way; the folder is then made in its place.

@@ -855,25 +855,25 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                 const QString alvo = pasta + passo.relativo;
                 const QFileInfo info(alvo);
                 const QString subpasta = QFileInfo(passo.relativo).path();
+                // A step done (its place holds the new file): only other spellings of the name may
+                // be left to put aside.
+                const auto concluir = [&] {
+                    for (const QString &e : variantes(info.path(), info.fileName()))
+                        if (e != alvo)
+                            troca.guardarMovendo(e, subpasta, descartados);
+                };
                 if (passo.novo.isEmpty()) {
                     const auto novo = novosDoLugar.constFind(passo.relativo.toLower());
                     for (const QString &e : variantes(info.path(), info.fileName()))
                         if (novo == novosDoLugar.cend() || !ehONovo(e, *novo))
                             troca.guardarMovendo(e, subpasta, descartados);
                 } else if (!passo.identidade.isEmpty() && ehONovo(alvo, passo)) {
-                    // Done (its place holds the new file): only other spellings of the name may be
-                    // left to put aside.
-                    for (const QString &e : variantes(info.path(), info.fileName()))
-                        if (e != alvo)
-                            troca.guardarMovendo(e, subpasta, descartados);
+                    concluir(); // done, known by one look
                 } else if (struct stat st = {}; resumoDe(passo.novo, limiteDoLugar(passo.relativo), &st) == passo.resumo
                            && (passo.identidade.isEmpty() || identidadeDe(st) == passo.identidade)) {
                     troca.fazer(passo, descartados); // not done yet: done now
-                } else if (passo.identidade.isEmpty() && resumoDe(alvo, limiteDoLugar(passo.relativo)) == passo.resumo) {
-                    // Done, by an older version.
-                    for (const QString &e : variantes(info.path(), info.fileName()))
-                        if (e != alvo)
-                            troca.guardarMovendo(e, subpasta, descartados);
+                } else if (passo.identidade.isEmpty() && ehONovo(alvo, passo)) {
+                    concluir(); // done, by an older version's journal: known by its digest
                 } else {
                     falhas.append(QStringLiteral("%1: o arquivo novo %2 não existe mais, ou não é o que a substituição gravou (um arquivo "
                                                  "comum, de um só nome, do tamanho do seu tipo)")
