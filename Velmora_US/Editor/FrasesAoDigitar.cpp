@@ -21,6 +21,14 @@ bool terminaNome(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
+// Whether the key types: it has text, and is no command of Ctrl (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z...),
+// which the editor never types.
+bool digita(const QKeyEvent *tecla)
+{
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return !tecla->text().isEmpty() && mods != Qt::ControlModifier;
+}
+
 } // namespace
 
 TFrasesAoDigitar::TFrasesAoDigitar(TWPRichText *editor, QObject *parent)
@@ -28,14 +36,18 @@ TFrasesAoDigitar::TFrasesAoDigitar(TWPRichText *editor, QObject *parent)
     , m_editor(editor)
 {
     editor->installEventFilter(this);
-    connect(editor->document(), &QTextDocument::contentsChange, this, &TFrasesAoDigitar::aoMudarConteudo);
+    QTextDocument *doc = editor->document();
+    m_pontoDoHistorico = doc->availableUndoSteps();
+    // A step added (or a run of typing extended) is told before its change.
+    connect(doc, &QTextDocument::undoCommandAdded, this, [this, doc] { m_pontoDoHistorico = doc->availableUndoSteps(); });
+    connect(doc, &QTextDocument::contentsChange, this, &TFrasesAoDigitar::aoMudarConteudo);
 }
 
 bool TFrasesAoDigitar::eventFilter(QObject *alvo, QEvent *evento)
 {
     // The key is marked until the editor has handled it (the mark goes at the next turn of the
     // event loop, when its change, if any, was seen).
-    if (alvo == m_editor && evento->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(evento)->text().isEmpty()) {
+    if (alvo == m_editor && evento->type() == QEvent::KeyPress && digita(static_cast<QKeyEvent *>(evento))) {
         m_teclaDigitada = true;
         QMetaObject::invokeMethod(
             this, [this] { m_teclaDigitada = false; }, Qt::QueuedConnection);
@@ -46,10 +58,14 @@ bool TFrasesAoDigitar::eventFilter(QObject *alvo, QEvent *evento)
 void TFrasesAoDigitar::aoMudarConteudo(int posicao, int removidos, int inseridos)
 {
     Q_UNUSED(removidos);
-    if (!m_teclaDigitada || m_trocando || inseridos != 1)
+    QTextDocument *doc = m_editor->document();
+    // An undo or a redo adds no step: whatever key or command made it, it is no typing.
+    const int ponto = doc->availableUndoSteps();
+    const bool peloHistorico = doc->isUndoRedoEnabled() && ponto != m_pontoDoHistorico;
+    m_pontoDoHistorico = ponto;
+    if (peloHistorico || !m_teclaDigitada || m_trocando || inseridos != 1)
         return;
     m_teclaDigitada = false;
-    QTextDocument *doc = m_editor->document();
     if (!terminaNome(doc->characterAt(posicao)))
         return;
     // After the editor has finished with the key: the name ends where the typed character stands,
@@ -69,7 +85,9 @@ void TFrasesAoDigitar::aoMudarConteudo(int posicao, int removidos, int inseridos
 void TFrasesAoDigitar::trocarPalavra(int posicaoDoFim)
 {
     QTextDocument *doc = m_editor->document();
-    if (!terminaNome(doc->characterAt(posicaoDoFim)))
+    // Something undone since the name was ended (the phrase refused, or the name itself): the
+    // expansion would be a new edit, and would take away what there is to redo.
+    if (doc->isRedoAvailable() || !terminaNome(doc->characterAt(posicaoDoFim)))
         return;
     const QTextBlock bloco = doc->findBlock(posicaoDoFim - 1);
     int inicio = posicaoDoFim;

@@ -6,9 +6,11 @@
 // TDocumentosDoEditor::WPRichText1Change.
 //
 // Only what the physician types is expanded: text that a report, a mask, a paste of several
-// characters or an undo puts into the document is left as it is. The rich-text words a phrase text
-// may carry (\b, \b0, \i, \i0, \ul, \ulnone, \par) become the formatting they name; any other text
-// of the phrase is inserted as it stands, in the formatting of the name it replaces.
+// characters, an undo or a redo (by a key, the menu or any other way) puts into the document is
+// left as it is, and a phrase undone stays its name until the physician types at its end again.
+// The rich-text words a phrase text may carry (\b, \b0, \i, \i0, \ul, \ulnone, \par) become the
+// formatting they name; any other text of the phrase is inserted as it stands, in the formatting
+// of the name it replaces.
 
 #include <QObject>
 
@@ -34,6 +36,9 @@ private:
     void trocarPalavra(int posicaoDoFim);
 
     TWPRichText *m_editor;
-    bool m_teclaDigitada = false; // a key with text is being handled by the editor
+    bool m_teclaDigitada = false; // a key that types is being handled by the editor
     bool m_trocando = false;
+    // The history's point (the document's count of its undo commands) when it last added a step: a
+    // change that finds it moved is an undo or a redo, no typing.
+    int m_pontoDoHistorico = 0;
 };

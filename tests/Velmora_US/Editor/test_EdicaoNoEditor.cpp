@@ -4,10 +4,12 @@
 #include "AmbienteDoPrincipal.h"
 #include "Comum/PageControl.h"
 #include "Editor/DocumentosDoEditor.h"
+#include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "Frases/Unit_Banco_de_Frases_US.h"
 #include "uCiaXml.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -29,6 +31,7 @@ protected:
                               QStringLiteral("FIG#Fígado com \\b esteatose\\b0  leve."));
             banco.WriteString(QStringLiteral("Frases_do_Usuario"), QStringLiteral("Frase_do_Usuario_1"),
                               QStringLiteral("USG2#Exame {completo} \\\\ sem \\x alterações"));
+            banco.WriteString(QStringLiteral("Frases_do_Usuario"), QStringLiteral("Frase_do_Usuario_2"), QStringLiteral("NDA#Nada digno de nota."));
         }
         Atualizar_Banco_de_Frases_US();
         w->setFocus();
@@ -119,6 +122,59 @@ TEST_F(EdicaoNoEditorTeste, FraseDoUsuarioAoDigitar)
     w->textCursor().insertText(QStringLiteral("fig "));
     QApplication::processEvents();
     EXPECT_EQ(texto(), QStringLiteral("fig "));
+}
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, and "Desfazer" and "Refazer" of the menu, are no typing: an undo
+// or a redo never expands a phrase (that would be an edit of its own, taking away what there is to
+// redo), and a phrase refused with Ctrl+Z stays its name until the physician types its end again.
+TEST_F(EdicaoNoEditorTeste, DesfazerERefazerNuncaExpandemFrases)
+{
+    struct Passo {
+        const char *acao; // "digitar:" and the keys, or a key or command of undo or redo
+        const char *esperado; // the text after it, "§" standing for the phrase
+    };
+    struct Caso {
+        const char *nome;
+        QList<Passo> passos;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"Ctrl+Z três vezes e Ctrl+Shift+Z", {
+            {"digitar:abc\nnda\nfim", "abc\n§\nfim"}, {"Ctrl+Z", "abc\n§\n"}, {"Ctrl+Z", "abc\nnda\n"}, {"Ctrl+Z", "abc\nnda"},
+            {"Ctrl+Shift+Z", "abc\nnda\n"}, {"Ctrl+Shift+Z", "abc\n§\n"}, {"Ctrl+Shift+Z", "abc\n§\nfim"}}},
+        {"Ctrl+Z três vezes e Ctrl+Y", {
+            {"digitar:abc\nnda\nfim", "abc\n§\nfim"}, {"Ctrl+Z", "abc\n§\n"}, {"Ctrl+Z", "abc\nnda\n"}, {"Ctrl+Z", "abc\nnda"},
+            {"Ctrl+Y", "abc\nnda\n"}, {"Ctrl+Y", "abc\n§\n"}, {"Ctrl+Y", "abc\n§\nfim"}}},
+        {"Desfazer e Refazer do menu", {
+            {"digitar:nda\n", "§\n"}, {"Desfazer", "nda\n"}, {"Desfazer", "nda"}, {"Refazer", "nda\n"}, {"Refazer", "§\n"}}},
+        {"a frase recusada fica recusada", {
+            {"digitar:abc\nnda\n", "abc\n§\n"}, {"Ctrl+Z", "abc\nnda\n"}, {"Ctrl+Z", "abc\nnda"}, {"Ctrl+Z", "abc\n"},
+            {"Ctrl+Y", "abc\nnda"}, {"Ctrl+Y", "abc\nnda\n"}, {"Ctrl+Z", "abc\nnda"}}},
+        {"recusada com Ctrl+Z, expandida quando digitada de novo", {
+            {"digitar:abc nda ", "abc § "}, {"Ctrl+Z", "abc nda "}, {"Ctrl+Z", ""}, {"Ctrl+Y", "abc nda "},
+            {"digitar:fim", "abc nda fim"}, {"Ctrl+Z", "abc nda "}, {"Ctrl+Z", ""}, {"Ctrl+Y", "abc nda "},
+            {"Backspace", "abc nda"}, {"digitar: ", "abc § "}}},
+    };
+    // clang-format on
+    const QString frase = QStringLiteral("Nada digno de nota.");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        w->limpar();
+        for (const Passo &passo : caso.passos) {
+            const QString acao = QString::fromUtf8(passo.acao);
+            SCOPED_TRACE(passo.acao);
+            if (acao.startsWith(QLatin1String("digitar:")))
+                digitar(acao.mid(8));
+            else if (acao == QLatin1String("Desfazer") || acao == QLatin1String("Refazer"))
+                p->EditorDeLaudos1->acao(acao == QLatin1String("Desfazer") ? QStringLiteral("WPAUndo1") : QStringLiteral("WPARedo1"))->trigger();
+            else if (acao == QLatin1String("Backspace"))
+                QTest::keyClick(w, Qt::Key_Backspace);
+            else
+                QTest::keySequence(w, QKeySequence(acao));
+            QApplication::processEvents();
+            EXPECT_EQ(texto(), QString::fromUtf8(passo.esperado).replace(u'§', frase));
+        }
+    }
 }
 
 // The notice and the button under the editor after a change and after a click, by the table of
