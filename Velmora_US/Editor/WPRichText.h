@@ -337,6 +337,9 @@ private:
     int m_fimDaCorrida = -1;
     int m_revisaoDaCorrida = -1;
     QTextCharFormat m_formatoDaCorrida;
+    // The run `corrida` goes on from the caret: the last edit, ended there, began it or went on
+    // with it.
+    void marcarCorrida(Corrida corrida);
     // One edit at the caret by a key (`corrida` the run it goes on with): `edicao` changes the text
     // through the cursor within one edit of the document (EspacamentoDeLinhas::Edicao), and the
     // caret is set where it left the cursor once the edit has ended.

@@ -624,11 +624,14 @@ void TWPRichText::editar(Corrida corrida, const std::function<void(QTextCursor &
 {
     // A run of typed letters, or of Backspace or Delete, goes on in the undo step the run began, as
     // the text document merges such a run: the next key of the run's kind at the caret the last one
-    // left, nothing else changed meanwhile, in the same format.
+    // left, nothing else changed meanwhile, in the same format. A letter typed over a selection
+    // begins a run (the selection goes in its step, and the letters after it go on in it, as a word
+    // typed over a selection is undone at once); Backspace or Delete over one is a step of its own.
     QTextCursor c = textCursor();
-    if (c.hasSelection())
+    const bool sobreSelecao = c.hasSelection();
+    if (sobreSelecao && corrida != Corrida::Letras)
         corrida = Corrida::Nenhuma;
-    const bool continua = corrida != Corrida::Nenhuma && corrida == m_corrida && c.position() == m_fimDaCorrida
+    const bool continua = !sobreSelecao && corrida != Corrida::Nenhuma && corrida == m_corrida && c.position() == m_fimDaCorrida
         && document()->revision() == m_revisaoDaCorrida && document()->isModified() && document()->availableRedoSteps() == 0
         && (corrida != Corrida::Letras || c.charFormat() == m_formatoDaCorrida);
     {
@@ -638,6 +641,12 @@ void TWPRichText::editar(Corrida corrida, const std::function<void(QTextCursor &
     // The caret only once the step has ended and its paragraphs are laid out anew.
     setTextCursor(c);
     ensureCursorVisible();
+    marcarCorrida(corrida);
+}
+
+void TWPRichText::marcarCorrida(Corrida corrida)
+{
+    const QTextCursor c = textCursor();
     m_corrida = corrida;
     m_fimDaCorrida = c.position();
     m_revisaoDaCorrida = document()->revision();
@@ -814,29 +823,53 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
 void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
 {
     reiniciarCursorPiscante();
-    // What an input method puts in (a dead key's letter) takes the place of the editor's own
-    // selection, as a typed character does.
-    if (m_ancoraPropria >= 0 && !isReadOnly()
-        && (!evento->commitString().isEmpty() || !evento->preeditString().isEmpty() || evento->replacementLength() > 0)) {
-        if (evento->preeditString().isEmpty() && evento->replacementLength() == 0) {
-            const QString texto = evento->commitString();
-            apagarSelecaoPropria([texto](QTextCursor &c) { c.insertText(texto); });
-            ensureCursorVisible();
-            return;
-        }
-        // A composition begins (an accent shown before its letter): the selection goes, a step of
-        // its own, and the input method goes on at the caret.
-        apagarSelecaoPropria();
+    if (isReadOnly()) {
+        QTextEdit::inputMethodEvent(evento);
+        return;
     }
-    // A letter committed alone (no composition shown, nothing replaced) is one edit as a typed one
-    // is; a composition goes through the text control.
-    if (!isReadOnly() && !compondo() && evento->preeditString().isEmpty() && evento->replacementLength() == 0 && !evento->commitString().isEmpty()) {
-        const QString texto = evento->commitString();
-        editar(Corrida::Nenhuma, [texto](QTextCursor &c) { c.insertText(texto); });
+    // What an input method puts in (a dead key's letter, a composed one, a text it commits) is
+    // typing: it goes on in the run of the letters typed before it at the caret, and those typed
+    // after it go on in its step. The composition it shows meanwhile (an accent before its letter)
+    // changes no text, and the run goes on past it.
+    const QString texto = evento->commitString();
+    const int de = evento->replacementStart(), quantos = evento->replacementLength();
+    const bool poe = !texto.isEmpty() || quantos > 0;
+    const bool comeca = !evento->preeditString().isEmpty() && !compondo();
+    const auto colocar = [texto, de, quantos](QTextCursor &c) {
+        if (de != 0 || quantos > 0) {
+            // What it replaces lies around the caret, in its paragraph.
+            c.removeSelectedText();
+            const int inicioDoBloco = c.block().position(), fimDoBloco = inicioDoBloco + c.block().length() - 1;
+            const int inicio = qBound(inicioDoBloco, c.position() + de, fimDoBloco);
+            c.setPosition(inicio);
+            c.setPosition(qBound(inicio, inicio + quantos, fimDoBloco), QTextCursor::KeepAnchor);
+        }
+        if (texto.isEmpty())
+            c.removeSelectedText();
+        else
+            c.insertText(texto);
+    };
+    if (m_ancoraPropria >= 0 && (poe || comeca)) {
+        // Over the editor's own selection it takes the selection's place, or the composition
+        // begins there: a run of typing begins with the step.
+        apagarSelecaoPropria(colocar);
+        marcarCorrida(Corrida::Letras);
+        ensureCursorVisible();
+    } else if (poe || (comeca && textCursor().hasSelection())) {
+        // Over the text document's selection, the selection goes in the step too.
+        editar(Corrida::Letras, colocar);
+    }
+    // The composition shown, or its end, through the text control.
+    if (evento->preeditString().isEmpty() && evento->attributes().isEmpty() && !compondo()) {
         evento->accept();
         return;
     }
-    QTextEdit::inputMethodEvent(evento);
+    const bool naCorrida = document()->revision() == m_revisaoDaCorrida;
+    QInputMethodEvent composicao(evento->preeditString(), evento->attributes());
+    QTextEdit::inputMethodEvent(&composicao);
+    if (naCorrida)
+        m_revisaoDaCorrida = document()->revision();
+    evento->accept();
 }
 
 QVariant TWPRichText::inputMethodQuery(Qt::InputMethodQuery consulta) const

@@ -320,7 +320,8 @@ bool TWPRichText::teclaNaSelecao(QKeyEvent *evento)
         return true;
     }
     if (!isReadOnly() && (digita || novoParagrafo)) {
-        // What the key puts in takes the selection's place where it began, in the same undo step.
+        // What the key puts in takes the selection's place where it began, in the same undo step;
+        // a letter begins a run of typing there, as over the text document's own selection.
         const QString texto = evento->text();
         apagarSelecaoPropria([texto, novoParagrafo](QTextCursor &c) {
             if (novoParagrafo)
@@ -328,6 +329,7 @@ bool TWPRichText::teclaNaSelecao(QKeyEvent *evento)
             else
                 c.insertText(texto);
         });
+        marcarCorrida(novoParagrafo ? Corrida::Nenhuma : Corrida::Letras);
         ensureCursorVisible();
         return true;
     }

@@ -9,11 +9,14 @@
 #include "Editor/DocumentosDoEditor.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
+#include "LaudosComSecoes.h"
+#include "PassosDoDesfazer.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/AbaDeExame.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -23,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -277,4 +282,137 @@ TEST_F(DesfazerNoEditorTeste, Item3_EnterEmParagrafoVazioAcrescentaParagrafo)
     digitar(w, QStringLiteral("dois"));
     EXPECT_EQ(w->document()->lastBlock().text(), QStringLiteral("dois"));
     EXPECT_EQ(w->document()->lastBlock().textList(), nullptr);
+}
+
+namespace {
+
+// The report the typing tests edit: a section lying down with a table between two upright parts.
+const QStringList kLaudoDaDigitacao = {QStringLiteral("PP"), QStringLiteral("S:PT"), QStringLiteral("TP")};
+
+int inicioDoTexto(TWPRichText *w, const QString &texto)
+{
+    return w->document()->find(texto).selectionStart();
+}
+
+// Shift and `seta` from `posicao` until the editor keeps a selection of its own (across a section's
+// edge, or out of a table); false when it never does.
+bool selecaoPropriaDesde(TWPRichText *w, int posicao, Qt::Key seta)
+{
+    caretEm(w, posicao);
+    for (int i = 0; i < 6 && w->selecaoPropria().first < 0; ++i)
+        tecla(w, seta, Qt::ShiftModifier);
+    return w->selecaoPropria().first >= 0;
+}
+
+// After the act of each case, Enter and a word: three acts, each one Ctrl+Z and one Ctrl+Y.
+void conferirTresAtos(TWPRichText *w, const QString &ato, const std::function<void()> &fazer, const QString &posto)
+{
+    PassosDoDesfazer passos(w);
+    fazer();
+    EXPECT_TRUE(w->textoVisivel().contains(posto)) << w->textoVisivel().toStdString();
+    passos.depoisDe(ato);
+    tecla(w, Qt::Key_Return);
+    passos.depoisDe(QStringLiteral("Enter"));
+    digitar(w, QStringLiteral("fim"));
+    passos.depoisDe(QStringLiteral("fim"));
+    QStringList falhas;
+    const QList<int> teclas = passos.desfazerERefazer(&falhas);
+    EXPECT_EQ(teclas, QList<int>({1, 1, 1})) << falhas.join(u'\n').toStdString();
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+} // namespace
+
+// A word typed over a selection, with the letters typed after it, is one step: one Ctrl+Z gives
+// the selected text back, over the text document's selection and over the editor's own (across a
+// section's edge, out of a table's rows).
+TEST(DigitacaoNoEditor, PalavraDigitadaSobreASelecaoEhUmPasso)
+{
+    const struct {
+        const char *nome;
+        std::function<bool(TWPRichText *)> selecionar;
+    } selecoes[] = {
+        {"uma palavra (Ctrl+Shift+Right)",
+         [](TWPRichText *w) {
+             caretEm(w, inicioDoTexto(w, QStringLiteral("Paragrafo 1")));
+             tecla(w, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+             return w->textCursor().hasSelection();
+         }},
+        {"dois parágrafos (Shift+Down)",
+         [](TWPRichText *w) {
+             caretEm(w, inicioDoTexto(w, QStringLiteral("Paragrafo 1")) + 3);
+             tecla(w, Qt::Key_Down, Qt::ShiftModifier);
+             return w->textCursor().hasSelection();
+         }},
+        {"através da borda da seção",
+         [](TWPRichText *w) { return selecaoPropriaDesde(w, inicioDoTexto(w, QStringLiteral("Paragrafo 2")) + 3, Qt::Key_Down); }},
+        {"linhas de uma tabela e o texto depois dela",
+         [](TWPRichText *w) { return selecaoPropriaDesde(w, inicioDoTexto(w, QStringLiteral("Celula 6")) + 3, Qt::Key_Down); }},
+    };
+    for (const auto &s : selecoes) {
+        SCOPED_TRACE(s.nome);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(kLaudoDaDigitacao));
+        ASSERT_TRUE(s.selecionar(w.get()));
+        conferirTresAtos(
+            w.get(), QStringLiteral("Revisado agora sobre a seleção"), [&w] { digitar(w.get(), QStringLiteral("Revisado agora")); },
+            QStringLiteral("Revisado agora"));
+    }
+}
+
+// A letter an input method puts in goes on in the run of typing at the caret: a dead key's accent
+// composed and then its letter committed (ABNT2 with an input method), the letter committed alone
+// (the compose key's and the dead keys' path of X without one), a key whose text is the letter, and
+// the accent composed over a selection. "Veja o fígado" is one step however "í" comes.
+TEST(DigitacaoNoEditor, LetraDoMetodoDeEntradaFicaNaCorridaDaDigitacao)
+{
+    const auto compor = [](TWPRichText *w, const QString &acento) {
+        QInputMethodEvent e(acento, {});
+        QApplication::sendEvent(w, &e);
+    };
+    const auto confirmar = [](TWPRichText *w, const QString &letra) {
+        QInputMethodEvent e;
+        e.setCommitString(letra);
+        QApplication::sendEvent(w, &e);
+    };
+    const struct {
+        const char *nome;
+        bool sobreASelecao;
+        std::function<void(TWPRichText *)> i;
+    } formas[] = {
+        {"acento composto, letra confirmada", false,
+         [&](TWPRichText *w) {
+             compor(w, QStringLiteral("´"));
+             confirmar(w, QStringLiteral("í"));
+         }},
+        {"acento composto, composição desfeita, letra confirmada", false,
+         [&](TWPRichText *w) {
+             compor(w, QStringLiteral("´"));
+             compor(w, QString());
+             confirmar(w, QStringLiteral("í"));
+         }},
+        {"letra confirmada sozinha", false, [&](TWPRichText *w) { confirmar(w, QStringLiteral("í")); }},
+        {"tecla com o texto í", false,
+         [](TWPRichText *w) { QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Iacute, QStringLiteral("í"), Qt::NoModifier); }},
+        {"acento composto sobre a seleção", true,
+         [&](TWPRichText *w) {
+             compor(w, QStringLiteral("´"));
+             confirmar(w, QStringLiteral("í"));
+         }},
+    };
+    for (const auto &f : formas) {
+        SCOPED_TRACE(f.nome);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(kLaudoDaDigitacao));
+        caretEm(w.get(), inicioDoTexto(w.get(), QStringLiteral("Paragrafo 1")));
+        if (f.sobreASelecao)
+            tecla(w.get(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        conferirTresAtos(
+            w.get(), QStringLiteral("Veja o fígado"),
+            [&] {
+                if (!f.sobreASelecao)
+                    digitar(w.get(), QStringLiteral("Veja o f"));
+                f.i(w.get());
+                digitar(w.get(), QStringLiteral("gado "));
+            },
+            f.sobreASelecao ? QStringLiteral("ígado 1 com") : QStringLiteral("Veja o fígado Paragrafo 1"));
+    }
 }

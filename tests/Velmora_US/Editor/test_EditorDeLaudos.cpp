@@ -1479,15 +1479,15 @@ TEST(PaginasDeSecoes, CadaTeclaSubstituiASelecaoAtravesDaBordaComoADigitada)
         {"Backspace", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Backspace); }, QString(), 1},
         {"Tab", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Tab); }, QStringLiteral("\t"), 1},
         {"método de entrada", confirmar, QStringLiteral("é"), 1},
-        // The accent shown first, as the input method composes: the selection goes then (a step
-        // of its own, as in QTextEdit), and the letter comes in its place.
+        // The accent shown first, as the input method composes: the selection goes then, and the
+        // letter comes in its place, in the same step (typing that began over it).
         {"método de entrada, composto",
          [confirmar](TWPRichText &w) {
              QInputMethodEvent composto(QStringLiteral("´"), {});
              QApplication::sendEvent(&w, &composto);
              confirmar(w);
          },
-         QStringLiteral("é"), 2},
+         QStringLiteral("é"), 1},
     };
     for (const QStringList &partes : kLaudosComSecoes) {
         const QString rtf = laudoComSecoes(partes);
