@@ -201,35 +201,41 @@ void Insere_Mascara_de_Laudo(QAction *item)
     }
     const QLatin1String verdadeiro("true");
 
-    QString assinatura;
-    bool comAssinatura = false;
-    if (editor->tamanhoDoDocumento() == 0) {
-        if (InserirCabecalhosNosLaudos == verdadeiro) {
-            if (!editor->inserirArquivo(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("VELMORA.PRE")), &erro))
-                Alimenta_Log(QStringLiteral("Erro: VELMORA.PRE: ") + erro);
-            editor->recolherSelecao();
+    {
+        // Read, closed and reformatted, the document is laid out once, at the end; the mask with
+        // the letterhead and the signature it brings is one undo step.
+        const TWPRichText::LayoutAdiado semLayout(editor);
+        const TWPRichText::PassoUnico passo(editor);
+        QString assinatura;
+        bool comAssinatura = false;
+        if (editor->tamanhoDoDocumento() == 0) {
+            if (InserirCabecalhosNosLaudos == verdadeiro) {
+                if (!editor->inserirArquivo(TextoArquivo::resolverSemCaixa(Descobre_Pasta_de_Configuracoes() + QStringLiteral("VELMORA.PRE")), &erro))
+                    Alimenta_Log(QStringLiteral("Erro: VELMORA.PRE: ") + erro);
+                editor->recolherSelecao();
+                editor->irParaOFim();
+                editor->novoParagrafo();
+                editor->novoParagrafo();
+            }
+            if (AssinaturaIncluir == verdadeiro) {
+                assinatura = rtfDaAssinatura();
+                comAssinatura = true;
+            }
+        }
+
+        if (!editor->inserirRtf(RtfReader::decodificar(mascara), &erro))
+            Alimenta_Log(QStringLiteral("Erro: máscara de laudo ") + arquivo + QStringLiteral(": ") + erro);
+
+        if (comAssinatura && !assinatura.isEmpty()) {
             editor->irParaOFim();
             editor->novoParagrafo();
-            editor->novoParagrafo();
+            if (!editor->inserirRtf(assinatura, &erro))
+                Alimenta_Log(QStringLiteral("Erro: assinatura: ") + erro);
         }
-        if (AssinaturaIncluir == verdadeiro) {
-            assinatura = rtfDaAssinatura();
-            comAssinatura = true;
-        }
+
+        editor->reformatar();
+        ServicosDoPrincipal::Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
     }
-
-    if (!editor->inserirRtf(RtfReader::decodificar(mascara), &erro))
-        Alimenta_Log(QStringLiteral("Erro: máscara de laudo ") + arquivo + QStringLiteral(": ") + erro);
-
-    if (comAssinatura && !assinatura.isEmpty()) {
-        editor->irParaOFim();
-        editor->novoParagrafo();
-        if (!editor->inserirRtf(assinatura, &erro))
-            Alimenta_Log(QStringLiteral("Erro: assinatura: ") + erro);
-    }
-
-    editor->reformatar();
-    ServicosDoPrincipal::Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
     ServicosDoPrincipal::ativarAba(nullptr);
 
     if (VelmoraEmModoParalelo != QLatin1String("false") && !ServicosDoPrincipal::modoPlugin()) {

@@ -10,6 +10,7 @@
 #include "JanelaModal.h"
 #include "Localizar.h"
 #include "Mascaras/Form_MascarasDeLaudo.h"
+#include "PassosDoDesfazer.h"
 #include "Principal/MenuPrincipal.h"
 
 #include <QDir>
@@ -297,6 +298,59 @@ TEST_F(MascarasTeste, InsercaoComCabecalhoEAssinaturaNoEditorVazio)
     item(QStringLiteral("UsarMascara1us"))->trigger();
     EXPECT_EQ(p->WPRichText1->textoVisivel(), QStringLiteral("Antes. Abdome normal.\nSem alterações.\nDepois."));
     EXPECT_EQ(copiados.size(), 2);
+}
+
+// A mask put in, with the letterhead and the signature it brings into an empty editor, is one undo
+// step over the editor's history: typed text cleared with Ctrl+A and Delete, the mask, a word
+// typed after it; Ctrl+Z act by act down to the start, Ctrl+Y back up.
+TEST_F(MascarasTeste, MascaraComCabecalhoEAssinaturaEhUmPasso)
+{
+    gravarMascara(QStringLiteral("Normal.RTF"));
+    gravarArquivo(QStringLiteral("VELMORA.PRE"), "{\\rtf1\\ansi\\pard Cl\\'ednica Exemplo\\par}");
+    gravarArquivo(QStringLiteral("MEDICOS.DAT"), "Dra. Ana Lima\r\n");
+    TFormPrincipal *p = iniciar();
+    p->colocarNaAreaDeTransferencia = [](QMimeData *dados) { delete dados; };
+    MedicoSelecionadoIndex = QStringLiteral("0");
+    VelmoraEmModoParalelo = QStringLiteral("true");
+    CopiarEmHTML = QStringLiteral("false");
+    TWPRichText *w = p->WPRichText1;
+    const struct {
+        const char *nome;
+        bool cabecalho;
+        bool assinatura;
+        bool comTexto; // the mask goes in at the caret of a text
+        const char *esperado;
+    } casos[] = {
+        {"só a máscara", false, false, false, "Abdome normal.\nSem alterações."},
+        {"com o cabeçalho", true, false, false, "Clínica Exemplo\n\nAbdome normal.\nSem alterações."},
+        {"com o cabeçalho e a assinatura", true, true, false,
+         "Clínica Exemplo\n\nAbdome normal.\nSem alterações.\n\n\n\nMédico responsável:  Dra. Ana Lima "},
+        {"no meio de um texto", true, true, true, "abc Abdome normal.\nSem alterações."},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        InserirCabecalhosNosLaudos = caso.cabecalho ? QStringLiteral("true") : QStringLiteral("false");
+        AssinaturaIncluir = caso.assinatura ? QStringLiteral("true") : QStringLiteral("false");
+        FraseAssinatura = QStringLiteral("Médico responsável:");
+        w->limpar();
+        PassosDoDesfazer passos(w);
+        QTest::keyClicks(w, QStringLiteral("abc "));
+        passos.depoisDe(QStringLiteral("abc"));
+        if (!caso.comTexto) {
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_Delete);
+            passos.depoisDe(QStringLiteral("Ctrl+A e Delete"));
+        }
+        item(QStringLiteral("UsarMascara1us"))->trigger();
+        EXPECT_EQ(w->textoVisivel(), QString::fromUtf8(caso.esperado));
+        passos.depoisDe(QStringLiteral("máscara"));
+        QTest::keyClicks(w, QStringLiteral("Revisado "));
+        passos.depoisDe(QStringLiteral("Revisado"));
+        QStringList falhas;
+        const QList<int> teclas = passos.desfazerERefazer(&falhas);
+        EXPECT_EQ(teclas, QList<int>(caso.comTexto ? 3 : 4, 1)) << falhas.join(u'\n').toStdString();
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(MascarasTeste, SemCabecalhoNemAssinaturaEAreaDeTransferenciaIntocadaQuandoNaoParalelo)
