@@ -208,6 +208,25 @@ void TWPRichText::limpar()
     document()->setUndoRedoEnabled(desfazer);
 }
 
+void TWPRichText::esvaziar()
+{
+    QTextCursor c(document());
+    {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        c.select(QTextCursor::Document);
+        c.removeSelectedText();
+        // The paragraph left is a new document's.
+        c.setBlockFormat(QTextBlockFormat());
+        c.setBlockCharFormat(QTextCharFormat());
+    }
+    setTextCursor(c);
+    ModeloDePagina semBlocos = m_pagina;
+    semBlocos.limparBlocos();
+    if (!(semBlocos == m_pagina))
+        definirBlocos(semBlocos);
+    prepararDocumento();
+}
+
 bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
 {
     // Read, its tables fitted, the document is laid out and cut into pages once.

@@ -56,6 +56,9 @@ public:
     // ---- Document ----------------------------------------------------------------------------------
     // Empties the body and the header and footer blocks.
     void limpar();
+    // The same as an edit (EspacamentoDeLinhas::Edicao): one undo step, or part of the edit under
+    // way, so that what the document held, with its history, stays one "Desfazer" away.
+    void esvaziar();
     // Inserts RTF at the caret without clearing; the header or footer blocks the RTF carries (with
     // their ranges of pages) replace the document's header or footer blocks. False, with an error text, when the RTF was malformed (what could be read is in
     // the document) or the file could not be read (nothing changed).

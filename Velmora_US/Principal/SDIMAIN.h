@@ -113,10 +113,8 @@ public:
     // Builds the editor document from Relatorio.RTF_String (letterhead, report, closing texts,
     // dates, default page) and, in clipboard mode, puts it on the clipboard.
     void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame);
+    // Fills the date variables of the editor's document where they stand, as an edit.
     void Busca_e_Preenche_Variaveis_Especiais();
-    // Puts the report now in the editor in place of `anterior` (the document it replaced) as one
-    // edit, so that "Desfazer" brings the replaced document back.
-    void substituirGuardandoOAnterior(const QByteArray &anterior);
     void Roda_Barra_de_Progressao();
     void Exibe_ou_Nao_Previsualizacao_do_Laudo();
     // Shows Relatorio.RTF_String in a modal window and takes back the edited text.

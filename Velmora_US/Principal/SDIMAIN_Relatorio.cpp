@@ -29,9 +29,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
+#include <QTextDocument>
 
 #include <optional>
 
@@ -72,21 +71,6 @@ void inserirArquivoObrigatorio(TWPRichText *editor, const QString &nome)
     QString erro;
     if (!editor->inserirArquivo(arquivoDeConfiguracao(nome), &erro))
         throw EVelmora(nome + QStringLiteral(": ") + erro);
-}
-
-// Whether "%data_automatica" may stand in the editor's RTF text: it is plain ASCII, so the RTF
-// holds it only where the document's text or a header or footer block does.
-bool temVariavelEspecial(const TWPRichText &editor)
-{
-    const QLatin1String variavel("%data_automatica");
-    if (editor.document()->toRawText().contains(variavel, Qt::CaseInsensitive))
-        return true;
-    const ModeloDePagina &pagina = editor.pagina();
-    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
-        for (const FaixaDePaginas faixa : ModeloDePagina::kFaixas)
-            if (pagina.bloco(parte, faixa).contains(variavel, Qt::CaseInsensitive))
-                return true;
-    return false;
 }
 
 void logarErro(const std::exception &e)
@@ -160,9 +144,6 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     const bool modoAreaDeTransferencia = VelmoraEmModoParalelo != QLatin1String("false") && !Modo_Plugin;
     const TWPRichText::LoteDeEdicao lote(WPRichText1);
     m_laudoCopiado = true;
-    // Edits that were neither saved nor copied are not lost to the new report: they stay one
-    // "Desfazer" away.
-    const QByteArray anterior = Documentos->temAlteracoesNaoGuardadas() ? WPRichText1->rtfCompleto() : QByteArray();
     if (modoAreaDeTransferencia) {
         try {
             limparAreaDeTransferencia();
@@ -173,9 +154,10 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
 
     // Cleared, read, closed and reformatted, the report is laid out once, at the end.
     std::optional<TWPRichText::LayoutAdiado> semLayout(std::in_place, WPRichText1);
-    WPRichText1->limpar();
-    // Handed off, the report is one undo step: one "Desfazer" gives back the empty editor.
+    // Handed off, the report is one undo step over what the editor held: one "Desfazer" gives that
+    // back (edits neither saved nor copied are not lost to the new report), with its own history.
     std::optional<TWPRichText::PassoUnico> passo(std::in_place, WPRichText1);
+    WPRichText1->esvaziar();
     if (InserirCabecalhosNosLaudos == kVerdadeiro) {
         try {
             inserirArquivoObrigatorio(WPRichText1, QStringLiteral("VELMORA.PRE"));
@@ -226,8 +208,6 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
     passo.reset();
     semLayout.reset();
-    if (!anterior.isEmpty())
-        substituirGuardandoOAnterior(anterior);
 
     // A clipboard that refuses the report is logged and told in the notice; the editor state
     // below is still brought up to date, since the report itself is in the editor.
@@ -249,53 +229,39 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     Arquivo_Aberto_no_Editor.clear();
 }
 
-void TFormPrincipal::substituirGuardandoOAnterior(const QByteArray &anterior)
-{
-    QTextDocument *documento = WPRichText1->document();
-    const QTextDocumentFragment novo(documento);
-    // Inserted, the fragment's first paragraph joins the one at the caret and would take its format.
-    const QTextBlockFormat primeiroParagrafo = documento->begin().blockFormat();
-    const QTextCharFormat marcaDoPrimeiro = documento->begin().charFormat();
-    const QByteArray rtfNovo = WPRichText1->rtfCompleto();
-    const ModeloDePagina pagina = WPRichText1->pagina();
-    QString erro;
-    if (!WPRichText1->carregarRtf(QString::fromLatin1(anterior), &erro)) {
-        // The replaced document could not be read back: the new report stays, without the undo.
-        Alimenta_Log(QStringLiteral("Erro: o laudo substituído não pôde ser guardado para desfazer: ") + erro);
-        WPRichText1->carregarRtf(QString::fromLatin1(rtfNovo));
-        WPRichText1->definirPagina(pagina);
-        return;
-    }
-    QTextCursor c(documento);
-    {
-        const EspacamentoDeLinhas::Edicao edicao(c);
-        c.select(QTextCursor::Document);
-        c.insertFragment(novo);
-        QTextCursor inicio(documento);
-        inicio.setBlockFormat(primeiroParagrafo);
-        inicio.setBlockCharFormat(marcaDoPrimeiro);
-    }
-    WPRichText1->definirPagina(pagina);
-    WPRichText1->reformatar();
-}
-
 void TFormPrincipal::Busca_e_Preenche_Variaveis_Especiais()
 {
-    // The variables may stand in the header or the footer (letterhead) as well as in the body:
-    // the whole document goes through its RTF text and is rebuilt from it. Most reports hold
-    // none: a look at the text and the header and footer blocks spares writing the RTF out.
-    if (!temVariavelEspecial(*WPRichText1))
-        return;
-    QString rtf = QString::fromLatin1(WPRichText1->rtfCompleto());
-    const QRegularExpression variavel(QStringLiteral("%data_automatica"), QRegularExpression::CaseInsensitiveOption);
-    if (!rtf.contains(variavel))
-        return;
+    // The variables may stand in the body and in the header or the footer (the letterhead's). They
+    // are filled in where they stand, as an edit (the hand-off's step), the document never rebuilt:
+    // that would leave nothing to undo. The longer one first, since the shorter is its prefix.
     const QDate hoje = QDate::currentDate();
-    rtf.replace(QStringLiteral("%data_automatica_por_extenso"), QString::fromLatin1(RtfWriter::escapar(dataPorExtenso(hoje))), Qt::CaseInsensitive);
-    rtf.replace(QStringLiteral("%data_automatica"), hoje.toString(QStringLiteral("dd/MM/yyyy")), Qt::CaseInsensitive);
-    QString erro;
-    if (!WPRichText1->carregarRtf(rtf, &erro))
-        Alimenta_Log(QStringLiteral("Erro: ") + erro);
+    const QString curta = hoje.toString(QStringLiteral("dd/MM/yyyy")), longa = dataPorExtenso(hoje);
+    static const QLatin1String kPorExtenso("%data_automatica_por_extenso"), kCurta("%data_automatica");
+    static const QRegularExpression variavel(QStringLiteral("%data_automatica(_por_extenso)?"), QRegularExpression::CaseInsensitiveOption);
+    QTextDocument *documento = WPRichText1->document();
+    QTextCursor c = documento->find(variavel);
+    if (!c.isNull()) {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        for (; !c.isNull(); c = documento->find(variavel, c)) {
+            // In the format of the variable's first character.
+            QTextCursor formato(documento);
+            formato.setPosition(c.selectionStart() + 1);
+            c.insertText(c.selectedText().size() == kPorExtenso.size() ? longa : curta, formato.charFormat());
+        }
+    }
+    ModeloDePagina blocos = WPRichText1->pagina();
+    bool mudou = false;
+    for (const ParteDaPagina parte : {ParteDaPagina::Cabecalho, ParteDaPagina::Rodape})
+        for (const FaixaDePaginas faixa : ModeloDePagina::kFaixas) {
+            QString &rtf = blocos.bloco(parte, faixa);
+            if (!rtf.contains(kCurta, Qt::CaseInsensitive))
+                continue;
+            rtf.replace(kPorExtenso, QString::fromLatin1(RtfWriter::escapar(longa)), Qt::CaseInsensitive);
+            rtf.replace(kCurta, curta, Qt::CaseInsensitive);
+            mudou = true;
+        }
+    if (mudou)
+        WPRichText1->definirBlocos(blocos);
 }
 
 void TFormPrincipal::Roda_Barra_de_Progressao()

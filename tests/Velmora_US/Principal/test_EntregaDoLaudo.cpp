@@ -11,6 +11,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_HTML.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "PassosDoDesfazer.h"
 #include "Principal/SDIMAIN.h"
 #include "TextoOculto.h"
 
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <memory>
 
@@ -150,6 +152,55 @@ TEST_F(EntregaDoLaudoTeste, CabecalhoLaudoEncerramentoEOcultosNoEditorENaMemoria
     p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("ABDOM"));
     EXPECT_EQ(visivel(), QStringLiteral("Outro laudo.\nTexto final em ") + hoje());
     EXPECT_TRUE(p->WPRichText1->pagina().cabecalho.isEmpty());
+}
+
+// A hand-off, with its letterhead, its closing text and the date variables they hold, is one undo
+// step over the editor's history: the variables are filled where they stand, the document never
+// rebuilt. A word typed, the report, a word typed in it, a second report over the edited one;
+// Ctrl+Z act by act down to the start, Ctrl+Y back up.
+TEST_F(EntregaDoLaudoTeste, EntregaEhUmPassoSobreAHistoria)
+{
+    const struct {
+        const char *nome;
+        const char *timbre; // none when null
+        const char *encerramento;
+        QString esperado;
+    } casos[] = {
+        {"sem timbre", nullptr, "{\\rtf1\\ansi\\pard Texto final.}", QStringLiteral("Exame normal.\nTexto final.")},
+        {"com timbre", "{\\rtf1\\ansi\\pard Cl\\'ednica Exemplo\\par}", "{\\rtf1\\ansi\\pard Texto final.}",
+         QStringLiteral("Clínica Exemplo\n\nExame normal.\nTexto final.")},
+        {"%data_automatica_por_extenso no timbre", "{\\rtf1\\ansi\\pard Cl\\'ednica Exemplo, %DATA_AUTOMATICA_POR_EXTENSO\\par}",
+         "{\\rtf1\\ansi\\pard Texto final.}",
+         QStringLiteral("Clínica Exemplo, ") + hojePorExtenso() + QStringLiteral("\n\nExame normal.\nTexto final.")},
+        {"%data_automatica no encerramento", nullptr, "{\\rtf1\\ansi\\pard Texto final em {\\b %data_automatica}, %Data_Automatica.}",
+         QStringLiteral("Exame normal.\nTexto final em ") + hoje() + QStringLiteral(", ") + hoje() + u'.'},
+    };
+    TWPRichText *w = p->WPRichText1;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        InserirCabecalhosNosLaudos = caso.timbre ? QStringLiteral("true") : QStringLiteral("false");
+        if (caso.timbre)
+            gravarArquivo(QStringLiteral("VELMORA.PRE"), caso.timbre);
+        gravarArquivo(QStringLiteral("ABDOM.PLD"), caso.encerramento);
+        w->limpar();
+        PassosDoDesfazer passos(w);
+        QTest::keyClicks(w, QStringLiteral("Nota "));
+        passos.depoisDe(QStringLiteral("Nota"));
+        gerarLaudo();
+        p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("ABDOM"));
+        EXPECT_EQ(visivel(), caso.esperado);
+        passos.depoisDe(QStringLiteral("primeiro laudo"));
+        QTest::keyClicks(w, QStringLiteral("Revisado "));
+        passos.depoisDe(QStringLiteral("Revisado"));
+        gerarLaudo(QStringLiteral("Outro laudo."));
+        p->Copia_rtf_string_para_o_Clipboard(QStringLiteral("ABDOM"));
+        EXPECT_EQ(visivel(), QString(caso.esperado).replace(QStringLiteral("Exame normal."), QStringLiteral("Outro laudo.")));
+        passos.depoisDe(QStringLiteral("segundo laudo"));
+        QStringList falhas;
+        const QList<int> teclas = passos.desfazerERefazer(&falhas);
+        EXPECT_EQ(teclas, QList<int>(4, 1)) << falhas.join(u'\n').toStdString();
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+    }
 }
 
 // The hand-off lays the document out once, at its end: the editor comes out with the paper's
