@@ -7,6 +7,8 @@
 #include "Dialogos.h"
 #include "Comum/PageControl.h"
 #include "Editor/DocumentosDoEditor.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/LocalizarSubstituir.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
 #include "LaudosComSecoes.h"
@@ -14,9 +16,12 @@
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/AbaDeExame.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -414,5 +419,75 @@ TEST(DigitacaoNoEditor, LetraDoMetodoDeEntradaFicaNaCorridaDaDigitacao)
                 digitar(w.get(), QStringLiteral("gado "));
             },
             f.sobreASelecao ? QStringLiteral("ígado 1 com") : QStringLiteral("Veja o fígado Paragrafo 1"));
+    }
+}
+
+// Every command of the editor that changes the document is one act: one Ctrl+Z gives back the
+// document before it and one Ctrl+Y the document after it, whatever it does to the text, its
+// formats, its tables and its paragraphs.
+TEST_F(DesfazerNoEditorTeste, CadaComandoDoEditorEhUmPasso)
+{
+    TEditorDeLaudos *e = p->EditorDeLaudos1;
+    const auto acao = [e](const char *nome) { return [e, nome] { e->acao(QLatin1String(nome))->trigger(); }; };
+    const auto emCelula = [this](int celula) {
+        QTextCursor c(w->document());
+        c.setPosition(inicioDoTexto(w, QStringLiteral("Celula %1").arg(celula)));
+        w->setTextCursor(c);
+    };
+    const auto palavra = [this] {
+        caretEm(w, inicioDoTexto(w, QStringLiteral("Paragrafo 2")));
+        tecla(w, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    const auto doisParagrafos = [this] {
+        caretEm(w, inicioDoTexto(w, QStringLiteral("Paragrafo 1")) + 3);
+        tecla(w, Qt::Key_Down, Qt::ShiftModifier);
+    };
+    const struct {
+        const char *nome;
+        std::function<void()> preparar;
+        std::function<void()> fazer;
+    } comandos[] = {
+        {"Negrito", palavra, acao("WPABold1")},
+        {"Aumentar tamanho", palavra, acao("WPAIncFontSize1")},
+        {"Numeração", doisParagrafos, acao("WPANumbering1")},
+        {"Aumentar recuo", doisParagrafos, acao("WPAIndentInc1")},
+        {"Quebra de página", palavra, acao("WPAMovePagebreak1")},
+        {"Linha horizontal", palavra, acao("ActionInserirLinhaHorizontal")},
+        {"Inserir símbolo", palavra, [e] { e->inserirSimbolo(TEditorDeLaudos::simbolos().front()); }},
+        {"Inserir tabela", palavra, [e] { e->inserirTabela(2, 3); }},
+        {"Inserir linha acima", [&] { emCelula(5); }, acao("WPAInsRowAbove1")},
+        {"Inserir coluna à direita", [&] { emCelula(4); }, acao("WPAInsColRight1")},
+        {"Excluir linha", [&] { emCelula(5); }, acao("WPADelRow1")},
+        {"Excluir coluna", [&] { emCelula(4); }, acao("WPADelCol1")},
+        {"Mesclar células",
+         [&] {
+             emCelula(3);
+             tecla(w, Qt::Key_Down, Qt::ShiftModifier);
+         },
+         acao("WPACombineCells1")},
+        {"Bordas", [&] { emCelula(3); }, acao("WPACellBorders1")},
+        {"Tab na última célula", [&] { emCelula(6); }, [this] { tecla(w, Qt::Key_Tab); }},
+        {"Recortar", doisParagrafos, [this] { tecla(w, Qt::Key_X, Qt::ControlModifier); }},
+        {"Colar RTF sobre a seleção",
+         [&] {
+             auto *dados = new QMimeData;
+             dados->setData(QStringLiteral("text/rtf"), laudoComSecoes({QStringLiteral("PT")}).toLatin1());
+             QGuiApplication::clipboard()->setMimeData(dados);
+             doisParagrafos();
+         },
+         [this] { tecla(w, Qt::Key_V, Qt::ControlModifier); }},
+        {"Substituir todas", [] {},
+         [this] { TLocalizarESubstituir::substituirTudo(w->document(), QStringLiteral("achados"), QStringLiteral("sinais"), {}); }},
+    };
+    for (const auto &comando : comandos) {
+        SCOPED_TRACE(comando.nome);
+        ASSERT_TRUE(w->carregarRtf(laudoComSecoes({QStringLiteral("PPTP")})));
+        comando.preparar();
+        PassosDoDesfazer passos(w);
+        comando.fazer();
+        passos.depoisDe(QString::fromUtf8(comando.nome));
+        QStringList falhas;
+        EXPECT_EQ(passos.desfazerERefazer(&falhas), QList<int>{1}) << falhas.join(u'\n').toStdString();
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
     }
 }
