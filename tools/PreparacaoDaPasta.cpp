@@ -1,7 +1,8 @@
 // Gives the configuration folder, as root, the rights through which the program's users share it:
 // everything the group's, folders set-group-ID and group-writable, files readable and writable by
-// the group, nothing for others; "Retorno" root's and sticky, each pair in it only readable by the
-// group. The owners' own rights stay as they are.
+// the group, nothing for others; "Retorno" and "Backup" root's and sticky, each file in them only
+// readable by the group; every folder below "Backup" (one account's backups of a day) its owner's,
+// read by the group and written by no one else. The owners' own rights stay as they are.
 //
 // Every member of the group may rename, swap and link entries in the folder while this runs, so
 // no entry is ever changed by its name: each folder is held open and its entries are opened
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include <dirent.h>
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr const char *kRetorno = "Retorno";
+constexpr const char *kBackup = "Backup";
 // The program's own folders lie a few levels below the configuration folder. A member may make a
 // tree as deep as it likes; walked whole, it would take a descriptor a level (until none is left
 // and the set-up fails at every run) and a path a level. What lies deeper is left as it is.
@@ -56,6 +59,11 @@ private:
     int m_fd;
 };
 
+// What a folder is to the set-up: any folder of the configuration folder; "Retorno" or "Backup",
+// where every account of the group keeps files of its own (root's and sticky); a folder below
+// "Backup", one account's own, which the group only reads.
+enum class Tipo { Comum, Retorno, Backup, DoDono };
+
 // The walk over one folder tree: the group, and whether every change went through.
 class Preparacao
 {
@@ -63,9 +71,9 @@ public:
     // clang-format off
     explicit Preparacao(gid_t grupo) noexcept : m_grupo(grupo) {}
 
-    // Prepares the folder held by `fd` (which it takes) and everything below it. `retorno`: the
-    // folder is the hand-back folder, root's and sticky. `profundidade`: levels below the top.
-    void pasta(int fd, const std::string &caminho, int profundidade, bool retorno);
+    // Prepares the folder held by `fd` (which it takes), of the kind `tipo`, and everything below
+    // it. `profundidade`: levels below the top.
+    void pasta(int fd, const std::string &caminho, int profundidade, Tipo tipo);
     // clang-format on
     bool semFalhas() const noexcept { return m_falhas == 0; }
 
@@ -119,7 +127,7 @@ template <typename Modo> bool Preparacao::ajustar(int fd, const std::string &cam
     return true;
 }
 
-void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, bool retorno)
+void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, Tipo tipo)
 {
     const bool topo = profundidade == 0;
     DIR *lista = ::fdopendir(fd);
@@ -128,20 +136,26 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, boo
         ::close(fd);
         return;
     }
-    // "Retorno" is root's: the account that owned it could remove every other account's pair.
-    if (retorno)
+    // "Retorno" and "Backup" are root's: the account that owned one could remove every other
+    // account's pairs or backups. A folder below "Backup" stays its owner's, closed to the group's
+    // writes, so that no member removes, renames or adds an entry there.
+    if (tipo == Tipo::Retorno || tipo == Tipo::Backup)
         ajustar(fd, caminho, 0, [](mode_t) -> mode_t { return 03770; });
+    else if (tipo == Tipo::DoDono)
+        ajustar(fd, caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_ISGID | S_IRGRP | S_IXGRP) & ~mode_t(S_IWGRP | S_IRWXO); });
     else
         ajustar(fd, caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_ISGID | S_IRWXG) & ~mode_t(S_IRWXO); });
-    // In "Retorno", and in any sticky folder, every file stays its writer's: the group only reads it.
+    // In "Retorno" and "Backup", below "Backup", and in any sticky folder, every file stays its
+    // writer's: the group only reads it.
     struct stat st = {};
-    const bool deQuemEscreveu = retorno || (::fstat(fd, &st) == 0 && (st.st_mode & S_ISVTX));
+    const bool deQuemEscreveu = tipo != Tipo::Comum || (::fstat(fd, &st) == 0 && (st.st_mode & S_ISVTX));
     while (const dirent *e = ::readdir(lista)) {
         const char *nome = e->d_name;
         if (std::strcmp(nome, ".") == 0 || std::strcmp(nome, "..") == 0)
             continue;
         const std::string dele = caminho + '/' + nome;
         const bool ehRetorno = topo && std::strcmp(nome, kRetorno) == 0;
+        const bool ehBackup = topo && std::strcmp(nome, kBackup) == 0;
         struct stat entrada = {};
         if (::fstatat(fd, nome, &entrada, AT_SYMLINK_NOFOLLOW) != 0) {
             if (!mudouDeLugar(errno))
@@ -160,8 +174,12 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, boo
                     falha(dele, "abrir a pasta", errno);
                 continue;
             }
-            pasta(sub, dele, profundidade + 1, ehRetorno);
-        } else if (ehRetorno) {
+            const Tipo abaixo = ehRetorno                      ? Tipo::Retorno
+                : ehBackup                                     ? Tipo::Backup
+                : tipo == Tipo::Backup || tipo == Tipo::DoDono ? Tipo::DoDono
+                                                               : Tipo::Comum;
+            pasta(sub, dele, profundidade + 1, abaixo);
+        } else if (ehRetorno || ehBackup) {
             std::fprintf(stderr, "velmora.sh pasta: %s não é uma pasta; ficou como está\n", dele.c_str());
         } else if (S_ISREG(entrada.st_mode)) {
             arquivo(fd, nome, dele, deQuemEscreveu);
@@ -222,11 +240,13 @@ int main(int argc, char **argv)
         return 2;
     }
     // Made here, inside the held folder; whatever already holds the name stays.
-    if (::mkdirat(topo.fd(), kRetorno, 0700) != 0 && errno != EEXIST) {
-        std::fprintf(stderr, "velmora.sh pasta: não foi possível criar %s/%s: %s\n", caminho.c_str(), kRetorno, std::strerror(errno));
-        return 2;
+    for (const char *nome : {kRetorno, kBackup}) {
+        if (::mkdirat(topo.fd(), nome, 0700) != 0 && errno != EEXIST) {
+            std::fprintf(stderr, "velmora.sh pasta: não foi possível criar %s/%s: %s\n", caminho.c_str(), nome, std::strerror(errno));
+            return 2;
+        }
     }
     Preparacao preparacao(grupo->gr_gid);
-    preparacao.pasta(topo.soltar(), caminho, 0, false);
+    preparacao.pasta(topo.soltar(), caminho, 0, Tipo::Comum);
     return preparacao.semFalhas() ? 0 : 1;
 }

@@ -47,9 +47,11 @@ instalar() {
 # The configuration folder is shared by the program's users through the group "velmora"
 # (VELMORA_GRUPO names another): set-group-ID (everything made inside belongs to that group),
 # group-writable, closed to others. Its "Retorno", where every account hands reports back to the
-# RIS, is also sticky: each pair stays the account's that wrote it, and the group reads it.
-# A folder left by an older setup (root's alone, or a "Retorno" only the group could read) is
-# brought to the same rights.
+# RIS, and its "Backup", where every account keeps the backups of its reports, are root's and also
+# sticky: each pair and each day folder of backups stays the account's that wrote it, and the group
+# reads it; a day folder of backups is written by its owner alone.
+# A folder left by an older setup (root's alone, a "Retorno" only the group could read, a "Backup"
+# of an account or day folders the group could write) is brought to the same rights.
 # Any member of the group may swap a name in the folder for a link at any moment, so the rights
 # are not given by name (chgrp, chmod and find would follow such a link out of the folder): a
 # small program of ours holds each folder open and changes each entry through its own

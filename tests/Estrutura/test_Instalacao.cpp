@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -112,6 +113,7 @@ TEST(Instalacao, PreparacaoDaPastaAbreORetornoATodasAsContasDoGrupo)
     }
     EXPECT_EQ(modo(pasta), 02770u);
     EXPECT_EQ(modo(retorno), 03770u);
+    EXPECT_EQ(modo(pasta + QStringLiteral("/Backup")), 03770u) << "made by the set-up, root's as \"Retorno\"";
     EXPECT_EQ(modo(antigo.fileName()) & 0070, 0040u);
     struct stat st = {};
     ASSERT_EQ(::stat(QFile::encodeName(retorno).constData(), &st), 0);
@@ -188,10 +190,12 @@ std::string descrever(const std::optional<Estado> &e)
 } // namespace
 
 // A folder an older set-up left (root's alone, its files without group rights, a "Retorno" of an
-// account that only the group could read) is brought, entry by entry, to the rights the README
-// states: the group's, folders set-group-ID and group-writable, files group-readable and writable
-// (executable where their owner may run them), nothing for others, and "Retorno" root's and sticky
-// with its pairs only readable by the group. The owners' own rights stay.
+// account that only the group could read, a "Backup" of an account with day folders the group
+// could write) is brought, entry by entry, to the rights the README states: the group's, folders
+// set-group-ID and group-writable, files group-readable and writable (executable where their owner
+// may run them), nothing for others; "Retorno" and "Backup" root's and sticky with their files only
+// readable by the group; each day folder of "Backup" its owner's, read by the group and written by
+// no one else. The owners' own rights stay, and every entry but those two its owner's.
 TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
 {
     struct Entrada {
@@ -206,9 +210,12 @@ TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
         {"local.cfg", false, 0644, 0660},
         {"abas.ini", false, 0400, 0460},
         {"executavel", false, 0755, 0770},
-        {"Backup", true, 0700, 02770},
-        {"Backup/2024-01-02", true, 0755, 02770},
-        {"Backup/2024-01-02/Velmora_US.ini", false, 0640, 0660},
+        {"Backup", true, 0700, 03770},
+        {"Backup/2024.01.02", true, 02770, 02750},
+        {"Backup/2024.01.02/08.00.00.Laudo.RTF", false, 0660, 0640},
+        {"Backup/2024.01.03", true, 0755, 02750},
+        {"Backup/2024.01.03/fora", true, 0777, 02750},
+        {"Backup/solto.RTF", false, 0666, 0640},
         {"Retorno", true, 02750, 03770},
         {"Retorno/A9.RTF", false, 0660, 0640},
         {"Retorno/A9.XML", false, 0600, 0640},
@@ -231,8 +238,11 @@ TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
     }
     for (auto e = std::rbegin(entradas); e != std::rend(entradas); ++e)
         ASSERT_EQ(::chmod(QFile::encodeName(caminho(e->nome)).constData(), e->antes), 0) << e->nome;
+    // "Retorno", "Backup" and a day folder made by an account's older program: that account's.
+    const std::string_view daOutraConta[] = {"Retorno", "Backup", "Backup/2024.01.02", "Backup/2024.01.02/08.00.00.Laudo.RTF"};
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(QFile::encodeName(caminho("Retorno")).constData(), kOutraConta, gid_t(-1)), 0);
+        for (const std::string_view nome : daOutraConta)
+            ASSERT_EQ(::chown(QFile::encodeName(caminho(nome.data())).constData(), kOutraConta, gid_t(-1)), 0) << nome;
     }
     const GrupoDeTeste grupo = grupoDeTeste();
     ASSERT_FALSE(grupo.nome.isEmpty());
@@ -249,8 +259,10 @@ TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
         }
         EXPECT_EQ(agora->modo, e.depois) << e.nome;
         EXPECT_EQ(agora->grupo, grupo.id) << e.nome;
-        const bool retorno = std::string_view(e.nome) == "Retorno";
-        EXPECT_EQ(agora->dono, retorno ? 0u : ::geteuid()) << e.nome;
+        const std::string_view nome = e.nome;
+        const bool daRaiz = nome == "Retorno" || nome == "Backup";
+        const bool daConta = std::find(std::begin(daOutraConta), std::end(daOutraConta), nome) != std::end(daOutraConta);
+        EXPECT_EQ(agora->dono, daRaiz ? 0u : daConta ? kOutraConta : ::geteuid()) << e.nome;
     }
     if (::geteuid() != 0)
         GTEST_SKIP() << "the rights the preparation gives need root";
@@ -258,9 +270,10 @@ TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
 
 // A member of the group may rename, swap and link entries of the folder as it likes. While one
 // swaps its own files and folders with links to root's entries elsewhere (in the folder, in
-// "Retorno", and "Retorno" itself), as fast as it can, and keeps there a second name of a file
-// elsewhere, root prepares the folder again and again: every preparation ends well, and nothing
-// outside the folder changes its owner, group or rights.
+// "Retorno", in "Backup" and in a day folder of its own there, and "Retorno" and "Backup"
+// themselves), as fast as it can, and keeps there a second name of a file elsewhere, root prepares
+// the folder again and again: every preparation ends well, and nothing outside the folder changes
+// its owner, group or rights.
 TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPorLigacoes)
 {
     constexpr int kRodadas = 100;
@@ -270,6 +283,7 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
     const QString pasta = raiz.path() + QStringLiteral("/Ostrak");
     const QString fora = raiz.path() + QStringLiteral("/fora");
     ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("/Retorno")));
+    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("/Backup")));
     ASSERT_TRUE(QDir().mkpath(fora));
     const GrupoDeTeste grupo = grupoDeTeste();
     ASSERT_FALSE(grupo.nome.isEmpty());
@@ -278,6 +292,7 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
     if (::geteuid() != 0) {
         ASSERT_EQ(::chmod(QFile::encodeName(pasta).constData(), 02770), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(pasta + QStringLiteral("/Retorno")).constData(), 03770), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(pasta + QStringLiteral("/Backup")).constData(), 03770), 0);
     }
 
     // Entries outside: the folder that holds them and root's files and folders, with rights that
@@ -295,6 +310,10 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
         {"arquivoDoRetorno", false, 0604},
         {"pastaDoRetorno", true, 0705},
         {"outroRetorno", true, 0705},
+        {"arquivoDoBackup", false, 0604},
+        {"pastaDoBackup", true, 0705},
+        {"arquivoDoDia", false, 0604},
+        {"outroBackup", true, 0705},
         {"ligado", false, 0600},
     };
     const auto alvo = [&](const char *nome) { return *nome ? fora + QLatin1Char('/') + QLatin1String(nome) : fora; };
@@ -316,8 +335,11 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
 
     // The member: in each folder, pairs of names that it swaps, one its own entry, the other a
     // link to root's entry of the same kind outside.
+    // The folders it acts in: the configuration folder, "Retorno", "Backup", and its own day folder
+    // of backups (which it makes).
+    enum Onde { kPasta, kRetorno, kBackup, kDia };
     struct Troca {
-        bool noRetorno;
+        Onde onde;
         const char *proprio;
         const char *ligacao;
         const char *destino;
@@ -325,11 +347,15 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
     };
     // clang-format off
     const Troca trocas[] = {
-        {false, "arquivo", "ligacao", "arquivo", false},
-        {false, "pasta", "ligacaoDePasta", "pasta", true},
-        {true, "A9.RTF", "A9.XML", "arquivoDoRetorno", false},
-        {true, "pasta", "ligacaoDePasta", "pastaDoRetorno", true},
-        {false, "Retorno", "RetornoFalso", "outroRetorno", true},
+        {kPasta, "arquivo", "ligacao", "arquivo", false},
+        {kPasta, "pasta", "ligacaoDePasta", "pasta", true},
+        {kRetorno, "A9.RTF", "A9.XML", "arquivoDoRetorno", false},
+        {kRetorno, "pasta", "ligacaoDePasta", "pastaDoRetorno", true},
+        {kPasta, "Retorno", "RetornoFalso", "outroRetorno", true},
+        {kBackup, "solto.RTF", "ligacaoDeArquivo", "arquivoDoBackup", false},
+        {kBackup, "2026.03.05", "2026.03.06", "pastaDoBackup", true},
+        {kDia, "08.00.00.Laudo.RTF", "08.00.01.Laudo.RTF", "arquivoDoDia", false},
+        {kPasta, "Backup", "BackupFalso", "outroBackup", true},
     };
     // clang-format on
     std::vector<QByteArray> destinos;
@@ -350,14 +376,18 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
             _exit(120);
         const int dPasta = ::open(caminhoDaPasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const int dRetorno = ::openat(dPasta, "Retorno", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (dPasta < 0 || dRetorno < 0 || ::linkat(AT_FDCWD, ligado.constData(), dPasta, "ligado", 0) != 0)
+        const int dBackup = ::openat(dPasta, "Backup", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int dDia =
+            ::mkdirat(dBackup, "2026.03.04", 0750) == 0 ? ::openat(dBackup, "2026.03.04", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+        if (dPasta < 0 || dRetorno < 0 || dBackup < 0 || dDia < 0 || ::linkat(AT_FDCWD, ligado.constData(), dPasta, "ligado", 0) != 0)
             _exit(121);
+        const int descritores[] = {dPasta, dRetorno, dBackup, dDia};
         std::vector<int> onde;
         for (std::size_t i = 0; i < std::size(trocas); ++i) {
             const Troca &t = trocas[i];
-            const int d = t.noRetorno ? dRetorno : dPasta;
+            const int d = descritores[t.onde];
             onde.push_back(d);
-            if (std::string_view(t.proprio) != "Retorno") {
+            if (std::string_view(t.proprio) != "Retorno" && std::string_view(t.proprio) != "Backup") {
                 const int criado = t.pasta ? ::mkdirat(d, t.proprio, 0770) : ::close(::openat(d, t.proprio, O_WRONLY | O_CREAT | O_EXCL, 0660));
                 if (criado != 0)
                     _exit(122);
