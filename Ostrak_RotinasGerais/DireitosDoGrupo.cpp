@@ -42,19 +42,18 @@ void darAoGrupoOQueODonoTem(int fd, const struct stat &st, bool deCadaUm)
         mudarDireitos(fd, novo);
 }
 
-// A folder of this account in the shared folder, held open, given the rights criarSubpasta gives
-// the folders it makes there.
+} // namespace
+
 void darDireitosDePastaCompartilhada(const PastaAberta &pasta, AcessoDoGrupo acesso)
 {
     struct stat st = {};
     if (!pasta.estado(&st) || st.st_uid != ::geteuid())
         return;
-    const mode_t novo = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
+    const mode_t novo = acesso == AcessoDoGrupo::SoDoDono ? S_ISGID | S_IRWXU | S_IRGRP | S_IXGRP
+                                                          : S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
     if (novo != (st.st_mode & 07777))
         mudarDireitos(pasta.fd(), novo);
 }
-
-} // namespace
 
 QString nomeDaConta(uid_t uid)
 {

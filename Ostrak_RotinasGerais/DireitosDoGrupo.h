@@ -39,6 +39,10 @@ PastaAberta criarEAbrirPastas(const QString &pasta, QString *erro = nullptr, Ace
 // folder outside a shared one. The folder and each file are opened without following a link and
 // changed through their descriptors, so a member's link swapped in meanwhile leads nowhere.
 void ajustarPasta(const QString &pasta, AcessoDoGrupo acesso);
+// The same for a folder held open that lies in a shared folder (the caller knows it does): this
+// account's own is given, through its descriptor, the rights criarSubpasta gives its kind there;
+// another account's stays as it is. Its entries are not looked at.
+void darDireitosDePastaCompartilhada(const PastaAberta &pasta, AcessoDoGrupo acesso);
 
 // The name of an account or a group, as the messages give it (its number when it has none).
 QString nomeDaConta(uid_t uid);

@@ -312,7 +312,7 @@ PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso
         return {};
     }
     const QByteArray bytes = QFile::encodeName(nome);
-    const bool criada = ::mkdirat(m_fd, bytes.constData(), 0777) == 0;
+    const bool criada = ::mkdirat(m_fd, bytes.constData(), acesso == AcessoDoGrupo::SoDoDono ? 0700 : 0777) == 0;
     if (!criada && errno != EEXIST) {
         const int e = errno;
         dizer(erro, QStringLiteral("não foi possível criar a pasta %1: %2").arg(destino, textoDoErrno(e)));
@@ -329,7 +329,9 @@ PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso
         return nova;
     const bool compartilhada = pai.st_mode & S_ISGID;
     mode_t direitos = st.st_mode & 07777;
-    if (compartilhada)
+    if (compartilhada && acesso == AcessoDoGrupo::SoDoDono)
+        direitos = S_ISGID | S_IRWXU | S_IRGRP | S_IXGRP;
+    else if (compartilhada)
         direitos = S_ISGID | S_IRWXU | S_IRWXG | (acesso == AcessoDoGrupo::CadaUmOSeu ? S_ISVTX : 0);
     else if (acesso != AcessoDoGrupo::Escrita)
         direitos = S_IRWXU | S_IRGRP | S_IXGRP;

@@ -45,6 +45,11 @@ enum class AcessoDoGrupo {
     // Folders of reports (patient data): as Escrita in the shared folder, elsewhere the user's and
     // read by the group only (rwxr-x---), every level made.
     Laudos,
+    // A folder of its maker's files alone (one account's backups of a day): the group reads it and
+    // writes nothing in it, set-group-ID in the shared folder (drwxr-s---), elsewhere as Laudos. It
+    // is made closed (rwx------) and opened to the group's reading through its descriptor, so that
+    // no member puts an entry in it meanwhile.
+    SoDoDono,
 };
 
 // What an entry is in itself: a link is a link, whatever it leads to.

@@ -973,9 +973,8 @@ bool guardarTemporarioSemDiario(const QString &pastaDeConfiguracoes, const QStri
         if (!pasta.lerBytes(temporario, &bytes, TextoArquivo::Limite::kRtf) || !devolucaoInteira(alvo, bytes))
             return false;
         const QDateTime escrito = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
-        destino = QFileInfo(TDocumentosDoEditor::caminhoDoBackup(alvo, escrito)).path();
         const QString nome = escrito.toString(QStringLiteral("HH.mm.ss.")) + alvo;
-        const TextoArquivo::PastaAberta backup = TextoArquivo::criarEAbrirPastas(destino, &erro, TextoArquivo::AcessoDoGrupo::Laudos);
+        const TextoArquivo::PastaAberta backup = TDocumentosDoEditor::pastaDoBackup(escrito.date(), &erro);
         const QString livre =
             backup.aberta() ? backup.nomeLivre(QFileInfo(nome).completeBaseName(), QLatin1Char('.') + QFileInfo(nome).suffix()) : QString();
         if (!backup.aberta() || !pasta.renomear(temporario, backup, livre, &erro, false)) {

@@ -50,24 +50,12 @@ const QString kConfirmacao = QStringLiteral("Confirmação");
 const QString kCancelada = QStringLiteral("Gravação cancelada pelo usuário.");
 const QString kTituloDoSalvar = QStringLiteral("Escolha um local para salvar o arquivo:");
 const QString kSubstituir = QStringLiteral("O arquivo selecionado já existe e será substituído. Confirma?");
-constexpr int kDiasDeBackup = 30;
 
-// Folders of saved reports and backups hold patient data: the user and the user's group only (the
-// group may write in the backups' folders, which lie in the shared configuration folder). Every
-// level is made from the one above it held open, never through a link in the configuration folder,
-// and given its rights through its own descriptor.
+// Folders of saved reports hold patient data: the user and the user's group only. Every level is
+// made from the one above it held open and given its rights through its own descriptor.
 bool criarPasta(const QString &pasta, QString *erro)
 {
     return TextoArquivo::criarPastas(pasta, erro, TextoArquivo::AcessoDoGrupo::Laudos);
-}
-
-// The date of a day folder of the backups, as Cria_Copia_Backup_do_Laudo names it ("2026.03.05");
-// none for any other name, or for a name of that shape that is no date ("2026.02.31").
-QDate diaDaPasta(const QString &nome)
-{
-    static const QRegularExpression dia(QStringLiteral("^([0-9]{4})\\.([0-9]{2})\\.([0-9]{2})$"));
-    const QRegularExpressionMatch m = dia.match(nome);
-    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
 }
 
 } // namespace
@@ -344,17 +332,6 @@ QString TDocumentosDoEditor::pastaDoLaudo(const QString &pastaPadrao)
     return pasta;
 }
 
-QString TDocumentosDoEditor::caminhoDoBackup(const QString &arquivo, const QDateTime &agora)
-{
-    // The name without folder and without its last extension.
-    QString nome = QFileInfo(arquivo).fileName();
-    const qsizetype ponto = nome.lastIndexOf(u'.');
-    if (ponto > 0)
-        nome = nome.left(ponto);
-    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup/") + agora.toString(QStringLiteral("yyyy.MM.dd")) + u'/'
-        + agora.toString(QStringLiteral("HH.mm.ss.")) + nome + QStringLiteral(".RTF");
-}
-
 bool TDocumentosDoEditor::confirmarSubstituicao(const QString &arquivo)
 {
     if (!QFileInfo::exists(arquivo))
@@ -404,59 +381,6 @@ bool TDocumentosDoEditor::abrir(const QString &arquivo, QString *erro)
     if (!aviso.isEmpty())
         Dialogos::Informacao(aviso);
     return true;
-}
-
-void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)
-{
-    try {
-        const QString destino = caminhoDoBackup(FileName, relogio());
-        QString erro;
-        if (!criarPasta(QFileInfo(destino).path(), &erro))
-            throw EVelmora(erro);
-        RtfWriter w;
-        if (!w.gravar(destino, m_texto->document(), m_texto->pagina()))
-            throw EVelmora(w.errorString());
-    } catch (const std::exception &e) {
-        Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + QString::fromUtf8(e.what()));
-    }
-}
-
-void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &hoje)
-{
-    try {
-        // The backups' folder held open, never through a link; only its day folders (by their
-        // name and what they are themselves) count, and each goes by a walk of descriptors that
-        // never leaves it: a link found inside is removed as a link. Any member of the group may
-        // put entries here.
-        const TextoArquivo::PastaAberta backup = TextoArquivo::PastaAberta::abrir(Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup"));
-        if (!backup.aberta())
-            return;
-        // Only the days up to today count, and go oldest first: a folder of a later day (planted,
-        // or made under a clock set wrong) stays as it is and takes no real day's place.
-        QList<std::pair<QDate, QString>> dias;
-        QList<TextoArquivo::EntradaDaPasta> entradas;
-        backup.listar(&entradas);
-        for (const TextoArquivo::EntradaDaPasta &e : std::as_const(entradas)) {
-            if (e.tipo != TextoArquivo::TipoDeEntrada::Pasta)
-                continue;
-            if (const QDate dia = diaDaPasta(e.nome); dia.isValid() && dia <= hoje)
-                dias.append({dia, e.nome});
-        }
-        if (dias.size() <= kDiasDeBackup)
-            return;
-        std::sort(dias.begin(), dias.end());
-        // A day that cannot go (another account's, which this one may not empty) is said once and
-        // stays; the older days after it still go.
-        for (qsizetype i = 0; i < dias.size() - kDiasDeBackup; ++i) {
-            const QString &nome = dias[i].second;
-            QString erro;
-            if (!backup.remocaoRecusada(nome) && !backup.removerPasta(nome, &erro))
-                Alimenta_Log(
-                    QStringLiteral("Erro ao excluir backups antigos de laudos: não foi possível excluir %1: %2").arg(backup.caminhoDe(nome), erro));
-        }
-    } catch (const std::exception &e) {
-        Alimenta_Log(QStringLiteral("Erro ao excluir backups antigos de laudos: ") + QString::fromUtf8(e.what()));
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,6 +23,9 @@ class QPrinter;
 class QPushButton;
 class TEditorDeLaudos;
 class TWPRichText;
+namespace TextoArquivo {
+class PastaAberta;
+}
 
 class TDocumentosDoEditor : public QObject
 {
@@ -69,10 +72,21 @@ public:
     bool podeFechar();
 
     // ---- Operations of other parts ---------------------------------------------------------------
+    // The backup copy of the document saved as FileName (gravarBackup, at `relogio`); a failure
+    // only reaches the log.
     void Cria_Copia_Backup_do_Laudo(const QString &FileName);
-    // Prunes the backups to the 30 most recent day folders dated up to `hoje` (the close passes
-    // its editor's `relogio`); a later day or another name is left as it is.
+    // Writes `rtf` as the backup copy of a report saved as `arquivo` at the moment `agora`, in this
+    // account's folder of that day (pastaDoBackup); false, with why, when it could not.
+    static bool gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro);
+    // Prunes this account's backups to its 30 most recent days of use up to `hoje` (the close
+    // passes its editor's `relogio`): the days of its own day folders holding a backup of its own.
+    // Another account's folders and entries, a later day and another name are left as they are.
     static void Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &hoje);
+    // This account's folder of the backups of the day `dia`, held open: its own under the day's
+    // name, or under that name and six random letters and digits where the name is another's,
+    // made when missing. Invalid, with why in erro, when the backups' folder may not be used (in the
+    // shared folder, one that is not root's, set-group-ID and sticky) or the folder cannot be made.
+    static TextoArquivo::PastaAberta pastaDoBackup(const QDate &dia, QString *erro);
     // The eight page settings of the editor section (centimetres) applied to an editor's page; a
     // setting that is no number takes its default in memory.
     static void Aplica_Configuracoes_de_Pagina_Padrao(TWPRichText *Editor);
@@ -84,8 +98,8 @@ public:
     std::optional<QString> nomeDoLaudo();
     // The folder "Salvar" stores into, from the default folder and the folder organisation.
     QString pastaDoLaudo(const QString &pastaPadrao);
-    // Where the backup copy of `arquivo` goes at the moment `agora`.
-    static QString caminhoDoBackup(const QString &arquivo, const QDateTime &agora);
+    // The file name of the backup copy of `arquivo` at the moment `agora` ("14.07.09.Laudo.RTF").
+    static QString nomeDoBackup(const QString &arquivo, const QDateTime &agora);
     // Where the file pickers of save as, PDF export and open start: the reports folder, else the
     // folder last chosen in one of them, else the home folder.
     QString pastaInicialDosSeletores() const;

@@ -66,6 +66,13 @@ inline void prepararRetorno(const QString &caminho)
     ASSERT_EQ(::chmod(nome.constData(), 03770), 0);
 }
 
+// "Backup" as the setup makes it: the same rights as "Retorno" (each account's day folders stay
+// its own).
+inline void prepararBackup(const QString &caminho)
+{
+    prepararRetorno(caminho);
+}
+
 // Every entry below `pasta`, as paths relative to it, sorted: what a member of the group may have
 // reached there.
 inline QStringList arvore(const QString &pasta)

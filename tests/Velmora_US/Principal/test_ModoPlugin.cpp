@@ -1284,6 +1284,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
         return r;
     };
     prepararRetorno(retorno);
+    OutraConta::prepararBackup(caminho(QStringLiteral("Backup")));
     ASSERT_EQ(devolverComo(p, OutraConta::kPrimeira), QStringLiteral("devolvido"));
     const auto inteiro = conteudo();
     ASSERT_EQ(inteiro.size(), 2);
@@ -1355,6 +1356,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioSePerdeuFicaNoBackupDaDona)
         for (const QString &e : {retorno, backup})
             QDir(e).removeRecursively();
         prepararRetorno(retorno);
+        OutraConta::prepararBackup(backup);
         const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
         ASSERT_TRUE(estado == 0 || estado == 3) << estado;
         const bool comDiario = temDiarioProprio(OutraConta::kPrimeira);
@@ -1460,6 +1462,7 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
                     QDir(e).removeRecursively();
                 QFile::remove(caminho(diario));
                 prepararRetorno(retorno);
+                OutraConta::prepararBackup(backup);
                 const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
                 ASSERT_TRUE(estado == 0 || estado == 3) << estado;
                 if (estado == 3)
@@ -2101,6 +2104,7 @@ TEST_F(ModoPluginTeste, DiarioDeUmaVersaoAnteriorSoConcluiUmParInteiroDaPropriaC
         for (const QString &e : {retorno, backup})
             QDir(e).removeRecursively();
         prepararRetorno(retorno);
+        OutraConta::prepararBackup(backup);
         const QByteArray diario = "VELMORA-GRAVACAO 1\n" + c.diario + "fim\n";
         ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
                                            [&] {

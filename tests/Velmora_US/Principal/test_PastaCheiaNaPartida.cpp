@@ -7,6 +7,7 @@
 
 #include "AmbienteDoProgramaReal.h"
 #include "ExecucoesSobTraco.h"
+#include "Editor/DocumentosDoEditor.h"
 #include "OutraContaDoGrupo.h"
 
 #include <QDate>
@@ -120,11 +121,12 @@ const QString kDevolverEFechar = QStringLiteral("valor PageControl2 tpEditorDeLa
 
 } // namespace
 
-// A member of the group makes a staging folder of the program's own name and an old day of
-// backups, fills each with 65,536 files and takes away everyone's right to write in them. Another
-// physician's program, started by the RIS, hands the report back and closes: over the whole run
-// it never lists the staging folder (the member's own to clear), reads the old day's names once at
-// most and says so once in the log, and leaves both as they are.
+// A member of the group makes a staging folder of the program's own name and 32 old days of
+// backups, fills the staging folder and the first day with 65,536 files each and takes away
+// everyone's right to write in them. Another physician's program, started by the RIS, hands the
+// report back and closes: over the whole run it never lists the staging folder (the member's own to
+// clear) nor any of the member's days (not its own to prune), names none of them in the log, and
+// leaves all as they are; its own two oldest days beyond its 30 go.
 TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPartidaEOFechamento)
 {
     constexpr int kArquivos = 65536;
@@ -133,10 +135,8 @@ TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPart
     ASSERT_EQ(::geteuid(), 0u) << "the tests run as root, which can be every account of the group";
     OutraConta::prepararPasta(m_temp.path(), pasta());
     OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
+    OutraConta::prepararBackup(caminho(QStringLiteral("Backup")));
     const QByteArray backup = QFile::encodeName(caminho(QStringLiteral("Backup")));
-    ASSERT_EQ(::mkdir(backup.constData(), 02770), 0);
-    ASSERT_EQ(::chown(backup.constData(), uid_t(-1), OutraConta::kGrupo), 0);
-    ASSERT_EQ(::chmod(backup.constData(), 02770), 0);
     const QByteArray preparo = QFile::encodeName(caminho(QStringLiteral(".importacao-abcdef")));
     const QByteArray diaCheio = backup + "/2001.01.01";
     ASSERT_EQ(
@@ -146,14 +146,24 @@ TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPart
                 for (const QByteArray &cheia : {preparo, diaCheio})
                     if (::mkdir(cheia.constData(), 02770) != 0 || criarArquivos(cheia, "f", kArquivos) != 0 || ::chmod(cheia.constData(), 0555) != 0)
                         return 1;
-                // 32 days in all, so that the close has old days to remove: 2001.01.02
-                // to 2001.02.01, each a real day.
+                // 32 days in all, each a real day: 2001.01.02 to 2001.02.01 besides the full one.
                 for (int i = 1; i < 32; ++i)
                     if (::mkdir((backup + "/" + QDate(2001, 1, 1).addDays(i).toString(QStringLiteral("yyyy.MM.dd")).toLatin1()).constData(), 02770)
                         != 0)
                         return 2;
                 return 0;
             }),
+        0);
+    // The physician's own 32 days, a year later: its close prunes the two oldest.
+    const auto proprio = [](int i) { return QDateTime(QDate(2002, 1, 1).addDays(i), QTime(8, 0)); };
+    ASSERT_EQ(
+        OutraConta::executarComo(OutraConta::kSegunda,
+                                 [&] {
+                                     for (int i = 0; i < 32; ++i)
+                                         if (!TDocumentosDoEditor::gravarBackup("{\\rtf1 Laudo.}", QStringLiteral("Laudo.rtf"), proprio(i), nullptr))
+                                             return 1;
+                                     return 0;
+                                 }),
         0);
     // In the account's own folder, where strace, run as that account, may write.
     const QString traco = m_temp.path() + QStringLiteral("/conta-%1/leituras.txt").arg(OutraConta::kSegunda);
@@ -168,12 +178,15 @@ TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPart
     const QHash<QString, qint64> lidas = entradasLidasPorPasta(traco);
     for (const QByteArray &cheia : {preparo, diaCheio}) {
         const QString nome = QFileInfo(QFile::decodeName(cheia)).canonicalFilePath();
-        const bool doMembro = cheia == preparo;
-        EXPECT_LE(lidas.value(nome), doMembro ? 0 : kArquivos + 2) << nome.toStdString();
+        EXPECT_EQ(lidas.value(nome), 0) << nome.toStdString();
         EXPECT_EQ(QDir(nome).entryList(QDir::Files).size(), kArquivos) << nome.toStdString();
-        EXPECT_EQ(log().count(QFileInfo(nome).fileName() + QLatin1Char('/')), doMembro ? 0 : 1) << log().toStdString();
+        EXPECT_EQ(log().count(QFileInfo(nome).fileName() + QLatin1Char('/')), 0) << log().toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(backup + "/2001.01.02"))) << "the close removed the other old days";
+    EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(backup + "/2001.01.02"))) << "the member's days are not this account's to prune";
+    for (int i = 0; i < 32; ++i) {
+        const QString dia = QFile::decodeName(backup) + u'/' + proprio(i).toString(QStringLiteral("yyyy.MM.dd"));
+        EXPECT_EQ(QFileInfo::exists(dia), i >= 2) << dia.toStdString();
+    }
 }
 
 // A member keeps making and removing names in a folder of 100,000 files, faster than the system's

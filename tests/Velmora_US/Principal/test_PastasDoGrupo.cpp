@@ -1,7 +1,8 @@
 // Every folder the program makes in the shared configuration folder, as a physician's account
 // started first (as root, with any umask) leaves it, can be used by another account of the group:
-// the masks, the backups, the copies kept before a replacement, and the plug-in's return folder,
-// where every account hands back and each file stays its writer's (sticky).
+// the masks, the copies kept before a replacement, and the plug-in's return folder and the backups'
+// folder, where every account hands back or keeps its backups and each entry stays its writer's
+// (sticky); a day folder of backups is its maker's, which the group reads and writes nothing in.
 
 #include "AmbienteDoPrincipal.h"
 #include "Editor/DocumentosDoEditor.h"
@@ -28,11 +29,11 @@ constexpr gid_t kGrupo = 4242;
 
 struct PastaFeita {
     QString caminho;
-    bool deCadaUm; // sticky: each account's files are its own
+    unsigned modo; // 02770; 03770 where each account's entries are its own (sticky); 02750 where only its maker writes
 };
 
-// What another account of the group does in each folder: 0 when it can list it and create a file
-// in it; otherwise 10 + the folder's index.
+// What another account of the group does in each folder: 0 when it can list it, and create a file
+// in it where the group writes (and cannot where it does not); otherwise 10 + the folder's index.
 int usarComoOutraConta(const QList<PastaFeita> &pastas)
 {
     for (int i = 0; i < pastas.size(); ++i) {
@@ -43,7 +44,7 @@ int usarComoOutraConta(const QList<PastaFeita> &pastas)
         const int fd = ::open(arquivo.constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
         if (fd >= 0)
             ::close(fd);
-        if (fd < 0)
+        if ((fd >= 0) != bool(pastas[i].modo & S_IWGRP))
             return 10 + i;
     }
     return 0;
@@ -87,19 +88,19 @@ TEST_F(PastasDoGrupoTeste, OutraContaDoGrupoUsaCadaPastaQueOProgramaFaz)
         ASSERT_TRUE(p->ModoPlugin->Devolve_XML_e_RTF());
         m_principal.reset();
 
-        QList<PastaFeita> pastas = {{caminho(QStringLiteral("Mascaras")), false},
-                                    {caminho(QStringLiteral("Backup")), false},
-                                    {QFileInfo(copias).path(), false},
-                                    {copias, false},
-                                    {caminho(QStringLiteral("Retorno")), true}};
+        QList<PastaFeita> pastas = {{caminho(QStringLiteral("Mascaras")), 02770},
+                                    {caminho(QStringLiteral("Backup")), 03770},
+                                    {QFileInfo(copias).path(), 02770},
+                                    {copias, 02770},
+                                    {caminho(QStringLiteral("Retorno")), 03770}};
         const QStringList dias = QDir(caminho(QStringLiteral("Backup"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         ASSERT_EQ(dias.size(), 1);
-        pastas.insert(2, {caminho(QStringLiteral("Backup/")) + dias.first(), false});
+        pastas.insert(2, {caminho(QStringLiteral("Backup/")) + dias.first(), 02750});
 
         for (const PastaFeita &f : pastas) {
             struct stat st = {};
             ASSERT_EQ(::stat(QFile::encodeName(f.caminho).constData(), &st), 0) << f.caminho.toStdString();
-            EXPECT_EQ(st.st_mode & 07777, f.deCadaUm ? 03770u : 02770u) << f.caminho.toStdString();
+            EXPECT_EQ(st.st_mode & 07777, f.modo) << f.caminho.toStdString();
             if (::geteuid() == 0) {
                 EXPECT_EQ(st.st_gid, kGrupo) << f.caminho.toStdString();
             }

@@ -63,10 +63,12 @@ protected:
     }
 };
 
-// The close prunes the backups to their 30 newest day folders. A member made 32 (the first with
-// 30,000 files, so that the removal takes a while) and swaps the second for a link to root's
-// folder once the first starts to go: root's folder keeps everything, and the link is removed as
-// a link.
+// The close prunes this account's backups to its 30 most recent days. Root's 32 day folders were
+// made by an older version, open to the group's writes (the first with 30,000 files, so that its
+// removal takes a while); a member put a folder of its own in the second. Once the first day starts
+// to go, the member swaps its folder for a link to root's folder outside and tries to swap the second
+// day itself for such a link (refused: "Backup" is sticky): root's folder keeps everything, root's
+// own report of the second day goes, and the member's entries stay as they are, the link a link.
 TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
 {
     OutraConta::prepararPasta(m_temp.path(), pasta());
@@ -76,26 +78,28 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
     const auto dia = [&](int i) {
         return QFile::encodeName(backup + u'/' + QDate(2026, 1, 1).addDays(i - 1).toString(QStringLiteral("yyyy.MM.dd")));
     };
+    const QByteArray doMembro = dia(2) + "/do-membro";
     bool noMeio = false;
     for (int rodada = 0; rodada < 3 && !noMeio; ++rodada) {
         QDir(backup).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(backup));
-        ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02777), 0);
-        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
-                                           [&] {
-                                               for (int i = 1; i <= 32; ++i)
-                                                   if (const int r = criarPasta(dia(i), i == 1 ? 30000 : 1))
-                                                       return r;
-                                               return 0;
-                                           }),
-                  0);
-        OutraConta::AoComecarARemocao membro({dia(1)}, [&](const QByteArray &) { trocarPorLink(dia(2), vitima); });
+        OutraConta::prepararBackup(backup);
+        for (int i = 1; i <= 32; ++i)
+            ASSERT_EQ(criarPasta(dia(i), i == 1 ? 30000 : 1), 0);
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return criarPasta(doMembro, 1); }), 0);
+        OutraConta::AoComecarARemocao membro({dia(1)}, [&](const QByteArray &) {
+            trocarPorLink(doMembro, vitima);
+            trocarPorLink(dia(2), vitima);
+        });
         TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
         noMeio = membro.parar();
         ASSERT_EQ(OutraConta::arvore(vitima), antes) << "round " << rodada;
         EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(dia(1))));
-        EXPECT_FALSE(QFileInfo(QFile::decodeName(dia(2))).isSymLink()) << "the link goes as a link";
-        EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3))));
+        EXPECT_FALSE(QFileInfo(QFile::decodeName(dia(2))).isSymLink()) << "the member cannot swap root's day";
+        EXPECT_EQ(OutraConta::arvore(QFile::decodeName(dia(2))),
+                  QStringList({QStringLiteral("do-membro"), QStringLiteral("do-membro.guardada"), QStringLiteral("do-membro.guardada/0")}))
+            << "root's report went; the member's entries stay";
+        EXPECT_TRUE(QFileInfo(QFile::decodeName(doMembro)).isSymLink()) << "the link stays a link";
+        EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3) + "/0")));
     }
     EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
 }
@@ -146,20 +150,18 @@ TEST_F(RemocoesNaPastaDoGrupo, PastasDePreparoAbandonadasNuncaLevamUmaPastaDeFor
     EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
 }
 
-// A member of the group makes a staging folder and an old day of backups of its own, fills each
-// with 65,536 files and takes away everyone's right to write in them (chmod 0555): another
-// account's program can remove none of those files. Its start and its close, twice each, never
-// walk the staging folder (another account's), read the old day's names once at most, give it up
-// at the first refusal with one line in the log, and leave both as they are; the backups' other
-// old days still go.
+// A member of the group makes a staging folder and 32 old days of backups of its own, fills the
+// staging folder and the first day with 65,536 files each and takes away everyone's right to write
+// in them (chmod 0555): another account's program can remove none of those files. That account's
+// start and its close, twice each, never walk the staging folder (another account's) nor any of
+// the member's days, which are not its own to prune, and leave all of them as they are and
+// unnamed in the log; that account's own days beyond its 30 most recent still go.
 TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaPassada)
 {
     constexpr int kArquivos = 65536;
     OutraConta::prepararPasta(m_temp.path(), pasta());
     const QString backup = caminho(QStringLiteral("Backup"));
-    ASSERT_TRUE(QDir().mkpath(backup));
-    ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 02770), 0);
-    ASSERT_EQ(::chown(QFile::encodeName(backup).constData(), uid_t(-1), OutraConta::kGrupo), 0);
+    OutraConta::prepararBackup(backup);
     const QByteArray preparo = QFile::encodeName(caminho(QStringLiteral(".importacao-abcdef")));
     const auto dia = [&](int i) {
         return QFile::encodeName(backup + u'/' + QDate(2001, 1, 1).addDays(i - 1).toString(QStringLiteral("yyyy.MM.dd")));
@@ -172,13 +174,23 @@ TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaP
                                                if (::chmod(cheia.constData(), 0555) != 0)
                                                    return 3;
                                            }
-                                           // 32 days in all: the close prunes the two oldest.
                                            for (int i = 2; i <= 32; ++i)
                                                if (const int r = criarPasta(dia(i), 1))
                                                    return r;
                                            return 0;
                                        }),
               0);
+    // The other account's own 32 days, a year later: its close prunes the two oldest.
+    const auto proprio = [&](int i) { return QDateTime(QDate(2002, 1, 1).addDays(i - 1), QTime(8, 0)); };
+    ASSERT_EQ(
+        OutraConta::executarComo(OutraConta::kSegunda,
+                                 [&] {
+                                     for (int i = 1; i <= 32; ++i)
+                                         if (!TDocumentosDoEditor::gravarBackup("{\\rtf1 Laudo.}", QStringLiteral("Laudo.rtf"), proprio(i), nullptr))
+                                             return 1;
+                                     return 0;
+                                 }),
+        0);
     const QString lidas = OutraConta::perguntarComo(OutraConta::kSegunda, [&] {
         const qint64 antes = TextoArquivo::PastaAberta::entradasLidasNaRemocao();
         for (int execucao = 0; execucao < 2; ++execucao) {
@@ -187,17 +199,17 @@ TEST_F(RemocoesNaPastaDoGrupo, PastaQueEstaContaNaoPodeEsvaziarCustaNoMaximoUmaP
         }
         return QString::number(TextoArquivo::PastaAberta::entradasLidasNaRemocao() - antes);
     });
-    bool numero = false;
-    ASSERT_LE(lidas.toLongLong(&numero), kArquivos + 2) << lidas.toStdString();
-    EXPECT_TRUE(numero) << lidas.toStdString();
+    EXPECT_EQ(lidas, QStringLiteral("0"));
     for (const QByteArray &cheia : {preparo, dia(1)})
         EXPECT_EQ(QDir(QFile::decodeName(cheia)).entryList(QDir::Files).size(), kArquivos) << cheia.constData();
-    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(dia(2)))) << "the other old day went";
-    EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3))));
-    // One line for each folder given up, however many times it was met.
+    for (int i = 2; i <= 32; ++i)
+        EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(i) + "/0"))) << dia(i).constData();
+    const auto nomeProprio = [&](int i) { return backup + u'/' + proprio(i).toString(QStringLiteral("yyyy.MM.dd")); };
+    for (int i = 1; i <= 32; ++i)
+        EXPECT_EQ(QFileInfo::exists(nomeProprio(i)), i > 2) << nomeProprio(i).toStdString();
     const QString log = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")));
     EXPECT_EQ(log.count(QStringLiteral(".importacao-abcdef")), 0) << log.toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("2001.01.01/")), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("2001.")), 0) << log.toStdString();
 }
 
 // A member plants n staging folders of the program's name, each holding a file, and cut journals;

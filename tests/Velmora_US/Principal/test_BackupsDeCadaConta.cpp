@@ -1,0 +1,370 @@
+// The backups of each physician in the folder the group shares stay that physician's: a member of
+// the group plants day folders, links and names in "Backup", or tries to remove or rename a
+// physician's backups, and the physician's and the administrator's closes prune only their own
+// days, whoever made the others. "Backup" is as the set-up makes it (root's, set-group-ID and
+// sticky) unless a case says otherwise.
+
+#include "AmbienteDeTeste.h"
+#include "DireitosDoGrupo.h"
+#include "Editor/DocumentosDoEditor.h"
+#include "OutraContaDoGrupo.h"
+#include "PastaAberta.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The day of the closes.
+const QDate kHoje(2026, 3, 5);
+// The physician and the member: two accounts of the group.
+constexpr uid_t kMedica = OutraConta::kSegunda;
+constexpr uid_t kMembro = OutraConta::kPrimeira;
+const QByteArray kLaudo = "{\\rtf1\\ansi Laudo.\\par}";
+
+// `n` days, the first `antes` days before today and each earlier one a day before it.
+QList<QDate> diasAntes(int antes, int n)
+{
+    QList<QDate> r;
+    for (int i = 0; i < n; ++i)
+        r.append(kHoje.addDays(-antes - i));
+    return r;
+}
+
+QByteArray nomeDoDia(const QDate &dia)
+{
+    return dia.toString(QStringLiteral("yyyy.MM.dd")).toLatin1();
+}
+
+// A backup saved by this process's account at 08:00 of each day; 0 when every one was written.
+int salvar(const QList<QDate> &dias)
+{
+    for (const QDate &dia : dias) {
+        QString erro;
+        if (!TDocumentosDoEditor::gravarBackup(kLaudo, QStringLiteral("/laudos/Laudo.rtf"), QDateTime(dia, QTime(8, 0)), &erro)) {
+            std::fprintf(stderr, "%s\n", qPrintable(erro));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+QString nomeDoErro(int e)
+{
+    switch (e) {
+    case 0:
+        return QStringLiteral("feito");
+    case EPERM:
+        return QStringLiteral("EPERM");
+    case EACCES:
+        return QStringLiteral("EACCES");
+    case EEXIST:
+        return QStringLiteral("EEXIST");
+    default:
+        return QString::number(e);
+    }
+}
+
+} // namespace
+
+class BackupsDeCadaConta : public AmbienteDeTeste
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDeTeste::SetUp();
+        OutraConta::prepararPasta(m_temp.path(), pasta());
+        OutraConta::prepararBackup(backup());
+    }
+    QString backup() const { return caminho(QStringLiteral("Backup")); }
+    QByteArray emBackup(const QByteArray &nome) const { return QFile::encodeName(backup()) + '/' + nome; }
+    // Every entry below "Backup" of the account `uid` ("day/name"; a day folder as "day/"), sorted.
+    QStringList entradasDe(uid_t uid) const
+    {
+        QStringList r;
+        QDirIterator i(backup(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            const QString e = i.next();
+            struct stat st = {};
+            if (::lstat(QFile::encodeName(e).constData(), &st) == 0 && st.st_uid == uid)
+                r.append(QDir(backup()).relativeFilePath(e) + (S_ISDIR(st.st_mode) ? QStringLiteral("/") : QString()));
+        }
+        r.sort();
+        return r;
+    }
+    // The backups of the account `uid`: its files below "Backup" that hold a report.
+    QStringList backupsDe(uid_t uid) const
+    {
+        QStringList r;
+        for (const QString &e : entradasDe(uid))
+            if (!e.endsWith(QLatin1Char('/')) && lerArquivo(QStringLiteral("Backup/") + e) == kLaudo)
+                r.append(e);
+        return r;
+    }
+    // The close of the account `uid` (in a process of its own): how many looks at entries it took.
+    qint64 fechamentoDe(uid_t uid) const
+    {
+        return OutraConta::perguntarComo(uid,
+                                         [] {
+                                             const qint64 antes = TextoArquivo::PastaAberta::olhadas();
+                                             TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                                             return QString::number(TextoArquivo::PastaAberta::olhadas() - antes);
+                                         })
+            .toLongLong();
+    }
+};
+
+// The physician has 5 days of backups (none of them among the 30 days before today), or 33; a
+// member plants, in the backups' folder the group may write in, what each case says. The
+// physician's close keeps all 5, or removes exactly its own 3 oldest, and leaves every entry of the
+// member's as it was; it looks once at each of the member's names of a day and opens none of them.
+TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
+{
+    struct Caso {
+        const char *caso;
+        int nomesDeDia; // the member's names of a day up to today, each looked at once
+        std::function<int(const QList<QDate> &daMedica)> plantar;
+    };
+    const auto pasta = [&](const QByteArray &nome) { return ::mkdir(emBackup(nome).constData(), 02770) == 0 ? 0 : errno; };
+    const Caso casos[] = {
+        {"30 empty day folders dated in the 30 days before today", 30,
+         [&](const QList<QDate> &) {
+             for (const QDate &dia : diasAntes(1, 30))
+                 if (const int e = pasta(nomeDoDia(dia)))
+                     return e;
+             return 0;
+         }},
+        {"a backup of the member's on each of the 30 days before today", 30, [&](const QList<QDate> &) { return salvar(diasAntes(1, 30)); }},
+        {"40 days after today, and names that are no day or no folder", 0,
+         [&](const QList<QDate> &) {
+             for (int i = 1; i <= 40; ++i)
+                 if (const int e = pasta(nomeDoDia(kHoje.addDays(i))))
+                     return e;
+             for (const QByteArray &nome : {QByteArray("2026.02.30"), QByteArray("2026.3.01"), QByteArray("2026.03.01-x"), QByteArray("laudos")})
+                 if (const int e = pasta(nome))
+                     return e;
+             const int fd = ::open(emBackup(nomeDoDia(kHoje.addDays(-2))).constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
+             return fd >= 0 && ::close(fd) == 0 ? 0 : errno;
+         }},
+        {"links named for the 30 days before today, to the physician's day folders and to a folder outside", 0,
+         [&](const QList<QDate> &daMedica) {
+             const QList<QDate> dias = diasAntes(1, 30);
+             for (int i = 0; i < dias.size(); ++i) {
+                 const QByteArray alvo = i % 2 ? QFile::encodeName(m_temp.path()) : emBackup(nomeDoDia(daMedica[i % daMedica.size()]));
+                 if (::symlink(alvo.constData(), emBackup(nomeDoDia(dias[i])).constData()) != 0)
+                     return errno;
+             }
+             return 0;
+         }},
+        {"2,000 day folders, one for each day up to yesterday, and as many of the other names of a day", 4000,
+         [&](const QList<QDate> &) {
+             // Those of the physician's days are the physician's already.
+             for (const QDate &dia : diasAntes(1, 2000))
+                 for (const QByteArray &nome : {nomeDoDia(dia), nomeDoDia(dia) + "-zzzzzz"})
+                     if (const int e = pasta(nome); e != 0 && e != EEXIST)
+                         return e;
+             return 0;
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const int dosDaMedica : {5, 33}) {
+            SCOPED_TRACE(dosDaMedica);
+            QDir(backup()).removeRecursively();
+            OutraConta::prepararBackup(backup());
+            const QList<QDate> daMedica = diasAntes(40, dosDaMedica);
+            ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar(daMedica); }), 0);
+            ASSERT_EQ(OutraConta::executarComo(kMembro, [&] { return c.plantar(daMedica); }), 0);
+            const QStringList antes = backupsDe(kMedica), doMembro = entradasDe(kMembro);
+            ASSERT_EQ(antes.size(), dosDaMedica);
+            const qint64 olhadas = fechamentoDe(kMedica);
+            // The physician's oldest days beyond its 30 go, oldest last in `antes`' order of days.
+            QStringList esperados = antes;
+            std::sort(esperados.begin(), esperados.end(), std::greater<>());
+            esperados = esperados.mid(0, std::min(dosDaMedica, 30));
+            std::sort(esperados.begin(), esperados.end());
+            EXPECT_EQ(backupsDe(kMedica), esperados);
+            EXPECT_EQ(entradasDe(kMembro), doMembro) << "nothing of the member's is removed";
+            EXPECT_GT(olhadas, 0);
+            EXPECT_LE(olhadas, c.nomesDeDia + 3 * dosDaMedica) << "one look at each of the member's names of a day";
+        }
+    }
+}
+
+// The physician saves backups on 4 days and today, after the member made today's folder first (its
+// own backup of the day): the physician's of today go to a folder of its own. The member then tries
+// `rm -r` on everything in "Backup", to rename each of the physician's day folders and backups
+// and to put a link in a day's place: the kernel refuses each (a sticky "Backup" of root's, day
+// folders the group only reads), and every backup of the physician's stays, byte for byte.
+TEST_F(BackupsDeCadaConta, UmMembroNaoApagaNemRenomeiaOsBackupsDaMedica)
+{
+    ASSERT_EQ(OutraConta::executarComo(kMembro, [&] { return salvar({kHoje}); }), 0);
+    ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar(diasAntes(0, 5)); }), 0);
+    const QStringList daMedica = backupsDe(kMedica);
+    ASSERT_EQ(daMedica.size(), 5);
+    EXPECT_TRUE(daMedica.last().startsWith(QString::fromLatin1(nomeDoDia(kHoje) + '-'))) << daMedica.last().toStdString();
+    const QByteArray dia = QFile::encodeName(daMedica.last().section(QLatin1Char('/'), 0, 0));
+    const QByteArray arquivo = QFile::encodeName(daMedica.last());
+    const QString resultado = OutraConta::perguntarComo(kMembro, [&] {
+        const pid_t rm = ::fork();
+        if (rm == 0) {
+            ::execl("/bin/sh", "sh", "-c", "rm -r \"$0\"/* 2>/dev/null", QFile::encodeName(backup()).constData(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        int estado = 0;
+        ::waitpid(rm, &estado, 0);
+        const auto erro = [](int r) { return nomeDoErro(r == 0 ? 0 : errno); };
+        QStringList r = {WIFEXITED(estado) && WEXITSTATUS(estado) == 0 ? QStringLiteral("rm concluído") : QStringLiteral("rm falhou")};
+        r << QStringLiteral("pasta renomeada: ") + erro(::rename(emBackup(dia).constData(), emBackup(dia + ".x").constData()));
+        r << QStringLiteral("link no lugar: ") + erro(::symlink("/", emBackup(dia).constData()));
+        r << QStringLiteral("backup renomeado: ") + erro(::rename(emBackup(arquivo).constData(), emBackup(arquivo + ".x").constData()));
+        r << QStringLiteral("backup apagado: ") + erro(::unlink(emBackup(arquivo).constData()));
+        return r.join(QStringLiteral("; "));
+    });
+    EXPECT_EQ(resultado,
+              QStringLiteral("rm falhou; pasta renomeada: EPERM; link no lugar: EEXIST; backup renomeado: EACCES; backup apagado: EACCES"));
+    EXPECT_EQ(backupsDe(kMedica), daMedica);
+    EXPECT_EQ(backupsDe(kMembro), QStringList()) << "the member's rm -r removed its own";
+}
+
+// Root (the administrator) and the physician both save backups on the same 33 days, the physician
+// first (its folders have the days' names, root's the days' names and random letters). Root's close
+// removes its own 3 oldest days and nothing of the physician's; the physician's close then removes
+// its own 3 oldest and nothing of root's.
+TEST_F(BackupsDeCadaConta, CadaFechamentoPodaSoOsSeus)
+{
+    const QList<QDate> dias = diasAntes(0, 33);
+    ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar(dias); }), 0);
+    ASSERT_EQ(salvar(dias), 0);
+    const QStringList daMedica = backupsDe(kMedica), daRaiz = backupsDe(0);
+    ASSERT_EQ(daMedica.size(), 33);
+    ASSERT_EQ(daRaiz.size(), 33);
+    for (const QString &b : daRaiz)
+        EXPECT_TRUE(b.section(QLatin1Char('/'), 0, 0).contains(QLatin1Char('-'))) << b.toStdString();
+    // The most recent 30 of each: the folders' names begin with the day.
+    const auto os30MaisRecentes = [](QStringList b) {
+        std::sort(b.begin(), b.end(), std::greater<>());
+        b = b.mid(0, 30);
+        std::sort(b.begin(), b.end());
+        return b;
+    };
+    TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+    EXPECT_EQ(backupsDe(0), os30MaisRecentes(daRaiz));
+    EXPECT_EQ(backupsDe(kMedica), daMedica);
+    fechamentoDe(kMedica);
+    EXPECT_EQ(backupsDe(kMedica), os30MaisRecentes(daMedica));
+    EXPECT_EQ(backupsDe(0), os30MaisRecentes(daRaiz));
+    // No day folder of either stays empty.
+    for (uid_t conta : {uid_t(0), kMedica})
+        for (const QString &e : entradasDe(conta))
+            EXPECT_TRUE(!e.endsWith(QLatin1Char('/')) || !QDir(backup() + u'/' + e).isEmpty()) << e.toStdString();
+}
+
+// A "Backup" that the set-up did not make (missing, a member's, root's without the sticky bit, a
+// link to root's folder outside) in the folder the group shares. The physician's program writes no
+// backup through it and prunes nothing in it (its close says why in the log, with the command that
+// mends it); root's program makes a missing one, and gives its own the rights it should have, and
+// refuses the others. Nothing outside changes.
+TEST_F(BackupsDeCadaConta, BackupQueOSetupNaoFezNaoRecebeNemPerdeBackups)
+{
+    const QString fora = m_temp.path() + QStringLiteral("/de-root");
+    ASSERT_TRUE(QDir().mkpath(fora));
+    ASSERT_EQ(::chmod(QFile::encodeName(fora).constData(), 0777), 0);
+    const QString preparacao = QStringLiteral("prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, executado como root.");
+    struct Caso {
+        const char *caso;
+        std::function<void()> preparar;
+        QString daMedica; // what the physician's save says
+        QString daRaiz; // what root's says; empty when it saves
+        unsigned modoDepois; // of "Backup" after both saves
+    };
+    const auto pastaDe = [&](uid_t dono, mode_t modo) {
+        return [this, dono, modo] {
+            ASSERT_EQ(::mkdir(QFile::encodeName(backup()).constData(), 0700), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(backup()).constData(), dono, OutraConta::kGrupo), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(backup()).constData(), modo), 0);
+        };
+    };
+    const QString naoProtegida = QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T): sem isso, uma conta do grupo poderia "
+                                                "apagar os backups de outra; nenhum backup é gravado nela. Peça ao administrador do computador que ")
+                                     .arg(backup())
+        + preparacao;
+    const QString doMembro = QStringLiteral("a pasta \"%1\" pertence à conta \"%2\", não a root; nenhum backup é gravado nela, porque a conta dona "
+                                            "poderia apagar os backups das outras. ")
+                                 .arg(backup(), TextoArquivo::nomeDaConta(kMembro));
+    const Caso casos[] = {
+        {"missing", [] {},
+         QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la. Peça ao administrador do computador que ")
+                 .arg(backup())
+             + preparacao,
+         QString(), 03770},
+        {"the member's", pastaDe(kMembro, 02770), doMembro + QStringLiteral("Peça ao administrador do computador que ") + preparacao,
+         doMembro + preparacao.left(1).toUpper() + preparacao.mid(1), 02770},
+        {"root's, not sticky", pastaDe(0, 02770), naoProtegida, QString(), 03770},
+        {"a link to root's folder outside", [&] { ASSERT_TRUE(QFile::link(fora, backup())); },
+         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele"),
+         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele"), 0777},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(backup());
+        QDir(backup()).removeRecursively();
+        c.preparar();
+        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
+                                            [] {
+                                                QString erro;
+                                                TDocumentosDoEditor::gravarBackup(kLaudo, QStringLiteral("Laudo.rtf"), QDateTime(kHoje, QTime(8, 0)),
+                                                                                  &erro);
+                                                return erro;
+                                            }),
+                  c.daMedica);
+        EXPECT_EQ(entradasDe(kMedica), QStringList());
+        QString erro;
+        EXPECT_EQ(TDocumentosDoEditor::gravarBackup(kLaudo, QStringLiteral("Laudo.rtf"), QDateTime(kHoje, QTime(8, 0)), &erro), c.daRaiz.isEmpty());
+        EXPECT_EQ(erro, c.daRaiz);
+        struct stat st = {};
+        ASSERT_EQ(::stat(QFile::encodeName(backup()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.modoDepois);
+        EXPECT_EQ(QDir(fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // The physician's 33 old days in the member's "Backup" (made by an older version): its close
+    // removes none of them and says why.
+    QFile::remove(backup());
+    pastaDe(kMembro, 02770)();
+    ASSERT_EQ(OutraConta::executarComo(kMedica,
+                                       [&] {
+                                           for (const QDate &dia : diasAntes(1, 33)) {
+                                               const QByteArray pasta = emBackup(nomeDoDia(dia));
+                                               const int fd = ::mkdir(pasta.constData(), 02770) == 0
+                                                   ? ::open((pasta + "/08.00.00.Laudo.RTF").constData(), O_WRONLY | O_CREAT | O_EXCL, 0660)
+                                                   : -1;
+                                               if (fd < 0 || ::write(fd, kLaudo.constData(), size_t(kLaudo.size())) != kLaudo.size()
+                                                   || ::close(fd) != 0)
+                                                   return 1;
+                                           }
+                                           return 0;
+                                       }),
+              0);
+    const QStringList antes = backupsDe(kMedica);
+    ASSERT_EQ(antes.size(), 33);
+    QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+    fechamentoDe(kMedica);
+    EXPECT_EQ(backupsDe(kMedica), antes);
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")))
+                    .contains(QStringLiteral("Erro ao excluir backups antigos de laudos: a pasta \"%1\" pertence à conta \"%2\", não a root; nenhum "
+                                             "backup é excluído nela")
+                                  .arg(backup(), TextoArquivo::nomeDaConta(kMembro))));
+}
