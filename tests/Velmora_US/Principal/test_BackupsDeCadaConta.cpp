@@ -132,6 +132,8 @@ protected:
 // member's as it was; it looks once at each of the member's names of a day and opens none of them.
 TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     struct Caso {
         const char *caso;
         int nomesDeDia; // the member's names of a day up to today, each looked at once
@@ -205,11 +207,14 @@ TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
 
 // The physician saves backups on 4 days and today, after the member made today's folder first (its
 // own backup of the day): the physician's of today go to a folder of its own. The member then tries
-// `rm -r` on everything in "Backup", to rename each of the physician's day folders and backups
-// and to put a link in a day's place: the kernel refuses each (a sticky "Backup" of root's, day
-// folders the group only reads), and every backup of the physician's stays, byte for byte.
+// `rm -r` on everything in "Backup", then to rename the physician's day folder of today, to put a
+// link in its place, and to rename and remove a backup in it: the kernel refuses each (a sticky
+// "Backup" of root's, day folders the group only reads), and every backup of the physician's
+// stays, byte for byte, while the member's own went.
 TEST_F(BackupsDeCadaConta, UmMembroNaoApagaNemRenomeiaOsBackupsDaMedica)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     ASSERT_EQ(OutraConta::executarComo(kMembro, [&] { return salvar({kHoje}); }), 0);
     ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar(diasAntes(0, 5)); }), 0);
     const QStringList daMedica = backupsDe(kMedica);
@@ -220,7 +225,8 @@ TEST_F(BackupsDeCadaConta, UmMembroNaoApagaNemRenomeiaOsBackupsDaMedica)
     const QString resultado = OutraConta::perguntarComo(kMembro, [&] {
         const pid_t rm = ::fork();
         if (rm == 0) {
-            ::execl("/bin/sh", "sh", "-c", "rm -r \"$0\"/* 2>/dev/null", QFile::encodeName(backup()).constData(), static_cast<char *>(nullptr));
+            ::execl("/bin/sh", "sh", "-c", "rm -r \"$0\"/* </dev/null 2>/dev/null", QFile::encodeName(backup()).constData(),
+                    static_cast<char *>(nullptr));
             _exit(127);
         }
         int estado = 0;
@@ -245,6 +251,8 @@ TEST_F(BackupsDeCadaConta, UmMembroNaoApagaNemRenomeiaOsBackupsDaMedica)
 // its own 3 oldest and nothing of root's.
 TEST_F(BackupsDeCadaConta, CadaFechamentoPodaSoOsSeus)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     const QList<QDate> dias = diasAntes(0, 33);
     ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar(dias); }), 0);
     ASSERT_EQ(salvar(dias), 0);
@@ -279,6 +287,8 @@ TEST_F(BackupsDeCadaConta, CadaFechamentoPodaSoOsSeus)
 // refuses the others. Nothing outside changes.
 TEST_F(BackupsDeCadaConta, BackupQueOSetupNaoFezNaoRecebeNemPerdeBackups)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     const QString fora = m_temp.path() + QStringLiteral("/de-root");
     ASSERT_TRUE(QDir().mkpath(fora));
     ASSERT_EQ(::chmod(QFile::encodeName(fora).constData(), 0777), 0);
