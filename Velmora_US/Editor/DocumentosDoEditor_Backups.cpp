@@ -134,8 +134,9 @@ PastaAberta abrirBackup(Uso uso, QString *erro)
 }
 
 // The folder `nome` of the backups, held open, when it is this account's own; invalid for another
-// account's, a link, anything but a folder. One look at the entry, then the folder itself.
-PastaAberta pastaPropria(const PastaAberta &backup, const QString &nome)
+// account's, a link, anything but a folder. One look at the entry, then the folder itself. In the
+// shared folder (`doGrupo`) one an older version made open to the group's writes is closed to them.
+PastaAberta pastaPropria(const PastaAberta &backup, const QString &nome, bool doGrupo)
 {
     struct stat st = {};
     if (backup.tipo(nome, &st) != TipoDeEntrada::Pasta || st.st_uid != ::geteuid())
@@ -143,6 +144,8 @@ PastaAberta pastaPropria(const PastaAberta &backup, const QString &nome)
     PastaAberta pasta = backup.descer(nome);
     if (!pasta.aberta() || !pasta.estado(&st) || st.st_uid != ::geteuid())
         return {};
+    if (doGrupo)
+        TextoArquivo::darDireitosDePastaCompartilhada(pasta, TextoArquivo::AcessoDoGrupo::SoDoDono);
     return pasta;
 }
 
@@ -168,7 +171,7 @@ Conteudo conteudo(const PastaAberta &pasta)
 // everything of this account's went; false, with why, otherwise.
 bool removerDia(const PastaAberta &backup, const QString &nome, QString *erro)
 {
-    const PastaAberta pasta = pastaPropria(backup, nome);
+    const PastaAberta pasta = pastaPropria(backup, nome, false);
     if (!pasta.aberta())
         return true; // gone meanwhile
     QList<EntradaDaPasta> entradas;
@@ -217,13 +220,7 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
     if (!backup.aberta())
         return {};
     const bool doGrupo = compartilhada(backup);
-    const auto propria = [&](const QString &nome) {
-        PastaAberta pasta = pastaPropria(backup, nome);
-        // One an older version made open to the group's writes is closed to them.
-        if (pasta.aberta() && doGrupo)
-            TextoArquivo::darDireitosDePastaCompartilhada(pasta, TextoArquivo::AcessoDoGrupo::SoDoDono);
-        return pasta;
-    };
+    const auto propria = [&](const QString &nome) { return pastaPropria(backup, nome, doGrupo); };
     const QString doDia = dia.toString(QStringLiteral("yyyy.MM.dd"));
     if (PastaAberta pasta = propria(doDia); pasta.aberta())
         return pasta;
@@ -294,9 +291,11 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
             return;
         }
         // This account's days of use up to today, oldest first: the days of its own day folders
-        // that hold a backup of its own. Only folders named for a real day count; a later day
+        // that hold a backup of its own (each closed to the group's writes, should an older
+        // version have left it open). Only folders named for a real day count; a later day
         // (planted, or made under a clock set wrong) takes no real day's place. Another account's
         // folder costs one look, and is neither opened nor counted.
+        const bool doGrupo = compartilhada(backup);
         QMap<QDate, QStringList> dias;
         QList<EntradaDaPasta> entradas;
         backup.listar(&entradas);
@@ -304,7 +303,7 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
             const QDate dia = e.tipo == TipoDeEntrada::Pasta ? diaDaPasta(e.nome) : QDate();
             if (!dia.isValid() || dia > hoje)
                 continue;
-            const PastaAberta pasta = pastaPropria(backup, e.nome);
+            const PastaAberta pasta = pastaPropria(backup, e.nome, doGrupo);
             if (!pasta.aberta())
                 continue;
             switch (conteudo(pasta)) {

@@ -206,7 +206,9 @@ TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
 }
 
 // The physician saves backups on 4 days and today, after the member made today's folder first (its
-// own backup of the day): the physician's of today go to a folder of its own. The member then tries
+// own backup of the day): the physician's of today go to a folder of its own. A sixth, older day of
+// the physician's was left open to the group's writes by an older version; the physician's close
+// closes it (its own). The member then tries
 // `rm -r` on everything in "Backup", then to rename the physician's day folder of today, to put a
 // link in its place, and to rename and remove a backup in it: the kernel refuses each (a sticky
 // "Backup" of root's, day folders the group only reads), and every backup of the physician's
@@ -216,9 +218,20 @@ TEST_F(BackupsDeCadaConta, UmMembroNaoApagaNemRenomeiaOsBackupsDaMedica)
     if (::geteuid() != 0)
         GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     ASSERT_EQ(OutraConta::executarComo(kMembro, [&] { return salvar({kHoje}); }), 0);
-    ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar(diasAntes(0, 5)); }), 0);
+    const QByteArray antigo = emBackup(nomeDoDia(kHoje.addDays(-20)));
+    ASSERT_EQ(OutraConta::executarComo(kMedica,
+                                       [&] {
+                                           const int fd = ::mkdir(antigo.constData(), 02770) == 0 && ::chmod(antigo.constData(), 02770) == 0
+                                               ? ::open((antigo + "/08.00.00.Laudo.RTF").constData(), O_WRONLY | O_CREAT | O_EXCL, 0660)
+                                               : -1;
+                                           if (fd < 0 || ::write(fd, kLaudo.constData(), size_t(kLaudo.size())) != kLaudo.size() || ::close(fd) != 0)
+                                               return 1;
+                                           return salvar(diasAntes(0, 5));
+                                       }),
+              0);
+    fechamentoDe(kMedica);
     const QStringList daMedica = backupsDe(kMedica);
-    ASSERT_EQ(daMedica.size(), 5);
+    ASSERT_EQ(daMedica.size(), 6);
     EXPECT_TRUE(daMedica.last().startsWith(QString::fromLatin1(nomeDoDia(kHoje) + '-'))) << daMedica.last().toStdString();
     const QByteArray dia = QFile::encodeName(daMedica.last().section(QLatin1Char('/'), 0, 0));
     const QByteArray arquivo = QFile::encodeName(daMedica.last());

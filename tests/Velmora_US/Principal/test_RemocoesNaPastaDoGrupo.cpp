@@ -65,9 +65,10 @@ protected:
 
 // The close prunes this account's backups to its 30 most recent days. Root's 32 day folders were
 // made by an older version, open to the group's writes (the first with 30,000 files, so that its
-// removal takes a while); a member put a folder of its own in the second. Once the first day starts
-// to go, the member swaps its folder for a link to root's folder outside and tries to swap the second
-// day itself for such a link (refused: "Backup" is sticky): root's folder keeps everything, root's
+// removal takes a while); a member put a folder of its own and a link to root's folder outside in
+// the second. Once the first day starts to go, the member tries to swap its folder for such a link
+// and the second day itself too: both are refused (the close closed root's days to the group's
+// writes as it counted them, and "Backup" is sticky). Root's folder outside keeps everything, root's
 // own report of the second day goes, and the member's entries stay as they are, the link a link.
 TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
 {
@@ -78,14 +79,17 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
     const auto dia = [&](int i) {
         return QFile::encodeName(backup + u'/' + QDate(2026, 1, 1).addDays(i - 1).toString(QStringLiteral("yyyy.MM.dd")));
     };
-    const QByteArray doMembro = dia(2) + "/do-membro";
+    const QByteArray doMembro = dia(2) + "/do-membro", link = dia(2) + "/link";
     bool noMeio = false;
     for (int rodada = 0; rodada < 3 && !noMeio; ++rodada) {
         QDir(backup).removeRecursively();
         OutraConta::prepararBackup(backup);
         for (int i = 1; i <= 32; ++i)
             ASSERT_EQ(criarPasta(dia(i), i == 1 ? 30000 : 1), 0);
-        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return criarPasta(doMembro, 1); }), 0);
+        ASSERT_EQ(
+            OutraConta::executarComo(OutraConta::kPrimeira,
+                                     [&] { return criarPasta(doMembro, 1) || ::symlink(QFile::encodeName(vitima).constData(), link.constData()); }),
+            0);
         OutraConta::AoComecarARemocao membro({dia(1)}, [&](const QByteArray &) {
             trocarPorLink(doMembro, vitima);
             trocarPorLink(dia(2), vitima);
@@ -96,9 +100,9 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
         EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(dia(1))));
         EXPECT_FALSE(QFileInfo(QFile::decodeName(dia(2))).isSymLink()) << "the member cannot swap root's day";
         EXPECT_EQ(OutraConta::arvore(QFile::decodeName(dia(2))),
-                  QStringList({QStringLiteral("do-membro"), QStringLiteral("do-membro.guardada"), QStringLiteral("do-membro.guardada/0")}))
+                  QStringList({QStringLiteral("do-membro"), QStringLiteral("do-membro/0"), QStringLiteral("link")}))
             << "root's report went; the member's entries stay";
-        EXPECT_TRUE(QFileInfo(QFile::decodeName(doMembro)).isSymLink()) << "the link stays a link";
+        EXPECT_TRUE(QFileInfo(QFile::decodeName(link)).isSymLink()) << "the link stays a link";
         EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3) + "/0")));
     }
     EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
