@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -51,14 +53,36 @@ QString caminhoDe(const OndeFica &onde)
     return onde.base.isEmpty() ? QString() : QDir::cleanPath(onde.base + QLatin1Char('/') + onde.abaixo.join(QLatin1Char('/')));
 }
 
-} // namespace
+// The entries of a folder looked at, at most, for another account's.
+constexpr int kMaximoDeEntradas = 100000;
 
-QString caminhoDaPastaDaConta()
+// Whether the folder holds an entry of an account other than `conta` and root, or more entries than
+// are looked at (kMaximoDeEntradas): a folder whose rights a command may change only for this
+// account.
+bool guardaEntradasAlheias(const PastaAberta &pasta, uid_t conta)
 {
-    return caminhoDe(ondeFica());
+    const int copia = ::fcntl(pasta.fd(), F_DUPFD_CLOEXEC, 0);
+    DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr;
+    if (!lista) {
+        if (copia >= 0)
+            ::close(copia);
+        return true;
+    }
+    ::rewinddir(lista);
+    bool alheia = false;
+    int n = 0;
+    for (const dirent *d; !alheia && (d = ::readdir(lista));) {
+        if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0)
+            continue;
+        struct stat st = {};
+        alheia = ++n > kMaximoDeEntradas || ::fstatat(pasta.fd(), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || (st.st_uid != conta && st.st_uid != 0);
+    }
+    ::closedir(lista);
+    return alheia;
 }
 
-PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
+// The folder `onde` names, reached from "/" and checked level by level (pastaDaConta says how).
+PastaAberta percorrer(const OndeFica &onde, QString *erro, bool criar, QString *conselho)
 {
     const auto falhar = [erro, conselho](const QString &motivo, const QString &remedio) {
         if (erro)
@@ -70,7 +94,6 @@ PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
     const uid_t conta = ::geteuid();
     const bool raiz = conta == 0;
     const QString nome = nomeDaConta(conta);
-    const OndeFica onde = ondeFica();
     if (onde.base.isEmpty())
         return falhar(QStringLiteral("a conta \"%1\" não tem pasta pessoal").arg(nome),
                       aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal")));
@@ -83,10 +106,23 @@ PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
                          "apontando para uma pasta de root fora da pasta de configurações")
         : QStringLiteral("Peça ao administrador do computador que faça a sessão desta conta iniciar o Velmora sem a variável "
                          "XDG_STATE_HOME, ou com ela apontando para uma pasta desta conta fora da pasta de configurações");
+    // What mends a place that no command printed here may mend: XDG_STATE_HOME naming another, or
+    // a home of the account's own.
+    const QString semComando = onde.daVariavel ? pelaVariavel : aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal só dela"));
     // The configuration folder by its identity: whatever path leads there, the account's folder is
     // neither it nor within it.
     struct stat configuracoes = {};
     const bool comConfiguracoes = PastaAberta::daConfiguracao().estado(&configuracoes);
+    // A command is printed only for a folder of this account's own in its home (the home itself or
+    // below it, the home this account's and not "/"), neither sticky nor holding another account's
+    // entry: run as printed, by this account or for it, it changes nothing of anyone else's.
+    const QString casa = pastaPessoal();
+    bool casaDaConta = false;
+    const auto cabeComando = [&](const PastaAberta &aberta, const struct stat &st) {
+        const QString &pasta = aberta.caminho();
+        return conselho && casaDaConta && casa != QLatin1String("/") && (pasta == casa || pasta.startsWith(casa + QLatin1Char('/')))
+            && st.st_uid == conta && !(st.st_mode & S_ISVTX) && !guardaEntradasAlheias(aberta, conta);
+    };
 
     QString motivo;
     PastaAberta atual = PastaAberta::abrir(QStringLiteral("/"), &motivo);
@@ -97,7 +133,8 @@ PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
         const QString pasta = atual.caminho();
         const bool daConta = i >= acima.size(); // the base, or a level below it
         const bool ultima = i == niveis.size();
-        const bool escolhidaPelaVariavel = onde.daVariavel && i <= acima.size();
+        if (pasta == casa)
+            casaDaConta = st.st_uid == conta;
         if (comConfiguracoes && st.st_dev == configuracoes.st_dev && st.st_ino == configuracoes.st_ino) {
             return falhar(ultima ? QStringLiteral("a pasta \"%1\" é a própria pasta de configurações, que todo o grupo pode alterar").arg(propria)
                                  : QStringLiteral("a pasta \"%1\" fica dentro da pasta de configurações (\"%2\"), que todo o grupo pode alterar")
@@ -106,25 +143,24 @@ PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
                                           : aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal fora da pasta de configurações")));
         }
         // Above the base, the system's folders (root's) lead to it; from the base down, only this
-        // account's.
+        // account's. Whose a folder is, is never changed by a command printed here: any name below
+        // a folder an account may write, that account may point elsewhere before the command runs.
         if (st.st_uid != conta && (daConta || st.st_uid != 0)) {
             const QString dono = nomeDaConta(st.st_uid);
-            return falhar(
-                daConta ? QStringLiteral("a pasta \"%1\" é da conta \"%2\", não desta conta (\"%3\")").arg(pasta, dono, nome)
-                        : QStringLiteral("a pasta \"%1\" é da conta \"%2\", e nada desta conta é guardado abaixo dela").arg(pasta, dono),
-                escolhidaPelaVariavel
-                    ? pelaVariavel
-                    : aoAdministrador(QStringLiteral("devolva a pasta \"%1\" a esta conta (como root: chown -R %2 \"%1\")").arg(pasta, nome)));
+            return falhar(daConta ? QStringLiteral("a pasta \"%1\" é da conta \"%2\", não desta conta (\"%3\")").arg(pasta, dono, nome)
+                                  : QStringLiteral("a pasta \"%1\" é da conta \"%2\", e nada desta conta é guardado abaixo dela").arg(pasta, dono),
+                          semComando);
         }
         // No other account writes a level (but a sticky folder of the system's, where none can
         // move another's entry), nor enters the folder itself. Its rights are its owner's to change.
         const mode_t fechado = ultima ? mode_t(S_IRWXG | S_IRWXO) : mode_t(S_IWGRP | S_IWOTH);
-        if ((st.st_mode & fechado) && (daConta || !(st.st_mode & S_ISVTX))) {
+        const mode_t aberto = st.st_mode & fechado;
+        if (aberto && (daConta || !(st.st_mode & S_ISVTX))) {
             const QString comando = QStringLiteral("chmod %1 \"%2\"").arg(ultima ? QStringLiteral("700") : QStringLiteral("go-w"), pasta);
             return falhar(QStringLiteral("outras contas podem %1 na pasta \"%2\"")
-                              .arg((st.st_mode & (S_IWGRP | S_IWOTH)) ? QStringLiteral("gravar") : QStringLiteral("entrar"), pasta),
-                          st.st_uid == conta ? QStringLiteral("Feche a pasta às outras contas, no terminal desta conta: %1").arg(comando)
-                                             : aoAdministrador(QStringLiteral("feche a pasta às outras contas (como root: %1)").arg(comando)));
+                              .arg((aberto & (S_IWGRP | S_IWOTH)) ? QStringLiteral("gravar") : QStringLiteral("entrar"), pasta),
+                          cabeComando(atual, st) ? QStringLiteral("Feche a pasta às outras contas, no terminal desta conta: %1").arg(comando)
+                                                 : semComando);
         }
         if (ultima)
             return atual;
@@ -136,7 +172,7 @@ PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
         const auto remedio = [&](int e) {
             if (e == ENOSPC || e == EDQUOT)
                 return aoAdministrador(QStringLiteral("libere espaço no disco"));
-            if (st.st_uid == conta && !raiz)
+            if (!raiz && cabeComando(atual, st))
                 return QStringLiteral("Dê a esta conta o direito de gravar na pasta \"%1\", no terminal desta conta: chmod u+rwx \"%1\"").arg(pasta);
             return nivelDaVariavel ? pelaVariavel : aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal em que ela possa gravar"));
         };
@@ -156,14 +192,13 @@ PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
                 return falhar(motivo, remedio(e));
             if (tipo == TipoDeEntrada::Link) {
                 // A link is taken out of the way; the folder is then made in its place.
-                const QString comando = QStringLiteral("rm \"%1\"").arg(nivel);
                 return falhar(
                     QStringLiteral("\"%1\" é um link simbólico da conta \"%2\"; por segurança, nada é guardado através dele")
                         .arg(nivel, nomeDaConta(entrada.st_uid)),
-                    entrada.st_uid == conta
-                        ? QStringLiteral("Remova o link, no terminal desta conta: %1; o Velmora cria então ali uma pasta só desta conta").arg(comando)
-                        : nivelDaVariavel ? pelaVariavel
-                                          : aoAdministrador(QStringLiteral("remova o link (como root: %1)").arg(comando)));
+                    entrada.st_uid == conta && cabeComando(atual, st)
+                        ? QStringLiteral("Remova o link, no terminal desta conta: rm \"%1\"; o Velmora cria então ali uma pasta só desta conta")
+                              .arg(nivel)
+                        : semComando);
             }
             const QString renomear = QStringLiteral("renomeie o arquivo \"%1\", para que o Velmora crie ali uma pasta só desta conta").arg(nivel);
             return falhar(QStringLiteral("\"%1\" não é uma pasta").arg(nivel),
@@ -173,6 +208,18 @@ PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
         }
         atual = std::move(proxima);
     }
+}
+
+} // namespace
+
+QString caminhoDaPastaDaConta()
+{
+    return caminhoDe(ondeFica());
+}
+
+PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
+{
+    return percorrer(ondeFica(), erro, criar, conselho);
 }
 
 } // namespace TextoArquivo

@@ -23,6 +23,9 @@ namespace TextoArquivo {
 // enter is refused with why. So root's program makes nothing in, and uses no folder below, the
 // home of another account. An invalid folder when it cannot be had: `erro` says which folder is
 // wrong and why, `conselho` what would mend it and who can (a sentence, without its final period).
+// `conselho` gives a command only for a folder of this account's own in its home (not "/"), neither
+// sticky nor holding another account's entry (but root's); anything else is for the administrator
+// to mend by giving the account a home of its own (or for XDG_STATE_HOME to name another place).
 PastaAberta pastaDaConta(QString *erro = nullptr, bool criar = true, QString *conselho = nullptr);
 // Where that folder is, or would be: for messages.
 QString caminhoDaPastaDaConta();

@@ -2002,7 +2002,7 @@ TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
 // An account with no folder of its own for the journal of its hand-backs (its XDG_STATE_HOME below a
 // file, a folder of another account in that folder's place, or that folder inside the configuration
 // folder, which the group may change) hands nothing into the shared "Retorno": the box says which
-// folder is wrong and what root mends it with, nothing reaches "Retorno", and the report stays open.
+// folder is wrong and what mends it, nothing reaches "Retorno", and the report stays open.
 // With a folder of its own, the same button hands the report back.
 TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
 {
@@ -2027,7 +2027,8 @@ TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
          QStringLiteral("Inicie o Velmora sem a variável XDG_STATE_HOME de outra conta (\"sudo\" sem \"-E\" não a traz), ou com ela apontando "
                         "para uma pasta de root fora da pasta de configurações")},
         {"a pasta de outra conta", alheia, QStringLiteral("a pasta \"%1/velmora\" é da conta \"4243\", não desta conta (\"root\")").arg(alheia),
-         QStringLiteral("Devolva a pasta \"%1/velmora\" a esta conta (como root: chown -R root \"%1/velmora\")").arg(alheia)},
+         QStringLiteral("Inicie o Velmora sem a variável XDG_STATE_HOME de outra conta (\"sudo\" sem \"-E\" não a traz), ou com ela apontando "
+                        "para uma pasta de root fora da pasta de configurações")},
         {"dentro da pasta de configurações", caminho(QStringLiteral("estado")),
          QStringLiteral("a pasta \"%1/estado/velmora\" fica dentro da pasta de configurações (\"%1\"), que todo o grupo pode alterar")
              .arg(configuracoes),

@@ -279,10 +279,11 @@ TEST_F(PastaDaContaTeste, PastaDaContaDentroDaPastaDeConfiguracoesERecusadaPorQu
                   }),
               0);
     const QStringList antes = arvoreComDonos(configuracoes);
+    // The link is outside the home the system names for "nobody": no command, the variable is what
+    // chose the place.
     const auto link = [](const QString &caminho) {
-        return QStringLiteral("\"%1\" é um link simbólico da conta \"nobody\"; por segurança, nada é guardado através dele|Remova o link, no "
-                              "terminal desta conta: rm \"%1\"; o Velmora cria então ali uma pasta só desta conta")
-            .arg(caminho);
+        return QStringLiteral("\"%1\" é um link simbólico da conta \"nobody\"; por segurança, nada é guardado através dele|").arg(caminho)
+            + kVariavelDeConta;
     };
     const struct {
         const char *nome;
@@ -315,8 +316,8 @@ TEST_F(PastaDaContaTeste, PastaDaContaDentroDaPastaDeConfiguracoesERecusadaPorQu
 // The account's own folder from its home (an account the system names no home for: HOME), each
 // missing level made rwx------ and the account's; found again as it is. Rights the program did not
 // give are never changed: the folder open to other accounts, a level others may write, or a folder
-// above the base others may write (but a sticky one, as /tmp) are refused with which folder and the
-// command that mends it, and keep their rights.
+// above the base others may write (but a sticky one, as /tmp) are refused with which folder and
+// what mends it (the command, for the account's own folder), and keep their rights.
 TEST_F(PastaDaContaTeste, PastaDaContaFeitaNivelANivelEDireitosAlheiosRecusados)
 {
     if (::geteuid() != 0)
@@ -362,9 +363,7 @@ TEST_F(PastaDaContaTeste, PastaDaContaFeitaNivelANivelEDireitosAlheiosRecusados)
         {"acima da base, uma pasta de root que todos gravam, sticky", [&] { direitos(publica, 01777); }, [] {},
          publica + QStringLiteral("/b"), QStringLiteral("aberta %1/b/velmora").arg(publica), publica, QStringLiteral("1777 0:0")},
         {"acima da base, uma pasta de root que todos gravam, sem sticky", [&] { direitos(publica, 0777); }, [&] { direitos(publica, 0755); },
-         publica + QStringLiteral("/c"),
-         QStringLiteral("outras contas podem gravar na pasta \"%1\"|Peça ao administrador do computador que feche a pasta às outras contas (como "
-                        "root: chmod go-w \"%1\")").arg(publica),
+         publica + QStringLiteral("/c"), QStringLiteral("outras contas podem gravar na pasta \"%1\"|").arg(publica) + kVariavelDeConta,
          publica, QStringLiteral("0777 0:0")},
     };
     // clang-format on
@@ -377,4 +376,89 @@ TEST_F(PastaDaContaTeste, PastaDaContaFeitaNivelANivelEDireitosAlheiosRecusados)
     }
     EXPECT_FALSE(QFileInfo::exists(publica + QStringLiteral("/c"))) << "nothing made below a folder others may write";
     EXPECT_EQ(retrato(publica + QStringLiteral("/b/velmora")), QStringLiteral("0700 4243:4242"));
+}
+
+// A box advises a command only for a folder of the account's own in its own home, which nothing of
+// another account's is in: such a command, run as printed, changes nothing but that account's
+// folder. A home that is "/", a shared folder of root's with another account's files in it (as home),
+// or root's XDG_STATE_HOME on the system's temporary folder (a folder of root's all may write,
+// sticky, as "sudo -E" carries it) get no command: the box says what is wrong and what mends it.
+// The ordinary case keeps its command; the same folder once another account put an entry in it
+// does not.
+TEST_F(PastaDaContaTeste, ConselhoSoTrazComandoParaUmaPastaDaPropriaContaEmSuaCasa)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other accounts and root's folders need root";
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString casa = OutraConta::pastaPessoalDe(kSegunda);
+    ASSERT_EQ(OutraConta::executarComo(kSegunda, [] { return 0; }), 0);
+    const QString estado = casa + QStringLiteral("/.local/state");
+    const QString compartilhada = m_temp.path() + QStringLiteral("/compartilhada"), temporaria = m_temp.path() + QStringLiteral("/tmp");
+    for (const QString &pasta : {compartilhada, temporaria})
+        ASSERT_TRUE(QDir().mkdir(pasta));
+    ASSERT_EQ(::chmod(QFile::encodeName(compartilhada).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(temporaria).constData(), 01777), 0);
+    // A's file in the shared folder of root's.
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [] { return 0; }), 0);
+    const QString deA = compartilhada + QStringLiteral("/laudos-de-a");
+    ASSERT_TRUE(QDir().mkdir(deA));
+    ASSERT_EQ(::chmod(QFile::encodeName(deA).constData(), 0700), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(deA).constData(), kPrimeira, OutraConta::kGrupo), 0);
+    // B's state folder writable by the group, with or without an entry of A's in it.
+    const auto estadoAbertoAoGrupo = [&](bool comEntradaDeA) {
+        return [&, comEntradaDeA] {
+            ASSERT_EQ(OutraConta::executarComo(
+                          kSegunda, [estado] { return QDir().mkpath(estado) && ::chmod(QFile::encodeName(estado).constData(), 0770) == 0 ? 0 : 1; }),
+                      0);
+            // A's folder there (made while the folders above let A in).
+            if (comEntradaDeA) {
+                const QByteArray deA = QFile::encodeName(estado + QStringLiteral("/de-a"));
+                ASSERT_EQ(::mkdir(deA.constData(), 0700), 0);
+                ASSERT_EQ(::chown(deA.constData(), kPrimeira, OutraConta::kGrupo), 0);
+            }
+        };
+    };
+    const QString casaPropria = QStringLiteral("Peça ao administrador do computador que dê a esta conta uma pasta pessoal só dela");
+    // clang-format off
+    const struct {
+        const char *nome;
+        std::function<void()> preparar;
+        uid_t conta;
+        QByteArray home, xdgStateHome; // for root, of another account's session
+        QString motivo, conselho;
+    } casos[] = {
+        {"a casa da conta é \"/\"", [] {}, kSegunda, "/", {},
+         QStringLiteral("a pasta \"/\" é da conta \"root\", não desta conta (\"4243\")"), casaPropria},
+        {"a casa é uma pasta de root com pastas de outra conta", [] {}, kSegunda, QFile::encodeName(compartilhada), {},
+         QStringLiteral("a pasta \"%1\" é da conta \"root\", não desta conta (\"4243\")").arg(compartilhada), casaPropria},
+        {"root com XDG_STATE_HOME na pasta temporária do sistema", [] {}, 0, QFile::encodeName(casa), QFile::encodeName(temporaria),
+         QStringLiteral("outras contas podem gravar na pasta \"%1\"").arg(temporaria), kVariavelDeRoot},
+        {"a pasta da conta aberta ao grupo", estadoAbertoAoGrupo(false), kSegunda, QFile::encodeName(casa), {},
+         QStringLiteral("outras contas podem gravar na pasta \"%1\"").arg(estado),
+         QStringLiteral("Feche a pasta às outras contas, no terminal desta conta: chmod go-w \"%1\"").arg(estado)},
+        {"a mesma com uma pasta de outra conta dentro", estadoAbertoAoGrupo(true), kSegunda, QFile::encodeName(casa), {},
+         QStringLiteral("outras contas podem gravar na pasta \"%1\"").arg(estado), casaPropria},
+    };
+    // clang-format on
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        esvaziarRetorno();
+        const auto devolucao = [&] {
+            qputenv("HOME", c.home);
+            if (c.xdgStateHome.isEmpty())
+                qunsetenv("XDG_STATE_HOME");
+            else
+                qputenv("XDG_STATE_HOME", c.xdgStateHome);
+            return devolver(p);
+        };
+        const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_STATE_HOME");
+        const QString resultado = c.conta == 0 ? devolucao() : OutraConta::perguntarComo(c.conta, devolucao);
+        qputenv("HOME", home);
+        qputenv("XDG_STATE_HOME", xdg);
+        EXPECT_EQ(resultado, semPastaPropria(TextoArquivo::nomeDaConta(c.conta), c.motivo, c.conselho));
+    }
+    EXPECT_EQ(retrato(temporaria), QStringLiteral("1777 0:0"));
+    EXPECT_EQ(retrato(compartilhada), QStringLiteral("0755 0:0"));
+    EXPECT_EQ(retrato(deA), QStringLiteral("0700 65534:4242"));
 }
