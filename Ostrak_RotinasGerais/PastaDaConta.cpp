@@ -10,9 +10,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace TextoArquivo {
 
@@ -53,8 +56,75 @@ QString caminhoDe(const OndeFica &onde)
     return onde.base.isEmpty() ? QString() : QDir::cleanPath(onde.base + QLatin1Char('/') + onde.abaixo.join(QLatin1Char('/')));
 }
 
-// The entries of a folder looked at, at most, for another account's.
+// The entries read at most in one look: of the system's accounts or groups databases, or of a folder.
 constexpr int kMaximoDeEntradas = 100000;
+
+// Every entry of a database (getpwent_r, getgrent_r) given to `cada` until it answers false; false
+// when the database could not be read to its end or holds more than kMaximoDeEntradas entries.
+template <typename Entrada, typename Proxima, typename Cada> bool percorrerBase(Proxima proxima, Cada cada)
+{
+    std::vector<char> memoria(16384);
+    Entrada entrada = {};
+    Entrada *lida = nullptr;
+    for (int n = 0;;) {
+        const int e = proxima(&entrada, memoria.data(), memoria.size(), &lida);
+        if (e == ERANGE && memoria.size() < (size_t(1) << 24)) {
+            memoria.resize(memoria.size() * 2);
+            continue;
+        }
+        if (e == ENOENT)
+            return true;
+        if (e != 0 || !lida || ++n > kMaximoDeEntradas)
+            return false;
+        if (!cada(entrada))
+            return false;
+    }
+}
+
+// Whether the group `gid` holds the account `conta` and no other, as the system's databases tell:
+// the account is in it (its primary group, or a member), no other account has it as primary group,
+// and no entry of that number (a database may hold several) names another member. Such a group (a
+// group of the account's own, as adduser makes one) writes for no one but the account. A database
+// that cannot be read whole, or a larger one than is looked at, says no.
+bool grupoSoDaConta(gid_t gid, uid_t conta)
+{
+    const passwd *propria = ::getpwuid(conta);
+    if (!propria || !propria->pw_name)
+        return false;
+    const QByteArray nome = propria->pw_name;
+    bool nele = propria->pw_gid == gid;
+    // A member of the group: this account (by its name, or another name of its number), or another.
+    const auto soEsta = [&](char *const *membros) {
+        for (; membros && *membros; ++membros) {
+            if (nome == *membros) {
+                nele = true;
+                continue;
+            }
+            const passwd *membro = ::getpwnam(*membros);
+            if (!membro || membro->pw_uid != conta)
+                return false;
+            nele = true;
+        }
+        return true;
+    };
+    // The group by its number first: a database that does not list its entries still answers that.
+    if (const group *g = ::getgrgid(gid); g && !soEsta(g->gr_mem))
+        return false;
+    ::setpwent();
+    const bool contas = percorrerBase<passwd>(::getpwent_r, [&](const passwd &p) {
+        if (p.pw_gid != gid)
+            return true;
+        nele = nele || p.pw_uid == conta;
+        return p.pw_uid == conta;
+    });
+    ::endpwent();
+    if (!contas)
+        return false;
+    ::setgrent();
+    const bool grupos = percorrerBase<group>(::getgrent_r, [&](const group &g) { return g.gr_gid != gid || soEsta(g.gr_mem); });
+    ::endgrent();
+    return grupos && nele;
+}
 
 // Whether the folder holds an entry of an account other than `conta` and root, or more entries than
 // are looked at (kMaximoDeEntradas): a folder whose rights a command may change only for this
@@ -123,6 +193,15 @@ PastaAberta percorrer(const OndeFica &onde, QString *erro, bool criar, QString *
         return conselho && casaDaConta && casa != QLatin1String("/") && (pasta == casa || pasta.startsWith(casa + QLatin1Char('/')))
             && st.st_uid == conta && !(st.st_mode & S_ISVTX) && !guardaEntradasAlheias(aberta, conta);
     };
+    // A group that holds no account but this one writes for no one else (looked up once a group).
+    QList<std::pair<gid_t, bool>> gruposVistos;
+    const auto soDaConta = [&](gid_t gid) {
+        for (const auto &[visto, so] : std::as_const(gruposVistos))
+            if (visto == gid)
+                return so;
+        gruposVistos.append({gid, grupoSoDaConta(gid, conta)});
+        return gruposVistos.constLast().second;
+    };
 
     QString motivo;
     PastaAberta atual = PastaAberta::abrir(QStringLiteral("/"), &motivo);
@@ -153,8 +232,11 @@ PastaAberta percorrer(const OndeFica &onde, QString *erro, bool criar, QString *
         }
         // No other account writes a level (but a sticky folder of the system's, where none can
         // move another's entry), nor enters the folder itself. Its rights are its owner's to change.
+        // A group holding no account but this one is as its owner.
         const mode_t fechado = ultima ? mode_t(S_IRWXG | S_IRWXO) : mode_t(S_IWGRP | S_IWOTH);
-        const mode_t aberto = st.st_mode & fechado;
+        mode_t aberto = st.st_mode & fechado;
+        if ((aberto & S_IRWXG) && soDaConta(st.st_gid))
+            aberto &= ~mode_t(S_IRWXG);
         if (aberto && (daConta || !(st.st_mode & S_ISVTX))) {
             const QString comando = QStringLiteral("chmod %1 \"%2\"").arg(ultima ? QStringLiteral("700") : QStringLiteral("go-w"), pasta);
             return falhar(QStringLiteral("outras contas podem %1 na pasta \"%2\"")

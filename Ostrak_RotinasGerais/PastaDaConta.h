@@ -16,9 +16,11 @@ namespace TextoArquivo {
 // following a link, and it is used only where the base and every level below it are this
 // account's own (root's for root) and no other account may write them, the folder itself closed to
 // every other account (rwx------), and where every level above the base is root's or this
-// account's and writable by no other account (but a sticky one, like /tmp). A level that is, or
-// lies within, the configuration folder (by the folder's identity, not by the path's text) is
-// refused. With `criar`, each missing level is made (mkdirat, rwx------) from the one above it,
+// account's and writable by no other account (but a sticky one, like /tmp). A level's group counts
+// as another account only when it holds one: a group of this account's own (as adduser makes it,
+// with no other member and the primary group of no other account) writes for no one else. A level
+// that is, or lies within, the configuration folder (by the folder's identity, not by the path's
+// text) is refused. With `criar`, each missing level is made (mkdirat, rwx------) from the one above it,
 // once that one passed; an existing folder's rights are never changed: one that others may write or
 // enter is refused with why. So root's program makes nothing in, and uses no folder below, the
 // home of another account. An invalid folder when it cannot be had: `erro` says which folder is

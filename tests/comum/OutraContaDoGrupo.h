@@ -93,11 +93,11 @@ inline QString pastaPessoalDe(uid_t uid)
     return comum.isEmpty() ? QString() : comum + QStringLiteral("/conta-%1/home").arg(uid);
 }
 
-// In a child process: becomes the account `uid` with `grupo` as its only group (as root), with a
-// home of its own in the test's folder (made as root, then that account's), where the program
-// keeps the account's own state (XDG_STATE_HOME: the system may name another home, or none, for the
-// account); false when that failed.
-inline bool tornarSe(uid_t uid, gid_t grupo = kGrupo)
+// In a child process: becomes the account `uid` with `grupo` as its group (as root), and `outros`
+// as its further groups, with a home of its own in the test's folder (made as root, then that
+// account's), where the program keeps the account's own state (XDG_STATE_HOME: the system may name
+// another home, or none, for the account); false when that failed.
+inline bool tornarSe(uid_t uid, gid_t grupo = kGrupo, const QList<gid_t> &outros = {})
 {
     if (::geteuid() != 0)
         return true;
@@ -112,8 +112,8 @@ inline bool tornarSe(uid_t uid, gid_t grupo = kGrupo)
     } else {
         qunsetenv("XDG_STATE_HOME");
     }
-    const gid_t grupos[] = {grupo};
-    return ::setgroups(1, grupos) == 0 && ::setgid(grupo) == 0 && ::setuid(uid) == 0;
+    const QList<gid_t> grupos = QList<gid_t>{grupo} + outros;
+    return ::setgroups(size_t(grupos.size()), grupos.constData()) == 0 && ::setgid(grupo) == 0 && ::setuid(uid) == 0;
 }
 
 // Runs `acao` in a child process as the account `uid` and returns its exit status (0..255), or
@@ -134,10 +134,10 @@ inline int executarComo(uid_t uid, const std::function<int()> &acao)
     return WEXITSTATUS(estado);
 }
 
-// Runs `acao` in a child process as the account `uid` (with `grupo`) and returns the text it
-// answers; "(a conta não pôde ser assumida)" or "(o processo não terminou por si)" when the child
-// could not become that account or did not end by itself.
-inline QString perguntarComo(uid_t uid, const std::function<QString()> &acao, gid_t grupo = kGrupo)
+// Runs `acao` in a child process as the account `uid` (with `grupo`, and `outros`) and returns the
+// text it answers; "(a conta não pôde ser assumida)" or "(o processo não terminou por si)" when the
+// child could not become that account or did not end by itself.
+inline QString perguntarComo(uid_t uid, const std::function<QString()> &acao, gid_t grupo = kGrupo, const QList<gid_t> &outros = {})
 {
     int canal[2];
     if (::pipe(canal) != 0)
@@ -145,7 +145,7 @@ inline QString perguntarComo(uid_t uid, const std::function<QString()> &acao, gi
     const pid_t filho = ::fork();
     if (filho == 0) {
         ::close(canal[0]);
-        if (!tornarSe(uid, grupo))
+        if (!tornarSe(uid, grupo, outros))
             _exit(120);
         const QByteArray resposta = acao().toUtf8();
         for (qsizetype feito = 0; feito < resposta.size();) {

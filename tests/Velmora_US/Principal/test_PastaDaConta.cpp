@@ -11,10 +11,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <functional>
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +94,19 @@ QString semPastaPropria(const QString &conta, const QString &motivo, const QStri
                           "andamento (%2); sem ela, uma devolução interrompida (por uma queda de energia, por exemplo) não poderia ser "
                           "concluída. O laudo não foi devolvido e continua aberto no editor\r\n\r\n%3; depois devolva o laudo de novo.")
         .arg(conta, motivo, conselho);
+}
+
+// Runs a program of the system's (useradd, groupadd...) and waits for it: its exit status, or -1
+// when it did not run or end by itself; what it printed in `saida`.
+int executar(const QStringList &argumentos, QString *saida = nullptr)
+{
+    QProcess processo;
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(argumentos.first(), argumentos.mid(1));
+    const bool terminou = processo.waitForFinished(-1) && processo.exitStatus() == QProcess::NormalExit;
+    if (saida)
+        *saida = QString::fromLocal8Bit(processo.readAll());
+    return terminou ? processo.exitCode() : -1;
 }
 
 const QString kVariavelDeRoot = QStringLiteral("Inicie o Velmora sem a variável XDG_STATE_HOME de outra conta (\"sudo\" sem \"-E\" não a "
@@ -461,4 +476,90 @@ TEST_F(PastaDaContaTeste, ConselhoSoTrazComandoParaUmaPastaDaPropriaContaEmSuaCa
     EXPECT_EQ(retrato(temporaria), QStringLiteral("1777 0:0"));
     EXPECT_EQ(retrato(compartilhada), QStringLiteral("0755 0:0"));
     EXPECT_EQ(retrato(deA), QStringLiteral("0700 65534:4242"));
+}
+
+// A physician's account as adduser makes it: a group of its own that holds no other account, the
+// home the system names for it, and "~/.local" made under the umask of such accounts (002), so
+// writable by that group, which writes for no one but the account: its hand-back goes through. Once
+// another account can write as that group (a member of it, an account whose primary group it is, a
+// member of a second group of the same number), the same folder is refused as one that others may
+// write, with the command that closes it; its rights stay as they were.
+TEST_F(PastaDaContaTeste, ContaComGrupoSoSeuDevolveComOLocalGravavelPeloGrupo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "accounts are made by root";
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString sufixo = QString::number(::getpid());
+    const QString nome = QStringLiteral("velmorac") + sufixo, outra = QStringLiteral("velmorao") + sufixo,
+                  segundoGrupo = QStringLiteral("velmorag") + sufixo;
+    QString saida;
+    ASSERT_EQ(executar({QStringLiteral("useradd"), QStringLiteral("--user-group"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                        QStringLiteral("/usr/sbin/nologin"), nome},
+                       &saida),
+              0)
+        << saida.toStdString();
+    // What a case made, undone after it; the account and its group at the end.
+    const auto desfazerOCaso = [&] {
+        executar({QStringLiteral("userdel"), outra});
+        executar({QStringLiteral("groupdel"), QStringLiteral("--force"), segundoGrupo});
+    };
+    const auto desfazer = qScopeGuard([&] {
+        desfazerOCaso();
+        executar({QStringLiteral("userdel"), nome});
+        executar({QStringLiteral("groupdel"), nome});
+    });
+    const passwd *conta = ::getpwnam(QFile::encodeName(nome).constData());
+    ASSERT_NE(conta, nullptr);
+    const uid_t uid = conta->pw_uid;
+    const gid_t grupo = conta->pw_gid;
+    const group *doGrupo = ::getgrgid(grupo);
+    ASSERT_NE(doGrupo, nullptr);
+    ASSERT_EQ(QFile::decodeName(doGrupo->gr_name), nome);
+    // Its home where the test's runs of an account have it.
+    const QString casa = OutraConta::pastaPessoalDe(uid);
+    ASSERT_EQ(executar({QStringLiteral("usermod"), QStringLiteral("--home"), casa, nome}, &saida), 0) << saida.toStdString();
+
+    const QString local = casa + QStringLiteral("/.local");
+    const QString recusada = semPastaPropria(nome, QStringLiteral("outras contas podem gravar na pasta \"%1\"").arg(local),
+                                             QStringLiteral("Feche a pasta às outras contas, no terminal desta conta: chmod go-w \"%1\"").arg(local));
+    const QString numeroDoGrupo = QString::number(grupo);
+    const struct {
+        const char *nome;
+        QList<QStringList> preparar;
+        QString esperado;
+    } casos[] = {
+        {"só a conta no grupo", {}, QStringLiteral("devolvido")},
+        {"outra conta membro do grupo",
+         {{QStringLiteral("useradd"), QStringLiteral("--no-create-home"), QStringLiteral("--no-user-group"), QStringLiteral("--groups"), nome,
+           outra}},
+         recusada},
+        {"outra conta com o grupo como principal",
+         {{QStringLiteral("useradd"), QStringLiteral("--no-create-home"), QStringLiteral("--no-user-group"), QStringLiteral("--gid"), nome, outra}},
+         recusada},
+        {"outra conta membro de um segundo grupo do mesmo número",
+         {{QStringLiteral("groupadd"), QStringLiteral("--non-unique"), QStringLiteral("--gid"), numeroDoGrupo, segundoGrupo},
+          {QStringLiteral("useradd"), QStringLiteral("--no-create-home"), QStringLiteral("--no-user-group"), QStringLiteral("--groups"), segundoGrupo,
+           outra}},
+         recusada},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QStringList &comando : c.preparar)
+            ASSERT_EQ(executar(comando, &saida), 0) << saida.toStdString();
+        esvaziarRetorno();
+        // The hand-back as the account, of its own group and of the program's users' group, in a
+        // session as the system starts it: no XDG_STATE_HOME, umask 002.
+        EXPECT_EQ(OutraConta::perguntarComo(uid,
+                                            [&] {
+                                                qunsetenv("XDG_STATE_HOME");
+                                                ::umask(002);
+                                                if (!QDir().mkpath(local + QStringLiteral("/bin")))
+                                                    return QStringLiteral("(~/.local/bin não foi criada)");
+                                                return devolver(p);
+                                            },
+                                            grupo, {OutraConta::kGrupo}),
+                  c.esperado);
+        EXPECT_EQ(retrato(local), QStringLiteral("0775 %1:%2").arg(uid).arg(grupo));
+        desfazerOCaso();
+    }
 }
