@@ -5,6 +5,7 @@
 #include "OutraContaDoGrupo.h"
 #include "PastaAberta.h"
 #include "PastaDaConta.h"
+#include "Principal/InstanciaUnica.h"
 #include "Principal/ModoPlugin.h"
 
 #include <QDir>
@@ -562,4 +563,80 @@ TEST_F(PastaDaContaTeste, ContaComGrupoSoSeuDevolveComOLocalGravavelPeloGrupo)
         EXPECT_EQ(retrato(local), QStringLiteral("0775 %1:%2").arg(uid).arg(grupo));
         desfazerOCaso();
     }
+}
+
+// The administrator starts the program as root with a physician's session environment ("sudo -E"):
+// B's XDG_RUNTIME_DIR and TMPDIR, folders of B's, the latter also with B's link where a folder of
+// root's would be made in it; or an XDG_RUNTIME_DIR that names a folder not there. Root's
+// single-instance lock is held in a folder of root's own, closed to every other account; nothing is
+// made or changed in B's folders, no folder is made where the environment names one, and a second
+// start with the same environment is told that the program is running. A physician's own
+// XDG_RUNTIME_DIR keeps that physician's lock.
+TEST_F(PastaDaContaTeste, TravaDeInstanciaUnicaDoRootNuncaNumaPastaDeOutraConta)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "root's start with another account's environment needs root";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString casaDeB = OutraConta::pastaPessoalDe(kSegunda);
+    const QString runDeB = casaDeB + QStringLiteral("/run"), tmpDeB = casaDeB + QStringLiteral("/tmp");
+    const QString inexistente = m_temp.path() + QStringLiteral("/run-inexistente");
+    ASSERT_EQ(
+        OutraConta::executarComo(
+            kSegunda,
+            [=] { return ::mkdir(QFile::encodeName(runDeB).constData(), 0700) == 0 && QDir().mkpath(tmpDeB + QStringLiteral("/outra")) ? 0 : 1; }),
+        0);
+    const QByteArray run = qgetenv("XDG_RUNTIME_DIR"), tmp = qgetenv("TMPDIR");
+    const auto restaurar = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", run);
+        if (tmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
+    });
+    qputenv("TMPDIR", QFile::encodeName(tmpDeB));
+    const auto linkDeB = [&] {
+        ASSERT_EQ(OutraConta::executarComo(kSegunda,
+                                           [=] {
+                                               return ::symlink(QFile::encodeName(tmpDeB + QStringLiteral("/outra")).constData(),
+                                                                QFile::encodeName(tmpDeB + QStringLiteral("/runtime-root")).constData());
+                                           }),
+                  0);
+    };
+    const struct {
+        const char *nome;
+        std::function<void()> preparar;
+        QString runtime;
+    } casos[] = {
+        {"pastas de B", [] {}, runDeB},
+        {"com o link de B", linkDeB, runDeB},
+        {"XDG_RUNTIME_DIR de uma pasta que não existe", [] {}, inexistente},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime));
+        const QStringList antes = arvoreComDonos(casaDeB);
+        {
+            const InstanciaUnica primeira(QStringLiteral("Teste_Mutex_Do_Root"));
+            EXPECT_TRUE(primeira.adquirida());
+            const QString pastaDaTrava = QFileInfo(primeira.caminho()).path();
+            EXPECT_FALSE(pastaDaTrava.startsWith(casaDeB)) << pastaDaTrava.toStdString();
+            EXPECT_EQ(retrato(pastaDaTrava), QStringLiteral("0700 0:0")) << pastaDaTrava.toStdString();
+            const InstanciaUnica segunda(QStringLiteral("Teste_Mutex_Do_Root"));
+            EXPECT_FALSE(segunda.adquirida());
+        }
+        EXPECT_EQ(arvoreComDonos(casaDeB), antes);
+        EXPECT_EQ(retrato(inexistente), QStringLiteral("(nada)"));
+    }
+    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [] { return 0; }), 0);
+    const QString runDeA = OutraConta::pastaPessoalDe(kPrimeira) + QStringLiteral("/run");
+    EXPECT_EQ(OutraConta::perguntarComo(kPrimeira,
+                                        [runDeA] {
+                                            if (::mkdir(QFile::encodeName(runDeA).constData(), 0700) != 0)
+                                                return QStringLiteral("(a pasta não foi criada)");
+                                            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runDeA));
+                                            const InstanciaUnica trava(QStringLiteral("Teste_Mutex_De_A"));
+                                            return trava.adquirida() ? trava.caminho() : QStringLiteral("(não adquirida)");
+                                        }),
+              runDeA + QStringLiteral("/Teste_Mutex_De_A.lock"));
 }
