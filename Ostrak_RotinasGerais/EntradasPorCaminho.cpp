@@ -17,6 +17,7 @@ namespace {
 
 const QString kLinkNaoSeguido = QStringLiteral("é um link simbólico; por segurança, nada é gravado através dele");
 const QString kLinkNaoLido = QStringLiteral("é um link simbólico; por segurança, ele não é seguido");
+const QString kOutroNome = QStringLiteral("tem também outro nome (um link fixo); por segurança, nada é gravado nele");
 
 } // namespace
 
@@ -74,6 +75,12 @@ bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro)
         const QString motivo = descricaoDoTipo(st.st_mode);
         ::close(fd);
         return falhar(motivo);
+    }
+    // A file with a second name is written by neither: the other name may be any file a member of
+    // the group could link to, elsewhere too.
+    if (acrescentar && st.st_nlink > 1) {
+        ::close(fd);
+        return falhar(kOutroNome);
     }
     if (acrescentar)
         compartilharDescritor(fd, lugar.pasta);

@@ -21,7 +21,8 @@ namespace TextoArquivo {
 // Append, or ReadWrite (with Unbuffered if wished); a file that is written is created when missing.
 // A file that is written, and every file of the configuration folder, is opened from its folder
 // held open (PastaAberta) and never through a symbolic link; only a physician's own file outside
-// the configuration folder is read through a link. Every file of the configuration folder is opened
+// the configuration folder is read through a link. A file with a second name (a hard link) is
+// refused for writing: the other name may be any file another account could link to. Every file of the configuration folder is opened
 // through here. The QFile is opened on the checked descriptor, so its fileName() is empty
 // afterwards.
 bool abrirArquivoComum(QFile &arquivo, QIODevice::OpenMode modo, QString *erro = nullptr);

@@ -119,31 +119,63 @@ bool rotacionarLog(QFile &f, const TextoArquivo::Lugar &lugar, const QString &no
     return true;
 }
 
+// Opens the log to add to it. A log with a second name (a hard link a member of the group made to
+// a file of anyone's, which every line would grow) is not written: that name is put aside
+// ("<name>.<date>.afastado"), only while it still holds that file, and a new log begun, whose first
+// line (`deLado`) says so. Whatever else stands in its place (a FIFO, a folder, a link) is said on
+// stderr, as the log cannot tell about itself.
+bool abrirLog(QFile &f, const QString &arquivo, QString *deLado)
+{
+    QString erro;
+    f.setFileName(arquivo);
+    if (TextoArquivo::abrirArquivoComum(f, QIODevice::WriteOnly | QIODevice::Append, &erro))
+        return true;
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(arquivo);
+    struct stat ligado = {}, movido = {};
+    if (lugar.valido() && lugar.pasta.tipo(lugar.nome, &ligado) == TextoArquivo::TipoDeEntrada::Arquivo && ligado.st_nlink > 1) {
+        const QString destino = TextoArquivo::nomeAoLado(arquivo, QStringLiteral("afastado"));
+        const QString nomeDoDestino = QFileInfo(destino).fileName();
+        if (lugar.pasta.renomear(lugar.nome, lugar.pasta, nomeDoDestino, &erro, false)) {
+            // The rename went by name: what a member put there meanwhile goes back.
+            if (lugar.pasta.tipo(nomeDoDestino, &movido) != TextoArquivo::TipoDeEntrada::Nenhuma
+                && (movido.st_dev != ligado.st_dev || movido.st_ino != ligado.st_ino)) {
+                lugar.pasta.renomear(nomeDoDestino, lugar.pasta, lugar.nome, nullptr, false);
+            } else {
+                *deLado = QStringLiteral("O arquivo de log %1 tinha também outro nome (um link fixo), e nada foi gravado nele: ficou "
+                                         "guardado como %2")
+                              .arg(arquivo, destino);
+            }
+            f.setFileName(arquivo);
+            if (TextoArquivo::abrirArquivoComum(f, QIODevice::WriteOnly | QIODevice::Append, &erro))
+                return true;
+        }
+    }
+    qWarning("%s", qPrintable(erro));
+    return false;
+}
+
 void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, const QString &msg)
 {
     QMutexLocker trava(&g_travaDoLog);
     try {
-        QFile f(arquivo);
-        QString erro;
-        if (!TextoArquivo::abrirArquivoComum(f, QIODevice::WriteOnly | QIODevice::Append, &erro)) {
-            // The log cannot tell about itself: a FIFO or folder in its place goes to stderr.
-            qWarning("%s", qPrintable(erro));
+        QFile f;
+        QString deLado;
+        if (!abrirLog(f, arquivo, &deLado))
             return;
-        }
         const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(arquivo);
         if (lugar.valido() && rotacionarLog(f, lugar, nomeDaCopia)) {
             f.close();
-            f.setFileName(arquivo);
-            if (!TextoArquivo::abrirArquivoComum(f, QIODevice::WriteOnly | QIODevice::Append, &erro)) {
-                qWarning("%s", qPrintable(erro));
+            if (!abrirLog(f, arquivo, &deLado))
                 return;
-            }
         }
         if (Usuario_do_Windows_Obtido.isEmpty())
             Usuario_do_Windows_Obtido = GetUserFromWindows();
-        const QString linha = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh:mm:ss")) + QLatin1Char('-')
-            + Usuario_do_Windows_Obtido + QStringLiteral(" = ") + emUmaLinha(msg) + QStringLiteral(".\r\n");
-        f.write(linha.toUtf8());
+        const auto linha = [](const QString &texto) {
+            return (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh:mm:ss")) + QLatin1Char('-') + Usuario_do_Windows_Obtido
+                    + QStringLiteral(" = ") + emUmaLinha(texto) + QStringLiteral(".\r\n"))
+                .toUtf8();
+        };
+        f.write((deLado.isEmpty() ? QByteArray() : linha(deLado)) + linha(msg));
         f.close();
     } catch (...) {
         // A log line that cannot be written is lost; logging never fails its caller.

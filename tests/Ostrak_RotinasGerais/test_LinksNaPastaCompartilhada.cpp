@@ -242,3 +242,75 @@ TEST_F(LinksNaPastaCompartilhada, PastasFeitasEnquantoUmMembroTrocaUmNivelPorLin
         ASSERT_EQ(retrato(m_secreta), conteudo) << "round " << rodada;
     }
 }
+
+// B's hard link, named as the event log, to A's lock file of the folder (the group may write both):
+// a line of A's program, or of root's, goes to a log with that one name only. The name with a second
+// one is put aside, and a new log begun that says so: A's lock file is as it was. A download's part
+// file with a second name is refused as the writers refuse a link.
+TEST_F(LinksNaPastaCompartilhada, ArquivoComOutroNomeNaoEGravadoEOLogRecomeca)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another account's hard link needs root to become that account";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString log = caminho(QStringLiteral("VELMORA_LOG.LOG")), trava = caminho(TextoArquivo::TravaDeGravacao::nome());
+    const auto arquivosDoLog = [this] {
+        return QDir(pasta()).entryList({QStringLiteral("VELMORA_LOG*")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    };
+    for (const uid_t quem : {OutraConta::kPrimeira, uid_t(0)}) {
+        SCOPED_TRACE(quem);
+        for (const QString &nome : arquivosDoLog())
+            ASSERT_TRUE(QFile::remove(caminho(nome)));
+        QFile::remove(trava);
+        // A's lock file, as a save of A's leaves it, and B's link to it.
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira,
+                                           [this] {
+                                               TextoArquivo::TravaDeGravacao t(pasta());
+                                               return t.tentar() ? 0 : 1;
+                                           }),
+                  0);
+        ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda,
+                                           [&] { return ::link(QFile::encodeName(trava).constData(), QFile::encodeName(log).constData()); }),
+                  0);
+        struct stat daTrava = {};
+        ASSERT_EQ(::stat(QFile::encodeName(trava).constData(), &daTrava), 0);
+        ASSERT_EQ(daTrava.st_nlink, 2u);
+        const QString linha = QStringLiteral("Programa iniciado pela conta %1").arg(quem);
+        if (quem == 0)
+            Alimenta_Log(linha);
+        else
+            ASSERT_EQ(OutraConta::executarComo(quem,
+                                               [&] {
+                                                   Alimenta_Log(linha);
+                                                   return 0;
+                                               }),
+                      0);
+        EXPECT_EQ(QFileInfo(trava).size(), 0) << "nothing written in A's lock file";
+        const QStringList arquivos = arquivosDoLog();
+        ASSERT_EQ(arquivos.size(), 2) << arquivos.join(QLatin1Char(' ')).toStdString();
+        const QString deLado = arquivos.last();
+        EXPECT_TRUE(deLado.startsWith(QStringLiteral("VELMORA_LOG.LOG.")) && deLado.endsWith(QStringLiteral(".afastado"))) << deLado.toStdString();
+        struct stat st = {};
+        ASSERT_EQ(::stat(QFile::encodeName(caminho(deLado)).constData(), &st), 0);
+        EXPECT_EQ(st.st_ino, daTrava.st_ino) << "the second name put aside";
+        ASSERT_EQ(::lstat(QFile::encodeName(log).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_nlink, 1u);
+        const QStringList linhas = QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(linhas.size(), 2) << linhas.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(linhas[0].endsWith(QStringLiteral(" = O arquivo de log %1 tinha também outro nome (um link fixo), e nada foi gravado "
+                                                      "nele: ficou guardado como %2.")
+                                           .arg(log, caminho(deLado))))
+            << linhas[0].toStdString();
+        EXPECT_TRUE(linhas[1].endsWith(QStringLiteral(" = ") + linha + QLatin1Char('.'))) << linhas[1].toStdString();
+    }
+
+    const QString parte = caminho(QStringLiteral("Instala_Velmora_US.deb.part"));
+    ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda,
+                                       [&] { return ::link(QFile::encodeName(trava).constData(), QFile::encodeName(parte).constData()); }),
+              0);
+    QFile emLugar(parte);
+    QString erro;
+    EXPECT_FALSE(TextoArquivo::abrirArquivoComum(emLugar, QIODevice::ReadWrite | QIODevice::Unbuffered, &erro));
+    EXPECT_EQ(erro, QStringLiteral("não foi possível abrir %1: tem também outro nome (um link fixo); por segurança, nada é gravado nele").arg(parte));
+    EXPECT_EQ(QFileInfo(trava).size(), 0);
+}
