@@ -10,6 +10,7 @@
 #include "EspacamentoDeLinhas.h"
 #include "SecoesDoDocumento.h"
 #include "SelecaoDoTexto.h"
+#include "FormatosExtras.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -113,7 +114,7 @@ void remover(const QTextBlock &b)
     if (depois.isValid() && doc->frameAt(depois.position()) == doc->frameAt(b.position())
         && doc->characterAt(depois.position() - 1) == QChar::ParagraphSeparator) {
         c.setBlockFormat(depois.blockFormat());
-        c.setBlockCharFormat(depois.charFormat());
+        FormatosExtras::definirMarcaDoParagrafo(c, depois.charFormat());
         c.deleteChar();
     } else {
         c.deletePreviousChar();
@@ -155,7 +156,7 @@ void removerTabela(QTextTable *tabela)
         return;
     }
     c.setBlockFormat(formato);
-    c.setBlockCharFormat(marca);
+    FormatosExtras::definirMarcaDoParagrafo(c, marca);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "CopiaDeDocumento.h"
+#include "FormatosExtras.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,7 +14,7 @@ std::unique_ptr<QTextDocument> copiaDoDocumento(const QTextDocument *documento)
         && (original.blockFormat() != primeiro.blockFormat() || original.charFormat() != primeiro.charFormat())) {
         QTextCursor c(primeiro);
         c.setBlockFormat(original.blockFormat());
-        c.setBlockCharFormat(original.charFormat());
+        FormatosExtras::definirMarcaDoParagrafo(c, original.charFormat());
     }
     return copia;
 }

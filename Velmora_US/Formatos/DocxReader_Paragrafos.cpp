@@ -408,7 +408,7 @@ void Montagem::paragrafo(const Paragrafo &p)
     if (m_primeiro || m_aposTabela) {
         // The first paragraph, and the one right after a table, use the paragraph already there.
         m_cursor.setBlockFormat(bloco);
-        m_cursor.setBlockCharFormat(p.caracteres);
+        FormatosExtras::definirMarcaDoParagrafo(m_cursor, p.caracteres);
         m_primeiro = false;
         m_aposTabela = false;
     } else {

@@ -2,6 +2,7 @@
 // table's and its style's are laid under its own, and the placing of a table in a document.
 
 #include "DocxLeitura.h"
+#include "FormatosExtras.h"
 
 #include <QTextDocument>
 #include <QTextTable>
@@ -315,7 +316,7 @@ void Montagem::conteudoDaCelula(const QTextTableCell &celula, const Celula &c)
             cc.insertBlock(bloco, p.caracteres);
         } else {
             cc.setBlockFormat(bloco);
-            cc.setBlockCharFormat(p.caracteres);
+            FormatosExtras::definirMarcaDoParagrafo(cc, p.caracteres);
         }
         blocoLivre = false;
         inserirTrechos(cc, p.trechos);

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 namespace FormatosExtras {
 
@@ -222,6 +223,31 @@ QString rotuloDoItem(const QTextBlock &bloco)
     }
     const int numero = inicioDaLista(f) + lista->itemNumber(bloco);
     return f.numberPrefix() + RtfComum::numeroNoEstilo(f.style(), numero) + RtfComum::sufixoDaLista(f);
+}
+
+void definirMarcaDoParagrafo(QTextCursor &cursor, const QTextCharFormat &marca)
+{
+    const QTextBlock bloco = cursor.block();
+    const auto *tabela = qobject_cast<QTextTable *>(cursor.currentFrame());
+    if (!tabela || tabela->cellAt(bloco.position()).firstPosition() != bloco.position()) {
+        cursor.setBlockCharFormat(marca);
+        return;
+    }
+    // The cell's own properties as the cell has them (or has not); the mark's others as given.
+    const QTextCharFormat daCelula = bloco.charFormat();
+    const auto daPropriaCelula = [](int p) {
+        return p == QTextFormat::ObjectType || p == QTextFormat::BackgroundBrush || p == QTextFormat::TextVerticalAlignment
+            || (p >= QTextFormat::TableCellRowSpan && p <= QTextFormat::TableCellRightBorderBrush);
+    };
+    QTextCharFormat f = marca;
+    for (const int p : marca.properties().keys())
+        if (daPropriaCelula(p))
+            f.clearProperty(p);
+    const QMap<int, QVariant> propriedades = daCelula.properties();
+    for (auto it = propriedades.cbegin(); it != propriedades.cend(); ++it)
+        if (daPropriaCelula(it.key()))
+            f.setProperty(it.key(), it.value());
+    cursor.setBlockCharFormat(f);
 }
 
 } // namespace FormatosExtras

@@ -9,6 +9,7 @@
 #include <QTextFormat>
 
 class QTextBlock;
+class QTextCursor;
 class QTextDocument;
 class QTextList;
 
@@ -96,5 +97,13 @@ bool rotuloDesenhadoAParte(const QTextBlock &bloco);
 // The label of the list item `bloco` as the editor shows it ("4.", "c)", "II.1."); a bullet's
 // character for a bullet, empty outside a list.
 QString rotuloDoItem(const QTextBlock &bloco);
+
+// Sets the mark of the paragraph at `cursor` (its character format, as
+// QTextCursor::setBlockCharFormat does). The mark of a cell's first paragraph is the cell's own
+// format too (its spans, padding, borders, shading and alignment), which it keeps: set whole, a
+// merged cell would lose its span and leave a hole in its table's grid that no cell fills, which the
+// layout and every walk of the cell's paragraphs run past. The readers and the editor set every mark
+// of a paragraph that may begin a cell through this.
+void definirMarcaDoParagrafo(QTextCursor &cursor, const QTextCharFormat &marca);
 
 } // namespace FormatosExtras

@@ -5,6 +5,7 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TextoOculto.h"
+#include "FormatosExtras.h"
 
 #include <QPageSize>
 #include <QTextBlock>
@@ -532,7 +533,7 @@ std::unique_ptr<QTextDocument> ModeloDePagina::documentoDoBlocoParaArquivo(const
     c.setFontPointSize(1);
     QTextCursor cursor(ultimo);
     cursor.setBlockFormat(f);
-    cursor.setBlockCharFormat(c);
+    FormatosExtras::definirMarcaDoParagrafo(cursor, c);
     cursor.setCharFormat(c);
     return doc;
 }

@@ -153,7 +153,7 @@ void RtfReader::Leitura::escreverBloco(Saida &o)
     const Estado &e = estado();
     if (o.formatarBloco) {
         o.cursor.setBlockFormat(paraOLayout(o, formatoDoBlocoAtual(o), o.pendente, e.car));
-        o.cursor.setBlockCharFormat(e.car);
+        FormatosExtras::definirMarcaDoParagrafo(o.cursor, e.car);
     }
     if (!o.tabela)
         o.quebraDePagina = false;

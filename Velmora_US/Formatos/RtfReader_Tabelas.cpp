@@ -398,7 +398,7 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
                         if (aposTabela || par.bloco != blocoDasCelulas)
                             cursor.setBlockFormat(par.bloco);
                         if (aposTabela || par.caracteres != caracteresDasCelulas)
-                            cursor.setBlockCharFormat(par.caracteres);
+                            FormatosExtras::definirMarcaDoParagrafo(cursor, par.caracteres);
                     }
                     primeiroParagrafo = aposTabela = false;
                     inserirTrechos(cursor, par.trechos);

@@ -79,7 +79,7 @@ void devolver(const QTextBlock &bloco, const Formatos &f)
         return;
     QTextCursor c(bloco);
     c.setBlockFormat(f.bloco);
-    c.setBlockCharFormat(f.caracteres);
+    FormatosExtras::definirMarcaDoParagrafo(c, f.caracteres);
 }
 
 // Puts the body's things from `inicio` to `fim` in a frame of `formatoDoQuadro`, followed by
@@ -122,7 +122,7 @@ void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, con
         if (entreSecoes || aposTabela) {
             QTextCursor c(b);
             c.setBlockFormat(QTextBlockFormat());
-            c.setBlockCharFormat(QTextCharFormat());
+            FormatosExtras::definirMarcaDoParagrafo(c, QTextCharFormat());
         }
     }
 }

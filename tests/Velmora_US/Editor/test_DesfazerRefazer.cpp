@@ -14,6 +14,7 @@
 // wrongly.
 
 #include "AmbienteDoPrincipal.h"
+#include "EsperaDeTeste.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
 #include "Editor/DocumentosDoEditor.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
@@ -43,6 +45,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -674,11 +677,47 @@ const Caso kCasos[] = {
          s.tecla(Qt::Key_Return);
          s.digitar(QStringLiteral("normal"));
      }},
+    {"colagem, recorte e Delete entre uma tabela e a secao deitada, Ctrl+Z duas vezes",
+     {"TUF", "S:TJ", "PPTP"},
+     [](Sessao &s, TWPRichText &) {
+         for (int i = 0; i < 6; ++i)
+             s.tecla(Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+         s.tecla(Qt::Key_C, Qt::ControlModifier);
+         s.clicar(3);
+         s.tecla(Qt::Key_V, Qt::ControlModifier);
+         s.clicar(107, Qt::ShiftModifier);
+         s.tecla(Qt::Key_X, Qt::ControlModifier);
+         auto *dados = new QMimeData;
+         dados->setData(QStringLiteral("text/rtf"), kRtfsColados[0].toLatin1());
+         QGuiApplication::clipboard()->setMimeData(dados);
+         s.tecla(Qt::Key_V, Qt::ControlModifier);
+         s.clicar(126, Qt::ShiftModifier);
+         s.tecla(Qt::Key_Delete);
+         s.desfazer();
+         s.desfazer();
+     }},
 };
 
 class DesfazerRefazer : public AmbienteDeTeste
 {
 };
+
+// A known case on its report, then held to the checks of the random sequences.
+void executar(const Caso &caso, Contagem &contagem)
+{
+    TEditorDeLaudos editor;
+    editor.resize(1400, 900);
+    editor.show();
+    TWPRichText &w = *editor.WPRichText1;
+    ASSERT_TRUE(w.carregarRtf(laudoComSecoes(caso.partes))) << caso.nome;
+    w.setFocus();
+    QApplication::processEvents();
+    const Retrato aberto = retratar(w);
+    Sessao sessao(editor, 0, 0);
+    caso.editar(sessao, w);
+    QApplication::processEvents();
+    verificarSequencia(sessao, w, aberto, std::nullopt, 64, caso.nome, contagem);
+}
 
 } // namespace
 
@@ -686,21 +725,43 @@ class DesfazerRefazer : public AmbienteDeTeste
 TEST_F(DesfazerRefazer, CasosConhecidos)
 {
     Contagem contagem;
-    for (const Caso &caso : kCasos) {
-        TEditorDeLaudos editor;
-        editor.resize(1400, 900);
-        editor.show();
-        TWPRichText &w = *editor.WPRichText1;
-        ASSERT_TRUE(w.carregarRtf(laudoComSecoes(caso.partes))) << caso.nome;
-        w.setFocus();
-        QApplication::processEvents();
-        const Retrato aberto = retratar(w);
-        Sessao sessao(editor, 0, 0);
-        caso.editar(sessao, w);
-        QApplication::processEvents();
-        verificarSequencia(sessao, w, aberto, std::nullopt, 64, caso.nome, contagem);
-    }
+    for (const Caso &caso : kCasos)
+        executar(caso, contagem);
     relatar(contagem, "casos conhecidos");
+}
+
+// Run in a child process by the test below: the known case VELMORA_AUXILIAR_CASO names (its index).
+TEST_F(DesfazerRefazer, ProcessoAuxiliarDeUmCaso)
+{
+    const QString indice = qEnvironmentVariable("VELMORA_AUXILIAR_CASO");
+    if (indice.isEmpty())
+        GTEST_SKIP() << "só roda como processo auxiliar";
+    Contagem contagem;
+    executar(kCasos[indice.toInt()], contagem);
+    std::printf("feito\n");
+}
+
+// Each known case in a child process of its own, so that one that kills the editor is counted and
+// the others still run. (A paste of RTF into the empty merged cell a cut left took the cell's span:
+// the table's grid kept a place that no cell covered, and the second Ctrl+Z after a cut and a
+// Delete across the table and the landscape section had the layout walk that place's cell past the
+// document's end.)
+TEST_F(DesfazerRefazer, CasosConhecidosNaoDerrubamOEditor)
+{
+    int derrubaram = 0;
+    for (qsizetype i = 0; i < qsizetype(std::size(kCasos)); ++i) {
+        QProcess filho;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("VELMORA_AUXILIAR_CASO"), QString::number(i));
+        filho.setProcessEnvironment(ambiente);
+        filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DesfazerRefazer.ProcessoAuxiliarDeUmCaso")});
+        ASSERT_TRUE(terminou(filho)) << kCasos[i].nome;
+        const bool caiu = filho.exitStatus() != QProcess::NormalExit;
+        derrubaram += caiu;
+        EXPECT_FALSE(caiu) << "derrubou o editor: " << kCasos[i].nome;
+        EXPECT_TRUE(caiu || filho.readAllStandardOutput().contains("feito\n")) << kCasos[i].nome;
+    }
+    std::printf("%d casos conhecidos, %d derrubaram o editor\n", int(std::size(kCasos)), derrubaram);
 }
 
 namespace {

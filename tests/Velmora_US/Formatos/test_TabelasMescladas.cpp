@@ -4,6 +4,7 @@
 #include "EsperaDeTeste.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
+#include "FormatosExtras.h"
 #include "LibreOfficeDeTeste.h"
 #include "ModeloDePagina.h"
 #include "RtfReader.h"
@@ -52,9 +53,10 @@ int emTwips(const QTextFormat &f, int propriedade)
     return ModeloDePagina::pixelsParaTwips(f.doubleProperty(propriedade));
 }
 
-// One line per cell: its place, rows x columns, text, shading and own padding (top, left,
-// bottom, right in twips); first the table's grid and padding.
-QStringList descrever(const QTextDocument &doc)
+// One line per cell: its place, rows x columns, text (unless `comTexto` is false), shading and own
+// padding (top, left, bottom, right in twips); first the table's grid and padding. A place of the
+// grid that no cell of its own covers is told too.
+QStringList descrever(const QTextDocument &doc, bool comTexto = true)
 {
     const QTextTable *t = primeiraTabela(doc);
     if (!t)
@@ -64,9 +66,12 @@ QStringList descrever(const QTextDocument &doc)
     for (int l = 0; l < t->rows(); ++l) {
         for (int c = 0; c < t->columns(); ++c) {
             const QTextTableCell cel = t->cellAt(l, c);
+            if (!cel.isValid() || l < cel.row() || l >= cel.row() + cel.rowSpan() || c < cel.column() || c >= cel.column() + cel.columnSpan()
+                || cel.firstPosition() < t->firstPosition() || cel.lastPosition() > t->lastPosition())
+                r << QStringLiteral("%1,%2 sem celula").arg(l).arg(c);
             if (cel.row() != l || cel.column() != c)
                 continue;
-            QString s = QStringLiteral("%1,%2 %3x%4 %5").arg(l).arg(c).arg(cel.rowSpan()).arg(cel.columnSpan()).arg(textoDaCelula(cel));
+            QString s = QStringLiteral("%1,%2 %3x%4 %5").arg(l).arg(c).arg(cel.rowSpan()).arg(cel.columnSpan()).arg(comTexto ? textoDaCelula(cel) : QString());
             const QTextCharFormat f = cel.format();
             if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
                 s += QStringLiteral(" fundo") + f.background().color().name();
@@ -201,6 +206,58 @@ TEST(TabelasMescladasTeste, OEditorRelêOQueMesclou)
     const auto docx = lerDocx(escreverDocx(*doc));
     EXPECT_EQ(descrever(*docx), esperado) << "DOCX";
     EXPECT_EQ(descrever(*lerRtf(escreverRtf(*docx))), esperado) << "DOCX e depois RTF";
+}
+
+// A paragraph's mark set where it begins a cell is the cell's own format too: RTF put into the
+// first paragraph of each cell (empty or not, of one or another font, a paragraph or a paragraph
+// and a table) and a DOCX whose cells' first paragraphs have marks of their own leave every cell
+// its span, shading and padding. (RTF put into an empty merged cell took its span: the table's grid
+// kept a place no cell covered, and the layout and the writers walked past the cell's end.)
+TEST(TabelasMescladasTeste, MarcaDoPrimeiroParagrafoDaCelulaGuardaACelula)
+{
+    const QStringList esperado = descrever(*tabelaDoEditor(QStringLiteral("Alfa")), false);
+    ASSERT_EQ(esperado.size(), 8);
+    const QByteArray rtfs[] = {
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\qj\\f0\\fs20 Texto {\\b colado}.\\par\\pard\\f0\\fs20 Segunda\\par}",
+        "{\\rtf1\\ansi\\pard\\fs28 Outro\\par\\trowd\\cellx2000\\pard\\intbl Celula\\cell\\row\\pard\\par}",
+    };
+    int casos = 0;
+    for (const QByteArray &rtf : rtfs) {
+        for (const bool vazia : {false, true}) {
+            for (int l = 0; l < 3; ++l) {
+                for (int c = 0; c < 3; ++c) {
+                    const auto doc = tabelaDoEditor(QStringLiteral("Alfa"));
+                    const QTextTableCell cel = primeiraTabela(*doc)->cellAt(l, c);
+                    if (cel.row() != l || cel.column() != c)
+                        continue;
+                    QTextCursor cursor = cel.firstCursorPosition();
+                    if (vazia) {
+                        cursor.setPosition(cel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                        cursor.removeSelectedText();
+                    }
+                    RtfReader leitor;
+                    EXPECT_TRUE(leitor.inserir(rtf, cursor));
+                    ++casos;
+                    EXPECT_EQ(descrever(*doc, false), esperado) << l << "," << c << (vazia ? " vazia " : " ") << rtf.constData();
+                    EXPECT_EQ(descrever(*lerDocx(escreverDocx(*doc)), false), esperado) << "DOCX " << l << "," << c;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(casos, 2 * 2 * 7);
+    // Each cell's first paragraph with a mark of another font.
+    const auto doc = tabelaDoEditor(QStringLiteral("Alfa"));
+    QTextCharFormat outra;
+    outra.setFontFamilies({QStringLiteral("Liberation Serif")});
+    outra.setFontPointSize(16);
+    for (int l = 0; l < 3; ++l)
+        for (int c = 0; c < 3; ++c) {
+            QTextCursor cursor = primeiraTabela(*doc)->cellAt(l, c).firstCursorPosition();
+            FormatosExtras::definirMarcaDoParagrafo(cursor, outra);
+        }
+    ASSERT_EQ(descrever(*doc, false), esperado);
+    EXPECT_EQ(descrever(*lerDocx(escreverDocx(*doc)), false), esperado) << "DOCX";
+    EXPECT_EQ(descrever(*lerRtf(escreverRtf(*doc)), false), esperado) << "RTF";
 }
 
 // Every row of the RTF written has a cell per column, so a reader that knows no merges keeps the
