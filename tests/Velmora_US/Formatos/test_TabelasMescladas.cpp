@@ -71,7 +71,12 @@ QStringList descrever(const QTextDocument &doc, bool comTexto = true)
                 r << QStringLiteral("%1,%2 sem celula").arg(l).arg(c);
             if (cel.row() != l || cel.column() != c)
                 continue;
-            QString s = QStringLiteral("%1,%2 %3x%4 %5").arg(l).arg(c).arg(cel.rowSpan()).arg(cel.columnSpan()).arg(comTexto ? textoDaCelula(cel) : QString());
+            QString s = QStringLiteral("%1,%2 %3x%4 %5")
+                            .arg(l)
+                            .arg(c)
+                            .arg(cel.rowSpan())
+                            .arg(cel.columnSpan())
+                            .arg(comTexto ? textoDaCelula(cel) : QString());
             const QTextCharFormat f = cel.format();
             if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
                 s += QStringLiteral(" fundo") + f.background().color().name();
