@@ -5,6 +5,7 @@
 
 #include "EspacamentoDeLinhas.h"
 #include "SelecaoDoTexto.h"
+#include "PercursoDoQuadro.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -810,7 +811,7 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
     // The cell's text comes selected, so what is typed replaces it; a cell that holds a table
     // inside it gets the caret at its start instead, so that typing keeps the table.
     bool temTabela = false;
-    for (auto it = destino.begin(); !it.atEnd() && !temTabela; ++it)
+    for (auto it = destino.begin(); PercursoDoQuadro::dentroDe(it, destino.lastPosition()) && !temTabela; ++it)
         temTabela = qobject_cast<QTextTable *>(it.currentFrame()) != nullptr;
     c.setPosition(destino.firstCursorPosition().position());
     if (!temTabela)

@@ -11,6 +11,7 @@
 #include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"
 #include "TextoOculto.h"
+#include "PercursoDoQuadro.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -690,7 +691,7 @@ bool Pacote::conteudoDaCelula(QXmlStreamWriter &w, const QTextDocument *doc, con
     auto it = celula.begin();
     if (RtfComum::paragrafoAntesDaTabelaNaCelula(celula))
         ++it;
-    for (; !it.atEnd(); ++it) {
+    for (; PercursoDoQuadro::dentroDe(it, celula.lastPosition()); ++it) {
         if (auto *interna = qobject_cast<QTextTable *>(it.currentFrame())) {
             tabela(w, doc, interna, largura);
             paragrafoNoFim = false;
@@ -709,7 +710,7 @@ void Pacote::corpo(QXmlStreamWriter &w, const QTextDocument *doc, QTextFrame *fr
     // (asked of every block, the question would cost a long document a search per paragraph).
     if (!it.atEnd() && !it.currentFrame() && RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock()))
         ++it;
-    for (; !it.atEnd(); ++it) {
+    for (; PercursoDoQuadro::dentroDe(it, frame->lastPosition()); ++it) {
         if (QTextFrame *filho = it.currentFrame()) {
             if (auto *t = qobject_cast<QTextTable *>(filho))
                 tabela(w, doc, t);

@@ -2,6 +2,7 @@
 
 #include "ModeloDePagina.h"
 #include "TextoArquivo.h"
+#include "PercursoDoQuadro.h"
 
 #include <QBuffer>
 #include <QPixmap>
@@ -83,13 +84,14 @@ bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco)
     if (it.atEnd() || it.currentBlock() != bloco)
         return false;
     ++it;
-    return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame()) && it.currentFrame()->firstPosition() == 1;
+    return PercursoDoQuadro::dentroDe(it, doc->rootFrame()->lastPosition()) && qobject_cast<QTextTable *>(it.currentFrame())
+        && it.currentFrame()->firstPosition() == 1;
 }
 
 bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula)
 {
     auto it = celula.begin();
-    if (it.atEnd() || it.currentFrame())
+    if (!PercursoDoQuadro::dentroDe(it, celula.lastPosition()) || it.currentFrame())
         return false;
     const QTextBlock bloco = it.currentBlock();
     if (bloco.length() != 1)
@@ -98,7 +100,7 @@ bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula)
     if (f.hasProperty(QTextFormat::BackgroundBrush) || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
         return false;
     ++it;
-    return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame());
+    return PercursoDoQuadro::dentroDe(it, celula.lastPosition()) && qobject_cast<QTextTable *>(it.currentFrame());
 }
 
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil)

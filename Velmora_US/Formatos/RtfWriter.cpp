@@ -10,6 +10,7 @@
 #include "SecoesDoDocumento.h"
 #include "TextoArquivo.h"
 #include "TextoOculto.h"
+#include "PercursoDoQuadro.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -88,7 +89,7 @@ private:
     QByteArray definicaoDaLinha(const QTextTable *tabela, int r, const QList<int> &larguras);
     void escreverCelula(const QTextTableCell &celula, int nivel, int largura);
     // The paragraphs and the tables inside a cell, in order; the blocks of other frames as paragraphs.
-    void juntarPartes(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<std::pair<QTextBlock, const QTextTable *>> &partes);
+    void juntarPartes(QTextFrame::iterator inicio, int ultima, QList<std::pair<QTextBlock, const QTextTable *>> &partes);
     // `nivel`: 0 for a paragraph of the body, else how deep in tables its cell lies.
     void escreverParagrafo(const QTextBlock &bloco, int nivel, const char *marca);
     void escreverPropsParagrafo(const QTextBlock &bloco);
@@ -469,7 +470,7 @@ void Escrita::escreverFrame(const QTextFrame *frame)
     // cost a long document more than writing its paragraphs.
     if (!it.atEnd() && !it.currentFrame() && RtfComum::paragrafoAntesDaTabelaInicial(it.currentBlock()))
         ++it;
-    for (; !it.atEnd(); ++it) {
+    for (; PercursoDoQuadro::dentroDe(it, frame->lastPosition()); ++it) {
         QTextFrame *filho = it.currentFrame();
         // A piece of text without the page (a copy to paste) takes a section's text alone.
         if (doCorpo && SecoesDoDocumento::ehSecao(filho)) {
@@ -624,14 +625,14 @@ QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QLis
     return d;
 }
 
-void Escrita::juntarPartes(QTextFrame::iterator inicio, QTextFrame::iterator fim, QList<std::pair<QTextBlock, const QTextTable *>> &partes)
+void Escrita::juntarPartes(QTextFrame::iterator inicio, int ultima, QList<std::pair<QTextBlock, const QTextTable *>> &partes)
 {
-    for (auto it = inicio; it != fim && !it.atEnd(); ++it) {
+    for (auto it = inicio; PercursoDoQuadro::dentroDe(it, ultima); ++it) {
         if (QTextFrame *filho = it.currentFrame()) {
             if (const auto *tabela = qobject_cast<const QTextTable *>(filho))
                 partes.append({QTextBlock(), tabela});
             else
-                juntarPartes(filho->begin(), filho->end(), partes);
+                juntarPartes(filho->begin(), filho->lastPosition(), partes);
         } else {
             partes.append({it.currentBlock(), nullptr});
         }
@@ -641,7 +642,7 @@ void Escrita::juntarPartes(QTextFrame::iterator inicio, QTextFrame::iterator fim
 void Escrita::escreverCelula(const QTextTableCell &celula, int nivel, int largura)
 {
     QList<std::pair<QTextBlock, const QTextTable *>> partes;
-    juntarPartes(celula.begin(), celula.end(), partes);
+    juntarPartes(celula.begin(), celula.lastPosition(), partes);
     if (RtfComum::paragrafoAntesDaTabelaNaCelula(celula))
         partes.removeFirst();
     const char *fim = nivel > 1 ? "\\nestcell" : "\\cell";

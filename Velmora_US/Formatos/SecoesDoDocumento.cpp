@@ -2,6 +2,7 @@
 
 #include "FormatosExtras.h"
 #include "RtfComum.h"
+#include "PercursoDoQuadro.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -38,7 +39,7 @@ struct Item {
 QList<Item> itensDoCorpo(const QTextDocument *documento)
 {
     QList<Item> r;
-    for (auto it = documento->rootFrame()->begin(); !it.atEnd(); ++it) {
+    for (auto it = documento->rootFrame()->begin(); PercursoDoQuadro::dentroDe(it, documento->rootFrame()->lastPosition()); ++it) {
         if (const QTextFrame *quadro = it.currentFrame())
             r.append({quadro->firstPosition() - 1, quadro->lastPosition(), true});
         else

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include <cstdint>
 #include <memory>
 
 // A report as RTF from its parts, each a section of its own: "S:" lying down on A4, "C:" lying
@@ -97,6 +98,48 @@ inline const QStringList kLaudosDasSelecoes[] = {
     {"EJ", "S:TT", "J"},         {"TJ", "S:J", "TP"},    {"J", "S:NJ", "C:JU", "E"}, {"S:UJ", "C:JT", "JP"},
     {"PJ", "S:J", "S:T", "C:J"}, {"JUJ", "S:JTJ", "NJ"},
 };
+
+// The same numbers on every machine and with every library: xorshift from a fixed seed.
+class Sorteio
+{
+public:
+    explicit Sorteio(uint32_t semente)
+        : m_estado((semente + 1) * 2654435761u)
+    {
+        if (m_estado == 0)
+            m_estado = 1;
+    }
+    int ate(int n)
+    {
+        m_estado ^= m_estado << 13;
+        m_estado ^= m_estado >> 17;
+        m_estado ^= m_estado << 5;
+        return int(m_estado % uint32_t(n));
+    }
+    bool chance(int porCento) { return ate(100) < porCento; }
+
+private:
+    uint32_t m_estado;
+};
+
+// The generated reports: two to four parts, one lying down, of paragraphs of every kind, tables
+// and lists, each different.
+inline QStringList laudoGerado(uint32_t semente)
+{
+    static const char kItens[] = "PJETNULF";
+    Sorteio s(semente + 1000);
+    QStringList partes;
+    const int n = 2 + s.ate(3), deitada = s.ate(n);
+    for (int i = 0; i < n; ++i) {
+        QString parte = i == deitada ? QStringLiteral("S:") : s.chance(20) ? QStringLiteral("C:") : QString();
+        for (int j = 2 + s.ate(4); j > 0; --j)
+            parte += QLatin1Char(kItens[s.ate(8)]);
+        partes.append(parte);
+    }
+    return partes;
+}
+
+constexpr int kLaudosGerados = 24;
 
 // A fresh view of the report, shown, with the focus; wide enough for the pages that lie down, so
 // that a click never scrolls it sideways. (What it could not read shows in what the caller finds.)

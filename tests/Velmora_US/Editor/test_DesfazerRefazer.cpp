@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -49,29 +51,6 @@
 #include <optional>
 
 namespace {
-
-// The same numbers on every machine and with every library: xorshift from a fixed seed.
-class Sorteio
-{
-public:
-    explicit Sorteio(uint32_t semente)
-        : m_estado((semente + 1) * 2654435761u)
-    {
-        if (m_estado == 0)
-            m_estado = 1;
-    }
-    int ate(int n)
-    {
-        m_estado ^= m_estado << 13;
-        m_estado ^= m_estado >> 17;
-        m_estado ^= m_estado << 5;
-        return int(m_estado % uint32_t(n));
-    }
-    bool chance(int porCento) { return ate(100) < porCento; }
-
-private:
-    uint32_t m_estado;
-};
 
 // A format's properties as text (the index of the object it belongs to aside, which an undo may
 // give back under another number).
@@ -571,24 +550,6 @@ void relatar(const Contagem &contagem, const std::string &nome)
 
 constexpr int kPassosPorSequencia = 30;
 
-// The generated reports: two to four parts, one lying down, of paragraphs of every kind, tables
-// and lists, each different.
-QStringList laudoGerado(uint32_t semente)
-{
-    static const char kItens[] = "PJETNULF";
-    Sorteio s(semente + 1000);
-    QStringList partes;
-    const int n = 2 + s.ate(3), deitada = s.ate(n);
-    for (int i = 0; i < n; ++i) {
-        QString parte = i == deitada ? QStringLiteral("S:") : s.chance(20) ? QStringLiteral("C:") : QString();
-        for (int j = 2 + s.ate(4); j > 0; --j)
-            parte += QLatin1Char(kItens[s.ate(8)]);
-        partes.append(parte);
-    }
-    return partes;
-}
-
-constexpr int kLaudosGerados = 24;
 constexpr int kSequenciasPorLaudoGerado = 5;
 
 class DesfazerEmLaudoGerado : public AmbienteDeTeste, public ::testing::WithParamInterface<int>
@@ -696,6 +657,22 @@ const Caso kCasos[] = {
          s.desfazer();
          s.desfazer();
      }},
+    {"RTF com tabela colado duas vezes com Tab entre elas e recorte ate a secao deitada",
+     {"TUF", "S:TJ", "PPTP"},
+     [](Sessao &s, TWPRichText &w) {
+         s.clicar(1);
+         s.tecla(Qt::Key_Down, Qt::ShiftModifier);
+         for (int i = 0; i < 2; ++i) {
+             if (i > 0)
+                 s.tecla(Qt::Key_Tab);
+             auto *dados = new QMimeData;
+             dados->setData(QStringLiteral("text/rtf"), kRtfsColados[1].toLatin1());
+             QGuiApplication::clipboard()->setMimeData(dados);
+             s.tecla(Qt::Key_V, Qt::ControlModifier);
+         }
+         s.clicar(SecoesDoDocumento::secoes(w.document()).value(0)->firstPosition() + 20, Qt::ShiftModifier);
+         s.tecla(Qt::Key_X, Qt::ControlModifier);
+     }},
 };
 
 class DesfazerRefazer : public AmbienteDeTeste
@@ -736,16 +713,20 @@ TEST_F(DesfazerRefazer, ProcessoAuxiliarDeUmCaso)
     const QString indice = qEnvironmentVariable("VELMORA_AUXILIAR_CASO");
     if (indice.isEmpty())
         GTEST_SKIP() << "só roda como processo auxiliar";
+    // A case that runs away (a writer's walk that never ends) ends here, not on the machine's memory.
+    const rlimit limite{rlim_t(2) << 30, rlim_t(2) << 30};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limite), 0);
     Contagem contagem;
     executar(kCasos[indice.toInt()], contagem);
     std::printf("feito\n");
 }
 
 // Each known case in a child process of its own, so that one that kills the editor is counted and
-// the others still run. (A paste of RTF into the empty merged cell a cut left took the cell's span:
+// the others still run, and one that runs away ends its child on a limit of memory. (A paste of RTF into the empty merged cell a cut left took the cell's span:
 // the table's grid kept a place that no cell covered, and the second Ctrl+Z after a cut and a
 // Delete across the table and the landscape section had the layout walk that place's cell past the
-// document's end.)
+// document's end; a cut after two pastes of RTF with a table into the first table's cells had the
+// RTF writer's walk of such a cell append until the memory was gone.)
 TEST_F(DesfazerRefazer, CasosConhecidosNaoDerrubamOEditor)
 {
     int derrubaram = 0;
