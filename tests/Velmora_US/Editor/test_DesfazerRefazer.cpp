@@ -722,11 +722,12 @@ TEST_F(DesfazerRefazer, ProcessoAuxiliarDeUmCaso)
 }
 
 // Each known case in a child process of its own, so that one that kills the editor is counted and
-// the others still run, and one that runs away ends its child on a limit of memory. (A paste of RTF into the empty merged cell a cut left took the cell's span:
-// the table's grid kept a place that no cell covered, and the second Ctrl+Z after a cut and a
-// Delete across the table and the landscape section had the layout walk that place's cell past the
-// document's end; a cut after two pastes of RTF with a table into the first table's cells had the
-// RTF writer's walk of such a cell append until the memory was gone.)
+// the others still run, and one that runs away ends its child on a limit of memory. (A paste of
+// RTF into the empty merged cell a cut left took the cell's span: the table's grid kept a place
+// that no cell covered, and the second Ctrl+Z after a cut and a Delete across the table and the
+// landscape section had the layout walk that place's cell past the document's end; a cut after two
+// pastes of RTF with a table into the first table's cells had the RTF writer's walk of such a cell
+// append until the memory was gone.)
 TEST_F(DesfazerRefazer, CasosConhecidosNaoDerrubamOEditor)
 {
     int derrubaram = 0;
