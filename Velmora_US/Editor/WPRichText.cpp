@@ -91,8 +91,17 @@ void TWPRichText::refazerLinhasDeOutroTexto()
     // A paragraph whose lines end short of its text or past it: a justified line of it would be
     // read past its end when the caret is set, drawn or moved. (An input method's text being
     // composed is laid out with the paragraph's: not counted.)
+    // While the layout is put off nothing is laid out (a page without size): the walk is made
+    // once, when the layout comes back, not once per step of the open or insertion (per table it
+    // narrows).
+    if (m_layoutsAdiados > 0) {
+        m_linhasARever = true;
+        return;
+    }
+    m_linhasARever = false;
     QTextDocument *doc = document();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        ++m_paragrafosRevistos;
         const QTextLayout *l = b.layout();
         if (!l || l->lineCount() == 0 || !l->preeditAreaText().isEmpty())
             continue;
@@ -440,8 +449,11 @@ TWPRichText::LayoutAdiado::~LayoutAdiado()
 {
     if (--m_editor->m_layoutsAdiados > 0)
         return;
-    // Giving the page its size back lays the whole document out, once.
+    // Giving the page its size back lays the whole document out, once; the paragraphs still laid
+    // out for another text are laid out again before anything reads their lines.
     m_editor->m_pagina.aplicarAoDocumento(m_editor->document());
+    if (m_editor->m_linhasARever)
+        m_editor->refazerLinhasDeOutroTexto();
     m_editor->calcularZoom();
     m_editor->ajustarBarras();
     if (std::exchange(m_editor->m_visibilidadeAdiada, false))

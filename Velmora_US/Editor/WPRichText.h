@@ -130,6 +130,9 @@ public:
     // How many times the view has cut the document into pages (each cut walks the whole laid-out
     // document): one per open or insertion, not one per step of it.
     int contagensDePaginas() const { return m_contagensDePaginas; }
+    // How many paragraphs the repair after a change has looked at (refazerLinhasDeOutroTexto walks
+    // the whole document): one walk per open, insertion or edit, not one per step of it.
+    qint64 paragrafosRevistos() const { return m_paragrafosRevistos; }
     // The page that holds the caret, from 1.
     int paginaDoCursor() const;
     // Where page `indice` (from 0) stands in the view (viewport coordinates).
@@ -375,5 +378,8 @@ private:
     // or a redo, the paragraph that holds the change's end and `seguintes` after it.
     void refazerLinhasDoSeguinte(int fimDaMudanca, int seguintes);
     // After a change: every paragraph laid out for another text than it has is laid out again.
+    // While the layout is put off (LayoutAdiado) nothing is laid out: it is done once at its end.
     void refazerLinhasDeOutroTexto();
+    bool m_linhasARever = false;
+    qint64 m_paragrafosRevistos = 0;
 };

@@ -1,7 +1,8 @@
 // Opening a fifty-page report in the editor as "Abrir" does, from RTF and from DOCX (read straight
 // into the editor's document): reading, the page layout and the page count, as the physician
-// waits for them (goal: under 1 s each). Opening a report of 10, 50 and 200 tables wider than the
-// page, each narrowed to it, and inserting a report with such a table at the caret of documents
+// waits for them (goal: under 1 s each). Opening a report of 10, 50, 200 and 400 tables wider than
+// the page, each narrowed to it (the repair of the lines after a change walks the document once:
+// counter "revisoes_das_linhas"), and inserting a report with such a table at the caret of documents
 // of 10, 30 and 50 pages: the view cuts the pages once per open and once per insertion
 // (counter "contagens_de_paginas", per operation), not once per table or step.
 //
@@ -65,6 +66,7 @@ void abrir(benchmark::State &estado, const QString &arquivo)
     w.resize(900, 700);
     int paginas = 0;
     const int antes = w.contagensDePaginas();
+    const qint64 revistos = w.paragrafosRevistos();
     for (auto _ : estado) {
         QString erro;
         if (!Le_Arquivo_de_Laudo(arquivo, &w, &erro))
@@ -73,6 +75,9 @@ void abrir(benchmark::State &estado, const QString &arquivo)
     }
     estado.counters["paginas"] = paginas;
     estado.counters["contagens_de_paginas"] = double(w.contagensDePaginas() - antes) / double(estado.iterations());
+    // The repair after a change walks the document once per open, not once per table narrowed.
+    estado.counters["revisoes_das_linhas"] =
+        double(w.paragrafosRevistos() - revistos) / double(w.document()->blockCount()) / double(estado.iterations());
 }
 
 void BM_AbrirRtfDe50Paginas(benchmark::State &estado)
@@ -104,7 +109,7 @@ void BM_AbrirComTabelasAEstreitar(benchmark::State &estado)
 {
     abrir(estado, arquivoComTabelas(int(estado.range(0))));
 }
-BENCHMARK(BM_AbrirComTabelasAEstreitar)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirComTabelasAEstreitar)->Arg(10)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // An editor with a document of about `paginas` pages, the caret in its middle.
 void prepararDocumento(TWPRichText &w, int paginas)

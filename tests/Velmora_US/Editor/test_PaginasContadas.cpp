@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <cstdio>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ namespace {
 
 // Each cut of an operation beyond this one is a cut per step.
 constexpr int kContagensPorOperacao = 1;
+// The repair after a change walks the document's paragraphs once per operation: more walks are
+// walks per table narrowed or per step.
+constexpr int kRevisoesPorOperacao = 1;
 
 // The right edge of the widest measurement table (eight columns) of the document.
 double direitaDaTabelaMaisLarga(TWPRichText &w)
@@ -58,13 +62,17 @@ struct Editor {
         w.show();
         QApplication::processEvents();
     }
-    // The cuts `operacao` made.
+    // The cuts `operacao` made, and the walks of the repair after a change it made (the paragraphs
+    // it looked at, in walks of the document as it ended).
     int contar(const std::function<void()> &operacao)
     {
         const int antes = w.contagensDePaginas();
+        const qint64 revistos = w.paragrafosRevistos();
         operacao();
+        revisoes = double(w.paragrafosRevistos() - revistos) / w.document()->blockCount();
         return w.contagensDePaginas() - antes;
     }
+    double revisoes = 0;
 };
 
 } // namespace
@@ -74,7 +82,7 @@ struct Editor {
 // document. The pages come out counted and every table within the text.
 TEST(PaginasContadas, AberturaComTabelasAEstreitarContaAsPaginasUmaVez)
 {
-    for (const int tabelas : {10, 50, 200}) {
+    for (const int tabelas : {10, 50, 200, 400}) {
         // The Word document's tables as wide as in the RTF: read with no page, nothing fitted.
         QTextDocument largas;
         ASSERT_TRUE(RtfReader().ler(laudoComTabelasLargas(tabelas, false), &largas));
@@ -93,6 +101,8 @@ TEST(PaginasContadas, AberturaComTabelasAEstreitarContaAsPaginasUmaVez)
             bool ok = false;
             EXPECT_LE(e.contar([&] { ok = caso.abrir(e.w); }), kContagensPorOperacao);
             ASSERT_TRUE(ok);
+            std::printf("%s, %d tabelas: %.2f revisões das linhas\n", caso.nome, tabelas, e.revisoes);
+            EXPECT_LE(e.revisoes, kRevisoesPorOperacao);
             // The pages the view keeps are the document's as it stands, and announced.
             EXPECT_EQ(e.w.numeroDePaginas(), PaginasDoDocumento(e.w.document(), e.w.pagina()).total());
             EXPECT_GE(e.w.numeroDePaginas(), tabelas / 20);
@@ -147,6 +157,7 @@ TEST(PaginasContadas, InsercaoDeRtfContaAsPaginasUmaVez)
             bool ok = false;
             EXPECT_LE(e.contar([&] { ok = caso.inserir(e.w); }), kContagensPorOperacao);
             ASSERT_TRUE(ok);
+            EXPECT_LE(e.revisoes, kRevisoesPorOperacao);
             EXPECT_EQ(e.w.numeroDePaginas(), PaginasDoDocumento(e.w.document(), e.w.pagina()).total());
             EXPECT_GE(e.w.numeroDePaginas(), antes);
             // The view still goes to the caret.
