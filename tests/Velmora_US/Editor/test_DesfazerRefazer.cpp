@@ -657,10 +657,10 @@ const Caso kCasos[] = {
          s.desfazer();
          s.desfazer();
      }},
-    {"RTF com tabela colado duas vezes com Tab entre elas e recorte ate a secao deitada",
+    {"RTF com tabela colado duas vezes na segunda linha da tabela com Tab entre elas e recorte ate a secao deitada",
      {"TUF", "S:TJ", "PPTP"},
      [](Sessao &s, TWPRichText &w) {
-         s.clicar(1);
+         s.clicar(inicioDe(w, "Celula 3") + 7);
          s.tecla(Qt::Key_Down, Qt::ShiftModifier);
          for (int i = 0; i < 2; ++i) {
              if (i > 0)
