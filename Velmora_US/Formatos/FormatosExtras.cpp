@@ -227,14 +227,19 @@ QString rotuloDoItem(const QTextBlock &bloco)
 
 void definirMarcaDoParagrafo(QTextCursor &cursor, const QTextCharFormat &marca)
 {
+    // The table is told by the object of the mark's format (asking the cursor for its frame would
+    // make the document's root frame where it has none yet, within the edit, and change the
+    // objects' order).
     const QTextBlock bloco = cursor.block();
-    const auto *tabela = qobject_cast<QTextTable *>(cursor.currentFrame());
-    if (!tabela || tabela->cellAt(bloco.position()).firstPosition() != bloco.position()) {
+    const QTextCharFormat daCelula = bloco.charFormat();
+    const int indice = daCelula.objectIndex();
+    const auto *tabela = indice >= 0 ? qobject_cast<QTextTable *>(cursor.document()->object(indice)) : nullptr;
+    const QTextTableCell celula = tabela ? tabela->cellAt(bloco.position()) : QTextTableCell();
+    if (!celula.isValid() || celula.firstPosition() != bloco.position()) {
         cursor.setBlockCharFormat(marca);
         return;
     }
     // The cell's own properties as the cell has them (or has not); the mark's others as given.
-    const QTextCharFormat daCelula = bloco.charFormat();
     const auto daPropriaCelula = [](int p) {
         return p == QTextFormat::ObjectType || p == QTextFormat::BackgroundBrush || p == QTextFormat::TextVerticalAlignment
             || (p >= QTextFormat::TableCellRowSpan && p <= QTextFormat::TableCellRightBorderBrush);
