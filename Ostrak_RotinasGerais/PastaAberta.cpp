@@ -700,8 +700,19 @@ bool PastaAberta::removerPasta(const QString &nome, QString *erro, bool somenteL
 
 bool PastaAberta::renomear(const QString &de, const PastaAberta &destino, const QString &para, QString *erro, bool substituir) const
 {
+    return renomearCom(de, destino, para, substituir ? 0 : RENAME_NOREPLACE, erro);
+}
+
+bool PastaAberta::trocar(const QString &de, const PastaAberta &destino, const QString &para, QString *erro) const
+{
+    return renomearCom(de, destino, para, RENAME_EXCHANGE, erro);
+}
+
+bool PastaAberta::renomearCom(const QString &de, const PastaAberta &destino, const QString &para, unsigned bandeiras, QString *erro) const
+{
     const auto falhar = [&](int e) {
-        dizer(erro, QStringLiteral("não foi possível renomear %1 para %2: %3").arg(caminhoDe(de), destino.caminhoDe(para), textoDoErrno(e)));
+        const QString ato = bandeiras == RENAME_EXCHANGE ? QStringLiteral("trocar %1 por %2") : QStringLiteral("renomear %1 para %2");
+        dizer(erro, QStringLiteral("não foi possível %1: %2").arg(ato.arg(caminhoDe(de), destino.caminhoDe(para)), textoDoErrno(e)));
         errno = e;
         return false;
     };
@@ -710,8 +721,8 @@ bool PastaAberta::renomear(const QString &de, const PastaAberta &destino, const 
     if (!nomeSimples(de) || !nomeSimples(para))
         return falhar(EINVAL);
     const QByteArray a = QFile::encodeName(de), b = QFile::encodeName(para);
-    const int r = substituir ? ::renameat(m_fd, a.constData(), destino.m_fd, b.constData())
-                             : ::renameat2(m_fd, a.constData(), destino.m_fd, b.constData(), RENAME_NOREPLACE);
+    const int r = bandeiras == 0 ? ::renameat(m_fd, a.constData(), destino.m_fd, b.constData())
+                                 : ::renameat2(m_fd, a.constData(), destino.m_fd, b.constData(), bandeiras);
     return r == 0 || falhar(errno);
 }
 

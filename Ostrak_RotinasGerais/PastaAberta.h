@@ -141,6 +141,10 @@ public:
     // Renames `de` of this folder to `para` of `destino` (renameat). With substituir false an
     // existing `para` is never replaced (EEXIST).
     bool renomear(const QString &de, const PastaAberta &destino, const QString &para, QString *erro = nullptr, bool substituir = true) const;
+    // Swaps `de` of this folder and `para` of `destino` in one step (renameat2 with RENAME_EXCHANGE):
+    // each name then holds what the other held, whatever either is, and no moment sees either name
+    // missing. EINVAL where the file system cannot swap names.
+    bool trocar(const QString &de, const PastaAberta &destino, const QString &para, QString *erro = nullptr) const;
     // Every entry of the folder but "." and "..", in the order the file system gives them. False
     // (with errno in *codigo) when the folder cannot be listed.
     bool listar(QList<EntradaDaPasta> *entradas, int *codigo = nullptr) const;
@@ -192,6 +196,8 @@ private:
     {
     }
     void fechar();
+    // renameat, or renameat2 with `bandeiras`.
+    bool renomearCom(const QString &de, const PastaAberta &destino, const QString &para, unsigned bandeiras, QString *erro) const;
 
     int m_fd = -1;
     QString m_caminho;
