@@ -48,8 +48,8 @@ QByteArray resumoEmPasta(const PastaAberta &pasta, const QString &nome, qint64 l
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-// What tells a folder apart whatever it is named: its device and inode, "<device>:<inode>"; empty
-// when it cannot be read.
+// What tells a folder or a file apart whatever it is named: its device and inode,
+// "<device>:<inode>"; empty when it cannot be read.
 QByteArray identidadeDaPasta(const struct stat &st)
 {
     return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
@@ -119,10 +119,11 @@ QByteArray diarioDe(const LugarDoDiario &diario, const QList<QByteArray> &linhas
 
 // One line of a save journal, as read: the temporary file, its target and (for a file that could
 // not be read) where the target goes first, all relative to the journal's folder; for a file of a
-// folder the writer held open, that folder's identity (identidadeDaPasta).
+// folder the writer held open, that folder's identity (identidadeDaPasta); the identity of the
+// temporary file itself, by which its completion knows it (none in an older version's line).
 struct LinhaDoDiario {
     QString temporario, relativo, afastado;
-    QByteArray resumo, pasta;
+    QByteArray resumo, pasta, identidade;
     int numero = 0; // the line's number in the journal
 };
 
@@ -167,12 +168,13 @@ DiarioLido lerDiarioDaGravacao(const LugarDoDiario &diario)
     }
     for (qsizetype i = 1; i < linhas.size() - 2; ++i) {
         const QList<QByteArray> c = linhas[i].split('\t');
-        if (c.size() < 3 || c.size() > 5 || c[2].size() != 64) {
+        if (c.size() < 3 || c.size() > 6 || c[2].size() != 64) {
             r.ilegiveis.append(int(i + 1));
             continue;
         }
         r.linhas.append({QUrl::fromPercentEncoding(c[0]), QUrl::fromPercentEncoding(c[1]),
-                         c.size() >= 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], c.size() == 5 ? c[4] : QByteArray(), int(i + 1)});
+                         c.size() >= 4 ? QUrl::fromPercentEncoding(c[3]) : QString(), c[2], c.size() >= 5 ? c[4] : QByteArray(),
+                         c.size() == 6 ? c[5] : QByteArray(), int(i + 1)});
     }
     return r;
 }
@@ -411,7 +413,17 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const LugarDoDiario &diar
                 continue;
             }
             const QString nomeDoNovo = infoDoNovo.fileName(), nomeDoAlvo = infoDoAlvo.fileName();
-            if (diario.daConta || cadaArquivoDeQuemOGravou(lugar)) {
+            const bool cadaUmOSeu = diario.daConta || cadaArquivoDeQuemOGravou(lugar);
+            // A line of the folder's own files that names no identity of its temporary file (an
+            // older version's) could be known only by reading the files it names, any member's:
+            // refused unread.
+            if (l.identidade.isEmpty() && !cadaUmOSeu) {
+                falhas->append(QStringLiteral("linha %1 do diário recusada: não nomeia a identidade do arquivo novo, como uma versão anterior "
+                                              "do programa o gravava; nada do que ela nomeia foi lido")
+                                   .arg(numero));
+                continue;
+            }
+            if (cadaUmOSeu) {
                 // An older version's write is judged once, for all its lines, before the first of
                 // them is carried out.
                 const QString gravacao = infoDoAlvo.path() + QLatin1Char('\t') + processoDoTemporario(nomeDoNovo);
@@ -423,7 +435,21 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const LugarDoDiario &diar
                     continue;
                 }
             }
-            if (resumoEmPasta(lugar, nomeDoNovo) == l.resumo) {
+            // The temporary file is still to be put in its place, or the line is done: known by the
+            // temporary file's identity, one look at it (and one at the target when it is gone), or
+            // in an older version's line of this account's own files, by their digests.
+            bool aColocar = false, feito = false;
+            if (!l.identidade.isEmpty()) {
+                struct stat st = {};
+                const TipoDeEntrada tipo = lugar.tipo(nomeDoNovo, &st);
+                aColocar = tipo == TipoDeEntrada::Arquivo && identidadeDaPasta(st) == l.identidade;
+                feito =
+                    tipo == TipoDeEntrada::Nenhuma && lugar.tipo(nomeDoAlvo, &st) == TipoDeEntrada::Arquivo && identidadeDaPasta(st) == l.identidade;
+            } else {
+                aColocar = resumoEmPasta(lugar, nomeDoNovo) == l.resumo;
+                feito = !aColocar && resumoEmPasta(lugar, nomeDoAlvo) == l.resumo;
+            }
+            if (aColocar) {
                 // An unreadable file in the target's place is kept whole first (it may have gone
                 // there already, before the kill).
                 if (!l.afastado.isEmpty() && lugar.tipo(nomeDoAlvo) != TipoDeEntrada::Nenhuma) {
@@ -447,7 +473,7 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const LugarDoDiario &diar
                     compartilharComOGrupo(lugar.caminhoDe(nomeDoAlvo));
                     alvos->append(QDir::cleanPath(base.caminhoDe(l.relativo)));
                 }
-            } else if (resumoEmPasta(lugar, nomeDoAlvo) != l.resumo) {
+            } else if (!feito) {
                 falhas->append(QStringLiteral("%1: o arquivo novo %2 não existe mais").arg(l.relativo, l.temporario));
             }
         }
@@ -566,13 +592,13 @@ QByteArray GravacaoUnica::linhaDoDiario(const GravacaoSegura &gravacao, const QS
 {
     const QString relativoDaPasta = QFileInfo(absoluto.mid(m_pasta.size())).path();
     const QString prefixo = relativoDaPasta == QLatin1String(".") ? QString() : relativoDaPasta + QLatin1Char('/');
-    QByteArray linha = QUrl::toPercentEncoding(prefixo + gravacao.m_nomeTemporario) + '\t' + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size()))
-        + '\t' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-    if (!afastarPara.isEmpty() || !pasta.isEmpty())
-        linha += '\t' + (afastarPara.isEmpty() ? QByteArray() : QUrl::toPercentEncoding(prefixo + afastarPara));
-    if (!pasta.isEmpty())
-        linha += '\t' + pasta;
-    return linha;
+    // The temporary file's identity last: its completion knows it by that alone.
+    struct stat st = {};
+    const QByteArray identidade =
+        gravacao.m_pasta.tipo(gravacao.m_nomeTemporario, &st) == TipoDeEntrada::Arquivo ? identidadeDaPasta(st) : QByteArray();
+    return QUrl::toPercentEncoding(prefixo + gravacao.m_nomeTemporario) + '\t' + QUrl::toPercentEncoding(absoluto.mid(m_pasta.size())) + '\t'
+        + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + '\t'
+        + (afastarPara.isEmpty() ? QByteArray() : QUrl::toPercentEncoding(prefixo + afastarPara)) + '\t' + pasta + '\t' + identidade;
 }
 
 bool GravacaoUnica::cabeMaisUm(QString *erro) const

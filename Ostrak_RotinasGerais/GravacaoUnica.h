@@ -20,9 +20,9 @@ struct LugarDoDiario;
 
 // Several files of the configuration folder (or of a folder inside it) replaced as one, also
 // across a killed process or a power loss. Every new file is first written whole beside its
-// place (GravacaoSegura, a ".TMP" name); then a journal names each temporary file, its place and
-// the digest of its bytes; then the files are renamed into their places, in the order given, and
-// the journal removed. A process killed before the journal was written leaves every file as it was
+// place (GravacaoSegura, a ".TMP" name); then a journal names each temporary file, its place, the
+// digest of its bytes and its identity (device and inode); then the files are renamed into their
+// places, in the order given, and the journal removed. A process killed before the journal was written leaves every file as it was
 // (and ".TMP" files that removerTemporariosAbandonados removes, or keeps aside, at the next start,
 // after the journals were completed); killed after, the next start (concluirInterrompida)
 // completes the renames, so the files end wholly new and never as a mix. A failure that is no kill
@@ -83,7 +83,10 @@ public:
     // own for `pasta` first, then the folder's, and removes each journal; one whose writer still
     // runs (its TravaDeGravacao is held) is left to it. A journal holds no more lines than a write
     // has files, and no more bytes than such lines take: a larger one is refused whole, logged and
-    // removed. A line is acted on only when its target is a name a save writes (`aceito`, given
+    // removed. A line is known by its temporary file's identity, one look at that file (and one at
+    // its target when the file is gone: done when the target holds it), never by reading a file; a
+    // line of the folder's own files without that identity (an older version's) is refused unread.
+    // A line is acted on only when its target is a name a save writes (`aceito`, given
     // the path relative to pasta), its temporary file a name the save makes for that target
     // (ehTemporarioDe, beside it), neither name holds a control character, and no folder between
     // pasta and the temporary file or the target is a link (the rename is made on folders opened

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 // A scratch tree under the test's temporary folder, with an "outside" folder that symbolic links
 // point at, to show that nothing follows them there.
 class ArquivosTeste : public AmbienteDeTeste
@@ -329,9 +331,10 @@ TEST_F(ArquivosTeste, ProcessoPeloNomeCompletoDoPrograma)
 }
 
 // A journal left in the folder is acted on only for temporary files and places inside the folder
-// with the digest it names, for the names a save writes, through no link; any other is only
-// removed. The folder is the group's: anyone of it may plant a journal, a temporary file, and a
-// link in place of a folder.
+// with the identity it names, for the names a save writes, through no link; any other is only
+// removed, and so is a line of an older version, which names no identity (nothing it names is
+// read). The folder is the group's: anyone of it may plant a journal, a temporary file, and a link
+// in place of a folder.
 TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
 {
     const auto ler = [](const QString &caminho) {
@@ -345,6 +348,14 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
     criar(QStringLiteral("cfg/sub/alvo.ini.1-0000000000ab.TMP"), "novo"); // stands in "alheia" too once sub is a link
     criar(QStringLiteral("alheia/alvo.ini.1-0000000000ab.TMP"), "novo");
     const QByteArray resumo = QCryptographicHash::hash("novo", QCryptographicHash::Sha256).toHex();
+    // A line's last fields: no file to put aside, no folder held, and the temporary file's identity.
+    const auto identidade = [&](const QString &relativo) {
+        struct stat st = {};
+        return ::lstat(QFile::encodeName(p(relativo)).constData(), &st) == 0
+            ? "\t\t\t" + QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino))
+            : QByteArray("\t\t\t0:0");
+    };
+    const QByteArray doA = identidade(QStringLiteral("cfg/a.ini.1-00000000000a.TMP"));
     const QString diario = QStringLiteral("cfg/") + TextoArquivo::GravacaoUnica::nomeDoDiario();
     // The names a save writes: here every file called "a.ini" or "alvo.ini", in any folder.
     const auto aceito = [](const QString &relativo) {
@@ -364,13 +375,15 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
         QByteArray texto;
         bool subEhLink;
     } recusados[] = {
-        {"um arquivo de fora", "VELMORA-GRAVACAO 1\n..%2Ffora.TMP\ta.ini\t" + resumo + "\nfim\n", false},
-        {"um lugar de fora", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\t..%2Fb.ini\t" + resumo + "\nfim\n", false},
-        {"outro resumo", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + QByteArray(64, '0') + "\nfim\n", false},
-        {"diário cortado", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + "\n", false},
+        {"um arquivo de fora", "VELMORA-GRAVACAO 1\n..%2Ffora.TMP\ta.ini\t" + resumo + identidade(QStringLiteral("fora.TMP")) + "\nfim\n", false},
+        {"um lugar de fora", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\t..%2Fb.ini\t" + resumo + doA + "\nfim\n", false},
+        {"outra identidade", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + identidade(QStringLiteral("fora.TMP")) + "\nfim\n", false},
+        {"uma versão anterior, sem identidade", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + "\nfim\n", false},
+        {"diário cortado", "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + doA + "\n", false},
         {"nome que nenhuma gravação escreve", "VELMORA-GRAVACAO 1\nsub%2Foutro.txt.1-0000000000ab.TMP\tsub%2Foutro.txt\t" + resumo + "\nfim\n", false},
         {"temporário de outra pasta", "VELMORA-GRAVACAO 1\nsub%2Falvo.ini.1-0000000000ab.TMP\ta.ini\t" + resumo + "\nfim\n", false},
-        {"pasta que é um link", "VELMORA-GRAVACAO 1\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo + "\nfim\n", true},
+        {"pasta que é um link", "VELMORA-GRAVACAO 1\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo
+             + identidade(QStringLiteral("alheia/alvo.ini.1-0000000000ab.TMP")) + "\nfim\n", true},
     };
     // clang-format on
     for (const auto &c : recusados) {
@@ -387,8 +400,8 @@ TEST_F(ArquivosTeste, GravacaoUnicaInterrompidaSoAgeDentroDaPasta)
     }
     ligarSub(false);
     criar(diario,
-          "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + "\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo
-              + "\nfim\n");
+          "VELMORA-GRAVACAO 1\na.ini.1-00000000000a.TMP\ta.ini\t" + resumo + doA + "\nsub%2Falvo.ini.1-0000000000ab.TMP\tsub%2Falvo.ini\t" + resumo
+              + identidade(QStringLiteral("cfg/sub/alvo.ini.1-0000000000ab.TMP")) + "\nfim\n");
     EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(p(QStringLiteral("cfg")), aceito));
     EXPECT_EQ(ler(p(QStringLiteral("cfg/a.ini"))), QByteArray("novo"));
     EXPECT_EQ(ler(p(QStringLiteral("cfg/sub/alvo.ini"))), QByteArray("novo"));

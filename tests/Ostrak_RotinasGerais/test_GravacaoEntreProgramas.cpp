@@ -405,7 +405,11 @@ TEST_F(GravacaoEntreProgramasTeste, DiarioPlantadoSoRenomeiaTemporariosDaPropria
     // The save's own pattern, beside its target.
     const QByteArray novos = "Dr. Novo\r\n";
     gravarArquivo(QStringLiteral("MEDICOS.DAT.4242-00000000abcd.TMP"), novos);
-    gravarArquivo(diario, "VELMORA-GRAVACAO 1\nMEDICOS.DAT.4242-00000000abcd.TMP\tMEDICOS.DAT\t" + resumo(novos) + "\nfim\n");
+    struct stat st = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(caminho(QStringLiteral("MEDICOS.DAT.4242-00000000abcd.TMP"))).constData(), &st), 0);
+    gravarArquivo(diario,
+                  "VELMORA-GRAVACAO 1\nMEDICOS.DAT.4242-00000000abcd.TMP\tMEDICOS.DAT\t" + resumo(novos) + "\t\t\t"
+                      + QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + "\nfim\n");
     QString erro;
     EXPECT_TRUE(TextoArquivo::GravacaoUnica::concluirInterrompida(pasta(), aceito, &erro)) << erro.toStdString();
     EXPECT_EQ(lerArquivo(QStringLiteral("MEDICOS.DAT")), novos);
