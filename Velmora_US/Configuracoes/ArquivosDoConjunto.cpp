@@ -24,6 +24,7 @@
 #include <QCryptographicHash>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -107,7 +108,8 @@ bool semLinksNoCaminho(const QString &pasta, const QString &caminho)
             return errno == ENOENT;
         if (tipo != TextoArquivo::TipoDeEntrada::Pasta)
             return false;
-        atual = atual.descer(partes[i]);
+        if (i + 2 < partes.size())
+            atual = atual.descer(partes[i]);
     }
     return true;
 }
@@ -508,9 +510,8 @@ QByteArray identidadeDe(const struct stat &st)
     return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
 }
 
-// The digest of a file a substitution writes or replaces, read only when it is a regular file under
-// one name and no larger than `limite` (a member may link one large file of its own under every
-// name of a journal): empty otherwise. `st` receives what the look found.
+// The digest of a new file of a substitution, for its journal, read only when it is a regular file
+// under one name and no larger than `limite`: empty otherwise. `st` receives what the look found.
 QByteArray resumoDe(const QString &caminho, qint64 limite, struct stat *st = nullptr)
 {
     struct stat proprio = {};
@@ -556,42 +557,86 @@ void TSubstituicao::remover(const QString &relativo)
     m_passos.append({QString(), relativo, {}});
 }
 
-QString TSubstituicao::lugarDaCopia(const QString &existente, const QString &subpasta)
+const TextoArquivo::PastaAberta &TSubstituicao::pastaAberta(const QString &caminho)
+{
+    const QString pasta = QDir::cleanPath(caminho);
+    auto i = m_pastas.find(pasta);
+    if (i == m_pastas.end() || !i->second.aberta()) {
+        // A folder not there (yet) is looked for again the next time.
+        TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta);
+        i = m_pastas.insert_or_assign(pasta, std::move(aberta)).first;
+    }
+    return i->second;
+}
+
+TSubstituicao::Entrada TSubstituicao::entrada(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    return {pastaAberta(info.path()), info.fileName()};
+}
+
+TextoArquivo::TipoDeEntrada TSubstituicao::tipo(const QString &caminho, struct stat *st)
+{
+    const Entrada e = entrada(caminho);
+    return e.pasta.tipo(e.nome, st);
+}
+
+bool TSubstituicao::mover(const QString &de, const QString &para, QString *erro)
+{
+    const Entrada origem = entrada(de), destino = entrada(para);
+    return origem.pasta.renomear(origem.nome, destino.pasta, destino.nome, erro);
+}
+
+QStringList TSubstituicao::variantesDe(const QString &caminho)
+{
+    const Entrada e = entrada(caminho);
+    QStringList r;
+    for (const QString &nome : e.pasta.variantes(e.nome))
+        r.append(e.pasta.caminhoDe(nome));
+    return r;
+}
+
+void TSubstituicao::garantirPasta(const QString &pasta, const QString &descricao)
+{
+    if (pastaAberta(pasta).aberta())
+        return;
+    operacaoDeArquivo();
+    if (!TextoArquivo::criarPastas(pasta) || !pastaAberta(pasta).aberta())
+        throw EVelmora(QStringLiteral("não foi possível criar a %1 %2").arg(descricao, pasta));
+}
+
+QString TSubstituicao::lugarDaCopia(const QString &nome, const QString &subpasta)
 {
     QString pasta = m_copias.obter();
     if (subpasta != QLatin1String("."))
         pasta += QLatin1Char('/') + subpasta;
-    if (TextoArquivo::tipoDoDestinoDe(pasta) != TextoArquivo::TipoDeEntrada::Pasta) {
-        operacaoDeArquivo();
-        if (!TextoArquivo::criarPastas(pasta))
-            throw EVelmora(QStringLiteral("não foi possível criar a pasta de cópias %1").arg(pasta));
-    }
-    return pasta + QLatin1Char('/') + QFileInfo(existente).fileName();
+    garantirPasta(pasta, QStringLiteral("pasta de cópias"));
+    return pasta + QLatin1Char('/') + nome;
 }
 
-void TSubstituicao::guardarMovendo(const QString &existente, const QString &subpasta, QList<Desfazer> &feitos)
+void TSubstituicao::guardarMovendo(const QString &existente, const QString &subpasta, QList<Desfazer> &feitos, const QString &nome)
 {
-    const QString copia = lugarDaCopia(existente, subpasta);
+    const QString copia = lugarDaCopia(nome.isEmpty() ? QFileInfo(existente).fileName() : nome, subpasta);
     QString erro;
     operacaoDeArquivo();
-    if (!renomear(existente, copia, &erro))
+    if (!mover(existente, copia, &erro))
         throw EVelmora(QStringLiteral("não foi possível guardar %1 em %2: %3").arg(existente, copia, erro));
     // clang-format off
-    feitos.append({[existente, copia] { return renomear(copia, existente, nullptr); },
+    feitos.append({[this, existente, copia] { return mover(copia, existente, nullptr); },
                    QStringLiteral("%1 de volta de %2").arg(existente, copia)});
     // clang-format on
 }
 
 void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
 {
-    const QString alvo = m_pasta + passo.relativo;
+    const QString alvo = QDir::cleanPath(m_pasta + passo.relativo);
     const QFileInfo infoDoAlvo(alvo);
     const QString pastaDoAlvo = infoDoAlvo.path();
     const QString nome = infoDoAlvo.fileName();
     const QString subpasta = QFileInfo(passo.relativo).path();
-    const QStringList existentes = variantes(pastaDoAlvo, nome);
+    const QStringList existentes = variantesDe(alvo);
     for (const QString &e : existentes)
-        if (ehPastaDeVerdade(e))
+        if (tipo(e) == TextoArquivo::TipoDeEntrada::Pasta)
             throw EVelmora(QStringLiteral("%1 é uma pasta, não um arquivo").arg(e));
 
     if (passo.novo.isEmpty()) {
@@ -600,41 +645,35 @@ void TSubstituicao::fazer(const Passo &passo, QList<Desfazer> &feitos)
         return;
     }
 
-    // The file under this exact name is replaced in one rename, so a reader never misses it; a
-    // copy of it is kept first. A link or anything but a regular file (a FIFO would block the
-    // copy for ever), a file under more names than one or larger than its kind is moved aside
-    // itself: what a member planted there costs a rename, never a read. Other spellings of the name
-    // go afterwards.
+    // The file under this exact name and the new one swap names in one rename, so a reader never
+    // misses the name; the file replaced, now under the new file's name, then goes into the folder
+    // of copies by another rename. Whatever stood there (a member's file of any size, a link, a
+    // FIFO) is moved, never read or copied: a step writes no byte. Where the file system cannot
+    // swap two names, it is moved aside first. Other spellings of the name go afterwards.
     const bool exatoExiste = !existentes.isEmpty() && existentes.first() == alvo;
-    struct stat st = {};
-    if (exatoExiste && TextoArquivo::tipoDe(alvo, &st) == TextoArquivo::TipoDeEntrada::Arquivo && st.st_nlink == 1
-        && st.st_size <= limiteDoLugar(passo.relativo)) {
-        const QString copia = lugarDaCopia(alvo, subpasta);
-        if (m_retomando && TextoArquivo::tipoDe(copia) != TextoArquivo::TipoDeEntrada::Nenhuma) {
-            // The copy a killed run was writing: it is written again whole.
-            operacaoDeArquivo();
-            TextoArquivo::remover(copia);
-        }
-        operacaoDeArquivo();
-        QString motivo;
-        if (!TextoArquivo::copiar(alvo, copia, TextoArquivo::Limite::kQualquer, &motivo))
-            throw EVelmora(QStringLiteral("não foi possível guardar uma cópia de %1 em %2: %3").arg(alvo, copia, motivo));
-        feitos.append({[alvo, copia] { return TextoArquivo::copiar(copia, alvo, TextoArquivo::Limite::kQualquer); },
-                       QStringLiteral("%1 de volta de %2").arg(alvo, copia)});
-    } else if (exatoExiste) {
-        guardarMovendo(alvo, subpasta, feitos);
-    }
-    if (TextoArquivo::tipoDoDestinoDe(pastaDoAlvo) != TextoArquivo::TipoDeEntrada::Pasta) {
-        operacaoDeArquivo();
-        if (!TextoArquivo::criarPastas(pastaDoAlvo))
-            throw EVelmora(QStringLiteral("não foi possível criar a pasta %1").arg(pastaDoAlvo));
-    }
     QString erro;
-    operacaoDeArquivo();
-    if (!renomear(passo.novo, alvo, &erro))
-        throw EVelmora(QStringLiteral("não foi possível colocar %1 no lugar de %2: %3").arg(passo.novo, alvo, erro));
-    if (!exatoExiste)
-        feitos.append({[alvo] { return TextoArquivo::remover(alvo); }, QStringLiteral("remoção de %1").arg(alvo)});
+    bool colocado = false;
+    if (exatoExiste) {
+        const Entrada novo = entrada(passo.novo), lugar = entrada(alvo);
+        operacaoDeArquivo();
+        if (novo.pasta.trocar(novo.nome, lugar.pasta, lugar.nome, &erro)) {
+            feitos.append({[novo, lugar] { return novo.pasta.trocar(novo.nome, lugar.pasta, lugar.nome); }, QStringLiteral("%1 de volta").arg(alvo)});
+            guardarMovendo(passo.novo, subpasta, feitos, nome);
+            colocado = true;
+        } else if (errno == EINVAL) {
+            guardarMovendo(alvo, subpasta, feitos);
+        } else {
+            throw EVelmora(QStringLiteral("não foi possível colocar %1 no lugar de %2: %3").arg(passo.novo, alvo, erro));
+        }
+    }
+    if (!colocado) {
+        garantirPasta(pastaDoAlvo, QStringLiteral("pasta"));
+        operacaoDeArquivo();
+        if (!mover(passo.novo, alvo, &erro))
+            throw EVelmora(QStringLiteral("não foi possível colocar %1 no lugar de %2: %3").arg(passo.novo, alvo, erro));
+        const Entrada lugar = entrada(alvo);
+        feitos.append({[lugar] { return lugar.pasta.remover(lugar.nome); }, QStringLiteral("remoção de %1").arg(alvo)});
+    }
     for (const QString &e : existentes)
         if (e != alvo)
             guardarMovendo(e, subpasta, feitos);
@@ -712,6 +751,8 @@ bool TSubstituicao::executar(QString *erro)
         return false;
     }
     QList<Desfazer> feitos;
+    // The folders held for the steps are let go when they are done.
+    const auto soltarPastas = qScopeGuard([this] { m_pastas.clear(); });
     for (const Passo &passo : std::as_const(m_passos)) {
         try {
             fazer(passo, feitos);
@@ -755,6 +796,13 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
     // One of more steps than a substitution takes is no substitution's (any member of the group may
     // write one): refused before any line is acted on.
     const qsizetype passosNoDiario = inteiro ? linhas.size() - 4 : 0;
+    // An older version's journal names no identity of its new files: a step of it could only be
+    // known by reading whatever stands at its place under every spelling, and it is refused whole,
+    // unfollowed.
+    qsizetype semIdentidade = 0;
+    for (qsizetype i = 2; inteiro && passosNoDiario <= kMaximoDePassos && !semIdentidade && i < linhas.size() - 2; ++i)
+        if (linhas[i].startsWith("substituir\t") && linhas[i].count('\t') == 3)
+            semIdentidade = i;
     if (!inteiro) {
         Alimenta_Log(QStringLiteral("Substituição interrompida: o diário %1 está incompleto e foi descartado (%2)").arg(diario, motivo));
     } else if (passosNoDiario > kMaximoDePassos) {
@@ -762,6 +810,11 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                           .arg(diario)
                           .arg(passosNoDiario)
                           .arg(kMaximoDePassos));
+    } else if (semIdentidade) {
+        falhas.append(QStringLiteral("linha %1 do diário recusada: não nomeia a identidade do arquivo novo, como uma versão anterior do "
+                                     "programa o gravava; o diário %2 foi descartado sem ser seguido")
+                          .arg(semIdentidade + 1)
+                          .arg(diario));
     } else {
         const QList<QByteArray> primeira = linhas[1].split('\t');
         const QString pastaDasCopias = primeira.size() == 2 ? deCampo(primeira[1]) : QString();
@@ -775,7 +828,6 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
                              .arg(pastaDasCopias));
         TPastaDeCopias copias = copiasDoPrograma ? TPastaDeCopias::existente(pastaDasCopias) : TPastaDeCopias(QStringLiteral("recuperacao"));
         TSubstituicao troca(pasta, copias);
-        troca.m_retomando = true;
         // Only names inside the configuration folder, reached through no link, are acted on.
         const auto dentro = [&pasta](const QString &caminho, bool relativo) {
             return !caminho.isEmpty() && !TextoArquivo::temCaractereDeControle(caminho)
@@ -799,9 +851,9 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
         QSet<QString> removidos, substituidos, novos;
         for (int i = 2; i < linhas.size() - 2; ++i) {
             const QList<QByteArray> c = linhas[i].split('\t');
-            // A step replacing names its new file's identity; an older version's did not.
+            // A step replacing names its new file's identity.
             const bool remocao = c.size() == 4 && c[0] == "remover";
-            const bool substituicao = (c.size() == 4 || c.size() == 5) && c[0] == "substituir";
+            const bool substituicao = c.size() == 5 && c[0] == "substituir" && !c[4].isEmpty();
             if ((!remocao && !substituicao) || !dentro(deCampo(c[2]), true) || (!remocao && (c[3].size() != 64 || !dentro(deCampo(c[1]), false)))) {
                 falhas.append(QStringLiteral("linha %1 do diário ilegível").arg(i + 1));
                 continue;
@@ -832,7 +884,7 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
             vistos.insert(relativo.toLower());
             if (!remocao)
                 novos.insert(novo);
-            passos.append({novo, relativo, c[3], c.size() == 5 ? c[4] : QByteArray()});
+            passos.append({novo, relativo, c[3], remocao ? QByteArray() : c[4]});
         }
         // A name removed and then given a new file (the masks replaced as a whole) may already
         // hold its new file: a removal done again leaves that one in place.
@@ -840,40 +892,35 @@ bool TSubstituicao::retomar(const QString &pastaDeConfiguracoes, QString *erro)
         for (const Passo &passo : std::as_const(passos))
             if (!passo.novo.isEmpty())
                 novosDoLugar.insert(passo.relativo.toLower(), passo);
-        // Whether `caminho` is the new file of `passo`: by its identity, one look; in an older
-        // version's journal, by its digest.
-        const auto ehONovo = [](const QString &caminho, const Passo &passo) {
-            if (passo.identidade.isEmpty())
-                return resumoDe(caminho, limiteDoLugar(passo.relativo)) == passo.resumo;
+        // Whether `caminho` is the new file of `passo`: by its identity, one look.
+        const auto ehONovo = [&troca](const QString &caminho, const Passo &passo) {
             struct stat st = {};
-            return TextoArquivo::tipoDe(caminho, &st) == TextoArquivo::TipoDeEntrada::Arquivo && identidadeDe(st) == passo.identidade;
+            return troca.tipo(caminho, &st) == TextoArquivo::TipoDeEntrada::Arquivo && identidadeDe(st) == passo.identidade;
         };
         Alimenta_Log(QStringLiteral("Substituição interrompida encontrada em %1: concluindo").arg(pasta));
         for (const Passo &passo : std::as_const(passos)) {
             QList<Desfazer> descartados;
             try {
-                const QString alvo = pasta + passo.relativo;
-                const QFileInfo info(alvo);
+                const QString alvo = QDir::cleanPath(pasta + passo.relativo);
                 const QString subpasta = QFileInfo(passo.relativo).path();
-                // A step done (its place holds the new file): only other spellings of the name may
-                // be left to put aside.
-                const auto concluir = [&] {
-                    for (const QString &e : variantes(info.path(), info.fileName()))
-                        if (e != alvo)
-                            troca.guardarMovendo(e, subpasta, descartados);
-                };
+                struct stat st = {};
                 if (passo.novo.isEmpty()) {
                     const auto novo = novosDoLugar.constFind(passo.relativo.toLower());
-                    for (const QString &e : variantes(info.path(), info.fileName()))
+                    for (const QString &e : troca.variantesDe(alvo))
                         if (novo == novosDoLugar.cend() || !ehONovo(e, *novo))
                             troca.guardarMovendo(e, subpasta, descartados);
-                } else if (!passo.identidade.isEmpty() && ehONovo(alvo, passo)) {
-                    concluir(); // done, known by one look
-                } else if (struct stat st = {}; resumoDe(passo.novo, limiteDoLugar(passo.relativo), &st) == passo.resumo
-                           && (passo.identidade.isEmpty() || identidadeDe(st) == passo.identidade)) {
+                } else if (ehONovo(alvo, passo)) {
+                    // Done, known by one look at its place. What it replaced may still stand under
+                    // the new file's name (the two swapped names), and other spellings of the name
+                    // may be left: they go into the folder of copies.
+                    if (troca.tipo(passo.novo) != TextoArquivo::TipoDeEntrada::Nenhuma)
+                        troca.guardarMovendo(passo.novo, subpasta, descartados, QFileInfo(alvo).fileName());
+                    for (const QString &e : troca.variantesDe(alvo))
+                        if (e != alvo)
+                            troca.guardarMovendo(e, subpasta, descartados);
+                } else if (troca.tipo(passo.novo, &st) == TextoArquivo::TipoDeEntrada::Arquivo && st.st_nlink == 1
+                           && st.st_size <= limiteDoLugar(passo.relativo) && identidadeDe(st) == passo.identidade) {
                     troca.fazer(passo, descartados); // not done yet: done now
-                } else if (passo.identidade.isEmpty() && ehONovo(alvo, passo)) {
-                    concluir(); // done, by an older version's journal: known by its digest
                 } else {
                     falhas.append(QStringLiteral("%1: o arquivo novo %2 não existe mais, ou não é o que a substituição gravou (um arquivo "
                                                  "comum, de um só nome, do tamanho do seu tipo)")

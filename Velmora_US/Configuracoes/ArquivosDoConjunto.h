@@ -20,6 +20,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+
+#include <sys/stat.h>
 
 namespace ConjuntoDeConfiguracoes {
 
@@ -139,23 +142,27 @@ private:
 };
 
 // Replaces and removes files of the configuration folder as one step. Each file it replaces or
-// removes, under whatever letter case it was found, is kept in the folder of copies at the same
-// relative place, so putting the folder's contents back undoes the step. A new file takes the
-// name exactly as given. executar() holds the configuration-folder lock while it works; on a
-// failure it undoes what it had done, so the folder is as before.
+// removes, under whatever letter case it was found, is moved (renamed, never copied) into the folder
+// of copies at the same relative place, so putting the folder's contents back undoes the step. A new
+// file takes the name exactly as given, swapping names with the file it replaces, so that the name is
+// never missing. executar() holds the configuration-folder lock while it works; on a failure it
+// undoes what it had done, so the folder is as before.
 //
 // Before it changes anything it writes a journal into the configuration folder that lists its
 // steps, the folder of copies and a digest and the identity (device and inode) of each new file,
 // and removes it when it is done. A process killed in the middle (or a machine turned off) leaves
 // the journal behind: the next start (concluirOperacoesInterrompidas) completes the steps from it,
-// so the files end wholly new and never as a mix of the earlier set and the new one. A step already
-// done is known by one look (its place holds the new file's identity), never by reading a file.
+// so the files end wholly new and never as a mix of the earlier set and the new one. Each step is
+// known by identity alone, never by reading a file: done when its place holds the new file, to be
+// done when the new file is still under its own name.
 //
 // Any member of the group may write the journal, so what a start does for it is bounded before it
-// reads a line: kMaximoDePassos steps at most (a larger journal is refused unread); a new file is
-// read for its digest only when it is a regular file under one name no larger than its place's
-// kind takes (tamanhoMaximo; a mask's a rich text's); a step writes only a member of the set or a
-// mask, and removes only what a reset or the refresh's masks remove.
+// reads a line: kMaximoDePassos steps at most (a larger journal is refused unread); a journal that
+// names no identity of its new files (an older version's) is refused whole; a new file is moved in
+// only when it is a regular file under one name no larger than its place's kind takes
+// (tamanhoMaximo; a mask's a rich text's); a step writes only a member of the set or a mask, and
+// removes only what a reset or the refresh's masks remove. A start reads no file a step names and
+// writes no byte for one: every file it acts on is renamed.
 class TSubstituicao
 {
 public:
@@ -194,17 +201,35 @@ private:
         std::function<bool()> acao;
         QString descricao;
     };
+    // The folders a substitution works in, each opened once (PastaAberta::abrir: from the
+    // configuration folder held, level by level, following no link) and held while it lasts: every
+    // look, rename and swap of its steps is made on them, so that a step opens no folder.
+    const TextoArquivo::PastaAberta &pastaAberta(const QString &caminho);
+    struct Entrada {
+        const TextoArquivo::PastaAberta &pasta;
+        QString nome;
+    };
+    Entrada entrada(const QString &caminho);
+    TextoArquivo::TipoDeEntrada tipo(const QString &caminho, struct stat *st = nullptr);
+    bool mover(const QString &de, const QString &para, QString *erro);
+    // The entries of `caminho`'s folder whose names equal its name without regard to case, the
+    // exact spelling first.
+    QStringList variantesDe(const QString &caminho);
+    // Makes `pasta` when it is missing. Throws EVelmora when it cannot.
+    void garantirPasta(const QString &pasta, const QString &descricao);
     void fazer(const Passo &passo, QList<Desfazer> &feitos);
-    // Moves an existing entry (a file or a link itself) into the folder of copies.
-    void guardarMovendo(const QString &existente, const QString &subpasta, QList<Desfazer> &feitos);
-    QString lugarDaCopia(const QString &existente, const QString &subpasta);
+    // Moves an existing entry (a file or a link itself) into the folder of copies, under its own
+    // name or `nome`.
+    void guardarMovendo(const QString &existente, const QString &subpasta, QList<Desfazer> &feitos, const QString &nome = QString());
+    // Where an entry named `nome` of `subpasta` goes in the folder of copies (made when missing).
+    QString lugarDaCopia(const QString &nome, const QString &subpasta);
     void escreverDiario();
     void removerDiario();
 
     QString m_pasta;
     TPastaDeCopias &m_copias;
     QList<Passo> m_passos;
-    bool m_retomando = false; // completing a journal: a copy left half written is written again
+    std::map<QString, TextoArquivo::PastaAberta> m_pastas; // the folders held, by their paths
 };
 
 // ---- Interrupted operations ----------------------------------------------------------------------

@@ -28,6 +28,19 @@ using Dialogos::mrNo;
 using Dialogos::mrOk;
 using Dialogos::mrYes;
 
+namespace {
+
+// The identity a substitution journal names a new file by: "<device>:<inode>".
+QByteArray identidadeDe(const QString &caminho)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(caminho).constData(), &st) == 0
+        ? QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino))
+        : QByteArray();
+}
+
+} // namespace
+
 class ConjuntosTeste : public AmbienteDeConjuntos
 {
 protected:
@@ -948,7 +961,7 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDanificadoOuForaDaPastaNaoMexeEmNada)
     // clang-format off
     const QList<QByteArray> diarios = {
         "VELMORA-SUBSTITUICAO 1\ncopias\t\nsubstituir\t" + QUrl::toPercentEncoding(pasta() + "x") + "\tABDOM.PLD\t",   // cut short
-        "VELMORA-SUBSTITUICAO 1\ncopias\t\nsubstituir\t" + QUrl::toPercentEncoding(alheio) + "\tABDOM.PLD\t" + resumo + "\nfim\n",
+        "VELMORA-SUBSTITUICAO 1\ncopias\t\nsubstituir\t" + QUrl::toPercentEncoding(alheio) + "\tABDOM.PLD\t" + resumo + '\t' + identidadeDe(alheio) + "\nfim\n",
         "VELMORA-SUBSTITUICAO 1\ncopias\t\nremover\t\t..%2F..%2Fsegredo\t\nfim\n",
     };
     // clang-format on
@@ -973,13 +986,14 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoSoNomeiaOsLugaresDeUmaSubstituicaoUma
     gravarArquivo(QStringLiteral("novo.ini"), "[Novo]\r\n");
     const QByteArray resumo = QCryptographicHash::hash("[Novo]\r\n", QCryptographicHash::Sha256).toHex();
     const QByteArray novo = QUrl::toPercentEncoding(caminho(QStringLiteral("novo.ini")));
+    const QByteArray identidade = identidadeDe(caminho(QStringLiteral("novo.ini")));
     const auto antes = retrato(pasta());
     const auto registro = [this] { return QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))); };
     constexpr int kRepeticoes = ConjuntoDeConfiguracoes::TSubstituicao::kMaximoDePassos; // as many as a journal may hold
     // clang-format off
     const QList<QByteArray> recusados = {
-        "substituir\t" + novo + "\ta%2Fb%2Fc%2FABDOM.PLD\t" + resumo,
-        "substituir\t" + novo + "\tRetorno%2FA.RTF\t" + resumo,
+        "substituir\t" + novo + "\ta%2Fb%2Fc%2FABDOM.PLD\t" + resumo + '\t' + identidade,
+        "substituir\t" + novo + "\tRetorno%2FA.RTF\t" + resumo + '\t' + identidade,
         "remover\t\tRetorno%2FA.RTF\t",
     };
     // clang-format on
@@ -994,7 +1008,7 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoSoNomeiaOsLugaresDeUmaSubstituicaoUma
     }
     QByteArray repetido = "VELMORA-SUBSTITUICAO 1\ncopias\t\n";
     for (int i = 0; i < kRepeticoes; ++i)
-        repetido += "substituir\t" + novo + "\tabas.ini\t" + resumo + '\n';
+        repetido += "substituir\t" + novo + "\tabas.ini\t" + resumo + '\t' + identidade + '\n';
     gravarArquivo(ConjuntoDeConfiguracoes::TSubstituicao::nomeDoDiario(), repetido + "fim\n");
     QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
     ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
@@ -1051,8 +1065,10 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDeUmMembroCustaAPartidaUmTantoFixo)
     const auto plantado = [](int i) { return QByteArray::number(i).rightJustified(7, '0'); };
     int ligados = 0, plantados = 0;
     const auto cabecalho = QByteArray("VELMORA-SUBSTITUICAO 1\ncopias\t\n");
+    const QByteArray identidade = identidadeDe(caminho(QString::fromLatin1(grande)));
     const auto linhaDeLigacao = [&](int i) {
-        return "substituir\t" + QUrl::toPercentEncoding(pasta()) + ligacao(i) + "\tMascaras%2Fm" + QByteArray::number(i) + ".RTF\t" + resumo + '\n';
+        return "substituir\t" + QUrl::toPercentEncoding(pasta()) + ligacao(i) + "\tMascaras%2Fm" + QByteArray::number(i) + ".RTF\t" + resumo + '\t'
+            + identidade + '\n';
     };
     const auto linhaDeRemocao = [&](int i) { return "remover\t\t" + plantado(i) + "\t\n"; };
     // Every line as many as fit in the most a journal may be.
@@ -1112,9 +1128,10 @@ TEST_F(ConjuntosTeste, DiarioDeSubstituicaoDeUmMembroCustaAPartidaUmTantoFixo)
 }
 
 // A start killed while it completes a substitution's journal, at each of its file operations in
-// turn (the journal left by a substitution killed before its first step): the next start reads no
-// step the killed one finished (a step done is known by one look at its place) and the members end
-// wholly new. Counted: the bytes the next start reads beyond the new files of the steps left.
+// turn (the journal left by a substitution killed before its first step): the next start reads the
+// journal and nothing more (a step is known by its new file's identity, at its place or under its
+// own name), the members end wholly new, and each member replaced is in the folder of copies once,
+// whole, as it was: moved there (two names swapped, then a rename), never copied.
 TEST_F(ConjuntosTeste, PartidaMortaNoMeioDaSubstituicaoNaoLeDeNovoOsPassosFeitos)
 {
     using ConjuntoDeConfiguracoes::TSubstituicao;
@@ -1131,10 +1148,12 @@ TEST_F(ConjuntosTeste, PartidaMortaNoMeioDaSubstituicaoNaoLeDeNovoOsPassosFeitos
             r.insert(m, lerArquivo(m));
         return r;
     };
+    QMap<QString, QByteArray> velhos;
     const auto preparar = [&] {
         QDir(pasta()).removeRecursively();
         QDir().mkpath(pasta());
         escreverConjunto();
+        velhos = membrosAgora();
         for (auto i = novos.cbegin(); i != novos.cend(); ++i)
             gravar(caminho(preparo + i.key()), i.value());
         // The substitution, killed once its journal is written.
@@ -1168,19 +1187,25 @@ TEST_F(ConjuntosTeste, PartidaMortaNoMeioDaSubstituicaoNaoLeDeNovoOsPassosFeitos
             qint64 feitos = 0;
             for (const QString &m : membros)
                 feitos += agora.value(m) == novos.value(m);
+            const qint64 diario = QFileInfo(caminho(TSubstituicao::nomeDoDiario())).size();
             const qint64 antes = TextoArquivo::PastaAberta::bytesLidos();
             ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
             const qint64 lidos = TextoArquivo::PastaAberta::bytesLidos() - antes;
-            // The steps left read their new files and keep small copies of the members they
-            // replace; a step done reads nothing.
-            const qint64 alemDosQueFaltam = qMax<qint64>(0, lidos - (membros.size() - feitos) * (kTamanho + 8));
-            EXPECT_LT(alemDosQueFaltam, kTamanho / 2) << feitos << " steps done before, " << lidos << " bytes read";
-            relidos += alemDosQueFaltam;
+            EXPECT_LE(lidos, diario) << feitos << " steps done before";
+            relidos += qMax<qint64>(0, lidos - diario);
             feitosAntes += feitos;
             EXPECT_EQ(membrosAgora(), novos);
+            QMap<QString, QByteArrayList> copias;
+            QDirIterator i(caminho(QStringLiteral("Copias_de_Seguranca")), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (i.hasNext()) {
+                const QString copia = i.next();
+                copias[QFileInfo(copia).fileName()].append(ler(copia));
+            }
+            for (const QString &m : membros)
+                EXPECT_EQ(copias.value(m), QByteArrayList{velhos.value(m)}) << m.toStdString();
         },
         200);
-    std::cout << n << " kills; " << feitosAntes << " steps found done; " << relidos << " bytes read beyond the steps left" << std::endl;
+    std::cout << n << " kills; " << feitosAntes << " steps found done; " << relidos << " bytes read beyond the journal" << std::endl;
     EXPECT_GT(feitosAntes, 0);
 }
 

@@ -3,20 +3,29 @@
 // program looks up there comes from that one listing, kept up to date by the system's notices; a
 // member who changes names without pause costs a listing per operation at most, and a folder this
 // account may not empty costs one reading of its names; temporary files of a member cost a look
-// each.
+// each; a member's journals naming large sparse files of its own cost a start no read of them and
+// no byte written.
 
 #include "AmbienteDoProgramaReal.h"
 #include "ExecucoesSobTraco.h"
 #include "Editor/DocumentosDoEditor.h"
 #include "OutraContaDoGrupo.h"
+#include "PastaAberta.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
+#include <QUrl>
+
+#include <cctype>
+#include <functional>
+#include <iostream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -394,6 +403,273 @@ TEST_F(PastaCheiaNaPartida, TemporariosDeUmMembroCustamUmaOlhadaPorVarredura)
                            QDir::Files | QDir::Hidden);
             while (i.hasNext())
                 ASSERT_TRUE(QFile::remove(i.next()));
+        }
+    }
+}
+
+namespace {
+
+// What a run read and opened, from a trace of strace -f of its reads and opens: the bytes the
+// reads gave and the files (and folders) opened.
+struct Custo {
+    qint64 bytesLidos = 0;
+    qint64 aberturas = 0;
+};
+
+Custo custoDoTraco(const QString &traco)
+{
+    Custo r;
+    QFile f(traco);
+    if (!f.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    // "<pid> read(3, ..., 65536) = 65536", or the second half of a call another thread cut in two:
+    // "<pid> <... read resumed> ..., 65536) = 65536".
+    static const QRegularExpression chamada(QStringLiteral("^\\d+ +(?:<\\.\\.\\. (\\w+) resumed>|(\\w+)\\().* = (-?\\d+)(?: .*)?$"));
+    static const QSet<QString> leituras = {QStringLiteral("read"), QStringLiteral("pread64"), QStringLiteral("readv"), QStringLiteral("preadv"),
+                                           QStringLiteral("preadv2")};
+    static const QSet<QString> aberturas = {QStringLiteral("open"), QStringLiteral("openat"), QStringLiteral("openat2")};
+    while (!f.atEnd()) {
+        const QRegularExpressionMatch m = chamada.match(QString::fromLatin1(f.readLine()).trimmed());
+        if (!m.hasMatch())
+            continue;
+        const QString nome = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        const qint64 resultado = m.captured(3).toLongLong();
+        if (leituras.contains(nome) && resultado > 0)
+            r.bytesLidos += resultado;
+        else if (aberturas.contains(nome) && resultado >= 0)
+            ++r.aberturas;
+    }
+    return r;
+}
+
+// The `i`-th spelling of `nome` without regard to case: each bit of `i` turns one letter's case.
+QByteArray grafia(const QByteArray &nome, int i)
+{
+    QByteArray r = nome;
+    for (qsizetype k = 0, letra = 0; k < r.size(); ++k) {
+        if (!std::isalpha(static_cast<unsigned char>(r[k])))
+            continue;
+        if (i & (1 << letra++))
+            r[k] = std::isupper(static_cast<unsigned char>(r[k])) ? char(std::tolower(r[k])) : char(std::toupper(r[k]));
+    }
+    return r;
+}
+
+// The disk blocks the regular files below `pasta` take (of 512 bytes): a sparse file takes none.
+qint64 blocosDosArquivos(const QString &pasta)
+{
+    qint64 r = 0;
+    QDirIterator i(pasta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (i.hasNext()) {
+        struct stat st = {};
+        if (::lstat(QFile::encodeName(i.next()).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            r += st.st_blocks;
+    }
+    return r;
+}
+
+} // namespace
+
+// A member of the group plants journals that name sparse files of 64 MiB of its own, which take no
+// disk: a substitution journal of the older format (no identities of the new files) that removes a
+// mask and gives it a new file, beside 50 and then 1,000 spellings of the mask's name; a whole
+// substitution journal, 256 masks each given a separate file of the member's while each mask's
+// place holds another; a save journal of 16 lines, each naming such a file as a closing text's
+// new one, in the older format and in this one. A physician's start and root's each read and open,
+// under the trace, at most twice what their start without a journal does; the journal is gone; no
+// block is written for the member's files (every file in the folders of copies is one of the
+// member's, moved there, never copied); a step that replaced a mask moved what stood there into a
+// folder of copies, and put the member's new file in its place.
+TEST_F(PastaCheiaNaPartida, DiarioDeUmMembroComArquivosEsparsosCustaNoMaximoODobroDaPartida)
+{
+    constexpr qint64 kEsparso = TextoArquivo::Limite::kRtf;
+    constexpr int kMascaras = 256;
+    const QString strace = ExecucoesSobTraco::strace();
+    ASSERT_FALSE(strace.isEmpty());
+    ASSERT_EQ(::geteuid(), 0u) << "the tests run as root, which can be every account of the group";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    // A settings file: without one the basic settings wizard opens at start.
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesEditorDeLaudos]\r\nSolicitarIdentificador=nao\r\n");
+    const QByteArray configuracoes = QFile::encodeName(pasta());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QByteArray zeros(int(TextoArquivo::Limite::kMiB), '\0');
+    for (qint64 i = 0; i < kEsparso / TextoArquivo::Limite::kMiB; ++i)
+        hash.addData(zeros);
+    const QByteArray resumo = hash.result().toHex();
+    const QByteArray mascaras = configuracoes + "Mascaras/";
+    // In the member's process: a sparse file of 64 MiB, and its identity ("<device>:<inode>").
+    const auto esparso = [](const QByteArray &nome, QByteArray *identidade = nullptr) {
+        const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+        struct stat st = {};
+        if (fd < 0 || ::ftruncate(fd, kEsparso) != 0 || ::fstat(fd, &st) != 0 || ::close(fd) != 0)
+            return false;
+        if (identidade)
+            *identidade = QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+        return true;
+    };
+    const auto gravarDiario = [](const QByteArray &nome, const QByteArray &texto) {
+        const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+        return fd >= 0 && ::write(fd, texto.constData(), size_t(texto.size())) == texto.size() && ::close(fd) == 0;
+    };
+    const auto criarMascaras = [&] { return ::mkdir(mascaras.constData(), 02770) == 0 && ::chmod(mascaras.constData(), 02770) == 0; };
+    const QByteArray substituicao = QFile::encodeName(caminho(QStringLiteral(".substituicao.diario"))),
+                     gravacao = QFile::encodeName(caminho(QStringLiteral(".gravacao.diario")));
+    const auto encode = [](const QByteArray &caminho) { return QUrl::toPercentEncoding(QFile::decodeName(caminho)); };
+    // An older version's substitution journal: the mask "Tireoide.RTF" removed and given a new file
+    // (four fields: no identity), beside `n` spellings of its name.
+    const auto antigoComGrafias = [&](int n) {
+        return [&, n] {
+            if (!criarMascaras() || !esparso(mascaras + "Tireoide.RTF.UPDATE"))
+                return false;
+            for (int i = 0; i < n; ++i)
+                if (!esparso(mascaras + grafia("Tireoide.RTF", i)))
+                    return false;
+            return gravarDiario(substituicao,
+                                "VELMORA-SUBSTITUICAO 1\ncopias\t\nremover\t\tMascaras%2FTireoide.RTF\t\nsubstituir\t"
+                                    + encode(mascaras + "Tireoide.RTF.UPDATE") + "\tMascaras%2FTireoide.RTF\t" + resumo + "\nfim\n");
+        };
+    };
+    const auto mascara = [](int i) { return "m" + QByteArray::number(i).rightJustified(3, '0') + ".RTF"; };
+    // The closing texts a save journal names, and the member's temporary file for each.
+    const QList<QByteArray> fechamentos = {"CRANIO.PLD", "PARMOL.PLD", "ABDOM.PLD", "CARTD.PLD", "COTOV.PLD", "DAMII.PLD", "DVMII.PLD", "INGUI.PLD",
+                                           "JOELH.PLD",  "MAMAS.PLD",  "OBSTN.PLD", "OBSTE.PLD", "OMBRO.PLD", "PENIS.PLD", "PUNHO.PLD", "MAOS.PLD"};
+    const auto temporario = [](const QByteArray &alvo) { return alvo + ".4194305-0123456789ab.TMP"; };
+    const auto diarioDeGravacao = [&](bool comIdentidade) {
+        return [&, comIdentidade] {
+            QByteArray texto = "VELMORA-GRAVACAO 1\n";
+            for (const QByteArray &alvo : fechamentos) {
+                QByteArray identidade;
+                if (!esparso(configuracoes + temporario(alvo), &identidade))
+                    return false;
+                texto += temporario(alvo) + '\t' + alvo + '\t' + resumo + (comIdentidade ? "\t\t\t" + identidade : QByteArray()) + '\n';
+            }
+            return gravarDiario(gravacao, texto + "fim\n");
+        };
+    };
+    // The identities of the member's masks and of their new files, as planted.
+    QHash<QByteArray, ino_t> plantados;
+    const auto inode = [](const QByteArray &nome) {
+        struct stat st = {};
+        return ::lstat(nome.constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    // The folder of copies the start made, and the inode of `nome` in it.
+    const auto inodeNasCopias = [&](const QByteArray &nome) {
+        const QStringList feitas = QDir(caminho(QStringLiteral("Copias_de_Seguranca"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return feitas.size() == 1
+            ? inode(QFile::encodeName(caminho(QStringLiteral("Copias_de_Seguranca/") + feitas.first() + QLatin1Char('/'))) + nome)
+            : ino_t(0);
+    };
+    // Whether what a refused journal named is all where the member put it.
+    const auto comoPlantado = [&](int grafias) {
+        return [&, grafias] {
+            for (int i = 0; i < grafias; ++i)
+                ASSERT_NE(inode(mascaras + grafia("Tireoide.RTF", i)), ino_t(0)) << grafia("Tireoide.RTF", i).toStdString();
+            for (const QByteArray &alvo : fechamentos)
+                EXPECT_EQ(inode(configuracoes + alvo), ino_t(0)) << alvo.toStdString();
+        };
+    };
+    const struct {
+        const char *nome;
+        std::function<bool()> plantar; // in the member's process
+        bool recusado; // named refused in the log, and nothing of it acted on
+        std::function<void()> conferir;
+        // Openings beyond twice the start without a journal that the member's entries cost with or
+        // without one: the menu of masks opens their folder once for each mask it lists.
+        int porMascara = 0;
+    } casos[] = {
+        {"diário de uma versão anterior ao lado de 50 grafias", antigoComGrafias(50), true, comoPlantado(50), 50},
+        {"diário de uma versão anterior ao lado de 1.000 grafias", antigoComGrafias(1000), true, comoPlantado(1000), 1000},
+        {"diário de 256 máscaras, cada uma no lugar de outra do membro",
+         [&] {
+             QByteArray texto = "VELMORA-SUBSTITUICAO 1\ncopias\t\n";
+             if (!criarMascaras())
+                 return false;
+             for (int i = 0; i < kMascaras; ++i) {
+                 QByteArray identidade;
+                 if (!esparso(mascaras + mascara(i)) || !esparso(mascaras + mascara(i) + ".UPDATE", &identidade))
+                     return false;
+                 texto += "substituir\t" + encode(mascaras + mascara(i) + ".UPDATE") + "\tMascaras%2F" + mascara(i) + '\t' + resumo + '\t'
+                     + identidade + '\n';
+             }
+             return gravarDiario(substituicao, texto + "fim\n");
+         },
+         false,
+         [&] {
+             for (int i = 0; i < kMascaras; ++i) {
+                 ASSERT_EQ(inode(mascaras + mascara(i)), plantados.value(mascara(i) + ".UPDATE")) << mascara(i).toStdString();
+                 ASSERT_EQ(inodeNasCopias("Mascaras/" + mascara(i)), plantados.value(mascara(i))) << mascara(i).toStdString();
+             }
+         }},
+        {"diário de gravação de uma versão anterior, 16 linhas", diarioDeGravacao(false), true, comoPlantado(0)},
+        {"diário de gravação, 16 linhas", diarioDeGravacao(true), false,
+         [&] {
+             for (const QByteArray &alvo : fechamentos)
+                 EXPECT_EQ(inode(configuracoes + alvo), plantados.value(alvo)) << alvo.toStdString();
+         }},
+    };
+    // Takes away what a case planted and its start left.
+    const auto limpar = [&] {
+        for (const QString &pastaDoCaso : {QStringLiteral("Mascaras"), QStringLiteral("Copias_de_Seguranca")})
+            QDir(caminho(pastaDoCaso)).removeRecursively();
+        for (const QByteArray &alvo : fechamentos)
+            for (const QByteArray &nome : {alvo, temporario(alvo)})
+                QFile::remove(QFile::decodeName(configuracoes + nome));
+        QFile::remove(QFile::decodeName(substituicao));
+        QFile::remove(QFile::decodeName(gravacao));
+    };
+    const QString roteiro = QStringLiteral("clicar btnConcordo\nacionar Sair1\n");
+    for (const uid_t conta : {OutraConta::kSegunda, uid_t(0)}) {
+        SCOPED_TRACE(conta);
+        // In the account's own folder, where strace, run as that account, may write.
+        const QString traco =
+            conta == 0 ? m_temp.path() + QStringLiteral("/leituras.txt") : m_temp.path() + QStringLiteral("/conta-%1/leituras.txt").arg(conta);
+        const auto partida = [&](bool sobTraco) {
+            QFile::remove(traco);
+            if (sobTraco) {
+                m_iniciarSob = {strace,
+                                QStringLiteral("-f"),
+                                QStringLiteral("-qq"),
+                                QStringLiteral("-s"),
+                                QStringLiteral("0"),
+                                QStringLiteral("-e"),
+                                QStringLiteral("trace=?read,?pread64,?readv,?preadv,?preadv2,?open,?openat,?openat2"),
+                                QStringLiteral("-o"),
+                                traco,
+                                QStringLiteral("--")};
+            }
+            const Execucao e = conta == 0 ? executar({}, roteiro) : executarComoConta(conta, {}, roteiro);
+            m_iniciarSob.clear();
+            EXPECT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+            return sobTraco ? custoDoTraco(traco) : Custo{};
+        };
+        // The account's first start makes what every start after it finds.
+        partida(false);
+        const Custo vazia = partida(true);
+        ASSERT_GT(vazia.bytesLidos, 0);
+        ASSERT_GT(vazia.aberturas, 0);
+        std::cout << "conta " << conta << ", partida sem diário: " << vazia.bytesLidos << " bytes lidos, " << vazia.aberturas << " aberturas"
+                  << std::endl;
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.nome);
+            limpar();
+            ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return c.plantar() ? 0 : 1; }), 0);
+            plantados.clear();
+            for (int i = 0; i < kMascaras; ++i)
+                for (const QByteArray &nome : {mascara(i), mascara(i) + ".UPDATE"})
+                    plantados.insert(nome, inode(mascaras + nome));
+            for (const QByteArray &alvo : fechamentos)
+                plantados.insert(alvo, inode(configuracoes + temporario(alvo)));
+            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+            const Custo custo = partida(true);
+            std::cout << c.nome << ": " << custo.bytesLidos << " bytes lidos, " << custo.aberturas
+                      << " aberturas; blocos nas cópias: " << blocosDosArquivos(caminho(QStringLiteral("Copias_de_Seguranca"))) << std::endl;
+            EXPECT_LE(custo.bytesLidos, 2 * vazia.bytesLidos);
+            EXPECT_LE(custo.aberturas, 2 * vazia.aberturas + c.porMascara);
+            EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(substituicao)));
+            EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(gravacao)));
+            EXPECT_EQ(blocosDosArquivos(caminho(QStringLiteral("Copias_de_Seguranca"))), 0) << "a member's file copied";
+            EXPECT_EQ(log().contains(QStringLiteral(" do diário recusada: ")), c.recusado) << log().toStdString();
+            c.conferir();
         }
     }
 }
