@@ -556,11 +556,15 @@ void TDocumentosDoEditor::ActionNovoExecute()
         return;
     *m_estado.Salvar_Age_Como_Salvar_Como = true;
     m_estado.Arquivo_Aberto_no_Editor->clear();
-    TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(m_texto);
-    m_texto->limpar();
-    TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(m_texto);
-    m_texto->reformatar();
-    Aplica_Configuracoes_de_Pagina_Padrao(m_texto);
+    {
+        // The new document opens on the default page, with nothing to undo.
+        const TWPRichText::Abertura novo(m_texto);
+        TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(m_texto);
+        m_texto->limpar();
+        TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(m_texto);
+        m_texto->reformatar();
+        Aplica_Configuracoes_de_Pagina_Padrao(m_texto);
+    }
     documentoSemAlteracoes();
     m_texto->setFocus();
 }

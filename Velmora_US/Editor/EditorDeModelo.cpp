@@ -113,7 +113,10 @@ TEditorDeModelo::TEditorDeModelo(QWidget *parent)
     pagina.altura = 16838;
     pagina.margemEsquerda = pagina.margemDireita = 1701;
     pagina.margemSuperior = pagina.margemInferior = 1417;
-    WPRichText->definirMedidasDaPagina(pagina);
+    {
+        const TWPRichText::Abertura inicio(WPRichText);
+        WPRichText->definirMedidasDaPagina(pagina);
+    }
     WPRichText->definirModoDeZoom(TWPRichText::ModoDeZoom::LarguraDaPagina);
     construirBarra();
     connect(WPRichText, &QTextEdit::textChanged, this, &TEditorDeModelo::alterado);

@@ -13,8 +13,10 @@
 #include "SecoesDoDocumento.h"
 #include "TextoOculto.h"
 
+#include <QAbstractUndoItem>
 #include <QFile>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,6 +66,7 @@ TWPRichText::TWPRichText(QWidget *parent)
     assumirControleDaVisao();
     m_desenho.definirPagina(m_pagina);
     prepararDocumento();
+    margensSemHistoria();
     ajustarLarguraAoPapel();
     // The editor's own selection goes when the caret or the text changes otherwise.
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
@@ -82,8 +85,115 @@ TWPRichText::TWPRichText(QWidget *parent)
         refazerLinhasDoSeguinte(de + postos, desfeitoOuRefeito || tirados < 0 ? 2 : 0);
     });
     // Once the layout has taken the change in (before the caret is set anew), any paragraph still
-    // laid out for another text is laid out again.
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { refazerLinhasDeOutroTexto(); });
+    // laid out for another text is laid out again. A document emptied and filled anew with undo
+    // off (by a reader, or a text set whole) opens on the editor's page; and once a change of the
+    // page is over (the edit or the undo that made it), the view follows it.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        refazerLinhasDeOutroTexto();
+        if (document()->rootFrame() != m_raiz && !document()->isUndoRedoEnabled())
+            margensSemHistoria();
+        mostrarPagina();
+    });
+}
+
+// A change of the page within an edit: its undo gives the page back, its redo takes it again.
+class TWPRichText::PassoDaPagina : public QAbstractUndoItem
+{
+public:
+    PassoDaPagina(TWPRichText *editor, ModeloDePagina antes, ModeloDePagina depois)
+        : m_editor(editor)
+        , m_antes(std::move(antes))
+        , m_depois(std::move(depois))
+    {
+    }
+    void undo() override
+    {
+        if (m_editor)
+            m_editor->tomarPagina(m_antes);
+    }
+    void redo() override
+    {
+        if (m_editor)
+            m_editor->tomarPagina(m_depois);
+    }
+
+private:
+    QPointer<TWPRichText> m_editor;
+    ModeloDePagina m_antes;
+    ModeloDePagina m_depois;
+};
+
+void TWPRichText::mudarPagina(const ModeloDePagina &nova)
+{
+    if (nova == m_pagina)
+        return;
+    QTextDocument *doc = document();
+    if (!doc->isUndoRedoEnabled()) {
+        tomarPagina(nova);
+        return;
+    }
+    if (!EspacamentoDeLinhas::Edicao::aberta(doc)) {
+        const EspacamentoDeLinhas::Edicao propria(textCursor());
+        mudarPagina(nova);
+        return;
+    }
+    // The margins go into the edit's step as the document's own change, the page beside them.
+    const ModeloDePagina antes = m_pagina;
+    tomarPagina(nova);
+    doc->appendUndoItem(new PassoDaPagina(this, antes, nova));
+}
+
+void TWPRichText::tomarPagina(const ModeloDePagina &pagina)
+{
+    ModeloDePagina blocosNovos = m_pagina;
+    blocosNovos.copiarBlocos(pagina);
+    m_blocosAAvisar = m_blocosAAvisar || !(blocosNovos == m_pagina);
+    m_pagina = pagina;
+    m_desenho.definirPagina(m_pagina);
+    m_pagina.aplicarMargensAoDocumento(document());
+    // The view is laid out anew only once the change is over (contentsChanged), never in the
+    // middle of an edit or an undo.
+    m_paginaAMostrar = true;
+}
+
+void TWPRichText::mostrarPagina()
+{
+    if (!std::exchange(m_paginaAMostrar, false))
+        return;
+    ajustarLarguraAoPapel();
+    if (std::exchange(m_blocosAAvisar, false))
+        emit blocosMudaram();
+}
+
+void TWPRichText::margensSemHistoria()
+{
+    QTextDocument *doc = document();
+    const bool desfazer = doc->isUndoRedoEnabled();
+    const bool modificado = doc->isModified();
+    if (desfazer)
+        doc->setUndoRedoEnabled(false);
+    m_pagina.aplicarMargensAoDocumento(doc);
+    if (desfazer)
+        doc->setUndoRedoEnabled(true);
+    if (doc->isModified() != modificado)
+        doc->setModified(modificado);
+    m_raiz = doc->rootFrame();
+}
+
+TWPRichText::Abertura::Abertura(TWPRichText *editor)
+    : m_editor(editor)
+    , m_desfazer(editor->document()->isUndoRedoEnabled())
+{
+    // Nothing before the state is left to undo (turning undo off drops the history), and nothing
+    // set while it lasts goes into one.
+    m_editor->document()->setUndoRedoEnabled(false);
+}
+
+TWPRichText::Abertura::~Abertura()
+{
+    m_editor->document()->setUndoRedoEnabled(m_desfazer);
+    m_editor->m_pontoDoHistorico = 0;
+    m_editor->mostrarPagina();
 }
 
 void TWPRichText::refazerLinhasDeOutroTexto()
@@ -157,7 +267,7 @@ void TWPRichText::ajustarLarguraAoPapel()
     const int largura = qRound(m_pagina.tamanhoEmPixels().width());
     if (lineWrapColumnOrWidth() != largura)
         setLineWrapColumnOrWidth(largura);
-    aplicarPagina();
+    aplicarFolha();
     calcularZoom();
     ajustarBarras();
     viewport()->update();
@@ -167,11 +277,19 @@ void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
 {
     ModeloDePagina medidas = pagina;
     medidas.copiarBlocos(m_pagina);
-    m_pagina = medidas;
-    m_desenho.definirPagina(m_pagina);
-    // A narrower page leaves no table wider than its text (the last thing typed is undone alone).
-    ajustarTabelasAoTexto();
-    ajustarLarguraAoPapel();
+    if (medidas == m_pagina)
+        return;
+    {
+        // The page and the tables a narrower page leaves wider than its text, narrowed, are one
+        // step (the last thing typed is undone alone).
+        std::optional<EspacamentoDeLinhas::Edicao> propria;
+        if (document()->isUndoRedoEnabled() && !EspacamentoDeLinhas::Edicao::aberta(document()))
+            propria.emplace(textCursor());
+        mudarPagina(medidas);
+        ajustarTabelasAoTexto();
+    }
+    if (!EspacamentoDeLinhas::Edicao::aberta(document()))
+        mostrarPagina();
 }
 
 void TWPRichText::ajustarTabelasAoTexto()
@@ -181,9 +299,9 @@ void TWPRichText::ajustarTabelasAoTexto()
 
 void TWPRichText::definirPagina(const ModeloDePagina &pagina)
 {
-    m_pagina = pagina;
-    m_desenho.definirPagina(m_pagina);
-    ajustarLarguraAoPapel();
+    mudarPagina(pagina);
+    if (!EspacamentoDeLinhas::Edicao::aberta(document()))
+        mostrarPagina();
 }
 
 void TWPRichText::definirCabecalhoERodape(const QString &cabecalho, const QString &rodape)
@@ -196,11 +314,11 @@ void TWPRichText::definirCabecalhoERodape(const QString &cabecalho, const QStrin
 
 void TWPRichText::definirBlocos(const ModeloDePagina &blocos)
 {
-    m_pagina.copiarBlocos(blocos);
-    m_desenho.definirPagina(m_pagina);
-    document()->setModified(true);
-    viewport()->update();
-    emit blocosMudaram();
+    ModeloDePagina nova = m_pagina;
+    nova.copiarBlocos(blocos);
+    mudarPagina(nova);
+    if (!EspacamentoDeLinhas::Edicao::aberta(document()))
+        mostrarPagina();
 }
 
 void TWPRichText::limpar()
@@ -210,11 +328,20 @@ void TWPRichText::limpar()
     // they are set with undo off, which clears nothing now.
     const bool desfazer = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false);
-    m_pagina.limparBlocos();
-    m_desenho.definirPagina(m_pagina);
+    ModeloDePagina semBlocos = m_pagina;
+    semBlocos.limparBlocos();
+    tomarPagina(semBlocos);
     prepararDocumento();
-    ajustarLarguraAoPapel();
+    margensSemHistoria();
     document()->setUndoRedoEnabled(desfazer);
+    mostrarPagina();
+}
+
+void TWPRichText::tomarBlocosDe(const RtfReader &leitor)
+{
+    ModeloDePagina pagina = m_pagina;
+    tomarCabecalhoERodape(leitor, pagina);
+    mudarPagina(pagina);
 }
 
 void TWPRichText::esvaziar()
@@ -248,10 +375,9 @@ bool TWPRichText::inserirRtf(const QString &rtf, QString *erro)
         const EspacamentoDeLinhas::Edicao edicao(cursor);
         ok = leitor.inserir(rtf, cursor);
         ajustarTabelasAoTexto();
+        tomarBlocosDe(leitor);
     }
     setTextCursor(cursor);
-    tomarCabecalhoERodape(leitor, m_pagina);
-    m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
         *erro = leitor.errorString();
     return ok;
@@ -280,10 +406,9 @@ bool TWPRichText::inserirLaudoDoPrograma(const QString &rtf, QString *erro)
             }
         });
         ajustarTabelasAoTexto();
+        tomarBlocosDe(leitor);
     }
     setTextCursor(cursor);
-    tomarCabecalhoERodape(leitor, m_pagina);
-    m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
         *erro = leitor.errorString();
     return ok;
@@ -302,10 +427,9 @@ bool TWPRichText::inserirArquivo(const QString &caminho, QString *erro)
         const EspacamentoDeLinhas::Edicao edicao(cursor);
         ok = leitor.inserir(bytes, cursor);
         ajustarTabelasAoTexto();
+        tomarBlocosDe(leitor);
     }
     setTextCursor(cursor);
-    tomarCabecalhoERodape(leitor, m_pagina);
-    m_desenho.definirPagina(m_pagina);
     if (!ok && erro)
         *erro = leitor.errorString();
     return ok;
@@ -322,9 +446,10 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitu
     bool ok = false;
     {
         // Read, its tables fitted each on its page and the page set, the document is laid out and
-        // cut into pages once.
+        // cut into pages once; what it opens as is no edit.
         const LayoutAdiado semLayout(this);
         ok = leitor.ler(rtf, document());
+        const Abertura estado(this);
         ModeloDePagina pagina = leitor.temPagina() ? leitor.pagina() : m_pagina;
         pagina.copiarBlocos(leitor.pagina());
         prepararDocumento(Tabulacao::DoArquivo);
@@ -333,7 +458,6 @@ bool TWPRichText::carregarRtf(const QString &rtf, QString *erro, OmissoesDaLeitu
         if (!leitor.temPagina())
             ajustarTabelasAoTexto();
     }
-    comecarHistoria();
     if (!ok && erro)
         *erro = leitor.errorString();
     if (omissoes)
@@ -351,22 +475,15 @@ bool TWPRichText::carregarDocx(const QByteArray &pacote, QString *erro, QStringL
                 *erro = leitor.errorString();
             return false;
         }
+        const Abertura estado(this);
         prepararDocumento(Tabulacao::DoArquivo);
         definirPagina(leitor.pagina());
     }
-    comecarHistoria();
     if (notas)
         *notas = leitor.notas();
     if (omissoes)
         *omissoes = leitor.omissoes();
     return true;
-}
-
-void TWPRichText::comecarHistoria()
-{
-    // An opened document is where undo ends: its page, its margins and the fitting of its tables
-    // to that page are how it opens, no edit of the physician's to undo.
-    document()->clearUndoRedoStacks();
 }
 
 QByteArray TWPRichText::rtfCompleto() const
@@ -416,7 +533,7 @@ void TWPRichText::novoParagrafo()
 
 void TWPRichText::reformatar()
 {
-    aplicarPagina();
+    aplicarFolha();
     // Put off, the whole page is laid out anew when the layout comes back.
     if (m_layoutsAdiados > 0)
         return;
@@ -426,16 +543,12 @@ void TWPRichText::reformatar()
     ajustarBarras();
 }
 
-void TWPRichText::aplicarPagina()
+void TWPRichText::aplicarFolha()
 {
-    if (m_layoutsAdiados == 0) {
-        m_pagina.aplicarAoDocumento(document());
-        return;
-    }
     // A page without size is never laid out (QTextDocumentLayout waits for one).
-    m_pagina.aplicarMargensAoDocumento(document());
-    if (!document()->pageSize().isNull())
-        document()->setPageSize(QSizeF(0, 0));
+    const QSizeF folha = m_layoutsAdiados == 0 ? m_pagina.tamanhoDaFolha() : QSizeF(0, 0);
+    if (document()->pageSize() != folha)
+        document()->setPageSize(folha);
 }
 
 TWPRichText::LayoutAdiado::LayoutAdiado(TWPRichText *editor)
@@ -451,7 +564,7 @@ TWPRichText::LayoutAdiado::~LayoutAdiado()
         return;
     // Giving the page its size back lays the whole document out, once; the paragraphs still laid
     // out for another text are laid out again before anything reads their lines.
-    m_editor->m_pagina.aplicarAoDocumento(m_editor->document());
+    m_editor->aplicarFolha();
     if (m_editor->m_linhasARever)
         m_editor->refazerLinhasDeOutroTexto();
     m_editor->calcularZoom();

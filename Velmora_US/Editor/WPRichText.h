@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTextEdit>
 #include <QTextFormat>
@@ -30,6 +31,8 @@
 
 class QMimeData;
 class QTextCursor;
+class QTextFrame;
+class RtfReader;
 class QTextDocumentFragment;
 namespace EspacamentoDeLinhas {
 class Edicao;
@@ -43,15 +46,37 @@ public:
     explicit TWPRichText(QWidget *parent = nullptr);
 
     // ---- Page ------------------------------------------------------------------------------------
+    // The page is part of the document's states: its margins lie on the document and the view,
+    // printing and saving follow it. A change of it is part of the edit under way on the document
+    // (EspacamentoDeLinhas::Edicao, PassoUnico), whose undo gives the page back and whose redo
+    // takes it again; part of a state being opened (Abertura, a file read), with no history; and
+    // else an edit of its own, one undo step. A page that changes nothing is no step.
     const ModeloDePagina &pagina() const { return m_pagina; }
     // The header and footer of every page as RTF texts (complete "{\rtf1 ...}"; empty for none);
     // the blocks of other ranges stay.
     void definirCabecalhoERodape(const QString &cabecalho, const QString &rodape);
     // Every header and footer block, of every range, from `blocos`.
     void definirBlocos(const ModeloDePagina &blocos);
-    // Size, margins and distances of `pagina`; the header and footer blocks stay as they are.
+    // Size, margins and distances of `pagina`, and the tables it leaves wider than its text
+    // narrowed, in one step; the header and footer blocks stay as they are.
     void definirMedidasDaPagina(const ModeloDePagina &pagina);
     void definirPagina(const ModeloDePagina &pagina);
+
+    // A state the document opens in (a new document, the editor's start): while one lasts, what is
+    // set (page, default font, spacing, text) is that state, no edit to undo, and when it ends the
+    // history begins, empty. The file readers (carregarRtf, carregarDocx) open through one.
+    class Abertura
+    {
+    public:
+        explicit Abertura(TWPRichText *editor);
+        ~Abertura();
+        Abertura(const Abertura &) = delete;
+        Abertura &operator=(const Abertura &) = delete;
+
+    private:
+        TWPRichText *m_editor;
+        bool m_desfazer;
+    };
 
     // ---- Document ----------------------------------------------------------------------------------
     // Empties the body and the header and footer blocks.
@@ -250,10 +275,28 @@ private:
     int m_layoutsAdiados = 0;
     // The view was asked to go to the caret while the layout was put off.
     bool m_visibilidadeAdiada = false;
-    // The page's size and margins on the document; while the layout is put off, the margins only.
-    void aplicarPagina();
-    // The document just opened begins its undo history: nothing before it is left to undo.
-    void comecarHistoria();
+    // The sheet the document is laid out on, as wide as the page's paper (none while the layout
+    // is put off): the layout's, no part of the document.
+    void aplicarFolha();
+    // The page becomes `nova` (mudarPagina): within the edit under way, with an undo step of the
+    // page (PassoDaPagina) beside its margins; with undo off, as the state being set; else in an
+    // edit of its own.
+    class PassoDaPagina;
+    void mudarPagina(const ModeloDePagina &nova);
+    // The page and its margins on the document, with no history of its own (an undo or a redo, a
+    // state being opened, the edit that records it); the view follows once the change is over
+    // (mostrarPagina).
+    void tomarPagina(const ModeloDePagina &pagina);
+    void mostrarPagina();
+    // The margins of the page on a document of no history (just emptied, or being set up).
+    void margensSemHistoria();
+    // The header or footer blocks an RTF read at the caret brought, within its edit.
+    void tomarBlocosDe(const RtfReader &leitor);
+    bool m_paginaAMostrar = false;
+    bool m_blocosAAvisar = false;
+    // The root frame the page's margins were last put on with no history: another one is a
+    // document emptied and filled anew.
+    QPointer<QTextFrame> m_raiz;
     enum class Tabulacao { Padrao, DoArquivo };
     void prepararDocumento(Tabulacao tabulacao = Tabulacao::Padrao);
     void ajustarLarguraAoPapel();

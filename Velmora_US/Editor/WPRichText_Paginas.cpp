@@ -352,7 +352,7 @@ void TWPRichText::resizeEvent(QResizeEvent *evento)
 {
     QTextEdit::resizeEvent(evento);
     // QTextEdit may have laid the document out on an endless sheet again.
-    aplicarPagina();
+    aplicarFolha();
     calcularZoom();
     ajustarBarras();
 }
@@ -387,9 +387,8 @@ void TWPRichText::focusOutEvent(QFocusEvent *evento)
 
 void TWPRichText::paintEvent(QPaintEvent *evento)
 {
+    // Drawing changes nothing of the document: its page is on it already.
     QTextDocument *doc = document();
-    // Clearing the document gives it a new root frame without the page's margins.
-    aplicarPagina();
 
     QPainter p(viewport());
     if (m_fundoDoTopo == m_fundoDaBase) {

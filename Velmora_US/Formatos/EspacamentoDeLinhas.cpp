@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QObject>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QAbstractUndoItem>
@@ -265,6 +266,14 @@ QHash<const QTextDocument *, Edicao *> &edicoesAbertas()
     return abertas;
 }
 
+// The outermost edits under way on each document, ending included (one may begin while another
+// ends: a step done as it ends is an edit of its own).
+QHash<const QTextDocument *, int> &edicoesEmCurso()
+{
+    static QHash<const QTextDocument *, int> emCurso;
+    return emCurso;
+}
+
 } // namespace
 
 bool ajustar(QTextDocument *documento, int de, int ate)
@@ -312,6 +321,7 @@ Edicao::Edicao(const QTextCursor &onde, bool continuar)
     if (!m_documento || edicoesAbertas().contains(m_documento))
         return;
     edicoesAbertas().insert(m_documento, this);
+    ++edicoesEmCurso()[m_documento];
     m_externa = true;
     m_cursor = onde;
     m_marca = m_documento->begin().charFormat();
@@ -332,6 +342,10 @@ Edicao::~Edicao()
 {
     if (!m_externa)
         return;
+    const auto emCurso = qScopeGuard([documento = m_documento] {
+        if (--edicoesEmCurso()[documento] == 0)
+            edicoesEmCurso().remove(documento);
+    });
     edicoesAbertas().remove(m_documento);
     m_cursor.endEditBlock();
     const bool desfazer = m_documento->isUndoRedoEnabled();
@@ -379,6 +393,11 @@ Edicao::~Edicao()
         m_documento->appendUndoItem(new MarcaDoPrimeiroParagrafo(m_documento, m_marca, marca));
         passo.endEditBlock();
     }
+}
+
+bool Edicao::aberta(const QTextDocument *documento)
+{
+    return edicoesEmCurso().contains(documento);
 }
 
 void Edicao::aoTerminar(const QTextCursor &onde, std::function<void()> passo)

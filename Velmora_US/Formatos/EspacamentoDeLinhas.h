@@ -73,6 +73,9 @@ public:
     // only at the end of a step): when the outermost edit ends, within its undo step, before its
     // paragraphs are laid out. With no edit open, now, as an edit of its own.
     static void aoTerminar(const QTextCursor &onde, std::function<void()> passo);
+    // Whether an edit is under way on `documento`: from the outermost one's start to the end of
+    // its step (what it lays out and adds to the step once its own changes are in). A look-up.
+    static bool aberta(const QTextDocument *documento);
 
 private:
     QTextDocument *m_documento = nullptr;

@@ -409,8 +409,12 @@ void TFormPrincipal::FormCreate()
     RestauraConfiguracoesLocais();
     Le_Configuracoes_do_Arquivo_INI();
     Oculta_um_dos_Editores_de_Laudo();
-    TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(WPRichText1);
-    Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+    {
+        // The editor starts empty on its page, with nothing to undo.
+        const TWPRichText::Abertura inicio(WPRichText1);
+        TEditorDeLaudos::Aplica_Configuracoes_Padrao_De_Estilo_No_WPRichText(WPRichText1);
+        Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
+    }
     Documentos->documentoSemAlteracoes();
 
     if (!Modo_Plugin) {
