@@ -8,8 +8,9 @@
 // Ctrl+Z until there is nothing left to undo, each changing the document, gives back the opened
 // document (the inserted report on the way, the empty editor at the end), then redo as many times
 // the edited one, as saved RTF, with what the sequence left to redo still there; and no edit, undo
-// or redo leaves a paragraph laid out for a text it no longer has. A sequence that breaks that
-// aborts with what differed.
+// or redo leaves a paragraph laid out for a text it no longer has; only an edit adds to the undo
+// history, and painting every page at the end (of one run in eight) changes nothing of the
+// document (HistoricoDoEditor.h). A sequence that breaks that aborts with what differed.
 //
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 //         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
@@ -18,6 +19,7 @@
 //
 // The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
 
+#include "HistoricoDoEditor.h"
 #include "LaudosComSecoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "PastaAberta.h"
@@ -249,6 +251,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::fprintf(stderr, "fuzz_edicao: passos: %s\n", qPrintable(passos().join(QStringLiteral("; "))));
         std::abort();
     };
+    // Only an edit adds to the history, from the report in place on.
+    const SoEdicoesNoHistorico guarda(w, [&](const QString &o_que) { falha("fora de uma edição", o_que.toUtf8(), QByteArray()); });
     // The document at each point of its history (the document's count of its commands), as the
     // edits left it there: a Ctrl+Z or a redo comes to rest on one of these points and gives back
     // the document as it was at it. (A step may change nothing, as a letter typed over the same
@@ -333,5 +337,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         falha("tudo refeito não deu o documento editado", w.rtfCompleto(), editado);
         return 0;
     }
+    // Painting every page, zoomed and resized, costs as much as the rest of a run: one run in eight
+    // (the first one among them, so that an input run alone is held to it).
+    static int execucoes = 0;
+    if (execucoes++ % 8 == 0)
+        if (const QString mudou = pinturaMudaODocumento(w); !mudou.isEmpty())
+            falha("pintar as páginas mudou o documento", mudou.toUtf8(), QByteArray());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "Editor/LocalizarSubstituir.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
+#include "HistoricoDoEditor.h"
 #include "LaudosComSecoes.h"
 #include "PassosDoDesfazer.h"
 #include "Moldura/FormularioDeExame.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -93,6 +95,12 @@ protected:
         AmbienteDoPrincipal::SetUp();
         p = iniciar({QStringLiteral("-nosplash")});
         w = p->WPRichText1;
+        guarda.emplace(*w, [](const QString &falha) { ADD_FAILURE() << falha.toStdString(); });
+    }
+    void TearDown() override
+    {
+        guarda.reset();
+        AmbienteDoPrincipal::TearDown();
     }
     // The report of the exam of form `classe` as the main window makes it (its options at their
     // defaults, or the abdomen's subtype given; "Não" to the form's questions, such as a measure
@@ -123,6 +131,8 @@ protected:
 
     TFormPrincipal *p = nullptr;
     TWPRichText *w = nullptr;
+    // Only an edit adds to the history, in every test of these.
+    std::optional<SoEdicoesNoHistorico> guarda;
 };
 
 // The physician deletes the liver paragraph by mistake, presses Enter on a blank line and types
@@ -232,6 +242,10 @@ TEST_F(DesfazerNoEditorTeste, Item2_DesfazerAlemDaInsercaoDoLaudoERefazerTudo)
     EXPECT_EQ(w->rtfCompleto(), laudo);
     refazerTudo(w);
     EXPECT_EQ(w->rtfCompleto(), editado);
+    // Shown, scrolled, zoomed and resized, the edited report stays as it is, history and all.
+    p->show();
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    EXPECT_EQ(pinturaMudaODocumento(*w), QString());
 }
 
 // Enter in an empty paragraph adds a paragraph of its formats, however often it is pressed; in an
@@ -275,8 +289,7 @@ TEST_F(DesfazerNoEditorTeste, Item3_EnterEmParagrafoVazioAcrescentaParagrafo)
     // An empty item of a list: Enter takes it out of the list, adding nothing.
     w->limpar();
     digitar(w, QStringLiteral("um"));
-    QTextCursor c = w->textCursor();
-    c.createList(QTextListFormat::ListDecimal);
+    p->EditorDeLaudos1->acao(QStringLiteral("WPANumbering1"))->trigger();
     tecla(w, Qt::Key_Return);
     ASSERT_EQ(w->document()->blockCount(), 2);
     ASSERT_NE(w->document()->lastBlock().textList(), nullptr);

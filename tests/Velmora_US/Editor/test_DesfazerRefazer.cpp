@@ -9,9 +9,10 @@
 // "Refazer" as many times as Ctrl+Z was pressed gives back the edited one (what a Ctrl+Z of the
 // sequence's own left to redo still there behind it); no edit, undo or redo leaves a paragraph's
 // lines laid out for a text it no longer has; "Desfazer" and "Refazer" are offered exactly when
-// there is something to undo or redo. Each test prints how many sequences stuck, lost text, a
-// table or a section, lost a format, could not be redone, left such lines or offered a command
-// wrongly.
+// there is something to undo or redo; only an edit adds to the history, and painting every page
+// at the end of a sequence changes nothing (HistoricoDoEditor.h). Each test prints how many
+// sequences stuck, lost text, a table or a section, lost a format, could not be redone, left such
+// lines or offered a command wrongly.
 
 #include "AmbienteDoPrincipal.h"
 #include "EsperaDeTeste.h"
@@ -21,6 +22,7 @@
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
+#include "HistoricoDoEditor.h"
 #include "LaudosComSecoes.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/AbaDeExame.h"
@@ -150,10 +152,8 @@ QString ondeDifere(const QStringList &a, const QStringList &b)
     return QStringLiteral("%1 itens em vez de %2, o %3º ").arg(a.size()).arg(b.size()).arg(i + 1) + ondeDifere(a.value(i), b.value(i));
 }
 
-// The first thing in which `obtido` is not `esperado`, told; empty when they are the same. Only the
-// text, the tables and the sections `soOConteudo` (the empty editor a report was handed off to: the
-// hand-off set its page, its letterhead's header and the format at its caret, which are no edit).
-QString diferenca(const Retrato &obtido, const Retrato &esperado, bool soOConteudo = false)
+// The first thing in which `obtido` is not `esperado`, told; empty when they are the same.
+QString diferenca(const Retrato &obtido, const Retrato &esperado)
 {
     if (obtido.texto != esperado.texto)
         return QStringLiteral("texto ") + ondeDifere(obtido.texto, esperado.texto);
@@ -161,8 +161,6 @@ QString diferenca(const Retrato &obtido, const Retrato &esperado, bool soOConteu
         return QStringLiteral("tabelas ") + ondeDifere(obtido.tabelas, esperado.tabelas);
     if (obtido.secoes != esperado.secoes)
         return QStringLiteral("seções ") + ondeDifere(obtido.secoes, esperado.secoes);
-    if (soOConteudo)
-        return {};
     if (obtido.formatos != esperado.formatos)
         return QStringLiteral("formatos ") + ondeDifere(obtido.formatos, esperado.formatos);
     if (obtido.corpo != esperado.corpo)
@@ -225,6 +223,9 @@ public:
         , w(*editor.WPRichText1)
         , m_sorteio(semente)
         , m_protegidos(passosProtegidos)
+        , m_guarda(w, [this](const QString &falha) {
+            ADD_FAILURE() << falha.toStdString() << ", depois de " << passos.size() << " passos: " << passos.join(QStringLiteral(", ")).toStdString();
+        })
     {
     }
 
@@ -461,6 +462,7 @@ private:
     // The undo steps the document had before the sequence (a report's insertion), which a Ctrl+Z
     // of the sequence leaves alone.
     int m_protegidos;
+    const SoEdicoesNoHistorico m_guarda;
 };
 
 // Each sequence's steps, after `aberto` (the document the sequence began from) and, for a report
@@ -487,7 +489,7 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, c
         const Retrato depois = retratar(w);
         if (depois == antes && !presa && !presaNoFundo) {
             // Stuck on the way, or with the document back where it began.
-            (diferenca(depois, fundo, vazio.has_value()).isEmpty() ? presaNoFundo : presa) = true;
+            (diferenca(depois, fundo).isEmpty() ? presaNoFundo : presa) = true;
             achados.append(QStringLiteral("o %1º Ctrl+Z nada mudou").arg(desfeitos + 1) + (presaNoFundo ? QStringLiteral(" (no fundo)") : QString()));
         }
         passouPeloAberto = passouPeloAberto || depois == aberto;
@@ -498,7 +500,7 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, c
         achados.append(QStringLiteral("ainda havia o que desfazer depois de %1 Ctrl+Z").arg(desfeitos));
     }
     const Retrato desfeito = retratar(w);
-    const QString naVolta = diferenca(desfeito, fundo, vazio.has_value());
+    const QString naVolta = diferenca(desfeito, fundo);
     const auto perdeu = [&](const QString &o) { return naVolta.startsWith(o); };
     contagem.presas += presa;
     contagem.presasNoFundo += presaNoFundo;
@@ -537,6 +539,7 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, c
         ++contagem.comandosErrados;
         achados.append(sessao.comandosErrados);
     }
+    EXPECT_EQ(pinturaMudaODocumento(w), QString()) << nome;
     if (!achados.isEmpty() && contagem.relatos.size() < 5)
         contagem.relatos.append(QString::fromStdString(nome) + QStringLiteral(": ") + achados.join(QStringLiteral("; "))
                                 + QStringLiteral("\n  passos: ") + edicoes.join(QStringLiteral(", ")));
@@ -798,7 +801,7 @@ TEST_P(DesfazerEmLaudoDeExame, DesfazerTudoPassaPeloLaudoEEsvaziaORefazerTudoDev
                 // The hand-off is one step: one Ctrl+Z gives back the empty editor, "Refazer" the
                 // report.
                 QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-                EXPECT_EQ(diferenca(retratar(w), vazio, true), QString()) << nome << ": um Ctrl+Z depois da entrega";
+                EXPECT_EQ(diferenca(retratar(w), vazio), QString()) << nome << ": um Ctrl+Z depois da entrega";
                 EXPECT_FALSE(w.document()->isUndoAvailable()) << nome;
                 p->EditorDeLaudos1->acao(QStringLiteral("WPARedo1"))->trigger();
                 EXPECT_EQ(diferenca(retratar(w), aberto), QString()) << nome << ": refeita a entrega";
