@@ -26,9 +26,11 @@
 
 namespace {
 
-// A report as another word processor writes it: narrower margins than the editor's.
+// A report as another word processor writes it: narrower margins than the editor's, a header and a
+// footer of its own.
 const char kDeOutroPrograma[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
                                 "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134 "
+                                "{\\header\\pard\\f0\\fs16 Hospital de outro lugar\\par}{\\footer\\pard\\f0\\fs16 Rodap\\'e9 de l\\'e1\\par}"
                                 "\\pard\\f0\\fs22 Laudo de outro programa.\\par\\pard\\f0\\fs22 Segunda linha.\\par}";
 constexpr int kMargemDeOutroPrograma = 1134;
 
@@ -65,14 +67,6 @@ QString diferenca(const Estado &obtido, const Estado &esperado)
     if (!(obtido == esperado))
         return QStringLiteral("o RTF ou outra medida da página");
     return {};
-}
-
-// The page's measures, its blocks aside.
-ModeloDePagina medidas(const ModeloDePagina &pagina)
-{
-    ModeloDePagina m = pagina;
-    m.limparBlocos();
-    return m;
 }
 
 class PaginaNoHistorico : public AmbienteDoPrincipal
@@ -203,54 +197,39 @@ TEST_F(PaginaNoHistorico, ConfigurarPaginaEUmPassoEOCtrlZChegaAsEdicoesDeAntes)
     percorrer(estados, "configurar página");
 }
 
-// A file from another word processor (other margins), edited, then "Gerar Laudo": one Ctrl+Z gives
-// back the edited file with its page, and Ctrl+Y the report on the editor's page.
+// A file from another word processor (other margins, its own header and footer), edited, then
+// "Gerar Laudo" with the letterhead: Ctrl+Z gives back the edited file with its page and blocks,
+// and the next one the file as opened; Ctrl+Y the report on the editor's page with the
+// letterhead's blocks.
 TEST_F(PaginaNoHistorico, ArquivoDeOutroProgramaEditadoEGerarLaudo)
 {
+    InserirCabecalhosNosLaudos = QStringLiteral("true");
     abrir(QStringLiteral("outro.rtf"));
     ASSERT_EQ(w->pagina().margemEsquerda, kMargemDeOutroPrograma);
-    EXPECT_FALSE(w->document()->isUndoAvailable()) << "um arquivo aberto não tem o que desfazer";
+    ASSERT_FALSE(w->pagina().cabecalho.isEmpty());
+    QList<Estado> estados = {estado()};
     w->moveCursor(QTextCursor::End);
     digitar(QStringLiteral(" Obs"));
-    const Estado editado = estado();
+    estados.append(estado());
     gerarLaudo();
-    const Estado laudo = estado();
     ASSERT_NE(w->pagina().margemEsquerda, kMargemDeOutroPrograma);
-    desfazer();
-    EXPECT_EQ(diferenca(estado(), editado), QString()) << "um Ctrl+Z depois de Gerar Laudo";
-    EXPECT_EQ(pinturaMudaODocumento(*w), QString());
-    refazer();
-    EXPECT_EQ(diferenca(estado(), laudo), QString()) << "refeita a entrega";
-    EXPECT_EQ(pinturaMudaODocumento(*w), QString());
-    EXPECT_FALSE(w->document()->isRedoAvailable());
+    ASSERT_NE(w->pagina().cabecalho, estados[0].pagina.cabecalho);
+    estados.append(estado());
+    percorrer(estados, "arquivo editado e Gerar Laudo");
 }
 
-// The same file, "Gerar Laudo", edits, then Ctrl+Z past the report: the editor as the hand-off
-// found it, on that page; Ctrl+Y brings the report and the edits back.
+// The same file, "Gerar Laudo", edits, then Ctrl+Z past the report: the file as opened, on its
+// page; Ctrl+Y brings the report and the edits back.
 TEST_F(PaginaNoHistorico, ArquivoDeOutroProgramaGerarLaudoEdicoesEDesfazerTudo)
 {
     abrir(QStringLiteral("outro.rtf"));
-    const Estado aberto = estado();
+    QList<Estado> estados = {estado()};
     gerarLaudo();
-    const Estado laudo = estado();
+    estados.append(estado());
     w->moveCursor(QTextCursor::End);
     digitar(QStringLiteral(" Obs"));
-    const Estado editado = estado();
-    desfazer();
-    EXPECT_EQ(diferenca(estado(), laudo), QString()) << "o primeiro Ctrl+Z";
-    desfazer();
-    // Before the report: the opened file, or the editor the hand-off emptied, on its page.
-    const Estado antes = estado();
-    EXPECT_TRUE(antes == aberto || (antes.texto.trimmed().isEmpty() && medidas(antes.pagina) == medidas(aberto.pagina)))
-        << diferenca(antes, aberto).toStdString();
-    EXPECT_EQ(pinturaMudaODocumento(*w), QString());
-    EXPECT_FALSE(w->document()->isUndoAvailable());
-    refazer();
-    EXPECT_EQ(diferenca(estado(), laudo), QString()) << "o primeiro Ctrl+Y";
-    EXPECT_EQ(pinturaMudaODocumento(*w), QString());
-    refazer();
-    EXPECT_EQ(diferenca(estado(), editado), QString()) << "o segundo Ctrl+Y";
-    EXPECT_FALSE(w->document()->isRedoAvailable());
+    estados.append(estado());
+    percorrer(estados, "Gerar Laudo sobre o arquivo e edições");
 }
 
 // A file opened, "Novo" (its page the default, nothing to undo), typing: Ctrl+Z, one more, and
