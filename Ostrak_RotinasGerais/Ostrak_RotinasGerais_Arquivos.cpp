@@ -396,40 +396,85 @@ void Lista_SubPastas(const QString &Folder, QStringList &List)
             List.append(prefixo + e.nome);
 }
 
-void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz, QStringList *Ilegiveis)
+namespace {
+
+// A folder of a search that could not be read, and why: thrown, or added to Ilegiveis when given.
+void pastaIlegivel(QStringList *Ilegiveis, const QString &pasta, const QString &porque)
 {
-    // Without its "/": a path that ends in one is checked to be a folder by a look at that path,
-    // and a folder that is none is not listed below anyway.
-    const QString raiz = Raiz.isEmpty() ? canonico(Folder.isEmpty() ? QStringLiteral(".") : semBarra(Folder)) : Raiz;
-    QList<Entrada> entradas;
-    if (const int e = lerPasta(Folder, entradas); e != 0) {
-        if (e == ENOENT || e == ENOTDIR)
-            return;
-        const QString motivo = QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(Folder, textoDoErro(e));
-        if (!Ilegiveis)
-            throw EVelmora(motivo);
-        Ilegiveis->append(motivo);
-        return;
-    }
-    for (const Entrada &e : entradas) {
-        if (!Arquivos::casaComMascara(e.nome, Pattern))
+    const QString motivo = QStringLiteral("Não foi possível ler a pasta \"%1\": %2").arg(pasta, porque);
+    if (!Ilegiveis)
+        throw EVelmora(motivo);
+    Ilegiveis->append(motivo);
+}
+
+// The same for a failure with errno `codigo`, but for a folder that is gone or is none: nothing to
+// list there.
+void pastaIlegivel(QStringList *Ilegiveis, const QString &pasta, int codigo)
+{
+    if (codigo != ENOENT && codigo != ENOTDIR)
+        pastaIlegivel(Ilegiveis, pasta, textoDoErro(codigo));
+}
+
+// The entries of `aberta` (the folder `pasta`, with its "/") whose names match `padrao`, then,
+// depth first, those of each subfolder, opened from it. What each entry is comes from the listing:
+// nothing found is looked at again by its path. `nivel` is how far below the search's folder
+// `aberta` lies: the folders held open at once stay within kProfundidadeMaxima.
+void buscarEm(const TextoArquivo::PastaAberta &aberta, const QString &pasta, const QString &padrao, QList<EntradaEncontrada> &lista,
+              const QString &raiz, QStringList *Ilegiveis, int nivel)
+{
+    QList<TextoArquivo::EntradaDaPasta> entradas;
+    if (int e = 0; !aberta.listar(&entradas, &e))
+        return pastaIlegivel(Ilegiveis, pasta, e);
+    for (const TextoArquivo::EntradaDaPasta &e : std::as_const(entradas)) {
+        if (!Arquivos::casaComMascara(e.nome, padrao))
             continue;
         // A link of the configuration folder is any member's: never read, never listed.
-        if (e.tipo == Tipo::Link && (TextoArquivo::PastaAberta::dentroDaConfiguracao(Folder + e.nome) || !dentroDe(raiz, canonico(Folder + e.nome))))
+        if (e.tipo == TextoArquivo::TipoDeEntrada::Link
+            && (TextoArquivo::PastaAberta::dentroDaConfiguracao(pasta + e.nome) || !dentroDe(raiz, canonico(pasta + e.nome))))
             continue;
-        List.append(Folder + e.nome);
+        lista.append({pasta + e.nome, e.tipo});
     }
-    for (const Entrada &e : entradas)
-        if (e.tipo == Tipo::Pasta)
-            RFindFile(Folder + e.nome + QLatin1Char('/'), Pattern, List, raiz, Ilegiveis);
+    for (const TextoArquivo::EntradaDaPasta &e : std::as_const(entradas)) {
+        if (e.tipo != TextoArquivo::TipoDeEntrada::Pasta)
+            continue;
+        const QString subpasta = pasta + e.nome + QLatin1Char('/');
+        if (nivel >= TextoArquivo::PastaAberta::kProfundidadeMaxima) {
+            pastaIlegivel(Ilegiveis, subpasta,
+                          QStringLiteral("está a mais de %1 níveis da pasta buscada").arg(TextoArquivo::PastaAberta::kProfundidadeMaxima));
+            continue;
+        }
+        const TextoArquivo::PastaAberta abaixo = aberta.descer(e.nome);
+        if (abaixo.aberta())
+            buscarEm(abaixo, subpasta, padrao, lista, raiz, Ilegiveis, nivel + 1);
+        else
+            pastaIlegivel(Ilegiveis, subpasta, errno);
+    }
+}
+
+} // namespace
+
+QList<EntradaEncontrada> Busca_Entradas(const QString &Mask, QStringList *Ilegiveis)
+{
+    const qsizetype barra = Mask.lastIndexOf(QLatin1Char('/'));
+    const QString pasta = Mask.left(barra + 1);
+    QList<EntradaEncontrada> lista;
+    const TextoArquivo::PastaAberta aberta = TextoArquivo::PastaAberta::abrir(pasta.isEmpty() ? QStringLiteral(".") : pasta);
+    if (!aberta.aberta()) {
+        pastaIlegivel(Ilegiveis, pasta, errno ? errno : ENOENT);
+        return lista;
+    }
+    // Without its "/": a path that ends in one is checked to be a folder by a look at that path,
+    // and a folder that is none is not listed below anyway.
+    const QString raiz = canonico(pasta.isEmpty() ? QStringLiteral(".") : semBarra(pasta));
+    buscarEm(aberta, pasta, Mask.mid(barra + 1), lista, raiz, Ilegiveis, 0);
+    return lista;
 }
 
 QStringList Busca_Arquivos(const QString &Mask, QStringList *Ilegiveis)
 {
-    const qsizetype barra = Mask.lastIndexOf(QLatin1Char('/'));
-    const QString pasta = Mask.left(barra + 1);
     QStringList lista;
-    RFindFile(pasta, Mask.mid(barra + 1), lista, QString(), Ilegiveis);
+    for (const EntradaEncontrada &e : Busca_Entradas(Mask, Ilegiveis))
+        lista.append(e.caminho);
     return lista;
 }
 

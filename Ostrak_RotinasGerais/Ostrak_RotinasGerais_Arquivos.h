@@ -24,14 +24,24 @@ void Lista_SubPastas(const QString &Folder, QStringList &List);
 // folders alike), then, depth first, the same for each subfolder, each level in the order the file
 // system returns it. A symbolic link is listed only when it leads to something inside the mask's
 // folder, and is never descended; in the configuration folder, where a link is any member's, it is
-// neither read nor listed. A missing folder gives an empty list; a folder that exists but
-// cannot be read throws EVelmora, unless Ilegiveis is given: the search then leaves that folder
-// out, adds why to Ilegiveis ("Não foi possível ler a pasta ...") and goes on with the others.
+// neither read nor listed. Each subfolder is opened once, from the folder above it held open and
+// never through a link, down to PastaAberta::kProfundidadeMaxima levels below the mask's folder; a
+// folder deeper than that is not opened. A missing folder gives an empty list; a folder that exists
+// but cannot be read (or lies too deep) throws EVelmora, unless Ilegiveis is given: the search then
+// leaves that folder out, adds why to Ilegiveis ("Não foi possível ler a pasta ...") and goes on
+// with the others.
 QStringList Busca_Arquivos(const QString &Mask, QStringList *Ilegiveis = nullptr);
 
-// The recursive worker of Busca_Arquivos: Folder ends with "/"; links must lead inside Raiz (the
-// canonical folder of the search; Folder's own when empty).
-void RFindFile(const QString &Folder, const QString &Pattern, QStringList &List, const QString &Raiz = QString(), QStringList *Ilegiveis = nullptr);
+// An entry Busca_Entradas found: its path and what it is in itself, as the listing of its folder
+// told it (a link is a link).
+struct EntradaEncontrada {
+    QString caminho;
+    TextoArquivo::TipoDeEntrada tipo;
+};
+
+// Busca_Arquivos with what each entry is, known from the listing of the folder held open: a caller
+// that keeps only files looks at none of them again by its path.
+QList<EntradaEncontrada> Busca_Entradas(const QString &Mask, QStringList *Ilegiveis = nullptr);
 
 // True when every bit of Flag is set in Attributes.
 bool TemAtributo(int Attributes, int Flag);

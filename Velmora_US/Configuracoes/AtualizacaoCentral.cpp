@@ -233,14 +233,14 @@ Busca buscar(const QString &servidor, const QString &pasta, const std::function<
         // Only base names of the listing are used, so a mask always lands directly in the local
         // masks folder; of two masks of one name (letter case ignored) the one listed later wins.
         QHash<QString, QString> preparadas;
-        for (const QString &caminho : Busca_Arquivos(mascarasCentrais + QStringLiteral("/*.RTF"))) {
-            const QFileInfo info(caminho);
-            if (info.isSymLink() || !info.isFile()) {
-                if (info.isSymLink())
+        for (const EntradaEncontrada &e : Busca_Entradas(mascarasCentrais + QStringLiteral("/*.RTF"))) {
+            const QString &caminho = e.caminho;
+            if (e.tipo != TextoArquivo::TipoDeEntrada::Arquivo) {
+                if (e.tipo == TextoArquivo::TipoDeEntrada::Link)
                     registrar(QStringLiteral("%1 é um link simbólico e não foi seguido").arg(caminho));
                 continue;
             }
-            const QString nome = info.fileName();
+            const QString nome = QFileInfo(caminho).fileName();
             const QString destino = mascarasLocais + QLatin1Char('/') + nome + extensaoDeEspera();
             const QString anterior = preparadas.value(nome.toLower());
             if (preparar(caminho, destino, Conteudo::Rtf, busca)) {

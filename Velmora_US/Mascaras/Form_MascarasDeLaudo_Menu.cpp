@@ -85,10 +85,11 @@ QStringList Arquivos_de_Mascaras()
 {
     QStringList arquivos, ilegiveis;
     // A folder that cannot be read (another account's, or damaged) is left out with a log line;
-    // the masks of the others are still offered.
-    for (const QString &caminho : Busca_Arquivos(Pasta_de_Mascaras() + QStringLiteral("/*.RTF"), &ilegiveis))
-        if (TextoArquivo::tipoDoDestinoDe(caminho) == TextoArquivo::TipoDeEntrada::Arquivo)
-            arquivos.append(caminho);
+    // the masks of the others are still offered. The listing says which entries are files: however
+    // many a member puts there, none is looked at again.
+    for (const EntradaEncontrada &e : Busca_Entradas(Pasta_de_Mascaras() + QStringLiteral("/*.RTF"), &ilegiveis))
+        if (e.tipo == TextoArquivo::TipoDeEntrada::Arquivo)
+            arquivos.append(e.caminho);
     for (const QString &motivo : std::as_const(ilegiveis))
         Alimenta_Log(QStringLiteral("Erro: máscaras de laudo: ") + motivo + QStringLiteral("; as máscaras dessa pasta não são oferecidas."));
     return arquivos;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 
 #include <sys/stat.h>
@@ -141,6 +142,46 @@ TEST_F(ArquivosTeste, BuscaRecursivaListaAPastaAntesDasSubpastasSemSairPorLinks)
     EXPECT_EQ(ultimos, esperadosUltimos);
 
     EXPECT_TRUE(Busca_Arquivos(p(QStringLiteral("nao_existe/*.RTF"))).isEmpty());
+
+    // What each entry is, as the listing told it: a link is a link.
+    QHash<QString, TextoArquivo::TipoDeEntrada> tipos;
+    for (const EntradaEncontrada &e : Busca_Entradas(p(QStringLiteral("m/*.RTF"))))
+        tipos.insert(e.caminho, e.tipo);
+    using enum TextoArquivo::TipoDeEntrada;
+    // clang-format off
+    const QHash<QString, TextoArquivo::TipoDeEntrada> esperados = {
+        {p(QStringLiteral("m/a.RTF")), Arquivo},
+        {p(QStringLiteral("m/b.rtf")), Arquivo},
+        {p(QStringLiteral("m/laudos.rtf")), Pasta},
+        {p(QStringLiteral("m/dentro.rtf")), Link},
+        {p(QStringLiteral("m/sub/d.RTF")), Arquivo},
+        {p(QStringLiteral("m/laudos.rtf/f.rtf")), Arquivo},
+    };
+    // clang-format on
+    EXPECT_EQ(tipos, esperados);
+}
+
+// A tree deeper than the search goes: each level's mask down to kProfundidadeMaxima levels below
+// the mask's folder, the folder below them named as not read (or thrown without a list of such).
+TEST_F(ArquivosTeste, BuscaDesceAteAProfundidadeMaximaEDizAPastaMaisFunda)
+{
+    constexpr int kNiveis = TextoArquivo::PastaAberta::kProfundidadeMaxima + 3;
+    QString relativo = QStringLiteral("m");
+    QStringList esperados;
+    for (int i = 0; i < kNiveis; ++i) {
+        criar(relativo + QStringLiteral("/x.RTF"));
+        if (i <= TextoArquivo::PastaAberta::kProfundidadeMaxima)
+            esperados.append(p(relativo + QStringLiteral("/x.RTF")));
+        relativo += QStringLiteral("/n");
+    }
+    const QString maisFunda = esperados.last().chopped(5) + QStringLiteral("n/");
+    QStringList ilegiveis;
+    EXPECT_EQ(Busca_Arquivos(p(QStringLiteral("m/*.RTF")), &ilegiveis), esperados);
+    EXPECT_EQ(ilegiveis,
+              QStringList{QStringLiteral("Não foi possível ler a pasta \"%1\": está a mais de %2 níveis da pasta buscada")
+                              .arg(maisFunda)
+                              .arg(TextoArquivo::PastaAberta::kProfundidadeMaxima)});
+    EXPECT_THROW(Busca_Arquivos(p(QStringLiteral("m/*.RTF"))), EVelmora);
 }
 
 TEST_F(ArquivosTeste, ExclusaoPorCuringaSoNaPastaDada)

@@ -31,8 +31,72 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// What a run read and opened, from a trace of strace -f of its reads and opens: the bytes the
+// reads gave and the files (and folders) opened.
+struct Custo {
+    qint64 bytesLidos = 0;
+    qint64 aberturas = 0;
+};
+
+Custo custoDoTraco(const QString &traco)
+{
+    Custo r;
+    QFile f(traco);
+    if (!f.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    // "<pid> read(3, ..., 65536) = 65536", or the second half of a call another thread cut in two:
+    // "<pid> <... read resumed> ..., 65536) = 65536".
+    static const QRegularExpression chamada(QStringLiteral("^\\d+ +(?:<\\.\\.\\. (\\w+) resumed>|(\\w+)\\().* = (-?\\d+)(?: .*)?$"));
+    static const QSet<QString> leituras = {QStringLiteral("read"), QStringLiteral("pread64"), QStringLiteral("readv"), QStringLiteral("preadv"),
+                                           QStringLiteral("preadv2")};
+    static const QSet<QString> aberturas = {QStringLiteral("open"), QStringLiteral("openat"), QStringLiteral("openat2")};
+    while (!f.atEnd()) {
+        const QRegularExpressionMatch m = chamada.match(QString::fromLatin1(f.readLine()).trimmed());
+        if (!m.hasMatch())
+            continue;
+        const QString nome = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        const qint64 resultado = m.captured(3).toLongLong();
+        if (leituras.contains(nome) && resultado > 0)
+            r.bytesLidos += resultado;
+        else if (aberturas.contains(nome) && resultado >= 0)
+            ++r.aberturas;
+    }
+    return r;
+}
+
+} // namespace
+
 class PastaCheiaNaPartida : public AmbienteDoProgramaReal
 {
+protected:
+    // What a start of the account `conta` (0: root) that closes at once reads and opens, under
+    // strace, into a file of the account's own folder (where strace, run as that account, may
+    // write); without the trace nothing is counted.
+    Custo partida(uid_t conta, bool sobTraco = true)
+    {
+        const QString traco =
+            conta == 0 ? m_temp.path() + QStringLiteral("/leituras.txt") : m_temp.path() + QStringLiteral("/conta-%1/leituras.txt").arg(conta);
+        QFile::remove(traco);
+        if (sobTraco) {
+            m_iniciarSob = {ExecucoesSobTraco::strace(),
+                            QStringLiteral("-f"),
+                            QStringLiteral("-qq"),
+                            QStringLiteral("-s"),
+                            QStringLiteral("0"),
+                            QStringLiteral("-e"),
+                            QStringLiteral("trace=?read,?pread64,?readv,?preadv,?preadv2,?open,?openat,?openat2"),
+                            QStringLiteral("-o"),
+                            traco,
+                            QStringLiteral("--")};
+        }
+        const QString roteiro = QStringLiteral("clicar btnConcordo\nacionar Sair1\n");
+        const Execucao e = conta == 0 ? executar({}, roteiro) : executarComoConta(conta, {}, roteiro);
+        m_iniciarSob.clear();
+        EXPECT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+        return sobTraco ? custoDoTraco(traco) : Custo{};
+    }
 };
 
 TEST_F(PastaCheiaNaPartida, UmaListagemDaPastaPorExecucao)
@@ -409,39 +473,6 @@ TEST_F(PastaCheiaNaPartida, TemporariosDeUmMembroCustamUmaOlhadaPorVarredura)
 
 namespace {
 
-// What a run read and opened, from a trace of strace -f of its reads and opens: the bytes the
-// reads gave and the files (and folders) opened.
-struct Custo {
-    qint64 bytesLidos = 0;
-    qint64 aberturas = 0;
-};
-
-Custo custoDoTraco(const QString &traco)
-{
-    Custo r;
-    QFile f(traco);
-    if (!f.open(QIODevice::ReadOnly))
-        return {-1, -1};
-    // "<pid> read(3, ..., 65536) = 65536", or the second half of a call another thread cut in two:
-    // "<pid> <... read resumed> ..., 65536) = 65536".
-    static const QRegularExpression chamada(QStringLiteral("^\\d+ +(?:<\\.\\.\\. (\\w+) resumed>|(\\w+)\\().* = (-?\\d+)(?: .*)?$"));
-    static const QSet<QString> leituras = {QStringLiteral("read"), QStringLiteral("pread64"), QStringLiteral("readv"), QStringLiteral("preadv"),
-                                           QStringLiteral("preadv2")};
-    static const QSet<QString> aberturas = {QStringLiteral("open"), QStringLiteral("openat"), QStringLiteral("openat2")};
-    while (!f.atEnd()) {
-        const QRegularExpressionMatch m = chamada.match(QString::fromLatin1(f.readLine()).trimmed());
-        if (!m.hasMatch())
-            continue;
-        const QString nome = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
-        const qint64 resultado = m.captured(3).toLongLong();
-        if (leituras.contains(nome) && resultado > 0)
-            r.bytesLidos += resultado;
-        else if (aberturas.contains(nome) && resultado >= 0)
-            ++r.aberturas;
-    }
-    return r;
-}
-
 // The `i`-th spelling of `nome` without regard to case: each bit of `i` turns one letter's case.
 QByteArray grafia(const QByteArray &nome, int i)
 {
@@ -573,12 +604,9 @@ TEST_F(PastaCheiaNaPartida, DiarioDeUmMembroComArquivosEsparsosCustaNoMaximoODob
         std::function<bool()> plantar; // in the member's process
         bool recusado; // named refused in the log, and nothing of it acted on
         std::function<void()> conferir;
-        // Openings beyond twice the start without a journal that the member's entries cost with or
-        // without one: the menu of masks opens their folder once for each mask it lists.
-        int porMascara = 0;
     } casos[] = {
-        {"diário de uma versão anterior ao lado de 50 grafias", antigoComGrafias(50), true, comoPlantado(50), 50},
-        {"diário de uma versão anterior ao lado de 1.000 grafias", antigoComGrafias(1000), true, comoPlantado(1000), 1000},
+        {"diário de uma versão anterior ao lado de 50 grafias", antigoComGrafias(50), true, comoPlantado(50)},
+        {"diário de uma versão anterior ao lado de 1.000 grafias", antigoComGrafias(1000), true, comoPlantado(1000)},
         {"diário de 256 máscaras, cada uma no lugar de outra do membro",
          [&] {
              QByteArray texto = "VELMORA-SUBSTITUICAO 1\ncopias\t\n";
@@ -617,34 +645,11 @@ TEST_F(PastaCheiaNaPartida, DiarioDeUmMembroComArquivosEsparsosCustaNoMaximoODob
         QFile::remove(QFile::decodeName(substituicao));
         QFile::remove(QFile::decodeName(gravacao));
     };
-    const QString roteiro = QStringLiteral("clicar btnConcordo\nacionar Sair1\n");
     for (const uid_t conta : {OutraConta::kSegunda, uid_t(0)}) {
         SCOPED_TRACE(conta);
-        // In the account's own folder, where strace, run as that account, may write.
-        const QString traco =
-            conta == 0 ? m_temp.path() + QStringLiteral("/leituras.txt") : m_temp.path() + QStringLiteral("/conta-%1/leituras.txt").arg(conta);
-        const auto partida = [&](bool sobTraco) {
-            QFile::remove(traco);
-            if (sobTraco) {
-                m_iniciarSob = {strace,
-                                QStringLiteral("-f"),
-                                QStringLiteral("-qq"),
-                                QStringLiteral("-s"),
-                                QStringLiteral("0"),
-                                QStringLiteral("-e"),
-                                QStringLiteral("trace=?read,?pread64,?readv,?preadv,?preadv2,?open,?openat,?openat2"),
-                                QStringLiteral("-o"),
-                                traco,
-                                QStringLiteral("--")};
-            }
-            const Execucao e = conta == 0 ? executar({}, roteiro) : executarComoConta(conta, {}, roteiro);
-            m_iniciarSob.clear();
-            EXPECT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
-            return sobTraco ? custoDoTraco(traco) : Custo{};
-        };
         // The account's first start makes what every start after it finds.
-        partida(false);
-        const Custo vazia = partida(true);
+        partida(conta, false);
+        const Custo vazia = partida(conta);
         ASSERT_GT(vazia.bytesLidos, 0);
         ASSERT_GT(vazia.aberturas, 0);
         std::cout << "conta " << conta << ", partida sem diário: " << vazia.bytesLidos << " bytes lidos, " << vazia.aberturas << " aberturas"
@@ -660,16 +665,106 @@ TEST_F(PastaCheiaNaPartida, DiarioDeUmMembroComArquivosEsparsosCustaNoMaximoODob
             for (const QByteArray &alvo : fechamentos)
                 plantados.insert(alvo, inode(configuracoes + temporario(alvo)));
             QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
-            const Custo custo = partida(true);
+            const Custo custo = partida(conta);
             std::cout << c.nome << ": " << custo.bytesLidos << " bytes lidos, " << custo.aberturas
                       << " aberturas; blocos nas cópias: " << blocosDosArquivos(caminho(QStringLiteral("Copias_de_Seguranca"))) << std::endl;
             EXPECT_LE(custo.bytesLidos, 2 * vazia.bytesLidos);
-            EXPECT_LE(custo.aberturas, 2 * vazia.aberturas + c.porMascara);
+            EXPECT_LE(custo.aberturas, 2 * vazia.aberturas);
             EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(substituicao)));
             EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(gravacao)));
             EXPECT_EQ(blocosDosArquivos(caminho(QStringLiteral("Copias_de_Seguranca"))), 0) << "a member's file copied";
             EXPECT_EQ(log().contains(QStringLiteral(" do diário recusada: ")), c.recusado) << log().toStdString();
             c.conferir();
+        }
+    }
+}
+
+// A member of the group plants in "Mascaras" masks of its own: 1,000 and then 10,000 empty files,
+// each with a link beside it (to one of those files, or to a file of the system), and a chain of
+// 300 folders one inside the other, each with an empty mask. A physician's start and root's, which
+// fill the menu of masks from that folder, each read and open at most twice what their start with
+// the folder empty does: the listing tells what each entry is from the folder it holds open, and
+// opens each folder once, from the one above it, down to a depth that bounds the folders it holds
+// (the folder below it named in the log).
+TEST_F(PastaCheiaNaPartida, MascarasDeUmMembroCustamNoMaximoODobroDaPartida)
+{
+    ASSERT_FALSE(ExecucoesSobTraco::strace().isEmpty());
+    ASSERT_EQ(::geteuid(), 0u) << "the tests run as root, which can be every account of the group";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    // A settings file: without one the basic settings wizard opens at start.
+    gravarArquivo(QStringLiteral("Velmora_US.ini"), "[ConfiguracoesEditorDeLaudos]\r\nSolicitarIdentificador=nao\r\n");
+    const QByteArray mascaras = QFile::encodeName(caminho(QStringLiteral("Mascaras")));
+    ASSERT_EQ(
+        OutraConta::executarComo(OutraConta::kPrimeira,
+                                 [&] { return ::mkdir(mascaras.constData(), 02770) == 0 && ::chmod(mascaras.constData(), 02770) == 0 ? 0 : 1; }),
+        0);
+    const auto vazio = [](int pasta, const QByteArray &nome) {
+        const int fd = ::openat(pasta, nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+        return fd >= 0 && ::close(fd) == 0;
+    };
+    // In the member's process: `n` empty masks in the folder and `n` links beside them, to one of
+    // them or to a file of the system.
+    const auto nomes = [&](int n) {
+        return [&, n] {
+            const int pasta = ::open(mascaras.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            for (int i = 0; i < n; ++i) {
+                const QByteArray numero = QByteArray::number(i);
+                if (!vazio(pasta, "membro-" + numero + ".RTF")
+                    || ::symlinkat(i % 2 ? "membro-0.RTF" : "/etc/shadow", pasta, ("link-" + numero + ".RTF").constData()) != 0)
+                    return false;
+            }
+            return ::close(pasta) == 0;
+        };
+    };
+    constexpr int kNiveis = 300;
+    const struct {
+        const char *nome;
+        std::function<bool()> plantar;
+        bool fundaDemais = false; // the log names the folder past the depth the listing goes to
+    } casos[] = {
+        {"1.000 máscaras e 1.000 links", nomes(1000)},
+        {"10.000 máscaras e 10.000 links", nomes(10000)},
+        {"300 pastas uma dentro da outra",
+         [&] {
+             int pasta = ::open(mascaras.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+             for (int i = 0; i < kNiveis && pasta >= 0; ++i) {
+                 if (!vazio(pasta, "membro.RTF") || ::mkdirat(pasta, "p", 02770) != 0)
+                     return false;
+                 const int abaixo = ::openat(pasta, "p", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                 ::close(pasta);
+                 pasta = abaixo;
+             }
+             return pasta >= 0 && ::close(pasta) == 0;
+         },
+         true},
+    };
+    const auto esvaziar = [&] {
+        for (const QFileInfo &e : QDir(QFile::decodeName(mascaras)).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            ASSERT_TRUE(e.isDir() && !e.isSymLink() ? QDir(e.filePath()).removeRecursively() : QFile::remove(e.filePath()));
+    };
+    for (const uid_t conta : {OutraConta::kSegunda, uid_t(0)}) {
+        SCOPED_TRACE(conta);
+        esvaziar();
+        // The account's first start makes what every start after it finds.
+        partida(conta, false);
+        const Custo vazia = partida(conta);
+        ASSERT_GT(vazia.aberturas, 0);
+        std::cout << "conta " << conta << ", partida com a pasta de máscaras vazia: " << vazia.bytesLidos << " bytes lidos, " << vazia.aberturas
+                  << " aberturas" << std::endl;
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.nome);
+            esvaziar();
+            ASSERT_EQ(OutraConta::executarComo(OutraConta::kPrimeira, [&] { return c.plantar() ? 0 : 1; }), 0);
+            QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+            const Custo custo = partida(conta);
+            std::cout << c.nome << ": " << custo.bytesLidos << " bytes lidos, " << custo.aberturas << " aberturas" << std::endl;
+            EXPECT_LE(custo.bytesLidos, 2 * vazia.bytesLidos);
+            EXPECT_LE(custo.aberturas, 2 * vazia.aberturas);
+            EXPECT_EQ(log().count(QStringLiteral("; as máscaras dessa pasta não são oferecidas.")), c.fundaDemais ? 1 : 0) << log().toStdString();
+            if (c.fundaDemais) {
+                EXPECT_TRUE(log().contains(QStringLiteral("/p/\": está a mais de %1 níveis").arg(TextoArquivo::PastaAberta::kProfundidadeMaxima)))
+                    << log().toStdString();
+            }
         }
     }
 }

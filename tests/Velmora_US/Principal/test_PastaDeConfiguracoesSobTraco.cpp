@@ -125,8 +125,9 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     plantar(caminho(QStringLiteral("VELMORA_LOG.LOG")), linhas);
     for (const QString &dia : diasDeBackup())
         plantar(caminho(QStringLiteral("Backup/%1/08.00.00.Laudo.RTF").arg(dia)), kLaudo.toLatin1());
-    // The masks menu the start loads: a subfolder of masks, and a member's links beside them, to a
-    // file outside the folder and to a mask inside it. None is read nor listed.
+    // The masks menu the start loads: a subfolder of masks (opened from the folder above it, its
+    // masks known by its listing), and a member's links beside them, to a file outside the folder
+    // and to a mask inside it. None is read nor listed.
     plantar(caminho(QStringLiteral("Mascaras/Pediatria/Rim.RTF")), kLaudo.toLatin1());
     plantar(m_temp.path() + QStringLiteral("/fora/Segredo.RTF"), kLaudo.toLatin1());
     ASSERT_TRUE(QFile::link(m_temp.path() + QStringLiteral("/fora/Segredo.RTF"), caminho(QStringLiteral("Mascaras/Atalho.RTF"))));
@@ -151,7 +152,7 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     // clang-format off
     ExecucoesSobTraco::exigirTocadas(lerTraco(QStringLiteral("plugin"), tracoDoPlugin), {kPreparo + QStringLiteral("/Mascaras/Abdome.RTF"), QStringLiteral("VELMORA_LOG.LOG"),
                              QStringLiteral("Backup/2001.01.01/08.00.00.Laudo.RTF"), kDevolvido + QStringLiteral(".RTF"),
-                             kDevolvido + QStringLiteral(".XML"), QStringLiteral("Mascaras/Pediatria/Rim.RTF")});
+                             kDevolvido + QStringLiteral(".XML"), QStringLiteral("Mascaras/Pediatria")});
     // clang-format on
     // The links go: a set with a link among its masks is not exported (the export says so).
     ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("Mascaras/Atalho.RTF"))));
