@@ -52,17 +52,6 @@ QList<Membro> primeirosCinco()
     };
 }
 
-// renameat(2), each name from its folder held open: replaces destino atomically when it exists
-// (QFile::rename refuses to).
-bool renomear(const QString &de, const QString &para, QString *erro)
-{
-    if (TextoArquivo::renomear(de, para))
-        return true;
-    if (erro)
-        *erro = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-}
-
 bool ehPastaDeVerdade(const QString &caminho)
 {
     return TextoArquivo::tipoDe(caminho) == TextoArquivo::TipoDeEntrada::Pasta;
