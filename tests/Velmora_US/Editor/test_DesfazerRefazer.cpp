@@ -1,18 +1,24 @@
 // Undo and redo over the space of a physician's edits. Generated reports (sections of other paper,
 // justified and empty paragraphs, tables, tables of one cell, lists, other fonts) and the exam
-// reports as the main window hands them off, with a letterhead and without, are edited by random
-// sequences of keys, clicks and commands through the editor's own handling (typing, Enter, Delete,
-// Backspace, Tab, typing over a selection, Cut, a paste of text and of RTF, the caret put in cells,
-// bold, italic, underline, alignment, a Ctrl+Z or a Ctrl+Y now and then). Then Ctrl+Z until there
-// is nothing left to undo gives back the document as it was opened (for a report handed off, the
-// report on the way and the empty editor at the end), each Ctrl+Z changing the document; and
-// "Refazer" as many times as Ctrl+Z was pressed gives back the edited one (what a Ctrl+Z of the
-// sequence's own left to redo still there behind it); no edit, undo or redo leaves a paragraph's
-// lines laid out for a text it no longer has; "Desfazer" and "Refazer" are offered exactly when
-// there is something to undo or redo; only an edit adds to the history, and painting every page
-// at the end of a sequence changes nothing (HistoricoDoEditor.h). Each test prints how many
-// sequences stuck, lost text, a table or a section, lost a format, could not be redone, left such
-// lines or offered a command wrongly.
+// reports as the main window hands them off, with no letterhead, the clinic's and one that holds
+// the day's date, are edited by random sequences of keys, clicks and commands through the editor's
+// own handling (typing, accented letters as a keyboard gives them: by a key, from an input method,
+// composed after a dead key; Enter, Delete, Backspace, Tab, typing over a selection, Cut, a paste
+// of text and of RTF, the caret put in cells, bold, italic, underline, alignment, a Ctrl+Z or a
+// Ctrl+Y now and then). Each act is followed by the model of the history a physician expects
+// (HistoricoEsperado.h): the document after each step (RetratoDoDocumento.h, its saved RTF and page
+// among it), a run of typed letters, of Backspace or of Delete one step. Every Ctrl+Z, of the
+// sequence and then until there is nothing left to undo, must give back exactly the document before
+// its step (the opened document at the end; for a report handed off, the report on the way and the
+// empty editor at the end), and every "Refazer" the document after it; an act that edits nothing
+// must change nothing; no edit, undo or redo may leave a paragraph's lines laid out for a text it
+// no longer has; "Desfazer" and "Refazer" are offered exactly when there is something to undo or
+// redo. Each test prints how many sequences had a Ctrl+Z that changed nothing, took two steps as
+// one, stopped in the middle of one or lost text, a table, a section or a format, could not be
+// redone, changed the document without an edit, left such lines or offered a command wrongly, and
+// each failing sequence by its seed. Only an edit may add to the history, and painting every page at
+// the end of a sequence must change nothing of the document (HistoricoDoEditor.h). VELMORA_DESLOCAMENTO_DAS_SEMENTES, added to every seed, runs
+// other sequences over the same reports.
 
 #include "AmbienteDoPrincipal.h"
 #include "EsperaDeTeste.h"
@@ -23,16 +29,16 @@
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
 #include "HistoricoDoEditor.h"
+#include "HistoricoEsperado.h"
 #include "LaudosComSecoes.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/AbaDeExame.h"
-#include "RtfWriter.h"
-#include "SecoesDoDocumento.h"
+#include "RetratoDoDocumento.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDebug>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -54,150 +60,57 @@
 
 namespace {
 
-// A format's properties as text (the index of the object it belongs to aside, which an undo may
-// give back under another number).
-QString descrever(const QTextFormat &formato)
-{
-    QString texto;
-    QDebug d(&texto);
-    d.nospace().noquote();
-    const QMap<int, QVariant> propriedades = formato.properties();
-    for (auto it = propriedades.cbegin(); it != propriedades.cend(); ++it)
-        if (it.key() != QTextFormat::ObjectIndex)
-            d << Qt::hex << it.key() << Qt::dec << '=' << it.value() << ' ';
-    return texto;
-}
-
-QString textoEntre(QTextDocument *doc, int de, int ate)
-{
-    QTextCursor c(doc);
-    c.setPosition(de);
-    c.setPosition(ate, QTextCursor::KeepAnchor);
-    return c.selectedText();
-}
-
-void juntarTabelas(QTextFrame *quadro, QStringList &tabelas)
-{
-    for (QTextFrame *filho : quadro->childFrames()) {
-        if (auto *t = qobject_cast<QTextTable *>(filho)) {
-            QString s = QStringLiteral("%1x%2:").arg(t->rows()).arg(t->columns());
-            for (int r = 0; r < t->rows(); ++r)
-                for (int k = 0; k < t->columns(); ++k)
-                    if (const QTextTableCell celula = t->cellAt(r, k); celula.row() == r && celula.column() == k)
-                        s += QStringLiteral(" [") + textoEntre(t->document(), celula.firstPosition(), celula.lastPosition()) + u']';
-            tabelas.append(s);
-        }
-        juntarTabelas(filho, tabelas);
-    }
-}
-
-// What the physician sees and saves of a document.
-struct Retrato {
-    QString texto; // the visible text
-    QStringList tabelas; // each table's size and its cells' texts, nested ones too
-    QStringList secoes; // each section's page and the text it begins with
-    QStringList formatos; // each paragraph's format, its mark's, its list's and its runs of characters
-    QByteArray corpo; // the body as RTF
-    QByteArray rtf; // the whole document as saved: page, header and footer too
-    bool operator==(const Retrato &) const = default;
+// What went wrong in a sequence, the first thing that did.
+enum class Falha {
+    Presa, // a Ctrl+Z changed nothing while there was something to undo
+    PresaNoFundo, // ... once the opened document (or the empty editor) was back
+    Juntou, // a Ctrl+Z (or a Ctrl+Y) took two steps as one: it went past the state before its step
+    Dividiu, // a Ctrl+Z stopped in the middle of a step: another one took the rest of it
+    PerdeuTexto, // a Ctrl+Z gave a state no step left, and none after it gave the state before: the text differs
+    PerdeuTabela, // ... the tables and their cells
+    PerdeuSecao, // ... the sections
+    PerdeuFormato, // ... only the formats, the document's frame or the saved RTF
+    NaoRefez, // a Ctrl+Y did not give the state after its step, or what was left to redo differs
+    SemEdicao, // an act that edits nothing (a click, a key that moves the caret) changed the document
+    ForaDeEdicao, // a step came into the history with no edit under way (the view, the page, a command)
+    Pintura, // painting every page, zoomed and resized, changed the document
 };
-
-Retrato retratar(const TWPRichText &w)
-{
-    QTextDocument *doc = w.document();
-    Retrato r;
-    r.texto = w.textoVisivel();
-    juntarTabelas(doc->rootFrame(), r.tabelas);
-    for (const QTextFrame *secao : SecoesDoDocumento::secoes(doc))
-        r.secoes.append(descrever(secao->frameFormat()) + u'|' + textoEntre(doc, secao->firstPosition(), secao->lastPosition()).left(60));
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        QString linha = descrever(b.blockFormat()) + QStringLiteral("| marca ") + descrever(b.charFormat());
-        if (const QTextList *lista = b.textList())
-            linha += QStringLiteral("| lista %1 ").arg(lista->itemNumber(b)) + descrever(lista->format());
-        QString corrida;
-        int tamanho = 0;
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-            const QString f = descrever(it.fragment().charFormat());
-            if (tamanho > 0 && f != corrida) {
-                linha += QStringLiteral("| %1:").arg(tamanho) + corrida;
-                tamanho = 0;
-            }
-            corrida = f;
-            tamanho += it.fragment().length();
-        }
-        if (tamanho > 0)
-            linha += QStringLiteral("| %1:").arg(tamanho) + corrida;
-        r.formatos.append(linha);
-    }
-    r.corpo = RtfWriter().escrever(doc);
-    r.rtf = w.rtfCompleto();
-    return r;
-}
-
-// Where two texts first differ, a little of each around it.
-QString ondeDifere(const QString &a, const QString &b)
-{
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    const qsizetype de = qMax<qsizetype>(0, i - 40);
-    return QStringLiteral("na posição %1: «%2» em vez de «%3»").arg(i).arg(a.mid(de, 100), b.mid(de, 100));
-}
-
-QString ondeDifere(const QStringList &a, const QStringList &b)
-{
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    return QStringLiteral("%1 itens em vez de %2, o %3º ").arg(a.size()).arg(b.size()).arg(i + 1) + ondeDifere(a.value(i), b.value(i));
-}
-
-// The first thing in which `obtido` is not `esperado`, told; empty when they are the same.
-QString diferenca(const Retrato &obtido, const Retrato &esperado)
-{
-    if (obtido.texto != esperado.texto)
-        return QStringLiteral("texto ") + ondeDifere(obtido.texto, esperado.texto);
-    if (obtido.tabelas != esperado.tabelas)
-        return QStringLiteral("tabelas ") + ondeDifere(obtido.tabelas, esperado.tabelas);
-    if (obtido.secoes != esperado.secoes)
-        return QStringLiteral("seções ") + ondeDifere(obtido.secoes, esperado.secoes);
-    if (obtido.formatos != esperado.formatos)
-        return QStringLiteral("formatos ") + ondeDifere(obtido.formatos, esperado.formatos);
-    if (obtido.corpo != esperado.corpo)
-        return QStringLiteral("RTF do corpo ") + ondeDifere(QString::fromLatin1(obtido.corpo), QString::fromLatin1(esperado.corpo));
-    if (obtido.rtf != esperado.rtf)
-        return QStringLiteral("RTF ") + ondeDifere(QString::fromLatin1(obtido.rtf), QString::fromLatin1(esperado.rtf));
-    return {};
-}
 
 // What went wrong in the sequences of a run, counted by sequence.
 struct Contagem {
     int sequencias = 0;
-    int presas = 0; // a Ctrl+Z changed nothing while there was something to undo
-    int presasNoFundo = 0; // ... once the opened document (or the empty editor) was back
-    int perdemTexto = 0; // undoing all did not give back the text (or the report on the way)
-    int perdemTabela = 0; // ... the tables and their cells
-    int perdemSecao = 0; // ... the sections
-    int perdemFormato = 0; // ... only the formats or the saved RTF
-    int naoRefazem = 0; // redoing all did not give back the edited document
+    QMap<Falha, int> falhas;
     int linhasVelhas = 0; // an edit, an undo or a redo left a paragraph laid out for text it no longer has
     int comandosErrados = 0; // "Desfazer" or "Refazer" offered with nothing to undo or redo, or not offered with something
     QStringList relatos; // the first few failures told whole
 
-    int falhas() const
+    int total() const
     {
-        return presas + presasNoFundo + perdemTexto + perdemTabela + perdemSecao + perdemFormato + naoRefazem + linhasVelhas + comandosErrados;
+        int n = linhasVelhas + comandosErrados;
+        for (const int f : falhas)
+            n += f;
+        return n;
     }
     void imprimir(const std::string &nome) const
     {
-        std::printf(
-            "[desfazer e refazer] %s: %d sequências; presas %d (no fundo %d), perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; "
-            "linhas de outro texto %d; Desfazer ou Refazer oferecidos sem razão %d\n",
-            nome.c_str(), sequencias, presas, presasNoFundo, perdemTexto, perdemTabela, perdemSecao, perdemFormato, naoRefazem, linhasVelhas,
-            comandosErrados);
+        std::printf("[desfazer e refazer] %s: %d sequências; Ctrl+Z que nada mudou %d (no fundo %d), que juntou dois passos %d, que dividiu "
+                    "um %d; perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; documento mudado sem edição %d; "
+                    "passo fora de uma edição %d; pintura que mudou o documento %d; linhas de outro texto %d; Desfazer ou Refazer "
+                    "oferecidos sem razão %d\n",
+                    nome.c_str(), sequencias, falhas.value(Falha::Presa), falhas.value(Falha::PresaNoFundo), falhas.value(Falha::Juntou),
+                    falhas.value(Falha::Dividiu), falhas.value(Falha::PerdeuTexto), falhas.value(Falha::PerdeuTabela),
+                    falhas.value(Falha::PerdeuSecao), falhas.value(Falha::PerdeuFormato), falhas.value(Falha::NaoRefez),
+                    falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), linhasVelhas, comandosErrados);
         std::fflush(stdout);
     }
 };
+
+// Added to every sequence's seed (VELMORA_DESLOCAMENTO_DAS_SEMENTES, 0 when unset), so that other
+// sequences than the usual ones can be run over the same reports.
+uint32_t deslocamentoDasSementes()
+{
+    return uint32_t(qEnvironmentVariableIntValue("VELMORA_DESLOCAMENTO_DAS_SEMENTES"));
+}
 
 // The exam reports' letterhead: a header, and a table and a line above each report.
 const char kTimbre[] = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss Arial;}}"
@@ -214,23 +127,29 @@ const QString kRtfsColados[] = {
     laudoComSecoes({QStringLiteral("PT")}),
 };
 
-// A physician's random edits on an editor, each told in `passos`.
+// A physician's random edits on an editor, each told in `passos` and followed by the model of the
+// undo history the physician expects (HistoricoEsperado): each key, click or command is an act of
+// its own, and the document is taken after each (retratar). A Ctrl+Z or Ctrl+Y of the sequence that
+// does not give back the state the model holds ends the sequence with its failure told.
 class Sessao
 {
 public:
-    Sessao(TEditorDeLaudos &editor, uint32_t semente, int passosProtegidos)
-        : m_editor(editor)
+    // `modelo` holds the history the document began with; the sequence never undoes past step
+    // `fundo` of it.
+    Sessao(TEditorDeLaudos &editor, uint32_t semente, HistoricoEsperado<Retrato> modelo, int fundo = 0)
+        : modelo(std::move(modelo))
+        , m_editor(editor)
         , w(*editor.WPRichText1)
         , m_sorteio(semente)
-        , m_protegidos(passosProtegidos)
-        , m_guarda(w, [this](const QString &falha) {
-            ADD_FAILURE() << falha.toStdString() << ", depois de " << passos.size() << " passos: " << passos.join(QStringLiteral(", ")).toStdString();
-        })
+        , m_fundo(fundo)
+        , m_guarda(w, [this](const QString &como) { falhar(Falha::ForaDeEdicao, como); })
     {
     }
 
     void editar()
     {
+        if (falha)
+            return;
         switch (m_sorteio.ate(20)) {
         case 0:
         case 1:
@@ -294,34 +213,88 @@ public:
             break;
         case 18:
             // Ctrl+Z now and then, never past what the sequence did itself.
-            if (w.document()->availableUndoSteps() > m_protegidos)
+            if (modelo.podeDesfazer(m_fundo))
                 desfazer();
             break;
         default:
-            if (w.document()->isRedoAvailable())
+            if (modelo.podeRefazer())
                 refazer();
             break;
         }
-        QApplication::processEvents();
-        conferirLinhas();
     }
 
-    void desfazer()
+    // Ctrl+Z (the "Refazer" command), held to the model: true when it gave back the state before
+    // (after) its step. One that did not is the sequence's failure; one that stopped on a state no
+    // step left is told apart by the next Ctrl+Z's: the state before the step (it stopped in the
+    // middle of it) or not (something was lost).
+    bool desfazer()
     {
+        if (falha)
+            return false;
         passos.append(QStringLiteral("Ctrl+Z"));
+        const int antes = modelo.ponto();
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QApplication::processEvents();
         conferirLinhas();
+        Retrato agora = retratar(w);
+        const Volta volta = modelo.desfeito(agora);
+        if (volta == Volta::Certa)
+            return true;
+        const Retrato &esperado = modelo.estado(antes - 1);
+        const QString desfez = QStringLiteral("o Ctrl+Z do passo %1 de %2 (%3)").arg(antes).arg(modelo.passos()).arg(modelo.atosDoPasso(antes));
+        if (volta == Volta::Parada) {
+            falhar(Falha::Presa, desfez + QStringLiteral(" nada mudou"));
+        } else if (volta == Volta::Juntou) {
+            falhar(Falha::Juntou, desfez + QStringLiteral(" desfez também o passo anterior"));
+        } else {
+            const QString fora = diferenca(agora, esperado);
+            for (int i = 0; i < 4 && w.document()->isUndoAvailable() && !(agora == esperado); ++i) {
+                QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                QApplication::processEvents();
+                agora = retratar(w);
+            }
+            if (agora == esperado)
+                falhar(Falha::Dividiu, desfez + QStringLiteral(" parou no meio do passo, ") + fora);
+            else
+                falhar(fora.startsWith(u"texto")         ? Falha::PerdeuTexto
+                           : fora.startsWith(u"tabelas") ? Falha::PerdeuTabela
+                           : fora.startsWith(u"seções")  ? Falha::PerdeuSecao
+                                                         : Falha::PerdeuFormato,
+                       desfez + QStringLiteral(" não deu o estado de antes dele, difere no ") + fora);
+        }
+        return false;
     }
-    void refazer()
+    bool refazer()
     {
+        if (falha)
+            return false;
         passos.append(QStringLiteral("Refazer"));
+        const int antes = modelo.ponto();
         m_editor.acao(QStringLiteral("WPARedo1"))->trigger();
         QApplication::processEvents();
         conferirLinhas();
+        const Retrato agora = retratar(w);
+        const Volta volta = modelo.refeito(agora);
+        if (volta == Volta::Certa)
+            return true;
+        falhar(volta == Volta::Juntou ? Falha::Juntou : Falha::NaoRefez,
+               QStringLiteral("o Refazer do passo %1 de %2 (%3) ").arg(antes + 1).arg(modelo.passos()).arg(modelo.atosDoPasso(antes + 1))
+                   + (volta == Volta::Parada       ? QStringLiteral("nada mudou")
+                          : volta == Volta::Juntou ? QStringLiteral("refez também o passo seguinte")
+                                                   : QStringLiteral("difere no ") + diferenca(agora, modelo.estado(antes + 1))));
+        return false;
     }
 
+    HistoricoEsperado<Retrato> modelo;
     QStringList passos;
+    // The first thing that went wrong, told.
+    std::optional<std::pair<Falha, QString>> falha;
+    void falhar(Falha f, const QString &como)
+    {
+        if (!falha)
+            falha.emplace(f, QStringLiteral("depois de %1 passos, ").arg(passos.size()) + como);
+    }
+
     // The first paragraph an edit, an undo or a redo left laid out for another text, and after
     // how many steps.
     QString linhasVelhas;
@@ -375,29 +348,100 @@ public:
     {
         passos.append(QStringLiteral("%1clique em %2").arg(m == Qt::ShiftModifier ? QStringLiteral("Shift e ") : QString()).arg(posicao));
         const QPoint ponto = pontoDaPosicao(w, posicao);
-        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(tipo, ponto, w.viewport()->mapToGlobal(ponto), Qt::LeftButton,
-                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, m);
-            QApplication::sendEvent(w.viewport(), &e);
-        }
+        ato(Ato::Nenhum, passos.last(), [&] {
+            for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent e(tipo, ponto, w.viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                              tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, m);
+                QApplication::sendEvent(w.viewport(), &e);
+            }
+        });
     }
     void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         passos.append(QKeySequence(QKeyCombination(m, k)).toString());
-        QTest::keyClick(&w, k, m);
+        ato(atoDaTecla(k, m), passos.last(), [&] { QTest::keyClick(&w, k, m); });
     }
+    // Typed letter by letter. A letter outside ASCII comes as a keyboard sends it: "ç" by its own
+    // key (text with no key code of Qt's), an accented one from a dead key, which some set-ups
+    // send as such a key, others as an input method's letter, committed alone or after the
+    // accent was shown composing.
     void digitar(const QString &texto)
     {
-        passos.append(QStringLiteral("digitar \"%1\"").arg(texto));
-        // Letters outside ASCII come as the keyboard sends them: text with no key of their own.
-        for (const QChar c : texto)
-            if (c.unicode() < 128)
-                QTest::keyClick(&w, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, &w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QString comoVeio;
+        for (const QChar c : texto) {
+            if (c.unicode() < 128) {
+                ato(Ato::Letra, QStringLiteral("«%1»").arg(c), [&] { QTest::keyClick(&w, char(c.unicode())); });
+                continue;
+            }
+            const int modo = c == u'ç' ? 0 : m_sorteio.ate(3);
+            const QString como = QStringLiteral("%1 %2").arg(c).arg(modo == 0 ? "tecla" : modo == 1 ? "método de entrada" : "composto");
+            comoVeio += u' ' + como;
+            ato(Ato::Letra, QStringLiteral("«%1»").arg(como), [&] {
+                if (modo == 0) {
+                    QTest::sendKeyEvent(QTest::Click, &w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                    return;
+                }
+                if (modo == 2) {
+                    QInputMethodEvent acento(QString(acentoDe(c)), {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 1)});
+                    QApplication::sendEvent(&w, &acento);
+                }
+                QInputMethodEvent letra;
+                letra.setCommitString(QString(c));
+                QApplication::sendEvent(&w, &letra);
+            });
+        }
+        passos.append(QStringLiteral("digitar \"%1\"").arg(texto) + comoVeio);
     }
 
 private:
+    // One act: the model told what it is before it and what the document is after it.
+    template <class F> void ato(Ato tipo, const QString &descricao, F &&fazer)
+    {
+        if (falha)
+            return;
+        modelo.antes(w, tipo, descricao);
+        fazer();
+        QApplication::processEvents();
+        conferirLinhas();
+        if (modelo.depois(w, retratar(w)) != HistoricoEsperado<Retrato>::Passo::Nenhum && tipo == Ato::Nenhum)
+            falhar(Falha::SemEdicao, descricao + QStringLiteral(" mudou o documento"));
+    }
+    // What a key is to the undo history: Tab types a tab outside a table (and over the editor's own
+    // selection), and walks the cells in one; Ctrl+X and Ctrl+V edit, Ctrl and any other key only
+    // move or copy.
+    Ato atoDaTecla(Qt::Key k, Qt::KeyboardModifiers m) const
+    {
+        if (m & Qt::ControlModifier)
+            return k == Qt::Key_X || k == Qt::Key_V ? Ato::Outro : Ato::Nenhum;
+        switch (k) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Ato::Outro;
+        case Qt::Key_Backspace:
+            return Ato::Atras;
+        case Qt::Key_Delete:
+            return Ato::Adiante;
+        case Qt::Key_Tab:
+            return w.selecaoPropria().first >= 0 || !w.textCursor().currentTable() ? Ato::Letra : Ato::Outro;
+        default:
+            return Ato::Nenhum;
+        }
+    }
+    // The dead key's accent of an accented letter.
+    static QChar acentoDe(QChar letra)
+    {
+        const QString decomposta = QString(letra).normalized(QString::NormalizationForm_D);
+        switch (decomposta.size() > 1 ? decomposta[1].unicode() : 0) {
+        case 0x0303:
+            return u'~';
+        case 0x0302:
+            return u'^';
+        case 0x0300:
+            return u'`';
+        default:
+            return u'\u00B4';
+        }
+    }
     QString palavra()
     {
         static const char *const kPalavras[] = {"fígado", "normal ", "mede 3,2 cm", "Obs", "x", "sem alterações. ", "Ecotextura"};
@@ -443,7 +487,7 @@ private:
     void comando(const char *nome)
     {
         passos.append(QString::fromLatin1(nome));
-        m_editor.acao(QLatin1String(nome))->trigger();
+        ato(Ato::Outro, passos.last(), [&] { m_editor.acao(QLatin1String(nome))->trigger(); });
     }
     // An alignment the caret's paragraph does not have (one it has would change nothing).
     void alinhar()
@@ -459,77 +503,41 @@ private:
     TEditorDeLaudos &m_editor;
     TWPRichText &w;
     Sorteio m_sorteio;
-    // The undo steps the document had before the sequence (a report's insertion), which a Ctrl+Z
-    // of the sequence leaves alone.
-    int m_protegidos;
+    // The step of the model the sequence began on (a report's insertion below it), which a Ctrl+Z
+    // of the sequence never goes past.
+    int m_fundo;
+    // Only an edit adds to the history, while the sequence lasts.
     const SoEdicoesNoHistorico m_guarda;
 };
 
-// Each sequence's steps, after `aberto` (the document the sequence began from) and, for a report
-// handed off, `vazio` (the editor before it): every Ctrl+Z changes the document while there is
-// something to undo; undoing all gives back `aberto` on the way and `vazio` (or `aberto`) at the
-// end; "Refazer" as many times as Ctrl+Z gives back the edited document, with what the sequence
-// left to redo still there.
-void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, const std::optional<Retrato> &vazio, int passosMaximos,
-                        const std::string &nome, Contagem &contagem)
+// After the sequence's edits: Ctrl+Z until there is nothing left to undo, each giving back exactly
+// the state before its step (the opened document at the end, or, for a report handed off, the
+// report on the way and the empty editor at the end); then "Refazer" until there is nothing left to
+// redo, each giving back the state after its step (the edited document, and on past it what the
+// sequence's own Ctrl+Z left to redo). The sequence's first failure, if any, is counted.
+void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome, Contagem &contagem)
 {
     ++contagem.sequencias;
     const QStringList edicoes = sessao.passos;
-    const Retrato editado = retratar(w);
-    // What the sequence's own last Ctrl+Z left to redo stays there, behind the steps undone now
-    // (counted as the document counts it, by its commands, not by steps).
-    const int aRefazer = w.document()->availableRedoSteps();
+    while (sessao.modelo.podeDesfazer() && sessao.desfazer()) { }
+    if (!sessao.falha && w.document()->isUndoAvailable()) {
+        // The model is back where the history began; the editor has more to undo.
+        const Retrato fundo = retratar(w);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        const QString mudou = diferenca(retratar(w), fundo);
+        sessao.falhar(mudou.isEmpty() ? Falha::PresaNoFundo : Falha::PerdeuTexto,
+                      QStringLiteral("ainda havia o que desfazer no começo da história: ")
+                          + (mudou.isEmpty() ? QStringLiteral("o Ctrl+Z nada mudou") : QStringLiteral("o Ctrl+Z mudou o ") + mudou));
+    }
+    while (sessao.modelo.podeRefazer() && sessao.refazer()) { }
+    if (!sessao.falha && w.document()->isRedoAvailable())
+        sessao.falhar(Falha::NaoRefez, QStringLiteral("ainda havia o que refazer depois de tudo refeito"));
+    if (const QString pintura = pinturaMudaODocumento(w); !pintura.isEmpty())
+        sessao.falhar(Falha::Pintura, pintura);
     QStringList achados;
-    bool presa = false, presaNoFundo = false, passouPeloAberto = !vazio.has_value() || editado == aberto;
-    const Retrato &fundo = vazio ? *vazio : aberto;
-    Retrato antes = editado;
-    int desfeitos = 0;
-    for (; w.document()->isUndoAvailable() && desfeitos < passosMaximos; ++desfeitos) {
-        sessao.desfazer();
-        const Retrato depois = retratar(w);
-        if (depois == antes && !presa && !presaNoFundo) {
-            // Stuck on the way, or with the document back where it began.
-            (diferenca(depois, fundo).isEmpty() ? presaNoFundo : presa) = true;
-            achados.append(QStringLiteral("o %1º Ctrl+Z nada mudou").arg(desfeitos + 1) + (presaNoFundo ? QStringLiteral(" (no fundo)") : QString()));
-        }
-        passouPeloAberto = passouPeloAberto || depois == aberto;
-        antes = depois;
-    }
-    if (w.document()->isUndoAvailable()) {
-        presa = presa || !presaNoFundo;
-        achados.append(QStringLiteral("ainda havia o que desfazer depois de %1 Ctrl+Z").arg(desfeitos));
-    }
-    const Retrato desfeito = retratar(w);
-    const QString naVolta = diferenca(desfeito, fundo);
-    const auto perdeu = [&](const QString &o) { return naVolta.startsWith(o); };
-    contagem.presas += presa;
-    contagem.presasNoFundo += presaNoFundo;
-    if (!naVolta.isEmpty() || !passouPeloAberto) {
-        achados.append(!naVolta.isEmpty() ? QStringLiteral("tudo desfeito, difere no ") + naVolta
-                                          : QStringLiteral("o laudo entregue não voltou no caminho"));
-        if (perdeu(QStringLiteral("texto")) || naVolta.isEmpty())
-            ++contagem.perdemTexto;
-        else if (perdeu(QStringLiteral("tabelas")))
-            ++contagem.perdemTabela;
-        else if (perdeu(QStringLiteral("seções")))
-            ++contagem.perdemSecao;
-        else
-            ++contagem.perdemFormato;
-    }
-    int refeitos = 0;
-    while (w.document()->isRedoAvailable() && refeitos < desfeitos) {
-        sessao.refazer();
-        ++refeitos;
-    }
-    const QString naIda = diferenca(retratar(w), editado);
-    if (!naIda.isEmpty() || refeitos != desfeitos || w.document()->availableRedoSteps() != aRefazer) {
-        ++contagem.naoRefazem;
-        achados.append(QStringLiteral("%1 Ctrl+Z e %2 refeitos, %3 ainda a refazer em vez de %4")
-                           .arg(desfeitos)
-                           .arg(refeitos)
-                           .arg(w.document()->availableRedoSteps())
-                           .arg(aRefazer)
-                       + (naIda.isEmpty() ? QString() : QStringLiteral(", difere no ") + naIda));
+    if (sessao.falha) {
+        ++contagem.falhas[sessao.falha->first];
+        achados.append(sessao.falha->second);
     }
     if (!sessao.linhasVelhas.isEmpty()) {
         ++contagem.linhasVelhas;
@@ -539,7 +547,11 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, c
         ++contagem.comandosErrados;
         achados.append(sessao.comandosErrados);
     }
-    EXPECT_EQ(pinturaMudaODocumento(w), QString()) << nome;
+    if (!achados.isEmpty()) {
+        // Every failing sequence on a line of its own, to be found again by its seed.
+        std::printf("[desfazer e refazer] falhou: %s: %s\n", nome.c_str(), achados.join(QStringLiteral("; ")).left(400).toUtf8().constData());
+        std::fflush(stdout);
+    }
     if (!achados.isEmpty() && contagem.relatos.size() < 5)
         contagem.relatos.append(QString::fromStdString(nome) + QStringLiteral(": ") + achados.join(QStringLiteral("; "))
                                 + QStringLiteral("\n  passos: ") + edicoes.join(QStringLiteral(", ")));
@@ -548,7 +560,7 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const Retrato &aberto, c
 void relatar(const Contagem &contagem, const std::string &nome)
 {
     contagem.imprimir(nome);
-    EXPECT_EQ(contagem.falhas(), 0) << contagem.relatos.join(u'\n').toStdString();
+    EXPECT_EQ(contagem.total(), 0) << contagem.relatos.join(u'\n').toStdString();
 }
 
 constexpr int kPassosPorSequencia = 30;
@@ -578,11 +590,11 @@ TEST_P(DesfazerEmLaudoGerado, DesfazerTudoDevolveOAbertoERefazerTudoOEditado)
         ASSERT_FALSE(SecoesDoDocumento::secoes(w.document()).isEmpty()) << nome;
         w.setFocus();
         QApplication::processEvents();
-        const Retrato aberto = retratar(w);
-        Sessao sessao(editor, uint32_t(GetParam() * 100 + k), 0);
+        const uint32_t semente = uint32_t(GetParam() * 100 + k) + deslocamentoDasSementes();
+        Sessao sessao(editor, semente, HistoricoEsperado<Retrato>(retratar(w)));
         for (int i = 0; i < kPassosPorSequencia; ++i)
             sessao.editar();
-        verificarSequencia(sessao, w, aberto, std::nullopt, 4 * kPassosPorSequencia + 16, nome + " sequência " + std::to_string(k), contagem);
+        verificarSequencia(sessao, w, nome + " semente " + std::to_string(semente), contagem);
     }
     relatar(contagem, nome);
 }
@@ -692,11 +704,9 @@ void executar(const Caso &caso, Contagem &contagem)
     ASSERT_TRUE(w.carregarRtf(laudoComSecoes(caso.partes))) << caso.nome;
     w.setFocus();
     QApplication::processEvents();
-    const Retrato aberto = retratar(w);
-    Sessao sessao(editor, 0, 0);
+    Sessao sessao(editor, 0, HistoricoEsperado<Retrato>(retratar(w)));
     caso.editar(sessao, w);
-    QApplication::processEvents();
-    verificarSequencia(sessao, w, aberto, std::nullopt, 64, caso.nome, contagem);
+    verificarSequencia(sessao, w, caso.nome, contagem);
 }
 
 } // namespace
@@ -753,14 +763,23 @@ namespace {
 
 constexpr int kSequenciasPorLaudoDeExame = 5;
 
+// The letterheads a report is handed off with: none, the clinic's, and the clinic's with the day's
+// date filled in by the hand-off.
+enum class Timbre { Nenhum, DaClinica, ComData };
+const char kTimbreComData[] = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss Arial;}}"
+                              "{\\header\\pard\\qc\\f0\\fs18 Cl\\'ednica de Ultrassonografia Exemplo - %data_automatica\\par}"
+                              "\\pard\\qc\\f0\\fs18 Dr. Jos\\'e9 da Silva - CRM 12345 - exame de %data_automatica\\par}";
+
 class DesfazerEmLaudoDeExame : public AmbienteDoPrincipal, public ::testing::WithParamInterface<int>
 {
 protected:
-    // The exam's report handed off to the editor as the report button does, with the letterhead
-    // or not, into an editor with nothing unsaved. A report's questions are answered "Não".
-    void entregar(TFormPrincipal *p, TFormularioDeExame *form, bool comTimbre)
+    // The exam's report handed off to the editor as the report button does, with a letterhead or
+    // not, into an editor with nothing unsaved. A report's questions are answered "Não".
+    void entregar(TFormPrincipal *p, TFormularioDeExame *form, Timbre timbre)
     {
-        InserirCabecalhosNosLaudos = comTimbre ? QStringLiteral("true") : QStringLiteral("false");
+        if (timbre != Timbre::Nenhum)
+            gravarArquivo(QStringLiteral("VELMORA.PRE"), timbre == Timbre::ComData ? kTimbreComData : kTimbre);
+        InserirCabecalhosNosLaudos = timbre != Timbre::Nenhum ? QStringLiteral("true") : QStringLiteral("false");
         p->Documentos->documentoSemAlteracoes();
         p->PageControl2->setCurrentWidget(p->abaDoExame(QLatin1String(Tabela_de_Exames().at(GetParam()).classe)));
         QApplication::processEvents();
@@ -773,12 +792,11 @@ protected:
 
 } // namespace
 
-// An exam's report as the main window hands it off, with the letterhead and without, edited by
-// several sequences, each from a new hand-off.
+// An exam's report as the main window hands it off, with each letterhead and without, edited by
+// several sequences, each from a new hand-off into the empty editor: the hand-off is one step.
 TEST_P(DesfazerEmLaudoDeExame, DesfazerTudoPassaPeloLaudoEEsvaziaORefazerTudoDevolveOEditado)
 {
     const ExameDaAba &exame = Tabela_de_Exames().at(GetParam());
-    gravarArquivo(QStringLiteral("VELMORA.PRE"), kTimbre);
     TFormPrincipal *p = iniciar({QStringLiteral("-nosplash")});
     p->resize(1400, 900);
     p->show();
@@ -788,13 +806,17 @@ TEST_P(DesfazerEmLaudoDeExame, DesfazerTudoPassaPeloLaudoEEsvaziaORefazerTudoDev
     ASSERT_NE(form, nullptr) << exame.classe;
     TWPRichText &w = *p->WPRichText1;
     Contagem contagem;
-    for (const bool comTimbre : {false, true}) {
-        const std::string nome = std::string(exame.classe) + (comTimbre ? " com timbre" : " sem timbre");
+    for (const Timbre timbre : {Timbre::Nenhum, Timbre::DaClinica, Timbre::ComData}) {
+        const std::string nome = std::string(exame.classe)
+            + (timbre == Timbre::Nenhum          ? " sem timbre"
+                   : timbre == Timbre::DaClinica ? " com timbre"
+                                                 : " com timbre datado");
         for (int k = 0; k < kSequenciasPorLaudoDeExame; ++k) {
             p->Documentos->documentoSemAlteracoes();
             w.limpar();
+            QApplication::processEvents();
             const Retrato vazio = retratar(w);
-            entregar(p, form, comTimbre);
+            entregar(p, form, timbre);
             ASSERT_FALSE(w.textoVisivel().trimmed().isEmpty()) << nome;
             const Retrato aberto = retratar(w);
             if (k == 0) {
@@ -807,10 +829,13 @@ TEST_P(DesfazerEmLaudoDeExame, DesfazerTudoPassaPeloLaudoEEsvaziaORefazerTudoDev
                 EXPECT_EQ(diferenca(retratar(w), aberto), QString()) << nome << ": refeita a entrega";
                 EXPECT_FALSE(w.document()->isRedoAvailable()) << nome;
             }
-            Sessao sessao(*p->EditorDeLaudos1, uint32_t(GetParam() * 100 + comTimbre * 10 + k), w.document()->availableUndoSteps());
+            HistoricoEsperado<Retrato> modelo(vazio);
+            modelo.acrescentar(aberto, QStringLiteral("Gerar Laudo"));
+            const uint32_t semente = uint32_t(GetParam() * 100 + int(timbre) * 10 + k) + deslocamentoDasSementes();
+            Sessao sessao(*p->EditorDeLaudos1, semente, std::move(modelo), 1);
             for (int i = 0; i < kPassosPorSequencia; ++i)
                 sessao.editar();
-            verificarSequencia(sessao, w, aberto, vazio, 4 * kPassosPorSequencia + 32, nome + " sequência " + std::to_string(k), contagem);
+            verificarSequencia(sessao, w, nome + " semente " + std::to_string(semente), contagem);
         }
     }
     relatar(contagem, exame.classe);

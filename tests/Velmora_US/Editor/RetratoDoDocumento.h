@@ -1,0 +1,138 @@
+#pragma once
+// A document of the report editor as the physician sees and saves it (its text, tables, sections,
+// formats, its own frame and the saved RTF), taken at a moment to compare with another: the undo
+// tests' unit of state.
+
+#include "Editor/WPRichText.h"
+#include "RtfWriter.h"
+#include "SecoesDoDocumento.h"
+
+#include <QDebug>
+#include <QMap>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+// A format's properties as text (the index of the object it belongs to aside, which an undo may
+// give back under another number).
+inline QString descrever(const QTextFormat &formato)
+{
+    QString texto;
+    QDebug d(&texto);
+    d.nospace().noquote();
+    const QMap<int, QVariant> propriedades = formato.properties();
+    for (auto it = propriedades.cbegin(); it != propriedades.cend(); ++it)
+        if (it.key() != QTextFormat::ObjectIndex)
+            d << Qt::hex << it.key() << Qt::dec << '=' << it.value() << ' ';
+    return texto;
+}
+
+inline QString textoEntre(QTextDocument *doc, int de, int ate)
+{
+    QTextCursor c(doc);
+    c.setPosition(de);
+    c.setPosition(ate, QTextCursor::KeepAnchor);
+    return c.selectedText();
+}
+
+inline void juntarTabelas(QTextFrame *quadro, QStringList &tabelas)
+{
+    for (QTextFrame *filho : quadro->childFrames()) {
+        if (auto *t = qobject_cast<QTextTable *>(filho)) {
+            QString s = QStringLiteral("%1x%2:").arg(t->rows()).arg(t->columns());
+            for (int r = 0; r < t->rows(); ++r)
+                for (int k = 0; k < t->columns(); ++k)
+                    if (const QTextTableCell celula = t->cellAt(r, k); celula.row() == r && celula.column() == k)
+                        s += QStringLiteral(" [") + textoEntre(t->document(), celula.firstPosition(), celula.lastPosition()) + u']';
+            tabelas.append(s);
+        }
+        juntarTabelas(filho, tabelas);
+    }
+}
+
+// What the physician sees and saves of a document.
+struct Retrato {
+    QString texto; // the visible text
+    QStringList tabelas; // each table's size and its cells' texts, nested ones too
+    QStringList secoes; // each section's page and the text it begins with
+    QString raiz; // the format of the document's own frame (its margins)
+    QStringList formatos; // each paragraph's format, its mark's, its list's and its runs of characters
+    QByteArray corpo; // the body as RTF
+    QByteArray rtf; // the whole document as saved: page, header and footer too
+    bool operator==(const Retrato &) const = default;
+};
+
+inline Retrato retratar(const TWPRichText &w)
+{
+    QTextDocument *doc = w.document();
+    Retrato r;
+    r.texto = w.textoVisivel();
+    juntarTabelas(doc->rootFrame(), r.tabelas);
+    for (const QTextFrame *secao : SecoesDoDocumento::secoes(doc))
+        r.secoes.append(descrever(secao->frameFormat()) + u'|' + textoEntre(doc, secao->firstPosition(), secao->lastPosition()).left(60));
+    r.raiz = descrever(doc->rootFrame()->frameFormat());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QString linha = descrever(b.blockFormat()) + QStringLiteral("| marca ") + descrever(b.charFormat());
+        if (const QTextList *lista = b.textList())
+            linha += QStringLiteral("| lista %1 ").arg(lista->itemNumber(b)) + descrever(lista->format());
+        QString corrida;
+        int tamanho = 0;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QString f = descrever(it.fragment().charFormat());
+            if (tamanho > 0 && f != corrida) {
+                linha += QStringLiteral("| %1:").arg(tamanho) + corrida;
+                tamanho = 0;
+            }
+            corrida = f;
+            tamanho += it.fragment().length();
+        }
+        if (tamanho > 0)
+            linha += QStringLiteral("| %1:").arg(tamanho) + corrida;
+        r.formatos.append(linha);
+    }
+    r.corpo = RtfWriter().escrever(doc);
+    r.rtf = w.rtfCompleto();
+    return r;
+}
+
+// Where two texts first differ, a little of each around it.
+inline QString ondeDifere(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const qsizetype de = qMax<qsizetype>(0, i - 40);
+    return QStringLiteral("na posição %1: «%2» em vez de «%3»").arg(i).arg(a.mid(de, 100), b.mid(de, 100));
+}
+
+inline QString ondeDifere(const QStringList &a, const QStringList &b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return QStringLiteral("%1 itens em vez de %2, o %3º ").arg(a.size()).arg(b.size()).arg(i + 1) + ondeDifere(a.value(i), b.value(i));
+}
+
+// The first thing in which `obtido` is not `esperado`, told; empty when they are the same.
+inline QString diferenca(const Retrato &obtido, const Retrato &esperado)
+{
+    if (obtido.texto != esperado.texto)
+        return QStringLiteral("texto ") + ondeDifere(obtido.texto, esperado.texto);
+    if (obtido.tabelas != esperado.tabelas)
+        return QStringLiteral("tabelas ") + ondeDifere(obtido.tabelas, esperado.tabelas);
+    if (obtido.secoes != esperado.secoes)
+        return QStringLiteral("seções ") + ondeDifere(obtido.secoes, esperado.secoes);
+    if (obtido.raiz != esperado.raiz)
+        return QStringLiteral("quadro do documento ") + ondeDifere(obtido.raiz, esperado.raiz);
+    if (obtido.formatos != esperado.formatos)
+        return QStringLiteral("formatos ") + ondeDifere(obtido.formatos, esperado.formatos);
+    if (obtido.corpo != esperado.corpo)
+        return QStringLiteral("RTF do corpo ") + ondeDifere(QString::fromLatin1(obtido.corpo), QString::fromLatin1(esperado.corpo));
+    if (obtido.rtf != esperado.rtf)
+        return QStringLiteral("RTF ") + ondeDifere(QString::fromLatin1(obtido.rtf), QString::fromLatin1(esperado.rtf));
+    return {};
+}
