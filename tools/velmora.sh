@@ -146,11 +146,12 @@ case "${1:-}" in
     saida="$(mktemp)"
     trap 'rm -rf "$achados" "$saida"' EXIT
     estado=0
-    # The seeds (each a fault mended once) are the corpus it runs first, each once, then runs of
-    # their mutations: a crash, a sanitizer's report, or undo or redo that did not give a document
-    # back fails.
+    # The seeds (each a fault mended once, and sessions of sixty acts and more) are the corpus it
+    # runs first, each once, then runs of their mutations, as long as the seeds and longer (no
+    # growing from short inputs: a session reaches a few hundred acts): a crash, a sanitizer's
+    # report, or undo or redo that did not give a document back fails.
     ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao -seed=1 \
-      -runs="${VELMORA_FUZZ_EXECUCOES:-4000}" -max_len=256 -timeout=600 -artifact_prefix="$achados/" "$achados" \
+      -runs="${VELMORA_FUZZ_EXECUCOES:-1500}" -max_len=1024 -len_control=0 -timeout=600 -artifact_prefix="$achados/" "$achados" \
       tests/fuzz/sementes_edicao >"$saida" 2>&1 || estado=$?
     tail -n 80 "$saida"
     exit "$estado"

@@ -2,32 +2,42 @@
 // paper, justified paragraphs, tables, tables in cells, lists and other fonts, made from the
 // input's first bytes and either opened or inserted into the empty editor as a report handed off
 // is, then the rest of the input as a sequence of real mouse and key events on the editor's view
-// (clicks, double and triple clicks, drags at any point, Shift and a click, the pointer moved,
-// Shift and the arrows, typing, Tab, Enter, an input method's letter, a paste, Delete, Backspace,
-// Cut, undo and redo). Any sequence must leave the editor alive, with no sanitizer report; and
-// Ctrl+Z until there is nothing left to undo, each changing the document, gives back the opened
-// document (the inserted report on the way, the empty editor at the end), then redo as many times
-// the edited one, as saved RTF, with what the sequence left to redo still there; and no edit, undo
-// or redo leaves a paragraph laid out for a text it no longer has; only an edit adds to the undo
-// history, and painting every page at the end (of one run in eight) changes nothing of the
-// document (HistoricoDoEditor.h). A sequence that breaks that aborts with what differed.
+// (clicks, double and triple clicks, drags at any point, a click or Shift and a click at a place of
+// the text, the pointer moved, Shift and the arrows, typing, Tab, Enter, an input method's letter
+// alone or after its accent was shown composing, Copy, a paste of text, of RTF or of what was
+// copied, Delete, Backspace, Cut, undo and redo), up to a few hundred of them. Any sequence must
+// leave the editor alive, with no sanitizer report; and it is held to the undo history a physician
+// expects (HistoricoEsperado of the editor's tests): each Ctrl+Z gives back exactly the document as
+// it was before its step (a run of typed letters, of Backspace or of Delete one step), each redo
+// as it was after it, within the sequence and when Ctrl+Z is pressed until nothing is left (the
+// opened document at the end; the inserted report on the way, the empty editor at the end) and
+// redo until nothing is left; an act that edits nothing changes nothing; and no edit, undo or redo
+// leaves a paragraph laid out for a text it no longer has; only an edit adds to the undo history,
+// and painting every page at the end (of one run in eight) changes nothing of the document
+// (HistoricoDoEditor.h). A sequence that breaks that aborts with what differed and its acts.
+//
+// An input whose first byte is 0xF0 or more is read with the wider set of acts (a click at a place
+// of the text, Copy, a paste of what was copied, the accent composing, reports of up to four items
+// a part); any other, with the first set, in which the seeds found before it are written.
 //
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 //         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
 //   cmake --build build-fuzz --target fuzz_edicao
-//   ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/fuzz_edicao -max_len=256 -timeout=60 corpus tests/fuzz/sementes_edicao
+//   ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/fuzz_edicao -max_len=1024 -len_control=0 -timeout=600 \
+//         corpus tests/fuzz/sementes_edicao
 //
 // The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
 
 #include "HistoricoDoEditor.h"
+#include "HistoricoEsperado.h"
 #include "LaudosComSecoes.h"
 #include "Ostrak_RotinasGerais.h"
 #include "PastaAberta.h"
+#include "RetratoDoDocumento.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QMap>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QStyleHints>
@@ -36,6 +46,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -58,8 +69,9 @@ private:
     size_t m_lido = 0;
 };
 
-// Two to four parts, one of them at least a section of other paper.
-QStringList laudo(Bytes &b)
+// Two to four parts, one of them at least a section of other paper, of up to three items (four with
+// the wider set of acts).
+QStringList laudo(Bytes &b, bool amplo)
 {
     static const char kItens[] = "PJETNULF";
     QStringList partes;
@@ -67,7 +79,7 @@ QStringList laudo(Bytes &b)
     for (int i = 0; i < n; ++i) {
         const int papel = i == 0 && n == 2 ? 1 + b.ate(2) : b.ate(3);
         QString parte = papel == 1 ? QStringLiteral("S:") : papel == 2 ? QStringLiteral("C:") : QString();
-        for (int j = 1 + b.ate(3); j > 0; --j)
+        for (int j = 1 + b.ate(amplo ? 4 : 3); j > 0; --j)
             parte += QLatin1Char(kItens[b.ate(8)]);
         partes.append(parte);
     }
@@ -83,38 +95,186 @@ QPoint ponto(TWPRichText &w, Bytes &b)
     return QPoint(w.viewport()->width() * b.ate(256) / 255, w.viewport()->height() * b.ate(256) / 255);
 }
 
-void tecla(TWPRichText &w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+// A press and a release of the left button at `p`.
+void clicar(TWPRichText &w, const QPoint &p, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
-    QTest::keyClick(&w, k, m);
+    QTest::mousePress(w.viewport(), Qt::LeftButton, m, p);
+    QTest::mouseRelease(w.viewport(), Qt::LeftButton, m, p);
 }
 
-// The run's edits as told when it fails: each one's kind, and the caret and the undo history after it.
-QStringList &passos()
+// RTF from elsewhere, as a paste brings it: a justified paragraph in another font with a word in
+// bold, and paragraphs with a table.
+const char kRtfColado[] = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\qj\\f0\\fs20 Texto {\\b colado} de outro laudo.\\par"
+                          "\\pard\\f0\\fs20 Segunda linha colada\\par}";
+
+// The document as it is saved (its page, header and footer too) and the format of its own frame
+// (its margins), which the sequence is held to.
+struct Estado {
+    QByteArray rtf;
+    QString raiz;
+    bool operator==(const Estado &) const = default;
+};
+
+Estado estadoDe(const TWPRichText &w)
 {
-    static QStringList feitos;
-    return feitos;
+    return {w.rtfCompleto(), descrever(w.document()->rootFrame()->frameFormat())};
 }
 
-constexpr int kDesfazer = 14, kRefazer = 15;
-
-// One edit, and which kind it was; an undo never goes back past the `protegidos` steps the
-// document began with.
-int editar(TWPRichText &w, Bytes &b, int protegidos)
+QString diferenca(const Estado &obtido, const Estado &esperado)
 {
+    if (obtido.raiz != esperado.raiz)
+        return QStringLiteral("quadro do documento ") + ondeDifere(obtido.raiz, esperado.raiz);
+    return QStringLiteral("RTF ") + ondeDifere(QString::fromLatin1(obtido.rtf), QString::fromLatin1(esperado.rtf));
+}
+
+// What the sequence is held to: the model of the undo history over the document as the physician
+// sees and saves it, and the acts done so far, told when it fails.
+struct Sequencia {
+    TWPRichText &w;
+    HistoricoEsperado<Estado> modelo;
+    // The step a Ctrl+Z of the sequence's own never goes past (the report's insertion below it).
+    int fundo = 0;
+    QStringList atos;
+    QStringList partes;
+    bool entregue = false;
+
+    [[noreturn]] void falhar(const QString &o_que, const Estado &obtido, const Estado &esperado) const
+    {
+        std::fprintf(stderr, "fuzz_edicao: %s (partes %s, %s)\n  difere no %s\n", qPrintable(o_que), qPrintable(partes.join(u' ')),
+                     entregue ? "entregue" : "aberto", qPrintable(diferenca(obtido, esperado)));
+        std::fprintf(stderr, "fuzz_edicao: atos: %s\n", qPrintable(atos.join(QStringLiteral("; "))));
+        std::abort();
+    }
+    // No paragraph left laid out for a text it no longer has (a justified line of it would be read
+    // past its end).
+    void conferirLinhas() const
+    {
+        if (const QString achado = linhasDeOutroTexto(w.document()); !achado.isEmpty()) {
+            std::fprintf(stderr, "fuzz_edicao: linhas de outro texto: %s\n", qPrintable(achado));
+            falhar(QStringLiteral("linhas de outro texto"), Estado(), Estado());
+        }
+    }
+    // One act of the physician's, `fazer`, told as `descricao`, held to the model.
+    template <class F> void ato(Ato tipo, const QString &descricao, F &&fazer)
+    {
+        atos.append(descricao);
+        modelo.antes(w, tipo, descricao);
+        const Estado antes = modelo.estado(modelo.ponto());
+        fazer();
+        conferirLinhas();
+        const Estado agora = estadoDe(w);
+        if (modelo.depois(w, agora) != HistoricoEsperado<Estado>::Passo::Nenhum && tipo == Ato::Nenhum)
+            falhar(descricao + QStringLiteral(" mudou o documento sem editar"), agora, antes);
+    }
+    // Ctrl+Z (a redo), held to the model: the document as it was before (after) the step.
+    void desfazer(const char *como)
+    {
+        atos.append(QString::fromLatin1(como));
+        const int de = modelo.ponto();
+        if (!modelo.podeDesfazer()) {
+            // Nothing left to undo: the document stays as it is.
+            const Estado antes = modelo.estado(de);
+            QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+            conferirLinhas();
+            if (const Estado agora = estadoDe(w); !(agora == antes))
+                falhar(QStringLiteral("um Ctrl+Z desfez o que não havia"), agora, antes);
+            return;
+        }
+        if (qstrcmp(como, "desfazer") == 0)
+            w.undo();
+        else
+            QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        conferirLinhas();
+        const Estado agora = estadoDe(w);
+        if (const Volta volta = modelo.desfeito(agora); volta != Volta::Certa)
+            falhar(QStringLiteral("o Ctrl+Z do passo %1 (%2) %3")
+                       .arg(de)
+                       .arg(modelo.atosDoPasso(de),
+                            volta == Volta::Parada       ? QStringLiteral("nada mudou")
+                                : volta == Volta::Juntou ? QStringLiteral("desfez também o passo anterior")
+                                                         : QStringLiteral("não deu o documento de antes dele")),
+                   agora, modelo.estado(de - 1));
+    }
+    void refazer(const char *como)
+    {
+        atos.append(QString::fromLatin1(como));
+        const int de = modelo.ponto();
+        const bool ha = modelo.podeRefazer();
+        if (qstrcmp(como, "refazer") == 0)
+            w.redo();
+        else
+            QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+        conferirLinhas();
+        const Estado agora = estadoDe(w);
+        if (!ha) {
+            if (!(agora == modelo.estado(de)))
+                falhar(QStringLiteral("um refazer refez o que não havia"), agora, modelo.estado(de));
+            return;
+        }
+        if (const Volta volta = modelo.refeito(agora); volta != Volta::Certa)
+            falhar(QStringLiteral("o refazer do passo %1 (%2) %3")
+                       .arg(de + 1)
+                       .arg(modelo.atosDoPasso(de + 1),
+                            volta == Volta::Parada       ? QStringLiteral("nada mudou")
+                                : volta == Volta::Juntou ? QStringLiteral("refez também o passo seguinte")
+                                                         : QStringLiteral("não deu o documento de depois dele")),
+                   agora, modelo.estado(de + 1));
+    }
+
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        // Tab types a tab outside a table (and over the editor's own selection), and walks the
+        // cells in one.
+        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_X || k == Qt::Key_V ? Ato::Outro : Ato::Nenhum)
+            : k == Qt::Key_Return                  ? Ato::Outro
+            : k == Qt::Key_Backspace               ? Ato::Atras
+            : k == Qt::Key_Delete                  ? Ato::Adiante
+            : k == Qt::Key_Tab                     ? (w.selecaoPropria().first >= 0 || !w.textCursor().currentTable() ? Ato::Letra : Ato::Outro)
+            : ((k >= Qt::Key_A && k <= Qt::Key_Z) || k == Qt::Key_Space) && !(m & ~Qt::ShiftModifier) ? Ato::Letra
+                                                                                                      : Ato::Nenhum;
+        ato(tipo, QKeySequence(QKeyCombination(m, k)).toString(), [&] { QTest::keyClick(&w, k, m); });
+    }
+    // An input method's "é": committed alone, or after its accent was shown composing (a dead key).
+    void letraDoMetodoDeEntrada(bool composta)
+    {
+        ato(Ato::Letra, composta ? QStringLiteral("´ e é") : QStringLiteral("é"), [&] {
+            if (composta) {
+                QInputMethodEvent acento(QStringLiteral("\u00B4"), {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 1)});
+                QApplication::sendEvent(&w, &acento);
+            }
+            QInputMethodEvent e;
+            e.setCommitString(QStringLiteral("é"));
+            QApplication::sendEvent(&w, &e);
+        });
+    }
+    void colar(int tipo)
+    {
+        static const char *const kTipos[] = {"texto", "RTF de parágrafos", "RTF de um laudo", "o que foi copiado"};
+        if (tipo < 3) {
+            auto *dados = new QMimeData;
+            if (tipo == 0)
+                dados->setText(QStringLiteral("colado\ncom duas linhas"));
+            else
+                dados->setData(QStringLiteral("text/rtf"), tipo == 1 ? QByteArray(kRtfColado) : laudoComSecoes({QStringLiteral("PT")}).toLatin1());
+            QGuiApplication::clipboard()->setMimeData(dados);
+        }
+        ato(Ato::Outro, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]), [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
+    }
+};
+
+const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
+
+// A click, a double or a triple click, each with a drag or not.
+void cliques(Sequencia &s, Bytes &b)
+{
+    TWPRichText &w = s.w;
     QWidget *v = w.viewport();
-    static const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End};
-    const int caso = b.ate(18);
-    const auto contar = qScopeGuard([&] {
-        passos().append(QStringLiteral("%1 (%2 a %3, %4 no histórico)")
-                            .arg(caso)
-                            .arg(w.textCursor().anchor())
-                            .arg(w.textCursor().position())
-                            .arg(w.document()->availableUndoSteps()));
-    });
-    switch (caso) {
-    case 0: { // a click, a double or a triple click, each with a drag or not
-        const QPoint p = ponto(w, b);
-        const int vezes = 1 + b.ate(3);
+    const QPoint p = ponto(w, b);
+    const int vezes = 1 + b.ate(3);
+    QList<QPoint> arrasto;
+    for (int i = b.ate(3); i > 0; --i)
+        arrasto.append(ponto(w, b));
+    s.ato(Ato::Nenhum, QStringLiteral("%1 clique(s) em %2,%3 e %4 movimentos").arg(vezes).arg(p.x()).arg(p.y()).arg(arrasto.size()), [&] {
         QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, p);
         if (vezes >= 2) {
             QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, p);
@@ -125,75 +285,175 @@ int editar(TWPRichText &w, Bytes &b, int protegidos)
             QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, p);
         }
         QPoint ate = p;
-        for (int i = b.ate(3); i > 0; --i)
-            moverOMouse(w, ate = ponto(w, b));
+        for (const QPoint &q : arrasto)
+            moverOMouse(w, ate = q);
         QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, ate);
+    });
+}
+
+// One edit of the first set of acts (the seeds found before the wider one are written in it); an
+// undo never goes back past the steps the document began with.
+void editar(Sequencia &s, Bytes &b)
+{
+    TWPRichText &w = s.w;
+    switch (b.ate(18)) {
+    case 0:
+        cliques(s, b);
         break;
-    }
     case 1: { // Shift and a click
         const QPoint p = ponto(w, b);
-        QTest::mousePress(v, Qt::LeftButton, Qt::ShiftModifier, p);
-        QTest::mouseRelease(v, Qt::LeftButton, Qt::ShiftModifier, p);
+        s.ato(Ato::Nenhum, QStringLiteral("Shift e clique em %1,%2").arg(p.x()).arg(p.y()), [&] { clicar(w, p, Qt::ShiftModifier); });
         break;
     }
-    case 2: // the pointer moved with no button
-        moverOMouse(w, ponto(w, b), Qt::NoButton);
+    case 2: { // the pointer moved with no button
+        const QPoint p = ponto(w, b);
+        s.ato(Ato::Nenhum, QStringLiteral("ponteiro em %1,%2").arg(p.x()).arg(p.y()), [&] { moverOMouse(w, p, Qt::NoButton); });
         break;
+    }
     case 3:
-    case 4: // Shift and an arrow, or an arrow alone
-        tecla(w, kSetas[b.ate(6)], b.ate(2) ? Qt::ShiftModifier : Qt::ShiftModifier | Qt::ControlModifier);
+    case 4: { // Shift and an arrow, or an arrow alone
+        const Qt::Key k = kSetas[b.ate(6)];
+        s.tecla(k, b.ate(2) ? Qt::ShiftModifier : Qt::ShiftModifier | Qt::ControlModifier);
         break;
+    }
     case 5:
-        tecla(w, kSetas[b.ate(6)]);
+        s.tecla(kSetas[b.ate(6)]);
         break;
     case 6:
-        tecla(w, Qt::Key(Qt::Key_A + b.ate(26)));
+        s.tecla(Qt::Key(Qt::Key_A + b.ate(26)));
         break;
     case 7: { // Tab, Enter, Delete, Backspace or Cut
         static const QKeyCombination kTeclas[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace, Qt::ControlModifier | Qt::Key_X};
         const QKeyCombination t = kTeclas[b.ate(5)];
-        tecla(w, t.key(), t.keyboardModifiers());
+        s.tecla(t.key(), t.keyboardModifiers());
         break;
     }
     case 8:
-    case 9: {
-        QInputMethodEvent e;
-        e.setCommitString(QStringLiteral("é"));
-        QApplication::sendEvent(&w, &e);
+    case 9:
+        s.letraDoMetodoDeEntrada(false);
         break;
-    }
     case 10:
-    case 11: { // a paste of plain text or of RTF with a table
-        auto *dados = new QMimeData;
-        if (b.ate(2))
-            dados->setData(QStringLiteral("text/rtf"), laudoComSecoes({QStringLiteral("PT")}).toLatin1());
-        else
-            dados->setText(QStringLiteral("colado\ncom duas linhas"));
-        QGuiApplication::clipboard()->setMimeData(dados);
-        tecla(w, Qt::Key_V, Qt::ControlModifier);
+    case 11: // a paste of plain text or of RTF with a table
+        s.colar(b.ate(2) ? 2 : 0);
         break;
-    }
     case 12:
     case 13:
-        tecla(w, Qt::Key_Delete);
+        s.tecla(Qt::Key_Delete);
         break;
-    case kDesfazer:
-        if (w.document()->availableUndoSteps() > protegidos)
-            w.undo();
+    case 14:
+        if (s.modelo.podeDesfazer(s.fundo))
+            s.desfazer("desfazer");
         break;
-    case kRefazer:
-        w.redo();
+    case 15:
+        s.refazer("refazer");
         break;
-    case 16: // Shift and several arrows in a row
-        for (int i = 1 + b.ate(20), k = b.ate(6); i > 0; --i)
-            tecla(w, kSetas[k], Qt::ShiftModifier);
-        break;
-    default:
-        tecla(w, Qt::Key_A, Qt::ControlModifier);
+    case 16: { // Shift and several arrows in a row
+        const int vezes = 1 + b.ate(20), k = b.ate(6);
+        for (int i = vezes; i > 0; --i)
+            s.tecla(kSetas[k], Qt::ShiftModifier);
         break;
     }
-    return caso;
+    default:
+        s.tecla(Qt::Key_A, Qt::ControlModifier);
+        break;
+    }
 }
+
+// A place of the text, from two bytes: a position of the document (a click before it brings the
+// caret there, wherever the view stands).
+int lugar(TWPRichText &w, Bytes &b)
+{
+    const int alto = b.proximo();
+    return ((alto << 8) | b.proximo()) % qMax(1, w.document()->characterCount() - 1);
+}
+
+// One edit of the wider set of acts.
+void editarAmplo(Sequencia &s, Bytes &b)
+{
+    TWPRichText &w = s.w;
+    switch (b.ate(22)) {
+    case 0:
+        cliques(s, b);
+        break;
+    case 1:
+    case 2: { // a click, or Shift and a click, at a place of the text
+        const Qt::KeyboardModifiers m = b.ate(2) ? Qt::ShiftModifier : Qt::NoModifier;
+        const int posicao = lugar(w, b);
+        const QPoint p = pontoDaPosicao(w, posicao);
+        s.ato(Ato::Nenhum, QStringLiteral("%1clique em %2").arg(m ? QStringLiteral("Shift e ") : QString()).arg(posicao), [&] { clicar(w, p, m); });
+        break;
+    }
+    case 3: {
+        const QPoint p = ponto(w, b);
+        s.ato(Ato::Nenhum, QStringLiteral("Shift e clique em %1,%2").arg(p.x()).arg(p.y()), [&] { clicar(w, p, Qt::ShiftModifier); });
+        break;
+    }
+    case 4: { // Shift, or Ctrl and Shift, and arrows in a row
+        const int vezes = 1 + b.ate(8), k = b.ate(6);
+        const Qt::KeyboardModifiers m = b.ate(2) ? Qt::ShiftModifier : Qt::ShiftModifier | Qt::ControlModifier;
+        for (int i = vezes; i > 0; --i)
+            s.tecla(kSetas[k], m);
+        break;
+    }
+    case 5:
+        s.tecla(kSetas[b.ate(6)], b.ate(4) ? Qt::NoModifier : Qt::ControlModifier);
+        break;
+    case 6:
+    case 7:
+        s.tecla(Qt::Key(Qt::Key_A + b.ate(26)));
+        break;
+    case 8: { // a word and a blank
+        static const char *const kPalavras[] = {"normal", "mede", "Obs", "figado"};
+        for (const char *c = kPalavras[b.ate(4)]; *c; ++c)
+            s.tecla(Qt::Key(Qt::Key_A + (*c | 0x20) - 'a'), *c < 'a' ? Qt::ShiftModifier : Qt::NoModifier);
+        s.tecla(Qt::Key_Space);
+        break;
+    }
+    case 9:
+        s.tecla(Qt::Key_Tab);
+        break;
+    case 10:
+        s.tecla(Qt::Key_Return);
+        break;
+    case 11:
+        s.tecla(Qt::Key_Delete);
+        break;
+    case 12:
+        s.tecla(Qt::Key_Backspace);
+        break;
+    case 13:
+        s.tecla(Qt::Key_X, Qt::ControlModifier);
+        break;
+    case 14:
+        s.tecla(Qt::Key_C, Qt::ControlModifier);
+        break;
+    case 15:
+    case 16:
+        s.colar(b.ate(4));
+        break;
+    case 17:
+        s.letraDoMetodoDeEntrada(b.ate(2));
+        break;
+    case 18:
+        if (s.modelo.podeDesfazer(s.fundo))
+            s.desfazer("Ctrl+Z");
+        break;
+    case 19:
+        s.refazer("Ctrl+Y");
+        break;
+    case 20:
+        s.tecla(Qt::Key_A, Qt::ControlModifier);
+        break;
+    default: { // the pointer moved with no button
+        const QPoint p = ponto(w, b);
+        s.ato(Ato::Nenhum, QStringLiteral("ponteiro em %1,%2").arg(p.x()).arg(p.y()), [&] { moverOMouse(w, p, Qt::NoButton); });
+        break;
+    }
+    }
+}
+
+// The acts a sequence goes to at most (a long input is cut there).
+constexpr int kAtosMaximos = 300;
 
 } // namespace
 
@@ -215,133 +475,59 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Bytes b(data, size);
     // An odd first byte: the report inserted into the empty editor, its insertion undoable, as a
-    // report is handed off; an even one: opened.
-    const bool entregue = b.proximo() % 2;
-    const QStringList partes = laudo(b);
+    // report is handed off; an even one: opened. From 0xF0 on: the wider set of acts.
+    const int primeiro = b.proximo();
+    const bool entregue = primeiro % 2, amplo = primeiro >= 0xF0;
+    const QStringList partes = laudo(b, amplo);
     TWPRichText w;
     w.resize(1000, 700);
     w.show();
-    QByteArray vazio;
+    std::optional<Sequencia> s;
     if (entregue) {
         w.limpar();
-        vazio = w.rtfCompleto();
+        s.emplace(Sequencia{w, HistoricoEsperado<Estado>(estadoDe(w))});
         w.inserirLaudoDoPrograma(laudoComSecoes(partes));
         w.moveCursor(QTextCursor::Start);
+        s->modelo.acrescentar(estadoDe(w), QStringLiteral("laudo inserido"));
+        s->fundo = 1;
     } else {
         w.carregarRtf(laudoComSecoes(partes));
         w.document()->clearUndoRedoStacks();
+        s.emplace(Sequencia{w, HistoricoEsperado<Estado>(estadoDe(w))});
     }
+    s->partes = partes;
+    s->entregue = entregue;
+    // Only an edit adds to the history, from the report in place on.
+    const SoEdicoesNoHistorico guarda(w,
+                                      [&](const QString &o_que) { s->falhar(QStringLiteral("fora de uma edição: ") + o_que, Estado(), Estado()); });
     w.setFocus();
-    const QByteArray aberto = w.rtfCompleto();
-    const int protegidos = w.document()->availableUndoSteps();
     // Each run its own clicks: the last run's double click is no reason for a triple one.
     for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(tipo, QPointF(2, 2), w.viewport()->mapToGlobal(QPointF(2, 2)), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w.viewport(), &e);
     }
-    const auto falha = [&](const char *o_que, const QByteArray &obtido, const QByteArray &esperado) {
-        qsizetype i = 0;
-        while (i < obtido.size() && i < esperado.size() && obtido[i] == esperado[i])
-            ++i;
-        std::fprintf(stderr, "fuzz_edicao: tamanhos %lld e %lld, diferem em %lld\n", (long long)obtido.size(), (long long)esperado.size(),
-                     (long long)i);
-        std::fprintf(stderr, "fuzz_edicao: %s (partes %s, %s)\n  obtido:   ...%s\n  esperado: ...%s\n", o_que, qPrintable(partes.join(u' ')),
-                     entregue ? "entregue" : "aberto", obtido.mid(qMax<qsizetype>(0, i - 60), 160).constData(),
-                     esperado.mid(qMax<qsizetype>(0, i - 60), 160).constData());
-        std::fprintf(stderr, "fuzz_edicao: passos: %s\n", qPrintable(passos().join(QStringLiteral("; "))));
-        std::abort();
-    };
-    // Only an edit adds to the history, from the report in place on.
-    const SoEdicoesNoHistorico guarda(w, [&](const QString &o_que) { falha("fora de uma edição", o_que.toUtf8(), QByteArray()); });
-    // The document at each point of its history (the document's count of its commands), as the
-    // edits left it there: a Ctrl+Z or a redo comes to rest on one of these points and gives back
-    // the document as it was at it. (A step may change nothing, as a letter typed over the same
-    // letter; its Ctrl+Z changes nothing either.)
-    QMap<int, QByteArray> historia;
-    if (entregue)
-        historia.insert(0, vazio);
-    historia.insert(protegidos, aberto);
-    // No paragraph left laid out for a text it no longer has (a justified line of it would be read
-    // past its end).
-    const auto conferirLinhas = [&] {
-        if (const QString achado = linhasDeOutroTexto(w.document()); !achado.isEmpty())
-            falha("linhas de outro texto", achado.toUtf8(), QByteArray());
-    };
-    const auto conferir = [&](const char *o_que) {
-        conferirLinhas();
-        const QByteArray agora = w.rtfCompleto();
-        if (const auto it = historia.constFind(w.document()->availableUndoSteps()); it != historia.cend() && *it != agora)
-            falha(o_que, agora, *it);
-        return agora;
-    };
-    passos().clear();
-    for (int i = 0; !b.fim() && i < 64; ++i) {
-        const int caso = editar(w, b, protegidos);
-        conferirLinhas();
-        if (caso == kDesfazer || caso == kRefazer || w.document()->isRedoAvailable()) {
-            // An undo, a redo, or anything else while there is something to redo (any edit would
-            // have taken that away): the document as it was at this point.
-            conferir("o documento não é o que era neste ponto do histórico");
-            continue;
-        }
-        const int ponto = w.document()->availableUndoSteps();
-        historia.erase(historia.upperBound(ponto), historia.end());
-        historia.insert(ponto, w.rtfCompleto());
+    for (int i = 0; !b.fim() && i < kAtosMaximos; ++i) {
+        if (amplo)
+            editarAmplo(*s, b);
+        else
+            editar(*s, b);
     }
 
-    // Every step undone by Ctrl+Z down to the opened document, each coming to rest where an edit
-    // began; then redone.
-    const QByteArray editado = w.rtfCompleto();
-    // What the sequence's own last undo left to redo stays there, behind what is undone now (the
-    // document counts it by its commands).
-    const int aRefazer = w.document()->availableRedoSteps();
-    QByteArray antes = editado;
-    bool passouPeloAberto = !entregue || editado == aberto;
-    int desfeitos = 0;
-    for (const int limite = 2 * 64 + protegidos + 8; w.document()->isUndoAvailable() && desfeitos < limite; ++desfeitos) {
-        const int pontoAntes = w.document()->availableUndoSteps();
-        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-        const int ponto = w.document()->availableUndoSteps();
-        const QByteArray depois = conferir("um Ctrl+Z não deu o documento de antes da edição");
-        if (ponto >= pontoAntes || !historia.contains(ponto)) {
-            falha(ponto >= pontoAntes ? "um Ctrl+Z não voltou no histórico" : "um Ctrl+Z parou no meio de uma edição", depois, antes);
-            return 0;
-        }
-        passouPeloAberto = passouPeloAberto || depois == aberto;
-        antes = depois;
-    }
-    if (w.document()->isUndoAvailable()) {
-        falha("ainda havia o que desfazer", antes, entregue ? vazio : aberto);
-        return 0;
-    }
-    if (antes != (entregue ? vazio : aberto)) {
-        falha("tudo desfeito não deu o documento aberto", antes, entregue ? vazio : aberto);
-        return 0;
-    }
-    if (!passouPeloAberto) {
-        falha("o laudo inserido não voltou no caminho", antes, aberto);
-        return 0;
-    }
-    int refeitos = 0;
-    for (; w.document()->isRedoAvailable() && refeitos < desfeitos; ++refeitos) {
-        w.redo();
-        conferir("um refazer não deu o documento depois da edição");
-    }
-    if (refeitos != desfeitos || w.document()->availableRedoSteps() != aRefazer) {
-        falha("refeitos não são os desfeitos, ou ficou outro tanto a refazer",
-              QByteArray::number(refeitos) + ' ' + QByteArray::number(w.document()->availableRedoSteps()),
-              QByteArray::number(desfeitos) + ' ' + QByteArray::number(aRefazer));
-        return 0;
-    }
-    if (w.rtfCompleto() != editado) {
-        falha("tudo refeito não deu o documento editado", w.rtfCompleto(), editado);
-        return 0;
-    }
+    // Every step undone by Ctrl+Z down to the opened document (the empty editor), each giving back
+    // the document before it; nothing more to undo there; then every step redone.
+    while (s->modelo.podeDesfazer())
+        s->desfazer("Ctrl+Z");
+    if (w.document()->isUndoAvailable())
+        s->falhar(QStringLiteral("ainda havia o que desfazer no começo da história"), estadoDe(w), s->modelo.estado(0));
+    while (s->modelo.podeRefazer())
+        s->refazer("refazer");
+    if (w.document()->isRedoAvailable())
+        s->falhar(QStringLiteral("ainda havia o que refazer depois de tudo refeito"), estadoDe(w), s->modelo.estado(s->modelo.ponto()));
     // Painting every page, zoomed and resized, costs as much as the rest of a run: one run in eight
     // (the first one among them, so that an input run alone is held to it).
     static int execucoes = 0;
     if (execucoes++ % 8 == 0)
         if (const QString mudou = pinturaMudaODocumento(w); !mudou.isEmpty())
-            falha("pintar as páginas mudou o documento", mudou.toUtf8(), QByteArray());
+            s->falhar(QStringLiteral("pintar as páginas mudou o documento: ") + mudou, Estado(), Estado());
     return 0;
 }
