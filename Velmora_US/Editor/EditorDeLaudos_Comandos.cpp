@@ -7,6 +7,7 @@
 #include "EspacamentoDeLinhas.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
+#include "TextoOculto.h"
 #include "WPRichText.h"
 
 #include <QAction>
@@ -70,31 +71,57 @@ void TEditorDeLaudos::mesclarFormato(const QTextCharFormat &formato)
     refletirFormato();
 }
 
+namespace {
+
+// Whether what a toggling command acts on already has what `tem` tells: every character of the
+// selection the physician sees (a selection is made bold unless all of it is, whichever end the
+// caret is at; hidden text and pictures aside), or, with no selection or one of nothing else, the
+// format at the caret.
+bool jaTem(const TWPRichText *texto, const std::function<bool(const QTextCharFormat &)> &tem)
+{
+    const QTextCursor c = texto->textCursor();
+    bool algum = false;
+    for (QTextBlock b = texto->document()->findBlock(c.selectionStart()); c.hasSelection() && b.isValid() && b.position() < c.selectionEnd();
+         b = b.next())
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= c.selectionStart() || f.position() >= c.selectionEnd() || TextoOculto::ehOculto(f.charFormat())
+                || f.charFormat().isImageFormat())
+                continue;
+            if (!tem(f.charFormat()))
+                return false;
+            algum = true;
+        }
+    return algum || tem(texto->currentCharFormat());
+}
+
+} // namespace
+
 void TEditorDeLaudos::alternarNegrito()
 {
     QTextCharFormat f;
-    f.setFontWeight(WPRichText1->currentCharFormat().fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+    f.setFontWeight(jaTem(WPRichText1, [](const QTextCharFormat &g) { return g.fontWeight() >= QFont::DemiBold; }) ? QFont::Normal : QFont::Bold);
     mesclarFormato(f);
 }
 
 void TEditorDeLaudos::alternarItalico()
 {
     QTextCharFormat f;
-    f.setFontItalic(!WPRichText1->currentCharFormat().fontItalic());
+    f.setFontItalic(!jaTem(WPRichText1, [](const QTextCharFormat &g) { return g.fontItalic(); }));
     mesclarFormato(f);
 }
 
 void TEditorDeLaudos::alternarSublinhado()
 {
     QTextCharFormat f;
-    f.setFontUnderline(!WPRichText1->currentCharFormat().fontUnderline());
+    f.setFontUnderline(!jaTem(WPRichText1, [](const QTextCharFormat &g) { return g.fontUnderline(); }));
     mesclarFormato(f);
 }
 
 void TEditorDeLaudos::alternarSobrescrito()
 {
     QTextCharFormat f;
-    const bool ligado = WPRichText1->currentCharFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript;
+    const bool ligado = jaTem(WPRichText1, [](const QTextCharFormat &g) { return g.verticalAlignment() == QTextCharFormat::AlignSuperScript; });
     f.setVerticalAlignment(ligado ? QTextCharFormat::AlignNormal : QTextCharFormat::AlignSuperScript);
     mesclarFormato(f);
 }

@@ -393,6 +393,13 @@ public:
         passos.append(QStringLiteral("digitar \"%1\"").arg(texto) + comoVeio);
     }
 
+    // A command of the editor, by its name.
+    void comando(const char *nome)
+    {
+        passos.append(QString::fromLatin1(nome));
+        ato(Ato::Outro, passos.last(), [&] { m_editor.acao(QLatin1String(nome))->trigger(); });
+    }
+
 private:
     // One act: the model told what it is before it and what the document is after it.
     template <class F> void ato(Ato tipo, const QString &descricao, F &&fazer)
@@ -483,11 +490,6 @@ private:
                 selecionar();
         }
         tecla(Qt::Key_V, Qt::ControlModifier);
-    }
-    void comando(const char *nome)
-    {
-        passos.append(QString::fromLatin1(nome));
-        ato(Ato::Outro, passos.last(), [&] { m_editor.acao(QLatin1String(nome))->trigger(); });
     }
     // An alignment the caret's paragraph does not have (one it has would change nothing).
     void alinhar()
@@ -641,6 +643,20 @@ const Caso kCasos[] = {
          s.clicar(0, Qt::ShiftModifier);
          EXPECT_EQ(w.textCursor().selectionEnd() - w.textCursor().selectionStart(), w.document()->characterCount() - 1);
          s.tecla(Qt::Key_Tab);
+     }},
+    // Bold took the format before the caret, not the selection's: over a word all in bold, selected
+    // from its end, it set bold again, changing nothing but leaving a step that Ctrl+Z undid with
+    // nothing seen.
+    {"negrito sobre uma palavra em negrito selecionada do fim para o comeco",
+     {"PF", "S:P"},
+     [](Sessao &s, TWPRichText &w) {
+         s.clicar(inicioDe(w, "maior") + 5);
+         for (int i = 0; i < 5; ++i)
+             s.tecla(Qt::Key_Left, Qt::ShiftModifier);
+         s.comando("WPABold1");
+         QTextCursor c(w.document());
+         c.setPosition(inicioDe(w, "maior") + 1);
+         EXPECT_LT(c.charFormat().fontWeight(), QFont::DemiBold) << "a palavra continuou em negrito";
      }},
     {"recorte desde o inicio por linhas de uma tabela, Enter duas vezes e uma palavra",
      {"TUF", "S:TJ", "PPTP"},
