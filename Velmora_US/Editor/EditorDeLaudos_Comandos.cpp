@@ -75,14 +75,15 @@ namespace {
 
 // Whether what a toggling command acts on already has what `tem` tells: every character of the
 // selection the physician sees (a selection is made bold unless all of it is, whichever end the
-// caret is at; hidden text and pictures aside), or, with no selection or one of nothing else, the
-// format at the caret.
+// caret is at; hidden text and pictures aside); in a selection of paragraph ends only, every end's
+// mark; with no selection, the format at the caret.
 bool jaTem(const TWPRichText *texto, const std::function<bool(const QTextCharFormat &)> &tem)
 {
     const QTextCursor c = texto->textCursor();
-    bool algum = false;
-    for (QTextBlock b = texto->document()->findBlock(c.selectionStart()); c.hasSelection() && b.isValid() && b.position() < c.selectionEnd();
-         b = b.next())
+    if (!c.hasSelection())
+        return tem(texto->currentCharFormat());
+    bool algum = false, marcas = true;
+    for (QTextBlock b = texto->document()->findBlock(c.selectionStart()); b.isValid() && b.position() < c.selectionEnd(); b = b.next()) {
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             if (f.position() + f.length() <= c.selectionStart() || f.position() >= c.selectionEnd() || TextoOculto::ehOculto(f.charFormat())
@@ -92,7 +93,11 @@ bool jaTem(const TWPRichText *texto, const std::function<bool(const QTextCharFor
                 return false;
             algum = true;
         }
-    return algum || tem(texto->currentCharFormat());
+        // The paragraph's end, when the selection takes it: its mark is the next paragraph's.
+        if (const int fim = b.position() + b.length() - 1; fim >= c.selectionStart() && fim < c.selectionEnd() && b.next().isValid())
+            marcas = marcas && tem(b.next().charFormat());
+    }
+    return algum || marcas;
 }
 
 } // namespace

@@ -615,6 +615,8 @@ struct Caso {
     const char *nome;
     QStringList partes;
     std::function<void(Sessao &, TWPRichText &)> editar;
+    // The report's RTF where it is not made of `partes`.
+    const char *rtf = nullptr;
 };
 
 const Caso kCasos[] = {
@@ -658,6 +660,17 @@ const Caso kCasos[] = {
          c.setPosition(inicioDe(w, "maior") + 1);
          EXPECT_LT(c.charFormat().fontWeight(), QFont::DemiBold) << "a palavra continuou em negrito";
      }},
+    // ... and over a paragraph's end alone, in bold where the text before it is not.
+    {"negrito sobre o fim de um paragrafo de marca em negrito",
+     {},
+     [](Sessao &s, TWPRichText &w) {
+         const int segundo = inicioDe(w, "Conclusao");
+         s.clicar(segundo);
+         s.tecla(Qt::Key_Left, Qt::ShiftModifier);
+         s.comando("WPABold1");
+         EXPECT_LT(w.document()->findBlock(segundo).charFormat().fontWeight(), QFont::DemiBold) << "a marca continuou em negrito";
+     },
+     "{\\rtf1\\ansi\\pard Achado normal\\par\\pard Conclusao{\\b\\par}}"},
     {"recorte desde o inicio por linhas de uma tabela, Enter duas vezes e uma palavra",
      {"TUF", "S:TJ", "PPTP"},
      [](Sessao &s, TWPRichText &) {
@@ -717,7 +730,7 @@ void executar(const Caso &caso, Contagem &contagem)
     editor.resize(1400, 900);
     editor.show();
     TWPRichText &w = *editor.WPRichText1;
-    ASSERT_TRUE(w.carregarRtf(laudoComSecoes(caso.partes))) << caso.nome;
+    ASSERT_TRUE(w.carregarRtf(caso.rtf ? QString::fromLatin1(caso.rtf) : laudoComSecoes(caso.partes))) << caso.nome;
     w.setFocus();
     QApplication::processEvents();
     Sessao sessao(editor, 0, HistoricoEsperado<Retrato>(retratar(w)));
