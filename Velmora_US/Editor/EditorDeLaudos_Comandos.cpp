@@ -75,28 +75,41 @@ namespace {
 
 // Whether what a toggling command acts on already has what `tem` tells: every character of the
 // selection the physician sees (a selection is made bold unless all of it is, whichever end the
-// caret is at; hidden text and pictures aside); in a selection of paragraph ends only, every end's
-// mark; with no selection, the format at the caret.
+// caret is at; hidden text and pictures aside), the cells of a selection of a table's cells being
+// what is selected; in a selection of paragraph ends only, every end's mark; with no selection, the
+// format at the caret.
 bool jaTem(const TWPRichText *texto, const std::function<bool(const QTextCharFormat &)> &tem)
 {
     const QTextCursor c = texto->textCursor();
     if (!c.hasSelection())
         return tem(texto->currentCharFormat());
-    bool algum = false, marcas = true;
-    for (QTextBlock b = texto->document()->findBlock(c.selectionStart()); b.isValid() && b.position() < c.selectionEnd(); b = b.next()) {
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.position() + f.length() <= c.selectionStart() || f.position() >= c.selectionEnd() || TextoOculto::ehOculto(f.charFormat())
-                || f.charFormat().isImageFormat())
-                continue;
-            if (!tem(f.charFormat()))
-                return false;
-            algum = true;
-        }
-        // The paragraph's end, when the selection takes it: its mark is the next paragraph's.
-        if (const int fim = b.position() + b.length() - 1; fim >= c.selectionStart() && fim < c.selectionEnd() && b.next().isValid())
-            marcas = marcas && tem(b.next().charFormat());
+    // The stretches of text the command changes: the selection's, or each selected cell's.
+    QList<std::pair<int, int>> trechos;
+    if (QTextTable *tabela = c.currentTable(); tabela && c.hasComplexSelection()) {
+        int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+        c.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+        for (int r = linha; r < linha + linhas; ++r)
+            for (int k = coluna; k < coluna + colunas; ++k)
+                if (const QTextTableCell celula = tabela->cellAt(r, k); celula.row() == r && celula.column() == k)
+                    trechos.append({celula.firstPosition(), celula.lastPosition()});
+    } else {
+        trechos.append({c.selectionStart(), c.selectionEnd()});
     }
+    bool algum = false, marcas = true;
+    for (const auto &[de, ate] : trechos)
+        for (QTextBlock b = texto->document()->findBlock(de); b.isValid() && b.position() < ate; b = b.next()) {
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.position() + f.length() <= de || f.position() >= ate || TextoOculto::ehOculto(f.charFormat()) || f.charFormat().isImageFormat())
+                    continue;
+                if (!tem(f.charFormat()))
+                    return false;
+                algum = true;
+            }
+            // The paragraph's end, when the selection takes it: its mark is the next paragraph's.
+            if (const int fim = b.position() + b.length() - 1; fim >= de && fim < ate && b.next().isValid())
+                marcas = marcas && tem(b.next().charFormat());
+        }
     return algum || marcas;
 }
 

@@ -671,6 +671,23 @@ const Caso kCasos[] = {
          EXPECT_LT(w.document()->findBlock(segundo).charFormat().fontWeight(), QFont::DemiBold) << "a marca continuou em negrito";
      },
      "{\\rtf1\\ansi\\pard Achado normal\\par\\pard Conclusao{\\b\\par}}"},
+    // ... and over cells of a table selected from one to the one below, in bold, beside cells that
+    // are not: the cells the command changes are the selected ones, not the text between them.
+    {"negrito sobre celulas em negrito selecionadas de cima para baixo",
+     {},
+     [](Sessao &s, TWPRichText &w) {
+         s.clicar(inicioDe(w, "Achado") + 2);
+         s.tecla(Qt::Key_Down, Qt::ShiftModifier);
+         ASSERT_TRUE(w.textCursor().hasComplexSelection());
+         s.comando("WPABold1");
+         for (const char *palavra : {"Achado", "Medida"}) {
+             QTextCursor c(w.document());
+             c.setPosition(inicioDe(w, palavra) + 1);
+             EXPECT_LT(c.charFormat().fontWeight(), QFont::DemiBold) << palavra << " continuou em negrito";
+         }
+     },
+     "{\\rtf1\\ansi\\trowd\\cellx2000\\cellx4000\\pard\\intbl{\\b Achado}\\cell\\pard\\intbl normal\\cell\\row"
+     "\\trowd\\cellx2000\\cellx4000\\pard\\intbl{\\b Medida}\\cell\\pard\\intbl 3 cm\\cell\\row\\pard\\par}"},
     {"recorte desde o inicio por linhas de uma tabela, Enter duas vezes e uma palavra",
      {"TUF", "S:TJ", "PPTP"},
      [](Sessao &s, TWPRichText &) {
