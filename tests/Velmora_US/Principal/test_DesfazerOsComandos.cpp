@@ -46,10 +46,12 @@ namespace {
 
 class DesfazerOsComandos;
 
-// A walk: how it begins (where the history begins) and the physician's acts after it.
+// A walk: how it begins (the file opened, if any, and what is done before the history begins) and
+// the physician's acts after it.
 struct Percurso {
     const char *nome;
-    std::function<void(DesfazerOsComandos &)> comecar;
+    const char *arquivo;
+    std::function<void(DesfazerOsComandos &)> preparar;
     std::function<void(DesfazerOsComandos &)> agir;
 };
 
@@ -134,6 +136,13 @@ public:
             [&] { QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, pontoDaPosicao(*w, posicao)); });
     }
     int posicaoDe(const QString &texto) const { return w->document()->find(texto).selectionStart(); }
+    // The document's first table.
+    QTextTable *primeiraTabela() const
+    {
+        QTextCursor c = w->document()->rootFrame()->firstCursorPosition();
+        while (!c.currentTable() && c.movePosition(QTextCursor::NextBlock)) { }
+        return c.currentTable();
+    }
 
     // A command of the main window or its editor, by its object name.
     QAction *acao(const char *nome) const { return findByName<QAction>(p, QLatin1String(nome)); }
@@ -214,7 +223,9 @@ public:
 
 // The walks, each with the commands it makes.
 const Percurso kPercursos[] = {
-    {"ConfigurarPagina", [](DesfazerOsComandos &t) { t.comecarAqui(); },
+    {"ConfigurarPagina",
+     nullptr,
+     {},
      [](DesfazerOsComandos &t) {
          t.gerarLaudo();
          t.clicar(t.posicaoDe(QStringLiteral("Fígado")));
@@ -235,10 +246,8 @@ const Percurso kPercursos[] = {
     // A report of another word processor opened, edited, then a report handed off over it (it
     // keeps the edits one Ctrl+Z away), edited again.
     {"AbrirRtfDeOutroProcessador",
-     [](DesfazerOsComandos &t) {
-         t.abrir(QStringLiteral("rtf/margens_da_primeira_pagina_com_timbre_libreoffice.rtf"));
-         t.comecarAqui();
-     },
+     "rtf/margens_da_primeira_pagina_com_timbre_libreoffice.rtf",
+     {},
      [](DesfazerOsComandos &t) {
          t.clicar(0);
          t.digitar(QStringLiteral("Laudo revisto\n"));
@@ -246,10 +255,8 @@ const Percurso kPercursos[] = {
          t.digitar(QStringLiteral("fim"));
      }},
     {"AbrirDocxDeOutroProcessador",
-     [](DesfazerOsComandos &t) {
-         t.abrir(QStringLiteral("docx/secao_em_paisagem_libreoffice.docx"));
-         t.comecarAqui();
-     },
+     "docx/secao_em_paisagem_libreoffice.docx",
+     {},
      [](DesfazerOsComandos &t) {
          t.clicar(1);
          t.tecla(Ato::Outro, Qt::Key_Return);
@@ -262,21 +269,18 @@ const Percurso kPercursos[] = {
      }},
     // "Novo" empties the editor and its history: what the file had is not undone into it, and a
     // Ctrl+Z too many keeps what is left to redo.
-    {"NovoDepoisDeUmArquivoAberto",
+    {"NovoDepoisDeUmArquivoAberto", "rtf/margens_da_primeira_pagina_libreoffice.rtf",
      [](DesfazerOsComandos &t) {
-         t.abrir(QStringLiteral("rtf/margens_da_primeira_pagina_libreoffice.rtf"));
          t.dialogos->responder(Dialogos::mrNo); // "Salvar o texto atual?"
          t.acao("ActionNovo")->trigger();
          t.irAoEditor();
-         t.comecarAqui();
      },
      [](DesfazerOsComandos &t) { t.digitar(QStringLiteral("abc\ndef")); }},
     // A mask put into the editor emptied after some typing: with the letterhead, one step.
-    {"MascaraComTimbre",
-     [](DesfazerOsComandos &t) {
+    {"MascaraComTimbre", nullptr,
+     [](DesfazerOsComandos &) {
          InserirCabecalhosNosLaudos = QStringLiteral("true");
          Carrega_Mascaras_de_Laudo_do_Usuario();
-         t.comecarAqui();
      },
      [](DesfazerOsComandos &t) {
          t.digitar(QStringLiteral("rascunho"));
@@ -287,7 +291,9 @@ const Percurso kPercursos[] = {
      }},
     // "nda" is the user's phrase: its expansion, after the Enter that ends its name, is a step of
     // its own, undone back to the name, and a redo gives back the expansion, expanding nothing.
-    {"FraseDoUsuario", [](DesfazerOsComandos &t) { t.comecarAqui(); },
+    {"FraseDoUsuario",
+     nullptr,
+     {},
      [](DesfazerOsComandos &t) {
          t.digitar(QStringLiteral("abc\nnda"));
          t.ato(
@@ -296,11 +302,7 @@ const Percurso kPercursos[] = {
          t.digitar(QStringLiteral("fim"));
      }},
     // A misspelt word taken from the context menu's suggestions.
-    {"SugestaoDeOrtografia",
-     [](DesfazerOsComandos &t) {
-         ASSERT_TRUE(t.p->Ortografia->corretor()->aguardarDicionario());
-         t.comecarAqui();
-     },
+    {"SugestaoDeOrtografia", nullptr, [](DesfazerOsComandos &t) { ASSERT_TRUE(t.p->Ortografia->corretor()->aguardarDicionario()); },
      [](DesfazerOsComandos &t) {
          t.digitar(QStringLiteral("Figdo normal"));
          t.ato(Ato::Outro, QStringLiteral("sugestão «Fígado»"), [&] {
@@ -323,7 +325,9 @@ const Percurso kPercursos[] = {
          t.digitar(QStringLiteral(" ok"));
      }},
     // "Substituir tudo" of the find and replace window, its count answered.
-    {"SubstituirTudo", [](DesfazerOsComandos &t) { t.comecarAqui(); },
+    {"SubstituirTudo",
+     nullptr,
+     {},
      [](DesfazerOsComandos &t) {
          t.gerarLaudo();
          t.ato(Ato::Outro, QStringLiteral("Substituir tudo"), [&] {
@@ -342,15 +346,12 @@ const Percurso kPercursos[] = {
      }},
     // Rows and columns inserted and deleted by the table's commands, text typed in a cell between.
     {"LinhasEColunasDeTabela",
+     "rtf/bordas_de_celula_libreoffice.rtf",
+     {},
      [](DesfazerOsComandos &t) {
-         t.abrir(QStringLiteral("rtf/bordas_de_celula_libreoffice.rtf"));
-         t.comecarAqui();
-     },
-     [](DesfazerOsComandos &t) {
-         QTextCursor c = t.w->document()->rootFrame()->firstCursorPosition();
-         while (!c.currentTable() && c.movePosition(QTextCursor::NextBlock)) { }
-         ASSERT_NE(c.currentTable(), nullptr);
-         t.clicar(c.position());
+         QTextTable *tabela = t.primeiraTabela();
+         ASSERT_NE(tabela, nullptr);
+         t.clicar(tabela->cellAt(0, 0).firstPosition());
          for (const char *nome : {"WPAInsRowAbove1", "WPAInsRowBelow1", "WPAInsColLeft1", "WPAInsColRight1"})
              t.comando(nome);
          t.digitar(QStringLiteral("nova"));
@@ -359,14 +360,10 @@ const Percurso kPercursos[] = {
      }},
     // Tab in a table's last cell adds a row and goes into it; in another cell it only moves.
     {"TabNaUltimaCelula",
+     "rtf/bordas_de_celula_libreoffice.rtf",
+     {},
      [](DesfazerOsComandos &t) {
-         t.abrir(QStringLiteral("rtf/bordas_de_celula_libreoffice.rtf"));
-         t.comecarAqui();
-     },
-     [](DesfazerOsComandos &t) {
-         QTextCursor c = t.w->document()->rootFrame()->firstCursorPosition();
-         while (!c.currentTable() && c.movePosition(QTextCursor::NextBlock)) { }
-         QTextTable *tabela = c.currentTable();
+         QTextTable *tabela = t.primeiraTabela();
          ASSERT_NE(tabela, nullptr);
          const int linhas = tabela->rows();
          t.clicar(tabela->cellAt(linhas - 1, tabela->columns() - 1).lastCursorPosition().position());
@@ -383,8 +380,11 @@ const Percurso kPercursos[] = {
 // Each walk down to its start by Ctrl+Z and back up by Ctrl+Y, the document checked at each step.
 TEST_P(DesfazerOsComandos, DesfazerAteOComecoERefazerAteOFim)
 {
-    GetParam().comecar(*this);
-    ASSERT_TRUE(modelo.has_value());
+    if (GetParam().arquivo)
+        abrir(QLatin1String(GetParam().arquivo));
+    if (GetParam().preparar)
+        GetParam().preparar(*this);
+    comecarAqui();
     GetParam().agir(*this);
     EXPECT_GT(modelo->passos(), 1) << atos.join(u',').toStdString();
     desfazerERefazerTudo();
