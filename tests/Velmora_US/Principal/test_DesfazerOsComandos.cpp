@@ -9,12 +9,15 @@
 // the model of the history the physician expects (Editor/HistoricoEsperado.h over
 // Editor/RetratoDoDocumento.h: each command one step, a run of typing one step); then Ctrl+Z until
 // the start, each giving back exactly the document before its step, one Ctrl+Z more changing
-// nothing, and Ctrl+Y until the end, each giving back the document after its step.
+// nothing, and Ctrl+Y until the end, each giving back the document after its step. Only an edit
+// may add to the history, and painting every page after each command and at both ends of the walk
+// changes nothing of the document (Editor/HistoricoDoEditor.h).
 
 #include "AmbienteDoPrincipal.h"
 #include "Comum/PageControl.h"
 #include "Editor/DocumentosDoEditor.h"
 #include "Editor/EditorDeLaudos.h"
+#include "Editor/HistoricoDoEditor.h"
 #include "Editor/HistoricoEsperado.h"
 #include "Editor/LaudosComSecoes.h"
 #include "Editor/OrtografiaDoEditor.h"
@@ -91,14 +94,18 @@ public:
         irAoEditor();
     }
 
-    // The history begins here: nothing to undo, "Desfazer" not offered.
+    // The history begins here: nothing to undo, "Desfazer" not offered. From here on only an edit
+    // adds to the history.
     void comecarAqui()
     {
         QApplication::processEvents();
         EXPECT_FALSE(w->document()->isUndoAvailable()) << "algo a desfazer no começo: " << w->document()->availableUndoSteps();
         EXPECT_FALSE(acao("WPAUndo1")->isEnabled());
         modelo.emplace(retratar(*w));
+        guarda.emplace(*w, [this](const QString &falha) { ADD_FAILURE() << falha.toStdString() << ", depois de " << atos.join(u',').toStdString(); });
     }
+    // Painting every page, zoomed and resized, changes nothing of the document.
+    void conferirPintura(const QString &quando) { EXPECT_EQ(pinturaMudaODocumento(*w), QString()) << quando.toStdString(); }
 
     // One act, `fazer`, held to the model. The events it left queued (a phrase's expansion) are
     // handled after it unless `soAtecla`: the next act is then what they do.
@@ -111,6 +118,8 @@ public:
         const auto passo = modelo->depois(*w, retratar(*w));
         EXPECT_FALSE(tipo == Ato::Nenhum && passo != HistoricoEsperado<Retrato>::Passo::Nenhum) << nome.toStdString() << " mudou o documento";
         atos.append(nome);
+        if (tipo == Ato::Outro && !soAtecla)
+            conferirPintura(QStringLiteral("depois de ") + nome);
     }
     void digitar(const QString &texto)
     {
@@ -196,6 +205,7 @@ public:
             }
         }
         EXPECT_FALSE(w->document()->isUndoAvailable()) << "ainda havia o que desfazer no começo";
+        conferirPintura(QStringLiteral("no começo"));
         const Retrato comeco = retratar(*w);
         QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
         QApplication::processEvents();
@@ -213,11 +223,13 @@ public:
             }
         }
         EXPECT_FALSE(w->document()->isRedoAvailable()) << "ainda havia o que refazer no fim";
+        conferirPintura(QStringLiteral("no fim"));
     }
 
     TFormPrincipal *p = nullptr;
     TWPRichText *w = nullptr;
     std::optional<HistoricoEsperado<Retrato>> modelo;
+    std::optional<SoEdicoesNoHistorico> guarda;
     QStringList atos;
 };
 
