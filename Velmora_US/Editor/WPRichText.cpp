@@ -56,6 +56,34 @@ QMimeData *dadosDe(const QTextDocument *documento)
     return dados;
 }
 
+// A change of the document's default text options (its tab stops) within an edit: its undo gives
+// the old ones back, its redo the new ones.
+class OpcoesDeTexto : public QAbstractUndoItem
+{
+public:
+    OpcoesDeTexto(QTextDocument *documento, QTextOption antes, QTextOption depois)
+        : m_documento(documento)
+        , m_antes(std::move(antes))
+        , m_depois(std::move(depois))
+    {
+    }
+    void undo() override
+    {
+        if (m_documento)
+            m_documento->setDefaultTextOption(m_antes);
+    }
+    void redo() override
+    {
+        if (m_documento)
+            m_documento->setDefaultTextOption(m_depois);
+    }
+
+private:
+    QPointer<QTextDocument> m_documento;
+    QTextOption m_antes;
+    QTextOption m_depois;
+};
+
 } // namespace
 
 TWPRichText::TWPRichText(QWidget *parent)
@@ -252,11 +280,17 @@ void TWPRichText::prepararDocumento(Tabulacao tabulacao)
         return;
     EspacamentoDeLinhas::ajustar(document());
     // Tabs every 720 twips (1.27 cm), as in RTF and every word processor; Qt's own are 80 pixels.
-    QTextOption opcao = document()->defaultTextOption();
-    if (opcao.tabStopDistance() != ModeloDePagina::twipsParaPixels(720)) {
-        opcao.setTabStopDistance(ModeloDePagina::twipsParaPixels(720));
-        document()->setDefaultTextOption(opcao);
-    }
+    // A document emptied within an edit (a report handed off over a file with tab stops of its
+    // own) gets them within its step, whose Ctrl+Z gives the file's back; elsewhere (a new editor,
+    // a document emptied with undo off) they are part of the state it begins with.
+    const QTextOption antes = document()->defaultTextOption();
+    if (antes.tabStopDistance() == ModeloDePagina::twipsParaPixels(720))
+        return;
+    QTextOption opcao = antes;
+    opcao.setTabStopDistance(ModeloDePagina::twipsParaPixels(720));
+    document()->setDefaultTextOption(opcao);
+    if (document()->isUndoRedoEnabled() && EspacamentoDeLinhas::Edicao::aberta(document()))
+        document()->appendUndoItem(new OpcoesDeTexto(document(), antes, opcao));
 }
 
 void TWPRichText::ajustarLarguraAoPapel()
