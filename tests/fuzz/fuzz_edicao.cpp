@@ -225,7 +225,9 @@ struct Sequencia {
     {
         // Tab types a tab outside a table (and over the editor's own selection), and walks the
         // cells in one.
-        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_X || k == Qt::Key_V ? Ato::Outro : Ato::Nenhum)
+        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_V       ? Ato::Colagem
+                                                          : k == Qt::Key_X ? Ato::Outro
+                                                                           : Ato::Nenhum)
             : k == Qt::Key_Return                  ? Ato::Outro
             : k == Qt::Key_Backspace               ? Ato::Atras
             : k == Qt::Key_Delete                  ? Ato::Adiante
@@ -258,7 +260,7 @@ struct Sequencia {
                 dados->setData(QStringLiteral("text/rtf"), tipo == 1 ? QByteArray(kRtfColado) : laudoComSecoes({QStringLiteral("PT")}).toLatin1());
             QGuiApplication::clipboard()->setMimeData(dados);
         }
-        ato(Ato::Outro, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]), [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
+        ato(Ato::Colagem, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]), [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
     }
 };
 

@@ -414,12 +414,12 @@ private:
             falhar(Falha::SemEdicao, descricao + QStringLiteral(" mudou o documento"));
     }
     // What a key is to the undo history: Tab types a tab outside a table (and over the editor's own
-    // selection), and walks the cells in one; Ctrl+X and Ctrl+V edit, Ctrl and any other key only
-    // move or copy.
+    // selection), and walks the cells in one; Ctrl+V pastes, Ctrl+X edits, Ctrl and any other key
+    // only move or copy.
     Ato atoDaTecla(Qt::Key k, Qt::KeyboardModifiers m) const
     {
         if (m & Qt::ControlModifier)
-            return k == Qt::Key_X || k == Qt::Key_V ? Ato::Outro : Ato::Nenhum;
+            return k == Qt::Key_V ? Ato::Colagem : k == Qt::Key_X ? Ato::Outro : Ato::Nenhum;
         switch (k) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
