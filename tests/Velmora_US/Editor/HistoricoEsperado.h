@@ -6,8 +6,8 @@
 // run's last key left it, nothing else changed meanwhile and, for letters, in the same format, go
 // on in the run's step; letters typed over a selection begin a run (the word typed in its place is
 // one step with the letters that follow), a step even where the text comes out the same (so is a
-// paste over a selection). A Backspace or Delete that takes a selection is a step of its own and
-// begins none. Every Ctrl+Z must then give back exactly the state before its step, and
+// paste over a selection). A Backspace or Delete that takes a selection is a step of its own (none
+// where it takes nothing) and begins no run. Every Ctrl+Z must then give back exactly the state before its step, and
 // every Ctrl+Y the state after it: one that changes nothing, goes back past two steps or stops in
 // the middle of one is told apart.
 //
@@ -88,9 +88,9 @@ public:
     {
         Passo passo = Passo::Nenhum;
         const bool corrida = m_ato == Ato::Letra || m_ato == Ato::Atras || m_ato == Ato::Adiante;
-        // A key of a run or a paste over a selection replaces it: a step, even where the document
-        // comes out the same (a letter typed over the same letter, a paste over what it brings).
-        if (!(agora == m_estados.at(m_ponto)) || ((corrida || m_ato == Ato::Colagem) && m_antes.selecao)) {
+        // A letter or a paste over a selection replaces it: a step, even where the document comes
+        // out the same (a letter typed over the same letter, a paste over what it brings).
+        if (!(agora == m_estados.at(m_ponto)) || ((m_ato == Ato::Letra || m_ato == Ato::Colagem) && m_antes.selecao)) {
             const bool continua = corrida && !m_antes.selecao && m_ato == m_corrida.ato && m_antes.posicao == m_corrida.fim
                 && m_antes.revisao == m_corrida.revisao && (m_ato != Ato::Letra || m_antes.formato == m_corrida.formato) && !podeRefazer();
             if (continua) {
