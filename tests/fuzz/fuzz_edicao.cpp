@@ -228,7 +228,7 @@ struct Sequencia {
         const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_V       ? Ato::Colagem
                                                           : k == Qt::Key_X ? Ato::Outro
                                                                            : Ato::Nenhum)
-            : k == Qt::Key_Return                  ? Ato::Outro
+            : k == Qt::Key_Return                  ? Ato::Enter
             : k == Qt::Key_Backspace               ? Ato::Atras
             : k == Qt::Key_Delete                  ? Ato::Adiante
             : k == Qt::Key_Tab                     ? (w.selecaoPropria().first >= 0 || !w.textCursor().currentTable() ? Ato::Letra : Ato::Outro)

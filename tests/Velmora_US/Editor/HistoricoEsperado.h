@@ -5,8 +5,8 @@
 // typed letters (an input method's among them), Backspace or Delete, each key at the caret the
 // run's last key left it, nothing else changed meanwhile and, for letters, in the same format, go
 // on in the run's step; letters typed over a selection begin a run (the word typed in its place is
-// one step with the letters that follow), a step even where the text comes out the same (so is a
-// paste over a selection). A Backspace or Delete that takes a selection is a step of its own (none
+// one step with the letters that follow), a step even where the text comes out the same (so are a
+// paste and Enter over a selection). A Backspace or Delete that takes a selection is a step of its own (none
 // where it takes nothing) and begins no run. Every Ctrl+Z must then give back exactly the state before its step, and
 // every Ctrl+Y the state after it: one that changes nothing, goes back past two steps or stops in
 // the middle of one is told apart.
@@ -34,7 +34,8 @@ enum class Ato {
     Atras, // Backspace
     Adiante, // Delete
     Colagem, // a paste (Ctrl+V)
-    Outro, // any other edit: Enter, Cut, a command, Tab adding a row...
+    Enter, // a new paragraph (Enter)
+    Outro, // any other edit: Cut, a command, Tab adding a row...
 };
 
 // How a Ctrl+Z (Ctrl+Y) came to rest against the model.
@@ -88,9 +89,11 @@ public:
     {
         Passo passo = Passo::Nenhum;
         const bool corrida = m_ato == Ato::Letra || m_ato == Ato::Atras || m_ato == Ato::Adiante;
-        // A letter or a paste over a selection replaces it: a step, even where the document comes
-        // out the same (a letter typed over the same letter, a paste over what it brings).
-        if (!(agora == m_estados.at(m_ponto)) || ((m_ato == Ato::Letra || m_ato == Ato::Colagem) && m_antes.selecao)) {
+        // A letter, a paste or Enter over a selection replaces it: a step, even where the document
+        // comes out the same (a letter typed over the same letter, a paste over what it brings,
+        // Enter over a paragraph's end).
+        const bool substitui = m_ato == Ato::Letra || m_ato == Ato::Colagem || m_ato == Ato::Enter;
+        if (!(agora == m_estados.at(m_ponto)) || (substitui && m_antes.selecao)) {
             const bool continua = corrida && !m_antes.selecao && m_ato == m_corrida.ato && m_antes.posicao == m_corrida.fim
                 && m_antes.revisao == m_corrida.revisao && (m_ato != Ato::Letra || m_antes.formato == m_corrida.formato) && !podeRefazer();
             if (continua) {

@@ -423,7 +423,7 @@ private:
         switch (k) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return Ato::Outro;
+            return m & Qt::ShiftModifier ? Ato::Outro : Ato::Enter;
         case Qt::Key_Backspace:
             return Ato::Atras;
         case Qt::Key_Delete:

@@ -125,7 +125,7 @@ public:
     {
         for (const QChar c : texto) {
             if (c == u'\n') {
-                ato(Ato::Outro, QStringLiteral("Enter"), [&] { QTest::keyClick(w, Qt::Key_Return); });
+                ato(Ato::Enter, QStringLiteral("Enter"), [&] { QTest::keyClick(w, Qt::Key_Return); });
                 continue;
             }
             const Qt::Key k = c == u' '                     ? Qt::Key_Space
@@ -271,7 +271,7 @@ const Percurso kPercursos[] = {
      {},
      [](DesfazerOsComandos &t) {
          t.clicar(1);
-         t.tecla(Ato::Outro, Qt::Key_Return);
+         t.tecla(Ato::Enter, Qt::Key_Return);
          t.digitar(QStringLiteral("normal"));
          t.tecla(Ato::Nenhum, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
          t.comando("WPABold1");
@@ -309,7 +309,7 @@ const Percurso kPercursos[] = {
      [](DesfazerOsComandos &t) {
          t.digitar(QStringLiteral("abc\nnda"));
          t.ato(
-             Ato::Outro, QStringLiteral("Enter"), [&] { QTest::keyClick(t.w, Qt::Key_Return); }, true);
+             Ato::Enter, QStringLiteral("Enter"), [&] { QTest::keyClick(t.w, Qt::Key_Return); }, true);
          t.ato(Ato::Outro, QStringLiteral("a frase expandida"), [] {});
          t.digitar(QStringLiteral("fim"));
      }},
