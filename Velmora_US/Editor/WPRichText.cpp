@@ -13,7 +13,6 @@
 #include "SecoesDoDocumento.h"
 #include "TextoOculto.h"
 
-#include <QAbstractUndoItem>
 #include <QFile>
 #include <QMimeData>
 #include <QPointer>
@@ -56,34 +55,6 @@ QMimeData *dadosDe(const QTextDocument *documento)
     return dados;
 }
 
-// A change of the document's default text options (its tab stops) within an edit: its undo gives
-// the old ones back, its redo the new ones.
-class OpcoesDeTexto : public QAbstractUndoItem
-{
-public:
-    OpcoesDeTexto(QTextDocument *documento, QTextOption antes, QTextOption depois)
-        : m_documento(documento)
-        , m_antes(std::move(antes))
-        , m_depois(std::move(depois))
-    {
-    }
-    void undo() override
-    {
-        if (m_documento)
-            m_documento->setDefaultTextOption(m_antes);
-    }
-    void redo() override
-    {
-        if (m_documento)
-            m_documento->setDefaultTextOption(m_depois);
-    }
-
-private:
-    QPointer<QTextDocument> m_documento;
-    QTextOption m_antes;
-    QTextOption m_depois;
-};
-
 } // namespace
 
 TWPRichText::TWPRichText(QWidget *parent)
@@ -124,33 +95,6 @@ TWPRichText::TWPRichText(QWidget *parent)
     });
 }
 
-// A change of the page within an edit: its undo gives the page back, its redo takes it again.
-class TWPRichText::PassoDaPagina : public QAbstractUndoItem
-{
-public:
-    PassoDaPagina(TWPRichText *editor, ModeloDePagina antes, ModeloDePagina depois)
-        : m_editor(editor)
-        , m_antes(std::move(antes))
-        , m_depois(std::move(depois))
-    {
-    }
-    void undo() override
-    {
-        if (m_editor)
-            m_editor->tomarPagina(m_antes);
-    }
-    void redo() override
-    {
-        if (m_editor)
-            m_editor->tomarPagina(m_depois);
-    }
-
-private:
-    QPointer<TWPRichText> m_editor;
-    ModeloDePagina m_antes;
-    ModeloDePagina m_depois;
-};
-
 void TWPRichText::mudarPagina(const ModeloDePagina &nova)
 {
     if (nova == m_pagina)
@@ -168,7 +112,10 @@ void TWPRichText::mudarPagina(const ModeloDePagina &nova)
     // The margins go into the edit's step as the document's own change, the page beside them.
     const ModeloDePagina antes = m_pagina;
     tomarPagina(nova);
-    doc->appendUndoItem(new PassoDaPagina(this, antes, nova));
+    doc->appendUndoItem(new EspacamentoDeLinhas::PassoForaDoTexto([editor = QPointer<TWPRichText>(this), antes, nova](bool depois) {
+        if (editor)
+            editor->tomarPagina(depois ? nova : antes);
+    }));
 }
 
 void TWPRichText::tomarPagina(const ModeloDePagina &pagina)
@@ -290,7 +237,11 @@ void TWPRichText::prepararDocumento(Tabulacao tabulacao)
     opcao.setTabStopDistance(ModeloDePagina::twipsParaPixels(720));
     document()->setDefaultTextOption(opcao);
     if (document()->isUndoRedoEnabled() && EspacamentoDeLinhas::Edicao::aberta(document()))
-        document()->appendUndoItem(new OpcoesDeTexto(document(), antes, opcao));
+        document()->appendUndoItem(
+            new EspacamentoDeLinhas::PassoForaDoTexto([documento = QPointer<QTextDocument>(document()), antes, opcao](bool depois) {
+                if (documento)
+                    documento->setDefaultTextOption(depois ? opcao : antes);
+            }));
 }
 
 void TWPRichText::ajustarLarguraAoPapel()

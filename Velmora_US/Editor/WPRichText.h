@@ -279,9 +279,7 @@ private:
     // is put off): the layout's, no part of the document.
     void aplicarFolha();
     // The page becomes `nova` (mudarPagina): within the edit under way, with an undo step of the
-    // page (PassoDaPagina) beside its margins; with undo off, as the state being set; else in an
-    // edit of its own.
-    class PassoDaPagina;
+    // page beside its margins; with undo off, as the state being set; else in an edit of its own.
     void mudarPagina(const ModeloDePagina &nova);
     // The page and its margins on the document, with no history of its own (an undo or a redo, a
     // state being opened, the edit that records it); the view follows once the change is over

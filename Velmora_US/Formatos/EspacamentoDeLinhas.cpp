@@ -7,7 +7,6 @@
 #include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QAbstractUndoItem>
 #include <QTextDocument>
 
 #include <cmath>
@@ -288,33 +287,6 @@ bool ajustar(QTextDocument *documento, int de, int ate)
     });
 }
 
-namespace {
-
-// The mark of the document's first paragraph (its character format, which an empty first paragraph
-// types in and the saved file keeps) is changed by the text document outside its undo history: a
-// fragment or a report put in at the start gives it its own first format, and setting it back is no
-// step either. An edit that changed it carries this in its step, so that undo gives the mark back
-// and redo takes it again.
-class MarcaDoPrimeiroParagrafo : public QAbstractUndoItem
-{
-public:
-    MarcaDoPrimeiroParagrafo(QTextDocument *documento, QTextCharFormat antes, QTextCharFormat depois)
-        : m_documento(documento)
-        , m_antes(std::move(antes))
-        , m_depois(std::move(depois))
-    {
-    }
-    void undo() override { QTextCursor(m_documento).setBlockCharFormat(m_antes); }
-    void redo() override { QTextCursor(m_documento).setBlockCharFormat(m_depois); }
-
-private:
-    QTextDocument *m_documento;
-    QTextCharFormat m_antes;
-    QTextCharFormat m_depois;
-};
-
-} // namespace
-
 Edicao::Edicao(const QTextCursor &onde, bool continuar)
     : m_documento(onde.document())
 {
@@ -390,7 +362,12 @@ Edicao::~Edicao()
     if (marca != m_marca) {
         QTextCursor passo(m_documento);
         passo.joinPreviousEditBlock();
-        m_documento->appendUndoItem(new MarcaDoPrimeiroParagrafo(m_documento, m_marca, marca));
+        // The mark of the document's first paragraph (its character format, which an empty first
+        // paragraph types in and the saved file keeps) is changed by the text document outside its
+        // undo history (a fragment or a report put in at the start gives it its own first format,
+        // and setting it back is no step either): the edit carries it in its step.
+        m_documento->appendUndoItem(new PassoForaDoTexto(
+            [documento = m_documento, antes = m_marca, marca](bool depois) { QTextCursor(documento).setBlockCharFormat(depois ? marca : antes); }));
         passo.endEditBlock();
     }
 }

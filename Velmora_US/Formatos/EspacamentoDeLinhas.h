@@ -13,11 +13,13 @@
 // paragraphs the edit touched in the same undo step. Undo and redo bring back states that were
 // laid out already, so they need, and get, no adjustment.
 
+#include <QAbstractUndoItem>
 #include <QMetaObject>
 #include <QTextCursor>
 #include <QTextFormat>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QFont;
@@ -52,6 +54,23 @@ double alturaDaLinha(const QFont &fonte);
 // is empty and stays so: each block's spacing laid out for its font. Where the document has a
 // history, the change goes with its last step. False when nothing changed.
 bool ajustar(QTextDocument *documento, int de = 0, int ate = -1);
+
+// A step of what the text document keeps outside its undo history (its first paragraph's mark, its
+// default tab stops, the editor's page), appended to an edit's step: `aplicar(false)` puts the state
+// before the edit back on undo, `aplicar(true)` the state after it on redo.
+class PassoForaDoTexto : public QAbstractUndoItem
+{
+public:
+    explicit PassoForaDoTexto(std::function<void(bool depois)> aplicar)
+        : m_aplicar(std::move(aplicar))
+    {
+    }
+    void undo() override { m_aplicar(false); }
+    void redo() override { m_aplicar(true); }
+
+private:
+    std::function<void(bool)> m_aplicar;
+};
 
 // One edit of a document, by the user or the program: whatever is changed while it lasts is one
 // undo step, and the paragraphs it touched are laid out (ajustado) within that step before it ends.
