@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <cmath>
 #include <memory>
@@ -197,6 +199,18 @@ private:
     bool m_semDesfazer = false;
 };
 
+// Whether a paragraph lies where the one before it does: in its frame and, in a table, in its cell.
+// A selection from the one to the other holds the two alone; across a frame's edge the text
+// document widens it to the whole frame, across cells to every cell of their rows and columns.
+bool noMesmoLugar(const QTextDocument *documento, const QTextBlock &anterior, const QTextBlock &bloco)
+{
+    QTextFrame *quadro = documento->frameAt(bloco.position());
+    if (quadro != documento->frameAt(anterior.position()))
+        return false;
+    const auto *tabela = qobject_cast<QTextTable *>(quadro);
+    return !tabela || tabela->cellAt(anterior.position()) == tabela->cellAt(bloco.position());
+}
+
 // Adjusts the blocks that touch `de` to `ate` through the cursor `cursor()` gives, asked for at the
 // first block that changes.
 template <typename Cursor> bool ajustarPor(QTextDocument *documento, int de, int ate, Cursor &&cursor)
@@ -239,8 +253,8 @@ template <typename Cursor> bool ajustarPor(QTextDocument *documento, int de, int
                 chave.second == kSoObjetos ? semAjuste(atual) : ajustado(atual, formatos.value(chave.second).toCharFormat().font().resolve(padrao));
             it = conhecidos.insert(chave, Novo{novo != atual, novo});
         }
-        const bool seguida =
-            inicioDaCorrida >= 0 && it->muda && indice == indiceDaCorrida && it->formato == formatoDaCorrida && bloco.position() == fimDaCorrida + 1;
+        const bool seguida = inicioDaCorrida >= 0 && it->muda && indice == indiceDaCorrida && it->formato == formatoDaCorrida
+            && bloco.position() == fimDaCorrida + 1 && noMesmoLugar(documento, bloco.previous(), bloco);
         if (!seguida)
             aplicarCorrida();
         if (it->muda) {

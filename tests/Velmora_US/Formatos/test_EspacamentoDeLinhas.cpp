@@ -20,6 +20,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -126,6 +128,50 @@ TEST(EspacamentoDeLinhas, SegueAFonteDeCadaParagrafoEAsImagens)
     // Liberation Serif: 1825 + 443 of 2048 units.
     EXPECT_NEAR(passo(doc.get(), 3), 2268.0 / 2048.0 * 16.0, 1.0 / 32);
     EXPECT_EQ(EspacamentoDeLinhas::espacamento(doc->findBlockByNumber(3).blockFormat()), EspacamentoDeLinhas::Espacamento{});
+}
+
+// Laying out changes nothing of a paragraph but its spacing, wherever the paragraphs around it lie:
+// an empty paragraph before a frame and the empty one it begins with, or the cells of a table that
+// follow one another from one row to the next, are laid out each in its place (a selection across
+// a frame's edge takes the whole frame, across cells every cell of their rows and columns).
+TEST(EspacamentoDeLinhas, SoOEspacamentoDeCadaParagrafoMuda)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextBlockFormat justificado;
+    justificado.setAlignment(Qt::AlignJustify);
+    justificado.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextBlockFormat aDireita;
+    aDireita.setAlignment(Qt::AlignRight);
+    // An empty paragraph, then a frame that begins with an empty one and a table, and goes on
+    // after it with a justified paragraph on a new page (a section of the editor's).
+    c.insertText(QStringLiteral("Antes"));
+    c.insertBlock();
+    QTextFrame *quadro = c.insertFrame(QTextFrameFormat());
+    c.insertTable(1, 1);
+    c = quadro->lastCursorPosition();
+    c.setBlockFormat(justificado);
+    c.insertText(QStringLiteral("No quadro, justificado, numa página nova"));
+    // A table whose first cell lies right, and its second row follows its first.
+    c.movePosition(QTextCursor::End);
+    QTextTable *tabela = c.insertTable(2, 2);
+    QTextCursor(tabela->cellAt(0, 0).firstCursorPosition()).setBlockFormat(aDireita);
+    tabela->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("à direita"));
+    tabela->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("fim"));
+    QList<QTextBlockFormat> antes;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        antes << b.blockFormat();
+
+    // What an edit touched: from the start into the frame's table, and the table's second row.
+    EXPECT_TRUE(EspacamentoDeLinhas::ajustar(&doc, 0, quadro->firstPosition() + 1));
+    EXPECT_TRUE(EspacamentoDeLinhas::ajustar(&doc, tabela->cellAt(0, 1).firstPosition(), doc.characterCount() - 1));
+    int i = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next(), ++i) {
+        SCOPED_TRACE(std::to_string(i) + ": " + b.text().toStdString());
+        EXPECT_EQ(EspacamentoDeLinhas::semAjuste(b.blockFormat()), antes.value(i));
+    }
+    EXPECT_EQ(doc.begin().next().next().blockFormat(), EspacamentoDeLinhas::ajustado(antes.value(2), doc.defaultFont()))
+        << "the frame's first paragraph laid out";
 }
 
 // An RTF of 50 pages of single-spaced text in Calibri at 12 points, one of 1.5 lines and one with a
