@@ -13,6 +13,7 @@
 #include "SecoesDoDocumento.h"
 #include "TextoOculto.h"
 
+#include <QDrag>
 #include <QFile>
 #include <QMimeData>
 #include <QPointer>
@@ -62,6 +63,12 @@ TWPRichText::TWPRichText(QWidget *parent)
 {
     setAcceptRichText(true);
     setUndoRedoEnabled(true);
+    arrastar = [this](QMimeData *dados, Qt::DropActions acoes) {
+        // Qt deletes the drag once it is over.
+        auto *arrasto = new QDrag(viewport());
+        arrasto->setMimeData(dados);
+        return arrasto->exec(acoes, acoes & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction);
+    };
     assumirControleDaVisao();
     m_desenho.definirPagina(m_pagina);
     prepararDocumento();

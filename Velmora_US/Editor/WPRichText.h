@@ -20,17 +20,17 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFormat>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
-#include <QTimer>
-
+#include <optional>
 #include <utility>
 
 class QMimeData;
-class QTextCursor;
 class QTextFrame;
 class RtfReader;
 class QTextDocumentFragment;
@@ -123,6 +123,16 @@ public:
     // method, Enter and a paste replace it, and Copy and Cut take it; any other key or a click lets
     // it go. Empty (-1, -1) when there is none.
     std::pair<int, int> selecaoPropria() const { return {m_ancoraPropria, m_posicaoPropria}; }
+
+    // ---- Drag and drop ---------------------------------------------------------------------------
+    // A press in the text document's selection and a move drag the selection (the editor's own is
+    // never dragged: a press in it puts the caret). Dropped elsewhere in the editor it moves there,
+    // or is copied with Ctrl, in one edit; dropped onto itself it stays and nothing is done; moved
+    // out into another program or window, it leaves the document in one edit. What another program
+    // drops comes in as a paste does, in one edit.
+    // How a drag runs until its drop, given what it carries (which it takes) and the actions it
+    // offers: a QDrag handed to the window system; the action the drop took. A test drops it.
+    std::function<Qt::DropAction(QMimeData *dados, Qt::DropActions acoes)> arrastar;
 
 public slots:
     // Copy and Cut of the editor's commands, for the editor's own selection too.
@@ -364,6 +374,20 @@ private:
     QPointF m_pontoDoDuplo;
     // The column Shift and Up or Down keep while they go on from line to line.
     int m_colunaDasTeclas = -1;
+    // A press in the text document's selection, which a move of the pointer makes a drag of it:
+    // where it was.
+    std::optional<QPointF> m_pressaoNaSelecao;
+    // The drag of the selection under way: what it drags, and whether it was dropped in the editor.
+    struct Arrasto {
+        QTextCursor selecao;
+        bool solto = false;
+    };
+    std::optional<Arrasto> m_arrasto;
+    // Drags the text document's selection (arrastar), and takes it out of the document when it was
+    // moved out of the editor.
+    void arrastarSelecao();
+    // Whether `posicao` lies on the selection being dragged (from its start to its end).
+    bool naSelecaoArrastada(int posicao) const;
     // Makes the selection of the gesture with the pointer at `posicao` (SelecaoDoTexto::doGesto).
     void selecionarComOMouse(int posicao);
     // A gesture of the left button begins: pressed at `posicao` (the pointer at `ponto`), taking

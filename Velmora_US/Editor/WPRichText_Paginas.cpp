@@ -476,12 +476,18 @@ void TWPRichText::mousePressEvent(QMouseEvent *evento)
     m_duploClique.invalidate();
     m_colunaDasTeclas = -1;
     m_pressaoDoMouse = m_ancoraDoShift = -1;
+    m_pressaoNaSelecao.reset();
     soltarSelecaoPropria();
-    // QTextEdit's own: other buttons, a press in its selection (a drag takes the selection
-    // elsewhere), and a press while an input method composes.
+    // QTextEdit's own: other buttons, a press in its selection (a move drags the selection
+    // elsewhere, arrastarSelecao; the button up puts the caret there), and a press while an input
+    // method composes.
     const bool naSelecao = !shift && !triplo && antes.hasSelection() && posicao >= antes.selectionStart() && posicao <= antes.selectionEnd();
     if (evento->button() != Qt::LeftButton || naSelecao || compondo()) {
+        const bool arrastavel = evento->button() == Qt::LeftButton && naSelecao && !compondo();
         repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
+        // Where the text control kept the selection for a drag.
+        if (arrastavel && textCursor() == antes)
+            m_pressaoNaSelecao = evento->position();
         return;
     }
     // Any other press is a gesture of the editor's own, never handed to QTextEdit (whose selection
@@ -509,6 +515,16 @@ bool TWPRichText::compondo() const
 
 void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
 {
+    if (m_pressaoNaSelecao && (evento->buttons() & Qt::LeftButton)) {
+        // The selection is dragged once the pointer has gone far enough from the press; never by
+        // the text control, which would change the document outside an edit.
+        if ((evento->position() - *m_pressaoNaSelecao).manhattanLength() > QApplication::startDragDistance()) {
+            m_pressaoNaSelecao.reset();
+            arrastarSelecao();
+        }
+        evento->accept();
+        return;
+    }
     if (m_pressaoDoMouse >= 0 && (evento->buttons() & Qt::LeftButton)) {
         // A drag: the gesture's selection to the pointer.
         m_pontoDoMouse = evento->position();
@@ -521,6 +537,7 @@ void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
 
 void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 {
+    m_pressaoNaSelecao.reset();
     if (evento->button() != Qt::LeftButton || m_pressaoDoMouse < 0) {
         repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseReleaseEvent(e); });
         return;
@@ -567,15 +584,67 @@ void TWPRichText::dragMoveEvent(QDragMoveEvent *evento)
     QDragMoveEvent e(paraBase(evento->position()).toPoint(), evento->possibleActions(), evento->mimeData(), evento->buttons(), evento->modifiers());
     QTextEdit::dragMoveEvent(&e);
     evento->setDropAction(e.dropAction());
-    evento->setAccepted(e.isAccepted());
+    // The selection being dragged takes no drop onto itself.
+    evento->setAccepted(e.isAccepted() && !naSelecaoArrastada(posicaoNoPonto(evento->position())));
 }
 
 void TWPRichText::dropEvent(QDropEvent *evento)
 {
-    QDropEvent e(paraBase(evento->position()), evento->possibleActions(), evento->mimeData(), evento->buttons(), evento->modifiers());
-    QTextEdit::dropEvent(&e);
-    evento->setDropAction(e.dropAction());
-    evento->setAccepted(e.isAccepted());
+    // The drop is the editor's own edit: the text control only learns that the drag is over (its
+    // drop would change the document outside an edit, the dragged text's removal in a step of its
+    // own).
+    QDragLeaveEvent fim;
+    QTextEdit::dragLeaveEvent(&fim);
+    const QMimeData *dados = evento->mimeData();
+    if (m_arrasto)
+        m_arrasto->solto = true;
+    QTextCursor destino = cursorNaPosicao(evento->position().toPoint());
+    if (isReadOnly() || !canInsertFromMimeData(dados) || naSelecaoArrastada(destino.position())) {
+        evento->ignore();
+        return;
+    }
+    // RTF comes in read whole, its tables fitted, and is laid out once.
+    const bool rtf = dados->hasFormat(QStringLiteral("text/rtf"));
+    std::optional<LayoutAdiado> semLayout;
+    if (rtf)
+        semLayout.emplace(this);
+    {
+        const EspacamentoDeLinhas::Edicao edicao(destino);
+        // The selection dragged within the editor and moved leaves its place in the same edit
+        // that puts it in at the drop.
+        if (m_arrasto && evento->dropAction() == Qt::MoveAction)
+            m_arrasto->selecao.removeSelectedText();
+        colarNoCursor(destino, dados);
+        if (rtf)
+            ajustarTabelasAoTexto();
+    }
+    setTextCursor(destino);
+    ensureCursorVisible();
+    evento->accept();
+}
+
+void TWPRichText::arrastarSelecao()
+{
+    m_arrasto = Arrasto{textCursor()};
+    const QPointer<TWPRichText> vivo(this);
+    const Qt::DropAction acao = arrastar(createMimeDataFromSelection(), isReadOnly() ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
+    if (!vivo)
+        return;
+    Arrasto arrasto = *std::exchange(m_arrasto, std::nullopt);
+    // Moved out of the editor, into another program or window: it leaves the document.
+    if (acao != Qt::MoveAction || arrasto.solto || isReadOnly() || !arrasto.selecao.hasSelection())
+        return;
+    {
+        const EspacamentoDeLinhas::Edicao edicao(arrasto.selecao);
+        arrasto.selecao.removeSelectedText();
+    }
+    setTextCursor(arrasto.selecao);
+    ensureCursorVisible();
+}
+
+bool TWPRichText::naSelecaoArrastada(int posicao) const
+{
+    return m_arrasto && posicao >= m_arrasto->selecao.selectionStart() && posicao <= m_arrasto->selecao.selectionEnd();
 }
 
 void TWPRichText::wheelEvent(QWheelEvent *evento)
