@@ -904,6 +904,10 @@ void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
     const int de = evento->replacementStart(), quantos = evento->replacementLength();
     const bool poe = !texto.isEmpty() || quantos > 0;
     const bool comeca = !evento->preeditString().isEmpty() && !compondo();
+    // The text control takes the selection out before it shows another composition (one begun
+    // over it, or one an input method selected text for while it composes): here, in an edit.
+    const QTextLayout *layout = textCursor().block().layout();
+    const bool outraComposicao = layout && evento->preeditString() != layout->preeditAreaText();
     const auto colocar = [texto, de, quantos](QTextCursor &c) {
         if (de != 0 || quantos > 0) {
             // What it replaces lies around the caret, in its paragraph.
@@ -924,7 +928,7 @@ void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
         apagarSelecaoPropria(colocar);
         marcarCorrida(Corrida::Letras);
         ensureCursorVisible();
-    } else if (poe || (comeca && textCursor().hasSelection())) {
+    } else if (poe || (outraComposicao && textCursor().hasSelection())) {
         // Over the text document's selection, the selection goes in the step too.
         editar(Corrida::Letras, colocar);
     }

@@ -325,6 +325,7 @@ bool selecaoPropriaDesde(TWPRichText *w, int posicao, Qt::Key seta)
 // After the act of each case, Enter and a word: three acts, each one Ctrl+Z and one Ctrl+Y.
 void conferirTresAtos(TWPRichText *w, const QString &ato, const std::function<void()> &fazer, const QString &posto)
 {
+    const SoEdicoesNoHistorico guarda(*w, [](const QString &falha) { ADD_FAILURE() << falha.toStdString(); });
     PassosDoDesfazer passos(w);
     fazer();
     EXPECT_TRUE(w->textoVisivel().contains(posto)) << w->textoVisivel().toStdString();
@@ -337,6 +338,21 @@ void conferirTresAtos(TWPRichText *w, const QString &ato, const std::function<vo
     const QList<int> teclas = passos.desfazerERefazer(&falhas);
     EXPECT_EQ(teclas, QList<int>({1, 1, 1})) << falhas.join(u'\n').toStdString();
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+}
+
+// An input method shows `acento` composing at the caret (none: it ends the composition, giving
+// nothing), or gives `letra`, its composition ended.
+void compor(TWPRichText *w, const QString &acento)
+{
+    QInputMethodEvent e(acento, {});
+    QApplication::sendEvent(w, &e);
+}
+
+void confirmar(TWPRichText *w, const QString &letra)
+{
+    QInputMethodEvent e;
+    e.setCommitString(letra);
+    QApplication::sendEvent(w, &e);
 }
 
 } // namespace
@@ -383,15 +399,6 @@ TEST(DigitacaoNoEditor, PalavraDigitadaSobreASelecaoEhUmPasso)
 // the accent composed over a selection. "Veja o fígado" is one step however "í" comes.
 TEST(DigitacaoNoEditor, LetraDoMetodoDeEntradaFicaNaCorridaDaDigitacao)
 {
-    const auto compor = [](TWPRichText *w, const QString &acento) {
-        QInputMethodEvent e(acento, {});
-        QApplication::sendEvent(w, &e);
-    };
-    const auto confirmar = [](TWPRichText *w, const QString &letra) {
-        QInputMethodEvent e;
-        e.setCommitString(letra);
-        QApplication::sendEvent(w, &e);
-    };
     const struct {
         const char *nome;
         bool sobreASelecao;
@@ -503,4 +510,103 @@ TEST_F(DesfazerNoEditorTeste, CadaComandoDoEditorEhUmPasso)
         EXPECT_EQ(passos.desfazerERefazer(&falhas), QList<int>{1}) << falhas.join(u'\n').toStdString();
         EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
     }
+}
+
+// What an input method shows while it composes (an accent before its letter) never changes the
+// document by itself, and the letters it gives go on in the run of typing: only edits add to the
+// history, the typing around a composition is one act however the composition ends (a letter, the
+// accent alone, a letter that does not combine, Escape, a click elsewhere), and a composition begun
+// over a selection (the text document's or the editor's own) takes the selection in its step.
+TEST(DigitacaoNoEditor, ComposicaoSoMudaODocumentoPorEdicoes)
+{
+    const auto acentoELetra = [](const QString &acento, const QString &letra) {
+        return [acento, letra](TWPRichText *w, PassosDoDesfazer &) {
+            compor(w, acento);
+            confirmar(w, letra);
+        };
+    };
+    // The composition given up, as Escape makes it: the input method takes the accent away.
+    const auto acentoEEscape = [](TWPRichText *w, PassosDoDesfazer &) {
+        compor(w, QStringLiteral("´"));
+        compor(w, QString());
+        tecla(w, Qt::Key_Escape);
+    };
+    enum class Onde { Caret, Selecao, SelecaoPropria };
+    const struct {
+        const char *nome;
+        Onde onde;
+        std::function<void(TWPRichText *, PassosDoDesfazer &)> i;
+        QString posto; // what the document shows after the act
+    } casos[] = {
+        {"´ e i", Onde::Caret, acentoELetra(QStringLiteral("´"), QStringLiteral("í")), QStringLiteral("Veja o fígado Paragrafo 1")},
+        {"` e a", Onde::Caret, acentoELetra(QStringLiteral("`"), QStringLiteral("à")), QStringLiteral("Veja o fàgado Paragrafo 1")},
+        {"~ e a", Onde::Caret, acentoELetra(QStringLiteral("~"), QStringLiteral("ã")), QStringLiteral("Veja o fãgado Paragrafo 1")},
+        {"^ e e", Onde::Caret, acentoELetra(QStringLiteral("^"), QStringLiteral("ê")), QStringLiteral("Veja o fêgado Paragrafo 1")},
+        {"¨ e u", Onde::Caret, acentoELetra(QStringLiteral("¨"), QStringLiteral("ü")), QStringLiteral("Veja o fügado Paragrafo 1")},
+        {"´ e espaço (o acento sozinho)", Onde::Caret, acentoELetra(QStringLiteral("´"), QStringLiteral("´")),
+         QStringLiteral("Veja o f´gado Paragrafo 1")},
+        {"´ e x (não combina: os dois confirmados)", Onde::Caret, acentoELetra(QStringLiteral("´"), QStringLiteral("´x")),
+         QStringLiteral("Veja o f´xgado Paragrafo 1")},
+        {"´ e x (não combina: o acento desfeito, a tecla segue)", Onde::Caret,
+         [](TWPRichText *w, PassosDoDesfazer &) {
+             compor(w, QStringLiteral("´"));
+             compor(w, QString());
+             digitar(w, QStringLiteral("x"));
+         },
+         QStringLiteral("Veja o fxgado Paragrafo 1")},
+        {"´ e Escape", Onde::Caret, acentoEEscape, QStringLiteral("Veja o fgado Paragrafo 1")},
+        // The click drops the accent and puts the caret at the end of the report: what was typed
+        // before it is one act, what is typed after it another.
+        {"´ e um clique", Onde::Caret,
+         [](TWPRichText *w, PassosDoDesfazer &passos) {
+             compor(w, QStringLiteral("´"));
+             const QPoint fim = pontoDaPosicao(*w, w->tamanhoDoDocumento());
+             QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, fim);
+             passos.depoisDe(QStringLiteral("Veja o f, ´ e um clique"));
+         },
+         QStringLiteral("Paragrafo 12 com achados do examegado ")},
+        // An input method that selects text while it composes ("Veja", from the paragraph's
+        // start): the next composition takes the selection's place, and a word begins there.
+        {"´ selecionando «Veja», ~ e a", Onde::Caret,
+         [](TWPRichText *w, PassosDoDesfazer &passos) {
+             passos.depoisDe(QStringLiteral("Veja o f"));
+             QInputMethodEvent e(QStringLiteral("´"), {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 0, 4)});
+             QApplication::sendEvent(w, &e);
+             compor(w, QStringLiteral("~"));
+             confirmar(w, QStringLiteral("ã"));
+         },
+         QStringLiteral("ãgado  o fParagrafo 1")},
+        {"sobre a seleção, ´ e i", Onde::Selecao, acentoELetra(QStringLiteral("´"), QStringLiteral("í")), QStringLiteral("ígado 1 com")},
+        {"sobre a seleção, ´ e Escape", Onde::Selecao, acentoEEscape, QStringLiteral("gado 1 com")},
+        {"sobre a seleção do editor, ´ e i", Onde::SelecaoPropria, acentoELetra(QStringLiteral("´"), QStringLiteral("í")),
+         QStringLiteral("Parígado ")},
+        {"sobre a seleção do editor, ´ e Escape", Onde::SelecaoPropria, acentoEEscape, QStringLiteral("Pargado ")},
+    };
+    int foraDeEdicao = 0;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(kLaudoDaDigitacao));
+        const SoEdicoesNoHistorico guarda(*w, [](const QString &falha) { ADD_FAILURE() << falha.toStdString(); });
+        if (c.onde == Onde::SelecaoPropria) {
+            ASSERT_TRUE(selecaoPropriaDesde(w.get(), inicioDoTexto(w.get(), QStringLiteral("Paragrafo 2")) + 3, Qt::Key_Down));
+        } else {
+            caretEm(w.get(), inicioDoTexto(w.get(), QStringLiteral("Paragrafo 1")));
+            if (c.onde == Onde::Selecao)
+                tecla(w.get(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        PassosDoDesfazer passos(w.get());
+        // Over a selection the composition begins the word.
+        if (c.onde == Onde::Caret)
+            digitar(w.get(), QStringLiteral("Veja o f"));
+        c.i(w.get(), passos);
+        digitar(w.get(), QStringLiteral("gado "));
+        passos.depoisDe(QString::fromUtf8(c.nome));
+        EXPECT_TRUE(w->textoVisivel().contains(c.posto)) << w->textoVisivel().toStdString();
+        QStringList falhas;
+        const QList<int> teclas = passos.desfazerERefazer(&falhas);
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+        EXPECT_EQ(teclas, QList<int>(teclas.size(), 1));
+        foraDeEdicao += guarda.foraDeEdicao();
+    }
+    std::cout << "composições: " << foraDeEdicao << " passos fora de uma edição\n";
 }

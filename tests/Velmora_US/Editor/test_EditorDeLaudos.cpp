@@ -11,6 +11,7 @@
 #include "Editor/LocalizarSubstituir.h"
 #include "Editor/WPRichText.h"
 #include "EspacamentoDeLinhas.h"
+#include "HistoricoDoEditor.h"
 #include "LaudosComSecoes.h"
 #include "Formatos/MargensDasCelulas.h"
 #include "JanelaModal.h"
@@ -1533,6 +1534,7 @@ TEST(PaginasDeSecoes, CadaTeclaSubstituiASelecaoAtravesDaBordaComoADigitada)
             for (const Substituicao &s : substituicoes) {
                 SCOPED_TRACE(s.nome);
                 const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+                const SoEdicoesNoHistorico guarda(*w, [](const QString &falha) { ADD_FAILURE() << falha.toStdString(); });
                 selecionar(*w);
                 s.fazer(*w);
                 // (Where the mark alone filled a paragraph that a table's rows leave with no place
