@@ -483,10 +483,10 @@ void TWPRichText::mousePressEvent(QMouseEvent *evento)
     // method composes.
     const bool naSelecao = !shift && !triplo && antes.hasSelection() && posicao >= antes.selectionStart() && posicao <= antes.selectionEnd();
     if (evento->button() != Qt::LeftButton || naSelecao || compondo()) {
-        const bool arrastavel = evento->button() == Qt::LeftButton && naSelecao && !compondo();
         repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
-        // Where the text control kept the selection for a drag.
-        if (arrastavel && textCursor() == antes)
+        // Where the text control kept the selection for a drag (the press ends a composition: one
+        // an input method selected text for may leave it standing).
+        if (evento->button() == Qt::LeftButton && naSelecao && !compondo() && textCursor() == antes)
             m_pressaoNaSelecao = evento->position();
         return;
     }
@@ -516,12 +516,11 @@ bool TWPRichText::compondo() const
 void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
 {
     if (m_pressaoNaSelecao && (evento->buttons() & Qt::LeftButton)) {
-        // The selection is dragged once the pointer has gone far enough from the press; never by
-        // the text control, which would change the document outside an edit.
-        if ((evento->position() - *m_pressaoNaSelecao).manhattanLength() > QApplication::startDragDistance()) {
-            m_pressaoNaSelecao.reset();
+        // The selection is dragged once the pointer has gone far enough from the press, and again
+        // after a drag given up with the button still down; never by the text control, which would
+        // change the document outside an edit.
+        if ((evento->position() - *m_pressaoNaSelecao).manhattanLength() > QApplication::startDragDistance() && textCursor().hasSelection())
             arrastarSelecao();
-        }
         evento->accept();
         return;
     }

@@ -1,20 +1,25 @@
 #pragma once
 // Reports with sections of other paper, tables and cells for the editor's selection tests and its
-// fuzz target, and the mouse on the editor's page view.
+// fuzz target, and the mouse on the editor's page view (a drag and its drop too).
 
 #include "Editor/WPRichText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 // A report as RTF from its parts, each a section of its own: "S:" lying down on A4, "C:" lying
 // down on Letter, any other upright on A4 (the last part's page is the document's). In a part "P"
@@ -202,4 +207,49 @@ inline void duploClique(TWPRichText &w, const QPoint &ponto)
     QWidget *v = w.viewport();
     QMouseEvent e(QEvent::MouseButtonDblClick, ponto, v->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(v, &e);
+}
+
+// The events a drag sends to the editor's view as the pointer comes in at `ponto` and drops there,
+// `acao` proposed (Ctrl held copies; else a drag moves what it carries); the action the drop took,
+// IgnoreAction where the editor refused it.
+inline Qt::DropAction soltarEm(TWPRichText &w, const QPoint &ponto, const QMimeData *dados, Qt::DropActions acoes, Qt::DropAction acao)
+{
+    QWidget *v = w.viewport();
+    const Qt::KeyboardModifiers teclas = acao == Qt::CopyAction ? Qt::ControlModifier : Qt::NoModifier;
+    QDragEnterEvent entra(ponto, acoes, dados, Qt::LeftButton, teclas);
+    entra.setDropAction(acao);
+    QApplication::sendEvent(v, &entra);
+    if (!entra.isAccepted())
+        return Qt::IgnoreAction;
+    QDragMoveEvent move(ponto, acoes, dados, Qt::LeftButton, teclas);
+    move.setDropAction(acao);
+    QApplication::sendEvent(v, &move);
+    QDropEvent solta(QPointF(ponto), acoes, dados, Qt::NoButton, teclas);
+    solta.setDropAction(acao);
+    QApplication::sendEvent(v, &solta);
+    return solta.isAccepted() ? solta.dropAction() : Qt::IgnoreAction;
+}
+
+// Presses on the letter at position `de`, in the editor's selection, and moves the pointer away
+// (`movimentos` times, further each time, the button held): each drag the editor begins is run by
+// `soltar` (what it carries and the actions it offers, to the action its drop took, IgnoreAction
+// for one given up), as the window system runs it until the drop, which takes the button's
+// release. How many drags began; where none did, the button comes up where the pointer went.
+inline int arrastarDe(TWPRichText &w, int de, const std::function<Qt::DropAction(const QMimeData *, Qt::DropActions)> &soltar, int movimentos = 1)
+{
+    int arrastos = 0;
+    const auto antes = std::exchange(w.arrastar, [&](QMimeData *dados, Qt::DropActions acoes) {
+        const std::unique_ptr<QMimeData> levados(dados);
+        ++arrastos;
+        return soltar(dados, acoes);
+    });
+    const QPoint p = pontoDaPosicao(w, de) + QPoint(2, 0);
+    QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QPoint longe = p;
+    for (int i = 0; i < movimentos; ++i)
+        moverOMouse(w, longe += QPoint(0, QApplication::startDragDistance() + 1));
+    if (arrastos == 0)
+        QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, longe);
+    w.arrastar = antes;
+    return arrastos;
 }

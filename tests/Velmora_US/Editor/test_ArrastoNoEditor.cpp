@@ -10,8 +10,7 @@
 #include "PassosDoDesfazer.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
@@ -26,27 +25,6 @@
 
 namespace {
 
-// The events a drag sends to the editor's view as the pointer comes in at `ponto` and drops there,
-// `acao` proposed (Ctrl held copies; else a drag moves what it carries); the action the drop took,
-// IgnoreAction where the editor refused it.
-Qt::DropAction soltarEm(TWPRichText &w, const QPoint &ponto, const QMimeData *dados, Qt::DropActions acoes, Qt::DropAction acao)
-{
-    QWidget *v = w.viewport();
-    const Qt::KeyboardModifiers teclas = acao == Qt::CopyAction ? Qt::ControlModifier : Qt::NoModifier;
-    QDragEnterEvent entra(ponto, acoes, dados, Qt::LeftButton, teclas);
-    entra.setDropAction(acao);
-    QApplication::sendEvent(v, &entra);
-    if (!entra.isAccepted())
-        return Qt::IgnoreAction;
-    QDragMoveEvent move(ponto, acoes, dados, Qt::LeftButton, teclas);
-    move.setDropAction(acao);
-    QApplication::sendEvent(v, &move);
-    QDropEvent solta(QPointF(ponto), acoes, dados, Qt::NoButton, teclas);
-    solta.setDropAction(acao);
-    QApplication::sendEvent(v, &solta);
-    return solta.isAccepted() ? solta.dropAction() : Qt::IgnoreAction;
-}
-
 // Ctrl+Z act by act down to the start, then Ctrl+Y back up: whether each act was one step both
 // ways, each state the one before (after) it exactly (what went wrong is told).
 bool umPassoCada(PassosDoDesfazer &passos)
@@ -60,28 +38,6 @@ bool umPassoCada(PassosDoDesfazer &passos)
 int inicioDoTexto(const TWPRichText &w, const QString &texto)
 {
     return w.document()->find(texto).selectionStart();
-}
-
-// Presses on the letter at position `de`, in the editor's selection, and moves the pointer away: the drag the
-// editor begins is run by `soltar` (what it carries and the actions it offers, to the action its
-// drop took), as the window system runs it until the drop, which takes the button's release. How
-// many drags began; where none did, the button comes up where the pointer went.
-int arrastarDe(TWPRichText &w, int de, const std::function<Qt::DropAction(const QMimeData *, Qt::DropActions)> &soltar)
-{
-    int arrastos = 0;
-    const auto antes = std::exchange(w.arrastar, [&](QMimeData *dados, Qt::DropActions acoes) {
-        const std::unique_ptr<QMimeData> levados(dados);
-        ++arrastos;
-        return soltar(dados, acoes);
-    });
-    const QPoint p = pontoDaPosicao(w, de) + QPoint(2, 0);
-    QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, p);
-    const QPoint longe = p + QPoint(0, QApplication::startDragDistance() + 1);
-    moverOMouse(w, longe);
-    if (arrastos == 0)
-        QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, longe);
-    w.arrastar = antes;
-    return arrastos;
 }
 
 // The report the tests drag in: a section lying down with a table between two upright parts.
@@ -245,7 +201,9 @@ TEST(ArrastoNoEditor, SelecaoArrastadaEhRecortarEColarNumSoAto)
 
 // A drag that ends where it began changes nothing: dropped onto the selection itself (its start,
 // its middle, its end; moved or copied) nothing is added to the history, and the selection stays.
-// Dragged out into another program, moved it leaves the document in one act, copied it stays. The
+// Dragged out into another program, moved it leaves the document in one act, copied it stays; so
+// does a selection an input method made while it composed (a press in it ends the composition), and
+// one dragged again after a drag given up with the button still down. The
 // editor's own selection (across a section's edge, or rows of a table with the text beside them) is
 // never dragged: the press puts the caret and the move selects.
 TEST(ArrastoNoEditor, SobreSiMesmaEParaForaDoEditor)
@@ -275,20 +233,47 @@ TEST(ArrastoNoEditor, SobreSiMesmaEParaForaDoEditor)
             EXPECT_EQ(w->textCursor().selectedText(), QStringLiteral("Paragrafo"));
         }
     }
-    for (const Qt::DropAction acao : {Qt::MoveAction, Qt::CopyAction}) {
-        SCOPED_TRACE(acao == Qt::MoveAction ? "movido para fora" : "copiado para fora");
+    const struct {
+        const char *nome;
+        Qt::DropAction acao;
+        bool peloMetodoDeEntrada; // the selection an input method made while it composed
+        bool desistido; // a first drag given up (Escape), the button still down, and a move
+    } paraFora[] = {
+        {"movido para fora", Qt::MoveAction, false, false},
+        {"copiado para fora", Qt::CopyAction, false, false},
+        {"selecionado pelo método de entrada e movido para fora", Qt::MoveAction, true, false},
+        {"desistido e arrastado de novo para fora", Qt::MoveAction, false, true},
+    };
+    for (const auto &[nome, acao, peloMetodoDeEntrada, desistido] : paraFora) {
+        SCOPED_TRACE(nome);
         const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
         const SoEdicoesNoHistorico guarda(*w, [](const QString &falha) { ADD_FAILURE() << falha.toStdString(); });
         const QTextCursor palavra = w->document()->find(QStringLiteral("Paragrafo 2 justificado "));
-        w->setTextCursor(palavra);
         PassosDoDesfazer passos(w.get());
+        if (peloMetodoDeEntrada) {
+            // The press ends the composition, and the selection stays.
+            QTextCursor caret = palavra;
+            caret.clearSelection();
+            w->setTextCursor(caret);
+            const int inicio = palavra.selectionStart() - palavra.block().position();
+            QInputMethodEvent e(
+                QStringLiteral("´"),
+                {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, inicio, palavra.selectionEnd() - palavra.selectionStart())});
+            QApplication::sendEvent(w.get(), &e);
+            ASSERT_EQ(w->textCursor().selectedText(), palavra.selectedText());
+        } else {
+            w->setTextCursor(palavra);
+        }
         QString levado;
-        EXPECT_EQ(arrastarDe(*w, palavra.selectionStart() + 1,
-                             [&](const QMimeData *dados, Qt::DropActions acoes) {
-                                 levado = dados->text();
-                                 return acoes & acao ? acao : Qt::IgnoreAction;
-                             }),
-                  1);
+        int arrastos = 0;
+        EXPECT_EQ(arrastarDe(
+                      *w, palavra.selectionStart() + 1,
+                      [&](const QMimeData *dados, Qt::DropActions acoes) {
+                          levado = dados->text();
+                          return (desistido && ++arrastos == 1) || !(acoes & acao) ? Qt::IgnoreAction : acao;
+                      },
+                      desistido ? 2 : 1),
+                  desistido ? 2 : 1);
         EXPECT_EQ(levado, QStringLiteral("Paragrafo 2 justificado "));
         if (acao == Qt::CopyAction) {
             EXPECT_FALSE(w->document()->isUndoAvailable());
