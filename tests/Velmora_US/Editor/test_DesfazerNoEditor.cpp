@@ -515,8 +515,9 @@ TEST_F(DesfazerNoEditorTeste, CadaComandoDoEditorEhUmPasso)
 // What an input method shows while it composes (an accent before its letter) never changes the
 // document by itself, and the letters it gives go on in the run of typing: only edits add to the
 // history, the typing around a composition is one act however the composition ends (a letter, the
-// accent alone, a letter that does not combine, Escape, a click elsewhere), and a composition begun
-// over a selection (the text document's or the editor's own) takes the selection in its step.
+// accent alone, a letter that does not combine, Escape, a click elsewhere, its letter put in place
+// of the one before the caret), and a composition begun over a selection (the text document's or
+// the editor's own), or selecting text while it composes, takes the selection in its step.
 TEST(DigitacaoNoEditor, ComposicaoSoMudaODocumentoPorEdicoes)
 {
     const auto acentoELetra = [](const QString &acento, const QString &letra) {
@@ -538,7 +539,8 @@ TEST(DigitacaoNoEditor, ComposicaoSoMudaODocumentoPorEdicoes)
         std::function<void(TWPRichText *, PassosDoDesfazer &)> i;
         QString posto; // what the document shows after the act
     } casos[] = {
-        {"´ e i", Onde::Caret, acentoELetra(QStringLiteral("´"), QStringLiteral("í")), QStringLiteral("Veja o fígado Paragrafo 1")},
+        // (The acute and its letter, at the caret and over the text document's selection, are
+        // LetraDoMetodoDeEntradaFicaNaCorridaDaDigitacao's.)
         {"` e a", Onde::Caret, acentoELetra(QStringLiteral("`"), QStringLiteral("à")), QStringLiteral("Veja o fàgado Paragrafo 1")},
         {"~ e a", Onde::Caret, acentoELetra(QStringLiteral("~"), QStringLiteral("ã")), QStringLiteral("Veja o fãgado Paragrafo 1")},
         {"^ e e", Onde::Caret, acentoELetra(QStringLiteral("^"), QStringLiteral("ê")), QStringLiteral("Veja o fêgado Paragrafo 1")},
@@ -555,6 +557,15 @@ TEST(DigitacaoNoEditor, ComposicaoSoMudaODocumentoPorEdicoes)
          },
          QStringLiteral("Veja o fxgado Paragrafo 1")},
         {"´ e Escape", Onde::Caret, acentoEEscape, QStringLiteral("Veja o fgado Paragrafo 1")},
+        // An input method that puts its letter in place of the one typed before the caret.
+        {"i trocado por í", Onde::Caret,
+         [](TWPRichText *w, PassosDoDesfazer &) {
+             digitar(w, QStringLiteral("i"));
+             QInputMethodEvent e;
+             e.setCommitString(QStringLiteral("í"), -1, 1);
+             QApplication::sendEvent(w, &e);
+         },
+         QStringLiteral("Veja o fígado Paragrafo 1")},
         // The click drops the accent and puts the caret at the end of the report: what was typed
         // before it is one act, what is typed after it another.
         {"´ e um clique", Onde::Caret,
@@ -576,7 +587,6 @@ TEST(DigitacaoNoEditor, ComposicaoSoMudaODocumentoPorEdicoes)
              confirmar(w, QStringLiteral("ã"));
          },
          QStringLiteral("ãgado  o fParagrafo 1")},
-        {"sobre a seleção, ´ e i", Onde::Selecao, acentoELetra(QStringLiteral("´"), QStringLiteral("í")), QStringLiteral("ígado 1 com")},
         {"sobre a seleção, ´ e Escape", Onde::Selecao, acentoEEscape, QStringLiteral("gado 1 com")},
         {"sobre a seleção do editor, ´ e i", Onde::SelecaoPropria, acentoELetra(QStringLiteral("´"), QStringLiteral("í")),
          QStringLiteral("Parígado ")},
