@@ -5,20 +5,23 @@
 // (clicks, double and triple clicks, drags at any point, a click or Shift and a click at a place of
 // the text, the pointer moved, Shift and the arrows, typing, Tab, Enter, an input method's letter
 // alone or after its accent was shown composing, Copy, a paste of text, of RTF or of what was
-// copied, Delete, Backspace, Cut, undo and redo), up to a few hundred of them. Any sequence must
-// leave the editor alive, with no sanitizer report; and it is held to the undo history a physician
-// expects (HistoricoEsperado of the editor's tests): each Ctrl+Z gives back exactly the document as
-// it was before its step (a run of typed letters, of Backspace or of Delete one step), each redo
-// as it was after it, within the sequence and when Ctrl+Z is pressed until nothing is left (the
-// opened document at the end; the inserted report on the way, the empty editor at the end) and
-// redo until nothing is left; an act that edits nothing changes nothing; and no edit, undo or redo
-// leaves a paragraph laid out for a text it no longer has; only an edit adds to the undo history,
-// and painting every page at the end (of one run in eight) changes nothing of the document
-// (HistoricoDoEditor.h). A sequence that breaks that aborts with what differed and its acts.
+// copied, Delete, Backspace, Cut, a drag of the selection and a drop, undo and redo), up to a few
+// hundred of them. Any sequence must leave the editor alive, with no sanitizer report; and it is
+// held to the undo history a physician expects (HistoricoEsperado of the editor's tests): each
+// Ctrl+Z gives back exactly the document as it was before its step (a run of typed letters, of
+// Backspace or of Delete one step), each redo as it was after it, within the sequence and when
+// Ctrl+Z is pressed until nothing is left (the opened document at the end; the inserted report on
+// the way, the empty editor at the end) and redo until nothing is left; an act that edits nothing
+// changes nothing; and no edit, undo or redo leaves a paragraph laid out for a text it no longer
+// has; only an edit adds to the undo history, and painting every page at the end (of one run in
+// eight) changes nothing of the document (HistoricoDoEditor.h). A sequence that breaks that aborts
+// with what differed and its acts.
 //
 // An input whose first byte is 0xF0 or more is read with the wider set of acts (a click at a place
-// of the text, Copy, a paste of what was copied, the accent composing, reports of up to four items
-// a part); any other, with the first set, in which the seeds found before it are written.
+// of the text, Copy, a paste of what was copied, the accent composing, the selection dragged and
+// dropped elsewhere, onto itself or out of the editor, text dropped from another program, reports
+// of up to four items a part); any other, with the first set, in which the seeds found before it
+// are written.
 //
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 //         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
@@ -369,11 +372,52 @@ int lugar(TWPRichText &w, Bytes &b)
     return ((alto << 8) | b.proximo()) % qMax(1, w.document()->characterCount() - 1);
 }
 
-// One edit of the wider set of acts.
+// A drag and its drop: the text document's selection dragged from a letter of it to a place of the
+// text, moved or copied with Ctrl, or moved out into another program; with no such selection, text
+// or RTF another program drops at a place of the text.
+void arrastarOuSoltar(Sequencia &s, Bytes &b)
+{
+    TWPRichText &w = s.w;
+    const int como = b.ate(3), para = lugar(w, b);
+    const QTextCursor c = w.textCursor();
+    int letra = c.selectionStart();
+    while (letra < c.selectionEnd() && !w.document()->characterAt(letra).isLetterOrNumber())
+        ++letra;
+    if (letra < c.selectionEnd() && w.selecaoPropria().first < 0) {
+        const QString descricao = como == 2 ? QStringLiteral("seleção arrastada de %1 para fora do editor").arg(letra)
+                                            : QStringLiteral("seleção arrastada de %1, %2 %3")
+                                                  .arg(letra)
+                                                  .arg(como ? QStringLiteral("copiada para") : QStringLiteral("movida para"))
+                                                  .arg(para);
+        s.ato(Ato::Outro, descricao, [&] {
+            arrastarDe(w, letra, [&](const QMimeData *dados, Qt::DropActions acoes) {
+                if (como == 2)
+                    return acoes & Qt::MoveAction ? Qt::MoveAction : Qt::IgnoreAction;
+                return soltarEm(w, pontoDaPosicao(w, para), dados, acoes, como ? Qt::CopyAction : Qt::MoveAction);
+            });
+        });
+        return;
+    }
+    QMimeData dados;
+    if (como == 0)
+        dados.setText(QStringLiteral("solto\ncom duas linhas"));
+    else
+        dados.setData(QStringLiteral("text/rtf"), como == 1 ? QByteArray(kRtfColado) : laudoComSecoes({QStringLiteral("PT")}).toLatin1());
+    s.ato(Ato::Outro, QStringLiteral("%1 solto de fora em %2").arg(como == 0 ? QStringLiteral("texto") : QStringLiteral("RTF")).arg(para),
+          [&] { soltarEm(w, pontoDaPosicao(w, para), &dados, Qt::CopyAction | Qt::MoveAction, Qt::CopyAction); });
+}
+
+// One edit of the wider set of acts. A drag and its drop takes the bytes past the last whole round
+// of the others (242 on), which no seed written before it has there.
 void editarAmplo(Sequencia &s, Bytes &b)
 {
     TWPRichText &w = s.w;
-    switch (b.ate(22)) {
+    const int qual = b.proximo();
+    if (qual >= 242) {
+        arrastarOuSoltar(s, b);
+        return;
+    }
+    switch (qual % 22) {
     case 0:
         cliques(s, b);
         break;
