@@ -1529,8 +1529,9 @@ TEST(PaginasDeSecoes, CadaTeclaSubstituiASelecaoAtravesDaBordaComoADigitada)
             // paragraph a section's table ends with and the one before a table of the body, which
             // both stay (the mark alone in one of them, beside the other).
             static const QRegularExpression kEntreVazios(QStringLiteral("\n\n#\n|\n#\n\n"));
-            if (!comMarca.contains(kEntreVazios))
+            if (!comMarca.contains(kEntreVazios)) {
                 EXPECT_NE(QString(comMarca).remove(u'#'), antes) << "nada selecionado saiu";
+            }
             for (const Substituicao &s : substituicoes) {
                 SCOPED_TRACE(s.nome);
                 const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
