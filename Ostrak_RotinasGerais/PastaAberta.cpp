@@ -811,6 +811,11 @@ quint64 operacaoAtual()
 // folder is listed again, but at most once in each operation on the folder, and meanwhile a lookup
 // answers from what is known, each name found checked on the folder itself (fstatat), never from a
 // listing of its own.
+// A folder that has no notices at all (the account's inotify instances or watches are all taken by
+// its other programs: a limit of each account's own, which no member reaches) has nothing that
+// keeps its names: a lookup outside an operation lists it again, and one inside lists it once for
+// the operation, as above. Notices are asked for again at each listing, so they come back once the
+// system has them to give.
 class Catalogo
 {
 public:
@@ -831,7 +836,7 @@ public:
             m_dono = ::getpid();
             if (m_inotify >= 0)
                 ::close(m_inotify);
-            m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            m_inotify = abrirAvisos();
             m_pastas.clear();
             m_vigias.clear();
         }
@@ -844,7 +849,8 @@ public:
         if (it == m_pastas.end())
             it = m_pastas.insert(chave, Pasta{});
         const quint64 operacao = operacaoAtual();
-        if (!it->listada || (!it->segura && operacao != 0 && it->operacao != operacao))
+        const bool semAvisos = it->vigia < 0;
+        if (!it->listada || (!it->segura && operacao != 0 && it->operacao != operacao) || (semAvisos && operacao == 0))
             listar(pasta, chave, *it, operacao);
         Pasta &p = *it;
         const QString dobrado = texto.toCaseFolded();
@@ -889,10 +895,19 @@ public:
     void esquecer()
     {
         QMutexLocker trava(&m_trava);
-        for (auto it = m_vigias.cbegin(); it != m_vigias.cend(); ++it)
-            ::inotify_rm_watch(m_inotify, it.key());
-        m_pastas.clear();
-        m_vigias.clear();
+        esquecerPastas();
+    }
+
+    void recusarAvisos(bool recusar)
+    {
+        QMutexLocker trava(&m_trava);
+        m_avisosRecusados = recusar;
+        if (recusar) {
+            esquecerPastas();
+            if (m_inotify >= 0)
+                ::close(m_inotify);
+            m_inotify = -1;
+        }
     }
 
 private:
@@ -913,9 +928,28 @@ private:
     };
 
     Catalogo()
-        : m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+        : m_inotify(abrirAvisos())
         , m_dono(::getpid())
     {
+    }
+
+    int abrirAvisos() const
+    {
+        if (!m_avisosRecusados)
+            return ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        errno = EMFILE;
+        return -1;
+    }
+
+    void esquecerPastas()
+    {
+        // A process forked from this one holds its parent's notices until its first lookup: their
+        // watches are the parent's.
+        if (m_dono == ::getpid())
+            for (auto it = m_vigias.cbegin(); it != m_vigias.cend(); ++it)
+                ::inotify_rm_watch(m_inotify, it.key());
+        m_pastas.clear();
+        m_vigias.clear();
     }
 
     static void acrescentar(Pasta &p, const QString &nome)
@@ -930,6 +964,8 @@ private:
     void listar(const PastaAberta &pasta, const Chave &chave, Pasta &p, quint64 operacao)
     {
         // Watched before it is listed, so that no change falls between the two.
+        if (m_inotify < 0)
+            m_inotify = abrirAvisos();
         if (p.vigia < 0 && m_inotify >= 0) {
             p.vigia = ::inotify_add_watch(m_inotify, QByteArray("/proc/self/fd/" + QByteArray::number(pasta.fd())).constData(),
                                           IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
@@ -1029,6 +1065,7 @@ private:
     }
 
     QMutex m_trava;
+    bool m_avisosRecusados = false; // the system is taken to give no notices (tests)
     int m_inotify;
     pid_t m_dono; // the process whose notices m_inotify holds
     int m_listagens = 0;
@@ -1081,6 +1118,11 @@ int PastaAberta::listagensDoCatalogo()
 void PastaAberta::esquecerCatalogo()
 {
     Catalogo::instancia().esquecer();
+}
+
+void PastaAberta::recusarAvisosDoSistema(bool recusar)
+{
+    Catalogo::instancia().recusarAvisos(recusar);
 }
 
 QString PastaAberta::nomeLivre(const QString &base, const QString &sufixo, const QString &modelo) const

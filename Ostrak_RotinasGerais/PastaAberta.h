@@ -156,7 +156,10 @@ public:
     // each operation on the folder (OperacaoNaPasta), never outside one, and meanwhile the names
     // are what is known:
     // variantes() checks each on the folder itself, and the other lookups give names that may have
-    // gone since (a caller acts on each through the folder, which says so).
+    // gone since (a caller acts on each through the folder, which says so). Where the system gives
+    // no notices at all (the account's inotify instances or watches all taken by its other
+    // programs), nothing keeps a listing: the folder is listed again at every lookup outside an
+    // operation, and once in each operation.
     QStringList nomes() const;
     // The names of the folder equal to `nome` without regard to case, the exact spelling first.
     QStringList variantes(const QString &nome) const;
@@ -169,6 +172,10 @@ public:
     static int listagensDoCatalogo();
     // Forgets every folder of the catalogue, as a new process would start (tests, benchmarks).
     static void esquecerCatalogo();
+    // With true, the catalogue forgets every folder and goes on as on a system that gives this
+    // account no notices (its inotify instances all taken by its other programs); with false, the
+    // system gives them again, from the next listing on (tests).
+    static void recusarAvisosDoSistema(bool recusar);
     // A name of this folder that is free now: `base` + `sufixo`, or `base`, `modelo` with 2, 3...
     // in its "%1" and `sufixo` ("-%1": "base-2.ext"). The names taken come from the catalogue (one
     // listing, however many names a member put in the folder); each name it does not hold is then

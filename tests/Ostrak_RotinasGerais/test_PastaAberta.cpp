@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -277,6 +278,57 @@ TEST_F(PastaAbertaTeste, AvisosPerdidosListamAPastaNoMaximoUmaVezPorOperacao)
     const TextoArquivo::OperacaoNaPasta seguinte;
     EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("local.cfg"))), caminho(QStringLiteral("LOCAL.CFG")));
     EXPECT_LE(PastaAberta::listagensDoCatalogo() - antes, 2);
+}
+
+// A system that gives the account no notices (its inotify instances all taken by its other
+// programs): nothing keeps a listing, so none answers for long. Outside an operation every lookup
+// lists the folder again, and a name made since, under another letter case (a settings file another
+// program wrote), is found, and one removed since is not given; within an operation the folder is
+// listed once. Notices are asked for again at each listing: once the system gives them, one listing
+// serves every lookup again.
+TEST_F(PastaAbertaTeste, SemAvisosDoSistemaNenhumaListagemRespondePorMuitoTempo)
+{
+    using TextoArquivo::PastaAberta;
+    const auto devolverAvisos = qScopeGuard([] { PastaAberta::recusarAvisosDoSistema(false); });
+    PastaAberta::recusarAvisosDoSistema(true);
+    const auto ordenados = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    const PastaAberta pasta = PastaAberta::daConfiguracao();
+    criarArquivo(caminho(QStringLiteral("velho.TMP")));
+    EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("abas.ini"))), caminho(QStringLiteral("abas.ini")));
+    EXPECT_EQ(pasta.nomesComExtensao(QStringLiteral("TMP")), QStringList{QStringLiteral("velho.TMP")});
+    criarArquivo(caminho(QStringLiteral("ABAS.INI")));
+    criarArquivo(caminho(QStringLiteral("novo.tmp")));
+    criarArquivo(caminho(QStringLiteral(".importacao-Ab12Cd")));
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("velho.TMP"))));
+    EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("abas.ini"))), caminho(QStringLiteral("ABAS.INI")));
+    EXPECT_EQ(pasta.nomesComExtensao(QStringLiteral("tmp")), QStringList{QStringLiteral("novo.tmp")});
+    EXPECT_EQ(pasta.nomesComPrefixo(QStringLiteral(".IMPORTACAO-")), QStringList{QStringLiteral(".importacao-Ab12Cd")});
+    EXPECT_EQ(ordenados(pasta.nomes()), QStringList({QStringLiteral(".importacao-Ab12Cd"), QStringLiteral("ABAS.INI"), QStringLiteral("novo.tmp")}));
+
+    int antes = PastaAberta::listagensDoCatalogo();
+    {
+        const TextoArquivo::OperacaoNaPasta operacao;
+        for (const char *nome : {"abas.ini", "local.cfg", "MEDICOS.DAT", "VELMORA.PRE"})
+            EXPECT_TRUE(TextoArquivo::resolverSemCaixa(caminho(QLatin1String(nome))).endsWith(QLatin1String(nome), Qt::CaseInsensitive));
+        EXPECT_EQ(PastaAberta::listagensDoCatalogo() - antes, 1);
+    }
+    criarArquivo(caminho(QStringLiteral("LOCAL.CFG")));
+    {
+        const TextoArquivo::OperacaoNaPasta seguinte;
+        EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("local.cfg"))), caminho(QStringLiteral("LOCAL.CFG")));
+    }
+
+    PastaAberta::recusarAvisosDoSistema(false);
+    EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("medicos.dat"))), caminho(QStringLiteral("medicos.dat")));
+    antes = PastaAberta::listagensDoCatalogo();
+    criarArquivo(caminho(QStringLiteral("MEDICOS.DAT")));
+    ASSERT_TRUE(QFile::remove(caminho(QStringLiteral("novo.tmp"))));
+    EXPECT_EQ(TextoArquivo::resolverSemCaixa(caminho(QStringLiteral("medicos.dat"))), caminho(QStringLiteral("MEDICOS.DAT")));
+    EXPECT_EQ(pasta.nomesComExtensao(QStringLiteral("TMP")), QStringList());
+    EXPECT_EQ(PastaAberta::listagensDoCatalogo() - antes, 0);
 }
 
 // The looks at an entry by its path, made through its folder held open: what the entry is, what a
