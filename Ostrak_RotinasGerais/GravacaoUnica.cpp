@@ -15,10 +15,13 @@
 #include <QSet>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <limits>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace TextoArquivo {
@@ -487,6 +490,79 @@ void concluirDiarioDaGravacao(const PastaAberta &base, const LugarDoDiario &diar
         Alimenta_Log(QStringLiteral("Gravação interrompida concluída em ") + base.caminho() + QLatin1Char('/'));
 }
 
+// Whether the process `pid` holds the folder `pasta` open, as every write holds the folder of its
+// temporary file (GravacaoSegura). What cannot be read (another account's process) is taken as held.
+bool seguraAPasta(pid_t pid, const struct stat &pasta)
+{
+    DIR *descritores = ::opendir(QByteArray("/proc/" + QByteArray::number(pid) + "/fd").constData());
+    if (!descritores)
+        return true;
+    bool segura = false;
+    while (const dirent *d = ::readdir(descritores)) {
+        if (d->d_name[0] == '.')
+            continue;
+        struct stat st = {};
+        if (::fstatat(::dirfd(descritores), d->d_name, &st, 0) != 0) {
+            segura = errno != ENOENT; // one closed meanwhile is none
+        } else {
+            segura = S_ISDIR(st.st_mode) && st.st_dev == pasta.st_dev && st.st_ino == pasta.st_ino;
+        }
+        if (segura)
+            break;
+    }
+    ::closedir(descritores);
+    return segura;
+}
+
+// Whether the process `pid` may be the one writing the temporary file `temporario` (as lstat gives
+// it) of the folder `pasta`. Process numbers come round again: once the system has handed out all
+// the others, the number of a writer that was killed goes to another process, which is no writer of
+// the file. So a process that runs is taken for the writer only when it acts as the file's owner
+// (the account that made the file), and when it started no later than the file's last change
+// (told in clock ticks since the system started, the change in the clock's time; 2 s cover the
+// coarsest times a file system keeps) or else holds the folder open (a file server's clock may run
+// behind). One that has ended, which its parent has not yet collected, writes nothing more. What
+// cannot be told (the process's entries unreadable) is taken for the writer.
+bool podeSerOEscritor(pid_t pid, const struct stat &temporario, const struct stat &pasta)
+{
+    if (::kill(pid, 0) != 0 && errno != EPERM)
+        return false;
+    const QByteArray processo = "/proc/" + QByteArray::number(pid);
+    QFile situacao(QFile::decodeName(processo + "/status"));
+    if (situacao.open(QIODevice::ReadOnly)) {
+        // "Uid:" then the real, effective, saved and file-system accounts.
+        for (const QByteArray &linha : situacao.read(8192).split('\n')) {
+            if (!linha.startsWith("Uid:"))
+                continue;
+            const QList<QByteArray> contas = linha.mid(4).simplified().split(' ');
+            if (std::none_of(contas.cbegin(), contas.cend(), [&](const QByteArray &c) { return c == QByteArray::number(temporario.st_uid); }))
+                return false;
+        }
+    }
+    QFile estado(QFile::decodeName(processo + "/stat"));
+    if (!estado.open(QIODevice::ReadOnly))
+        return true;
+    // "pid (name) state ... start": the name may hold anything, spaces and parentheses too; the
+    // state is the first field after its last ')', the start the twentieth.
+    const QByteArray linha = estado.read(4096);
+    const qsizetype fim = linha.lastIndexOf(')');
+    const QList<QByteArray> campos = fim < 0 ? QList<QByteArray>() : linha.mid(fim + 1).simplified().split(' ');
+    if (campos.size() < 20)
+        return true;
+    if (campos[0] == "Z" || campos[0] == "X")
+        return false;
+    bool ok = false;
+    const qint64 inicioEmTiques = campos[19].toLongLong(&ok);
+    const long tiquesPorSegundo = ::sysconf(_SC_CLK_TCK);
+    timespec agora = {}, desdeAPartida = {};
+    if (!ok || tiquesPorSegundo <= 0 || ::clock_gettime(CLOCK_REALTIME, &agora) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &desdeAPartida) != 0)
+        return true;
+    constexpr qint64 kNano = 1000000000, kTolerancia = 2 * kNano;
+    const qint64 inicio = (qint64(agora.tv_sec) - qint64(desdeAPartida.tv_sec)) * kNano + (agora.tv_nsec - desdeAPartida.tv_nsec)
+        + inicioEmTiques / tiquesPorSegundo * kNano + inicioEmTiques % tiquesPorSegundo * kNano / tiquesPorSegundo;
+    return inicio <= qint64(temporario.st_mtim.tv_sec) * kNano + temporario.st_mtim.tv_nsec + kTolerancia || seguraAPasta(pid, pasta);
+}
+
 std::function<bool(const QString &)> &nomesDasGravacoes()
 {
     static std::function<bool(const QString &)> aceito;
@@ -499,7 +575,8 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
 {
     static const QRegularExpression comProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
     const PastaAberta dir = PastaAberta::abrir(pasta);
-    if (!dir.aberta())
+    struct stat daPasta = {};
+    if (!dir.aberta() || !dir.estado(&daPasta))
         return true;
     bool tudoRemovido = true;
     // What a journal names is a killed write's new file, which the next start puts in its place.
@@ -527,9 +604,8 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
         if (m.hasMatch()) {
             bool ok = false;
             const qint64 pid = m.captured(1).toLongLong(&ok);
-            // kill(pid, 0) finds the process without touching it; EPERM means it runs as another user.
             const bool vivo =
-                ok && pid > 0 && pid != ::getpid() && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+                ok && pid > 0 && pid != ::getpid() && pid <= std::numeric_limits<pid_t>::max() && podeSerOEscritor(pid_t(pid), st, daPasta);
             if (vivo)
                 continue;
         }

@@ -150,10 +150,11 @@ private:
 };
 
 // Removes from the folder every ".TMP" file of this account that no running process is writing:
-// one named after a process that has ended (a write that was killed halfway), one named after this
-// process (no write of ours is in progress between two operations) and one without a process
-// number (the older fixed names). Another account's temporary files, and a file of this account's
-// under more names than one (a member linked it), are looked at once and stay. A temporary file of
+// one named after a process that has ended (a write that was killed halfway; a process that holds
+// its number since, of another account or started after the file's last change, is no writer of
+// it), one named after this process (no write of ours is in progress between two operations) and
+// one without a process number (the older fixed names). Another account's temporary files, and a
+// file of this account's under more names than one (a member linked it), are looked at once and stay. A temporary file of
 // another running instance stays, and so does every one that a journal of GravacaoUnica names (in
 // the folder or in a folder above it, up to the configuration folder): a write killed between its
 // renames is completed from it at the next start. In a folder where each file is its writer's only

@@ -9,11 +9,13 @@
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Versao.h"
+#include "OutraContaDoGrupo.h"
 #include "uCiaXml.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <chrono>
 #include <csignal>
@@ -157,17 +159,65 @@ TEST_F(ArquivosEspeciais, TemporariosTemNomesUnicosESoOsAbandonadosSaoRemovidos)
     const QString deMorto = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(morto);
     const QString deVivo = QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(::getppid()); // another instance, writing
     const QString proprio = QFileInfo(a).fileName();
-    for (const QString &n : {deMorto, deVivo, proprio, QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp"), QStringLiteral("manter.txt")})
+    // Process numbers come round again. Running processes, each named by a file last changed a
+    // minute ago and by one written now: one that started since that change is no writer of the
+    // first file (a killed writer's number came round to it) unless it holds the folder open (a
+    // writer whose file server's clock runs behind); one of another account writes no file of this
+    // one's (as root; otherwise it is this account); and one that has ended, not yet collected by
+    // its parent, writes nothing more.
+    int soltar[2];
+    ASSERT_EQ(::pipe(soltar), 0);
+    const QByteArray pastaEmBytes = QFile::encodeName(pasta());
+    const bool comoRoot = ::geteuid() == 0;
+    const auto processo = [&](bool comAPasta, bool outraConta, bool encerrado) {
+        const pid_t filho = fork();
+        if (filho == 0) {
+            ::close(soltar[1]);
+            if (comAPasta && ::open(pastaEmBytes.constData(), O_RDONLY | O_DIRECTORY) < 0)
+                _exit(1);
+            if (outraConta && comoRoot && (::setgid(OutraConta::kGrupo) != 0 || ::setuid(OutraConta::kSegunda) != 0))
+                _exit(1);
+            char c = 0;
+            _exit(encerrado ? 0 : int(::read(soltar[0], &c, 1)));
+        }
+        return filho;
+    };
+    const pid_t novo = processo(false, false, false), novoComAPasta = processo(true, false, false), deOutraConta = processo(true, true, false),
+                encerrado = processo(false, false, true);
+    ::close(soltar[0]);
+    const auto colher = qScopeGuard([&] {
+        ::close(soltar[1]);
+        for (const pid_t filho : {novo, novoComAPasta, deOutraConta, encerrado})
+            if (filho > 0)
+                waitpid(filho, nullptr, 0);
+    });
+    ASSERT_TRUE(novo > 0 && novoComAPasta > 0 && deOutraConta > 0 && encerrado > 0);
+    siginfo_t fim = {};
+    ASSERT_EQ(::waitid(P_PID, id_t(encerrado), &fim, WEXITED | WNOWAIT), 0);
+    const auto antigo = [](pid_t p) { return QStringLiteral("abas.ini.%1-0a1b2c.TMP").arg(p); };
+    const auto recente = [](pid_t p) { return QStringLiteral("frases.FRS.%1-0a1b2c.TMP").arg(p); };
+    QStringList nomes{deMorto, deVivo, proprio, QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp"), QStringLiteral("manter.txt")};
+    for (const pid_t p : {novo, novoComAPasta, deOutraConta, encerrado})
+        nomes << antigo(p) << recente(p);
+    for (const QString &n : nomes)
         gravarArquivo(n, "x");
+    for (const pid_t p : {novo, novoComAPasta, deOutraConta, encerrado}) {
+        QFile f(caminho(antigo(p)));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60), QFileDevice::FileModificationTime));
+    }
 
     QStringList removidos;
     EXPECT_TRUE(TextoArquivo::removerTemporariosAbandonados(pasta(), &removidos));
     removidos.sort();
-    QStringList esperados{deMorto, proprio, QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp")};
+    QStringList esperados{
+        deMorto, proprio, antigo(novo), antigo(encerrado), recente(encerrado), QStringLiteral("frases.FRS.TMP"), QStringLiteral("a.tmp")};
+    QStringList mantidos{deVivo, recente(novo), antigo(novoComAPasta), recente(novoComAPasta), QStringLiteral("manter.txt")};
+    (comoRoot ? esperados : mantidos) << antigo(deOutraConta) << recente(deOutraConta);
     esperados.sort();
     EXPECT_EQ(removidos, esperados);
-    EXPECT_TRUE(QFile::exists(caminho(deVivo)));
-    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("manter.txt"))));
+    for (const QString &n : mantidos)
+        EXPECT_TRUE(QFile::exists(caminho(n))) << n.toStdString();
 
     // The first look at the folder leaves them: a journal left by a killed save may name them, and
     // the start-up sweeps only once the journals were completed.

@@ -405,7 +405,8 @@ TEST_F(ConjuntosTeste, ResetGuardaOQueApagaEPodeSerDesfeitoAMao)
 {
     escreverConjunto();
     gravarArquivo(QStringLiteral("Velmora_US.INI.UPDATE"), "preparado");
-    gravarArquivo(QStringLiteral("gravacao.123-abc.TMP"), "temporário");
+    // Named after a number no process has (past the highest the system gives): a killed write's.
+    gravarArquivo(QStringLiteral("gravacao.4194305-abc.TMP"), "temporário");
     const auto antes = retrato(pasta());
 
     dialogos->responder(mrYes);
@@ -434,7 +435,7 @@ TEST_F(ConjuntosTeste, ResetGuardaOQueApagaEPodeSerDesfeitoAMao)
     EXPECT_TRUE(CopyAllFiles(guardada + QStringLiteral("/*"), pasta(), false));
     auto esperado = antes;
     esperado.remove(QStringLiteral("Velmora_US.INI.UPDATE"));
-    esperado.remove(QStringLiteral("gravacao.123-abc.TMP"));
+    esperado.remove(QStringLiteral("gravacao.4194305-abc.TMP"));
     EXPECT_EQ(retrato(pasta()), esperado);
 }
 
