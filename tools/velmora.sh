@@ -51,7 +51,11 @@ instalar() {
 # sticky: each pair and each day folder of backups stays the account's that wrote it, and the group
 # reads it; a day folder of backups is written by its owner alone.
 # A folder left by an older setup (root's alone, a "Retorno" only the group could read, a "Backup"
-# of an account or day folders the group could write) is brought to the same rights.
+# of an account or day folders the group could write, each with every account's backups of that
+# day) is brought to the same rights, each day folder left with one account's backups.
+# Any member may also rename any entry, so the rights follow what an entry is and whose it is,
+# never its name: an account's entry is never opened wider, and whatever is in a sticky folder
+# (root's "Retorno" and "Backup" under any name) stays its owner's.
 # Any member of the group may swap a name in the folder for a link at any moment, so the rights
 # are not given by name (chgrp, chmod and find would follow such a link out of the folder): a
 # small program of ours holds each folder open and changes each entry through its own

@@ -193,9 +193,10 @@ std::string descrever(const std::optional<Estado> &e)
 // account that only the group could read, a "Backup" of an account with day folders the group
 // could write) is brought, entry by entry, to the rights the README states: the group's, folders
 // set-group-ID and group-writable, files group-readable and writable (executable where their owner
-// may run them), nothing for others; "Retorno" and "Backup" root's and sticky with their files only
-// readable by the group; each day folder of "Backup" its owner's, read by the group and written by
-// no one else. The owners' own rights stay, and every entry but those two its owner's.
+// may run them), nothing for others, and an account's entry never opened wider than it was; "Retorno" and "Backup" root's and sticky with their files only
+// readable by the group; every folder in a sticky one (a day folder of "Backup", a folder in
+// "Retorno") its owner's, read by the group and written by no one else, and so is what it holds.
+// The owners' own rights stay, and every entry but those two its owner's.
 TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
 {
     struct Entrada {
@@ -210,6 +211,7 @@ TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
         {"local.cfg", false, 0644, 0660},
         {"abas.ini", false, 0400, 0460},
         {"executavel", false, 0755, 0770},
+        {"Velmora_US.log", false, 0604, 0640},
         {"Backup", true, 0700, 03770},
         {"Backup/2024.01.02", true, 02770, 02750},
         {"Backup/2024.01.02/08.00.00.Laudo.RTF", false, 0660, 0640},
@@ -219,8 +221,8 @@ TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
         {"Retorno", true, 02750, 03770},
         {"Retorno/A9.RTF", false, 0660, 0640},
         {"Retorno/A9.XML", false, 0600, 0640},
-        {"Retorno/antigos", true, 0755, 02770},
-        {"Retorno/antigos/A1.RTF", false, 0644, 0660},
+        {"Retorno/antigos", true, 0755, 02750},
+        {"Retorno/antigos/A1.RTF", false, 0644, 0640},
     };
     QTemporaryDir raiz;
     ASSERT_TRUE(raiz.isValid());
@@ -238,14 +240,18 @@ TEST(Instalacao, PreparacaoDaPastaDaAUmaPastaAntigaOsDireitosDoGrupo)
     }
     for (auto e = std::rbegin(entradas); e != std::rend(entradas); ++e)
         ASSERT_EQ(::chmod(QFile::encodeName(caminho(e->nome)).constData(), e->antes), 0) << e->nome;
-    // "Retorno", "Backup" and a day folder made by an account's older program: that account's.
-    const std::string_view daOutraConta[] = {"Retorno", "Backup", "Backup/2024.01.02", "Backup/2024.01.02/08.00.00.Laudo.RTF"};
-    if (::geteuid() == 0) {
-        for (const std::string_view nome : daOutraConta)
-            ASSERT_EQ(::chown(QFile::encodeName(caminho(nome.data())).constData(), kOutraConta, gid_t(-1)), 0) << nome;
-    }
+    // "Retorno", "Backup" and a day folder made by an account's older program in the folder of the
+    // group: that account's, of the group. An account's file of another group (root's), which the
+    // members could read only as others, is given to the group with those rights and no more.
+    const std::string_view daOutraConta[] = {"Retorno", "Backup", "Backup/2024.01.02", "Backup/2024.01.02/08.00.00.Laudo.RTF", "Velmora_US.log"};
     const GrupoDeTeste grupo = grupoDeTeste();
     ASSERT_FALSE(grupo.nome.isEmpty());
+    if (::geteuid() == 0) {
+        for (const std::string_view nome : daOutraConta) {
+            const gid_t doGrupo = nome == "Velmora_US.log" ? gid_t(-1) : grupo.id;
+            ASSERT_EQ(::chown(QFile::encodeName(caminho(nome.data())).constData(), kOutraConta, doGrupo), 0) << nome;
+        }
+    }
 
     const Preparacao p = prepararPasta(raiz.path(), grupo.nome);
     ASSERT_EQ(p.status, 0) << p.erros.toStdString();
