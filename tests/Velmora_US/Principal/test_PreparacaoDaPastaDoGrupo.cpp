@@ -313,8 +313,9 @@ protected:
 // The folder as the set-up and both physicians' programs leave it (backups of two days of A's and
 // one of B's, a hand-back of each in "Retorno", A's settings file and A's folder of masks); then
 // one act of B's (or, where it says so, of A's on its own entries): every entry of the folder
-// renamed away, every two swapped, each replaced by a folder, a link or a FIFO of B's, a day folder
-// of backups taken out of "Backup" by its own account. The set-up then runs: it ends well, every
+// renamed away, every two swapped, each replaced by a folder, a link or a FIFO of B's, "Backup" or
+// "Retorno" moved into another folder, B's day folder swapped with "Retorno", a day folder of
+// backups taken out of "Backup" by its own account. The set-up then runs: it ends well, every
 // backup and hand-back is where a walk finds it with its text, neither account can write in,
 // rename, remove or put a file beside one of the other's, no entry of an account's is opened wider
 // than it was, "Backup" and "Retorno" are root's sticky folders again, and each account's next
@@ -326,6 +327,10 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
         QString caso;
         bool daPropriaConta; // done by A on its own entries (otherwise by B)
         std::function<int(const QByteArray &raiz)> ato;
+        // B put its own day folder in the place of "Retorno", which the set-up makes root's sticky
+        // folder again: B's backups then lie among the hand-backs, each B's alone, and any account
+        // may put a file beside them as beside a hand-back.
+        bool entreOsPares = false;
     };
     QList<Caso> casos;
     for (const QString &n : nomes) {
@@ -354,23 +359,42 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
                           }});
         }
     }
+    // A folder moved into another: a member may move a folder it may write in (root's sticky ones
+    // too) into any folder it may write in.
+    const auto mover = [](const char *de, const char *para, bool fazerPasta) {
+        return [=](const QByteArray &r) {
+            if (fazerPasta && ::mkdir((r + "/B").constData(), 0700) != 0)
+                return -1;
+            return ::rename((r + '/' + de).constData(), (r + '/' + para).constData());
+        };
+    };
+    casos.append({QStringLiteral("Backup movida para dentro de Mascaras"), false, mover("Backup", "Mascaras/Backup", false)});
+    casos.append({QStringLiteral("Backup movida para uma pasta fechada de B"), false, mover("Backup", "B/Backup", true)});
+    casos.append({QStringLiteral("Retorno movida para dentro de Backup"), false, mover("Retorno", "Backup/Retorno", false)});
+    // B's own day folder of "Backup" (which it may rename there) and "Retorno" swapped.
+    const auto diaDeB = [](const QByteArray &r) {
+        QByteArray dia;
+        DIR *d = ::opendir((r + "/Backup").constData());
+        while (const dirent *e = d ? ::readdir(d) : nullptr) {
+            struct stat st = {};
+            if (e->d_name[0] != '.' && ::lstat((r + "/Backup/" + e->d_name).constData(), &st) == 0 && st.st_uid == ::getuid())
+                dia = r + "/Backup/" + e->d_name;
+        }
+        if (d)
+            ::closedir(d);
+        return dia;
+    };
+    casos.append({QStringLiteral("Retorno e o dia de B em Backup trocados"), false,
+                  [diaDeB](const QByteArray &r) {
+                      return ::renameat2(AT_FDCWD, diaDeB(r).constData(), AT_FDCWD, (r + "/Retorno").constData(), RENAME_EXCHANGE);
+                  },
+                  true});
     // Its own day folder out of "Backup", into the configuration folder, by each account.
     const QByteArray diaDeA = kHoje.addDays(-1).toString(QStringLiteral("yyyy.MM.dd")).toUtf8();
     casos.append({QStringLiteral("dia de A tirado de Backup por A"), true,
                   [diaDeA](const QByteArray &r) { return ::rename((r + "/Backup/" + diaDeA).constData(), (r + "/Dia.A").constData()); }});
-    casos.append({QStringLiteral("dia de B tirado de Backup por B"), false, [](const QByteArray &r) {
-                      DIR *d = ::opendir((r + "/Backup").constData());
-                      int feito = -1;
-                      while (const dirent *e = d ? ::readdir(d) : nullptr) {
-                          struct stat st = {};
-                          const QByteArray dia = r + "/Backup/" + e->d_name;
-                          if (e->d_name[0] != '.' && ::lstat(dia.constData(), &st) == 0 && st.st_uid == ::getuid())
-                              feito = ::rename(dia.constData(), (r + "/Dia.B").constData());
-                      }
-                      if (d)
-                          ::closedir(d);
-                      return feito;
-                  }});
+    casos.append({QStringLiteral("dia de B tirado de Backup por B"), false,
+                  [diaDeB](const QByteArray &r) { return ::rename(diaDeB(r).constData(), (r + "/Dia.B").constData()); }});
 
     const QList<QDate> diasDeA = {kHoje.addDays(-2), kHoje.addDays(-1)}, diasDeB = {kHoje.addDays(-1)};
     for (const Caso &c : casos) {
@@ -399,6 +423,8 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
         ASSERT_EQ(como(c.daPropriaConta ? m_a : m_b, [&] { return c.ato(pasta) == 0 ? QString() : QString::fromLocal8Bit(std::strerror(errno)); }),
                   QString());
         const QHash<ino_t, Entrada> antes = arvore(raiz());
+        for (Protegido &p : protegidos)
+            p.backup = p.backup && !(c.entreOsPares && p.dono == m_b.uid);
 
         EXPECT_EQ(preparar(&erros), 0) << erros.toStdString();
         EXPECT_EQ(comoEstao(protegidos), QString());
