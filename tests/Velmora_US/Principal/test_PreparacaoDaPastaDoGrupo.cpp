@@ -440,7 +440,8 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
     }
 }
 
-// An older version's "Backup": made by the account that saved first (group-writable, not sticky),
+// An older version's "Backup" (as it left it, and as the set-up of the version before this one left
+// it): made by the account that saved first (group-writable, not sticky),
 // each day's folder made by the first account to save that day, group-writable, with every
 // account's backups of that day in it (A's, B's, and root's on two days), 33 days before today.
 // After the set-up no account can write in, rename or remove another's backup, or put a file beside
@@ -465,75 +466,89 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
         };
         return c.uid == 0 ? fazer() : como(c, fazer);
     };
-    ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
-              QString());
-    for (int i = 0; i < kDias; ++i) {
-        // The first account of the day alternates.
-        const Conta &primeira = i % 2 ? m_b : m_a, &segunda = i % 2 ? m_a : m_b;
-        ASSERT_EQ(backupAntigo(primeira, dias[i]), QString());
-        ASSERT_EQ(backupAntigo(segunda, dias[i]), QString());
-        if (diasDeRoot.contains(dias[i])) {
-            ASSERT_EQ(backupAntigo(raizConta, dias[i]), QString());
-        }
-    }
-    QList<Protegido> protegidos = backupsDe(m_a) + backupsDe(m_b) + backupsDe(raizConta);
-    ASSERT_EQ(protegidos.size(), 2 * kDias + 2);
-    const QHash<ino_t, Entrada> antes = arvore(raiz());
-
-    QString erros;
-    ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
-    EXPECT_EQ(comoEstao(protegidos), QString());
-    // Every day folder one account's, with nothing of another account's in it.
-    QString misturadas;
-    const QHash<ino_t, Entrada> depois = arvore(raiz());
-    for (const Entrada &e : depois) {
-        const QString pai = QFileInfo(e.caminho).path();
-        for (const Entrada &p : depois)
-            if (p.caminho == pai && pai.startsWith(QStringLiteral("Backup/")) && p.dono != e.dono)
-                misturadas += e.caminho + QLatin1Char('\n');
-    }
-    EXPECT_EQ(misturadas, QString());
-    EXPECT_EQ(ataquesDe(m_b, protegidos), QString());
-    EXPECT_EQ(ataquesDe(m_a, protegidos), QString());
-    EXPECT_EQ(alargados(antes), QString());
-    EXPECT_EQ(retrato(QStringLiteral("Backup")), QStringLiteral("root 3770"));
-
-    // Each close prunes its own oldest days beyond the 30 most recent, and nothing of another's.
-    // The days of an account's backups, as text, in order.
-    const auto emTexto = [](QList<QDate> d) {
-        std::sort(d.begin(), d.end());
-        QStringList r;
-        for (const QDate &dia : d)
-            r.append(dia.toString(Qt::ISODate));
-        return r;
-    };
-    const auto diasCom = [&](const Conta &c) {
-        QList<QDate> r;
-        for (const Protegido &p : backupsDe(c))
-            for (const QDate &d : dias)
-                if (p.texto == textoDe(c, d))
-                    r.append(d);
-        return emTexto(r);
-    };
-    const QStringList esperados = emTexto(dias.mid(0, 30));
-    for (const Conta *c : {&m_a, &m_b}) {
-        SCOPED_TRACE(c->nome.toStdString());
-        const QStringList outrosAntes = diasCom(c == &m_a ? m_b : m_a);
-        EXPECT_EQ(como(*c,
-                       [] {
-                           TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
-                           return QString();
-                       }),
+    // The older version's folder as it left it, and as the set-up of the version before this one
+    // left it after that (root's sticky "Backup", each day folder closed to the group's writes by
+    // whoever made it, with the others' backups still inside).
+    for (const bool jaPreparada : {false, true}) {
+        SCOPED_TRACE(jaPreparada ? "já preparada antes" : "como a versão antiga deixou");
+        novaPasta();
+        ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
                   QString());
-        EXPECT_EQ(diasCom(*c), esperados);
-        EXPECT_EQ(diasCom(c == &m_a ? m_b : m_a), outrosAntes);
+        for (int i = 0; i < kDias; ++i) {
+            // The first account of the day alternates.
+            const Conta &primeira = i % 2 ? m_b : m_a, &segunda = i % 2 ? m_a : m_b;
+            ASSERT_EQ(backupAntigo(primeira, dias[i]), QString());
+            ASSERT_EQ(backupAntigo(segunda, dias[i]), QString());
+            if (diasDeRoot.contains(dias[i])) {
+                ASSERT_EQ(backupAntigo(raizConta, dias[i]), QString());
+            }
+        }
+        if (jaPreparada) {
+            ASSERT_EQ(::chown(em(QStringLiteral("Backup")).constData(), 0, m_gid), 0);
+            ASSERT_EQ(::chmod(em(QStringLiteral("Backup")).constData(), 03770), 0);
+            for (const QDate &dia : dias) {
+                ASSERT_EQ(::chmod(em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd"))).constData(), 02750), 0);
+            }
+        }
+        QList<Protegido> protegidos = backupsDe(m_a) + backupsDe(m_b) + backupsDe(raizConta);
+        ASSERT_EQ(protegidos.size(), 2 * kDias + 2);
+        const QHash<ino_t, Entrada> antes = arvore(raiz());
+
+        QString erros;
+        ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+        EXPECT_EQ(comoEstao(protegidos), QString());
+        // Every day folder one account's, with nothing of another account's in it.
+        QString misturadas;
+        const QHash<ino_t, Entrada> depois = arvore(raiz());
+        for (const Entrada &e : depois) {
+            const QString pai = QFileInfo(e.caminho).path();
+            for (const Entrada &p : depois)
+                if (p.caminho == pai && pai.startsWith(QStringLiteral("Backup/")) && p.dono != e.dono)
+                    misturadas += e.caminho + QLatin1Char('\n');
+        }
+        EXPECT_EQ(misturadas, QString());
+        EXPECT_EQ(ataquesDe(m_b, protegidos), QString());
+        EXPECT_EQ(ataquesDe(m_a, protegidos), QString());
+        EXPECT_EQ(alargados(antes), QString());
+        EXPECT_EQ(retrato(QStringLiteral("Backup")), QStringLiteral("root 3770"));
+
+        // Each close prunes its own oldest days beyond the 30 most recent, and nothing of another's.
+        // The days of an account's backups, as text, in order.
+        const auto emTexto = [](QList<QDate> d) {
+            std::sort(d.begin(), d.end());
+            QStringList r;
+            for (const QDate &dia : d)
+                r.append(dia.toString(Qt::ISODate));
+            return r;
+        };
+        const auto diasCom = [&](const Conta &c) {
+            QList<QDate> r;
+            for (const Protegido &p : backupsDe(c))
+                for (const QDate &d : dias)
+                    if (p.texto == textoDe(c, d))
+                        r.append(d);
+            return emTexto(r);
+        };
+        const QStringList esperados = emTexto(dias.mid(0, 30));
+        for (const Conta *c : {&m_a, &m_b}) {
+            SCOPED_TRACE(c->nome.toStdString());
+            const QStringList outrosAntes = diasCom(c == &m_a ? m_b : m_a);
+            EXPECT_EQ(como(*c,
+                           [] {
+                               TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                               return QString();
+                           }),
+                      QString());
+            EXPECT_EQ(diasCom(*c), esperados);
+            EXPECT_EQ(diasCom(c == &m_a ? m_b : m_a), outrosAntes);
+        }
+        EXPECT_EQ(OutraConta::perguntarComo(0,
+                                            [] {
+                                                TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                                                return QString();
+                                            }),
+                  QString());
+        EXPECT_EQ(diasCom(raizConta), emTexto(diasDeRoot));
+        EXPECT_EQ(diasCom(m_a), esperados);
     }
-    EXPECT_EQ(OutraConta::perguntarComo(0,
-                                        [] {
-                                            TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
-                                            return QString();
-                                        }),
-              QString());
-    EXPECT_EQ(diasCom(raizConta), emTexto(diasDeRoot));
-    EXPECT_EQ(diasCom(m_a), esperados);
 }
