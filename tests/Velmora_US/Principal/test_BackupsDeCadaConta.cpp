@@ -337,8 +337,11 @@ TEST_F(BackupsDeCadaConta, BackupQueOSetupNaoFezNaoRecebeNemPerdeBackups)
          doMembro + preparacao.left(1).toUpper() + preparacao.mid(1), 02770},
         {"root's, not sticky", pastaDe(0, 02770), naoProtegida, QString(), 03770},
         {"a link to root's folder outside", [&] { ASSERT_TRUE(QFile::link(fora, backup())); },
-         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele"),
-         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele"), 0777},
+         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele. Peça ao administrador do computador que ")
+             + preparacao,
+         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele. ") + preparacao.left(1).toUpper()
+             + preparacao.mid(1),
+         0777},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caso);

@@ -1,0 +1,212 @@
+// A member of the group renames what it may in the configuration folder (any entry renamed away, two
+// names exchanged, one put back as a folder, a link or a FIFO of the member's), and then a physician
+// starts the program, saves a report, hands one back and closes. Whatever the member did, each act
+// ends, says what it could not do, and leaves every backup where only its own account can remove or
+// change it: the physician's in day folders of its own inside a folder of root's that no member may
+// rename entries of, none written where the member could reach it, and the member's own as they
+// were.
+
+#include "AmbienteDoPrincipal.h"
+#include "Configuracoes/ArquivosDoConjunto.h"
+#include "DireitosDoGrupo.h"
+#include "Editor/DocumentosDoEditor.h"
+#include "Editor/WPRichText.h"
+#include "Ostrak_RotinasGerais.h"
+#include "OutraContaDoGrupo.h"
+#include "Principal/InstanciaUnica.h"
+#include "Principal/ModoPlugin.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The physician and the member: two accounts of the group.
+constexpr uid_t kMedica = OutraConta::kSegunda;
+constexpr uid_t kMembro = OutraConta::kPrimeira;
+const QString kGravado = QStringLiteral("Arquivo gravado com sucesso.");
+const QString kSemBackup = QStringLiteral("O laudo foi salvo, mas a cópia de segurança (backup) dele não foi gravada: ");
+const QString kFimDoAviso = QStringLiteral("\r\n\r\nEnquanto isso não for resolvido, os laudos salvos também ficam sem backup, e o log do Velmora "
+                                           "registra cada um; este aviso não se repete até o Velmora ser aberto de novo.");
+// Between the parts of what a child answers (boxes hold line breaks).
+const QChar kFimDaParte(0x1e);
+const QString kPreparacao = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh pasta\" "
+                                           "do README, executado como root.");
+
+// The state of an entry as lstat gives it (owner, rights, kind), or nothing.
+bool estadoDe(const QString &caminho, struct stat *st)
+{
+    return ::lstat(QFile::encodeName(caminho).constData(), st) == 0;
+}
+
+} // namespace
+
+class NomesTrocadosPorUmMembro : public AmbienteDoPrincipal
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteDoPrincipal::SetUp();
+        m_laudos = m_temp.path() + QStringLiteral("/laudos");
+        m_fora = m_temp.path() + QStringLiteral("/fora");
+        for (const QString &p : {m_laudos, m_fora}) {
+            ASSERT_TRUE(QDir().mkpath(p));
+            ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), 0777), 0);
+        }
+        OutraConta::prepararPasta(m_temp.path(), pasta());
+    }
+
+    // The folder as the set-up leaves it, with nothing of the program's in it yet.
+    void pastaComoAPreparacaoDeixa()
+    {
+        for (const QString &nome : QDir(pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            const QString c = pasta() + nome;
+            if (!QFile::remove(c))
+                QDir(c).removeRecursively();
+        }
+        for (const QString &p : {m_fora, m_laudos})
+            for (const QString &nome : QDir(p).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+                QFile::remove(p + QLatin1Char('/') + nome);
+        OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
+        OutraConta::prepararBackup(caminho(QStringLiteral("Backup")));
+    }
+
+    // Starts the program as the plug-in starts it for a study, with a report in the editor.
+    TFormPrincipal *iniciarComOLaudo()
+    {
+        // clang-format off
+        TFormPrincipal *p = iniciar({QStringLiteral("-plugin"), QStringLiteral("-PATIENT_ID:123"), QStringLiteral("-STUDY_DATE:05/03/2026"),
+                                     QStringLiteral("-STUDY_TIME:14:07"), QStringLiteral("-ACCESSION_NUMBER:A9"), QStringLiteral("-PROCEDURE_ID:US01")});
+        // clang-format on
+        p->WPRichText1->carregarRtf(QStringLiteral("{\\rtf1\\ansi F\\'edgado normal.\\par}"));
+        return p;
+    }
+
+    // "Salvar como" of the open report into `nome` of the reports' folder: the boxes it showed.
+    QStringList salvarComo(TFormPrincipal *p, const QString &nome)
+    {
+        dialogos->limpar();
+        dialogos->responderArquivo(m_laudos + QLatin1Char('/') + nome);
+        p->Documentos->WPASaveAs1Execute();
+        return dialogos->textos();
+    }
+
+    // Every backup below the configuration folder (a file whose name ends with `.<nome>.RTF`) with
+    // its owner, rights and folder: "<owner> <mode> <path relative to the folder>".
+    QStringList backups(const QString &nome) const
+    {
+        QStringList r;
+        QDirIterator i(pasta(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            const QString c = i.next();
+            struct stat st = {};
+            if (c.endsWith(QLatin1Char('.') + nome + QStringLiteral(".RTF")) && estadoDe(c, &st))
+                r.append(
+                    QStringLiteral("%1 %2 %3").arg(st.st_uid).arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(QDir(pasta()).relativeFilePath(c)));
+        }
+        r.sort();
+        return r;
+    }
+
+    // Why the backup or hand-back file `caminho` (below the configuration folder) could be removed,
+    // renamed or changed by an account other than its owner: empty when it cannot. Its folder is its
+    // owner's alone or a folder of root's, sticky, each folder up to the configuration folder too,
+    // and the file is written by its owner alone.
+    QString exposto(const QString &caminho) const
+    {
+        struct stat st = {};
+        if (!estadoDe(caminho, &st))
+            return QStringLiteral("sumiu");
+        const uid_t dono = st.st_uid;
+        if (st.st_mode & (S_IWGRP | S_IWOTH))
+            return QStringLiteral("o grupo o grava");
+        for (QString pasta = QFileInfo(caminho).path(); pasta + QLatin1Char('/') != this->pasta(); pasta = QFileInfo(pasta).path()) {
+            if (!estadoDe(pasta, &st) || !S_ISDIR(st.st_mode))
+                return pasta + QStringLiteral(": não é uma pasta");
+            const bool soDoDono = st.st_uid == dono && !(st.st_mode & (S_IWGRP | S_IWOTH));
+            const bool deRootFixa = st.st_uid == 0 && (st.st_mode & S_ISVTX);
+            if (!soDoDono && !deRootFixa)
+                return QStringLiteral("%1: da conta %2, %3").arg(pasta).arg(st.st_uid).arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+        }
+        return {};
+    }
+
+    QString m_laudos, m_fora;
+};
+
+// A member renames "Backup" away, or puts a folder, a link or a FIFO of its own in its place, or
+// the folder is root's without the sticky bit, as an older version's set-up left it. The
+// physician's save writes the report and says at once, in a box after the one of the save, that no
+// backup was made, why and who mends it; the next save of the same session only writes the report
+// (and the log says it). Where "Backup" is as the set-up leaves it, no box. The log's line ends
+// with one period.
+TEST_F(NomesTrocadosPorUmMembro, SalvarSemBackupDizAoMedicoNaquelaHora)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member and the physician are accounts of their own: only root can become them";
+    const QByteArray backup = QFile::encodeName(caminho(QStringLiteral("Backup"))), afastado = backup + ".do-membro";
+    const auto comoMembro = [&](const std::function<int()> &acao) { ASSERT_EQ(OutraConta::executarComo(kMembro, acao), 0); };
+    const auto renomear = [&] { return ::rename(backup.constData(), afastado.constData()); };
+    const struct {
+        const char *caso;
+        std::function<void()> preparar;
+        QString motivo; // the start of why, in the box; empty: the backup is made
+    } casos[] = {
+        {"como a preparação deixa", [] {}, {}},
+        {"renomeado por um membro", [&] { comoMembro(renomear); },
+         QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la").arg(QFile::decodeName(backup))},
+        {"pasta do membro no lugar", [&] { comoMembro([&] { return renomear() == 0 && ::mkdir(backup.constData(), 02770) == 0 ? 0 : 1; }); },
+         QStringLiteral("a pasta \"%1\" pertence à conta \"%2\", não a root").arg(QFile::decodeName(backup), TextoArquivo::nomeDaConta(kMembro))},
+        {"link do membro no lugar",
+         [&] { comoMembro([&] { return renomear() == 0 && ::symlink(afastado.constData(), backup.constData()) == 0 ? 0 : 1; }); },
+         QStringLiteral("%1 é um link simbólico").arg(QFile::decodeName(backup))},
+        {"FIFO do membro no lugar", [&] { comoMembro([&] { return renomear() == 0 && ::mkfifo(backup.constData(), 0660) == 0 ? 0 : 1; }); },
+         QFile::decodeName(backup)},
+        {"de root sem o bit sticky, como uma versão anterior o deixou", [&] { ASSERT_EQ(::chmod(backup.constData(), 02770), 0); },
+         QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T)").arg(QFile::decodeName(backup))},
+    };
+    TFormPrincipal *p = iniciarComOLaudo();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        pastaComoAPreparacaoDeixa();
+        c.preparar();
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        const QString caixas = OutraConta::perguntarComo(kMedica, [&] {
+            const QStringList primeiro = salvarComo(p, QStringLiteral("Primeiro.RTF"));
+            return (primeiro + salvarComo(p, QStringLiteral("Segundo.RTF"))).join(QLatin1Char('|'));
+        });
+        EXPECT_TRUE(QFileInfo(m_laudos + QStringLiteral("/Primeiro.RTF")).size() > 0);
+        EXPECT_TRUE(QFileInfo(m_laudos + QStringLiteral("/Segundo.RTF")).size() > 0);
+        const QStringList feitos = backups(QStringLiteral("Primeiro")) + backups(QStringLiteral("Segundo"));
+        const QStringList linhas = log().split(QStringLiteral("\r\n")).filter(QStringLiteral("Erro ao salvar backup do laudo: "));
+        if (c.motivo.isEmpty()) {
+            EXPECT_EQ(caixas, kGravado + QLatin1Char('|') + kGravado);
+            EXPECT_EQ(feitos.size(), 2) << feitos.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(linhas, QStringList());
+            continue;
+        }
+        const QStringList cada = caixas.split(QLatin1Char('|'));
+        if (cada.size() != 3) {
+            ADD_FAILURE() << "three boxes, the second telling that no backup was made: " << caixas.toStdString();
+            continue;
+        }
+        EXPECT_EQ(cada[0], kGravado);
+        EXPECT_TRUE(cada[1].startsWith(kSemBackup + c.motivo)) << cada[1].toStdString();
+        EXPECT_TRUE(cada[1].endsWith(kPreparacao + kFimDoAviso)) << cada[1].toStdString();
+        EXPECT_EQ(cada[2], kGravado) << "once a session";
+        EXPECT_EQ(feitos, QStringList());
+        ASSERT_EQ(linhas.size(), 2);
+        for (const QString &l : linhas)
+            EXPECT_TRUE(l.endsWith(QStringLiteral("executado como root.")) && !l.endsWith(QStringLiteral(".."))) << l.toStdString();
+    }
+}
