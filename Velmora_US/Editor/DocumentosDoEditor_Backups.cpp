@@ -18,6 +18,7 @@
 #include "DireitosDoGrupo.h"
 #include "EditorDeLaudos.h"
 #include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais.h"
 #include "PastaAberta.h"
 #include "RtfWriter.h"
@@ -40,9 +41,9 @@ using TextoArquivo::TipoDeEntrada;
 namespace {
 
 constexpr int kDiasDeBackup = 30;
-// The other names of a day (of its folders with letters and digits) looked at for one of this
-// account's before it makes another: a member who planted more costs a look each for these alone.
-constexpr int kOutrosNomesDoDia = 8;
+// The names drawn at random for a day folder of this account's before it gives up (each taken
+// already by another entry).
+constexpr int kNomesSorteados = 8;
 constexpr int kLetrasSorteadas = 6;
 
 // The date of a day folder of the backups ("2026.03.05", or with the letters and digits of another
@@ -265,26 +266,38 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
     const QString doDia = dia.toString(QStringLiteral("yyyy.MM.dd"));
     if (PastaAberta pasta = propria(doDia); pasta.aberta())
         return pasta;
-    // The day's other names, from the names the process knows of the folder (no listing of its own
-    // however many a member planted), a few looked at.
+    // The day's folder this process found or made last, looked at first: a save costs a look or
+    // two however many names others planted.
+    static QString lembrada;
+    const QString prefixo = doDia + QLatin1Char('-');
+    if (lembrada.startsWith(prefixo))
+        if (PastaAberta pasta = propria(lembrada); pasta.aberta())
+            return pasta;
+    // Then every other name of the day, from the names the process knows of the folder (no listing
+    // of its own however many a member planted), each looked at once and only this account's own
+    // opened: a folder of its own made earlier is found wherever its name sorts among them.
     QStringList outros;
-    for (const QString &nome : backup.nomesComPrefixo(doDia + QLatin1Char('-')))
-        if (nome != doDia && diaDaPasta(nome) == dia)
+    for (const QString &nome : backup.nomesComPrefixo(prefixo))
+        if (diaDaPasta(nome) == dia)
             outros.append(nome);
     outros.sort();
-    for (qsizetype i = 0; i < outros.size() && i < kOutrosNomesDoDia; ++i)
-        if (PastaAberta pasta = propria(outros[i]); pasta.aberta())
+    for (const QString &nome : std::as_const(outros))
+        if (PastaAberta pasta = propria(nome); pasta.aberta()) {
+            lembrada = nome;
             return pasta;
+        }
     // A folder of its own: under the day's name when nothing has it, else under a name drawn at
     // random. A name another entry holds (made meanwhile) is passed over.
-    for (int tentativa = 0; tentativa <= kOutrosNomesDoDia; ++tentativa) {
+    for (int tentativa = 0; tentativa <= kNomesSorteados; ++tentativa) {
         const QString nome = tentativa == 0 ? doDia : doDia + QLatin1Char('-') + letrasSorteadas();
         if (tentativa == 0 && backup.tipo(nome) != TipoDeEntrada::Nenhuma)
             continue;
         QString motivo;
         if (backup.criarSubpasta(nome, TextoArquivo::AcessoDoGrupo::SoDoDono, &motivo).aberta()) {
-            if (PastaAberta pasta = propria(nome); pasta.aberta())
+            if (PastaAberta pasta = propria(nome); pasta.aberta()) {
+                lembrada = nome;
                 return pasta;
+            }
         } else if (backup.tipo(nome) == TipoDeEntrada::Nenhuma) {
             *erro = comConselho(motivo, conselhoDaGravacao());
             return {};
@@ -361,6 +374,15 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
             const PastaAberta pasta = pastaPropria(backup, e.nome, doGrupo);
             if (!pasta.aberta())
                 continue;
+            // A backup whose save was killed while it was written left its temporary file here:
+            // it goes (another running program of this account may still be writing its own).
+            QStringList removidos;
+            QString falha;
+            if (!TextoArquivo::removerTemporariosAbandonados(pasta, &removidos, &falha))
+                Alimenta_Log(kErro + falha.chopped(2));
+            if (!removidos.isEmpty())
+                Alimenta_Log(QStringLiteral("Arquivos temporários abandonados removidos de %1: %2")
+                                 .arg(pasta.caminho(), removidos.join(QStringLiteral(", "))));
             switch (conteudo(pasta)) {
             case Conteudo::BackupProprio:
                 dias[dia].append(e.nome);

@@ -210,3 +210,59 @@ TEST_F(NomesTrocadosPorUmMembro, SalvarSemBackupDizAoMedicoNaquelaHora)
             EXPECT_TRUE(l.endsWith(QStringLiteral("executado como root.")) && !l.endsWith(QStringLiteral(".."))) << l.toStdString();
     }
 }
+
+// The member puts in the log's place a link to a file of its own, a FIFO or a folder of its own.
+// The physician's lines go to a log of its own, in its state folder, the first saying where the
+// shared log was refused and why; nothing reaches the member's file, nor waits on the FIFO.
+TEST_F(NomesTrocadosPorUmMembro, LinhasDoLogQueUmMembroTrocaFicamNumLogDaPropriaConta)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member and the physician are accounts of their own: only root can become them";
+    const QByteArray log = QFile::encodeName(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+    const QByteArray doMembro = QFile::encodeName(m_fora + QStringLiteral("/do-membro.log"));
+    const QString proprio = OutraConta::pastaPessoalDe(kMedica) + QStringLiteral("/.local/state/velmora/VELMORA_LOG.LOG");
+    const struct {
+        const char *caso;
+        std::function<int()> trocar;
+    } casos[] = {
+        {"link para um arquivo do membro",
+         [&] {
+             const int fd = ::open(doMembro.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+             return fd >= 0 && ::close(fd) == 0 && ::symlink(doMembro.constData(), log.constData()) == 0 ? 0 : 1;
+         }},
+        {"FIFO", [&] { return ::mkfifo(log.constData(), 0660); }},
+        {"pasta do membro", [&] { return ::mkdir(log.constData(), 02770); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(QFile::decodeName(log));
+        QDir(QFile::decodeName(log)).removeRecursively();
+        QFile::remove(proprio);
+        ASSERT_EQ(OutraConta::executarComo(kMembro, c.trocar), 0);
+        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
+                                            [] {
+                                                Alimenta_Log(QStringLiteral("primeira linha"));
+                                                Alimenta_Log(QStringLiteral("segunda linha"));
+                                                return QString();
+                                            }),
+                  QString());
+        QFile f(proprio);
+        f.open(QIODevice::ReadOnly);
+        const QStringList linhas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        if (linhas.size() != 3) {
+            ADD_FAILURE() << "the three lines in the account's own log: " << linhas.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        EXPECT_TRUE(linhas[0].contains(QStringLiteral(" = O log %1 não pôde ser gravado com segurança (").arg(QFile::decodeName(log))))
+            << linhas[0].toStdString();
+        EXPECT_TRUE(linhas[0].endsWith(QStringLiteral("): as linhas desta conta ficam neste log, %1.").arg(proprio))) << linhas[0].toStdString();
+        EXPECT_TRUE(linhas[1].endsWith(QStringLiteral(" = primeira linha.")));
+        EXPECT_TRUE(linhas[2].endsWith(QStringLiteral(" = segunda linha.")));
+        EXPECT_EQ(QFileInfo(QFile::decodeName(doMembro)).size(), 0);
+        struct stat st = {};
+        ASSERT_TRUE(estadoDe(proprio, &st));
+        EXPECT_EQ(st.st_uid, kMedica);
+        ASSERT_TRUE(estadoDe(QFileInfo(proprio).path(), &st));
+        EXPECT_EQ(st.st_mode & 077, 0u) << "the account's own log is in a folder closed to every other";
+    }
+}
