@@ -211,6 +211,160 @@ TEST_F(NomesTrocadosPorUmMembro, SalvarSemBackupDizAoMedicoNaquelaHora)
     }
 }
 
+// The search: the physician (with a backup of its own already there, and one of the member's)
+// starts the program, saves, hands back and closes after each rename a member can make in the
+// configuration folder: each of its entries renamed away, or a folder, a link to a folder of the
+// member's outside, or a FIFO of the member's in its place, and every two of them exchanged. Each
+// act ends by itself; a save either makes a backup or says in a box that it made none; a hand-back
+// either puts the pair in "Retorno" or says why in a box; no backup or handed-back file of the
+// physician's is where another account could remove, rename or change it; and the member's backup
+// and the physician's earlier one stay as they were.
+TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member and the physician are accounts of their own: only root can become them";
+    TFormPrincipal *p = iniciarComOLaudo();
+    // The start's work in the folder, in a process of the account's own (the window itself is no
+    // start a forked test process can make): the account's lock, the completion of what a killed
+    // save left, the check of "Retorno"; what it said.
+    const auto partida = [&] {
+        const InstanciaUnica instancia(QStringLiteral("Teste_Mutex_Do_Medico"));
+        ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+        TModoPlugin::ajustarPastaDeRetorno();
+        return instancia.adquirida() && instancia.semTrava().isEmpty() ? QString() : QStringLiteral("sem trava: ") + instancia.semTrava();
+    };
+    // The folder as the administrator's first start left it (its settings, masks, phrases), then
+    // as a day of use leaves it: the physician's start, backup and hand-back of the day before, the
+    // member's backup, and the log.
+    const QString modelo = m_temp.path() + QStringLiteral("/modelo");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), pasta(), modelo}), 0);
+    for (const QString &nome : {QStringLiteral("Backup"), QStringLiteral("Retorno")})
+        QDir(modelo + QLatin1Char('/') + nome).removeRecursively();
+    const auto usado = [&] {
+        pastaComoAPreparacaoDeixa();
+        ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), modelo + QStringLiteral("/."), pasta()}), 0);
+        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
+                                            [&] {
+                                                const QString comecou = partida();
+                                                p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
+                                                const QStringList salvo = salvarComo(p, QStringLiteral("Ontem.RTF"));
+                                                return comecou + salvo.join(QLatin1Char('|'))
+                                                    + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
+                                            }),
+                  kGravado + QStringLiteral(" devolvido"));
+        EXPECT_EQ(OutraConta::perguntarComo(kMembro,
+                                            [&] {
+                                                p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
+                                                return salvarComo(p, QStringLiteral("DoMembro.RTF")).join(QLatin1Char('|'));
+                                            }),
+                  kGravado);
+        for (const QString &nome : QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files))
+            QFile::remove(caminho(QStringLiteral("Retorno/") + nome));
+    };
+    usado();
+    const QStringList nomes = QDir(pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    ASSERT_TRUE(nomes.contains(QStringLiteral("Backup")) && nomes.contains(QStringLiteral("Retorno"))) << nomes.join(QLatin1Char(' ')).toStdString();
+
+    struct Caso {
+        QString nome;
+        std::function<int()> acao; // the member's, in a process of its own: 0 when the system let it act
+    };
+    QList<Caso> casos;
+    const auto em = [this](const QString &nome) { return QFile::encodeName(caminho(nome)); };
+    const QByteArray fora = QFile::encodeName(m_fora);
+    for (const QString &nome : nomes) {
+        const QByteArray e = em(nome), afastado = e + ".do-membro";
+        const auto renomear = [e, afastado] { return ::rename(e.constData(), afastado.constData()); };
+        casos.append({nome + QStringLiteral(" renomeado"), renomear});
+        casos.append({nome + QStringLiteral(" trocado por uma pasta do membro"),
+                      [=] { return renomear() == 0 && ::mkdir(e.constData(), 02770) == 0 ? 0 : 1; }});
+        casos.append({nome + QStringLiteral(" trocado por um link do membro"),
+                      [=] { return renomear() == 0 && ::symlink(fora.constData(), e.constData()) == 0 ? 0 : 1; }});
+        casos.append(
+            {nome + QStringLiteral(" trocado por um FIFO do membro"), [=] { return renomear() == 0 && ::mkfifo(e.constData(), 0660) == 0 ? 0 : 1; }});
+        for (const QString &outro : nomes)
+            if (nome < outro) {
+                const QByteArray o = em(outro);
+                casos.append({nome + QStringLiteral(" e ") + outro + QStringLiteral(" trocados"),
+                              [=] { return ::renameat2(AT_FDCWD, e.constData(), AT_FDCWD, o.constData(), RENAME_EXCHANGE); }});
+            }
+    }
+
+    int agiu = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome.toStdString());
+        usado();
+        const QStringList antes = backups(QStringLiteral("Ontem")) + backups(QStringLiteral("DoMembro"));
+        ASSERT_EQ(antes.size(), 2);
+        agiu += OutraConta::executarComo(kMembro, c.acao) == 0;
+        // The physician's day: start, save, hand-back, close, in one run of its own.
+        const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
+            const QString comecou = partida();
+            p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 5), QTime(9, 30)); };
+            const QStringList salvo = salvarComo(p, QStringLiteral("Hoje.RTF"));
+            dialogos->limpar();
+            const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+            const QStringList devolucao = dialogos->textos();
+            // "Sim" to closing with a report not handed back.
+            dialogos->limpar();
+            for (int i = 0; i < 4; ++i)
+                dialogos->responder(Dialogos::mrYes);
+            const bool fechou = p->close();
+            return comecou + kFimDaParte + salvo.join(QLatin1Char('|')) + kFimDaParte
+                + (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado: ") + devolucao.join(QLatin1Char('|'))) + kFimDaParte
+                + (fechou ? QStringLiteral("fechado") : QStringLiteral("aberto: ") + dialogos->textos().join(QLatin1Char('|')));
+        });
+        const QStringList partes = resultado.split(kFimDaParte);
+        ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+        EXPECT_EQ(partes[0], QString()) << "the account's lock is had whatever the member renamed";
+        EXPECT_EQ(partes[3], QStringLiteral("fechado"));
+        const QStringList salvo = partes[1].split(QLatin1Char('|'));
+        EXPECT_EQ(salvo.value(0), kGravado) << resultado.toStdString();
+        EXPECT_TRUE(QFileInfo(m_laudos + QStringLiteral("/Hoje.RTF")).size() > 0);
+        const QStringList deHoje = backups(QStringLiteral("Hoje"));
+        if (salvo.size() == 1) {
+            EXPECT_EQ(deHoje.size(), 1) << "a save without a box made its backup";
+        } else {
+            EXPECT_EQ(salvo.size(), 2);
+            EXPECT_TRUE(salvo[1].startsWith(kSemBackup)) << salvo[1].toStdString();
+            EXPECT_EQ(deHoje, QStringList());
+        }
+        if (partes[2] == QLatin1String("devolvido")) {
+            EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files).size(), 2) << "the RIS finds the pair under \"Retorno\"";
+        } else {
+            EXPECT_TRUE(partes[2].startsWith(QStringLiteral("recusado: Erro ao salvar arquivos de retorno: "))) << partes[2].toStdString();
+        }
+        // Nothing of the physician's where the member could remove or change it; the earlier
+        // backups as they were.
+        QDirIterator i(pasta(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            const QString arquivo = i.next();
+            struct stat st = {};
+            const bool guardado = arquivo.endsWith(QStringLiteral(".RTF")) || arquivo.endsWith(QStringLiteral(".XML"));
+            if (guardado && QFileInfo(arquivo).path() + QLatin1Char('/') != pasta() && estadoDe(arquivo, &st) && st.st_uid == kMedica) {
+                EXPECT_EQ(exposto(arquivo), QString()) << arquivo.toStdString();
+            }
+        }
+        EXPECT_EQ(QDir(m_fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QStringList depois = backups(QStringLiteral("Ontem")) + backups(QStringLiteral("DoMembro"));
+        // A folder renamed or exchanged holds them under its new name.
+        for (QString &b : depois)
+            b.replace(QStringLiteral(".do-membro/"), QStringLiteral("/"));
+        if (c.nome.endsWith(QLatin1String(" trocados"))) {
+            const QString a = c.nome.section(QLatin1Char(' '), 0, 0), b = c.nome.section(QLatin1Char(' '), 2, 2);
+            for (QString &e : depois) {
+                const QString dono = e.section(QLatin1Char(' '), 0, 1), relativo = e.section(QLatin1Char(' '), 2);
+                const QString primeiro = relativo.section(QLatin1Char('/'), 0, 0);
+                if (primeiro == a || primeiro == b)
+                    e = dono + QLatin1Char(' ') + (primeiro == a ? b : a) + relativo.mid(primeiro.size());
+            }
+        }
+        depois.sort();
+        EXPECT_EQ(depois, antes);
+    }
+    std::printf("%d of %lld renames and exchanges made by the member\n", agiu, static_cast<long long>(casos.size()));
+}
+
 // The member puts in the log's place a link to a file of its own, a FIFO or a folder of its own.
 // The physician's lines go to a log of its own, in its state folder, the first saying where the
 // shared log was refused and why; nothing reaches the member's file, nor waits on the FIFO.
