@@ -11,6 +11,7 @@
 #include "DireitosDoGrupo.h"
 #include "Editor/DocumentosDoEditor.h"
 #include "Editor/WPRichText.h"
+#include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
 #include "OutraContaDoGrupo.h"
 #include "Principal/InstanciaUnica.h"
@@ -233,9 +234,14 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
         TModoPlugin::ajustarPastaDeRetorno();
         return instancia.adquirida() && instancia.semTrava().isEmpty() ? QString() : QStringLiteral("sem trava: ") + instancia.semTrava();
     };
-    // The folder as the administrator's first start left it (its settings, masks, phrases), then
+    // The folder as the administrator's first start and settings left it (its settings file, masks,
+    // phrases), then
     // as a day of use leaves it: the physician's start, backup and hand-back of the day before, the
     // member's backup, and the log.
+    {
+        TIniFile ini(caminho(QStringLiteral("Velmora_US.ini")));
+        ASSERT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("FormatoDeArquivoDosLaudos"), QStringLiteral("rtf")));
+    }
     const QString modelo = m_temp.path() + QStringLiteral("/modelo");
     ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), pasta(), modelo}), 0);
     for (const QString &nome : {QStringLiteral("Backup"), QStringLiteral("Retorno")})
