@@ -569,18 +569,16 @@ std::function<bool(const QString &)> &nomesDasGravacoes()
     return aceito;
 }
 
-} // namespace
-
-bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro, const GuardaDeTemporario &guardar)
+// removerTemporariosAbandonados in the folder held open, where `nomeados` are the temporary files
+// journals name (by their paths).
+bool removerAbandonados(const PastaAberta &dir, const QHash<QString, NomeadoEmDiario> &nomeados, QStringList *removidos, QString *erro,
+                        const GuardaDeTemporario &guardar)
 {
     static const QRegularExpression comProcesso(QStringLiteral("\\.(\\d+)-[0-9a-f]+\\.TMP$"), QRegularExpression::CaseInsensitiveOption);
-    const PastaAberta dir = PastaAberta::abrir(pasta);
     struct stat daPasta = {};
     if (!dir.aberta() || !dir.estado(&daPasta))
         return true;
     bool tudoRemovido = true;
-    // What a journal names is a killed write's new file, which the next start puts in its place.
-    const QHash<QString, NomeadoEmDiario> nomeados = temporariosNomeadosEmDiarios(pasta);
     QHash<QString, uid_t> diariosIgnorados;
     for (const QString &nome : dir.nomesComExtensao(QStringLiteral("TMP"))) {
         // Only this account's own temporary files are its to remove or keep, and a file of its own
@@ -624,6 +622,19 @@ bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos,
         Alimenta_Log(QStringLiteral("Diário de gravação ignorado: %1 é da conta \"%2\" e nomeia arquivos temporários desta conta")
                          .arg(i.key(), nomeDaConta(i.value())));
     return tudoRemovido;
+}
+
+} // namespace
+
+bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos, QString *erro, const GuardaDeTemporario &guardar)
+{
+    // What a journal names is a killed write's new file, which the next start puts in its place.
+    return removerAbandonados(PastaAberta::abrir(pasta), temporariosNomeadosEmDiarios(pasta), removidos, erro, guardar);
+}
+
+bool removerTemporariosAbandonados(const PastaAberta &pasta, QStringList *removidos, QString *erro)
+{
+    return removerAbandonados(pasta, {}, removidos, erro, {});
 }
 
 GravacaoUnica::GravacaoUnica(const QString &pasta)

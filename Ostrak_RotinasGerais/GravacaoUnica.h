@@ -169,5 +169,8 @@ private:
 using GuardaDeTemporario = std::function<bool(const PastaAberta &pasta, const QString &temporario, const QString &alvo)>;
 bool removerTemporariosAbandonados(const QString &pasta, QStringList *removidos = nullptr, QString *erro = nullptr,
                                    const GuardaDeTemporario &guardar = {});
+// The same in a folder held open where no journaled write puts files (one account's day folder of
+// backups): reached by its descriptor, whatever a member renamed meanwhile.
+bool removerTemporariosAbandonados(const PastaAberta &pasta, QStringList *removidos = nullptr, QString *erro = nullptr);
 
 } // namespace TextoArquivo

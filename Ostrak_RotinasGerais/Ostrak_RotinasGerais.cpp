@@ -2,6 +2,7 @@
 #include "EntradasPorCaminho.h"
 #include "Ostrak_RotinasGerais.h"
 #include "PastaAberta.h"
+#include "PastaDaConta.h"
 
 #include "IniFile.h"
 #include "LeitorDeElf.h"
@@ -122,9 +123,9 @@ bool rotacionarLog(QFile &f, const TextoArquivo::Lugar &lugar, const QString &no
 // Opens the log to add to it. A log with a second name (a hard link a member of the group made to
 // a file of anyone's, which every line would grow) is not written: that name is put aside
 // ("<name>.<date>.afastado"), only while it still holds that file, and a new log begun, whose first
-// line (`deLado`) says so. Whatever else stands in its place (a FIFO, a folder, a link) is said on
-// stderr, as the log cannot tell about itself.
-bool abrirLog(QFile &f, const QString &arquivo, QString *deLado)
+// line (`deLado`) says so. Whatever else stands in its place (a FIFO, a folder, a link, a second
+// name again) is refused, with why in `erro`.
+bool abrirLog(QFile &f, const QString &arquivo, QString *deLado, QString *recusa)
 {
     QString erro;
     f.setFileName(arquivo);
@@ -150,33 +151,82 @@ bool abrirLog(QFile &f, const QString &arquivo, QString *deLado)
                 return true;
         }
     }
-    qWarning("%s", qPrintable(erro));
+    *recusa = erro;
     return false;
+}
+
+// Adds `msg` to the log `arquivo` (rotated as rotacionarLog says), after `antes` when given: true
+// when the log took it; false, with why in `recusa`, when the log could not be written safely.
+bool acrescentarAoLog(const QString &arquivo, const QString &nomeDaCopia, const QString &antes, const QString &msg, QString *recusa)
+{
+    QFile f;
+    QString deLado;
+    if (!abrirLog(f, arquivo, &deLado, recusa))
+        return false;
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(arquivo);
+    if (lugar.valido() && rotacionarLog(f, lugar, nomeDaCopia)) {
+        f.close();
+        if (!abrirLog(f, arquivo, &deLado, recusa))
+            return false;
+    }
+    if (Usuario_do_Windows_Obtido.isEmpty())
+        Usuario_do_Windows_Obtido = GetUserFromWindows();
+    const auto linha = [](const QString &texto) {
+        return (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh:mm:ss")) + QLatin1Char('-') + Usuario_do_Windows_Obtido
+                + QStringLiteral(" = ") + emUmaLinha(texto) + QStringLiteral(".\r\n"))
+            .toUtf8();
+    };
+    f.write((deLado.isEmpty() ? QByteArray() : linha(deLado)) + (antes.isEmpty() ? QByteArray() : linha(antes)) + linha(msg));
+    f.close();
+    return true;
+}
+
+// The shared logs whose refusal this process has told in the account's own log (its first line
+// there from each).
+QStringList &logsRecusados()
+{
+    static QStringList r;
+    return r;
+}
+
+// `msg` in the log `arquivo`, or in the account's own (escreverLinhaDeLog).
+void escreverNoLog(const QString &arquivo, const QString &nomeDaCopia, const QString &msg)
+{
+    QString recusa;
+    if (acrescentarAoLog(arquivo, nomeDaCopia, QString(), msg, &recusa))
+        return;
+    // A log that cannot be written safely (a member keeps a link, a FIFO or a second name in
+    // its place) loses no line: this account's lines go to a log of the same name in its own
+    // state folder, which no other account can reach, the first of them saying why.
+    QString semPasta;
+    const TextoArquivo::PastaAberta propria = TextoArquivo::pastaDaConta(&semPasta);
+    QString motivo;
+    if (propria.aberta()) {
+        const QString nome = QFileInfo(arquivo).fileName();
+        const QString daConta = propria.caminhoDe(nome);
+        const bool primeira = !logsRecusados().contains(arquivo);
+        const QString antes = primeira ? QStringLiteral("O log %1 não pôde ser gravado com segurança (%2): as linhas desta conta ficam neste "
+                                                        "log, %3")
+                                             .arg(arquivo, recusa, daConta)
+                                       : QString();
+        if (acrescentarAoLog(daConta, nomeDaCopia, antes, msg, &motivo)) {
+            if (primeira) {
+                logsRecusados().append(arquivo);
+                qWarning("%s: as linhas desta conta ficam em %s", qPrintable(recusa), qPrintable(daConta));
+            }
+            return;
+        }
+    } else {
+        motivo = semPasta;
+    }
+    qWarning("%s; %s", qPrintable(recusa), qPrintable(motivo));
 }
 
 void escreverLinhaDeLog(const QString &arquivo, const QString &nomeDaCopia, const QString &msg)
 {
     QMutexLocker trava(&g_travaDoLog);
     try {
-        QFile f;
-        QString deLado;
-        if (!abrirLog(f, arquivo, &deLado))
-            return;
-        const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(arquivo);
-        if (lugar.valido() && rotacionarLog(f, lugar, nomeDaCopia)) {
-            f.close();
-            if (!abrirLog(f, arquivo, &deLado))
-                return;
-        }
-        if (Usuario_do_Windows_Obtido.isEmpty())
-            Usuario_do_Windows_Obtido = GetUserFromWindows();
-        const auto linha = [](const QString &texto) {
-            return (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh:mm:ss")) + QLatin1Char('-') + Usuario_do_Windows_Obtido
-                    + QStringLiteral(" = ") + emUmaLinha(texto) + QStringLiteral(".\r\n"))
-                .toUtf8();
-        };
-        f.write((deLado.isEmpty() ? QByteArray() : linha(deLado)) + linha(msg));
-        f.close();
+        escreverNoLog(arquivo, nomeDaCopia, msg);
     } catch (...) {
         // A log line that cannot be written is lost; logging never fails its caller.
     }

@@ -152,7 +152,7 @@ bool guardaEntradasAlheias(const PastaAberta &pasta, uid_t conta)
 }
 
 // Which missing levels of the way are made.
-enum class Criar { Nenhum, Ultimo, Todos };
+enum class Criar { Nenhum, Todos };
 
 // The folder `onde` names, reached from "/" and checked level by level (pastaDaConta says how).
 PastaAberta percorrer(const OndeFica &onde, QString *erro, Criar criar, QString *conselho)
@@ -262,7 +262,7 @@ PastaAberta percorrer(const OndeFica &onde, QString *erro, Criar criar, QString 
             return nivelDaVariavel ? pelaVariavel : aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal em que ela possa gravar"));
         };
         PastaAberta proxima = atual.descer(niveis[i], &motivo);
-        if (!proxima.aberta() && errno == ENOENT && (criar == Criar::Todos || (criar == Criar::Ultimo && i + 1 == niveis.size()))) {
+        if (!proxima.aberta() && errno == ENOENT && criar == Criar::Todos) {
             if (::mkdirat(atual.fd(), QFile::encodeName(niveis[i]).constData(), 0700) != 0 && errno != EEXIST) {
                 const int e = errno;
                 return falhar(QStringLiteral("não foi possível criar a pasta \"%1\": %2").arg(nivel, textoDoErrno(e)), remedio(e));
@@ -305,16 +305,6 @@ QString caminhoDaPastaDaConta()
 PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
 {
     return percorrer(ondeFica(), erro, criar ? Criar::Todos : Criar::Nenhum, conselho);
-}
-
-PastaAberta pastaPropria(const QString &caminho, bool criar, QString *erro)
-{
-    if (!QDir::isAbsolutePath(caminho)) {
-        if (erro)
-            *erro = QStringLiteral("\"%1\" não é um caminho absoluto").arg(caminho);
-        return {};
-    }
-    return percorrer({QDir::cleanPath(caminho), {}, false}, erro, criar ? Criar::Ultimo : Criar::Nenhum, nullptr);
 }
 
 } // namespace TextoArquivo

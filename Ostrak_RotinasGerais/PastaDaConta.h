@@ -29,12 +29,6 @@ namespace TextoArquivo {
 // sticky nor holding another account's entry (but root's); anything else is for the administrator
 // to mend by giving the account a home of its own (or for XDG_STATE_HOME to name another place).
 PastaAberta pastaDaConta(QString *erro = nullptr, bool criar = true, QString *conselho = nullptr);
-// The absolute folder `caminho` on the same terms, as if it were the base with nothing below: reached
-// from "/" one level at a time without following a link, each level above it root's or this
-// account's and writable by no other account (but a sticky one), the folder itself this account's
-// and closed to every other. With `criar`, the folder itself is made (rwx------) when missing, never
-// a level above it. Invalid, with why in `erro`, otherwise.
-PastaAberta pastaPropria(const QString &caminho, bool criar, QString *erro = nullptr);
 // Where that folder is, or would be: for messages.
 QString caminhoDaPastaDaConta();
 

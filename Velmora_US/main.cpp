@@ -76,6 +76,10 @@ int main(int argc, char *argv[])
         Dialogos::Informacao(QStringLiteral("O Velmora US já está sendo executado. Por favor feche-o e tente de novo."));
         return 0;
     }
+    if (!guarda.semTrava().isEmpty()) {
+        Alimenta_Log(QStringLiteral("Erro: ") + guarda.semTrava().chopped(1));
+        Dialogos::Aviso(guarda.semTrava());
+    }
 
     // The five-hour update check; registered here only, so that no test starts it.
     Thread_Atualiza_Velmora::registrar();

@@ -72,11 +72,13 @@ public:
     bool podeFechar();
 
     // ---- Operations of other parts ---------------------------------------------------------------
-    // The backup copy of the document saved as FileName (gravarBackup, at `relogio`); a failure
-    // only reaches the log.
+    // The backup copy of the document saved as FileName (gravarBackup, at `relogio`). A failure
+    // is logged, and the first of the session is told in a box (what happened and who mends it);
+    // the report itself stays saved.
     void Cria_Copia_Backup_do_Laudo(const QString &FileName);
     // Writes `rtf` as the backup copy of a report saved as `arquivo` at the moment `agora`, in this
-    // account's folder of that day (pastaDoBackup); false, with why, when it could not.
+    // account's folder of that day (pastaDoBackup); false when it could not, with why and who mends
+    // it (a sentence of its own, with its final period).
     static bool gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro);
     // Prunes this account's backups to its 30 most recent days of use up to `hoje` (the close
     // passes its editor's `relogio`): the days of its own day folders holding a backup of its own.
@@ -136,4 +138,6 @@ private:
     std::function<bool()> m_editorVisivel;
     QString m_ultimaPasta;
     int m_revisaoCopiada = -1;
+    // Whether a save of this session already told that it made no backup.
+    bool m_semBackupAvisado = false;
 };

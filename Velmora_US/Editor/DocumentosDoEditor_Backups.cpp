@@ -17,8 +17,8 @@
 
 #include "DireitosDoGrupo.h"
 #include "EditorDeLaudos.h"
-#include "Excecoes.h"
 #include "GravacaoSegura.h"
+#include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais.h"
 #include "PastaAberta.h"
 #include "RtfWriter.h"
@@ -41,9 +41,9 @@ using TextoArquivo::TipoDeEntrada;
 namespace {
 
 constexpr int kDiasDeBackup = 30;
-// The other names of a day (of its folders with letters and digits) looked at for one of this
-// account's before it makes another: a member who planted more costs a look each for these alone.
-constexpr int kOutrosNomesDoDia = 8;
+// The names drawn at random for a day folder of this account's before it gives up (each taken
+// already by another entry).
+constexpr int kNomesSorteados = 8;
 constexpr int kLetrasSorteadas = 6;
 
 // The date of a day folder of the backups ("2026.03.05", or with the letters and digits of another
@@ -73,6 +73,41 @@ bool compartilhada(const PastaAberta &pasta)
 
 enum class Uso { Gravar, Excluir };
 
+QString caminhoDoBackup()
+{
+    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup");
+}
+
+// A text that ends a sentence without its final period: the log adds one to every line.
+QString semPontoFinal(QString texto)
+{
+    while (texto.endsWith(QLatin1Char('.')))
+        texto.chop(1);
+    return texto;
+}
+
+// Why no backup could be written and who mends it, in one text: `motivo`, then `conselho` (a
+// sentence that ends with its period).
+QString comConselho(const QString &motivo, const QString &conselho)
+{
+    return semPontoFinal(motivo) + QStringLiteral(". ") + conselho;
+}
+
+// What mends a "Backup" the program may not use: the README's set-up, which only root runs.
+QString conselhoDaPreparacao()
+{
+    return TextoArquivo::aoAdministrador(
+        QStringLiteral("prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, executado como root."));
+}
+
+// What mends a backup that could not be written in a "Backup" the program may use.
+QString conselhoDaGravacao()
+{
+    return TextoArquivo::aoAdministrador(
+        QStringLiteral("verifique a pasta \"%1\": cada conta precisa criar nela uma pasta sua a cada dia, e o disco precisa de espaço livre.")
+            .arg(caminhoDoBackup()));
+}
+
 // The configuration folder's "Backup", held open, where this account may keep and prune its
 // backups; invalid, with why in erro (empty when there is simply nothing to prune), otherwise.
 // In one account's own configuration folder (not set-group-ID) it is that folder's as it stands,
@@ -83,18 +118,20 @@ enum class Uso { Gravar, Excluir };
 // is refused with what mends it, and nothing is written or removed through it.
 PastaAberta abrirBackup(Uso uso, QString *erro)
 {
-    const QString caminho = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup");
-    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(caminho, erro);
-    if (!lugar.valido())
+    const QString caminho = caminhoDoBackup();
+    const QString conselho = conselhoDaPreparacao();
+    QString motivo;
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(caminho, &motivo);
+    if (!lugar.valido()) {
+        *erro = comConselho(motivo, conselho);
         return {};
+    }
     const bool doGrupo = compartilhada(lugar.pasta);
     const bool raiz = ::geteuid() == 0;
-    const QString conselho = TextoArquivo::aoAdministrador(
-        QStringLiteral("prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, executado como root."));
-    QString motivo;
+    // A link, a FIFO or a file a member put in its place is neither followed nor opened.
     PastaAberta backup = lugar.pasta.descer(lugar.nome, &motivo);
     if (!backup.aberta() && errno != ENOENT) {
-        *erro = motivo;
+        *erro = comConselho(motivo, conselho);
         return {};
     }
     if (!backup.aberta()) {
@@ -106,7 +143,12 @@ PastaAberta abrirBackup(Uso uso, QString *erro)
             *erro = QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la. ").arg(caminho) + conselho;
             return {};
         }
-        backup = lugar.pasta.criarSubpasta(lugar.nome, doGrupo ? TextoArquivo::AcessoDoGrupo::CadaUmOSeu : TextoArquivo::AcessoDoGrupo::Laudos, erro);
+        backup =
+            lugar.pasta.criarSubpasta(lugar.nome, doGrupo ? TextoArquivo::AcessoDoGrupo::CadaUmOSeu : TextoArquivo::AcessoDoGrupo::Laudos, &motivo);
+        if (!backup.aberta()) {
+            *erro = comConselho(motivo, conselho);
+            return {};
+        }
     }
     if (!backup.aberta() || !doGrupo)
         return backup;
@@ -115,7 +157,7 @@ PastaAberta abrirBackup(Uso uso, QString *erro)
         TextoArquivo::darDireitosDePastaCompartilhada(backup, TextoArquivo::AcessoDoGrupo::CadaUmOSeu);
     struct stat st = {};
     if (!backup.estado(&st)) {
-        *erro = QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, TextoArquivo::textoDoErrno(errno));
+        *erro = comConselho(QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, TextoArquivo::textoDoErrno(errno)), conselho);
         return {};
     }
     const QString nada = uso == Uso::Gravar ? QStringLiteral("nenhum backup é gravado nela") : QStringLiteral("nenhum backup é excluído nela");
@@ -224,33 +266,46 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
     const QString doDia = dia.toString(QStringLiteral("yyyy.MM.dd"));
     if (PastaAberta pasta = propria(doDia); pasta.aberta())
         return pasta;
-    // The day's other names, from the names the process knows of the folder (no listing of its own
-    // however many a member planted), a few looked at.
+    // The day's folder this process found or made last, looked at first: a save costs a look or
+    // two however many names others planted.
+    static QString lembrada;
+    const QString prefixo = doDia + QLatin1Char('-');
+    if (lembrada.startsWith(prefixo))
+        if (PastaAberta pasta = propria(lembrada); pasta.aberta())
+            return pasta;
+    // Then every other name of the day, from the names the process knows of the folder (no listing
+    // of its own however many a member planted), each looked at once and only this account's own
+    // opened: a folder of its own made earlier is found wherever its name sorts among them.
     QStringList outros;
-    for (const QString &nome : backup.nomesComPrefixo(doDia + QLatin1Char('-')))
-        if (nome != doDia && diaDaPasta(nome) == dia)
+    for (const QString &nome : backup.nomesComPrefixo(prefixo))
+        if (diaDaPasta(nome) == dia)
             outros.append(nome);
     outros.sort();
-    for (qsizetype i = 0; i < outros.size() && i < kOutrosNomesDoDia; ++i)
-        if (PastaAberta pasta = propria(outros[i]); pasta.aberta())
+    for (const QString &nome : std::as_const(outros))
+        if (PastaAberta pasta = propria(nome); pasta.aberta()) {
+            lembrada = nome;
             return pasta;
+        }
     // A folder of its own: under the day's name when nothing has it, else under a name drawn at
     // random. A name another entry holds (made meanwhile) is passed over.
-    for (int tentativa = 0; tentativa <= kOutrosNomesDoDia; ++tentativa) {
+    for (int tentativa = 0; tentativa <= kNomesSorteados; ++tentativa) {
         const QString nome = tentativa == 0 ? doDia : doDia + QLatin1Char('-') + letrasSorteadas();
         if (tentativa == 0 && backup.tipo(nome) != TipoDeEntrada::Nenhuma)
             continue;
         QString motivo;
         if (backup.criarSubpasta(nome, TextoArquivo::AcessoDoGrupo::SoDoDono, &motivo).aberta()) {
-            if (PastaAberta pasta = propria(nome); pasta.aberta())
+            if (PastaAberta pasta = propria(nome); pasta.aberta()) {
+                lembrada = nome;
                 return pasta;
+            }
         } else if (backup.tipo(nome) == TipoDeEntrada::Nenhuma) {
-            *erro = motivo;
+            *erro = comConselho(motivo, conselhoDaGravacao());
             return {};
         }
     }
-    *erro =
-        QStringLiteral("não foi possível criar uma pasta de backups do dia %1 em %2: os nomes sorteados já existiam").arg(doDia, backup.caminho());
+    *erro = comConselho(
+        QStringLiteral("não foi possível criar uma pasta de backups do dia %1 em %2: os nomes sorteados já existiam").arg(doDia, backup.caminho()),
+        conselhoDaGravacao());
     return {};
 }
 
@@ -264,19 +319,32 @@ bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arq
         return false;
     // Written in the folder held open: a folder renamed or swapped meanwhile never receives it.
     TextoArquivo::GravacaoSegura gravacao;
-    return gravacao.abrirNaPasta(dia, dia.caminhoDe(nomeDoBackup(arquivo, agora)), erro) && gravacao.escrever(rtf, erro) && gravacao.concluir(erro);
+    if (gravacao.abrirNaPasta(dia, dia.caminhoDe(nomeDoBackup(arquivo, agora)), erro) && gravacao.escrever(rtf, erro) && gravacao.concluir(erro))
+        return true;
+    *erro = comConselho(*erro, conselhoDaGravacao());
+    return false;
 }
 
 void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)
 {
+    QString erro;
     try {
         RtfWriter w;
-        QString erro;
-        if (!gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro))
-            throw EVelmora(erro);
+        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro))
+            return;
     } catch (const std::exception &e) {
-        Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + QString::fromUtf8(e.what()));
+        erro = QString::fromUtf8(e.what());
     }
+    Alimenta_Log(QStringLiteral("Erro ao salvar backup do laudo: ") + semPontoFinal(erro));
+    // The physician learns it at the save itself, once a session: until someone mends the folder,
+    // the reports saved after it go without a backup too, each of them in the log.
+    if (m_semBackupAvisado)
+        return;
+    m_semBackupAvisado = true;
+    Dialogos::Aviso(QStringLiteral("O laudo foi salvo, mas a cópia de segurança (backup) dele não foi gravada: %1\r\n\r\nEnquanto isso não for "
+                                   "resolvido, os laudos salvos também ficam sem backup, e o log do Velmora registra cada um; este aviso não se "
+                                   "repete até o Velmora ser aberto de novo.")
+                        .arg(erro));
 }
 
 void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &hoje)
@@ -287,7 +355,7 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
         const PastaAberta backup = abrirBackup(Uso::Excluir, &erro);
         if (!backup.aberta()) {
             if (!erro.isEmpty())
-                Alimenta_Log(kErro + erro);
+                Alimenta_Log(kErro + semPontoFinal(erro));
             return;
         }
         // This account's days of use up to today, oldest first: the days of its own day folders
@@ -306,6 +374,15 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
             const PastaAberta pasta = pastaPropria(backup, e.nome, doGrupo);
             if (!pasta.aberta())
                 continue;
+            // A backup whose save was killed while it was written left its temporary file here:
+            // it goes (another running program of this account may still be writing its own).
+            QStringList removidos;
+            QString falha;
+            if (!TextoArquivo::removerTemporariosAbandonados(pasta, &removidos, &falha))
+                Alimenta_Log(kErro + falha.chopped(2));
+            if (!removidos.isEmpty())
+                Alimenta_Log(QStringLiteral("Arquivos temporários abandonados removidos de %1: %2")
+                                 .arg(pasta.caminho(), removidos.join(QStringLiteral(", "))));
             switch (conteudo(pasta)) {
             case Conteudo::BackupProprio:
                 dias[dia].append(e.nome);

@@ -1,8 +1,9 @@
 #pragma once
-// The single-instance guard: a lock file named after the program's mutex in a folder of this
-// account's alone (its runtime folder, or one of its own in the temporary folder, or its own state
-// folder; never one that another account's environment names), held for the whole run. A lock left
-// by a run that crashed does not block the next start.
+// The single-instance guard: a lock file named after the program's mutex in this account's own
+// state folder (TextoArquivo::pastaDaConta: never one that another account's environment names, nor
+// one another account may remove), the one place of the account's lock whatever the session's
+// runtime or temporary folders, held for the whole run. A lock left by a run that crashed does not
+// block the next start.
 
 #include <QLockFile>
 #include <memory>
@@ -15,9 +16,12 @@ public:
     bool adquirida() const { return m_adquirida; }
     // The lock file; empty when no folder was this account's alone (the run goes on without it).
     QString caminho() const { return m_caminho; }
+    // Then what the physician is told: that the program runs without the lock, why, and what
+    // mends it; empty when the lock was had or refused.
+    QString semTrava() const { return m_semTrava; }
 
 private:
-    QString m_caminho;
+    QString m_caminho, m_semTrava;
     std::unique_ptr<QLockFile> m_trava;
     bool m_adquirida = false;
 };

@@ -256,7 +256,8 @@ TEST_F(DocumentosDoEditorTeste, PastasNomesFixosEErros)
     EXPECT_FALSE(QDir(pasta() + QStringLiteral("Backup")).exists());
 
     // A folder of the organisation that cannot be made: said, and the report goes into the default
-    // folder. A backup that cannot be written only reaches the log: the save still succeeded.
+    // folder. A backup that cannot be written is said after the save, which still succeeded, and
+    // logged.
     FormatoNomeDoArquivoDeLaudo = QStringLiteral("titulo_data");
     OrganizacaoDePastas = QStringLiteral("1");
     {
@@ -269,9 +270,11 @@ TEST_F(DocumentosDoEditorTeste, PastasNomesFixosEErros)
     }
     dialogos->limpar();
     d->ActionSalvarExecute();
-    ASSERT_EQ(dialogos->textos().size(), 2) << dialogos->textos().join(QStringLiteral(" // ")).toStdString();
+    ASSERT_EQ(dialogos->textos().size(), 3) << dialogos->textos().join(QStringLiteral(" // ")).toStdString();
     EXPECT_TRUE(dialogos->textos().at(0).startsWith(QStringLiteral("Falha ao organizar pastas: ")));
     EXPECT_EQ(dialogos->textos().at(1), QStringLiteral("Laudo salvo com sucesso na pasta ") + m_laudos);
+    EXPECT_TRUE(dialogos->textos().at(2).startsWith(QStringLiteral("O laudo foi salvo, mas a cópia de segurança (backup) dele não foi gravada: ")))
+        << dialogos->textos().at(2).toStdString();
     EXPECT_TRUE(QFileInfo::exists(m_laudos + QStringLiteral("/ABDOM_2026-03-05-14-07-09.RTF")));
     EXPECT_TRUE(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")).contains("Erro ao salvar backup do laudo: "));
     QFile::remove(pasta() + QStringLiteral("Backup"));

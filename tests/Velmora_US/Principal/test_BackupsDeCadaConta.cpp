@@ -5,6 +5,7 @@
 // sticky) unless a case says otherwise.
 
 #include "AmbienteDeTeste.h"
+#include "MorteEmCadaOperacao.h"
 #include "DireitosDoGrupo.h"
 #include "Editor/DocumentosDoEditor.h"
 #include "OutraContaDoGrupo.h"
@@ -337,8 +338,11 @@ TEST_F(BackupsDeCadaConta, BackupQueOSetupNaoFezNaoRecebeNemPerdeBackups)
          doMembro + preparacao.left(1).toUpper() + preparacao.mid(1), 02770},
         {"root's, not sticky", pastaDe(0, 02770), naoProtegida, QString(), 03770},
         {"a link to root's folder outside", [&] { ASSERT_TRUE(QFile::link(fora, backup())); },
-         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele"),
-         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele"), 0777},
+         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele. Peça ao administrador do computador que ")
+             + preparacao,
+         backup() + QStringLiteral(" é um link simbólico; por segurança, nada é gravado através dele. ") + preparacao.left(1).toUpper()
+             + preparacao.mid(1),
+         0777},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -390,4 +394,89 @@ TEST_F(BackupsDeCadaConta, BackupQueOSetupNaoFezNaoRecebeNemPerdeBackups)
                     .contains(QStringLiteral("Erro ao excluir backups antigos de laudos: a pasta \"%1\" pertence à conta \"%2\", não a root; nenhum "
                                              "backup é excluído nela")
                                   .arg(backup(), TextoArquivo::nomeDaConta(kMembro))));
+}
+
+// The member made today's folder first (a backup of its own), and the physician's first save made
+// its own under the day's name and random letters; then the member plants names of the same day
+// that sort before it (8, then 50: more than were ever looked at), and folders of its own under
+// them. Each later save of the physician, in a run of its own, finds its own folder among them: all
+// its backups of the day stay in one folder. A second save of the same run looks at no more
+// entries than with no name planted.
+TEST_F(BackupsDeCadaConta, PastaDoDiaDaMedicaAchadaEntreOsNomesQueOMembroPlanta)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
+    ASSERT_EQ(OutraConta::executarComo(kMembro, [&] { return salvar({kHoje}); }), 0);
+    const auto salvarAs = [&](int hora) {
+        return OutraConta::perguntarComo(kMedica, [hora] {
+            const auto uma = [](int h) {
+                QString erro;
+                return TDocumentosDoEditor::gravarBackup(kLaudo, QStringLiteral("/laudos/Laudo.rtf"), QDateTime(kHoje, QTime(h, 0)), &erro);
+            };
+            if (!uma(hora))
+                return QStringLiteral("(primeira não gravada)");
+            const qint64 antes = TextoArquivo::PastaAberta::olhadas();
+            if (!uma(hora + 1))
+                return QStringLiteral("(segunda não gravada)");
+            return QString::number(TextoArquivo::PastaAberta::olhadas() - antes);
+        });
+    };
+    // The looks of a second save of a run with no name planted.
+    const QString semPlantados = salvarAs(8);
+    ASSERT_GT(semPlantados.toInt(), 0) << semPlantados.toStdString();
+    int hora = 10;
+    for (const int plantados : {8, 50}) {
+        SCOPED_TRACE(plantados);
+        ASSERT_EQ(
+            OutraConta::executarComo(
+                kMembro,
+                [&] {
+                    for (int i = 0; i < plantados; ++i)
+                        if (::mkdir(emBackup(nomeDoDia(kHoje) + QByteArray("-0") + QByteArray::number(i).rightJustified(5, '0')).constData(), 02750)
+                                != 0
+                            && errno != EEXIST)
+                            return 1;
+                    return 0;
+                }),
+            0);
+        for (int vez = 0; vez < 2; ++vez, hora += 2) {
+            const QString olhadas = salvarAs(hora);
+            EXPECT_LE(olhadas.toInt(), semPlantados.toInt()) << olhadas.toStdString();
+        }
+        QStringList pastas;
+        for (const QString &b : backupsDe(kMedica))
+            pastas.append(b.section(QLatin1Char('/'), 0, 0));
+        pastas.removeDuplicates();
+        EXPECT_EQ(pastas.size(), 1) << pastas.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(backupsDe(kMedica).size(), hora - 8);
+    }
+}
+
+// A save of the physician killed at each of its file operations in turn (the temporary file made,
+// written, flushed, put in its place): the close of its next run removes the temporary file a kill
+// left in its own day folder, and keeps the backups that were written whole.
+TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
+    int temporarios = 0;
+    const int execucoes = Matar_em_Cada_Operacao_de_Arquivo(
+        [&] {
+            QDir(backup()).removeRecursively();
+            OutraConta::prepararBackup(backup());
+        },
+        [] { return OutraConta::tornarSe(kMedica) && salvar({kHoje}) == 0; },
+        [&](bool terminou) {
+            const auto tmps = [&] { return entradasDe(kMedica).filter(QStringLiteral(".TMP")); };
+            temporarios += !tmps().isEmpty();
+            fechamentoDe(kMedica);
+            EXPECT_EQ(tmps(), QStringList());
+            if (terminou) {
+                EXPECT_EQ(backupsDe(kMedica).size(), 1);
+                EXPECT_EQ(entradasDe(kMedica).size(), 2) << entradasDe(kMedica).join(QLatin1Char(' ')).toStdString();
+            }
+        },
+        20);
+    EXPECT_GT(execucoes, 2);
+    EXPECT_GT(temporarios, 0) << "no kill left a temporary file: the test tests nothing";
 }

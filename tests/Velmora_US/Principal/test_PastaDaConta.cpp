@@ -570,8 +570,8 @@ TEST_F(PastaDaContaTeste, ContaComGrupoSoSeuDevolveComOLocalGravavelPeloGrupo)
 // root's would be made in it; or an XDG_RUNTIME_DIR that names a folder not there. Root's
 // single-instance lock is held in a folder of root's own, closed to every other account; nothing is
 // made or changed in B's folders, no folder is made where the environment names one, and a second
-// start with the same environment is told that the program is running. A physician's own
-// XDG_RUNTIME_DIR keeps that physician's lock.
+// start with the same environment is told that the program is running. A physician's lock is in
+// its own state folder, whatever its XDG_RUNTIME_DIR.
 TEST_F(PastaDaContaTeste, TravaDeInstanciaUnicaDoRootNuncaNumaPastaDeOutraConta)
 {
     if (::geteuid() != 0)
@@ -638,5 +638,158 @@ TEST_F(PastaDaContaTeste, TravaDeInstanciaUnicaDoRootNuncaNumaPastaDeOutraConta)
                                             const InstanciaUnica trava(QStringLiteral("Teste_Mutex_De_A"));
                                             return trava.adquirida() ? trava.caminho() : QStringLiteral("(não adquirida)");
                                         }),
-              runDeA + QStringLiteral("/Teste_Mutex_De_A.lock"));
+              OutraConta::pastaPessoalDe(kPrimeira) + QStringLiteral("/.local/state/velmora/Teste_Mutex_De_A.lock"));
+}
+
+// A physician's account as adduser makes it (a group of its own, umask 002, the home the system
+// names) starts the program, and, while it runs, starts it again: in a session with another
+// environment (with XDG_RUNTIME_DIR and without, another TMPDIR, XDG_STATE_HOME set to its own
+// folder or not), or after a member made, then removed, the folder "runtime-<account>" in the
+// temporary folder. The second start is always refused: both look for the lock in the one place of
+// the account, its own state folder. Where that folder cannot be had (its "~/.local" opened to every
+// account), the program runs without the lock and says why and what mends it.
+TEST_F(PastaDaContaTeste, SegundaPartidaDaMesmaContaRecusadaEmQualquerAmbiente)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "accounts are made by root";
+    OutraConta::prepararPasta(m_temp.path(), pasta());
+    const QString nome = QStringLiteral("velmorat") + QString::number(::getpid());
+    QString saida;
+    ASSERT_EQ(executar({QStringLiteral("useradd"), QStringLiteral("--user-group"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                        QStringLiteral("/usr/sbin/nologin"), nome},
+                       &saida),
+              0)
+        << saida.toStdString();
+    const QString daConta = QStringLiteral("/tmp/runtime-") + nome; // where an older start might have made it
+    const auto desfazer = qScopeGuard([&] {
+        executar({QStringLiteral("userdel"), nome});
+        executar({QStringLiteral("groupdel"), nome});
+        QDir(daConta).removeRecursively();
+    });
+    const passwd *conta = ::getpwnam(QFile::encodeName(nome).constData());
+    ASSERT_NE(conta, nullptr);
+    const uid_t uid = conta->pw_uid;
+    const gid_t grupo = conta->pw_gid;
+    const QString casa = OutraConta::pastaPessoalDe(uid);
+    ASSERT_EQ(executar({QStringLiteral("usermod"), QStringLiteral("--home"), casa, nome}, &saida), 0) << saida.toStdString();
+    // The temporary folders: sticky and open to all, as /tmp is.
+    const QString tmp = m_temp.path() + QStringLiteral("/tmp"), outroTmp = m_temp.path() + QStringLiteral("/tmp2");
+    for (const QString &t : {tmp, outroTmp}) {
+        ASSERT_TRUE(QDir().mkpath(t));
+        ASSERT_EQ(::chmod(QFile::encodeName(t).constData(), 01777), 0);
+    }
+    const QString run = casa + QStringLiteral("/run"), runtimeNoTmp = tmp + QStringLiteral("/runtime-") + nome;
+    const QString trava = casa + QStringLiteral("/.local/state/velmora/Teste_Mutex_Do_Medico.lock");
+
+    // A start of the account as its session gives it: `ambiente` (name=value, an empty value unsets).
+    // It answers through `pronto` whether it had the lock, its file and what it said; with `segurar`,
+    // it holds the lock until `soltar` reaches its end.
+    struct Partida {
+        pid_t filho = -1;
+        int soltar = -1;
+        QString resposta;
+    };
+    const auto partir = [&](const QList<std::pair<const char *, QString>> &ambiente, bool segurar) {
+        int pronto[2], soltar[2];
+        Partida p;
+        if (::pipe(pronto) != 0 || ::pipe(soltar) != 0)
+            return p;
+        p.filho = ::fork();
+        if (p.filho == 0) {
+            ::close(pronto[0]);
+            ::close(soltar[1]);
+            if (!OutraConta::tornarSe(uid, grupo, {OutraConta::kGrupo}))
+                _exit(120);
+            ::umask(002);
+            for (const auto &[variavel, valor] : ambiente) {
+                if (valor.isEmpty())
+                    qunsetenv(variavel);
+                else
+                    qputenv(variavel, QFile::encodeName(valor));
+            }
+            {
+                const InstanciaUnica instancia(QStringLiteral("Teste_Mutex_Do_Medico"));
+                const QByteArray r = ((instancia.adquirida() ? QStringLiteral("adquirida ") : QStringLiteral("recusada ")) + instancia.caminho()
+                                      + (instancia.semTrava().isEmpty() ? QString() : QLatin1Char('|') + instancia.semTrava()))
+                                         .toUtf8();
+                if (::write(pronto[1], r.constData(), size_t(r.size())) != r.size())
+                    _exit(121);
+                ::close(pronto[1]);
+                char c;
+                if (segurar)
+                    while (::read(soltar[0], &c, 1) < 0 && errno == EINTR) { }
+            }
+            _exit(0);
+        }
+        ::close(pronto[1]);
+        ::close(soltar[0]);
+        p.soltar = soltar[1];
+        QByteArray lido;
+        char bloco[1024];
+        for (ssize_t n; (n = ::read(pronto[0], bloco, sizeof(bloco))) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            lido.append(bloco, n);
+        }
+        ::close(pronto[0]);
+        p.resposta = QString::fromUtf8(lido);
+        return p;
+    };
+    const auto terminar = [](Partida &p) {
+        ::close(p.soltar);
+        int estado = 0;
+        return ::waitpid(p.filho, &estado, 0) == p.filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    };
+    const auto membro = [&](const std::function<int()> &acao) { ASSERT_EQ(OutraConta::executarComo(kPrimeira, acao), 0); };
+    const auto runtimeDoMembro = [&] { membro([&] { return ::mkdir(QFile::encodeName(runtimeNoTmp).constData(), 0700); }); };
+    const auto semRuntimeDoMembro = [&] { membro([&] { return ::rmdir(QFile::encodeName(runtimeNoTmp).constData()); }); };
+    const QString estado = casa + QStringLiteral("/.local/state");
+    using Ambiente = QList<std::pair<const char *, QString>>;
+    const Ambiente semNada = {{"XDG_RUNTIME_DIR", {}}, {"TMPDIR", tmp}, {"XDG_STATE_HOME", {}}};
+    const struct {
+        const char *nome;
+        std::function<void()> antes, entre;
+        Ambiente primeira, segunda;
+    } casos[] = {
+        {"um membro faz runtime-<conta> antes da primeira e o remove antes da segunda", runtimeDoMembro, semRuntimeDoMembro, semNada, semNada},
+        {"com XDG_RUNTIME_DIR, depois sem", [] {}, [] {}, {{"XDG_RUNTIME_DIR", run}, {"TMPDIR", tmp}, {"XDG_STATE_HOME", {}}}, semNada},
+        {"sem XDG_RUNTIME_DIR, depois com", [] {}, [] {}, semNada, {{"XDG_RUNTIME_DIR", run}, {"TMPDIR", tmp}, {"XDG_STATE_HOME", {}}}},
+        {"outro TMPDIR", [] {}, [] {}, semNada, {{"XDG_RUNTIME_DIR", {}}, {"TMPDIR", outroTmp}, {"XDG_STATE_HOME", {}}}},
+        {"XDG_STATE_HOME da própria pasta, depois sem",
+         [] {},
+         [] {},
+         {{"XDG_RUNTIME_DIR", run}, {"TMPDIR", tmp}, {"XDG_STATE_HOME", estado}},
+         semNada},
+    };
+    // The account's home and runtime folder, as its login makes them.
+    ASSERT_EQ(OutraConta::perguntarComo(
+                  uid,
+                  [&] { return QDir().mkpath(run) && ::chmod(QFile::encodeName(run).constData(), 0700) == 0 ? QString() : QStringLiteral("não"); },
+                  grupo, {OutraConta::kGrupo}),
+              QString());
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.antes();
+        Partida primeira = partir(c.primeira, true);
+        EXPECT_EQ(primeira.resposta, QStringLiteral("adquirida ") + trava);
+        c.entre();
+        Partida segunda = partir(c.segunda, false);
+        EXPECT_EQ(segunda.resposta, QStringLiteral("recusada ") + trava) << "two programs of one account";
+        EXPECT_TRUE(terminar(segunda));
+        EXPECT_TRUE(terminar(primeira));
+        QDir(runtimeNoTmp).removeRecursively();
+    }
+
+    // No folder of the account's own: it runs, and says why and what mends it.
+    const QString local = casa + QStringLiteral("/.local");
+    ASSERT_EQ(::chmod(QFile::encodeName(local).constData(), 0777), 0);
+    Partida sem = partir(semNada, false);
+    EXPECT_EQ(sem.resposta,
+              QStringLiteral("adquirida |O Velmora foi aberto sem a trava que impede esta conta de abri-lo duas vezes ao mesmo tempo: "
+                             "não há uma pasta só desta conta para guardá-la (outras contas podem gravar na pasta \"%1\"). Feche a "
+                             "pasta às outras contas, no terminal desta conta: chmod go-w \"%1\".")
+                  .arg(local));
+    EXPECT_TRUE(terminar(sem));
 }

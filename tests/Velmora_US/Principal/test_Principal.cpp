@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -372,16 +373,20 @@ TEST_F(PrincipalTeste, IndicadorAplicadoFazOFormularioRelerNaPintura)
 
 TEST(InstanciaUnicaTeste, SegundaInstanciaNaoPegaATravaMasUmaTravaOrfaNaoBloqueia)
 {
+    // The account's own state folder holds the lock.
     QTemporaryDir pasta;
-    qputenv("XDG_RUNTIME_DIR", pasta.path().toUtf8());
+    const QByteArray estado = qgetenv("XDG_STATE_HOME");
+    const auto restaurar = qScopeGuard([&] { qputenv("XDG_STATE_HOME", estado); });
+    qputenv("XDG_STATE_HOME", pasta.path().toUtf8());
     {
         InstanciaUnica primeira(QStringLiteral("Teste_Mutex"));
         ASSERT_TRUE(primeira.adquirida());
+        EXPECT_EQ(primeira.caminho(), pasta.path() + QStringLiteral("/velmora/Teste_Mutex.lock"));
         InstanciaUnica segunda(QStringLiteral("Teste_Mutex"));
         EXPECT_FALSE(segunda.adquirida());
     }
     // A lock left by a run that died (a process id that does not exist).
-    QFile orfa(pasta.path() + QStringLiteral("/Teste_Mutex.lock"));
+    QFile orfa(pasta.path() + QStringLiteral("/velmora/Teste_Mutex.lock"));
     ASSERT_TRUE(orfa.open(QIODevice::WriteOnly));
     orfa.write("999999\nVelmora_US\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     orfa.close();
