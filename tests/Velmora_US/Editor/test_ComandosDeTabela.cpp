@@ -17,6 +17,7 @@
 #include "RetratoDoDocumento.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QScrollBar>
@@ -74,11 +75,17 @@ QTextTable *primeiraTabela(TWPRichText &w)
 class Mesa
 {
 public:
-    explicit Mesa(const QString &rtf)
+    explicit Mesa(const QString &rtf, const char *docx = nullptr)
     {
         editor.resize(1400, 900);
         editor.show();
-        w.carregarRtf(rtf);
+        if (docx) {
+            QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/") + QLatin1String(docx));
+            if (!arquivo.open(QIODevice::ReadOnly) || !w.carregarDocx(arquivo.readAll()))
+                std::printf("FALHA: %s não abriu\n", docx);
+        } else {
+            w.carregarRtf(rtf);
+        }
         w.setFocus();
         QApplication::processEvents();
     }
@@ -86,7 +93,13 @@ public:
     TWPRichText &w = *editor.WPRichText1;
 
     QTextTable *tabela() { return primeiraTabela(w); }
-    int inicioDe(const char *texto) { return w.document()->find(QLatin1String(texto)).selectionStart(); }
+    // Tells (as the case's failure) where the acts did not do what the case means.
+    void conferir(bool certo, const char *oQue)
+    {
+        if (!certo)
+            std::printf("FALHA: %s\n", oQue);
+    }
+    int inicioDe(const char *texto, int aPartirDe = 0) { return w.document()->find(QLatin1String(texto), aPartirDe).selectionStart(); }
     void clicar(int posicao, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         const QPoint ponto = pontoDaPosicao(w, posicao);
@@ -119,11 +132,12 @@ public:
     }
 };
 
-// A case that killed the editor: its report and its acts.
+// A case that killed the editor: its report (RTF, or a DOCX of tests/data/docx) and its acts.
 struct Caso {
     const char *nome;
     QString rtf;
     std::function<void(Mesa &)> fazer;
+    const char *docx = nullptr;
 };
 
 // (a) A table with rows repeated at the top losing rows until fewer are left than repeat.
@@ -217,9 +231,48 @@ std::vector<Caso> casosNaSecaoDeitada()
     };
 }
 
+// (a) on the file it was found in: two tables of 50 rows from LibreOffice, the first with two rows
+// repeated at the top, the second with one.
+std::vector<Caso> casosDoLibreOffice()
+{
+    const char *docx = "tabelas_com_linhas_repetidas_libreoffice.docx";
+    return {
+        {"Excluir linhas sobre 49 das 50 linhas da primeira tabela",
+         {},
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Medida 1") + 1);
+             m.tecla(Qt::Key_Down, Qt::ShiftModifier, 48);
+             m.comando("WPADelRow1");
+             m.conferir(m.tabela() && m.tabela()->rows() == 1 && m.tabela()->format().headerRowCount() == 0,
+                        "a primeira tabela não ficou com a última linha");
+         },
+         docx},
+        {"Delete do paragrafo de cima ate a linha 49 da primeira tabela",
+         {},
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Tabelas de medidas") + 3);
+             m.clicar(m.inicioDe("Linha 49 valor 2") + 2, Qt::ShiftModifier);
+             m.tecla(Qt::Key_Delete);
+             m.conferir(m.tabela() && m.tabela()->rows() == 1 && m.tabela()->format().headerRowCount() == 0,
+                        "a primeira tabela não ficou com a última linha");
+         },
+         docx},
+        {"Excluir linha na primeira linha da segunda tabela, 50 vezes",
+         {},
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Medida 2", m.inicioDe("Entre as tabelas")) + 1);
+             for (int i = 0; i < 50; ++i)
+                 m.comando("WPADelRow1");
+             m.conferir(m.inicioDe("Linha 50 valor 1", m.inicioDe("Entre as tabelas")) < 0 && m.inicioDe("Linha 50 valor 3") >= 0,
+                        "a segunda tabela não se foi");
+         },
+         docx},
+    };
+}
+
 std::vector<Caso> casosDoGrupo(int grupo)
 {
-    return grupo == 0 ? casosDeLinhasRepetidas() : grupo == 1 ? casosDeCelulaMesclada() : casosNaSecaoDeitada();
+    return grupo == 0 ? casosDeLinhasRepetidas() : grupo == 1 ? casosDeCelulaMesclada() : grupo == 2 ? casosNaSecaoDeitada() : casosDoLibreOffice();
 }
 
 // The tables the sweep goes over: 0 to 3 rows repeated at the top, with merged cells or not, in the
@@ -329,7 +382,7 @@ void varrer(int indice)
 // its grid, the view drawn, Ctrl+Z to the opened document and Ctrl+Y back.
 void executar(const Caso &caso)
 {
-    Mesa m(caso.rtf);
+    Mesa m(caso.rtf, caso.docx);
     const auto falhar = [&](const QString &o) { std::printf("FALHA: %s: %s\n", caso.nome, qPrintable(o)); };
     const SoEdicoesNoHistorico guarda(m.w, falhar);
     const Retrato aberto = retratar(m.w);
@@ -431,4 +484,10 @@ TEST_F(ComandosDeTabela, CadaComandoEmCadaCelulaDeixaATabelaSa)
     for (const Mesa5x3 &m : mesasDaVarredura())
         nomes.append(QStringLiteral("%1 repetidas%2%3").arg(m.repetidas).arg(m.mescladas ? ", mescladas" : "", m.deitada ? ", deitada" : ""));
     executarEmFilhos(QStringLiteral("varredura"), nomes);
+}
+
+// (a) in the LibreOffice file with two tables of 50 rows it was found in.
+TEST_F(ComandosDeTabela, DocxDoLibreOfficeComLinhasRepetidasNaoDerrubaOEditor)
+{
+    executarEmFilhos(3);
 }
