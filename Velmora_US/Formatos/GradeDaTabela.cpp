@@ -262,22 +262,4 @@ void inserirLinhas(QTextTable *tabela, int linha, int linhas)
         definirLinhasRepetidas(tabela, repetidas + linhas);
 }
 
-bool limitarLinhasRepetidas(QTextDocument *documento)
-{
-    QList<QTextTable *> tabelas;
-    tabelasEm(documento->rootFrame(), tabelas);
-    bool mudou = false;
-    for (QTextTable *t : std::as_const(tabelas)) {
-        const int repetidas = t->format().headerRowCount();
-        if (repetidas <= 0)
-            continue;
-        const Grade g = montar(t, celulasDe(t));
-        if (!g.defeito.isEmpty() || repetidas <= g.linhas)
-            continue;
-        definirLinhasRepetidas(t, g.linhas);
-        mudou = true;
-    }
-    return mudou;
-}
-
 } // namespace GradeDaTabela

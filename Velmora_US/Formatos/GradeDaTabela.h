@@ -14,8 +14,7 @@
 // within them goes, one that reaches past them loses what they took of it, the rows repeated at
 // the top lose those removed among them, and the grid is made again from the cells. Every removal
 // of rows or columns of the editor (its commands, and a selection removed across a table's rows)
-// goes through them; every edit (EspacamentoDeLinhas::Edicao) keeps the rows repeated at the top
-// within the rows its tables have.
+// goes through them.
 
 #include <QString>
 
@@ -40,10 +39,5 @@ void removerColunas(QTextTable *tabela, int coluna, int colunas);
 // Inserts `linhas` rows before row `linha` (the table's row count: at its end); a row put in among
 // the rows repeated at the top is one of them.
 void inserirLinhas(QTextTable *tabela, int linha, int linhas);
-
-// The tables of `documento` whose rows repeated at the top are more than their rows (a table whose
-// rows an edit took by other ways) repeat their rows alone. Within the edit open on the document;
-// false when none changed. Where a grid is unsound beyond that, nothing is changed.
-bool limitarLinhasRepetidas(QTextDocument *documento);
 
 } // namespace GradeDaTabela
