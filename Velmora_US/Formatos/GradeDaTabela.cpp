@@ -262,4 +262,34 @@ void inserirLinhas(QTextTable *tabela, int linha, int linhas)
         definirLinhasRepetidas(tabela, repetidas + linhas);
 }
 
+QTextCursor celulasInteiras(const QTextCursor &cursor)
+{
+    const QTextTable *tabela = cursor.currentTable();
+    if (!tabela || !cursor.hasComplexSelection())
+        return cursor;
+    int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+    cursor.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+    int r0 = linha, r1 = linha + linhas - 1, c0 = coluna, c1 = coluna + colunas - 1;
+    // Each cell of the rectangle within it whole, until none reaches out of it.
+    for (bool cresceu = true; cresceu;) {
+        cresceu = false;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const QTextTableCell celula = tabela->cellAt(r, c);
+                if (!celula.isValid() || celula.row() < 0)
+                    continue;
+                const int nr0 = qMin(r0, celula.row()), nr1 = qMax(r1, celula.row() + celula.rowSpan() - 1);
+                const int nc0 = qMin(c0, celula.column()), nc1 = qMax(c1, celula.column() + celula.columnSpan() - 1);
+                cresceu = cresceu || nr0 != r0 || nr1 != r1 || nc0 != c0 || nc1 != c1;
+                r0 = nr0, r1 = nr1, c0 = nc0, c1 = nc1;
+            }
+    }
+    if (r0 == linha && r1 == linha + linhas - 1 && c0 == coluna && c1 == coluna + colunas - 1)
+        return cursor;
+    QTextCursor r(cursor.document());
+    r.setPosition(tabela->cellAt(r0, c0).firstPosition());
+    r.setPosition(tabela->cellAt(r1, c1).firstPosition(), QTextCursor::KeepAnchor);
+    return r;
+}
+
 } // namespace GradeDaTabela

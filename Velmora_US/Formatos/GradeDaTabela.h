@@ -17,6 +17,7 @@
 // goes through them.
 
 #include <QString>
+#include <QTextCursor>
 
 class QTextDocument;
 class QTextTable;
@@ -39,5 +40,12 @@ void removerColunas(QTextTable *tabela, int coluna, int colunas);
 // Inserts `linhas` rows before row `linha` (the table's row count: at its end); a row put in among
 // the rows repeated at the top is one of them.
 void inserirLinhas(QTextTable *tabela, int linha, int linhas);
+
+// A selection of a table's cells (QTextCursor::hasComplexSelection) widened to the merged cells
+// it cuts through: the text document takes the rectangle of its two end cells alone, and its copy
+// of a rectangle a merged cell reaches into from outside places the cells after that one where
+// their spans pass the copy's last column (and write past the grid it keeps). Any other cursor as
+// it is.
+QTextCursor celulasInteiras(const QTextCursor &cursor);
 
 } // namespace GradeDaTabela

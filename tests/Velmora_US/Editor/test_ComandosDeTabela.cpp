@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -221,6 +222,24 @@ std::vector<Caso> casosNaSecaoDeitada()
              m.comando("WPAInsRowBelow1");
              m.comando("WPADelRow1");
          }},
+        {"tabela numa celula, Excluir coluna da celula dela e linhas",
+         laudoComSecoes({QStringLiteral("P"), QStringLiteral("S:NP"), QStringLiteral("P")}),
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("externa") + 1);
+             m.comando("WPADelCol1");
+             m.comando("WPAInsRowBelow1");
+             m.comando("WPADelRow1");
+             m.comando("WPAInsRowAbove1");
+         }},
+        {"tabela numa celula, Excluir coluna dentro dela e linhas",
+         laudoComSecoes({QStringLiteral("P"), QStringLiteral("S:NP"), QStringLiteral("P")}),
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Interna") + 1);
+             m.comando("WPADelCol1");
+             m.comando("WPAInsRowBelow1");
+             m.comando("WPADelRow1");
+             m.comando("WPAInsRowAbove1");
+         }},
         {"duas colunas mescladas, Excluir coluna e linhas", tabelaRtf(4, 3, 1, true, true),
          [](Mesa &m) {
              m.clicar(m.inicioDe("L2C1") + 1);
@@ -292,9 +311,9 @@ std::vector<Mesa5x3> mesasDaVarredura()
     return r;
 }
 
-// The acts of the sweep at a cell: each table command at the caret, the ones over cells over the
-// cells from it to the one below and to the right, and Delete over a selection from the paragraph
-// above the table into it.
+// The acts of the sweep at a cell: each table command at the caret, the ones over cells (and a cut
+// of them) over the cells from it to the one below and to the right, which may cut through a merged
+// cell, and Delete over a selection from the paragraph above the table into it.
 enum class Sobre { Cursor, Celulas, DeCima };
 struct AtoDeTabela {
     const char *nome;
@@ -303,7 +322,7 @@ struct AtoDeTabela {
 const AtoDeTabela kAtosDeTabela[] = {
     {"WPAInsRowAbove1", Sobre::Cursor}, {"WPAInsRowBelow1", Sobre::Cursor}, {"WPAInsColLeft1", Sobre::Cursor},  {"WPAInsColRight1", Sobre::Cursor},
     {"WPADelRow1", Sobre::Cursor},      {"WPADelCol1", Sobre::Cursor},      {"WPACellBorders1", Sobre::Cursor}, {"WPACombineCells1", Sobre::Celulas},
-    {"WPADelRow1", Sobre::Celulas},     {"WPADelCol1", Sobre::Celulas},     {"Delete", Sobre::DeCima},
+    {"WPADelRow1", Sobre::Celulas},     {"WPADelCol1", Sobre::Celulas},     {"Delete", Sobre::DeCima},          {"Ctrl+X", Sobre::Celulas},
 };
 
 // Every act of kAtosDeTabela at every cell of the sweep's table `indice`, each from the opened
@@ -351,7 +370,10 @@ void varrer(int indice)
                         cursor.setPosition(ate.firstPosition(), QTextCursor::KeepAnchor);
                     }
                     m.w.setTextCursor(cursor);
-                    m.comando(a.nome);
+                    if (a.nome == std::string_view("Ctrl+X"))
+                        m.tecla(Qt::Key_X, Qt::ControlModifier);
+                    else
+                        m.comando(a.nome);
                 }
                 ++sondas;
                 m.pintar();
