@@ -17,6 +17,9 @@
 #include "RetratoDoDocumento.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -455,7 +458,7 @@ protected:
             EXPECT_FALSE(caiu) << "derrubou o editor: " << nome;
             EXPECT_TRUE(caiu || saida.contains("feito\n")) << nome << "\n" << saida.constData();
             EXPECT_FALSE(saida.contains("FALHA:")) << saida.constData();
-            if (grupo == u"varredura")
+            if (grupo == u"varredura" || grupo == u"copia")
                 std::printf("%s", saida.constData());
         }
         std::printf("%d casos, %d derrubaram o editor\n", int(nomes.size()), derrubaram);
@@ -463,6 +466,45 @@ protected:
 };
 
 } // namespace
+
+// Ctrl+C of the cells between every two cells of the tables with merged cells of the sweep: the
+// copy holds the text of every cell that covers a place of the rectangle the two cells span (the
+// text document's copy left out a merged cell that reached into it from outside, and placed the
+// cells after it where their spans passed the copy's last column).
+void copiarCelulas()
+{
+    int falhas = 0, copias = 0;
+    for (const Mesa5x3 &mesa : mesasDaVarredura()) {
+        if (!mesa.mescladas)
+            continue;
+        Mesa m(tabelaRtf(5, 3, mesa.repetidas, true, mesa.deitada));
+        QTextTable *t = m.tabela();
+        for (int a = 0; a < 15; ++a)
+            for (int p = 0; p < 15; ++p) {
+                const QTextTableCell de = t->cellAt(a / 3, a % 3), ate = t->cellAt(p / 3, p % 3);
+                if (de.row() != a / 3 || de.column() != a % 3 || ate.row() != p / 3 || ate.column() != p % 3 || de == ate)
+                    continue;
+                QTextCursor cursor(m.w.document());
+                cursor.setPosition(de.firstPosition());
+                cursor.setPosition(ate.firstPosition(), QTextCursor::KeepAnchor);
+                m.w.setTextCursor(cursor);
+                int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+                cursor.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+                m.tecla(Qt::Key_C, Qt::ControlModifier);
+                ++copias;
+                const QString copiado = QGuiApplication::clipboard()->mimeData()->text();
+                for (int r = linha; r < linha + linhas; ++r)
+                    for (int c = coluna; c < coluna + colunas; ++c) {
+                        const QTextTableCell celula = t->cellAt(r, c);
+                        const QString texto = QStringLiteral("L%1C%2").arg(celula.row() + 1).arg(celula.column() + 1);
+                        if (!copiado.contains(texto) && ++falhas <= 8)
+                            std::printf("FALHA: de L%dC%d a L%dC%d a cópia não tem %s: «%s»\n", a / 3 + 1, a % 3 + 1, p / 3 + 1, p % 3 + 1,
+                                        qPrintable(texto), qPrintable(copiado.simplified()));
+                    }
+            }
+    }
+    std::printf("%d cópias, %d falhas\n", copias, falhas);
+}
 
 // Run in a child process by the tests below: the case VELMORA_AUXILIAR_TABELA names ("group:index").
 TEST_F(ComandosDeTabela, ProcessoAuxiliar)
@@ -472,6 +514,8 @@ TEST_F(ComandosDeTabela, ProcessoAuxiliar)
         GTEST_SKIP() << "só roda como processo auxiliar";
     if (qual[0] == u"varredura")
         varrer(qual[1].toInt());
+    else if (qual[0] == u"copia")
+        copiarCelulas();
     else
         executar(casosDoGrupo(qual[0].toInt()).at(size_t(qual[1].toInt())));
     std::printf("feito\n");
@@ -512,4 +556,9 @@ TEST_F(ComandosDeTabela, CadaComandoEmCadaCelulaDeixaATabelaSa)
 TEST_F(ComandosDeTabela, DocxDoLibreOfficeComLinhasRepetidasNaoDerrubaOEditor)
 {
     executarEmFilhos(3);
+}
+
+TEST_F(ComandosDeTabela, CopiaDeCelulasLevaCadaCelulaQueASelecaoToca)
+{
+    executarEmFilhos(QStringLiteral("copia"), {QStringLiteral("cópias de células das tabelas com células mescladas")});
 }
