@@ -5,6 +5,7 @@
 
 #include "Dialogos.h"
 #include "EspacamentoDeLinhas.h"
+#include "GradeDaTabela.h"
 #include "LinhaHorizontal.h"
 #include "RtfComum.h"
 #include "TextoOculto.h"
@@ -411,7 +412,7 @@ void TEditorDeLaudos::inserirLinha(bool abaixo)
     const QTextTableCell c = t->cellAt(edicao);
     const int nova = abaixo ? c.row() + c.rowSpan() : c.row();
     const EspacamentoDeLinhas::Edicao passo(edicao);
-    t->insertRows(nova, 1);
+    GradeDaTabela::inserirLinhas(t, nova, 1);
     for (int k = 0; k < t->columns(); ++k)
         if (const QTextTableCell n = t->cellAt(nova, k); n.row() == nova && n.column() == k)
             margensDaVizinha(n, t->cellAt(abaixo ? nova - 1 : nova + 1, k));
@@ -452,7 +453,7 @@ void TEditorDeLaudos::excluirLinhas()
     const bool tabelaInteira = c.linha == 0 && c.linhas >= t->rows();
     {
         const EspacamentoDeLinhas::Edicao edicao(WPRichText1->textCursor());
-        t->removeRows(c.linha, c.linhas);
+        GradeDaTabela::removerLinhas(t, c.linha, c.linhas);
     }
     if (!tabelaInteira)
         WPRichText1->setTextCursor(t->cellAt(qMin(c.linha, t->rows() - 1), c.coluna).firstCursorPosition());
@@ -466,14 +467,14 @@ void TEditorDeLaudos::excluirColunas()
     const Celulas c = celulasDoCursor(t, WPRichText1->textCursor());
     if (c.coluna == 0 && c.colunas >= t->columns()) {
         const EspacamentoDeLinhas::Edicao edicao(WPRichText1->textCursor());
-        t->removeColumns(0, c.colunas);
+        GradeDaTabela::removerColunas(t, 0, c.colunas);
         return;
     }
     {
         const EspacamentoDeLinhas::Edicao edicao(WPRichText1->textCursor());
         QTextTableFormat tf = t->format();
         const QList<QTextLength> antes = tf.columnWidthConstraints();
-        t->removeColumns(c.coluna, c.colunas);
+        GradeDaTabela::removerColunas(t, c.coluna, c.colunas);
         if (!antes.isEmpty()) {
             QList<QTextLength> larguras = antes;
             larguras.remove(c.coluna, qMin<qsizetype>(c.colunas, larguras.size() - c.coluna));

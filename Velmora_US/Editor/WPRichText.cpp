@@ -5,6 +5,7 @@
 
 #include "DocxReader.h"
 #include "EspacamentoDeLinhas.h"
+#include "GradeDaTabela.h"
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RecursosDoDocumento.h"
@@ -596,7 +597,7 @@ QMimeData *TWPRichText::createMimeDataFromSelection() const
     for (qsizetype i = 0; i < trechos.size(); ++i) {
         if (i > 0)
             destino.insertBlock();
-        destino.insertFragment(trechos[i].selection());
+        destino.insertFragment(GradeDaTabela::celulasInteiras(trechos[i]).selection());
     }
     QMimeData *dados = dadosDe(&trecho);
     dados->setHtml(TextoOculto::htmlVisivel(&trecho));

@@ -8,6 +8,7 @@
 #include "WPRichText.h"
 
 #include "EspacamentoDeLinhas.h"
+#include "GradeDaTabela.h"
 #include "SecoesDoDocumento.h"
 #include "SelecaoDoTexto.h"
 #include "FormatosExtras.h"
@@ -197,7 +198,7 @@ void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> 
         } else if (t.linhas >= t.tabela->rows()) {
             removerTabela(t.tabela);
         } else {
-            t.tabela->removeRows(t.linha, t.linhas);
+            GradeDaTabela::removerLinhas(t.tabela, t.linha, t.linhas);
         }
     }
     // The break at a section's edge goes: the paragraphs at the selection's two ends become one,

@@ -13,6 +13,7 @@
 //
 // A crashing input goes to tests/data/docx/ (".docx"), where the format tests read it again.
 
+#include "GradeDaTabela.h"
 #include "DocxReader.h"
 #include "DocxWriter.h"
 #include "Ostrak_RotinasGerais.h"
@@ -59,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QTextDocument doc;
     if (!leitor.ler(bytes, &doc))
         return 0;
+    // Every table read has a sound grid.
+    if (const QString defeito = GradeDaTabela::defeitoNoDocumento(&doc); !defeito.isEmpty()) {
+        std::fprintf(stderr, "uma tabela lida tem a grade defeituosa: %s\n", qPrintable(defeito));
+        std::abort();
+    }
     DocxWriter escritor;
     const QByteArray escrito = escritor.escrever(&doc, leitor.pagina());
     QTextDocument relido;

@@ -21,7 +21,9 @@
 // of the text, Copy, a paste of what was copied, the accent composing, the selection dragged and
 // dropped elsewhere, onto itself or out of the editor, text dropped from another program, reports
 // of up to four items a part); any other, with the first set, in which the seeds found before it
-// are written.
+// are written. From 0xF2 to 0xFE the wider set takes the table menu's commands too (rows and
+// columns put in and removed, cells merged), at a cell of the report's tables, which then may repeat
+// their first rows on each page or have merged cells.
 //
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 //         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
@@ -31,6 +33,8 @@
 //
 // The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
 
+#include "EspacamentoDeLinhas.h"
+#include "GradeDaTabela.h"
 #include "HistoricoDoEditor.h"
 #include "HistoricoEsperado.h"
 #include "LaudosComSecoes.h"
@@ -45,6 +49,7 @@
 #include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextTable>
 
 #include <cstdint>
 #include <cstdio>
@@ -74,16 +79,16 @@ private:
 
 // Two to four parts, one of them at least a section of other paper, of up to three items (four with
 // the wider set of acts).
-QStringList laudo(Bytes &b, bool amplo)
+QStringList laudo(Bytes &b, bool amplo, bool tabelas)
 {
-    static const char kItens[] = "PJETNULF";
+    static const char kItens[] = "PJETNULFHM";
     QStringList partes;
     const int n = 2 + b.ate(3);
     for (int i = 0; i < n; ++i) {
         const int papel = i == 0 && n == 2 ? 1 + b.ate(2) : b.ate(3);
         QString parte = papel == 1 ? QStringLiteral("S:") : papel == 2 ? QStringLiteral("C:") : QString();
         for (int j = 1 + b.ate(amplo ? 4 : 3); j > 0; --j)
-            parte += QLatin1Char(kItens[b.ate(8)]);
+            parte += QLatin1Char(kItens[b.ate(tabelas ? 10 : 8)]);
         partes.append(parte);
     }
     return partes;
@@ -407,12 +412,75 @@ void arrastarOuSoltar(Sequencia &s, Bytes &b)
           [&] { soltarEm(w, pontoDaPosicao(w, para), &dados, Qt::CopyAction | Qt::MoveAction, Qt::CopyAction); });
 }
 
+// A command of the table menu, made as the editor's menu makes it (one edit, the rows and columns
+// removed and the rows put in through GradeDaTabela), at the caret's cell or over the cells
+// selected; the caret put in a cell first where it is in no table.
+void comandoDeTabela(Sequencia &s, Bytes &b)
+{
+    TWPRichText &w = s.w;
+    if (!w.textCursor().currentTable()) {
+        QList<QTextBlock> celulas;
+        for (QTextBlock bloco = w.document()->begin(); bloco.isValid(); bloco = bloco.next())
+            if (bloco.layout() && bloco.layout()->lineCount() > 0 && QTextCursor(bloco).currentTable())
+                celulas.append(bloco);
+        if (celulas.isEmpty())
+            return;
+        const QTextBlock bloco = celulas[b.ate(int(celulas.size()))];
+        const int posicao = bloco.position() + b.ate(bloco.length());
+        const QPoint p = pontoDaPosicao(w, posicao);
+        s.ato(Ato::Nenhum, QStringLiteral("clique na célula em %1").arg(posicao), [&] { clicar(w, p); });
+    }
+    static const char *const kComandos[] = {"Inserir linha acima",      "Inserir linha abaixo", "Inserir coluna à esquerda",
+                                            "Inserir coluna à direita", "Excluir linhas",       "Excluir colunas",
+                                            "Mesclar células"};
+    const int qual = b.ate(7);
+    QTextCursor cursor = w.textCursor();
+    QTextTable *t = cursor.currentTable();
+    if (!t || (qual == 6 && !cursor.hasComplexSelection()))
+        return;
+    s.ato(Ato::Outro, QString::fromUtf8(kComandos[qual]), [&] {
+        int linha = 0, linhas = 1, coluna = 0, colunas = 1;
+        const QTextTableCell celula = t->cellAt(cursor);
+        if (cursor.hasComplexSelection()) {
+            cursor.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+        } else {
+            linha = celula.row();
+            coluna = celula.column();
+        }
+        const EspacamentoDeLinhas::Edicao edicao(cursor);
+        switch (qual) {
+        case 0:
+        case 1:
+            GradeDaTabela::inserirLinhas(t, qual == 1 ? celula.row() + celula.rowSpan() : celula.row(), 1);
+            break;
+        case 2:
+        case 3:
+            t->insertColumns(qual == 3 ? celula.column() + celula.columnSpan() : celula.column(), 1);
+            break;
+        case 4:
+            GradeDaTabela::removerLinhas(t, linha, linhas);
+            break;
+        case 5:
+            GradeDaTabela::removerColunas(t, coluna, colunas);
+            break;
+        default:
+            t->mergeCells(cursor);
+            break;
+        }
+    });
+}
+
 // One edit of the wider set of acts. A drag and its drop takes the bytes past the last whole round
-// of the others (242 on), which no seed written before it has there.
-void editarAmplo(Sequencia &s, Bytes &b)
+// of the others (242 on), which no seed written before it has there; with the table commands, the
+// bytes from 200 on take those.
+void editarAmplo(Sequencia &s, Bytes &b, bool tabelas)
 {
     TWPRichText &w = s.w;
     const int qual = b.proximo();
+    if (tabelas && qual >= 200) {
+        comandoDeTabela(s, b);
+        return;
+    }
     if (qual >= 242) {
         arrastarOuSoltar(s, b);
         return;
@@ -523,8 +591,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // An odd first byte: the report inserted into the empty editor, its insertion undoable, as a
     // report is handed off; an even one: opened. From 0xF0 on: the wider set of acts.
     const int primeiro = b.proximo();
-    const bool entregue = primeiro % 2, amplo = primeiro >= 0xF0;
-    const QStringList partes = laudo(b, amplo);
+    const bool entregue = primeiro % 2, amplo = primeiro >= 0xF0, tabelas = amplo && primeiro >= 0xF2 && primeiro < 0xFF;
+    const QStringList partes = laudo(b, amplo, tabelas);
     TWPRichText w;
     w.resize(1000, 700);
     w.show();
@@ -544,8 +612,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     s->partes = partes;
     s->entregue = entregue;
     // Only an edit adds to the history, from the report in place on.
-    const SoEdicoesNoHistorico guarda(w,
-                                      [&](const QString &o_que) { s->falhar(QStringLiteral("fora de uma edição: ") + o_que, Estado(), Estado()); });
+    const SoEdicoesNoHistorico guarda(w, [&](const QString &o_que) {
+        s->falhar(o_que.contains(u"grade de uma tabela") ? o_que : QStringLiteral("fora de uma edição: ") + o_que, Estado(), Estado());
+    });
     w.setFocus();
     // Each run its own clicks: the last run's double click is no reason for a triple one.
     for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -554,7 +623,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (int i = 0; !b.fim() && i < kAtosMaximos; ++i) {
         if (amplo)
-            editarAmplo(*s, b);
+            editarAmplo(*s, b, tabelas);
         else
             editar(*s, b);
     }

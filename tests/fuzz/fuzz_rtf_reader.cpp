@@ -10,6 +10,7 @@
 //
 // A crashing input goes to tests/data/rtf/ (".rtf"), where the format tests read it again.
 
+#include "GradeDaTabela.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "Ostrak_RotinasGerais.h"
@@ -39,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RtfReader leitor;
     QTextDocument doc;
     leitor.ler(bytes, &doc);
+    // Every table read has a sound grid.
+    if (const QString defeito = GradeDaTabela::defeitoNoDocumento(&doc); !defeito.isEmpty()) {
+        fprintf(stderr, "uma tabela lida tem a grade defeituosa: %s\n", qPrintable(defeito));
+        abort();
+    }
 
     RtfWriter escritor;
     QTextDocument primeiro;

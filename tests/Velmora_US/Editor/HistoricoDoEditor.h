@@ -11,6 +11,9 @@
 // document while no edit (EspacamentoDeLinhas::Edicao, TWPRichText::PassoUnico) is under way on it:
 // the view, the layout or the page writing the document, a command that changes it outside an
 // edit. A state being opened (with undo off) adds nothing and is never told.
+// It tells too, once, the first table whose grid a change of the document (an edit, an undo, a redo,
+// a document opened) left unsound (GradeDaTabela::defeitoNoDocumento: a place of the grid no cell
+// or two cells cover, a span past the grid, more rows repeated at the top than rows).
 // pinturaMudaODocumento draws every page of the view, scrolled to each in turn, at other zooms and
 // with the window resized, and tells what that changed of the document (its revision, its undo and
 // redo steps, its modified state), and whether the page's margins are not the ones the editor's
@@ -19,6 +22,7 @@
 
 #include "Editor/WPRichText.h"
 #include "EspacamentoDeLinhas.h"
+#include "GradeDaTabela.h"
 
 #include <QApplication>
 #include <QImage>
@@ -43,8 +47,20 @@ public:
             m_falhar(QStringLiteral("um passo entrou no histórico sem uma edição aberta (%1 comandos no histórico)")
                          .arg(m_documento->availableUndoSteps()));
         });
+        m_grade = QObject::connect(m_documento, &QTextDocument::contentsChanged, m_documento, [this] {
+            if (m_gradeDefeituosa)
+                return;
+            if (const QString defeito = GradeDaTabela::defeitoNoDocumento(m_documento); !defeito.isEmpty()) {
+                m_gradeDefeituosa = true;
+                m_falhar(QStringLiteral("uma mudança deixou a grade de uma tabela defeituosa: ") + defeito);
+            }
+        });
     }
-    ~SoEdicoesNoHistorico() { QObject::disconnect(m_conexao); }
+    ~SoEdicoesNoHistorico()
+    {
+        QObject::disconnect(m_conexao);
+        QObject::disconnect(m_grade);
+    }
     SoEdicoesNoHistorico(const SoEdicoesNoHistorico &) = delete;
     SoEdicoesNoHistorico &operator=(const SoEdicoesNoHistorico &) = delete;
 
@@ -55,7 +71,9 @@ private:
     QTextDocument *m_documento;
     std::function<void(const QString &)> m_falhar;
     QMetaObject::Connection m_conexao;
+    QMetaObject::Connection m_grade;
     int m_foraDeEdicao = 0;
+    bool m_gradeDefeituosa = false;
 };
 
 inline QString pinturaMudaODocumento(TWPRichText &w)

@@ -26,7 +26,10 @@
 // is a paragraph, "J" a justified one of three lines or more, "E" an empty one, "T" a table of two
 // rows of two cells, "N" the same with a table of one row of two cells inside its first cell, "U"
 // a table of one cell holding two paragraphs, "L" a numbered list of two items and "F" a paragraph
-// in another font, larger, with a word in bold; every text told apart by its number. A part that
+// in another font, larger, with a word in bold, "H" a table of four rows of three cells whose first
+// one to three rows (by the count of texts before it) repeat on each page, "M" a table of four rows
+// of three cells with the first two cells of its second row merged and the first cells of its third
+// and fourth rows merged, its first row repeated; every text told apart by its number. A part that
 // ends with a table ends with the paragraph after it, as word processors write it.
 inline QString laudoComSecoes(const QStringList &partes)
 {
@@ -63,6 +66,23 @@ inline QString laudoComSecoes(const QStringList &partes)
                 rtf += QStringLiteral("{\\pntext 2.\\tab}Item %1 da lista\\par").arg(++numero);
             } else if (item == u'F') {
                 rtf += QStringLiteral("\\pard{\\f1\\fs32 Paragrafo %1 em outra fonte e {\\b maior}\\par}").arg(++numero);
+            } else if (item == u'H' || item == u'M') {
+                const int repetidas = item == u'H' ? 1 + numero % 3 : 1;
+                for (int linha = 0; linha < 4; ++linha) {
+                    rtf += QStringLiteral("\\trowd");
+                    if (linha < repetidas)
+                        rtf += QStringLiteral("\\trhdr");
+                    for (int coluna = 0; coluna < 3; ++coluna) {
+                        if (item == u'M' && linha == 1 && coluna < 2)
+                            rtf += coluna == 0 ? QStringLiteral("\\clmgf") : QStringLiteral("\\clmrg");
+                        if (item == u'M' && coluna == 0 && linha >= 2)
+                            rtf += linha == 2 ? QStringLiteral("\\clvmgf") : QStringLiteral("\\clvmrg");
+                        rtf += QStringLiteral("\\cellx%1").arg(2700 * (coluna + 1));
+                    }
+                    for (int coluna = 0; coluna < 3; ++coluna)
+                        rtf += celula(1);
+                    rtf += QStringLiteral("\\row");
+                }
             } else if (item == u'U') {
                 rtf += QStringLiteral("\\trowd\\cellx8000\\pard\\intbl Celula %1 primeira\\par").arg(++numero);
                 rtf += QStringLiteral("\\pard\\intbl Celula %1 segunda\\cell\\row").arg(++numero);
@@ -83,7 +103,7 @@ inline QString laudoComSecoes(const QStringList &partes)
                     rtf += QStringLiteral("\\row");
                 }
             }
-            if (QStringLiteral("TNU").contains(item) && j == itens.size() - 1)
+            if (QStringLiteral("TNUHM").contains(item) && j == itens.size() - 1)
                 rtf += QStringLiteral("\\pard\\par");
         }
     }
@@ -128,17 +148,17 @@ private:
 };
 
 // The generated reports: two to four parts, one lying down, of paragraphs of every kind, tables
-// and lists, each different.
+// (with rows repeated at the top, with merged cells) and lists, each different.
 inline QStringList laudoGerado(uint32_t semente)
 {
-    static const char kItens[] = "PJETNULF";
+    static const char kItens[] = "PJETNULFHM";
     Sorteio s(semente + 1000);
     QStringList partes;
     const int n = 2 + s.ate(3), deitada = s.ate(n);
     for (int i = 0; i < n; ++i) {
         QString parte = i == deitada ? QStringLiteral("S:") : s.chance(20) ? QStringLiteral("C:") : QString();
         for (int j = 2 + s.ate(4); j > 0; --j)
-            parte += QLatin1Char(kItens[s.ate(8)]);
+            parte += QLatin1Char(kItens[s.ate(10)]);
         partes.append(parte);
     }
     return partes;

@@ -4,7 +4,8 @@
 // the day's date, are edited by random sequences of keys, clicks and commands through the editor's
 // own handling (typing, accented letters as a keyboard gives them: by a key, from an input method,
 // composed after a dead key; Enter, Delete, Backspace, Tab, typing over a selection, Cut, a paste
-// of text and of RTF, the caret put in cells, bold, italic, underline, alignment, a Ctrl+Z or a
+// of text and of RTF, the caret put in cells, bold, italic, underline, alignment, the table menu's
+// commands at a cell (rows, columns, merged cells, borders), a Ctrl+Z or a
 // Ctrl+Y now and then). Each act is followed by the model of the history a physician expects
 // (HistoricoEsperado.h): the document after each step (RetratoDoDocumento.h, its saved RTF and page
 // among it), a run of typed letters, of Backspace or of Delete one step. Every Ctrl+Z, of the
@@ -57,6 +58,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -74,6 +76,7 @@ enum class Falha {
     SemEdicao, // an act that edits nothing (a click, a key that moves the caret) changed the document
     ForaDeEdicao, // a step came into the history with no edit under way (the view, the page, a command)
     Pintura, // painting every page, zoomed and resized, changed the document
+    Grade, // a change left a table's grid unsound (a place no cell or two cells cover, a span past it, more rows repeated than rows)
 };
 
 // What went wrong in the sequences of a run, counted by sequence.
@@ -95,12 +98,13 @@ struct Contagem {
     {
         std::printf("[desfazer e refazer] %s: %d sequências; Ctrl+Z que nada mudou %d (no fundo %d), que juntou dois passos %d, que dividiu "
                     "um %d; perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; documento mudado sem edição %d; "
-                    "passo fora de uma edição %d; pintura que mudou o documento %d; linhas de outro texto %d; Desfazer ou Refazer "
-                    "oferecidos sem razão %d\n",
+                    "passo fora de uma edição %d; pintura que mudou o documento %d; grade de tabela defeituosa %d; linhas de outro texto %d; "
+                    "Desfazer ou Refazer oferecidos sem razão %d\n",
                     nome.c_str(), sequencias, falhas.value(Falha::Presa), falhas.value(Falha::PresaNoFundo), falhas.value(Falha::Juntou),
                     falhas.value(Falha::Dividiu), falhas.value(Falha::PerdeuTexto), falhas.value(Falha::PerdeuTabela),
                     falhas.value(Falha::PerdeuSecao), falhas.value(Falha::PerdeuFormato), falhas.value(Falha::NaoRefez),
-                    falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), linhasVelhas, comandosErrados);
+                    falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), falhas.value(Falha::Grade),
+                    linhasVelhas, comandosErrados);
         std::fflush(stdout);
     }
 };
@@ -142,7 +146,7 @@ public:
         , w(*editor.WPRichText1)
         , m_sorteio(semente)
         , m_fundo(fundo)
-        , m_guarda(w, [this](const QString &como) { falhar(Falha::ForaDeEdicao, como); })
+        , m_guarda(w, [this](const QString &como) { falhar(como.contains(u"grade de uma tabela") ? Falha::Grade : Falha::ForaDeEdicao, como); })
     {
     }
 
@@ -150,7 +154,7 @@ public:
     {
         if (falha)
             return;
-        switch (m_sorteio.ate(20)) {
+        switch (m_sorteio.ate(21)) {
         case 0:
         case 1:
         case 2:
@@ -210,6 +214,9 @@ public:
                 if (m_sorteio.chance(70))
                     digitar(QStringLiteral("Obs"));
             }
+            break;
+        case 19:
+            comandoDeTabela();
             break;
         case 18:
             // Ctrl+Z now and then, never past what the sequence did itself.
@@ -490,6 +497,34 @@ private:
                 selecionar();
         }
         tecla(Qt::Key_V, Qt::ControlModifier);
+    }
+    // A command of the table menu at a cell of a table (the caret put there first where it is in
+    // none), over the cells Shift and the arrows take now and then: rows and columns put in and
+    // removed, cells merged, their borders.
+    void comandoDeTabela()
+    {
+        if (!w.textCursor().currentTable()) {
+            QList<QTextBlock> celulas;
+            for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+                if (b.layout() && b.layout()->lineCount() > 0 && QTextCursor(b).currentTable())
+                    celulas.append(b);
+            if (celulas.isEmpty())
+                return;
+            const QTextBlock b = celulas[m_sorteio.ate(int(celulas.size()))];
+            clicar(b.position() + m_sorteio.ate(b.length()));
+        }
+        if (m_sorteio.chance(40)) {
+            static const Qt::Key kSetas[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            for (int i = 1 + m_sorteio.ate(3); i > 0; --i)
+                tecla(kSetas[m_sorteio.ate(4)], Qt::ShiftModifier);
+        }
+        static const char *const kComandos[] = {"WPAInsRowAbove1", "WPAInsRowBelow1", "WPAInsColLeft1",  "WPAInsColRight1",
+                                                "WPADelRow1",      "WPADelCol1",      "WPACellBorders1", "WPACombineCells1"};
+        const char *nome = kComandos[m_sorteio.ate(8)];
+        // Merging asks for cells selected.
+        if (!w.textCursor().currentTable() || (std::string_view(nome) == "WPACombineCells1" && !w.textCursor().hasComplexSelection()))
+            return;
+        comando(nome);
     }
     // An alignment the caret's paragraph does not have (one it has would change nothing).
     void alinhar()

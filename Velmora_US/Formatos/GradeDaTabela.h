@@ -1,0 +1,51 @@
+#pragma once
+// The grid of a table: its rows and columns, each place covered by exactly one cell, every cell's
+// span inside it, and the rows repeated at the top of each page it goes on to
+// (QTextTableFormat::headerRowCount) no more than its rows. The text document lays a table out,
+// and draws and walks it, by the grid it keeps of its cells (cellAt, rows, columns), made again
+// only when a cell is added or removed: a grid with a place no cell covers has the layout read a
+// cell that is not there, and one kept from before a change of spans alone is another table than
+// the cells make.
+//
+// Two of its own operations leave the grid so: a row or column removed through a merged cell
+// takes one row off a cell however many of the removed rows it covers, and one column per row it
+// covers; and when no cell goes with it (each one it meets covers more), the grid kept is the old
+// one. removerLinhas and removerColunas remove rows and columns as the physician means it: a cell
+// within them goes, one that reaches past them loses what they took of it, the rows repeated at
+// the top lose those removed among them, and the grid is made again from the cells. Every removal
+// of rows or columns of the editor (its commands, and a selection removed across a table's rows)
+// goes through them.
+
+#include <QString>
+#include <QTextCursor>
+
+class QTextDocument;
+class QTextTable;
+
+namespace GradeDaTabela {
+
+// What is wrong with the grid of `tabela`, told; empty where it is sound. Read from its cells as
+// the document holds them (each cell's mark and spans), never from the grid the text document
+// keeps, which is then compared with it.
+QString defeito(const QTextTable *tabela);
+// The first table of `documento`, nested ones too, whose grid is unsound, told with where it
+// begins; empty where every table's is sound.
+QString defeitoNoDocumento(const QTextDocument *documento);
+
+// Removes `linhas` rows of `tabela` from `linha` (all of them: the table), within the edit open on
+// its document.
+void removerLinhas(QTextTable *tabela, int linha, int linhas);
+// Removes `colunas` columns of `tabela` from `coluna` (all of them: the table).
+void removerColunas(QTextTable *tabela, int coluna, int colunas);
+// Inserts `linhas` rows before row `linha` (the table's row count: at its end); a row put in among
+// the rows repeated at the top is one of them.
+void inserirLinhas(QTextTable *tabela, int linha, int linhas);
+
+// A selection of a table's cells (QTextCursor::hasComplexSelection) widened to the merged cells
+// it cuts through: the text document takes the rectangle of its two end cells alone, and its copy
+// of a rectangle a merged cell reaches into from outside places the cells after that one where
+// their spans pass the copy's last column (and write past the grid it keeps). Any other cursor as
+// it is.
+QTextCursor celulasInteiras(const QTextCursor &cursor);
+
+} // namespace GradeDaTabela

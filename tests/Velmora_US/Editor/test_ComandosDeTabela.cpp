@@ -1,0 +1,564 @@
+// The table commands of the report editor (rows and columns put in and removed, cells merged, their
+// borders) and the removal of a selection across a table's rows, over tables whose first rows
+// repeat on each page, with merged cells, in a section lying down: each must leave the table's grid
+// sound (GradeDaTabela::defeito: every place covered by one cell, every span inside the grid, the
+// rows repeated at the top no more than its rows, the grid the layout reads the one the cells
+// make), the view drawn, and one Ctrl+Z giving back exactly the document before it, Ctrl+Y the
+// one after. The cases that killed the editor run each in a child process, so that one that does
+// is counted and the others still run; so does the sweep of every command at every cell.
+
+#include "AmbienteDeTeste.h"
+#include "EsperaDeTeste.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/WPRichText.h"
+#include "GradeDaTabela.h"
+#include "HistoricoDoEditor.h"
+#include "LaudosComSecoes.h"
+#include "RetratoDoDocumento.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A table of `linhas` rows of `colunas` cells ("L1C1", "L1C2", ...) between two paragraphs, its
+// first `repetidas` rows repeated on each page; `mescladas` merges the first two cells of its
+// second row and the first column's cells of its third and fourth rows (where it has them). Lying
+// down, it is in a section of A4 lying down between two upright ones.
+QString tabelaRtf(int linhas, int colunas, int repetidas, bool mescladas, bool deitada)
+{
+    QString t;
+    for (int r = 0; r < linhas; ++r) {
+        t += QStringLiteral("\\trowd");
+        if (r < repetidas)
+            t += QStringLiteral("\\trhdr");
+        for (int c = 0; c < colunas; ++c) {
+            if (mescladas && r == 1 && colunas > 1 && c < 2)
+                t += c == 0 ? QStringLiteral("\\clmgf") : QStringLiteral("\\clmrg");
+            if (mescladas && c == 0 && linhas > 3 && (r == 2 || r == 3))
+                t += r == 2 ? QStringLiteral("\\clvmgf") : QStringLiteral("\\clvmrg");
+            t += QStringLiteral("\\cellx%1").arg((c + 1) * (9000 / colunas));
+        }
+        for (int c = 0; c < colunas; ++c)
+            t += QStringLiteral("\\pard\\intbl L%1C%2\\cell").arg(r + 1).arg(c + 1);
+        t += QStringLiteral("\\row");
+    }
+    const QString corpo = QStringLiteral("\\pard Antes da tabela\\par") + t + QStringLiteral("\\pard Depois da tabela\\par");
+    if (!deitada)
+        return QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 ") + corpo + u'}';
+    return QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 \\sectd\\pgwsxn11906\\pghsxn16838 \\pard Inicio\\par"
+                          "\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ")
+        + corpo + QStringLiteral("\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard Fim\\par}");
+}
+
+QTextTable *primeiraTabela(TWPRichText &w)
+{
+    for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+        if (QTextTable *t = QTextCursor(b).currentTable())
+            return t;
+    return nullptr;
+}
+
+// The editor with a document open, and the acts on it, as the physician makes them.
+class Mesa
+{
+public:
+    explicit Mesa(const QString &rtf, const char *docx = nullptr)
+    {
+        editor.resize(1400, 900);
+        editor.show();
+        if (docx) {
+            QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/docx/") + QLatin1String(docx));
+            if (!arquivo.open(QIODevice::ReadOnly) || !w.carregarDocx(arquivo.readAll()))
+                std::printf("FALHA: %s não abriu\n", docx);
+        } else {
+            w.carregarRtf(rtf);
+        }
+        w.setFocus();
+        QApplication::processEvents();
+    }
+    TEditorDeLaudos editor;
+    TWPRichText &w = *editor.WPRichText1;
+
+    QTextTable *tabela() { return primeiraTabela(w); }
+    // Tells (as the case's failure) where the acts did not do what the case means.
+    void conferir(bool certo, const char *oQue)
+    {
+        if (!certo)
+            std::printf("FALHA: %s\n", oQue);
+    }
+    int inicioDe(const char *texto, int aPartirDe = 0) { return w.document()->find(QLatin1String(texto), aPartirDe).selectionStart(); }
+    void clicar(int posicao, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        const QPoint ponto = pontoDaPosicao(w, posicao);
+        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, w.viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, m);
+            QApplication::sendEvent(w.viewport(), &e);
+        }
+        QApplication::processEvents();
+    }
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int vezes = 1)
+    {
+        for (int i = 0; i < vezes; ++i)
+            QTest::keyClick(&w, k, m);
+        QApplication::processEvents();
+    }
+    void comando(const char *nome)
+    {
+        editor.acao(QLatin1String(nome))->trigger();
+        QApplication::processEvents();
+    }
+    // Draws every page of the view (the layout reads the table's grid there).
+    void pintar()
+    {
+        QImage imagem(w.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        for (int i = 0; i < w.numeroDePaginas(); ++i) {
+            w.verticalScrollBar()->setValue(int(w.retanguloDaPagina(i).top()) + w.verticalScrollBar()->value());
+            w.viewport()->render(&imagem);
+        }
+    }
+};
+
+// A case that killed the editor: its report (RTF, or a DOCX of tests/data/docx) and its acts.
+struct Caso {
+    const char *nome;
+    QString rtf;
+    std::function<void(Mesa &)> fazer;
+    const char *docx = nullptr;
+};
+
+// (a) A table with rows repeated at the top losing rows until fewer are left than repeat.
+std::vector<Caso> casosDeLinhasRepetidas()
+{
+    const QString seis = tabelaRtf(6, 2, 2, false, false), cinco = tabelaRtf(5, 2, 2, false, false);
+    return {
+        {"Excluir linhas sobre as linhas 1 a 5 de 6, 2 repetidas", seis,
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("L1C1") + 1);
+             m.tecla(Qt::Key_Down, Qt::ShiftModifier, 4);
+             m.comando("WPADelRow1");
+         }},
+        {"Excluir linha cinco vezes na linha do cursor", seis,
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("L1C1") + 1);
+             for (int i = 0; i < 5; ++i)
+                 m.comando("WPADelRow1");
+         }},
+        {"Delete de uma selecao do paragrafo de cima ate a linha 4", cinco,
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Antes") + 2);
+             m.clicar(m.inicioDe("L4C1") + 2, Qt::ShiftModifier);
+             m.tecla(Qt::Key_Delete);
+         }},
+        {"Ctrl+X de uma selecao do paragrafo de cima ate a linha 4", cinco,
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Antes") + 2);
+             m.clicar(m.inicioDe("L4C2") + 1, Qt::ShiftModifier);
+             m.tecla(Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"letra sobre uma selecao do paragrafo de cima ate a linha 4", cinco,
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Antes") + 2);
+             m.clicar(m.inicioDe("L4C1") + 2, Qt::ShiftModifier);
+             m.tecla(Qt::Key_A);
+         }},
+    };
+}
+
+// (b) One row of two cells merged, its column removed, then a column or a row put in.
+std::vector<Caso> casosDeCelulaMesclada()
+{
+    std::vector<Caso> casos;
+    for (const char *depois : {"WPAInsColRight1", "WPAInsColLeft1", "WPAInsRowAbove1", "WPAInsRowBelow1"})
+        casos.push_back({depois, tabelaRtf(1, 2, 0, false, false), [depois](Mesa &m) {
+                             m.clicar(m.inicioDe("L1C1") + 1);
+                             m.tecla(Qt::Key_Right, Qt::ShiftModifier, 6);
+                             m.comando("WPACombineCells1");
+                             m.comando("WPADelCol1");
+                             m.comando(depois);
+                         }});
+    return casos;
+}
+
+// (c) A table in a section lying down: a column removed, then its rows edited.
+std::vector<Caso> casosNaSecaoDeitada()
+{
+    const QString rtf = tabelaRtf(3, 3, 0, false, true);
+    return {
+        {"Excluir coluna e Inserir linha abaixo", rtf,
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("L2C2") + 1);
+             m.comando("WPADelCol1");
+             m.comando("WPAInsRowBelow1");
+             m.comando("WPAInsRowAbove1");
+         }},
+        {"Excluir coluna e Excluir linha", rtf,
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("L1C3") + 1);
+             m.comando("WPADelCol1");
+             m.comando("WPADelRow1");
+             m.comando("WPAInsRowBelow1");
+         }},
+        {"linhas repetidas, Excluir coluna e linhas", tabelaRtf(12, 3, 2, false, true),
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("L3C2") + 1);
+             m.comando("WPADelCol1");
+             m.comando("WPADelRow1");
+             m.comando("WPAInsRowAbove1");
+             m.comando("WPAInsRowBelow1");
+             m.comando("WPADelRow1");
+         }},
+        {"tabela numa celula, Excluir coluna da celula dela e linhas",
+         laudoComSecoes({QStringLiteral("P"), QStringLiteral("S:NP"), QStringLiteral("P")}),
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("externa") + 1);
+             m.comando("WPADelCol1");
+             m.comando("WPAInsRowBelow1");
+             m.comando("WPADelRow1");
+             m.comando("WPAInsRowAbove1");
+         }},
+        {"tabela numa celula, Excluir coluna dentro dela e linhas",
+         laudoComSecoes({QStringLiteral("P"), QStringLiteral("S:NP"), QStringLiteral("P")}),
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Interna") + 1);
+             m.comando("WPADelCol1");
+             m.comando("WPAInsRowBelow1");
+             m.comando("WPADelRow1");
+             m.comando("WPAInsRowAbove1");
+         }},
+        {"duas colunas mescladas, Excluir coluna e linhas", tabelaRtf(4, 3, 1, true, true),
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("L2C1") + 1);
+             m.comando("WPADelCol1");
+             m.comando("WPAInsRowBelow1");
+             m.comando("WPADelRow1");
+         }},
+    };
+}
+
+// (a) on the file it was found in: two tables of 50 rows from LibreOffice, the first with two rows
+// repeated at the top, the second with one.
+std::vector<Caso> casosDoLibreOffice()
+{
+    const char *docx = "tabelas_com_linhas_repetidas_libreoffice.docx";
+    return {
+        {"Excluir linhas sobre 49 das 50 linhas da primeira tabela",
+         {},
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Medida 1") + 1);
+             m.tecla(Qt::Key_Down, Qt::ShiftModifier, 48);
+             m.comando("WPADelRow1");
+             m.conferir(m.tabela() && m.tabela()->rows() == 1 && m.tabela()->format().headerRowCount() == 0,
+                        "a primeira tabela não ficou com a última linha");
+         },
+         docx},
+        {"Delete do paragrafo de cima ate a linha 49 da primeira tabela",
+         {},
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Tabelas de medidas") + 3);
+             m.clicar(m.inicioDe("Linha 49 valor 2") + 2, Qt::ShiftModifier);
+             m.tecla(Qt::Key_Delete);
+             m.conferir(m.tabela() && m.tabela()->rows() == 1 && m.tabela()->format().headerRowCount() == 0,
+                        "a primeira tabela não ficou com a última linha");
+         },
+         docx},
+        {"Excluir linha na primeira linha da segunda tabela, 50 vezes",
+         {},
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("Medida 2", m.inicioDe("Entre as tabelas")) + 1);
+             for (int i = 0; i < 50; ++i)
+                 m.comando("WPADelRow1");
+             m.conferir(m.inicioDe("Linha 50 valor 1", m.inicioDe("Entre as tabelas")) < 0 && m.inicioDe("Linha 50 valor 3") >= 0,
+                        "a segunda tabela não se foi");
+         },
+         docx},
+    };
+}
+
+std::vector<Caso> casosDoGrupo(int grupo)
+{
+    return grupo == 0 ? casosDeLinhasRepetidas() : grupo == 1 ? casosDeCelulaMesclada() : grupo == 2 ? casosNaSecaoDeitada() : casosDoLibreOffice();
+}
+
+// The tables the sweep goes over: 0 to 3 rows repeated at the top, with merged cells or not, in the
+// body or in a section lying down.
+struct Mesa5x3 {
+    int repetidas;
+    bool mescladas;
+    bool deitada;
+};
+std::vector<Mesa5x3> mesasDaVarredura()
+{
+    std::vector<Mesa5x3> r;
+    for (int repetidas = 0; repetidas <= 3; ++repetidas)
+        for (const bool mescladas : {false, true})
+            for (const bool deitada : {false, true})
+                r.push_back({repetidas, mescladas, deitada});
+    return r;
+}
+
+// The acts of the sweep at a cell: each table command at the caret, the ones over cells (and a cut
+// of them) over the cells from it to the one below and to the right, which may cut through a merged
+// cell, and Delete over a selection from the paragraph above the table into it.
+enum class Sobre { Cursor, Celulas, DeCima };
+struct AtoDeTabela {
+    const char *nome;
+    Sobre sobre;
+};
+const AtoDeTabela kAtosDeTabela[] = {
+    {"WPAInsRowAbove1", Sobre::Cursor}, {"WPAInsRowBelow1", Sobre::Cursor}, {"WPAInsColLeft1", Sobre::Cursor},  {"WPAInsColRight1", Sobre::Cursor},
+    {"WPADelRow1", Sobre::Cursor},      {"WPADelCol1", Sobre::Cursor},      {"WPACellBorders1", Sobre::Cursor}, {"WPACombineCells1", Sobre::Celulas},
+    {"WPADelRow1", Sobre::Celulas},     {"WPADelCol1", Sobre::Celulas},     {"Delete", Sobre::DeCima},          {"Ctrl+X", Sobre::Celulas},
+};
+
+// Every act of kAtosDeTabela at every cell of the sweep's table `indice`, each from the opened
+// document: the grid sound after it, the view drawn, its Ctrl+Z giving back the document before it
+// and Ctrl+Y the one after. Prints each failure ("FALHA: ...") and how many probes ran.
+void varrer(int indice)
+{
+    const Mesa5x3 mesa = mesasDaVarredura().at(size_t(indice));
+    Mesa m(tabelaRtf(5, 3, mesa.repetidas, mesa.mescladas, mesa.deitada));
+    int falhas = 0, sondas = 0;
+    QString ato;
+    const auto falhar = [&](const QString &o) {
+        if (++falhas <= 8)
+            std::printf("FALHA: mesa %d (%d repetidas%s%s), %s: %s\n", indice, mesa.repetidas, mesa.mescladas ? ", mescladas" : "",
+                        mesa.deitada ? ", deitada" : "", qPrintable(ato), qPrintable(o));
+    };
+    const SoEdicoesNoHistorico guarda(m.w, falhar);
+    const Retrato aberto = retratar(m.w);
+    if (const QString d = GradeDaTabela::defeitoNoDocumento(m.w.document()); !d.isEmpty())
+        falhar(QStringLiteral("aberta: ") + d);
+    QTextTable *t = m.tabela();
+    if (!t || t->rows() != 5 || t->columns() != 3 || t->format().headerRowCount() != mesa.repetidas)
+        return falhar(QStringLiteral("a tabela não foi lida como escrita"));
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c) {
+            t = m.tabela();
+            const QTextTableCell celula = t->cellAt(r, c);
+            if (celula.row() != r || celula.column() != c)
+                continue;
+            for (const AtoDeTabela &a : kAtosDeTabela) {
+                ato = QStringLiteral("%1 na linha %2, coluna %3").arg(QLatin1String(a.nome)).arg(r).arg(c);
+                t = m.tabela();
+                const int celulaEm = t->cellAt(r, c).firstPosition();
+                if (a.sobre == Sobre::DeCima) {
+                    m.clicar(m.inicioDe("Antes") + 3);
+                    m.clicar(celulaEm, Qt::ShiftModifier);
+                    m.tecla(Qt::Key_Delete);
+                } else {
+                    QTextCursor cursor(m.w.document());
+                    cursor.setPosition(celulaEm);
+                    if (a.sobre == Sobre::Celulas) {
+                        const QTextTableCell ate = t->cellAt(qMin(r + 1, 4), qMin(c + 1, 2));
+                        if (ate == t->cellAt(r, c))
+                            continue;
+                        cursor.setPosition(ate.firstPosition(), QTextCursor::KeepAnchor);
+                    }
+                    m.w.setTextCursor(cursor);
+                    if (a.nome == std::string_view("Ctrl+X"))
+                        m.tecla(Qt::Key_X, Qt::ControlModifier);
+                    else
+                        m.comando(a.nome);
+                }
+                ++sondas;
+                m.pintar();
+                if (const QString d = GradeDaTabela::defeitoNoDocumento(m.w.document()); !d.isEmpty())
+                    falhar(d);
+                const Retrato feito = retratar(m.w);
+                if (!m.w.document()->isUndoAvailable())
+                    continue;
+                m.tecla(Qt::Key_Z, Qt::ControlModifier);
+                m.pintar();
+                if (const QString d = diferenca(retratar(m.w), aberto); !d.isEmpty())
+                    falhar(QStringLiteral("o Ctrl+Z não deu o documento de antes, difere no ") + d);
+                m.comando("WPARedo1");
+                m.pintar();
+                if (const QString d = GradeDaTabela::defeitoNoDocumento(m.w.document()); !d.isEmpty())
+                    falhar(QStringLiteral("refeito: ") + d);
+                if (const QString d = diferenca(retratar(m.w), feito); !d.isEmpty())
+                    falhar(QStringLiteral("o Ctrl+Y não deu o documento de depois, difere no ") + d);
+                m.tecla(Qt::Key_Z, Qt::ControlModifier);
+                if (m.w.document()->isUndoAvailable())
+                    return falhar(QStringLiteral("um Ctrl+Z não voltou ao documento aberto"));
+            }
+        }
+    std::printf("mesa %d: %d sondas, %d falhas\n", indice, sondas, falhas);
+}
+
+// What went wrong in a case, each thing on a line of its own ("FALHA: ..."); the case's acts, then
+// its grid, the view drawn, Ctrl+Z to the opened document and Ctrl+Y back.
+void executar(const Caso &caso)
+{
+    Mesa m(caso.rtf, caso.docx);
+    const auto falhar = [&](const QString &o) { std::printf("FALHA: %s: %s\n", caso.nome, qPrintable(o)); };
+    const SoEdicoesNoHistorico guarda(m.w, falhar);
+    const Retrato aberto = retratar(m.w);
+    caso.fazer(m);
+    m.pintar();
+    if (const QString d = GradeDaTabela::defeitoNoDocumento(m.w.document()); !d.isEmpty())
+        falhar(d);
+    const Retrato editado = retratar(m.w);
+    while (m.w.document()->isUndoAvailable())
+        m.tecla(Qt::Key_Z, Qt::ControlModifier);
+    m.pintar();
+    if (const QString d = diferenca(retratar(m.w), aberto); !d.isEmpty())
+        falhar(QStringLiteral("desfeito tudo, o documento aberto difere no ") + d);
+    while (m.w.document()->isRedoAvailable())
+        m.comando("WPARedo1");
+    m.pintar();
+    if (const QString d = diferenca(retratar(m.w), editado); !d.isEmpty())
+        falhar(QStringLiteral("refeito tudo, o documento editado difere no ") + d);
+    std::fflush(stdout);
+}
+
+class ComandosDeTabela : public AmbienteDeTeste
+{
+protected:
+    // Each case of group `grupo` in a child process: none may kill the editor or fail a check.
+    void executarEmFilhos(int grupo)
+    {
+        const std::vector<Caso> casos = casosDoGrupo(grupo);
+        QStringList nomes;
+        for (const Caso &c : casos)
+            nomes.append(QString::fromUtf8(c.nome));
+        executarEmFilhos(QString::number(grupo), nomes);
+    }
+    void executarEmFilhos(const QString &grupo, const QStringList &nomes)
+    {
+        int derrubaram = 0;
+        for (qsizetype i = 0; i < nomes.size(); ++i) {
+            QProcess filho;
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QStringLiteral("VELMORA_AUXILIAR_TABELA"), QStringLiteral("%1:%2").arg(grupo).arg(i));
+            filho.setProcessEnvironment(ambiente);
+            filho.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ComandosDeTabela.ProcessoAuxiliar")});
+            const std::string nome = nomes[i].toStdString();
+            ASSERT_TRUE(terminou(filho)) << nome;
+            const bool caiu = filho.exitStatus() != QProcess::NormalExit;
+            derrubaram += caiu;
+            const QByteArray saida = filho.readAllStandardOutput();
+            EXPECT_FALSE(caiu) << "derrubou o editor: " << nome;
+            EXPECT_TRUE(caiu || saida.contains("feito\n")) << nome << "\n" << saida.constData();
+            EXPECT_FALSE(saida.contains("FALHA:")) << saida.constData();
+            if (grupo == u"varredura" || grupo == u"copia")
+                std::printf("%s", saida.constData());
+        }
+        std::printf("%d casos, %d derrubaram o editor\n", int(nomes.size()), derrubaram);
+    }
+};
+
+} // namespace
+
+// Ctrl+C of the cells between every two cells of the tables with merged cells of the sweep: the
+// copy holds the text of every cell that covers a place of the rectangle the two cells span (the
+// text document's copy left out a merged cell that reached into it from outside, and placed the
+// cells after it where their spans passed the copy's last column).
+void copiarCelulas()
+{
+    int falhas = 0, copias = 0;
+    for (const Mesa5x3 &mesa : mesasDaVarredura()) {
+        if (!mesa.mescladas)
+            continue;
+        Mesa m(tabelaRtf(5, 3, mesa.repetidas, true, mesa.deitada));
+        QTextTable *t = m.tabela();
+        for (int a = 0; a < 15; ++a)
+            for (int p = 0; p < 15; ++p) {
+                const QTextTableCell de = t->cellAt(a / 3, a % 3), ate = t->cellAt(p / 3, p % 3);
+                if (de.row() != a / 3 || de.column() != a % 3 || ate.row() != p / 3 || ate.column() != p % 3 || de == ate)
+                    continue;
+                QTextCursor cursor(m.w.document());
+                cursor.setPosition(de.firstPosition());
+                cursor.setPosition(ate.firstPosition(), QTextCursor::KeepAnchor);
+                m.w.setTextCursor(cursor);
+                int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+                cursor.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+                m.tecla(Qt::Key_C, Qt::ControlModifier);
+                ++copias;
+                const QString copiado = QGuiApplication::clipboard()->mimeData()->text();
+                for (int r = linha; r < linha + linhas; ++r)
+                    for (int c = coluna; c < coluna + colunas; ++c) {
+                        const QTextTableCell celula = t->cellAt(r, c);
+                        const QString texto = QStringLiteral("L%1C%2").arg(celula.row() + 1).arg(celula.column() + 1);
+                        if (!copiado.contains(texto) && ++falhas <= 8)
+                            std::printf("FALHA: de L%dC%d a L%dC%d a cópia não tem %s: «%s»\n", a / 3 + 1, a % 3 + 1, p / 3 + 1, p % 3 + 1,
+                                        qPrintable(texto), qPrintable(copiado.simplified()));
+                    }
+            }
+    }
+    std::printf("%d cópias, %d falhas\n", copias, falhas);
+}
+
+// Run in a child process by the tests below: the case VELMORA_AUXILIAR_TABELA names ("group:index").
+TEST_F(ComandosDeTabela, ProcessoAuxiliar)
+{
+    const QStringList qual = qEnvironmentVariable("VELMORA_AUXILIAR_TABELA").split(u':');
+    if (qual.size() != 2)
+        GTEST_SKIP() << "só roda como processo auxiliar";
+    if (qual[0] == u"varredura")
+        varrer(qual[1].toInt());
+    else if (qual[0] == u"copia")
+        copiarCelulas();
+    else
+        executar(casosDoGrupo(qual[0].toInt()).at(size_t(qual[1].toInt())));
+    std::printf("feito\n");
+}
+
+// (A table read with its header rows, as Word and LibreOffice write them, lost rows to the menu, to
+// the caret's row removed again and again, and to Delete, Ctrl+X or a letter over a selection from
+// the paragraph above into its rows: the header row count stayed above the rows left, and the
+// layout read rows that were not there.)
+TEST_F(ComandosDeTabela, LinhasRepetidasAlemDasLinhasNaoDerrubamOEditor)
+{
+    executarEmFilhos(0);
+}
+
+// (Its column removed, a merged cell kept the grid of two columns with one cell in it: a column or a
+// row put in then went by that grid.)
+TEST_F(ComandosDeTabela, ColunaExcluidaDeCelulaMescladaNaoDerrubaOEditor)
+{
+    executarEmFilhos(1);
+}
+
+TEST_F(ComandosDeTabela, ColunaExcluidaNaSecaoDeitadaNaoDerrubaOEditor)
+{
+    executarEmFilhos(2);
+}
+
+// Every table command at every cell of tables with 0 to 3 rows repeated at the top, merged cells or
+// none, in the body or in a section lying down: each table in a child process.
+TEST_F(ComandosDeTabela, CadaComandoEmCadaCelulaDeixaATabelaSa)
+{
+    QStringList nomes;
+    for (const Mesa5x3 &m : mesasDaVarredura())
+        nomes.append(QStringLiteral("%1 repetidas%2%3").arg(m.repetidas).arg(m.mescladas ? ", mescladas" : "", m.deitada ? ", deitada" : ""));
+    executarEmFilhos(QStringLiteral("varredura"), nomes);
+}
+
+// (a) in the LibreOffice file with two tables of 50 rows it was found in.
+TEST_F(ComandosDeTabela, DocxDoLibreOfficeComLinhasRepetidasNaoDerrubaOEditor)
+{
+    executarEmFilhos(3);
+}
+
+TEST_F(ComandosDeTabela, CopiaDeCelulasLevaCadaCelulaQueASelecaoToca)
+{
+    executarEmFilhos(QStringLiteral("copia"), {QStringLiteral("cópias de células das tabelas com células mescladas")});
+}
