@@ -6,7 +6,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -21,12 +23,25 @@
 #include <memory>
 #include <utility>
 
+// A small picture as RTF ("\\pict" with its PNG data), of a colour of its own for each `numero`.
+inline QString imagemRtf(int numero)
+{
+    QImage imagem(6, 4, QImage::Format_RGB32);
+    imagem.fill(QColor::fromHsv((numero * 47) % 360, 200, 220));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    imagem.save(&buf, "PNG");
+    return QStringLiteral("{\\pict\\pngblip\\picw6\\pich4\\picwgoal360\\pichgoal240 ") + QString::fromLatin1(png.toHex()) + u'}';
+}
+
 // A report as RTF from its parts, each a section of its own: "S:" lying down on A4, "C:" lying
 // down on Letter, any other upright on A4 (the last part's page is the document's). In a part "P"
 // is a paragraph, "J" a justified one of three lines or more, "E" an empty one, "T" a table of two
 // rows of two cells, "N" the same with a table of one row of two cells inside its first cell, "U"
 // a table of one cell holding two paragraphs, "L" a numbered list of two items and "F" a paragraph
-// in another font, larger, with a word in bold; every text told apart by its number. A part that
+// in another font, larger, with a word in bold, "I" a paragraph with a picture in its line and "G"
+// a table of one row whose first cell holds a picture; every text told apart by its number. A part that
 // ends with a table ends with the paragraph after it, as word processors write it.
 inline QString laudoComSecoes(const QStringList &partes)
 {
@@ -63,6 +78,14 @@ inline QString laudoComSecoes(const QStringList &partes)
                 rtf += QStringLiteral("{\\pntext 2.\\tab}Item %1 da lista\\par").arg(++numero);
             } else if (item == u'F') {
                 rtf += QStringLiteral("\\pard{\\f1\\fs32 Paragrafo %1 em outra fonte e {\\b maior}\\par}").arg(++numero);
+            } else if (item == u'I') {
+                ++numero;
+                rtf += QStringLiteral("\\pard Paragrafo %1 com a imagem ").arg(numero) + imagemRtf(numero) + QStringLiteral(" do exame\\par");
+            } else if (item == u'G') {
+                ++numero;
+                rtf += QStringLiteral("\\trowd\\cellx4000\\cellx8000\\pard\\intbl Celula %1 com ").arg(numero) + imagemRtf(numero)
+                    + QStringLiteral("\\cell");
+                rtf += QStringLiteral("\\pard\\intbl Celula %1 ao lado\\cell\\row").arg(++numero);
             } else if (item == u'U') {
                 rtf += QStringLiteral("\\trowd\\cellx8000\\pard\\intbl Celula %1 primeira\\par").arg(++numero);
                 rtf += QStringLiteral("\\pard\\intbl Celula %1 segunda\\cell\\row").arg(++numero);
@@ -83,7 +106,7 @@ inline QString laudoComSecoes(const QStringList &partes)
                     rtf += QStringLiteral("\\row");
                 }
             }
-            if (QStringLiteral("TNU").contains(item) && j == itens.size() - 1)
+            if (QStringLiteral("TNUG").contains(item) && j == itens.size() - 1)
                 rtf += QStringLiteral("\\pard\\par");
         }
     }
