@@ -120,7 +120,9 @@ public:
     QFont fonte;
     // The formats of the paragraphs whose marks the selection holds, in the frame or cell where it
     // begins (not those of the cells of a table it holds), in their order: each goes with its mark.
-    // Empty for the editor's own selection of several pieces.
+    // None for the editor's own selection of several pieces, or for a selection holding a table or
+    // cells (`porMarcas` false): those paragraphs keep the formats the text document gives them.
+    bool porMarcas = false;
     struct Marca {
         QTextBlockFormat formato;
         QTextCharFormat letras;
@@ -707,9 +709,12 @@ QMimeData *TWPRichText::createMimeDataFromSelection() const
     // the editor's own selection as they were joined above.
     dados->fragmento = trechos.size() == 1 ? trechos.front().selection() : QTextDocumentFragment(&trecho);
     dados->fonte = document()->defaultFont();
-    if (trechos.size() == 1) {
+    if (trechos.size() == 1 && !trechos.front().hasComplexSelection()) {
         const QTextCursor &c = trechos.front();
-        for (const QTextBlock &b : paragrafosDoLugar(document(), c.selectionStart(), c.selectionEnd()))
+        const QList<QTextBlock> doLugar = paragrafosDoLugar(document(), c.selectionStart(), c.selectionEnd());
+        dados->porMarcas =
+            doLugar.size() == document()->findBlock(c.selectionEnd()).blockNumber() - document()->findBlock(c.selectionStart()).blockNumber() + 1;
+        for (const QTextBlock &b : doLugar)
             if (b.position() + b.length() - 1 < c.selectionEnd()) {
                 QTextBlockFormat formato = b.blockFormat();
                 formato.clearProperty(QTextFormat::ObjectIndex);
@@ -778,7 +783,7 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
         // paragraph it ends here; the last paragraph, ended by the mark that was here, keeps its
         // own. (The text document gives each paragraph the formats of the one after its mark.)
         if (const QList<QTextBlock> postos = paragrafosDoLugar(document(), inicio, cursor.position());
-            !trecho->marcas.isEmpty() && postos.size() == trecho->marcas.size() + 1) {
+            trecho->porMarcas && postos.size() == trecho->marcas.size() + 1) {
             for (qsizetype i = 0; i < postos.size(); ++i) {
                 const bool ultimo = i == trecho->marcas.size();
                 QTextCursor c(postos[i]);

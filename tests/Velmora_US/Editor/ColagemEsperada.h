@@ -51,7 +51,12 @@ public:
         if (w.selecaoPropria().first >= 0 || !c.hasSelection())
             return;
         m_fragmento = c.selection();
-        for (const QTextBlock &b : paragrafosDoLugar(w.document(), c.selectionStart(), c.selectionEnd()))
+        // Only for a selection of paragraphs of one frame or cell (no table, no cells).
+        const QList<QTextBlock> doLugar = paragrafosDoLugar(w.document(), c.selectionStart(), c.selectionEnd());
+        m_porMarcas = !c.hasComplexSelection()
+            && doLugar.size()
+                == w.document()->findBlock(c.selectionEnd()).blockNumber() - w.document()->findBlock(c.selectionStart()).blockNumber() + 1;
+        for (const QTextBlock &b : doLugar)
             if (b.position() + b.length() - 1 < c.selectionEnd())
                 m_marcas.append(formatoDoParagrafo(b));
     }
@@ -70,6 +75,12 @@ public:
         m_esperado = copiaDoDocumento(w.document());
         for (const QString &nome : nomesDasImagens(w.document()))
             m_esperado->addResource(QTextDocument::ImageResource, QUrl(nome), w.document()->resource(QTextDocument::ImageResource, QUrl(nome)));
+        // A copy that does not show the document as it is (the first paragraph an item of a list
+        // inside a section's frame loses its list) is no model.
+        if (!diferenca(w.document(), m_esperado.get()).isEmpty()) {
+            m_esperado.reset();
+            return;
+        }
         QTextCursor c(m_esperado.get());
         if (destino >= 0) {
             c.setPosition(destino);
@@ -85,7 +96,7 @@ public:
         // physician expects those of the paragraph the mark ended where it was copied, and the
         // last paragraph, ended by the mark that was here, to keep its own.
         const QList<QTextBlock> postos = paragrafosDoLugar(m_esperado.get(), inicio, c.position());
-        if (!m_marcas.isEmpty() && postos.size() == m_marcas.size() + 1)
+        if (m_porMarcas && postos.size() == m_marcas.size() + 1)
             for (qsizetype i = 0; i < postos.size(); ++i)
                 m_formatos.insert(postos[i].blockNumber(), i < m_marcas.size() ? m_marcas[i] : aqui);
     }
@@ -211,6 +222,7 @@ private:
     // The formats of the paragraphs whose marks the selection held, in the frame or cell where it
     // began.
     QStringList m_marcas;
+    bool m_porMarcas = false;
     std::unique_ptr<QTextDocument> m_esperado;
     // The formats the model's paragraphs (by number) are expected to have after the paste.
     QMap<int, QString> m_formatos;
