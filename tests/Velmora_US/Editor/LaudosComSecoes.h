@@ -154,14 +154,14 @@ private:
 // and lists, each different.
 inline QStringList laudoGerado(uint32_t semente)
 {
-    static const char kItens[] = "PJETNULF";
+    static const char kItens[] = "PJETNULFIG";
     Sorteio s(semente + 1000);
     QStringList partes;
     const int n = 2 + s.ate(3), deitada = s.ate(n);
     for (int i = 0; i < n; ++i) {
         QString parte = i == deitada ? QStringLiteral("S:") : s.chance(20) ? QStringLiteral("C:") : QString();
         for (int j = 2 + s.ate(4); j > 0; --j)
-            parte += QLatin1Char(kItens[s.ate(8)]);
+            parte += QLatin1Char(kItens[s.ate(10)]);
         partes.append(parte);
     }
     return partes;
