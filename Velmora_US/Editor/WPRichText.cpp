@@ -9,25 +9,31 @@
 #include "FormatosExtras.h"
 #include "LinhaHorizontal.h"
 #include "RecursosDoDocumento.h"
+#include "RtfComum.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "SecoesDoDocumento.h"
 #include "TextoOculto.h"
 
 #include <QDrag>
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QMimeData>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
 #include <utility>
+
+const QString TWPRichText::kFormatoDoTrecho = QStringLiteral("application/x-velmora-trecho");
 
 namespace {
 
@@ -48,14 +54,110 @@ void tomarCabecalhoERodape(const RtfReader &leitor, ModeloDePagina &pagina)
     }
 }
 
-QMimeData *dadosDe(const QTextDocument *documento)
+void escreverEm(QMimeData *dados, const QTextDocument *documento)
 {
-    auto *dados = new QMimeData;
     RtfWriter escritor;
     dados->setData(kFormatoRtf, escritor.escrever(documento));
     dados->setText(TextoOculto::textoVisivel(documento));
+}
+
+// The place a position of `documento` lies in: its frame, and its cell where the frame is a table.
+std::pair<const QTextFrame *, int> lugarDe(const QTextDocument *documento, int posicao)
+{
+    const QTextFrame *quadro = documento->frameAt(posicao);
+    const auto *tabela = qobject_cast<const QTextTable *>(quadro);
+    if (!tabela)
+        return {quadro, -1};
+    const QTextTableCell celula = tabela->cellAt(posicao);
+    return {quadro, celula.row() * tabela->columns() + celula.column()};
+}
+
+// The paragraphs from the one holding `de` to the one holding `ate` that lie where `de` does (those
+// of the cells of a table between them aside).
+QList<QTextBlock> paragrafosDoLugar(const QTextDocument *documento, int de, int ate)
+{
+    QList<QTextBlock> r;
+    const auto lugar = lugarDe(documento, de);
+    for (QTextBlock b = documento->findBlock(de); b.isValid() && b.position() <= ate; b = b.next())
+        if (lugarDe(documento, b.position()) == lugar)
+            r.append(b);
+    return r;
+}
+
+QMimeData *dadosDe(const QTextDocument *documento)
+{
+    auto *dados = new QMimeData;
+    escreverEm(dados, documento);
     return dados;
 }
+
+// The names of the pictures in `documento`, each once.
+QStringList nomesDasImagens(const QTextDocument *documento)
+{
+    QStringList nomes;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
+        for (auto i = b.begin(); !i.atEnd(); ++i)
+            if (const QTextCharFormat f = i.fragment().charFormat(); f.isImageFormat() && !nomes.contains(f.toImageFormat().name()))
+                nomes.append(f.toImageFormat().name());
+    return nomes;
+}
+
+// A resource the document holds itself (not one its editor would be asked to load).
+QVariant recursoProprio(const QTextDocument *documento, int tipo, const QUrl &nome)
+{
+    const QVariant r = documento->resource(tipo, nome);
+    if (r.userType() == QMetaType::QByteArray && r.toByteArray().isEmpty())
+        return {};
+    return r;
+}
+
+// What the editor copied, cut or dragged: RTF and text for other programs (the pictures' data in
+// the RTF), and for the editor the selection itself as the text document gives it, with the data
+// of its pictures and the font its text without a font of its own is shown in.
+class TrechoDoEditor : public QMimeData
+{
+public:
+    QTextDocumentFragment fragmento;
+    QFont fonte;
+    // The formats of the paragraphs whose marks the selection holds, in the frame or cell where it
+    // begins (not those of the cells of a table it holds), in their order: each goes with its mark.
+    // None for the editor's own selection of several pieces, or for a selection holding a table or
+    // cells (`porMarcas` false): those paragraphs keep the formats the text document gives them.
+    bool porMarcas = false;
+    struct Marca {
+        QTextBlockFormat formato;
+        QTextCharFormat letras;
+        std::optional<QTextListFormat> lista;
+    };
+    QList<Marca> marcas;
+    struct Imagem {
+        QVariant imagem, original;
+    };
+    QHash<QString, Imagem> imagens;
+
+    // The pictures named `nomes` as `origem` holds them.
+    static void levarImagens(const QTextDocument *origem, const QStringList &nomes, QHash<QString, Imagem> &imagens)
+    {
+        for (const QString &nome : nomes) {
+            Imagem i{recursoProprio(origem, QTextDocument::ImageResource, QUrl(nome)),
+                     recursoProprio(origem, QTextDocument::UserResource, RtfComum::enderecoDoOriginal(nome))};
+            if (i.imagem.isValid())
+                imagens.insert(nome, i);
+        }
+    }
+    // Puts them in `destino` where it has none under the same name (a picture's name is made from
+    // its data).
+    void porImagensEm(QTextDocument *destino) const
+    {
+        for (auto i = imagens.cbegin(); i != imagens.cend(); ++i) {
+            if (recursoProprio(destino, QTextDocument::ImageResource, QUrl(i.key())).isValid())
+                continue;
+            destino->addResource(QTextDocument::ImageResource, QUrl(i.key()), i->imagem);
+            if (i->original.isValid())
+                destino->addResource(QTextDocument::UserResource, RtfComum::enderecoDoOriginal(i.key()), i->original);
+        }
+    }
+};
 
 } // namespace
 
@@ -591,16 +693,40 @@ QMimeData *TWPRichText::createMimeDataFromSelection() const
     if (trechos.isEmpty())
         return QTextEdit::createMimeDataFromSelection();
     // The selection as a document of its own, hidden runs included, so a copy keeps the tags; the
-    // pieces of the editor's own selection each a paragraph apart.
+    // pieces of the editor's own selection each a paragraph apart. It shows its text as the
+    // editor does (the text without a font of its own in the document's), and carries the data of
+    // its pictures.
     QTextDocument trecho;
+    trecho.setDefaultFont(document()->defaultFont());
+    trecho.setDefaultTextOption(document()->defaultTextOption());
     QTextCursor destino(&trecho);
     for (qsizetype i = 0; i < trechos.size(); ++i) {
         if (i > 0)
             destino.insertBlock();
         destino.insertFragment(GradeDaTabela::celulasInteiras(trechos[i]).selection());
     }
-    QMimeData *dados = dadosDe(&trecho);
+    auto *dados = new TrechoDoEditor;
+    // For the editor the selection itself: one piece as the text document gives it; the pieces of
+    // the editor's own selection as they were joined above.
+    dados->fragmento = trechos.size() == 1 ? GradeDaTabela::celulasInteiras(trechos.front()).selection() : QTextDocumentFragment(&trecho);
+    dados->fonte = document()->defaultFont();
+    if (trechos.size() == 1 && !trechos.front().hasComplexSelection()) {
+        const QTextCursor &c = trechos.front();
+        const QList<QTextBlock> doLugar = paragrafosDoLugar(document(), c.selectionStart(), c.selectionEnd());
+        dados->porMarcas =
+            doLugar.size() == document()->findBlock(c.selectionEnd()).blockNumber() - document()->findBlock(c.selectionStart()).blockNumber() + 1;
+        for (const QTextBlock &b : doLugar)
+            if (b.position() + b.length() - 1 < c.selectionEnd()) {
+                QTextBlockFormat formato = b.blockFormat();
+                formato.clearProperty(QTextFormat::ObjectIndex);
+                dados->marcas.append({formato, b.charFormat(), b.textList() ? std::optional(b.textList()->format()) : std::nullopt});
+            }
+    }
+    TrechoDoEditor::levarImagens(document(), nomesDasImagens(&trecho), dados->imagens);
+    dados->porImagensEm(&trecho);
+    escreverEm(dados, &trecho);
     dados->setHtml(TextoOculto::htmlVisivel(&trecho));
+    dados->setData(kFormatoDoTrecho, QByteArray::number(QCoreApplication::applicationPid()));
     return dados;
 }
 
@@ -644,6 +770,81 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
 
 void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
 {
+    // What an editor of this program copied, cut or dragged goes in as the selection it was; the
+    // same from another program (another of its processes) is read from its RTF.
+    if (const auto *trecho = dynamic_cast<const TrechoDoEditor *>(source)) {
+        trecho->porImagensEm(document());
+        cursor.removeSelectedText();
+        const int inicio = cursor.position();
+        const QTextBlockFormat formato = cursor.blockFormat();
+        const QTextCharFormat marca = cursor.block().charFormat();
+        const QPointer<QTextList> lista = cursor.currentList();
+        inserirFragmento(cursor, trecho->fragmento);
+        // Each paragraph mark the selection held brings its paragraph's formats and list to the
+        // paragraph it ends here; the last paragraph, ended by the mark that was here, keeps its
+        // own. (The text document gives each paragraph the formats of the one after its mark.)
+        if (const QList<QTextBlock> postos = paragrafosDoLugar(document(), inicio, cursor.position());
+            trecho->porMarcas && postos.size() == trecho->marcas.size() + 1) {
+            for (qsizetype i = 0; i < postos.size(); ++i) {
+                const bool ultimo = i == trecho->marcas.size();
+                QTextCursor c(postos[i]);
+                const QTextBlockFormat f = ultimo ? formato : trecho->marcas[i].formato;
+                if (c.blockFormat() != f)
+                    c.setBlockFormat(f);
+                const QTextCharFormat m = ultimo ? marca : trecho->marcas[i].letras;
+                if (c.block().charFormat() != m)
+                    FormatosExtras::definirMarcaDoParagrafo(c, m);
+                QTextList *agora = c.currentList();
+                if (ultimo) {
+                    if (agora != lista) {
+                        if (agora)
+                            agora->remove(c.block());
+                        if (lista)
+                            lista->add(c.block());
+                    }
+                    continue;
+                }
+                const std::optional<QTextListFormat> &quer = trecho->marcas[i].lista;
+                if (agora && (!quer || agora->format() != *quer))
+                    agora->remove(c.block());
+                if (quer && (!c.currentList() || c.currentList()->format() != *quer)) {
+                    // In the list of the paragraph before, where it is of the same kind.
+                    QTextList *anterior = i > 0 ? postos[i - 1].textList() : nullptr;
+                    if (anterior && anterior->format() == *quer)
+                        anterior->add(c.block());
+                    else
+                        c.createList(*quer);
+                }
+            }
+        }
+        if (trecho->fonte == document()->defaultFont())
+            return;
+        // Text without a font of its own was shown in the font of the document it came from, and
+        // keeps it in this one.
+        QList<std::pair<QTextCursor, QTextCharFormat>> semFonte;
+        for (QTextBlock b = document()->findBlock(inicio); b.isValid() && b.position() <= cursor.position(); b = b.next())
+            for (auto i = b.begin(); !i.atEnd(); ++i) {
+                const QTextFragment parte = i.fragment();
+                const int de = std::max(parte.position(), inicio), ate = std::min(parte.position() + parte.length(), cursor.position());
+                const QTextCharFormat f = parte.charFormat();
+                if (de >= ate || f.isImageFormat())
+                    continue;
+                QTextCharFormat fonte;
+                if (!f.hasProperty(QTextFormat::FontFamilies) && !f.hasProperty(QTextFormat::FontFamily))
+                    fonte.setFontFamilies({trecho->fonte.family()});
+                if (!f.hasProperty(QTextFormat::FontPointSize) && !f.hasProperty(QTextFormat::FontPixelSize))
+                    fonte.setFontPointSize(trecho->fonte.pointSizeF());
+                if (fonte.isEmpty())
+                    continue;
+                QTextCursor c(document());
+                c.setPosition(de);
+                c.setPosition(ate, QTextCursor::KeepAnchor);
+                semFonte.append({c, fonte});
+            }
+        for (auto &[c, fonte] : semFonte)
+            c.mergeCharFormat(fonte);
+        return;
+    }
     if (source->hasFormat(kFormatoRtf)) {
         RtfReader leitor;
         cursor.removeSelectedText();
@@ -668,6 +869,35 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
     else
         texto = source->html();
     inserirFragmento(cursor, RecursosDoDocumento::fragmentoDeHtml(texto, document()));
+}
+
+void TWPRichText::removerSelecao(QTextCursor &c)
+{
+    const QTextDocument *doc = c.document();
+    const int de = c.selectionStart(), ate = c.selectionEnd();
+    const QTextBlock primeiro = doc->findBlock(de), seguinte = doc->findBlock(ate);
+    auto celula = [doc](int posicao) {
+        const QTextTable *tabela = qobject_cast<const QTextTable *>(doc->frameAt(posicao));
+        return tabela ? tabela->cellAt(posicao) : QTextTableCell();
+    };
+    const bool inteiros = c.hasSelection() && !c.hasComplexSelection() && primeiro.isValid() && seguinte.isValid() && primeiro != seguinte
+        && primeiro.position() == de && seguinte.position() == ate && doc->frameAt(de) == doc->frameAt(ate) && celula(de) == celula(ate);
+    const QTextBlockFormat formato = seguinte.blockFormat();
+    const QTextCharFormat marca = seguinte.charFormat();
+    const QPointer<QTextList> lista = seguinte.textList();
+    c.removeSelectedText();
+    if (!inteiros)
+        return;
+    if (c.block().textList() != lista) {
+        if (QTextList *outra = c.block().textList())
+            outra->remove(c.block());
+    }
+    if (c.blockFormat() != formato)
+        c.setBlockFormat(formato);
+    if (lista && c.block().textList() != lista)
+        lista->add(c.block());
+    if (c.block().charFormat() != marca)
+        FormatosExtras::definirMarcaDoParagrafo(c, marca);
 }
 
 void TWPRichText::inserirFragmento(QTextCursor &cursor, const QTextDocumentFragment &fragmento)

@@ -146,6 +146,11 @@ public:
     QString htmlVisivel() const;
     // The whole document for the clipboard: "text/rtf" (hidden text kept) and "text/plain".
     QMimeData *dadosDoDocumento() const;
+    // The format of the editor's own on what it copies, cuts or drags, beside RTF, HTML and text:
+    // a paste or a drop of it in an editor of this program puts in exactly the selection (its
+    // text, the paragraph marks it held and no other, its formats, its pictures with their data,
+    // its tables), as QTextCursor::insertFragment puts the selection's fragment in.
+    static const QString kFormatoDoTrecho;
 
     // ---- Page view -------------------------------------------------------------------------------
     enum class ModoDeZoom { Percentual, LarguraDaPagina, PaginaInteira };
@@ -438,6 +443,10 @@ private:
     // `fragmento` in at `cursor` in place of its selection, as QTextCursor::insertFragment, the first
     // paragraph's mark keeping its format where it goes in at the document's start.
     static void inserirFragmento(QTextCursor &cursor, const QTextDocumentFragment &fragmento);
+    // Removes the cursor's selection. Where it takes whole paragraphs (from a paragraph's start to
+    // the start of another of the same frame or cell), the paragraph after them keeps its formats
+    // and its list: the text document would give it those of the first paragraph taken.
+    static void removerSelecao(QTextCursor &c);
     // Within a change's signal: the paragraph that begins where the change ended is laid out again
     // with it (its lines may have been laid out for text the change took from it); after an undo
     // or a redo, the paragraph that holds the change's end and `seguintes` after it.

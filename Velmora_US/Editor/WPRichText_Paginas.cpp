@@ -612,7 +612,7 @@ void TWPRichText::dropEvent(QDropEvent *evento)
         // The selection dragged within the editor and moved leaves its place in the same edit
         // that puts it in at the drop.
         if (m_arrasto && evento->dropAction() == Qt::MoveAction)
-            m_arrasto->selecao.removeSelectedText();
+            removerSelecao(m_arrasto->selecao);
         colarNoCursor(destino, dados);
         if (rtf)
             ajustarTabelasAoTexto();
@@ -635,7 +635,7 @@ void TWPRichText::arrastarSelecao()
         return;
     {
         const EspacamentoDeLinhas::Edicao edicao(arrasto.selecao);
-        arrasto.selecao.removeSelectedText();
+        removerSelecao(arrasto.selecao);
     }
     setTextCursor(arrasto.selecao);
     ensureCursorVisible();
@@ -752,6 +752,8 @@ bool TWPRichText::editarComATecla(QKeyEvent *evento)
             } else if (c.atBlockStart() && !c.hasSelection() && formato.indent() > 0) {
                 formato.setIndent(formato.indent() - 1);
                 c.setBlockFormat(formato);
+            } else if (c.hasSelection()) {
+                removerSelecao(c);
             } else {
                 c.deletePreviousChar();
             }
@@ -759,7 +761,12 @@ bool TWPRichText::editarComATecla(QKeyEvent *evento)
         return true;
     }
     if (evento->matches(QKeySequence::Delete)) {
-        editar(Corrida::Adiante, [](QTextCursor &c) { c.deleteChar(); });
+        editar(Corrida::Adiante, [](QTextCursor &c) {
+            if (c.hasSelection())
+                removerSelecao(c);
+            else
+                c.deleteChar();
+        });
         return true;
     }
     if (evento->matches(QKeySequence::DeleteEndOfWord) || evento->matches(QKeySequence::DeleteStartOfWord)) {

@@ -352,8 +352,17 @@ void TWPRichText::copiar()
 void TWPRichText::recortar()
 {
     if (m_ancoraPropria < 0) {
-        const EspacamentoDeLinhas::Edicao edicao(textCursor());
-        cut();
+        // As the text control's cut, whole paragraphs taken leaving the next one its formats.
+        QTextCursor c = textCursor();
+        if (!c.hasSelection() || isReadOnly())
+            return;
+        copy();
+        {
+            const EspacamentoDeLinhas::Edicao edicao(c);
+            removerSelecao(c);
+        }
+        setTextCursor(c);
+        ensureCursorVisible();
         return;
     }
     copiar();

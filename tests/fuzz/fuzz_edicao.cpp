@@ -5,7 +5,8 @@
 // (clicks, double and triple clicks, drags at any point, a click or Shift and a click at a place of
 // the text, the pointer moved, Shift and the arrows, typing, Tab, Enter, an input method's letter
 // alone or after its accent was shown composing, Copy, a paste of text, of RTF or of what was
-// copied, Delete, Backspace, Cut, a drag of the selection and a drop, undo and redo), up to a few
+// copied, at a place of every kind, Delete, Backspace, Cut, a drag of the selection and a drop,
+// undo and redo), up to a few
 // hundred of them. Any sequence must leave the editor alive, with no sanitizer report; and it is
 // held to the undo history a physician expects (HistoricoEsperado of the editor's tests): each
 // Ctrl+Z gives back exactly the document as it was before its step (a run of typed letters, of
@@ -14,7 +15,9 @@
 // the way, the empty editor at the end) and redo until nothing is left; an act that edits nothing
 // changes nothing; and no edit, undo or redo leaves a paragraph laid out for a text it no longer
 // has; only an edit adds to the undo history, and painting every page at the end (of one run in
-// eight) changes nothing of the document (HistoricoDoEditor.h). A sequence that breaks that aborts
+// eight) changes nothing of the document (HistoricoDoEditor.h); a paste of what the sequence copied
+// or cut, and a copy dragged and dropped, is exactly the selection put in at the caret
+// (ColagemEsperada.h). A sequence that breaks that aborts
 // with what differed and its acts.
 //
 // An input whose first byte is 0xF0 or more is read with the wider set of acts (a click at a place
@@ -35,6 +38,7 @@
 
 #include "EspacamentoDeLinhas.h"
 #include "GradeDaTabela.h"
+#include "ColagemEsperada.h"
 #include "HistoricoDoEditor.h"
 #include "HistoricoEsperado.h"
 #include "LaudosComSecoes.h"
@@ -87,8 +91,12 @@ QStringList laudo(Bytes &b, bool amplo, bool tabelas)
     for (int i = 0; i < n; ++i) {
         const int papel = i == 0 && n == 2 ? 1 + b.ate(2) : b.ate(3);
         QString parte = papel == 1 ? QStringLiteral("S:") : papel == 2 ? QStringLiteral("C:") : QString();
-        for (int j = 1 + b.ate(amplo ? 4 : 3); j > 0; --j)
-            parte += QLatin1Char(kItens[b.ate(tabelas ? 10 : 8)]);
+        // A byte from 240 on a picture in a line or in a cell ("I", "G"), which no seed written
+        // before them has there.
+        for (int j = 1 + b.ate(amplo ? 4 : 3); j > 0; --j) {
+            const int item = b.proximo();
+            parte += QLatin1Char(item < 240 ? kItens[item % (tabelas ? 10 : 8)] : "IG"[item % 2]);
+        }
         partes.append(parte);
     }
     return partes;
@@ -145,6 +153,8 @@ struct Sequencia {
     QStringList atos;
     QStringList partes;
     bool entregue = false;
+    // What the last Ctrl+C or Ctrl+X took, for the pastes of it.
+    ColagemEsperada colagem;
 
     [[noreturn]] void falhar(const QString &o_que, const Estado &obtido, const Estado &esperado) const
     {
@@ -242,7 +252,18 @@ struct Sequencia {
             : k == Qt::Key_Tab                     ? (w.selecaoPropria().first >= 0 || !w.textCursor().currentTable() ? Ato::Letra : Ato::Outro)
             : ((k >= Qt::Key_A && k <= Qt::Key_Z) || k == Qt::Key_Space) && !(m & ~Qt::ShiftModifier) ? Ato::Letra
                                                                                                       : Ato::Nenhum;
+        if ((m & Qt::ControlModifier) && (k == Qt::Key_C || k == Qt::Key_X))
+            colagem.copiado(w);
         ato(tipo, QKeySequence(QKeyCombination(m, k)).toString(), [&] { QTest::keyClick(&w, k, m); });
+    }
+    // What the sequence copied, cut or dragged, pasted or dropped, is the selection put in at the
+    // caret (ColagemEsperada).
+    void conferirColagem(ColagemEsperada &esperada, const QString &o_que)
+    {
+        if (const QString diferenca = esperada.depois(w); !diferenca.isEmpty()) {
+            std::fprintf(stderr, "fuzz_edicao: %s não é a seleção posta no lugar: %s\n", qPrintable(o_que), qPrintable(diferenca));
+            falhar(o_que + QStringLiteral(" diferente da seleção"), Estado(), Estado());
+        }
     }
     // An input method's "é": committed alone, or after its accent was shown composing (a dead key).
     void letraDoMetodoDeEntrada(bool composta)
@@ -267,8 +288,11 @@ struct Sequencia {
             else
                 dados->setData(QStringLiteral("text/rtf"), tipo == 1 ? QByteArray(kRtfColado) : laudoComSecoes({QStringLiteral("PT")}).toLatin1());
             QGuiApplication::clipboard()->setMimeData(dados);
+            colagem.esquecer();
         }
+        colagem.antes(w);
         ato(Ato::Colagem, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]), [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
+        conferirColagem(colagem, QStringLiteral("o Ctrl+V"));
     }
 };
 
@@ -394,13 +418,22 @@ void arrastarOuSoltar(Sequencia &s, Bytes &b)
                                                   .arg(letra)
                                                   .arg(como ? QStringLiteral("copiada para") : QStringLiteral("movida para"))
                                                   .arg(para);
+        // A copy dropped is the selection put in at the drop.
+        ColagemEsperada copia;
+        if (como == 1)
+            copia.copiado(w);
+        Qt::DropAction feita = Qt::IgnoreAction;
         s.ato(Ato::Outro, descricao, [&] {
             arrastarDe(w, letra, [&](const QMimeData *dados, Qt::DropActions acoes) {
                 if (como == 2)
                     return acoes & Qt::MoveAction ? Qt::MoveAction : Qt::IgnoreAction;
-                return soltarEm(w, pontoDaPosicao(w, para), dados, acoes, como ? Qt::CopyAction : Qt::MoveAction);
+                const QPoint p = pontoDaPosicao(w, para);
+                copia.antes(w, w.cursorNaPosicao(p).position());
+                return feita = soltarEm(w, p, dados, acoes, como ? Qt::CopyAction : Qt::MoveAction);
             });
         });
+        if (feita == Qt::CopyAction)
+            s.conferirColagem(copia, QStringLiteral("a seleção arrastada com Ctrl"));
         return;
     }
     QMimeData dados;
@@ -542,9 +575,20 @@ void editarAmplo(Sequencia &s, Bytes &b, bool tabelas)
         s.tecla(Qt::Key_C, Qt::ControlModifier);
         break;
     case 15:
-    case 16:
-        s.colar(b.ate(4));
+    case 16: {
+        // What was copied goes at a place of every kind (in a line, a paragraph's start or end, a
+        // cell, before or after a table), or where the caret is.
+        const int tipo = b.ate(4);
+        if (const int kind = tipo == 3 ? b.ate(kLugaresDaColagem + 1) : kLugaresDaColagem; kind < kLugaresDaColagem) {
+            const int posicao = lugarDaColagem(w.document(), LugarDaColagem(kind), [&b](int n) { return b.ate(n); });
+            if (posicao >= 0) {
+                const QPoint p = pontoDaPosicao(w, posicao);
+                s.ato(Ato::Nenhum, QStringLiteral("clique em %1 para colar").arg(posicao), [&] { clicar(w, p); });
+            }
+        }
+        s.colar(tipo);
         break;
+    }
     case 17:
         s.letraDoMetodoDeEntrada(b.ate(2));
         break;

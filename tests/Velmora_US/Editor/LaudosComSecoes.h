@@ -6,7 +6,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -21,6 +23,18 @@
 #include <memory>
 #include <utility>
 
+// A small picture as RTF ("\\pict" with its PNG data), of a colour of its own for each `numero`.
+inline QString imagemRtf(int numero)
+{
+    QImage imagem(6, 4, QImage::Format_RGB32);
+    imagem.fill(QColor::fromHsv((numero * 47) % 360, 200, 220));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    imagem.save(&buf, "PNG");
+    return QStringLiteral("{\\pict\\pngblip\\picw6\\pich4\\picwgoal360\\pichgoal240 ") + QString::fromLatin1(png.toHex()) + u'}';
+}
+
 // A report as RTF from its parts, each a section of its own: "S:" lying down on A4, "C:" lying
 // down on Letter, any other upright on A4 (the last part's page is the document's). In a part "P"
 // is a paragraph, "J" a justified one of three lines or more, "E" an empty one, "T" a table of two
@@ -29,8 +43,9 @@
 // in another font, larger, with a word in bold, "H" a table of four rows of three cells whose first
 // one to three rows (by the count of texts before it) repeat on each page, "M" a table of four rows
 // of three cells with the first two cells of its second row merged and the first cells of its third
-// and fourth rows merged, its first row repeated; every text told apart by its number. A part that
-// ends with a table ends with the paragraph after it, as word processors write it.
+// and fourth rows merged, its first row repeated, "I" a paragraph with a picture in its line and
+// "G" a table of one row whose first cell holds a picture; every text told apart by its number. A
+// part that ends with a table ends with the paragraph after it, as word processors write it.
 inline QString laudoComSecoes(const QStringList &partes)
 {
     QString rtf;
@@ -83,6 +98,14 @@ inline QString laudoComSecoes(const QStringList &partes)
                         rtf += celula(1);
                     rtf += QStringLiteral("\\row");
                 }
+            } else if (item == u'I') {
+                ++numero;
+                rtf += QStringLiteral("\\pard Paragrafo %1 com a imagem ").arg(numero) + imagemRtf(numero) + QStringLiteral(" do exame\\par");
+            } else if (item == u'G') {
+                ++numero;
+                rtf += QStringLiteral("\\trowd\\cellx4000\\cellx8000\\pard\\intbl Celula %1 com ").arg(numero) + imagemRtf(numero)
+                    + QStringLiteral("\\cell");
+                rtf += QStringLiteral("\\pard\\intbl Celula %1 ao lado\\cell\\row").arg(++numero);
             } else if (item == u'U') {
                 rtf += QStringLiteral("\\trowd\\cellx8000\\pard\\intbl Celula %1 primeira\\par").arg(++numero);
                 rtf += QStringLiteral("\\pard\\intbl Celula %1 segunda\\cell\\row").arg(++numero);
@@ -103,7 +126,7 @@ inline QString laudoComSecoes(const QStringList &partes)
                     rtf += QStringLiteral("\\row");
                 }
             }
-            if (QStringLiteral("TNUHM").contains(item) && j == itens.size() - 1)
+            if (QStringLiteral("TNUHMG").contains(item) && j == itens.size() - 1)
                 rtf += QStringLiteral("\\pard\\par");
         }
     }
@@ -151,14 +174,14 @@ private:
 // (with rows repeated at the top, with merged cells) and lists, each different.
 inline QStringList laudoGerado(uint32_t semente)
 {
-    static const char kItens[] = "PJETNULFHM";
+    static const char kItens[] = "PJETNULFHMIG";
     Sorteio s(semente + 1000);
     QStringList partes;
     const int n = 2 + s.ate(3), deitada = s.ate(n);
     for (int i = 0; i < n; ++i) {
         QString parte = i == deitada ? QStringLiteral("S:") : s.chance(20) ? QStringLiteral("C:") : QString();
         for (int j = 2 + s.ate(4); j > 0; --j)
-            parte += QLatin1Char(kItens[s.ate(10)]);
+            parte += QLatin1Char(kItens[s.ate(12)]);
         partes.append(parte);
     }
     return partes;

@@ -1,7 +1,12 @@
-// Pasted rich text names pictures by address: only the pictures it carries ("data:") may come in;
-// a local file, a FIFO or a device it names is never opened.
+// Paste in the report editor. Pasted rich text names pictures by address: only the pictures it
+// carries ("data:") may come in; a local file, a FIFO or a device it names is never opened. What
+// the editor copied, cut or dragged itself comes in as exactly the selection it was, pictures with
+// their data and formats as shown; whole paragraphs cut or deleted leave the others' formats.
 
+#include "ColagemEsperada.h"
 #include "Editor/WPRichText.h"
+#include "LaudosComSecoes.h"
+#include "Formatos/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -11,6 +16,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -21,7 +27,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iostream>
 #include <memory>
 #include <thread>
 
@@ -139,4 +147,328 @@ TEST(ColagemNoEditorTeste, ColarNaoAbreArquivosNomeadosESoTrazAsImagensQueOTexto
     escritor.join();
     ::close(fd);
     EXPECT_EQ(leitores, 0);
+}
+
+namespace {
+
+// A paragraph with a picture put in as "Inserir imagem" puts it: its bytes a resource of the
+// document, under a name made from them.
+void inserirImagem(QTextCursor &c, const QByteArray &dados)
+{
+    const QString nome = QStringLiteral("imagem-%1").arg(qHash(dados), 0, 16);
+    c.document()->addResource(QTextDocument::ImageResource, QUrl(nome), dados);
+    QTextImageFormat f;
+    f.setName(nome);
+    f.setWidth(30);
+    f.setHeight(20);
+    c.insertImage(f);
+}
+
+// How what the editor copied, cut or dragged leaves it: Ctrl+C, Ctrl+X, a drag with Ctrl (a copy:
+// the document stays as it was until the drop).
+enum class Levado { Copia, Recorte, ArrastoComCtrl };
+const char *const kLevados[] = {"Ctrl+C", "Ctrl+X", "arrasto com Ctrl"};
+const char *const kLugares[] = {"meio da linha", "início de parágrafo", "fim de parágrafo", "célula", "antes de tabela", "depois de tabela"};
+
+void selecionarTexto(TWPRichText &w, int de, int ate)
+{
+    QTextCursor c(w.document());
+    c.setPosition(de);
+    c.setPosition(ate, QTextCursor::KeepAnchor);
+    w.setTextCursor(c);
+}
+
+} // namespace
+
+// What the editor copied, cut or dragged, pasted or dropped anywhere, is exactly the selection as
+// the text document's own fragment of it puts it in (ColagemEsperada.h): no paragraph mark it did
+// not hold (a word pasted in a line, a line's end, two paragraphs before text), its formats, its
+// pictures (in a line and in a cell) and tables. Over reports with sections, tables, lists, other
+// fonts and pictures, selections the keys make (a word, to the line's end, a whole paragraph, a
+// line down, across a picture), each taken by Ctrl+C, Ctrl+X or a drag with Ctrl and put in at every
+// kind of place: in a line, a paragraph's start and end, a cell, before and after a table.
+TEST(ColagemNoEditorTeste, OQueOEditorCopiouRecortouOuArrastouEntraComoASelecao)
+{
+    {
+        SCOPED_TRACE("\"dois\" recortado de \"um dois tres\" e colado antes de \"tres\"");
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard um dois tres\\par}"));
+        selecionarTexto(*w, 3, 7);
+        QTest::keyClick(w.get(), Qt::Key_X, Qt::ControlModifier);
+        selecionarTexto(*w, 4, 4);
+        QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w->toPlainText(), QStringLiteral("um  doistres"));
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+        selecionarTexto(*w, 3, 3);
+        QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w->toPlainText(), QStringLiteral("um dois tres"));
+    }
+    const QList<QStringList> laudos = {
+        {"PIT", "S:GJ", "LF"},
+        {"FTI", "S:PNP", "GE"},
+        {"JUI", "C:TFG", "S:P"},
+    };
+    int colagens = 0, diferentes = 0, semModelo = 0;
+    QMap<QString, int> porLugar;
+    uint32_t semente = 0;
+    for (const QStringList &partes : laudos) {
+        const QString rtf = laudoComSecoes(partes);
+        for (int vez = 0; vez < 12; ++vez, ++semente) {
+            Sorteio s(semente);
+            const Levado levado = Levado(vez % 3);
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+            // A selection the keys make, from a letter of a paragraph outside the tables, or a
+            // picture and the text after it.
+            QList<int> letras;
+            for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+                if (!QTextCursor(b).currentTable() && b.length() > 1)
+                    letras.append(b.position() + s.ate(b.length() - 1));
+            QTextCursor c(w->document());
+            c.setPosition(letras[s.ate(int(letras.size()))]);
+            w->setTextCursor(c);
+            switch (s.ate(5)) {
+            case 0:
+                QTest::keyClick(w.get(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            case 1:
+                QTest::keyClick(w.get(), Qt::Key_End, Qt::ShiftModifier);
+                break;
+            case 2:
+                QTest::keyClick(w.get(), Qt::Key_Home);
+                QTest::keyClick(w.get(), Qt::Key_Down, Qt::ShiftModifier);
+                break;
+            case 3:
+                QTest::keyClick(w.get(), Qt::Key_Down, Qt::ShiftModifier);
+                break;
+            default: {
+                const int imagem = w->toPlainText().indexOf(QChar::ObjectReplacementCharacter);
+                selecionarTexto(*w, imagem, imagem + 4);
+            }
+            }
+            if (!w->textCursor().hasSelection() || w->selecaoPropria().first >= 0) {
+                ++semModelo;
+                continue;
+            }
+            const std::string selecao = "«" + w->textCursor().selectedText().toStdString() + "»";
+            ColagemEsperada esperada;
+            esperada.copiado(*w);
+            const int ancora = w->textCursor().anchor(), posicao = w->textCursor().position();
+            if (levado != Levado::ArrastoComCtrl)
+                QTest::keyClick(w.get(), levado == Levado::Copia ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+            const QByteArray depoisDeLevado = w->rtfCompleto();
+            for (int lugar = 0; lugar < kLugaresDaColagem; ++lugar) {
+                const int para = lugarDaColagem(w->document(), LugarDaColagem(lugar), [&s](int n) { return s.ate(n); });
+                if (para < 0)
+                    continue;
+                SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + selecao + " por " + kLevados[int(levado)] + ", colado em "
+                             + std::to_string(para) + " (" + kLugares[lugar] + ")");
+                if (levado == Levado::ArrastoComCtrl) {
+                    // Dragged from its first letter, dropped with Ctrl at the place (not onto itself).
+                    if (para >= std::min(ancora, posicao) && para <= std::max(ancora, posicao))
+                        continue;
+                    selecionarTexto(*w, ancora, posicao);
+                    Qt::DropAction acao = Qt::IgnoreAction;
+                    arrastarDe(*w, std::min(ancora, posicao), [&](const QMimeData *dados, Qt::DropActions acoes) {
+                        const QPoint ponto = pontoDaPosicao(*w, para);
+                        esperada.antes(*w, w->cursorNaPosicao(ponto).position());
+                        acao = soltarEm(*w, ponto, dados, acoes, Qt::CopyAction);
+                        return acao;
+                    });
+                    if (acao == Qt::IgnoreAction) {
+                        esperada.depois(*w);
+                        continue;
+                    }
+                } else {
+                    selecionarTexto(*w, para, para);
+                    esperada.antes(*w);
+                    QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+                }
+                ++colagens;
+                ++porLugar[QString::fromUtf8(kLugares[lugar])];
+                const QString diferenca = esperada.depois(*w);
+                if (!diferenca.isEmpty()) {
+                    ++diferentes;
+                    ADD_FAILURE() << "a colagem difere da seleção posta no lugar: " << diferenca.toStdString();
+                }
+                // Its Ctrl+Z gives the document back.
+                QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(w->rtfCompleto().toStdString(), depoisDeLevado.toStdString());
+            }
+        }
+    }
+    std::cout << colagens << " colagens e solturas do que o editor levou (" << semModelo << " seleções do próprio editor fora), " << diferentes
+              << " diferentes da seleção posta no lugar\n";
+    for (auto i = porLugar.cbegin(); i != porLugar.cend(); ++i)
+        EXPECT_GT(i.value(), 0) << i.key().toStdString();
+    EXPECT_EQ(porLugar.size(), kLugaresDaColagem);
+    EXPECT_GT(colagens, 120);
+}
+
+// A picture cut, copied or dragged goes with its data: "antes ", a picture put in as "Inserir
+// imagem" does, " depois", all cut and pasted back; the word and the picture cut and pasted at the
+// end; the picture of a cell copied into another document (which never held it); the picture
+// dragged to the end. What goes to other programs carries it too: the clipboard's RTF holds the
+// picture ("\pict") with its bytes.
+TEST(ColagemNoEditorTeste, ImagemRecortadaCopiadaOuArrastadaVaiComOsSeusDados)
+{
+    const QByteArray bytes = png(7, 5);
+    const auto comImagem = [&bytes](bool naCelula) {
+        auto w = abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard antes  depois\\par}"));
+        QTextCursor c(w->document());
+        if (naCelula) {
+            c.movePosition(QTextCursor::End);
+            c.insertTable(1, 2);
+        } else {
+            c.setPosition(6);
+        }
+        inserirImagem(c, bytes);
+        return w;
+    };
+    struct Caso {
+        const char *nome;
+        bool naCelula;
+        int de, ate; // the selection; -1: all
+        Qt::Key tecla; // Ctrl and it; Key_unknown: the selection dragged to the end
+        int para; // where it goes in: -1 the document's end, -2 another editor
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"tudo recortado e colado de volta", false, -1, -1, Qt::Key_X, 0},
+        {"a palavra e a imagem recortadas e coladas no fim", false, 0, 7, Qt::Key_X, -1},
+        {"a imagem copiada e colada no fim", false, 6, 7, Qt::Key_C, -1},
+        {"a imagem da célula copiada para outro documento", true, -1, -1, Qt::Key_C, -2},
+        {"a imagem arrastada para o fim", false, 6, 7, Qt::Key_unknown, -1},
+    };
+    // clang-format on
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::unique_ptr<TWPRichText> w = comImagem(caso.naCelula);
+        if (caso.de < 0)
+            QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
+        else
+            selecionarTexto(*w, caso.de, caso.ate);
+        if (caso.tecla == Qt::Key_unknown) {
+            arrastarDe(*w, caso.de, [&](const QMimeData *dados, Qt::DropActions acoes) {
+                return soltarEm(*w, pontoDaPosicao(*w, w->tamanhoDoDocumento() - 1), dados, acoes, Qt::MoveAction);
+            });
+        } else {
+            QTest::keyClick(w.get(), caso.tecla, Qt::ControlModifier);
+            // For other programs, RTF with the picture's bytes.
+            const QByteArray rtf = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf"));
+            EXPECT_TRUE(rtf.contains("\\pict")) << rtf.toStdString();
+            EXPECT_TRUE(QByteArray(rtf).replace("\r\n", "").contains(bytes.toHex())) << rtf.toStdString();
+        }
+        const std::unique_ptr<TWPRichText> outro = caso.para == -2 ? abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard outro\\par}")) : nullptr;
+        TWPRichText &destino = outro ? *outro : *w;
+        if (caso.tecla != Qt::Key_unknown) {
+            selecionarTexto(destino, 0, 0);
+            if (caso.para != 0)
+                QTest::keyClick(&destino, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(&destino, Qt::Key_V, Qt::ControlModifier);
+        }
+        const QStringList imagens = nomesDasImagens(destino.document());
+        ASSERT_EQ(imagens.size(), caso.tecla == Qt::Key_C && caso.para == -1 ? 2 : 1) << destino.toPlainText().toStdString();
+        for (const QString &nome : imagens) {
+            const QVariant dados = destino.document()->resource(QTextDocument::ImageResource, QUrl(nome));
+            EXPECT_EQ(QImage::fromData(dados.toByteArray()).size(), QSize(7, 5));
+        }
+        // Saved, the picture is there with its bytes.
+        EXPECT_TRUE(QByteArray(destino.rtfCompleto()).replace("\r\n", "").contains(bytes.toHex()));
+    }
+}
+
+// What is pasted keeps its formats as they were shown. Text with no font of its own (typed into
+// the empty editor) is shown in the report's font: so it is pasted in the same editor and in
+// another whose document is in another font, and so the RTF for other programs names it. Whole
+// paragraphs cut (Ctrl+X) or deleted (Delete, Backspace) leave the next paragraph its own
+// alignment, and pasted back give the document as it was: their alignment kept, no paragraph more.
+TEST(ColagemNoEditorTeste, OQueSeColaGuardaOsFormatosEParagrafosInteirosOsDosOutros)
+{
+    const QFont relatorio(QStringLiteral("Calibri"), 11);
+    const auto comoMostrada = [](const QTextDocument *d, int posicao) {
+        QTextCursor c(const_cast<QTextDocument *>(d));
+        c.setPosition(posicao + 1);
+        const QFont f = c.charFormat().font().resolve(d->defaultFont());
+        return f.family() + QStringLiteral(" %1").arg(f.pointSizeF());
+    };
+    {
+        // The empty editor in the report's font, as the report editor sets it.
+        const auto w = std::make_unique<TWPRichText>();
+        w->document()->setDefaultFont(relatorio);
+        w->resize(1000, 700);
+        w->show();
+        w->setFocus();
+        QTest::keyClicks(w.get(), QStringLiteral("sem fonte"));
+        QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+        QTextDocument lido;
+        lido.setDefaultFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+        RtfReader leitor;
+        ASSERT_TRUE(leitor.ler(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")), &lido));
+        EXPECT_EQ(comoMostrada(&lido, 0), QStringLiteral("Calibri 11")) << "no RTF para outros programas";
+        const std::unique_ptr<TWPRichText> outro = abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard outro\\par}"));
+        outro->document()->setDefaultFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+        for (TWPRichText *destino : {w.get(), outro.get()}) {
+            SCOPED_TRACE(destino == w.get() ? "no mesmo editor" : "noutro editor");
+            QTest::keyClick(destino, Qt::Key_End, Qt::ControlModifier);
+            const int inicio = destino->textCursor().position();
+            QTest::keyClick(destino, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(destino->textCursor().position(), inicio + 9);
+            for (int p = inicio; p < inicio + 9; ++p)
+                EXPECT_EQ(comoMostrada(destino->document(), p), QStringLiteral("Calibri 11")) << p;
+        }
+    }
+    // Each paragraph's text and alignment, but the one named `sem`.
+    const auto paragrafos = [](const TWPRichText &w, const QString &sem = {}) {
+        QStringList r;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (b.text() != sem)
+                r.append(QStringLiteral("%1 (%2)").arg(b.text()).arg(int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask)));
+        return r.join(QStringLiteral(" ¶ ")).toStdString();
+    };
+    const struct {
+        const char *nome, *rtf;
+    } laudos[] = {
+        {"entre dois", "{\\rtf1\\ansi\\pard\\qc inicio\\par\\pard\\qr Direita\\par\\pard\\qj fim\\par}"},
+        {"o primeiro do documento", "{\\rtf1\\ansi\\pard\\qr Direita\\par\\pard\\qj fim\\par\\pard\\qc outro\\par}"},
+        {"o primeiro de uma célula",
+         "{\\rtf1\\ansi\\pard antes\\par\\trowd\\cellx4000\\cellx8000\\pard\\intbl\\qr Direita\\par"
+         "\\pard\\intbl\\qj fim\\cell\\pard\\intbl outra\\cell\\row\\pard depois\\par}"},
+        {"logo depois de uma tabela",
+         "{\\rtf1\\ansi\\pard\\qc antes\\par\\trowd\\cellx4000\\pard\\intbl celula\\cell\\row"
+         "\\pard\\qr Direita\\par\\pard\\qj fim\\par}"},
+    };
+    const struct {
+        const char *nome;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mods;
+    } acoes[] = {
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier}, {"Delete", Qt::Key_Delete, Qt::NoModifier}, {"Backspace", Qt::Key_Backspace, Qt::NoModifier}};
+    for (const auto &laudo : laudos) {
+        for (const auto &acao : acoes) {
+            SCOPED_TRACE(std::string(laudo.nome) + ", " + acao.nome);
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(QString::fromLatin1(laudo.rtf));
+            const QByteArray original = w->rtfCompleto();
+            const std::string semODireita = paragrafos(*w, QStringLiteral("Direita"));
+            const int direita = w->document()->find(QStringLiteral("Direita")).selectionStart();
+            // The paragraph taken whole, its mark with it.
+            selecionarTexto(*w, direita, direita + 8);
+            ASSERT_EQ(w->textCursor().selectedText(), QStringLiteral("Direita") + QChar(QChar::ParagraphSeparator));
+            ColagemEsperada esperada;
+            esperada.copiado(*w);
+            QTest::keyClick(w.get(), acao.tecla, acao.mods);
+            EXPECT_EQ(paragrafos(*w), semODireita);
+            // Ctrl+Z gives the paragraph back, as it was.
+            QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(w->rtfCompleto().toStdString(), original.toStdString());
+            if (acao.tecla != Qt::Key_X)
+                continue;
+            // Cut and pasted back in its place: the document as it was.
+            QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
+            selecionarTexto(*w, direita, direita);
+            esperada.antes(*w);
+            QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(esperada.depois(*w), QString());
+            EXPECT_EQ(w->rtfCompleto().toStdString(), original.toStdString());
+        }
+    }
 }

@@ -4,8 +4,9 @@
 // the day's date, are edited by random sequences of keys, clicks and commands through the editor's
 // own handling (typing, accented letters as a keyboard gives them: by a key, from an input method,
 // composed after a dead key; Enter, Delete, Backspace, Tab, typing over a selection, Cut, a paste
-// of text and of RTF, the caret put in cells, bold, italic, underline, alignment, the table menu's
-// commands at a cell (rows, columns, merged cells, borders), a Ctrl+Z or a
+// of text, of RTF and of what the sequence copied or cut (held to the selection put in at the
+// caret, ColagemEsperada.h, at every kind of place), the caret put in cells, bold, italic, underline,
+// alignment, the table menu's commands at a cell (rows, columns, merged cells, borders), a Ctrl+Z or a
 // Ctrl+Y now and then). Each act is followed by the model of the history a physician expects
 // (HistoricoEsperado.h): the document after each step (RetratoDoDocumento.h, its saved RTF and page
 // among it), a run of typed letters, of Backspace or of Delete one step. Every Ctrl+Z, of the
@@ -22,6 +23,7 @@
 // other sequences over the same reports.
 
 #include "AmbienteDoPrincipal.h"
+#include "ColagemEsperada.h"
 #include "EsperaDeTeste.h"
 #include "Comum/Configuracoes.h"
 #include "Comum/PageControl.h"
@@ -77,6 +79,7 @@ enum class Falha {
     ForaDeEdicao, // a step came into the history with no edit under way (the view, the page, a command)
     Pintura, // painting every page, zoomed and resized, changed the document
     Grade, // a change left a table's grid unsound (a place no cell or two cells cover, a span past it, more rows repeated than rows)
+    Colagem, // a paste of what the sequence copied or cut is not the selection put in at the caret (ColagemEsperada.h)
 };
 
 // What went wrong in the sequences of a run, counted by sequence.
@@ -98,13 +101,13 @@ struct Contagem {
     {
         std::printf("[desfazer e refazer] %s: %d sequências; Ctrl+Z que nada mudou %d (no fundo %d), que juntou dois passos %d, que dividiu "
                     "um %d; perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; documento mudado sem edição %d; "
-                    "passo fora de uma edição %d; pintura que mudou o documento %d; grade de tabela defeituosa %d; linhas de outro texto %d; "
-                    "Desfazer ou Refazer oferecidos sem razão %d\n",
+                    "passo fora de uma edição %d; pintura que mudou o documento %d; grade de tabela defeituosa %d; colagem "
+                    "diferente da seleção copiada %d; linhas de outro texto %d; Desfazer ou Refazer oferecidos sem razão %d\n",
                     nome.c_str(), sequencias, falhas.value(Falha::Presa), falhas.value(Falha::PresaNoFundo), falhas.value(Falha::Juntou),
                     falhas.value(Falha::Dividiu), falhas.value(Falha::PerdeuTexto), falhas.value(Falha::PerdeuTabela),
                     falhas.value(Falha::PerdeuSecao), falhas.value(Falha::PerdeuFormato), falhas.value(Falha::NaoRefez),
                     falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), falhas.value(Falha::Grade),
-                    linhasVelhas, comandosErrados);
+                    falhas.value(Falha::Colagem), linhasVelhas, comandosErrados);
         std::fflush(stdout);
     }
 };
@@ -194,6 +197,7 @@ public:
             break;
         case 13:
             selecionar();
+            m_colagem.copiado(w);
             tecla(Qt::Key_X, Qt::ControlModifier);
             break;
         case 14:
@@ -474,16 +478,24 @@ private:
         for (int i = 1 + m_sorteio.ate(8); i > 0; --i)
             tecla(seta, m);
     }
-    // Ctrl+V of text, of RTF from elsewhere, or of what Ctrl+C took from the document itself,
-    // over a selection now and then.
+    // Ctrl+V of text, of RTF from elsewhere, or of what Ctrl+C (Ctrl+X) took from the document
+    // itself, at a place of every kind (in a line, a paragraph's start or end, a cell, before or
+    // after a table), over a selection now and then. What the sequence copied or cut must come in
+    // as its selection put in at the caret (ColagemEsperada).
     void colar()
     {
         const int tipo = m_sorteio.ate(4);
         if (tipo == 3) {
             selecionar();
-            tecla(Qt::Key_C, Qt::ControlModifier);
-            clicar(posicao());
+            m_colagem.copiado(w);
+            tecla(m_sorteio.chance(30) ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+            const int lugar =
+                lugarDaColagem(w.document(), LugarDaColagem(m_sorteio.ate(kLugaresDaColagem)), [this](int n) { return m_sorteio.ate(n); });
+            clicar(lugar >= 0 ? lugar : posicao());
+            if (m_sorteio.chance(15))
+                selecionar();
         } else {
+            m_colagem.esquecer();
             auto *dados = new QMimeData;
             if (tipo == 0) {
                 dados->setText(QStringLiteral("colado\ncom duas linhas"));
@@ -496,7 +508,11 @@ private:
             if (m_sorteio.chance(30))
                 selecionar();
         }
+        if (!falha)
+            m_colagem.antes(w);
         tecla(Qt::Key_V, Qt::ControlModifier);
+        if (const QString diferenca = m_colagem.depois(w); !diferenca.isEmpty())
+            falhar(Falha::Colagem, QStringLiteral("o Ctrl+V do que a sequência copiou não é a seleção posta no lugar: ") + diferenca);
     }
     // A command of the table menu at a cell of a table (the caret put there first where it is in
     // none), over the cells Shift and the arrows take now and then: rows and columns put in and
@@ -545,6 +561,8 @@ private:
     int m_fundo;
     // Only an edit adds to the history, while the sequence lasts.
     const SoEdicoesNoHistorico m_guarda;
+    // What the last Ctrl+C or Ctrl+X took, for the pastes of it.
+    ColagemEsperada m_colagem;
 };
 
 // After the sequence's edits: Ctrl+Z until there is nothing left to undo, each giving back exactly
