@@ -18,6 +18,7 @@
 
 #include "Editor/WPRichText.h"
 #include "Formatos/CopiaDeDocumento.h"
+#include "Formatos/GradeDaTabela.h"
 
 #include <QColor>
 #include <QMap>
@@ -50,7 +51,8 @@ public:
         m_marcas.clear();
         if (w.selecaoPropria().first >= 0 || !c.hasSelection())
             return;
-        m_fragmento = c.selection();
+        // A selection of cells takes the merged cells it cuts through whole, as the editor's copy does.
+        m_fragmento = GradeDaTabela::celulasInteiras(c).selection();
         // Only for a selection of paragraphs of one frame or cell (no table, no cells).
         const QList<QTextBlock> doLugar = paragrafosDoLugar(w.document(), c.selectionStart(), c.selectionEnd());
         m_porMarcas = !c.hasComplexSelection()
