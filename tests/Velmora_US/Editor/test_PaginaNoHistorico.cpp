@@ -1,8 +1,9 @@
 // The page in the report editor's undo history, in the running main window: "Configurar página" is
 // one step whose Ctrl+Z gives the margins back, a hand-off's page, header and footer go with its
 // step, an opened file and "Novo" open with their page and nothing to undo, the program starts
-// with nothing to undo, and "Configurar página" or "Cabeçalho e rodapé" closed with OK and nothing
-// changed adds no step. Every test holds the editor to "only an edit adds to the history"
+// with nothing to undo, "Configurar página" or "Cabeçalho e rodapé" closed with OK and nothing
+// changed adds no step, and an obstetric report's weight chart goes with its hand-off's step.
+// Every test holds the editor to "only an edit adds to the history"
 // (SoEdicoesNoHistorico) and to "painting every page changes nothing" after each Ctrl+Z and Ctrl+Y.
 
 #include "Abdome/Form_Abdome.h"
@@ -14,15 +15,20 @@
 #include "HistoricoDoEditor.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/FormularioDeExame.h"
+#include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -379,4 +385,60 @@ TEST_F(PaginaNoHistorico, JanelaFechadaComOKSemMudancaNaoEhPasso)
             }
         }
     }
+}
+
+// An obstetric report handed off with its weight chart ("Gerar Laudo" with "inserir curva de peso
+// no fim do laudo"): the chart, on a page of its own after the report, is part of the hand-off's
+// one step. One Ctrl+Z gives back what the editor held before (the text typed), Ctrl+Y the report
+// with its chart; nothing of it comes into the history outside an edit.
+TEST_F(PaginaNoHistorico, GerarLaudoObstetricoComCurvaDePesoEUmPasso)
+{
+    const QString obstetrico = QStringLiteral("TFormObstetrico");
+    p->PageControl2->setCurrentWidget(p->abaDoExame(obstetrico));
+    QApplication::processEvents();
+    TFormularioDeExame *form = p->formularioJaCriado(obstetrico);
+    ASSERT_NE(form, nullptr);
+    for (const auto &[nome, texto] : {std::pair{"nudObstDBP", "75"},
+                                      {"nudObstDOF", "95"},
+                                      {"nudObstCC", "270"},
+                                      {"nudObstCA", "250"},
+                                      {"nudObstUmero", "50"},
+                                      {"nudObstFemur", "55"},
+                                      {"nudObstBPM", "140"},
+                                      {"nudObstPlacentaEspessura", "35"}}) {
+        auto *campo = form->findChild<TCampoNumerico *>(QLatin1String(nome));
+        ASSERT_NE(campo, nullptr) << nome;
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, QLatin1String(texto));
+    }
+    for (const char *caixa : {"chbObstCitarPeso", "chbInserirGraficoNoLaudo"}) {
+        auto *c = form->findChild<QCheckBox *>(QLatin1String(caixa));
+        ASSERT_NE(c, nullptr) << caixa;
+        c->setChecked(true);
+    }
+    // The pictures of the document, each where its paragraph begins a page.
+    const auto curvas = [this] {
+        int n = 0;
+        for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                n += it.fragment().charFormat().isImageFormat() && (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        return n;
+    };
+
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    QApplication::processEvents();
+    QList<Estado> estados = {estado()};
+    digitar(QStringLiteral("Nota"));
+    estados.append(estado());
+    p->PageControl2->setCurrentWidget(p->abaDoExame(obstetrico));
+    QApplication::processEvents();
+    pedirLaudo(form);
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    QApplication::processEvents();
+    ASSERT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("OBSTE"));
+    ASSERT_TRUE(w->toPlainText().contains(QStringLiteral("Peso fetal estimado"))) << w->toPlainText().toStdString();
+    ASSERT_EQ(curvas(), 1) << "the chart on a page of its own";
+    estados.append(estado());
+    percorrer(estados, "laudo obstétrico com a curva de peso");
 }
