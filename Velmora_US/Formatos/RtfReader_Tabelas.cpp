@@ -358,8 +358,11 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
         ++repetidas;
     if (repetidas > 0)
         tf.setHeaderRowCount(repetidas);
-    // The cells are made with the plain paragraph format and the characters of the first cell,
-    // which most cells share: only the cells that differ are formatted afterwards.
+    // The cells are made with the plain paragraph format, which most cells share: only the cells
+    // that differ get theirs afterwards. Their marks have no characters' format of their own (the
+    // text document makes every cell's with the cell's properties alone, whatever the cursor's
+    // format): each cell's first paragraph gets the mark the file gives it. The cursor that places
+    // the table goes on in the characters of its first cell.
     QTextCharFormat caracteresDasCelulas = cursorDaTabela.charFormat();
     for (const CelulaLida &c : std::as_const(lida.linhas.front().celulas)) {
         if (!c.paragrafos.isEmpty() && !c.paragrafos.front().tabela) {
@@ -397,7 +400,7 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
                     } else {
                         if (aposTabela || par.bloco != blocoDasCelulas)
                             cursor.setBlockFormat(par.bloco);
-                        if (aposTabela || par.caracteres != caracteresDasCelulas)
+                        if (aposTabela || par.caracteres != QTextCharFormat())
                             FormatosExtras::definirMarcaDoParagrafo(cursor, par.caracteres);
                     }
                     primeiroParagrafo = aposTabela = false;
