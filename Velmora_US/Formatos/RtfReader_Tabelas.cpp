@@ -8,6 +8,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <utility>
 
 using namespace RtfLeituraInterna;
 
@@ -242,6 +243,10 @@ void RtfReader::Leitura::fecharTabela()
         m_linhas += lida->linhas.size() + o.linhasAninhadas;
     o.linhasAninhadas = 0;
     const QTextTable *tabela = colocarTabela(o.cursor, *lida);
+    // A table that begins a section begins its page: the section's break is not the next
+    // paragraph's.
+    if (std::exchange(o.quebraDeSecao, false))
+        o.quebraDePagina = false;
     o.cursor = tabela->lastCursorPosition();
     o.cursor.movePosition(QTextCursor::NextBlock);
     o.novoBloco = false;
