@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextEdit;
 class TRelatorioRTF;
 
@@ -24,6 +26,11 @@ public:
     // The editor the reports are handed to, for what goes in after the hand-off (the obstetric
     // weight chart); none without a main window.
     virtual QTextEdit *editorDoLaudo() { return nullptr; }
+    // Makes `acrescimo`, an edit of the editor's report right after its hand-off (the obstetric
+    // weight chart), part of the hand-off's undo step, so that one Ctrl+Z takes the report and
+    // what came with it; where the document was changed since (or the hand-off changed nothing),
+    // an undo step of its own. Without a main window, it just runs.
+    virtual void acrescentarAoLaudoEntregue(const std::function<void()> &acrescimo) { acrescimo(); }
 
     // The output in use; installs one (not owned) and returns the previous; null: the built-in one.
     static TSaidaDoLaudo &atual();

@@ -12,6 +12,7 @@
 #include "FormGraficoDeCurvaDePesoFetal.h"
 #include "ModeloDePagina.h"
 #include "Moldura/CampoNumerico.h"
+#include "Moldura/SaidaDoLaudo.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 
@@ -145,6 +146,14 @@ void TFormObstetrico::Insere_Curva_de_Peso_no_Laudo(QTextEdit *editor)
     const float idade = idadeDoExameNoGrafico(*FormGraficoCurvaDePesoFetal);
     FormGraficoCurvaDePesoFetal->adicionarPontoDoPaciente(idade, *peso);
     FormGraficoCurvaDePesoFetal->Povoa_grafico_com_dados();
-    // As wide as the text of the editor's page at most.
-    Insere_Figura_em_Nova_Pagina(editor, FormGraficoCurvaDePesoFetal->imagem(), ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));
+    // As wide as the text of the editor's page at most; in the report's editor, part of the
+    // hand-off's undo step.
+    const auto inserir = [&] {
+        Insere_Figura_em_Nova_Pagina(editor, FormGraficoCurvaDePesoFetal->imagem(), ModeloDePagina::twipsParaPixels(ModeloDePagina().larguraUtil()));
+    };
+    TSaidaDoLaudo &saida = TSaidaDoLaudo::atual();
+    if (editor == saida.editorDoLaudo())
+        saida.acrescentarAoLaudoEntregue(inserir);
+    else
+        inserir();
 }

@@ -1,5 +1,6 @@
 #include "JanelaDeCurva.h"
 
+#include "EspacamentoDeLinhas.h"
 #include "Excecoes.h"
 #include "Intervalos.h"
 #include "Ostrak_RotinasGerais.h"
@@ -251,19 +252,21 @@ void Insere_Figura_em_Nova_Pagina(QTextEdit *editor, const QImage &figura, doubl
     if (larguraMaxima > 0 && exibido.width() > larguraMaxima)
         exibido *= larguraMaxima / exibido.width();
 
-    QTextCursor c(documento);
-    c.beginEditBlock();
-    c.movePosition(QTextCursor::End);
-    // A paragraph of its own that begins a page (RTF's "\page"), holding the picture.
-    QTextBlockFormat pagina;
-    pagina.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    c.insertBlock(pagina, QTextCharFormat());
-    QTextImageFormat f;
-    f.setName(nome);
-    f.setWidth(exibido.width());
-    f.setHeight(exibido.height());
-    c.insertImage(f);
-    c.endEditBlock();
+    {
+        // An edit of the document (its new paragraph laid out within the step), begun at the caret.
+        const EspacamentoDeLinhas::Edicao edicao(editor->textCursor());
+        QTextCursor c(documento);
+        c.movePosition(QTextCursor::End);
+        // A paragraph of its own that begins a page (RTF's "\page"), holding the picture.
+        QTextBlockFormat pagina;
+        pagina.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.insertBlock(pagina, QTextCharFormat());
+        QTextImageFormat f;
+        f.setName(nome);
+        f.setWidth(exibido.width());
+        f.setHeight(exibido.height());
+        c.insertImage(f);
+    }
     QTextCursor inicio(documento);
     inicio.movePosition(QTextCursor::Start);
     editor->setTextCursor(inicio);

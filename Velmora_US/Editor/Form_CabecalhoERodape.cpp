@@ -117,8 +117,12 @@ TFormCabecalhoERodape::TFormCabecalhoERodape(const ModeloDePagina &pagina, QWidg
     grade->addWidget(botoes, 1, 0, 1, 2);
 
     m_semBloco = novoDocumento(QString());
-    for (const ModeloDePagina::Bloco &b : m_pagina.blocos())
-        m_blocos.append({b.parte, b.faixa, novoDocumento(m_pagina.bloco(b.parte, b.faixa))});
+    for (const ModeloDePagina::Bloco &b : m_pagina.blocos()) {
+        const QString &rtf = m_pagina.bloco(b.parte, b.faixa);
+        QTextDocument *documento = novoDocumento(rtf);
+        RtfWriter escritor;
+        m_blocos.append({b.parte, b.faixa, documento, rtf, escritor.escrever(documento)});
+    }
 
     connect(lstBlocos, &QListWidget::currentRowChanged, this, &TFormCabecalhoERodape::mostrar);
     connect(btnAdicionarBloco, &QPushButton::clicked, this,
@@ -205,7 +209,7 @@ void TFormCabecalhoERodape::adicionar(ParteDaPagina parte, FaixaDePaginas faixa)
         const auto ordem = [](ParteDaPagina p, FaixaDePaginas f) { return int(p) * ModeloDePagina::kNumeroDeFaixas + int(f); };
         while (i < m_blocos.size() && ordem(m_blocos[i].parte, m_blocos[i].faixa) < ordem(parte, faixa))
             ++i;
-        m_blocos.insert(i, {parte, faixa, novoDocumento(QString())});
+        m_blocos.insert(i, {parte, faixa, novoDocumento(QString()), QString(), QByteArray()});
     }
     listar(i);
     edtBloco->setFocus();
@@ -243,10 +247,17 @@ ModeloDePagina TFormCabecalhoERodape::blocos() const
     ModeloDePagina r = m_pagina;
     r.limparBlocos();
     for (const Bloco &b : m_blocos) {
+        RtfWriter escritor;
+        const QByteArray rtf = escritor.escrever(b.documento);
+        // Written anew, the page's own text would come out in other words (another writer's, or
+        // ours of another time): a change of the page that shows nothing, and an undo step.
+        if (!b.original.isEmpty() && rtf == b.escritoAoAbrir) {
+            r.bloco(b.parte, b.faixa) = b.original;
+            continue;
+        }
         if (b.faixa == FaixaDePaginas::Todas && b.documento->isEmpty())
             continue;
-        RtfWriter escritor;
-        r.bloco(b.parte, b.faixa) = QString::fromLatin1(escritor.escrever(b.documento));
+        r.bloco(b.parte, b.faixa) = QString::fromLatin1(rtf);
     }
     return r;
 }

@@ -45,7 +45,9 @@ public:
     void inserirCampo(const QString &instrucao);
 
     // The page with the blocks as edited here. An empty block for every page is no block; an
-    // empty block of another range stays: its pages show nothing there.
+    // empty block of another range stays: its pages show nothing there. A block left as it was
+    // (untouched, or edited back to what it was) keeps the page's own text, so that a window
+    // closed with OK and nothing changed gives the page it was given.
     ModeloDePagina blocos() const;
 
     static QString nomeDoBloco(ParteDaPagina parte, FaixaDePaginas faixa);
@@ -55,6 +57,11 @@ private:
         ParteDaPagina parte;
         FaixaDePaginas faixa;
         QTextDocument *documento;
+        // The page's own text of the block, and the document as written when the window opened:
+        // a block whose document writes the same is the page's own, unchanged. Empty for a block
+        // added here.
+        QString original;
+        QByteArray escritoAoAbrir;
     };
     QTextDocument *novoDocumento(const QString &rtf);
     int posicao(ParteDaPagina parte, FaixaDePaginas faixa) const;

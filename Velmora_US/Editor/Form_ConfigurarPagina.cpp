@@ -118,6 +118,9 @@ TFormConfigurarPagina::TFormConfigurarPagina(const ModeloDePagina &pagina, QWidg
     edtMargemDireita->setValue(cm(pagina.margemDireita));
     edtCabecalho->setValue(cm(pagina.distanciaCabecalho));
     edtRodape->setValue(cm(pagina.distanciaRodape));
+    for (const QDoubleSpinBox *campo :
+         {edtLargura, edtAltura, edtMargemSuperior, edtMargemInferior, edtMargemEsquerda, edtMargemDireita, edtCabecalho, edtRodape})
+        m_mostrados.insert(campo, campo->value());
     seguirMedidas();
     connect(cbPapel, &QComboBox::currentIndexChanged, this, &TFormConfigurarPagina::escolherPapel);
     connect(edtLargura, &QDoubleSpinBox::valueChanged, this, &TFormConfigurarPagina::seguirMedidas);
@@ -151,15 +154,26 @@ void TFormConfigurarPagina::seguirMedidas()
 ModeloDePagina TFormConfigurarPagina::pagina() const
 {
     ModeloDePagina p = m_original;
-    p.largura = ModeloDePagina::centimetrosParaTwips(edtLargura->value());
-    p.altura = ModeloDePagina::centimetrosParaTwips(edtAltura->value());
-    p.paisagem = rbPaisagem->isChecked();
-    p.margemSuperior = ModeloDePagina::centimetrosParaTwips(edtMargemSuperior->value());
-    p.margemInferior = ModeloDePagina::centimetrosParaTwips(edtMargemInferior->value());
-    p.margemEsquerda = ModeloDePagina::centimetrosParaTwips(edtMargemEsquerda->value());
-    p.margemDireita = ModeloDePagina::centimetrosParaTwips(edtMargemDireita->value());
-    p.distanciaCabecalho = ModeloDePagina::centimetrosParaTwips(edtCabecalho->value());
-    p.distanciaRodape = ModeloDePagina::centimetrosParaTwips(edtRodape->value());
+    // The fields show centimetres to two places, which seldom give the page's twips back (1000
+    // twips show as 1,76 cm, which are 998): a measure left as shown keeps the page's own.
+    const auto medida = [this](const QDoubleSpinBox *campo, int original) {
+        return campo->value() == m_mostrados.value(campo) ? original : ModeloDePagina::centimetrosParaTwips(campo->value());
+    };
+    // The fields show the paper's shorter side as its width; a page lying down may keep its sides
+    // either way round, and keeps them so while its paper is left as it was.
+    const bool mesmoPapel = edtLargura->value() == m_mostrados.value(edtLargura) && edtAltura->value() == m_mostrados.value(edtAltura)
+        && rbPaisagem->isChecked() == m_original.paisagem;
+    if (!mesmoPapel) {
+        p.largura = medida(edtLargura, qMin(m_original.largura, m_original.altura));
+        p.altura = medida(edtAltura, qMax(m_original.largura, m_original.altura));
+        p.paisagem = rbPaisagem->isChecked();
+    }
+    p.margemSuperior = medida(edtMargemSuperior, m_original.margemSuperior);
+    p.margemInferior = medida(edtMargemInferior, m_original.margemInferior);
+    p.margemEsquerda = medida(edtMargemEsquerda, m_original.margemEsquerda);
+    p.margemDireita = medida(edtMargemDireita, m_original.margemDireita);
+    p.distanciaCabecalho = medida(edtCabecalho, m_original.distanciaCabecalho);
+    p.distanciaRodape = medida(edtRodape, m_original.distanciaRodape);
     return p;
 }
 

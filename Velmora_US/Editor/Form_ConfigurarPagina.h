@@ -8,6 +8,7 @@
 #include "ModeloDePagina.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -36,7 +37,10 @@ public:
     // Says that the sections of pages of their own keep them; hidden in a document without any.
     QLabel *lblSecoesProprias;
 
-    // The page as the window's fields say (header and footer texts kept).
+    // The page as the window's fields say (header and footer texts kept). A measure left as the
+    // window showed it keeps the page's own value, and paper left as it was keeps its sides in
+    // the page's own order: a window closed with OK and nothing changed gives the page it was
+    // given.
     ModeloDePagina pagina() const;
 
     // Shows the window modally on `pagina`: true, with `pagina` changed, on OK.
@@ -56,5 +60,7 @@ private:
     void seguirMedidas();
 
     ModeloDePagina m_original;
+    // What each field showed when the window opened.
+    QHash<const QDoubleSpinBox *, double> m_mostrados;
     bool m_ajustando = false;
 };

@@ -111,9 +111,18 @@ void TFrasesAoDigitar::trocarPalavra(int posicaoDoFim)
     const int tamanhoAntes = doc->characterCount();
     m_trocando = true;
     {
-        const EspacamentoDeLinhas::Edicao edicao(palavra);
+        // The edit begins at the caret, and its first change is the phrase put in after the name:
+        // the Ctrl+Z that refuses the phrase puts the caret back where the physician left it,
+        // after all that was typed (the character that ended the name among it), wherever that
+        // is, the name's start too. The next word then stands apart from the name, and a blank
+        // typed there ends no name.
+        const EspacamentoDeLinhas::Edicao edicao(cursor);
+        QTextCursor frase(doc);
+        frase.setPosition(posicaoDoFim);
+        inserirTextoDeFrase(frase, texto, base);
+        palavra.setPosition(inicio);
+        palavra.setPosition(posicaoDoFim, QTextCursor::KeepAnchor);
         palavra.removeSelectedText();
-        inserirTextoDeFrase(palavra, texto, base);
     }
     m_trocando = false;
     // The caret where it was, moved by what the phrase added; nothing selected.

@@ -7,7 +7,8 @@
 //
 // Only what the physician types is expanded: text that a report, a mask, a paste of several
 // characters, an undo or a redo (by a key, the menu or any other way) puts into the document is
-// left as it is, and a phrase undone stays its name until the physician types at its end again.
+// left as it is, and a phrase undone stays its name until the physician types at its end again;
+// its Ctrl+Z leaves the caret where the physician left it, after the character that ended the name.
 // The rich-text words a phrase text may carry (\b, \b0, \i, \i0, \ul, \ulnone, \par) become the
 // formatting they name; any other text of the phrase is inserted as it stands, in the formatting
 // of the name it replaces.

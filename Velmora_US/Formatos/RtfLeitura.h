@@ -235,6 +235,9 @@ struct Saida {
     bool novoBloco = false;
     bool formatarBloco = true;
     bool quebraDePagina = false;
+    // The pending break is a section's ("\\sect"): a table that begins the section takes it,
+    // since the section's page begins there.
+    bool quebraDeSecao = false;
     // A note of the document (a footnote, or an endnote: "\ftnalt"): its text goes after the
     // body. Its mark, once numbered, and where the body's mark of it lies (the trecho of the
     // body's pending paragraph, and where in its text), to be numbered again when the note turns

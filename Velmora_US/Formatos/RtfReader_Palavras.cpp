@@ -447,6 +447,7 @@ void RtfReader::Leitura::hPage(const Token &, int)
     if (!o.pendente.isEmpty() || !o.novoBloco)
         emitirParagrafo(Terminador::Paragrafo);
     saida().quebraDePagina = true;
+    saida().quebraDeSecao = false;
 }
 
 void RtfReader::Leitura::hCell(const Token &, int terminador)

@@ -21,6 +21,7 @@ void RtfReader::Leitura::emitirParagrafo(Terminador t)
         m_marcaPendente = {};
     if (m_secaoPendente) {
         saida().quebraDePagina = true;
+        saida().quebraDeSecao = true;
         m_secaoPendente = false;
     }
     if (estado().par.naTabela || estado().par.nivelDaTabela > 0 || t == Terminador::Celula || t == Terminador::CelulaAninhada) {

@@ -8,6 +8,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <utility>
 
 using namespace RtfLeituraInterna;
 
@@ -242,6 +243,10 @@ void RtfReader::Leitura::fecharTabela()
         m_linhas += lida->linhas.size() + o.linhasAninhadas;
     o.linhasAninhadas = 0;
     const QTextTable *tabela = colocarTabela(o.cursor, *lida);
+    // A table that begins a section begins its page: the section's break is not the next
+    // paragraph's.
+    if (std::exchange(o.quebraDeSecao, false))
+        o.quebraDePagina = false;
     o.cursor = tabela->lastCursorPosition();
     o.cursor.movePosition(QTextCursor::NextBlock);
     o.novoBloco = false;
@@ -358,8 +363,11 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
         ++repetidas;
     if (repetidas > 0)
         tf.setHeaderRowCount(repetidas);
-    // The cells are made with the plain paragraph format and the characters of the first cell,
-    // which most cells share: only the cells that differ are formatted afterwards.
+    // The cells are made with the plain paragraph format, which most cells share: only the cells
+    // that differ get theirs afterwards. Their marks have no characters' format of their own (the
+    // text document makes every cell's with the cell's properties alone, whatever the cursor's
+    // format): each cell's first paragraph gets the mark the file gives it. The cursor that places
+    // the table goes on in the characters of its first cell.
     QTextCharFormat caracteresDasCelulas = cursorDaTabela.charFormat();
     for (const CelulaLida &c : std::as_const(lida.linhas.front().celulas)) {
         if (!c.paragrafos.isEmpty() && !c.paragrafos.front().tabela) {
@@ -397,7 +405,7 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
                     } else {
                         if (aposTabela || par.bloco != blocoDasCelulas)
                             cursor.setBlockFormat(par.bloco);
-                        if (aposTabela || par.caracteres != caracteresDasCelulas)
+                        if (aposTabela || par.caracteres != QTextCharFormat())
                             FormatosExtras::definirMarcaDoParagrafo(cursor, par.caracteres);
                     }
                     primeiroParagrafo = aposTabela = false;

@@ -122,6 +122,11 @@ private:
     bool m_comSecoes = false;
     bool m_corpoComecou = false;
     bool m_secaoDoDocumentoPendente = false;
+    // The next thing written begins a section (a section's first, or the first after one): the
+    // section's break begins its page, and a break of a paragraph there is none of its own (the
+    // readers take it away), so none is written.
+    bool m_inicioDeSecao = false;
+    bool m_semQuebraAntes = false;
 
     // Paragraphs mostly share a few formats: the control words of each format of the document
     // being written are made once, by the format's index.
@@ -145,6 +150,11 @@ private:
     };
     QHash<QPair<quint64, quintptr>, ParagrafoVazio> m_paragrafosVazios;
     QHash<int, QByteArray> m_propsDosCaracteres;
+    // The last run of text written: where it ends in the output and its control words. A run
+    // right after it with the same control words goes into it: formats that differ only in what
+    // RTF does not keep are one run, as they are when the file is read again.
+    qsizetype m_fimDoTrecho = -1;
+    QByteArray m_propsDoTrecho;
     // Character formats already gathered into the tables, by document.
     QSet<int> m_recolhidos;
     QSet<int> m_blocosRecolhidos;
@@ -231,7 +241,16 @@ void Escrita::recolher(const QTextDocument *doc)
     caracteres.assign(size_t(doc->blockCount()) + 1, -1);
     // Blocks in a row mostly share their formats: a format like the last block's was gathered.
     int ultimoBloco = -1, ultimoCaractere = -1;
+    // The paragraphs that are not written (the empty one before the document's first table, those
+    // with no place between sections) put nothing in the tables: what they alone use would be
+    // numbered before what is written, and the tables of the file read again would differ.
+    const bool comSecoes = !SecoesDoDocumento::secoes(doc).isEmpty();
+    const QTextBlock antesDaTabela = RtfComum::paragrafoAntesDaTabelaInicial(doc->begin()) ? doc->begin() : QTextBlock();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b == antesDaTabela || (comSecoes && b.length() <= 1 && SecoesDoDocumento::paragrafoSemLugar(b))) {
+            ultimoBloco = ultimoCaractere = -1;
+            continue;
+        }
         const int indiceDoBloco = b.blockFormatIndex();
         const bool mesmoBloco = indiceDoBloco == ultimoBloco;
         if (!mesmoBloco && !m_blocosRecolhidos.contains(indiceDoBloco)) {
@@ -422,6 +441,9 @@ void Escrita::escreverCorpo(const QTextDocument *doc, qsizetype inicio)
     m_pontosEscritos.clear();
     m_corpoComecou = false;
     m_secaoDoDocumentoPendente = false;
+    m_inicioDeSecao = false;
+    m_semQuebraAntes = false;
+    m_fimDoTrecho = -1;
     const QList<QTextFrame *> secoes = SecoesDoDocumento::secoes(doc);
     m_comSecoes = !secoes.isEmpty();
     // A body with sections of pages of their own begins with its first section's page.
@@ -479,6 +501,10 @@ void Escrita::escreverFrame(const QTextFrame *frame)
         }
         if (!filho && m_comSecoes && SecoesDoDocumento::paragrafoSemLugar(it.currentBlock()))
             continue;
+        if (std::exchange(m_inicioDeSecao, false)) {
+            m_quebraPendente = false;
+            m_semQuebraAntes = !filho;
+        }
         if (doCorpo) {
             // The document's page begins again after a section of a page of its own.
             if (m_secaoDoDocumentoPendente)
@@ -492,6 +518,7 @@ void Escrita::escreverFrame(const QTextFrame *frame)
             escreverFrame(filho);
         else
             escreverParagrafo(it.currentBlock(), 0, "\\par\r\n");
+        m_semQuebraAntes = false;
     }
 }
 
@@ -505,9 +532,11 @@ void Escrita::escreverSecao(const QTextFrame *secao)
     m_secaoDoDocumentoPendente = false;
     // Its tables and pictures are placed within its own page's text.
     const int larguraDoDocumento = std::exchange(m_larguraUtil, SecoesDoDocumento::pagina(secao).larguraUtil());
+    m_inicioDeSecao = true;
     escreverFrame(secao);
     m_larguraUtil = larguraDoDocumento;
     m_secaoDoDocumentoPendente = true;
+    m_inicioDeSecao = true;
 }
 
 // A table inside a cell is written as word processors write one: its paragraphs "\itap" tables
@@ -809,7 +838,7 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
         m_saida += p.nivelDeTitulo;
         m_saida += p.viuvas;
     }
-    if (p.quebraAntes || m_quebraPendente)
+    if ((p.quebraAntes || m_quebraPendente) && !m_semQuebraAntes)
         m_saida += "\\pagebb";
     m_quebraPendente = p.quebraDepois;
 }
@@ -930,9 +959,18 @@ void Escrita::escreverTrecho(const QTextCharFormat &f, QStringView texto)
         escreverTrechoDeCampo(f, texto);
         return;
     }
-    m_saida += "{\\plain";
+    const qsizetype antes = m_saida.size();
     escreverPropsCaractere(f);
-    m_saida += ' ' + RtfWriter::escapar(texto) + '}';
+    const QByteArray props = m_saida.mid(antes);
+    m_saida.truncate(antes);
+    if (m_fimDoTrecho == m_saida.size() && props == m_propsDoTrecho) {
+        m_saida.chop(1); // the run's closing brace
+    } else {
+        m_saida += "{\\plain" + props + ' ';
+        m_propsDoTrecho = props;
+    }
+    m_saida += RtfWriter::escapar(texto) + '}';
+    m_fimDoTrecho = m_saida.size();
 }
 
 void Escrita::escreverParagrafo(const QTextBlock &bloco, int nivel, const char *marca)

@@ -77,6 +77,7 @@ public:
     void Exibe_ou_Nao_Previsualizacao_do_Laudo() override { m_principal.Exibe_ou_Nao_Previsualizacao_do_Laudo(); }
     void Exame_eh_de_TN_com_Observacao_no_final(bool comObservacao) override { m_principal.Exame_eh_de_TN_com_Observacao_no_final = comObservacao; }
     QTextEdit *editorDoLaudo() override { return m_principal.WPRichText1; }
+    void acrescentarAoLaudoEntregue(const std::function<void()> &acrescimo) override { m_principal.acrescentarAoLaudoEntregue(acrescimo); }
 
     QWidget *janelaVisivel() override { return m_principal.isVisible() ? &m_principal : nullptr; }
     void configuracoesDoExameGravadas(const QString &classeDoFormulario) override

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include <functional>
 
@@ -113,6 +114,10 @@ public:
     // Builds the editor document from Relatorio.RTF_String (letterhead, report, closing texts,
     // dates, default page) and, in clipboard mode, puts it on the clipboard.
     void Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExame);
+    // Runs `acrescimo` (an edit of the report just handed off: the obstetric weight chart) within
+    // the hand-off's undo step, while the document is as the hand-off left it; else as an edit of
+    // its own.
+    void acrescentarAoLaudoEntregue(const std::function<void()> &acrescimo);
     // Fills the date variables of the editor's document where they stand, as an edit.
     void Busca_e_Preenche_Variaveis_Especiais();
     void Roda_Barra_de_Progressao();
@@ -214,6 +219,13 @@ private:
     QStringList m_baloes;
     bool m_criado = false;
     bool m_laudoCopiado = true;
+    // The editor's document as the last hand-off's step left it (its revision and its count of
+    // undo steps); none where that hand-off changed nothing.
+    struct PontoDaEntrega {
+        int revisao = 0;
+        int passos = 0;
+    };
+    std::optional<PontoDaEntrega> m_pontoDaEntrega;
     bool m_linksDeConfiguracoesDesabilitados = false; // plug-in mode: every form's settings link
     bool m_ajudaPendente = false; // the switch list waits for the splash screen to hide
     void mostrarAjudaDaLinhaDeComando();

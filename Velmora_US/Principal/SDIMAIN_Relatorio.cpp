@@ -156,6 +156,8 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     std::optional<TWPRichText::LayoutAdiado> semLayout(std::in_place, WPRichText1);
     // Handed off, the report is one undo step over what the editor held: one "Desfazer" gives that
     // back (edits neither saved nor copied are not lost to the new report), with its own history.
+    QTextDocument *documento = WPRichText1->document();
+    const int passosAntes = documento->availableUndoSteps();
     std::optional<TWPRichText::PassoUnico> passo(std::in_place, WPRichText1);
     WPRichText1->esvaziar();
     if (InserirCabecalhosNosLaudos == kVerdadeiro) {
@@ -208,6 +210,11 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     Aplica_Configuracoes_de_Pagina_Padrao_no_WPRichText1();
     passo.reset();
     semLayout.reset();
+    // Where the hand-off's step ends: what goes in right after it (acrescentarAoLaudoEntregue)
+    // joins it.
+    m_pontoDaEntrega.reset();
+    if (documento->isUndoRedoEnabled() && documento->availableUndoSteps() > passosAntes)
+        m_pontoDaEntrega = PontoDaEntrega{documento->revision(), documento->availableUndoSteps()};
 
     // A clipboard that refuses the report is logged and told in the notice; the editor state
     // below is still brought up to date, since the report itself is in the editor.
@@ -227,6 +234,22 @@ void TFormPrincipal::Copia_rtf_string_para_o_Clipboard(const QString &TipoDeExam
     WPRichText1->irParaOInicio();
     Salvar_Age_Como_Salvar_Como = false;
     Arquivo_Aberto_no_Editor.clear();
+}
+
+void TFormPrincipal::acrescentarAoLaudoEntregue(const std::function<void()> &acrescimo)
+{
+    QTextDocument *documento = WPRichText1->document();
+    // Nothing edited, undone or redone since the hand-off (each of those moves the revision).
+    const bool logoApos = m_pontoDaEntrega && m_pontoDaEntrega->revisao == documento->revision()
+        && m_pontoDaEntrega->passos == documento->availableUndoSteps() && !documento->isRedoAvailable();
+    {
+        const TWPRichText::LoteDeEdicao lote(WPRichText1);
+        const EspacamentoDeLinhas::Edicao edicao(WPRichText1->textCursor(), logoApos);
+        acrescimo();
+    }
+    // A second addition (the twins' second chart) joins the step as well.
+    if (logoApos)
+        m_pontoDaEntrega = PontoDaEntrega{documento->revision(), documento->availableUndoSteps()};
 }
 
 void TFormPrincipal::Busca_e_Preenche_Variaveis_Especiais()

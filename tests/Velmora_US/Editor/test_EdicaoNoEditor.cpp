@@ -177,6 +177,66 @@ TEST_F(EdicaoNoEditorTeste, DesfazerERefazerNuncaExpandemFrases)
     }
 }
 
+// A phrase refused with Ctrl+Z (or "Desfazer") gives back exactly what was there before the phrase
+// came: the name and all the physician typed, the caret where the physician left it (after the
+// blank, ".", "," or Enter that ended the name, and after what was typed before the phrase came, or
+// wherever the keys moved it meanwhile). The next word then stands apart from the name, and a blank
+// typed there is no end of a name: the phrase stays refused.
+TEST_F(EdicaoNoEditorTeste, FraseRecusadaDeixaOCaretOndeEstava)
+{
+    const struct {
+        const char *nome;
+        const char *antes; // the text before, "|" where the caret is put
+        const char *digitado; // typed before the phrase comes ("\n" is Enter, "^" is Home)
+        const char *desfazer; // "Ctrl+Z" or "Desfazer"
+    } casos[] = {
+        {"um espaço no fim", "|", "nda ", "Ctrl+Z"},
+        {"um ponto no fim", "|", "nda.", "Ctrl+Z"},
+        {"uma vírgula no meio do texto", "Antes | depois", "nda,", "Ctrl+Z"},
+        {"Enter no meio do texto", "Antes |depois", "nda\n", "Desfazer"},
+        {"um espaço entre parágrafos", "um\n|\ndois", "nda ", "Desfazer"},
+        {"mais digitado antes de a frase vir", "Antes |", "nda mais", "Ctrl+Z"},
+        {"o caret levado ao início do nome antes de a frase vir", "|", "nda ^", "Ctrl+Z"},
+    };
+    const QString frase = QStringLiteral("Nada digno de nota.");
+    for (const auto &caso : casos) {
+        for (const QString depois : {QStringLiteral("fim"), QStringLiteral(" ")}) {
+            SCOPED_TRACE(std::string(caso.nome) + ", depois \"" + depois.toStdString() + '"');
+            w->limpar();
+            QString antes = QString::fromUtf8(caso.antes);
+            const int barra = int(antes.indexOf(u'|'));
+            antes.remove(barra, 1);
+            digitar(antes);
+            QTextCursor c = w->textCursor();
+            c.setPosition(barra);
+            w->setTextCursor(c);
+            // Typed at once: the phrase comes at the next turn of the event loop.
+            for (const QChar k : QString::fromUtf8(caso.digitado)) {
+                if (k == u'^')
+                    QTest::keyClick(w, Qt::Key_Home);
+                else if (k == u'\n')
+                    QTest::keyClick(w, Qt::Key_Return);
+                else
+                    QTest::sendKeyEvent(QTest::Click, w, k == u' ' ? Qt::Key_Space : Qt::Key_unknown, QString(k), Qt::NoModifier);
+            }
+            const QString digitadoTexto = texto();
+            const int caret = w->textCursor().position();
+            QApplication::processEvents();
+            ASSERT_EQ(texto(), QString(digitadoTexto).replace(QStringLiteral("nda"), frase)) << "the phrase came";
+            if (QLatin1String(caso.desfazer) == QLatin1String("Desfazer"))
+                p->EditorDeLaudos1->acao(QStringLiteral("WPAUndo1"))->trigger();
+            else
+                QTest::keySequence(w, QKeySequence::Undo);
+            QApplication::processEvents();
+            EXPECT_EQ(texto(), digitadoTexto);
+            EXPECT_EQ(w->textCursor().position(), caret);
+            EXPECT_FALSE(w->textCursor().hasSelection());
+            digitar(depois);
+            EXPECT_EQ(texto(), QString(digitadoTexto).insert(caret, depois)) << "the phrase stays refused, the word apart";
+        }
+    }
+}
+
 // The notice and the button under the editor after a change and after a click, by the table of
 // the editor's change and click handlers.
 TEST_F(EdicaoNoEditorTeste, AvisoEBotaoSobOEditor)

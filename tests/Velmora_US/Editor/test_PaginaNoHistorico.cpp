@@ -1,7 +1,9 @@
 // The page in the report editor's undo history, in the running main window: "Configurar página" is
 // one step whose Ctrl+Z gives the margins back, a hand-off's page, header and footer go with its
-// step, an opened file and "Novo" open with their page and nothing to undo, and the program starts
-// with nothing to undo. Every test holds the editor to "only an edit adds to the history"
+// step, an opened file and "Novo" open with their page and nothing to undo, the program starts
+// with nothing to undo, "Configurar página" or "Cabeçalho e rodapé" closed with OK and nothing
+// changed adds no step, and an obstetric report's weight chart goes with its hand-off's step.
+// Every test holds the editor to "only an edit adds to the history"
 // (SoEdicoesNoHistorico) and to "painting every page changes nothing" after each Ctrl+Z and Ctrl+Y.
 
 #include "Abdome/Form_Abdome.h"
@@ -13,15 +15,25 @@
 #include "HistoricoDoEditor.h"
 #include "JanelaModal.h"
 #include "Localizar.h"
+#include "Moldura/CampoNumerico.h"
+#include "Moldura/FormularioDeExame.h"
+#include "Principal/AbaDeExame.h"
 #include "Principal/SDIMAIN.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -274,4 +286,159 @@ TEST_F(PaginaNoHistorico, GerarLaudoComTimbreUmCtrlZDevolveOEditorComSeusBlocos)
     EXPECT_EQ(diferenca(estado(), laudo), QString());
     EXPECT_EQ(blocos.count(), 2);
     EXPECT_FALSE(w->document()->isModified()) << "refeito, o documento é o gravado";
+}
+
+// A window of the editor whose OK applies to the document ("Configurar página", "Cabeçalho e
+// rodapé"), closed with OK and nothing changed, or with a change put back before OK, leaves the
+// document and its history as they were: no step, nothing to undo that shows nothing. Over pages
+// and blocks of every origin: the editor's start, a file from another word processor, a page
+// whose measures are no whole hundredths of a centimetre and whose paper lies down with its sides
+// the other way round, the letterhead a report brings, and a header typed in the window itself
+// (whose OK is a step, and then none at the next OK).
+TEST_F(PaginaNoHistorico, JanelaFechadaComOKSemMudancaNaoEhPasso)
+{
+    gravarArquivo(QStringLiteral("torto.rtf"),
+                  "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                  "\\paperw16838\\paperh11906\\landscape\\margl1000\\margr1001\\margt999\\margb777"
+                  "\\headery500\\footery601 "
+                  "{\\header\\pard\\qr\\f0\\fs16 {\\b Cabe\\'e7alho} torto\\par}"
+                  "{\\footerl\\pard\\f0\\fs16 Rodap\\'e9 das pares\\par}"
+                  "\\pard\\f0\\fs22 Laudo torto.\\par}");
+    // The window's acts: OK alone, or a change put back before OK.
+    const auto configurarPagina = [&](bool mudarEVoltar) {
+        const auto espera = quandoAbrirJanela([mudarEVoltar](QDialog *janela) {
+            if (mudarEVoltar) {
+                auto *margem = findByName<QDoubleSpinBox>(janela, QStringLiteral("edtMargemDireita"));
+                const double antes = margem->value();
+                margem->setValue(antes + 1);
+                margem->setValue(antes);
+                auto *paisagem = findByName<QRadioButton>(janela, QStringLiteral("rbPaisagem"));
+                auto *retrato = findByName<QRadioButton>(janela, QStringLiteral("rbRetrato"));
+                QRadioButton *era = paisagem->isChecked() ? paisagem : retrato;
+                (era == paisagem ? retrato : paisagem)->setChecked(true);
+                era->setChecked(true);
+            }
+            janela->accept();
+        });
+        dialogos->responder(Dialogos::mrNo); // "Gravar as alterações efetuadas?"
+        acao("WPAPageSetup")->trigger();
+        dialogos->limpar();
+    };
+    const auto cabecalhoERodape = [&](bool mudarEVoltar, const QString &digitado = QString()) {
+        const auto espera = quandoAbrirJanela([&](QDialog *janela) {
+            auto *bloco = findByName<QTextEdit>(janela, QStringLiteral("edtBloco"));
+            if (!digitado.isEmpty()) {
+                findByName<QPushButton>(janela, QStringLiteral("btnAdicionarBloco"))->click();
+                QTest::keyClicks(bloco, digitado);
+            }
+            auto *lista = findByName<QListWidget>(janela, QStringLiteral("lstBlocos"));
+            for (int i = 0; mudarEVoltar && i < lista->count(); ++i) {
+                lista->setCurrentRow(i);
+                bloco->moveCursor(QTextCursor::End);
+                QTest::keyClicks(bloco, QStringLiteral("x"));
+                QTest::keyClick(bloco, Qt::Key_Backspace);
+            }
+            janela->accept();
+        });
+        acao("WPAHeaderFooter1")->trigger();
+    };
+    const struct {
+        const char *nome;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"o editor da partida", [] {}},
+        {"arquivo de outro programa", [&] { abrir(QStringLiteral("outro.rtf")); }},
+        {"página torta e deitada ao contrário", [&] { abrir(QStringLiteral("torto.rtf")); }},
+        {"laudo com o timbre",
+         [&] {
+             InserirCabecalhosNosLaudos = QStringLiteral("true");
+             gerarLaudo();
+         }},
+        {"cabeçalho digitado na janela",
+         [&] {
+             digitar(QStringLiteral("Texto"));
+             const int passos = w->document()->availableUndoSteps();
+             cabecalhoERodape(false, QStringLiteral("Meu timbre"));
+             ASSERT_GT(w->document()->availableUndoSteps(), passos) << "o cabeçalho novo é um passo";
+             ASSERT_FALSE(w->pagina().cabecalho.isEmpty());
+         }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        for (const char *janela : {"Configurar página", "Cabeçalho e rodapé"}) {
+            for (const bool mudarEVoltar : {false, true}) {
+                SCOPED_TRACE(std::string(janela) + (mudarEVoltar ? ", mudado e voltado" : ", só OK"));
+                novo();
+                caso.abrir();
+                const Estado antes = estado();
+                const int passos = w->document()->availableUndoSteps();
+                const int revisao = w->document()->revision();
+                const bool modificado = w->document()->isModified();
+                if (QLatin1String(janela) == QLatin1String("Configurar página"))
+                    configurarPagina(mudarEVoltar);
+                else
+                    cabecalhoERodape(mudarEVoltar);
+                EXPECT_EQ(diferenca(estado(), antes), QString());
+                EXPECT_EQ(w->document()->availableUndoSteps(), passos) << "um passo que nada mostra";
+                EXPECT_EQ(w->document()->revision(), revisao);
+                EXPECT_EQ(w->document()->isModified(), modificado);
+            }
+        }
+    }
+}
+
+// An obstetric report handed off with its weight chart ("Gerar Laudo" with "inserir curva de peso
+// no fim do laudo"): the chart, on a page of its own after the report, is part of the hand-off's
+// one step. One Ctrl+Z gives back what the editor held before (the text typed), Ctrl+Y the report
+// with its chart; nothing of it comes into the history outside an edit.
+TEST_F(PaginaNoHistorico, GerarLaudoObstetricoComCurvaDePesoEUmPasso)
+{
+    const QString obstetrico = QStringLiteral("TFormObstetrico");
+    p->PageControl2->setCurrentWidget(p->abaDoExame(obstetrico));
+    QApplication::processEvents();
+    TFormularioDeExame *form = p->formularioJaCriado(obstetrico);
+    ASSERT_NE(form, nullptr);
+    for (const auto &[nome, texto] : {std::pair{"nudObstDBP", "75"},
+                                      {"nudObstDOF", "95"},
+                                      {"nudObstCC", "270"},
+                                      {"nudObstCA", "250"},
+                                      {"nudObstUmero", "50"},
+                                      {"nudObstFemur", "55"},
+                                      {"nudObstBPM", "140"},
+                                      {"nudObstPlacentaEspessura", "35"}}) {
+        auto *campo = form->findChild<TCampoNumerico *>(QLatin1String(nome));
+        ASSERT_NE(campo, nullptr) << nome;
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, QLatin1String(texto));
+    }
+    for (const char *caixa : {"chbObstCitarPeso", "chbInserirGraficoNoLaudo"}) {
+        auto *c = form->findChild<QCheckBox *>(QLatin1String(caixa));
+        ASSERT_NE(c, nullptr) << caixa;
+        c->setChecked(true);
+    }
+    // The pictures of the document, each where its paragraph begins a page.
+    const auto curvas = [this] {
+        int n = 0;
+        for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                n += it.fragment().charFormat().isImageFormat() && (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        return n;
+    };
+
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    QApplication::processEvents();
+    QList<Estado> estados = {estado()};
+    digitar(QStringLiteral("Nota"));
+    estados.append(estado());
+    p->PageControl2->setCurrentWidget(p->abaDoExame(obstetrico));
+    QApplication::processEvents();
+    pedirLaudo(form);
+    p->PageControl2->setCurrentWidget(p->tpEditorDeLaudosWPTools);
+    QApplication::processEvents();
+    ASSERT_EQ(p->Ultimo_Tipo_de_Exame, QStringLiteral("OBSTE"));
+    ASSERT_TRUE(w->toPlainText().contains(QStringLiteral("Peso fetal estimado"))) << w->toPlainText().toStdString();
+    ASSERT_EQ(curvas(), 1) << "the chart on a page of its own";
+    estados.append(estado());
+    percorrer(estados, "laudo obstétrico com a curva de peso");
 }
