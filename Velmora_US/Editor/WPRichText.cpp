@@ -708,7 +708,8 @@ QMimeData *TWPRichText::createMimeDataFromSelection() const
     auto *dados = new TrechoDoEditor;
     // For the editor the selection itself: one piece as the text document gives it; the pieces of
     // the editor's own selection as they were joined above.
-    dados->fragmento = trechos.size() == 1 ? GradeDaTabela::celulasInteiras(trechos.front()).selection() : QTextDocumentFragment(&trecho);
+    dados->fragmento = GradeDaTabela::comAsLinhasQueTem(trechos.size() == 1 ? GradeDaTabela::celulasInteiras(trechos.front()).selection()
+                                                                            : QTextDocumentFragment(&trecho));
     dados->fonte = document()->defaultFont();
     if (trechos.size() == 1 && !trechos.front().hasComplexSelection()) {
         const QTextCursor &c = trechos.front();

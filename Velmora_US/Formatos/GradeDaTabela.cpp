@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -152,6 +153,22 @@ void tabelasEm(const QTextFrame *quadro, QList<QTextTable *> &tabelas)
 }
 
 } // namespace
+
+QTextDocumentFragment comAsLinhasQueTem(const QTextDocumentFragment &fragmento)
+{
+    // Laid in a document of its own, each table's grid is made from its cells.
+    QTextDocument documento;
+    QTextCursor(&documento).insertFragment(fragmento);
+    QList<QTextTable *> tabelas;
+    tabelasEm(documento.rootFrame(), tabelas);
+    bool mudou = false;
+    for (QTextTable *t : std::as_const(tabelas))
+        if (t->format().headerRowCount() > t->rows()) {
+            definirLinhasRepetidas(t, t->rows());
+            mudou = true;
+        }
+    return mudou ? QTextDocumentFragment(&documento) : fragmento;
+}
 
 QString defeito(const QTextTable *tabela)
 {

@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 class QTextDocument;
 class QTextTable;
@@ -40,6 +41,11 @@ void removerColunas(QTextTable *tabela, int coluna, int colunas);
 // Inserts `linhas` rows before row `linha` (the table's row count: at its end); a row put in among
 // the rows repeated at the top is one of them.
 void inserirLinhas(QTextTable *tabela, int linha, int linhas);
+
+// A piece of a document as it is, but that a table in it (some rows of one that repeats its first
+// rows at the top of each page) repeats no more rows than it has: put in elsewhere, such a table
+// is laid out by rows it does not have.
+QTextDocumentFragment comAsLinhasQueTem(const QTextDocumentFragment &fragmento);
 
 // A selection of a table's cells (QTextCursor::hasComplexSelection) widened to the merged cells
 // it cuts through: the text document takes the rectangle of its two end cells alone, and its copy
