@@ -416,6 +416,10 @@ private:
     // The run `corrida` goes on from the caret: the last edit, ended there, began it or went on
     // with it.
     void marcarCorrida(Corrida corrida);
+    // Does `edicao` (an edit of the document); whether it made an undo step or went on with the
+    // last one. An edit that changed nothing makes none, and a run begun by it would go on in the
+    // step before it (a letter composed over a selection nothing of which goes, after a cut).
+    bool fezPasso(const std::function<void()> &edicao);
     // One edit at the caret by a key (`corrida` the run it goes on with): `edicao` changes the text
     // through the cursor within one edit of the document (EspacamentoDeLinhas::Edicao), and the
     // caret is set where it left the cursor once the edit has ended.

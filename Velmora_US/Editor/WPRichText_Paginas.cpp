@@ -702,14 +702,25 @@ void TWPRichText::editar(Corrida corrida, const std::function<void(QTextCursor &
     const bool continua = !sobreSelecao && corrida != Corrida::Nenhuma && corrida == m_corrida && c.position() == m_fimDaCorrida
         && document()->revision() == m_revisaoDaCorrida && document()->isModified() && document()->availableRedoSteps() == 0
         && (corrida != Corrida::Letras || c.charFormat() == m_formatoDaCorrida);
-    {
+    const bool feito = fezPasso([&] {
         const EspacamentoDeLinhas::Edicao passo(c, continua);
         edicao(c);
-    }
+    });
     // The caret only once the step has ended and its paragraphs are laid out anew.
     setTextCursor(c);
     ensureCursorVisible();
-    marcarCorrida(corrida);
+    marcarCorrida(feito ? corrida : Corrida::Nenhuma);
+}
+
+bool TWPRichText::fezPasso(const std::function<void()> &edicao)
+{
+    // The document tells a step added, or the last one gone on, as it ends (never for an edit
+    // block that added nothing to a step already ended).
+    bool feito = false;
+    const QMetaObject::Connection passo = connect(document(), &QTextDocument::undoCommandAdded, this, [&feito] { feito = true; });
+    edicao();
+    disconnect(passo);
+    return feito;
 }
 
 void TWPRichText::marcarCorrida(Corrida corrida)
@@ -931,8 +942,8 @@ void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
     if (m_ancoraPropria >= 0 && (poe || comeca)) {
         // Over the editor's own selection it takes the selection's place, or the composition
         // begins there: a run of typing begins with the step.
-        apagarSelecaoPropria(colocar);
-        marcarCorrida(Corrida::Letras);
+        const bool feito = fezPasso([&] { apagarSelecaoPropria(colocar); });
+        marcarCorrida(feito ? Corrida::Letras : Corrida::Nenhuma);
         ensureCursorVisible();
     } else if (poe || (outraComposicao && textCursor().hasSelection())) {
         // Over the text document's selection, the selection goes in the step too.

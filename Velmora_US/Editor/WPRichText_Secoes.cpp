@@ -325,13 +325,15 @@ bool TWPRichText::teclaNaSelecao(QKeyEvent *evento)
         // What the key puts in takes the selection's place where it began, in the same undo step;
         // a letter begins a run of typing there, as over the text document's own selection.
         const QString texto = evento->text();
-        apagarSelecaoPropria([texto, novoParagrafo](QTextCursor &c) {
-            if (novoParagrafo)
-                quebrarParagrafo(c);
-            else
-                c.insertText(texto);
+        const bool feito = fezPasso([&] {
+            apagarSelecaoPropria([texto, novoParagrafo](QTextCursor &c) {
+                if (novoParagrafo)
+                    quebrarParagrafo(c);
+                else
+                    c.insertText(texto);
+            });
         });
-        marcarCorrida(novoParagrafo ? Corrida::Nenhuma : Corrida::Letras);
+        marcarCorrida(novoParagrafo || !feito ? Corrida::Nenhuma : Corrida::Letras);
         ensureCursorVisible();
         return true;
     }

@@ -620,3 +620,109 @@ TEST(DigitacaoNoEditor, ComposicaoSoMudaODocumentoPorEdicoes)
     }
     std::cout << "composições: " << foraDeEdicao << " passos fora de uma edição\n";
 }
+
+// A letter composed over a selection nothing of which goes (a selection of the editor's own over
+// an empty paragraph at a section's edge, the text document's over empty cells of a table) is a
+// step of its own, with the letters typed after it: after a cut, a paste, Delete or a word, one
+// Ctrl+Z gives back the document the step before it left, and a second the one before that.
+// Every such selection of a character or of two cells of the reports is tried.
+TEST(DigitacaoNoEditor, AcentoSobreSelecaoQueNadaTiraNaoSeJuntaAoPassoAnterior)
+{
+    const QList<QStringList> laudos = {
+        {QStringLiteral("C:E"), QStringLiteral("S:JJ")}, kLaudoDaDigitacao, {QStringLiteral("PT"), QStringLiteral("S:EP")}};
+    const auto tabelaVazia = [](TWPRichText *w) {
+        // A table of empty cells put in at the report's end, the history cleared after it.
+        QTextCursor c(w->document());
+        c.movePosition(QTextCursor::End);
+        c.insertTable(2, 2);
+        w->document()->clearUndoRedoStacks();
+    };
+    const struct {
+        const char *nome;
+        std::function<void(TWPRichText *)> fazer;
+    } antes[] = {
+        {"recorte",
+         [](TWPRichText *w) {
+             caretEm(w, inicioDoTexto(w, QStringLiteral("Paragrafo")));
+             tecla(w, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+             tecla(w, Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"colagem",
+         [](TWPRichText *w) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("colado"));
+             caretEm(w, inicioDoTexto(w, QStringLiteral("Paragrafo")));
+             tecla(w, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Delete",
+         [](TWPRichText *w) {
+             caretEm(w, inicioDoTexto(w, QStringLiteral("Paragrafo")));
+             tecla(w, Qt::Key_Delete);
+         }},
+        {"palavra",
+         [](TWPRichText *w) {
+             caretEm(w, inicioDoTexto(w, QStringLiteral("Paragrafo")));
+             digitar(w, QStringLiteral("nova "));
+         }},
+    };
+    int selecoes = 0, juntados = 0;
+    for (const QStringList &partes : laudos) {
+        for (const bool celulas : {false, true}) {
+            const auto abrir = [&] {
+                std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(partes));
+                if (celulas)
+                    tabelaVazia(w.get());
+                return w;
+            };
+            const int fim = abrir()->document()->characterCount() - 1;
+            for (int p = 0; p < fim; ++p) {
+                // The selection from `p`: one character, as Shift and Right make it, or the cells
+                // from the one at `p` to the one below it.
+                const auto selecionar = [&](TWPRichText *w, int de) {
+                    caretEm(w, de);
+                    if (celulas && !w->textCursor().currentTable())
+                        return false;
+                    tecla(w, celulas ? Qt::Key_Down : Qt::Key_Right, Qt::ShiftModifier);
+                    return celulas ? w->textCursor().hasComplexSelection() : w->selecaoPropria().first >= 0;
+                };
+                {
+                    const std::unique_ptr<TWPRichText> w = abrir();
+                    if (!selecionar(w.get(), p))
+                        continue;
+                    const QByteArray antesDoDelete = w->rtfCompleto();
+                    tecla(w.get(), Qt::Key_Delete);
+                    if (w->rtfCompleto() != antesDoDelete)
+                        continue;
+                }
+                for (const auto &a : antes) {
+                    SCOPED_TRACE(QStringLiteral("%1, %2 em %3, depois de %4")
+                                     .arg(partes.join(u' '), celulas ? QStringLiteral("células") : QStringLiteral("seleção do editor"))
+                                     .arg(p)
+                                     .arg(QLatin1String(a.nome))
+                                     .toStdString());
+                    const std::unique_ptr<TWPRichText> w = abrir();
+                    const SoEdicoesNoHistorico guarda(*w, [](const QString &falha) { ADD_FAILURE() << falha.toStdString(); });
+                    PassosDoDesfazer passos(w.get());
+                    // The selection's place, carried along by the step before it.
+                    QTextCursor lugar(w->document());
+                    lugar.setPosition(p);
+                    a.fazer(w.get());
+                    passos.depoisDe(QLatin1String(a.nome));
+                    if (!selecionar(w.get(), lugar.position()))
+                        continue;
+                    ++selecoes;
+                    compor(w.get(), QStringLiteral("´"));
+                    confirmar(w.get(), QStringLiteral("é"));
+                    digitar(w.get(), QStringLiteral("x"));
+                    passos.depoisDe(QStringLiteral("´ e é, x"));
+                    QStringList falhas;
+                    const QList<int> teclas = passos.desfazerERefazer(&falhas);
+                    juntados += teclas != QList<int>({1, 1});
+                    EXPECT_EQ(teclas, QList<int>({1, 1})) << falhas.join(u'\n').toStdString();
+                    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+                }
+            }
+        }
+    }
+    std::cout << "acento sobre seleção que nada tira: " << juntados << " de " << selecoes << " juntados ao passo anterior\n";
+    EXPECT_GT(selecoes, 0);
+}
