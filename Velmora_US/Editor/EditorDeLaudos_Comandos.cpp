@@ -430,7 +430,7 @@ void TEditorDeLaudos::inserirColuna(bool aDireita)
     QTextTableFormat tf = t->format();
     const QList<QTextLength> antes = tf.columnWidthConstraints();
     const EspacamentoDeLinhas::Edicao passo(edicao);
-    t->insertColumns(coluna, 1);
+    GradeDaTabela::inserirColunas(t, coluna, 1);
     for (int r = 0; r < t->rows(); ++r)
         if (const QTextTableCell n = t->cellAt(r, coluna); n.row() == r && n.column() == coluna)
             margensDaVizinha(n, t->cellAt(r, aDireita ? coluna - 1 : coluna + 1));

@@ -219,6 +219,31 @@ void removerLinhas(QTextTable *tabela, int linha, int linhas)
     QTextDocument *documento = tabela->document();
     const int fim = linha + linhas;
     const int repetidas = tabela->format().headerRowCount();
+    // A cell that begins among the removed rows and reaches past them would keep its mark among
+    // theirs, before the marks of the cells left of it in the first row kept: the text document
+    // would give it the first place of that row. It is split where the removed rows end, its text
+    // moved to its part below them, and that part merged again once the rows are gone.
+    struct Resto {
+        int coluna, linhas, colunas;
+    };
+    QList<Resto> restos;
+    for (const QTextTableCell &c : celulasEm(tabela, linha, fim, 0, tabela->columns()))
+        if (c.row() >= linha && c.row() + c.rowSpan() > fim)
+            restos.append({c.column(), c.row() + c.rowSpan() - fim, c.columnSpan()});
+    for (const Resto &r : std::as_const(restos)) {
+        const QTextTableCell alta = tabela->cellAt(fim, r.coluna);
+        const int inicio = alta.row();
+        tabela->splitCell(inicio, r.coluna, fim - inicio, r.colunas);
+        QTextCursor texto(documento);
+        texto.setPosition(tabela->cellAt(inicio, r.coluna).firstPosition());
+        texto.setPosition(tabela->cellAt(inicio, r.coluna).lastPosition(), QTextCursor::KeepAnchor);
+        if (!texto.hasSelection())
+            continue;
+        const QTextDocumentFragment fragmento = texto.selection();
+        texto.removeSelectedText();
+        QTextCursor abaixo = tabela->cellAt(fim, r.coluna).firstCursorPosition();
+        abaixo.insertFragment(fragmento);
+    }
     // The text document takes one row off each cell it meets that spans more, and removes the one
     // that spans one: each is given beforehand the span that leaves it what the removal means (it
     // goes where the removed rows hold it whole).
@@ -236,6 +261,8 @@ void removerLinhas(QTextTable *tabela, int linha, int linhas)
         tabela->insertRows(tabela->rows(), 1);
         tabela->removeRows(tabela->rows() - 1, 1);
     }
+    for (const Resto &r : std::as_const(restos))
+        tabela->mergeCells(linha, r.coluna, r.linhas, r.colunas);
     if (repetidas > linha)
         definirLinhasRepetidas(tabela, qMin(repetidas, linha) + qMax(0, repetidas - fim));
 }
@@ -277,6 +304,31 @@ void inserirLinhas(QTextTable *tabela, int linha, int linhas)
     tabela->insertRows(linha, linhas);
     if (linha < repetidas)
         definirLinhasRepetidas(tabela, repetidas + linhas);
+}
+
+void inserirColunas(QTextTable *tabela, int coluna, int colunas)
+{
+    if (colunas <= 0)
+        return;
+    coluna = qBound(0, coluna, tabela->columns());
+    // Each cell that covers more rows is split into its first row and cells of their own in the
+    // others (empty: its text stays in the first), the columns put in, and the cell merged again
+    // over its rows, wider by them where it reached across the place.
+    struct Alta {
+        int linha, coluna, linhas, colunas;
+    };
+    QList<Alta> altas;
+    for (int r = 0; r < tabela->rows(); ++r)
+        for (int c = 0; c < tabela->columns(); ++c)
+            if (const QTextTableCell celula = tabela->cellAt(r, c); celula.row() == r && celula.column() == c && celula.rowSpan() > 1)
+                altas.append({r, c, celula.rowSpan(), celula.columnSpan()});
+    for (const Alta &a : std::as_const(altas))
+        tabela->splitCell(a.linha, a.coluna, 1, a.colunas);
+    tabela->insertColumns(coluna, colunas);
+    for (const Alta &a : std::as_const(altas)) {
+        const bool atravessa = a.coluna < coluna && a.coluna + a.colunas > coluna;
+        tabela->mergeCells(a.linha, a.coluna >= coluna ? a.coluna + colunas : a.coluna, a.linhas, a.colunas + (atravessa ? colunas : 0));
+    }
 }
 
 QTextCursor celulasInteiras(const QTextCursor &cursor)

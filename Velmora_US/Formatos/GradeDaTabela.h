@@ -15,6 +15,10 @@
 // the top lose those removed among them, and the grid is made again from the cells. Every removal
 // of rows or columns of the editor (its commands, and a selection removed across a table's rows)
 // goes through them.
+//
+// A column put in finds, in each row, the place of its new cell from the cells beside it, and goes
+// wrong where a cell covers rows below its own (the new cell goes in another row, or none does):
+// inserirColunas puts columns in with no cell reaching into other rows meanwhile.
 
 #include <QString>
 #include <QTextCursor>
@@ -41,6 +45,9 @@ void removerColunas(QTextTable *tabela, int coluna, int colunas);
 // Inserts `linhas` rows before row `linha` (the table's row count: at its end); a row put in among
 // the rows repeated at the top is one of them.
 void inserirLinhas(QTextTable *tabela, int linha, int linhas);
+// Inserts `colunas` columns before column `coluna` (the table's column count: at its end); a cell
+// that reaches across that place widens by them, every other keeps its span.
+void inserirColunas(QTextTable *tabela, int coluna, int colunas);
 
 // A piece of a document as it is, but that a table in it (some rows of one that repeats its first
 // rows at the top of each page) repeats no more rows than it has: put in elsewhere, such a table

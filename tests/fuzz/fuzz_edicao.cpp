@@ -488,7 +488,7 @@ void comandoDeTabela(Sequencia &s, Bytes &b)
             break;
         case 2:
         case 3:
-            t->insertColumns(qual == 3 ? celula.column() + celula.columnSpan() : celula.column(), 1);
+            GradeDaTabela::inserirColunas(t, qual == 3 ? celula.column() + celula.columnSpan() : celula.column(), 1);
             break;
         case 4:
             GradeDaTabela::removerLinhas(t, linha, linhas);

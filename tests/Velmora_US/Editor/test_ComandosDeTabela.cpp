@@ -38,21 +38,27 @@
 namespace {
 
 // A table of `linhas` rows of `colunas` cells ("L1C1", "L1C2", ...) between two paragraphs, its
-// first `repetidas` rows repeated on each page; `mescladas` merges the first two cells of its
-// second row and the first column's cells of its third and fourth rows (where it has them). Lying
-// down, it is in a section of A4 lying down between two upright ones.
-QString tabelaRtf(int linhas, int colunas, int repetidas, bool mescladas, bool deitada)
+// first `repetidas` rows repeated on each page; `mescladas` 1 merges the first two cells of its
+// second row and the first column's cells of its third and fourth rows (where it has them), 2 (five
+// rows or more, three columns or more) the second column's cells of its second to fourth rows, the
+// first's of its third and fourth and the third's from its third on: cells that cover rows below
+// their own, side by side, at both edges and right of a cell of their row. Lying down, it is in a section of A4 lying down
+// between two upright ones.
+QString tabelaRtf(int linhas, int colunas, int repetidas, int mescladas, bool deitada)
 {
+    const bool altas = mescladas == 2 && linhas > 4 && colunas > 2;
     QString t;
     for (int r = 0; r < linhas; ++r) {
         t += QStringLiteral("\\trowd");
         if (r < repetidas)
             t += QStringLiteral("\\trhdr");
         for (int c = 0; c < colunas; ++c) {
-            if (mescladas && r == 1 && colunas > 1 && c < 2)
+            if (mescladas == 1 && r == 1 && colunas > 1 && c < 2)
                 t += c == 0 ? QStringLiteral("\\clmgf") : QStringLiteral("\\clmrg");
-            if (mescladas && c == 0 && linhas > 3 && (r == 2 || r == 3))
+            if (mescladas == 1 && c == 0 && linhas > 3 && (r == 2 || r == 3))
                 t += r == 2 ? QStringLiteral("\\clvmgf") : QStringLiteral("\\clvmrg");
+            if (altas && ((c == 0 && (r == 2 || r == 3)) || (c == 1 && r >= 1 && r <= 3) || (c == 2 && r >= 2)))
+                t += r == (c == 1 ? 1 : 2) ? QStringLiteral("\\clvmgf") : QStringLiteral("\\clvmrg");
             t += QStringLiteral("\\cellx%1").arg((c + 1) * (9000 / colunas));
         }
         for (int c = 0; c < colunas; ++c)
@@ -194,6 +200,22 @@ std::vector<Caso> casosDeCelulaMesclada()
                              m.comando("WPADelCol1");
                              m.comando(depois);
                          }});
+    // A table of one column whose cells from the third row on are merged: a column put in at its
+    // right went, in the rows that cell covers below its own, before the cell.
+    QString coluna = QStringLiteral("{\\rtf1\\ansi \\pard Antes da tabela\\par");
+    for (int r = 0; r < 6; ++r)
+        coluna += QStringLiteral("\\trowd%1\\cellx4000\\pard\\intbl L%2C1\\cell\\row")
+                      .arg(r < 2        ? QString()
+                               : r == 2 ? QStringLiteral("\\clvmgf")
+                                        : QStringLiteral("\\clvmrg"))
+                      .arg(r + 1);
+    coluna += QStringLiteral("\\pard Depois da tabela\\par}");
+    casos.push_back({"Inserir coluna a direita numa coluna com celulas mescladas ate a ultima linha", coluna, [](Mesa &m) {
+                         m.clicar(m.inicioDe("L3C1") + 1);
+                         m.comando("WPAInsColRight1");
+                         m.conferir(m.tabela() && m.tabela()->columns() == 2 && m.tabela()->cellAt(2, 0).rowSpan() == 4,
+                                    "a célula mesclada não ficou na primeira coluna, sobre as quatro linhas");
+                     }});
     return casos;
 }
 
@@ -297,20 +319,34 @@ std::vector<Caso> casosDoGrupo(int grupo)
     return grupo == 0 ? casosDeLinhasRepetidas() : grupo == 1 ? casosDeCelulaMesclada() : grupo == 2 ? casosNaSecaoDeitada() : casosDoLibreOffice();
 }
 
+constexpr int kSessoesPorFilho = 10;
+constexpr int kAtosPorSessao = 30;
+constexpr int kFilhosDasSessoes = 8;
+
+// Added to every session's seed (VELMORA_DESLOCAMENTO_DAS_SEMENTES, 0 when unset), so that other
+// sessions run over other reports.
+uint32_t deslocamentoDasSementes()
+{
+    return uint32_t(qEnvironmentVariableIntValue("VELMORA_DESLOCAMENTO_DAS_SEMENTES"));
+}
+
 // The tables the sweep goes over: 0 to 3 rows repeated at the top, with merged cells or not, in the
 // body or in a section lying down.
 struct Mesa5x3 {
     int repetidas;
-    bool mescladas;
+    int mescladas;
     bool deitada;
 };
 std::vector<Mesa5x3> mesasDaVarredura()
 {
     std::vector<Mesa5x3> r;
     for (int repetidas = 0; repetidas <= 3; ++repetidas)
-        for (const bool mescladas : {false, true})
+        for (const int mescladas : {0, 1})
             for (const bool deitada : {false, true})
                 r.push_back({repetidas, mescladas, deitada});
+    for (const int repetidas : {0, 2})
+        for (const bool deitada : {false, true})
+            r.push_back({repetidas, 2, deitada});
     return r;
 }
 
@@ -339,7 +375,10 @@ void varrer(int indice)
     QString ato;
     const auto falhar = [&](const QString &o) {
         if (++falhas <= 8)
-            std::printf("FALHA: mesa %d (%d repetidas%s%s), %s: %s\n", indice, mesa.repetidas, mesa.mescladas ? ", mescladas" : "",
+            std::printf("FALHA: mesa %d (%d repetidas%s%s), %s: %s\n", indice, mesa.repetidas,
+                        mesa.mescladas == 2  ? ", altas"
+                            : mesa.mescladas ? ", mescladas"
+                                             : "",
                         mesa.deitada ? ", deitada" : "", qPrintable(ato), qPrintable(o));
     };
     const SoEdicoesNoHistorico guarda(m.w, falhar);
@@ -403,6 +442,142 @@ void varrer(int indice)
     std::printf("mesa %d: %d sondas, %d falhas\n", indice, sondas, falhas);
 }
 
+// The reports of the random sessions: the sweep's tables, and generated reports with tables in
+// cells, tables of one cell, pictures in cells, rows repeated at the top and merged cells, in
+// sections lying down.
+QString laudoDaSessao(uint32_t semente)
+{
+    Sorteio s(semente);
+    if (s.chance(40))
+        return tabelaRtf(2 + s.ate(5), 1 + s.ate(4), s.ate(3), s.chance(50), s.chance(50));
+    static const char kTabelas[] = "TNUHMG";
+    QStringList partes;
+    for (int i = 1 + s.ate(3); i > 0; --i) {
+        QString parte = s.chance(40) ? QStringLiteral("S:") : QString();
+        parte += QLatin1Char('P');
+        for (int j = 1 + s.ate(3); j > 0; --j)
+            parte += QLatin1Char(kTabelas[s.ate(6)]);
+        partes.append(parte);
+    }
+    return laudoComSecoes(partes);
+}
+
+// Random sessions of the table menu with the edits around it: each session a report of
+// laudoDaSessao, `atos` acts, each the caret put in a cell (cells taken with Shift and the arrows
+// now and then) and a command of the menu, or Ctrl+Z, Ctrl+Y, a letter, Enter, Delete from the
+// paragraph above into the table, Ctrl+X and Ctrl+V of cells; after each the view drawn and the
+// grid of every table sound. Prints each session before it runs (a crash is told by the last) and
+// each failure ("FALHA: ...").
+void sessoes(uint32_t primeira, int quantas, int atos)
+{
+    static const char *const kComandos[] = {"WPAInsRowAbove1", "WPAInsRowBelow1", "WPAInsColLeft1",  "WPAInsColRight1",
+                                            "WPADelRow1",      "WPADelCol1",      "WPACellBorders1", "WPACombineCells1"};
+    for (uint32_t semente = primeira; semente < primeira + uint32_t(quantas); ++semente) {
+        std::printf("sessão %u\n", semente);
+        std::fflush(stdout);
+        Mesa m(laudoDaSessao(semente));
+        Sorteio s(semente * 7919u);
+        QString ato;
+        int falhas = 0;
+        const auto falhar = [&](const QString &o) {
+            if (++falhas <= 4)
+                std::printf("FALHA: sessão %u, %s: %s\n", semente, qPrintable(ato), qPrintable(o));
+        };
+        const SoEdicoesNoHistorico guarda(m.w, falhar);
+        // Each act told before it runs: the last told is the one that killed the editor.
+        const auto anunciar = [&] {
+            if (qEnvironmentVariableIsSet("VELMORA_GRADES")) {
+                for (QTextBlock b = m.w.document()->begin(); b.isValid(); b = b.next())
+                    if (QTextTable *t = QTextCursor(b).currentTable(); t && t->firstPosition() == b.position()) {
+                        std::printf("    tabela em %d, %dx%d, %d repetidas:", t->firstPosition(), t->rows(), t->columns(),
+                                    t->format().headerRowCount());
+                        for (int r = 0; r < t->rows(); ++r)
+                            for (int c = 0; c < t->columns(); ++c)
+                                if (const QTextTableCell x = t->cellAt(r, c); x.row() == r && x.column() == c)
+                                    std::printf(" (%d,%d %dx%d @%d)", r, c, x.rowSpan(), x.columnSpan(), x.firstPosition());
+                        std::printf("\n");
+                    }
+            }
+            std::printf("  %s\n", qPrintable(ato));
+            std::fflush(stdout);
+        };
+        for (int i = 0; i < atos && falhas == 0; ++i) {
+            QList<QTextBlock> celulas;
+            for (QTextBlock b = m.w.document()->begin(); b.isValid(); b = b.next())
+                if (QTextCursor(b).currentTable())
+                    celulas.append(b);
+            const int qual = s.ate(100);
+            if (qual < 12) {
+                ato = QStringLiteral("Ctrl+Z");
+                anunciar();
+                m.tecla(Qt::Key_Z, Qt::ControlModifier);
+            } else if (qual < 18) {
+                ato = QStringLiteral("Ctrl+Y");
+                anunciar();
+                m.comando("WPARedo1");
+            } else if (celulas.isEmpty()) {
+                continue;
+            } else {
+                const QTextBlock b = celulas[s.ate(int(celulas.size()))];
+                m.clicar(b.position() + s.ate(b.length()));
+                if (s.chance(40)) {
+                    static const Qt::Key kSetas[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+                    for (int k = 1 + s.ate(3); k > 0; --k)
+                        m.tecla(kSetas[s.ate(4)], Qt::ShiftModifier);
+                }
+                ato = QStringLiteral("na posição %1 (%2 a %3)")
+                          .arg(m.w.textCursor().position())
+                          .arg(m.w.textCursor().selectionStart())
+                          .arg(m.w.textCursor().selectionEnd());
+                if (qual < 72) {
+                    const char *nome = kComandos[s.ate(8)];
+                    ato += u' ' + QLatin1String(nome);
+                    if (std::string_view(nome) == "WPACombineCells1" && !m.w.textCursor().hasComplexSelection())
+                        continue;
+                    anunciar();
+                    m.comando(nome);
+                } else if (qual < 78) {
+                    ato += QStringLiteral(" letra");
+                    anunciar();
+                    m.tecla(Qt::Key_A);
+                } else if (qual < 82) {
+                    ato += QStringLiteral(" Enter");
+                    anunciar();
+                    m.tecla(Qt::Key_Return);
+                } else if (qual < 88) {
+                    ato += QStringLiteral(" Delete desde o parágrafo de cima");
+                    const int celula = m.w.textCursor().position();
+                    const QTextTable *t = m.w.textCursor().currentTable();
+                    const int antes = t ? t->firstPosition() - 1 : 0;
+                    if (antes <= 0 || QTextCursor(m.w.document()->findBlock(antes - 1)).currentTable())
+                        continue;
+                    anunciar();
+                    m.clicar(antes - 1);
+                    m.clicar(celula, Qt::ShiftModifier);
+                    m.tecla(Qt::Key_Delete);
+                } else if (qual < 94) {
+                    ato += QStringLiteral(" Ctrl+X");
+                    anunciar();
+                    m.tecla(Qt::Key_X, Qt::ControlModifier);
+                } else {
+                    ato += QStringLiteral(" Ctrl+C e Ctrl+V");
+                    m.tecla(Qt::Key_C, Qt::ControlModifier);
+                    const QTextBlock outra = celulas[s.ate(int(celulas.size()))];
+                    if (outra.position() + outra.length() > m.w.document()->characterCount())
+                        continue;
+                    ato += QStringLiteral(", colado em %1").arg(outra.position());
+                    anunciar();
+                    m.clicar(outra.position());
+                    m.tecla(Qt::Key_V, Qt::ControlModifier);
+                }
+            }
+            m.pintar();
+            if (const QString d = GradeDaTabela::defeitoNoDocumento(m.w.document()); !d.isEmpty())
+                falhar(d);
+        }
+    }
+}
+
 // What went wrong in a case, each thing on a line of its own ("FALHA: ..."); the case's acts, then
 // its grid, the view drawn, Ctrl+Z to the opened document and Ctrl+Y back.
 void executar(const Caso &caso)
@@ -458,7 +633,7 @@ protected:
             EXPECT_FALSE(caiu) << "derrubou o editor: " << nome;
             EXPECT_TRUE(caiu || saida.contains("feito\n")) << nome << "\n" << saida.constData();
             EXPECT_FALSE(saida.contains("FALHA:")) << saida.constData();
-            if (grupo == u"varredura" || grupo == u"copia")
+            if (grupo == u"varredura" || grupo == u"copia" || (caiu && grupo == u"sessoes"))
                 std::printf("%s", saida.constData());
         }
         std::printf("%d casos, %d derrubaram o editor\n", int(nomes.size()), derrubaram);
@@ -477,7 +652,7 @@ void copiarCelulas()
     for (const Mesa5x3 &mesa : mesasDaVarredura()) {
         if (!mesa.mescladas)
             continue;
-        Mesa m(tabelaRtf(5, 3, mesa.repetidas, true, mesa.deitada));
+        Mesa m(tabelaRtf(5, 3, mesa.repetidas, mesa.mescladas, mesa.deitada));
         QTextTable *t = m.tabela();
         for (int a = 0; a < 15; ++a)
             for (int p = 0; p < 15; ++p) {
@@ -514,6 +689,8 @@ TEST_F(ComandosDeTabela, ProcessoAuxiliar)
         GTEST_SKIP() << "só roda como processo auxiliar";
     if (qual[0] == u"varredura")
         varrer(qual[1].toInt());
+    else if (qual[0] == u"sessoes")
+        sessoes(uint32_t(qual[1].toInt()) * kSessoesPorFilho + deslocamentoDasSementes(), kSessoesPorFilho, kAtosPorSessao);
     else if (qual[0] == u"copia")
         copiarCelulas();
     else
@@ -531,7 +708,8 @@ TEST_F(ComandosDeTabela, LinhasRepetidasAlemDasLinhasNaoDerrubamOEditor)
 }
 
 // (Its column removed, a merged cell kept the grid of two columns with one cell in it: a column or a
-// row put in then went by that grid.)
+// row put in then went by that grid. A column put in beside a cell merged down to the table's last
+// row went before it in the rows below its own.)
 TEST_F(ComandosDeTabela, ColunaExcluidaDeCelulaMescladaNaoDerrubaOEditor)
 {
     executarEmFilhos(1);
@@ -543,13 +721,31 @@ TEST_F(ComandosDeTabela, ColunaExcluidaNaSecaoDeitadaNaoDerrubaOEditor)
 }
 
 // Every table command at every cell of tables with 0 to 3 rows repeated at the top, merged cells or
-// none, in the body or in a section lying down: each table in a child process.
+// none, cells that cover rows below their own beside others, in the body or in a section lying
+// down: each table in a child process. (Beside such a cell, a column put in went to another row or
+// left a place no cell covered, and rows removed from where it begins gave it the first place of
+// the row after them.)
 TEST_F(ComandosDeTabela, CadaComandoEmCadaCelulaDeixaATabelaSa)
 {
     QStringList nomes;
     for (const Mesa5x3 &m : mesasDaVarredura())
-        nomes.append(QStringLiteral("%1 repetidas%2%3").arg(m.repetidas).arg(m.mescladas ? ", mescladas" : "", m.deitada ? ", deitada" : ""));
+        nomes.append(QStringLiteral("%1 repetidas%2%3")
+                         .arg(m.repetidas)
+                         .arg(m.mescladas == 2  ? ", altas"
+                                  : m.mescladas ? ", mescladas"
+                                                : "",
+                              m.deitada ? ", deitada" : ""));
     executarEmFilhos(QStringLiteral("varredura"), nomes);
+}
+
+// Random sessions of the table menu among Ctrl+Z, Ctrl+Y, typing, Delete, cut and paste of cells, on
+// tables of every kind the reports have (tables in cells among them), in child processes.
+TEST_F(ComandosDeTabela, SessoesAoAcasoDeixamATabelaSa)
+{
+    QStringList nomes;
+    for (int i = 0; i < kFilhosDasSessoes; ++i)
+        nomes.append(QStringLiteral("sessões %1 a %2").arg(i * kSessoesPorFilho).arg(i * kSessoesPorFilho + kSessoesPorFilho - 1));
+    executarEmFilhos(QStringLiteral("sessoes"), nomes);
 }
 
 // (a) in the LibreOffice file with two tables of 50 rows it was found in.
