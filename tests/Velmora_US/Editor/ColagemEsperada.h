@@ -153,24 +153,30 @@ public:
     }
 
 private:
-    // The place a position lies in: its frame, and its cell where the frame is a table.
-    static std::pair<const QTextFrame *, int> lugarDe(const QTextDocument *documento, int posicao)
+    // Whether paragraph `b` lies in the frame `onde` lies in, and in the same cell where that
+    // frame is a table.
+    static bool noMesmoLugar(const QTextBlock &b, const QTextCursor &onde)
     {
-        const QTextFrame *quadro = documento->frameAt(posicao);
-        const auto *tabela = qobject_cast<const QTextTable *>(quadro);
-        if (!tabela)
-            return {quadro, -1};
-        return {quadro, tabela->cellAt(posicao).row() * tabela->columns() + tabela->cellAt(posicao).column()};
+        const QTextCursor aqui(b);
+        if (aqui.currentFrame() != onde.currentFrame())
+            return false;
+        const auto *tabela = qobject_cast<const QTextTable *>(onde.currentFrame());
+        return !tabela || tabela->cellAt(aqui) == tabela->cellAt(onde);
     }
-    // The paragraphs from `de` to `ate` that lie where `de` does (not those of a table's cells
-    // between them).
+    // The paragraphs from the one holding `de` to the one holding `ate` that lie where `de` does
+    // (not those of a table's cells between them).
     static QList<QTextBlock> paragrafosDoLugar(const QTextDocument *documento, int de, int ate)
     {
+        QTextCursor onde(const_cast<QTextDocument *>(documento));
+        onde.setPosition(de);
+        const QTextBlock ultimo = documento->findBlock(ate);
         QList<QTextBlock> r;
-        const auto lugar = lugarDe(documento, de);
-        for (QTextBlock b = documento->findBlock(de); b.isValid() && b.position() <= ate; b = b.next())
-            if (lugarDe(documento, b.position()) == lugar)
+        for (QTextBlock b = onde.block(); b.isValid(); b = b.next()) {
+            if (noMesmoLugar(b, onde))
                 r.append(b);
+            if (b == ultimo)
+                break;
+        }
         return r;
     }
     static QList<QTextBlock> paragrafos(const QTextDocument *documento)

@@ -7,7 +7,7 @@
 // on in the run's step; letters typed over a selection begin a run (the word typed in its place is
 // one step with the letters that follow), a step even where the text comes out the same (so are a
 // paste and Enter over a selection). A Backspace or Delete that takes a selection is a step of its own (none
-// where it takes nothing) and begins no run. Every Ctrl+Z must then give back exactly the state before its step, and
+// where it takes nothing) and begins no run; nor does a key that changed nothing. Every Ctrl+Z must then give back exactly the state before its step, and
 // every Ctrl+Y the state after it: one that changes nothing, goes back past two steps or stops in
 // the middle of one is told apart.
 //
@@ -106,10 +106,11 @@ public:
             }
         }
         if (corrida) {
-            // A key of a run begins one or goes on with it, even where it found nothing to take
-            // (Delete at the end); Backspace or Delete over a selection begins none.
+            // A key of a run begins one or goes on with it; one that changed nothing (Delete at the
+            // end, a letter composed over a selection nothing of which goes) begins none, nor does
+            // Backspace or Delete over a selection.
             const QTextCursor c = w.textCursor();
-            if (m_ato != Ato::Letra && m_antes.selecao)
+            if ((m_ato != Ato::Letra && m_antes.selecao) || passo == Passo::Nenhum)
                 m_corrida = {};
             else
                 m_corrida = {m_ato, c.position(), w.document()->revision(), c.charFormat()};
