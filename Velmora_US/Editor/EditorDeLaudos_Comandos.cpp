@@ -498,7 +498,7 @@ void TEditorDeLaudos::mesclarCelulas()
         return;
     }
     const EspacamentoDeLinhas::Edicao edicao(cursor);
-    t->mergeCells(cursor);
+    GradeDaTabela::mesclarCelulas(t, cursor);
 }
 
 void TEditorDeLaudos::alternarBordas()

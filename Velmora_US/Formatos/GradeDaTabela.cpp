@@ -331,6 +331,40 @@ void inserirColunas(QTextTable *tabela, int coluna, int colunas)
     }
 }
 
+void mesclarCelulas(QTextTable *tabela, const QTextCursor &selecao)
+{
+    const QTextCursor inteiras = celulasInteiras(selecao);
+    if (!inteiras.hasComplexSelection())
+        return;
+    int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+    inteiras.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+    // The other cells by where they begin, in the order of the rows.
+    QList<std::pair<int, int>> outras;
+    for (int r = linha; r < linha + linhas; ++r)
+        for (int c = coluna; c < coluna + colunas; ++c)
+            if (const QTextTableCell celula = tabela->cellAt(r, c); celula.row() == r && celula.column() == c && (r != linha || c != coluna))
+                outras.append({r, c});
+    int linhaDaUltima = -1;
+    for (const auto &[r, c] : std::as_const(outras)) {
+        const QTextTableCell celula = tabela->cellAt(r, c);
+        if (celula.firstPosition() == celula.lastPosition())
+            continue;
+        QTextCursor texto(tabela->document());
+        texto.setPosition(celula.firstPosition());
+        texto.setPosition(celula.lastPosition(), QTextCursor::KeepAnchor);
+        const QTextDocumentFragment fragmento = texto.selection();
+        texto.removeSelectedText();
+        QTextCursor fim = tabela->cellAt(linha, coluna).lastCursorPosition();
+        if (r != linha && r != linhaDaUltima)
+            fim.insertBlock();
+        else
+            fim.insertText(QStringLiteral(" "));
+        fim.insertFragment(fragmento);
+        linhaDaUltima = r;
+    }
+    tabela->mergeCells(linha, coluna, linhas, colunas);
+}
+
 QTextCursor celulasInteiras(const QTextCursor &cursor)
 {
     const QTextTable *tabela = cursor.currentTable();

@@ -49,6 +49,14 @@ void inserirLinhas(QTextTable *tabela, int linha, int linhas);
 // that reaches across that place widens by them, every other keeps its span.
 void inserirColunas(QTextTable *tabela, int coluna, int colunas);
 
+// Merges the cells `selecao` takes (the merged cells it cuts through whole, as celulasInteiras
+// widens it) into the first: the text of each other, in the order of the rows, goes to the end of
+// the first, after a blank where it is of the first row or follows another of its row, in a
+// paragraph of its own where it begins a row below. The text document's merge moves the cells' text
+// by an operation whose redo loses rows of a table within it; here the text goes by removal and
+// insertion, and the merge meets empty cells only. Nothing where `selecao` takes no cells.
+void mesclarCelulas(QTextTable *tabela, const QTextCursor &selecao);
+
 // A piece of a document as it is, but that a table in it (some rows of one that repeats its first
 // rows at the top of each page) repeats no more rows than it has: put in elsewhere, such a table
 // is laid out by rows it does not have.

@@ -497,7 +497,7 @@ void comandoDeTabela(Sequencia &s, Bytes &b)
             GradeDaTabela::removerColunas(t, coluna, colunas);
             break;
         default:
-            t->mergeCells(cursor);
+            GradeDaTabela::mesclarCelulas(t, cursor);
             break;
         }
     });

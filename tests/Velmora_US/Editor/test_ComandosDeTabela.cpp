@@ -322,6 +322,8 @@ std::vector<Caso> casosDoGrupo(int grupo)
 constexpr int kSessoesPorFilho = 10;
 constexpr int kAtosPorSessao = 30;
 constexpr int kFilhosDasSessoes = 8;
+// Sessions of other seeds that found a fault (SessoesQueAcharamFalhasDeixamATabelaSa).
+constexpr int kSessoesConhecidas[] = {905, 1699, 2889};
 
 // Added to every session's seed (VELMORA_DESLOCAMENTO_DAS_SEMENTES, 0 when unset), so that other
 // sessions run over other reports.
@@ -689,6 +691,8 @@ TEST_F(ComandosDeTabela, ProcessoAuxiliar)
         GTEST_SKIP() << "só roda como processo auxiliar";
     if (qual[0] == u"varredura")
         varrer(qual[1].toInt());
+    else if (qual[0] == u"sessao")
+        sessoes(uint32_t(kSessoesConhecidas[qual[1].toInt()]), 1, kAtosPorSessao);
     else if (qual[0] == u"sessoes")
         sessoes(uint32_t(qual[1].toInt()) * kSessoesPorFilho + deslocamentoDasSementes(), kSessoesPorFilho, kAtosPorSessao);
     else if (qual[0] == u"copia")
@@ -746,6 +750,19 @@ TEST_F(ComandosDeTabela, SessoesAoAcasoDeixamATabelaSa)
     for (int i = 0; i < kFilhosDasSessoes; ++i)
         nomes.append(QStringLiteral("sessões %1 a %2").arg(i * kSessoesPorFilho).arg(i * kSessoesPorFilho + kSessoesPorFilho - 1));
     executarEmFilhos(QStringLiteral("sessoes"), nomes);
+}
+
+// Sessions of other seeds that found a fault: 905, rows removed by Delete from the paragraph above
+// into a row where a cell merged down begins right of another (it took the first place of the row
+// after them); 1699, a column put in left of two such cells side by side; 2889, cells merged over a
+// cell that held a table with merged cells pasted there, then Ctrl+Z and Ctrl+Y (the redo of the
+// text document's merge left that table with rows it did not have).
+TEST_F(ComandosDeTabela, SessoesQueAcharamFalhasDeixamATabelaSa)
+{
+    QStringList nomes;
+    for (const int semente : kSessoesConhecidas)
+        nomes.append(QStringLiteral("sessão %1").arg(semente));
+    executarEmFilhos(QStringLiteral("sessao"), nomes);
 }
 
 // (a) in the LibreOffice file with two tables of 50 rows it was found in.
