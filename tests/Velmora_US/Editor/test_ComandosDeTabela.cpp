@@ -185,6 +185,18 @@ std::vector<Caso> casosDeLinhasRepetidas()
              m.clicar(m.inicioDe("L4C1") + 2, Qt::ShiftModifier);
              m.tecla(Qt::Key_A);
          }},
+        // The copy of the last two rows of a table whose first three repeat kept three rows
+        // repeated: pasted, the table was laid out by a row it did not have.
+        {"Ctrl+C das duas ultimas linhas de 6, 3 repetidas, e Ctrl+V depois da tabela", tabelaRtf(6, 2, 3, false, false),
+         [](Mesa &m) {
+             m.clicar(m.inicioDe("L5C1") + 1);
+             m.clicar(m.inicioDe("L6C2") + 2, Qt::ShiftModifier);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.clicar(m.inicioDe("Depois") + 6);
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.pintar();
+             m.conferir(m.w.document()->toPlainText().count(QStringLiteral("L6C2")) == 2, "as linhas copiadas não foram coladas");
+         }},
     };
 }
 
