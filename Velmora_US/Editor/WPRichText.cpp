@@ -54,9 +54,11 @@ void tomarCabecalhoERodape(const RtfReader &leitor, ModeloDePagina &pagina)
     }
 }
 
-void escreverEm(QMimeData *dados, const QTextDocument *documento)
+// `semMarcaNoFim`: what was copied ends inside a paragraph, whose mark it did not take.
+void escreverEm(QMimeData *dados, const QTextDocument *documento, bool semMarcaNoFim = false)
 {
     RtfWriter escritor;
+    escritor.semMarcaNoFim(semMarcaNoFim);
     dados->setData(kFormatoRtf, escritor.escrever(documento));
     dados->setText(TextoOculto::textoVisivel(documento));
 }
@@ -725,7 +727,11 @@ QMimeData *TWPRichText::createMimeDataFromSelection() const
     }
     TrechoDoEditor::levarImagens(document(), nomesDasImagens(&trecho), dados->imagens);
     dados->porImagensEm(&trecho);
-    escreverEm(dados, &trecho);
+    // What other programs read ends inside a paragraph where the selection did.
+    const QTextCursor &ultimo = trechos.back();
+    escreverEm(dados, &trecho,
+               !ultimo.hasComplexSelection() && ultimo.selectionEnd() != document()->findBlock(ultimo.selectionEnd()).position()
+                   && trecho.lastBlock().length() > 1);
     dados->setHtml(TextoOculto::htmlVisivel(&trecho));
     dados->setData(kFormatoDoTrecho, QByteArray::number(QCoreApplication::applicationPid()));
     return dados;

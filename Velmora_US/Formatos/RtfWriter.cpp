@@ -64,6 +64,8 @@ public:
     }
 
     void recolher(const QTextDocument *doc);
+    // The last paragraph of the body written without its mark ("\\par"): a piece of a paragraph.
+    void semMarcaNoUltimoParagrafo() { m_ultimoSemMarca = true; }
     QByteArray cabecalho() const;
     QByteArray corpo(const QTextDocument *doc);
     // The body written at the end of `destino`, without a copy of it.
@@ -127,6 +129,7 @@ private:
     // readers take it away), so none is written.
     bool m_inicioDeSecao = false;
     bool m_semQuebraAntes = false;
+    bool m_ultimoSemMarca = false;
 
     // Paragraphs mostly share a few formats: the control words of each format of the document
     // being written are made once, by the format's index.
@@ -517,7 +520,7 @@ void Escrita::escreverFrame(const QTextFrame *frame)
         else if (filho)
             escreverFrame(filho);
         else
-            escreverParagrafo(it.currentBlock(), 0, "\\par\r\n");
+            escreverParagrafo(it.currentBlock(), 0, m_ultimoSemMarca && it.currentBlock() == m_doc->lastBlock() ? "\r\n" : "\\par\r\n");
         m_semQuebraAntes = false;
     }
 }
@@ -1098,6 +1101,8 @@ QByteArray RtfWriter::escreverTudo(const QTextDocument *documento, const std::op
     m_erro.clear();
     const ModeloDePagina modelo = pagina.value_or(ModeloDePagina());
     Escrita e(documento, modelo.larguraUtil());
+    if (m_semMarcaNoFim)
+        e.semMarcaNoUltimoParagrafo();
     e.recolher(documento);
 
     // The header and footer blocks, each in the group of its pages ("\header", "\headerr",

@@ -28,6 +28,10 @@ public:
 
     QString errorString() const { return m_erro; }
 
+    // A piece of a paragraph (a copy whose selection ends inside one): its last paragraph is
+    // written without the mark that would end it, so that a paste where a line goes on breaks none.
+    void semMarcaNoFim(bool sem) { m_semMarcaNoFim = sem; }
+
     // Text as 7-bit RTF: "\\", "\{" and "\}" for the RTF characters, "\tab " and "\line " for tabs
     // and line breaks, "\~" for the non-breaking space, "\'hh" for the rest of Windows-1252 and
     // "\uN?" beyond it. Other control characters are left out.
@@ -37,4 +41,5 @@ private:
     QByteArray escreverTudo(const QTextDocument *documento, const std::optional<ModeloDePagina> &pagina);
 
     QString m_erro;
+    bool m_semMarcaNoFim = false;
 };

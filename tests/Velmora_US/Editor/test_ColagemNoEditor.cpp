@@ -472,3 +472,34 @@ TEST(ColagemNoEditorTeste, OQueSeColaGuardaOsFormatosEParagrafosInteirosOsDosOut
         }
     }
 }
+
+// What other programs read of a copy (its RTF) holds the paragraph marks the selection took and no
+// other: a piece of a line is no paragraph of its own (its RTF ended with "\par", and a program
+// that pasted it where a line goes on broke the line after it).
+TEST(ColagemNoEditorTeste, ORtfParaOutrosProgramasSoTemAsMarcasQueASelecaoTomou)
+{
+    const struct {
+        const char *nome;
+        int de, ate; // in "um dois tres¶quatro"
+        const char *lido;
+    } casos[] = {
+        {"uma palavra no meio da linha", 3, 7, "dois"},
+        {"até o fim da linha, sem a marca", 3, 12, "dois tres"},
+        {"a linha com a sua marca", 0, 13, "um dois tres\n"},
+        {"da marca ao meio da linha seguinte", 8, 16, "tres\nqua"},
+        {"tudo", 0, 19, "um dois tres\nquatro"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard um dois tres\\par\\pard quatro\\par}"));
+        QTextCursor c(w->document());
+        c.setPosition(caso.de);
+        c.setPosition(caso.ate, QTextCursor::KeepAnchor);
+        w->setTextCursor(c);
+        QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+        QTextDocument lido;
+        RtfReader leitor;
+        ASSERT_TRUE(leitor.ler(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")), &lido));
+        EXPECT_EQ(lido.toPlainText().toStdString(), caso.lido);
+    }
+}
