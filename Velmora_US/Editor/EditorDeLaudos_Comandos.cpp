@@ -323,16 +323,20 @@ void bordasNaCelula(QTextTableCell celula, bool ligar)
     celula.setFormat(f);
 }
 
-// A cell added beside `vizinha` keeps the room around its text that `vizinha` keeps: a row or a
-// column added at the table's end gets none of its own otherwise, and one added inside takes the
-// first cell's of the row or column it is added before.
+// A cell added beside `vizinha` keeps the room around its text and the borders that `vizinha`
+// keeps: a row or a column added at the table's end gets none of its own otherwise, and one added
+// inside takes the first cell's of the row or column it is added before.
 void margensDaVizinha(QTextTableCell nova, const QTextTableCell &vizinha)
 {
     const QTextCharFormat de = vizinha.format();
     QTextCharFormat f = nova.format();
     bool muda = false;
-    for (const auto lado : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding, QTextFormat::TableCellBottomPadding,
-                            QTextFormat::TableCellRightPadding}) {
+    for (const auto lado :
+         {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding, QTextFormat::TableCellBottomPadding,
+          QTextFormat::TableCellRightPadding, QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellBottomBorder,
+          QTextFormat::TableCellRightBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+          QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellTopBorderBrush,
+          QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush}) {
         if (de.property(lado) == f.property(lado))
             continue;
         if (de.hasProperty(lado))

@@ -231,6 +231,37 @@ std::vector<Caso> casosDeCelulaMesclada()
     return casos;
 }
 
+// A table whose every cell has borders: a row or a column put in at the table's end, or at its
+// start, has them too (the last row's cell of a column put in at the end had none).
+std::vector<Caso> casosDeBordas()
+{
+    std::vector<Caso> casos;
+    QString bordas = QStringLiteral("{\\rtf1\\ansi \\pard Antes da tabela\\par");
+    for (int r = 0; r < 2; ++r) {
+        bordas += QStringLiteral("\\trowd");
+        for (int c = 0; c < 2; ++c)
+            bordas += QStringLiteral("\\clbrdrt\\brdrs\\brdrw15\\clbrdrl\\brdrs\\brdrw15\\clbrdrb\\brdrs\\brdrw15\\clbrdrr\\brdrs\\brdrw15\\cellx%1")
+                          .arg((c + 1) * 4000);
+        bordas += QStringLiteral("\\pard\\intbl L%1C1\\cell\\pard\\intbl L%1C2\\cell\\row").arg(r + 1);
+    }
+    bordas += QStringLiteral("\\pard Depois da tabela\\par}");
+    for (const auto &[comando, texto] :
+         {std::pair{"WPAInsColRight1", "L2C2"}, {"WPAInsRowBelow1", "L2C2"}, {"WPAInsColLeft1", "L1C1"}, {"WPAInsRowAbove1", "L1C1"}})
+        casos.push_back({comando, bordas, [comando, texto](Mesa &m) {
+                             m.clicar(m.inicioDe(texto) + 1);
+                             m.comando(comando);
+                             QTextTable *t = m.tabela();
+                             for (int r = 0; t && r < t->rows(); ++r)
+                                 for (int c = 0; c < t->columns(); ++c) {
+                                     const QTextTableCellFormat f = t->cellAt(r, c).format().toTableCellFormat();
+                                     m.conferir(f.bottomBorder() > 0 && f.rightBorder() > 0
+                                                    && f.bottomBorderStyle() == QTextFrameFormat::BorderStyle_Solid,
+                                                "uma célula nova ficou sem bordas");
+                                 }
+                         }});
+    return casos;
+}
+
 // (c) A table in a section lying down: a column removed, then its rows edited.
 std::vector<Caso> casosNaSecaoDeitada()
 {
@@ -328,7 +359,11 @@ std::vector<Caso> casosDoLibreOffice()
 
 std::vector<Caso> casosDoGrupo(int grupo)
 {
-    return grupo == 0 ? casosDeLinhasRepetidas() : grupo == 1 ? casosDeCelulaMesclada() : grupo == 2 ? casosNaSecaoDeitada() : casosDoLibreOffice();
+    return grupo == 0 ? casosDeLinhasRepetidas()
+        : grupo == 1  ? casosDeCelulaMesclada()
+        : grupo == 2  ? casosNaSecaoDeitada()
+        : grupo == 3  ? casosDoLibreOffice()
+                      : casosDeBordas();
 }
 
 constexpr int kSessoesPorFilho = 10;
@@ -775,6 +810,11 @@ TEST_F(ComandosDeTabela, SessoesQueAcharamFalhasDeixamATabelaSa)
     for (const int semente : kSessoesConhecidas)
         nomes.append(QStringLiteral("sessão %1").arg(semente));
     executarEmFilhos(QStringLiteral("sessao"), nomes);
+}
+
+TEST_F(ComandosDeTabela, LinhaOuColunaPostaTemAsBordasDasVizinhas)
+{
+    executarEmFilhos(4);
 }
 
 // (a) in the LibreOffice file with two tables of 50 rows it was found in.
