@@ -792,10 +792,17 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
         // own. (The text document gives each paragraph the formats of the one after its mark.)
         if (const QList<QTextBlock> postos = paragrafosDoLugar(document(), inicio, cursor.position());
             trecho->porMarcas && postos.size() == trecho->marcas.size() + 1) {
-            for (qsizetype i = 0; i < postos.size(); ++i) {
+            // The last first: the list it keeps is still there then (the paragraphs before it,
+            // taken out of it, may have been all the list had, and it would have gone).
+            for (qsizetype k = 0; k < postos.size(); ++k) {
+                const qsizetype i = k == 0 ? postos.size() - 1 : k - 1;
                 const bool ultimo = i == trecho->marcas.size();
                 QTextCursor c(postos[i]);
-                const QTextBlockFormat f = ultimo ? formato : trecho->marcas[i].formato;
+                QTextBlockFormat f = ultimo ? formato : trecho->marcas[i].formato;
+                // A paragraph in a list of the kind its mark's was stays in it (taken out, the
+                // list it was the last of would go, with the paragraph after it).
+                if (QTextList *esta = c.currentList(); !ultimo && esta && trecho->marcas[i].lista && esta->format() == *trecho->marcas[i].lista)
+                    f.setObjectIndex(esta->objectIndex());
                 if (c.blockFormat() != f)
                     c.setBlockFormat(f);
                 const QTextCharFormat m = ultimo ? marca : trecho->marcas[i].letras;

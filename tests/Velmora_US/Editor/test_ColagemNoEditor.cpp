@@ -503,3 +503,40 @@ TEST(ColagemNoEditorTeste, ORtfParaOutrosProgramasSoTemAsMarcasQueASelecaoTomou)
         EXPECT_EQ(lido.toPlainText().toStdString(), caso.lido);
     }
 }
+
+// A cut of a few characters at each place of a report with a numbered list, pasted back at every
+// fourth place: the paste puts in what was cut as the model does, list items keeping their lists.
+// (A cut that took a paragraph's end, pasted inside a list item, left the item's second part out of
+// its list: the first part, taken out of the list it was the last of, took the list with it.)
+TEST(ColagemNoEditorTeste, RecorteEColagemEmCadaLugarDeUmaListaComoOModelo)
+{
+    const QString rtf = laudoComSecoes({QStringLiteral("PLP")});
+    const int tamanho = abrirLaudo(rtf)->document()->characterCount() - 1;
+    int falhas = 0, colagens = 0;
+    for (int de = 0; de < tamanho; ++de)
+        for (const int quantos : {1, 8}) {
+            if (de + quantos > tamanho)
+                continue;
+            for (int para = 0; para + quantos <= tamanho; para += 4) {
+                const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+                QTextCursor c(w->document());
+                c.setPosition(de);
+                c.setPosition(de + quantos, QTextCursor::KeepAnchor);
+                w->setTextCursor(c);
+                ColagemEsperada esperada;
+                esperada.copiado(*w);
+                QTest::keyClick(w.get(), Qt::Key_X, Qt::ControlModifier);
+                if (para > w->document()->characterCount() - 1)
+                    continue;
+                c = w->textCursor();
+                c.setPosition(para);
+                w->setTextCursor(c);
+                esperada.antes(*w);
+                QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+                ++colagens;
+                if (const QString d = esperada.depois(*w); !d.isEmpty() && ++falhas <= 5)
+                    ADD_FAILURE() << "recortados " << quantos << " de " << de << ", colados em " << para << ": " << d.toStdString();
+            }
+        }
+    std::printf("%d colagens, %d diferentes do modelo\n", colagens, falhas);
+}
