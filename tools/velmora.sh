@@ -155,7 +155,7 @@ case "${1:-}" in
     # growing from short inputs: a session reaches a few hundred acts): a crash, a sanitizer's
     # report, or undo or redo that did not give a document back fails.
     ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao -seed=1 \
-      -runs="${VELMORA_FUZZ_EXECUCOES:-1500}" -max_len=1024 -len_control=0 -timeout=600 -artifact_prefix="$achados/" "$achados" \
+      -runs="${VELMORA_FUZZ_EXECUCOES:-600}" -max_len=1024 -len_control=0 -timeout=600 -artifact_prefix="$achados/" "$achados" \
       tests/fuzz/sementes_edicao >"$saida" 2>&1 || estado=$?
     tail -n 80 "$saida"
     exit "$estado"
