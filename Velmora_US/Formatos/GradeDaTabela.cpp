@@ -8,6 +8,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace GradeDaTabela {
@@ -152,6 +153,18 @@ void tabelasEm(const QTextFrame *quadro, QList<QTextTable *> &tabelas)
     }
 }
 
+// Takes the text of `celula` out of it, to be put in elsewhere; none where it has none.
+std::optional<QTextDocumentFragment> tirarTexto(const QTextTableCell &celula)
+{
+    if (celula.firstPosition() == celula.lastPosition())
+        return std::nullopt;
+    QTextCursor texto = celula.firstCursorPosition();
+    texto.setPosition(celula.lastPosition(), QTextCursor::KeepAnchor);
+    const QTextDocumentFragment fragmento = texto.selection();
+    texto.removeSelectedText();
+    return fragmento;
+}
+
 } // namespace
 
 QTextDocumentFragment comAsLinhasQueTem(const QTextDocumentFragment &fragmento)
@@ -234,15 +247,11 @@ void removerLinhas(QTextTable *tabela, int linha, int linhas)
         const QTextTableCell alta = tabela->cellAt(fim, r.coluna);
         const int inicio = alta.row();
         tabela->splitCell(inicio, r.coluna, fim - inicio, r.colunas);
-        QTextCursor texto(documento);
-        texto.setPosition(tabela->cellAt(inicio, r.coluna).firstPosition());
-        texto.setPosition(tabela->cellAt(inicio, r.coluna).lastPosition(), QTextCursor::KeepAnchor);
-        if (!texto.hasSelection())
+        const std::optional<QTextDocumentFragment> fragmento = tirarTexto(tabela->cellAt(inicio, r.coluna));
+        if (!fragmento)
             continue;
-        const QTextDocumentFragment fragmento = texto.selection();
-        texto.removeSelectedText();
         QTextCursor abaixo = tabela->cellAt(fim, r.coluna).firstCursorPosition();
-        abaixo.insertFragment(fragmento);
+        abaixo.insertFragment(*fragmento);
     }
     // The text document takes one row off each cell it meets that spans more, and removes the one
     // that spans one: each is given beforehand the span that leaves it what the removal means (it
@@ -346,20 +355,15 @@ void mesclarCelulas(QTextTable *tabela, const QTextCursor &selecao)
                 outras.append({r, c});
     int linhaDaUltima = -1;
     for (const auto &[r, c] : std::as_const(outras)) {
-        const QTextTableCell celula = tabela->cellAt(r, c);
-        if (celula.firstPosition() == celula.lastPosition())
+        const std::optional<QTextDocumentFragment> fragmento = tirarTexto(tabela->cellAt(r, c));
+        if (!fragmento)
             continue;
-        QTextCursor texto(tabela->document());
-        texto.setPosition(celula.firstPosition());
-        texto.setPosition(celula.lastPosition(), QTextCursor::KeepAnchor);
-        const QTextDocumentFragment fragmento = texto.selection();
-        texto.removeSelectedText();
         QTextCursor fim = tabela->cellAt(linha, coluna).lastCursorPosition();
         if (r != linha && r != linhaDaUltima)
             fim.insertBlock();
         else
             fim.insertText(QStringLiteral(" "));
-        fim.insertFragment(fragmento);
+        fim.insertFragment(*fragmento);
         linhaDaUltima = r;
     }
     tabela->mergeCells(linha, coluna, linhas, colunas);
