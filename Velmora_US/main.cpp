@@ -63,8 +63,11 @@ int main(int argc, char *argv[])
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));
 
+    // A run without a person (tests of the whole program): only with VELMORA_ROTEIRO set. Made
+    // before the first box a start may show, so that the script answers every one.
+    const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
+
     if (limiteDeArquivos < LimiteDeArquivos::kNecessarios) {
-        const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
         const QString aviso = LimiteDeArquivos::aviso(limiteDeArquivos);
         Alimenta_Log(QStringLiteral("Erro: ") + aviso);
         Dialogos::Erro(aviso);
@@ -88,8 +91,6 @@ int main(int argc, char *argv[])
     // The central configuration refresh at start-up and the configuration-source check of each tick.
     Registra_Atualizacao_de_Configuracoes();
     THread_Valida_Servidores::registrar();
-    // A run without a person (tests of the whole program): only with VELMORA_ROTEIRO set.
-    const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
 
     try {
         auto *principal = new TFormPrincipal(argumentos);
