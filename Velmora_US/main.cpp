@@ -16,6 +16,7 @@
 #include "Principal/LinhaDeComando.h"
 #include "Principal/RoteiroDeAutomacao.h"
 #include "Principal/SDIMAIN.h"
+#include "TemporariosAnotados.h"
 #include "TemposDasDicas.h"
 
 #include <QApplication>
@@ -84,6 +85,10 @@ int main(int argc, char *argv[])
         Dialogos::Aviso(guarda.semTrava());
     }
 
+    // A report written into a folder outside the configuration folder notes its temporary file in
+    // the account's own folder while it stands: one a kill left there goes at the next start or
+    // close.
+    TextoArquivo::anotarTemporarios(true);
     // The five-hour update check; registered here only, so that no test starts it.
     Thread_Atualiza_Velmora::registrar();
     // The basic settings wizard when the settings file is missing; here only, for the same reason.

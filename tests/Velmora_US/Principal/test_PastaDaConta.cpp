@@ -6,6 +6,7 @@
 #include "PastaAberta.h"
 #include "PastaDaConta.h"
 #include "Principal/InstanciaUnica.h"
+#include "TemporariosAnotados.h"
 #include "Principal/ModoPlugin.h"
 
 #include <QDir>
@@ -199,6 +200,7 @@ TEST_F(PastaDaContaTeste, AdministradorComOAmbienteDeUmMedicoNaoMexeNaPastaNemNa
                     // The start's work: the lock, what killed writes left.
                     const InstanciaUnica instancia(QStringLiteral("Teste_Mutex_Do_Root"));
                     ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
+                    TextoArquivo::removerTemporariosAnotados();
                     return instancia.adquirida() && instancia.semTrava().isEmpty() ? QString() : instancia.semTrava();
                 });
                 EXPECT_EQ(retrato(configuracoes), direitosDaPasta);
