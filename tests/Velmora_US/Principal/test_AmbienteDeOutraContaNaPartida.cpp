@@ -9,34 +9,10 @@
 #include <QDir>
 #include <QFile>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// An entry's rights (with the set-ID and sticky bits), owner and group, and, for a link, where it
-// leads.
-QString retrato(const QString &caminho)
-{
-    struct stat st = {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
-        return QStringLiteral("(nada)");
-    QString r = QStringLiteral("%1 %2:%3").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(st.st_uid).arg(st.st_gid);
-    if (S_ISLNK(st.st_mode))
-        r += QStringLiteral(" -> ") + QFile::symLinkTarget(caminho);
-    return r;
-}
-
-// Every entry below `pasta`, each with its retrato.
-QStringList arvoreComDonos(const QString &pasta)
-{
-    QStringList r;
-    for (const QString &relativo : OutraConta::arvore(pasta))
-        r.append(relativo + QLatin1Char(' ') + retrato(pasta + QLatin1Char('/') + relativo));
-    return r;
-}
-
-} // namespace
+using OutraConta::arvoreComDonos;
+using OutraConta::retrato;
 
 class AmbienteDeOutraContaNaPartida : public AmbienteDoProgramaReal
 {
@@ -55,7 +31,7 @@ TEST_F(AmbienteDeOutraContaNaPartida, RootComOAmbienteDeUmMembroNaoMexeNasPastas
     const QString direitosDaPasta = retrato(configuracoes), direitosDoRetorno = retrato(retorno);
     for (const QString &alvo : {configuracoes, retorno}) {
         SCOPED_TRACE(alvo.toStdString());
-        // The member's links where its state folder and the lock's folder would be.
+        // The member's link in the place of its own state folder.
         ASSERT_EQ(OutraConta::executarComo(
                       membro,
                       [&] {

@@ -25,30 +25,10 @@
 
 namespace {
 
+using OutraConta::arvoreComDonos;
 using OutraConta::kPrimeira;
 using OutraConta::kSegunda;
-
-// An entry as the test sees it: its rights (with the set-ID and sticky bits), its owner and group,
-// and, for a link, where it leads.
-QString retrato(const QString &caminho)
-{
-    struct stat st = {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
-        return QStringLiteral("(nada)");
-    QString r = QStringLiteral("%1 %2:%3").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(st.st_uid).arg(st.st_gid);
-    if (S_ISLNK(st.st_mode))
-        r += QStringLiteral(" -> ") + QFile::symLinkTarget(caminho);
-    return r;
-}
-
-// Every entry below `pasta` (links not followed), each with its retrato.
-QStringList arvoreComDonos(const QString &pasta)
-{
-    QStringList r;
-    for (const QString &relativo : OutraConta::arvore(pasta))
-        r.append(relativo + QLatin1Char(' ') + retrato(pasta + QLatin1Char('/') + relativo));
-    return r;
-}
+using OutraConta::retrato;
 
 // What pastaDaConta answers: "aberta <path>", or why not and what mends it.
 QString resposta()
