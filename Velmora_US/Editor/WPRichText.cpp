@@ -7,6 +7,7 @@
 #include "EspacamentoDeLinhas.h"
 #include "GradeDaTabela.h"
 #include "FormatosExtras.h"
+#include "FragmentoDaSelecao.h"
 #include "LinhaHorizontal.h"
 #include "RecursosDoDocumento.h"
 #include "RtfComum.h"
@@ -702,16 +703,17 @@ QMimeData *TWPRichText::createMimeDataFromSelection() const
     trecho.setDefaultFont(document()->defaultFont());
     trecho.setDefaultTextOption(document()->defaultTextOption());
     QTextCursor destino(&trecho);
+    QList<QTextDocumentFragment> fragmentos;
     for (qsizetype i = 0; i < trechos.size(); ++i) {
         if (i > 0)
             destino.insertBlock();
-        destino.insertFragment(GradeDaTabela::celulasInteiras(trechos[i]).selection());
+        fragmentos.append(fragmentoDaSelecao(GradeDaTabela::celulasInteiras(trechos[i])));
+        destino.insertFragment(fragmentos.last());
     }
     auto *dados = new TrechoDoEditor;
     // For the editor the selection itself: one piece as the text document gives it; the pieces of
     // the editor's own selection as they were joined above.
-    dados->fragmento = GradeDaTabela::comAsLinhasQueTem(trechos.size() == 1 ? GradeDaTabela::celulasInteiras(trechos.front()).selection()
-                                                                            : QTextDocumentFragment(&trecho));
+    dados->fragmento = GradeDaTabela::comAsLinhasQueTem(trechos.size() == 1 ? fragmentos.front() : QTextDocumentFragment(&trecho));
     dados->fonte = document()->defaultFont();
     if (trechos.size() == 1 && !trechos.front().hasComplexSelection()) {
         const QTextCursor &c = trechos.front();
@@ -786,18 +788,24 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
         const QTextBlockFormat formato = cursor.blockFormat();
         const QTextCharFormat marca = cursor.block().charFormat();
         const QPointer<QTextList> lista = cursor.currentList();
+        const std::optional<QTextListFormat> formatoDaLista = lista ? std::optional(lista->format()) : std::nullopt;
         inserirFragmento(cursor, trecho->fragmento);
         // Each paragraph mark the selection held brings its paragraph's formats and list to the
         // paragraph it ends here; the last paragraph, ended by the mark that was here, keeps its
-        // own. (The text document gives each paragraph the formats of the one after its mark.)
-        if (const QList<QTextBlock> postos = paragrafosDoLugar(document(), inicio, cursor.position());
-            trecho->porMarcas && postos.size() == trecho->marcas.size() + 1) {
+        // own. (The text document gives each paragraph the formats of the one after its mark.) The
+        // fragment holds the selection's paragraphs and no other (fragmentoDaSelecao), so that the
+        // paragraphs put in here are one for each mark and the last: each goes with its mark, counted
+        // back from the last.
+        if (trecho->porMarcas) {
+            const QList<QTextBlock> postos = paragrafosDoLugar(document(), inicio, cursor.position());
+            const qsizetype marcas = trecho->marcas.size(), primeiro = std::max<qsizetype>(0, postos.size() - 1 - marcas);
             // The last first: the list it keeps is still there then (the paragraphs before it,
             // taken out of it, may have been all the list had, and it would have gone).
-            for (qsizetype k = 0; k < postos.size(); ++k) {
-                const qsizetype i = k == 0 ? postos.size() - 1 : k - 1;
-                const bool ultimo = i == trecho->marcas.size();
-                QTextCursor c(postos[i]);
+            for (qsizetype k = 0; k < postos.size() - primeiro; ++k) {
+                const qsizetype p = k == 0 ? postos.size() - 1 : primeiro + k - 1;
+                const qsizetype i = marcas - (postos.size() - 1 - p);
+                const bool ultimo = i == marcas;
+                QTextCursor c(postos[p]);
                 QTextBlockFormat f = ultimo ? formato : trecho->marcas[i].formato;
                 // A paragraph in a list of the kind its mark's was stays in it (taken out, the
                 // list it was the last of would go, with the paragraph after it).
@@ -810,12 +818,22 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
                     FormatosExtras::definirMarcaDoParagrafo(c, m);
                 QTextList *agora = c.currentList();
                 if (ultimo) {
-                    if (agora != lista) {
-                        if (agora)
-                            agora->remove(c.block());
-                        if (lista)
+                    // In the list it was in. Where that list had no other paragraph and the paste
+                    // took it out (at the document's start the text document gives the first
+                    // paragraph the formats of the fragment's first), the list went: in one of its
+                    // kind.
+                    if (lista) {
+                        if (agora != lista) {
+                            if (agora)
+                                agora->remove(c.block());
                             lista->add(c.block());
+                        }
+                    } else if (agora && (!formatoDaLista || agora->format() != *formatoDaLista)) {
+                        agora->remove(c.block());
+                        agora = nullptr;
                     }
+                    if (!lista && !agora && formatoDaLista)
+                        c.createList(*formatoDaLista);
                     continue;
                 }
                 const std::optional<QTextListFormat> &quer = trecho->marcas[i].lista;
@@ -823,7 +841,7 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
                     agora->remove(c.block());
                 if (quer && (!c.currentList() || c.currentList()->format() != *quer)) {
                     // In the list of the paragraph before, where it is of the same kind.
-                    QTextList *anterior = i > 0 ? postos[i - 1].textList() : nullptr;
+                    QTextList *anterior = p > primeiro ? postos[p - 1].textList() : nullptr;
                     if (anterior && anterior->format() == *quer)
                         anterior->add(c.block());
                     else

@@ -12,6 +12,7 @@
 #include "SecoesDoDocumento.h"
 #include "SelecaoDoTexto.h"
 #include "FormatosExtras.h"
+#include "FragmentoDaSelecao.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -215,7 +216,7 @@ void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> 
         QTextCursor destino(document());
         destino.setPosition(noSegundo ? blocoDoFim.position() : de);
         if (origem.hasSelection()) {
-            const QTextDocumentFragment fragmento = origem.selection();
+            const QTextDocumentFragment fragmento = fragmentoDaSelecao(origem);
             origem.removeSelectedText();
             inserirFragmento(destino, fragmento);
         }

@@ -3,7 +3,9 @@
 // owes nothing to the editor's clipboard or to the project's writers and readers: the text
 // document's own fragment of the selection (QTextCursor::selection(), taken at the copy, the cut or
 // the drag) put in by QTextCursor::insertFragment where the paste goes, in a copy of the document as
-// it was before it. The two documents are compared as the physician sees them: every paragraph's
+// it was before it. (Of a selection that begins inside a list item's letters, which took no mark of
+// the item, the fragment of the same selection in a copy of the document where that paragraph is in
+// no list: the text document's own fragment puts a paragraph of the item's list before the letters.) The two documents are compared as the physician sees them: every paragraph's
 // text (each picture, and whether the document has its data), alignment and indents, every
 // character's font family, size, weight, slant and colour as shown, and the tables with their rows
 // and columns.
@@ -52,7 +54,26 @@ public:
         if (w.selecaoPropria().first >= 0 || !c.hasSelection())
             return;
         // A selection of cells takes the merged cells it cuts through whole, as the editor's copy does.
-        m_fragmento = GradeDaTabela::celulasInteiras(c).selection();
+        const QTextCursor inteiras = GradeDaTabela::celulasInteiras(c);
+        m_fragmento = inteiras.selection();
+        const QTextDocument *documento = w.document();
+        // (A frame begins and ends with a character of its own: U+FDD0, U+FDD1.)
+        const char16_t primeira = documento->characterAt(c.selectionStart()).unicode();
+        if (!c.hasComplexSelection() && documento->findBlock(c.selectionStart()).textList() && primeira != QChar::ParagraphSeparator
+            && primeira != 0xFDD0 && primeira != 0xFDD1) {
+            // Begun inside a list item's text, the selection took no mark of the item, nor its list:
+            // the text document's fragment of it puts a paragraph of the list before the letters
+            // (so that they would go in as an item), which was not copied. The fragment is taken
+            // from a copy of the document in which that paragraph is in no list.
+            const std::unique_ptr<QTextDocument> copia = copiaFiel(documento);
+            const QTextBlock item = copia->findBlock(c.selectionStart());
+            if (QTextList *lista = item.textList())
+                lista->remove(item);
+            QTextCursor s(copia.get());
+            s.setPosition(c.selectionStart());
+            s.setPosition(c.selectionEnd(), QTextCursor::KeepAnchor);
+            m_fragmento = s.selection();
+        }
         // Only for a selection of paragraphs of one frame or cell (no table, no cells).
         const QList<QTextBlock> doLugar = paragrafosDoLugar(w.document(), c.selectionStart(), c.selectionEnd());
         m_porMarcas = !c.hasComplexSelection()
@@ -74,11 +95,11 @@ public:
         m_formatos.clear();
         if (!m_fragmento || w.selecaoPropria().first >= 0)
             return;
-        m_esperado = copiaDoDocumento(w.document());
+        m_esperado = copiaFiel(w.document());
         for (const QString &nome : nomesDasImagens(w.document()))
             m_esperado->addResource(QTextDocument::ImageResource, QUrl(nome), w.document()->resource(QTextDocument::ImageResource, QUrl(nome)));
         // A copy that does not show the document as it is (the first paragraph an item of a list
-        // inside a section's frame loses its list) is no model.
+        // inside a section's frame) is no model.
         if (!diferenca(w.document(), m_esperado.get()).isEmpty()) {
             m_esperado.reset();
             return;
@@ -153,6 +174,32 @@ public:
     }
 
 private:
+    // A copy of `documento` (copiaDoDocumento), its first paragraph in the list it is an item of
+    // (the copy puts it in another list, or in none).
+    static std::unique_ptr<QTextDocument> copiaFiel(const QTextDocument *documento)
+    {
+        std::unique_ptr<QTextDocument> copia = copiaDoDocumento(documento);
+        const QTextBlock primeiro = documento->firstBlock(), seu = copia->firstBlock();
+        const QTextList *lista = primeiro.textList();
+        if (!lista || QTextCursor(primeiro).currentFrame() != documento->rootFrame())
+            return copia;
+        // The copy's list of the next item of the same list, where there is one.
+        QTextList *daCopia = nullptr;
+        for (QTextBlock b = primeiro.next(); b.isValid() && !daCopia; b = b.next())
+            if (b.textList() == lista)
+                daCopia = copia->findBlock(b.position()).textList();
+        if (daCopia && seu.textList() == daCopia)
+            return copia;
+        QTextCursor c(seu);
+        if (!daCopia) {
+            c.createList(lista->format());
+            return copia;
+        }
+        QTextBlockFormat f = primeiro.blockFormat();
+        f.setObjectIndex(daCopia->objectIndex());
+        c.setBlockFormat(f);
+        return copia;
+    }
     // Whether paragraph `b` lies in the frame `onde` lies in, and in the same cell where that
     // frame is a table.
     static bool noMesmoLugar(const QTextBlock &b, const QTextCursor &onde)
@@ -277,4 +324,52 @@ inline int lugarDaColagem(const QTextDocument *documento, LugarDaColagem lugar, 
         }
     }
     return lugares.isEmpty() ? -1 : lugares[sorteio(int(lugares.size()))];
+}
+
+// The places of a list item a paste goes to.
+enum class LugarNaLista { InicioDoItem, MeioDoItem, FimDoItem };
+constexpr int kLugaresNaLista = 3;
+
+// A position of `documento` of the kind `lugar` in one of its list items (in cells too), picked by
+// `sorteio`: -1 where the document has no list (or no item with letters, for the middle).
+inline int lugarNaLista(const QTextDocument *documento, LugarNaLista lugar, const std::function<int(int)> &sorteio)
+{
+    QList<int> lugares;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        if (!b.textList())
+            continue;
+        switch (lugar) {
+        case LugarNaLista::InicioDoItem:
+            lugares.append(b.position());
+            break;
+        case LugarNaLista::MeioDoItem:
+            if (b.length() > 2)
+                lugares.append(b.position() + 1 + sorteio(b.length() - 2));
+            break;
+        case LugarNaLista::FimDoItem:
+            lugares.append(b.position() + b.length() - 1);
+            break;
+        }
+    }
+    return lugares.isEmpty() ? -1 : lugares[sorteio(int(lugares.size()))];
+}
+
+// A selection that begins inside the letters of a list item, picked by `sorteio`: some of its
+// letters, or (`adiante`) from one of them into the paragraph after it, where one follows in the
+// same frame or cell. {-1, -1} where the document has no item with letters.
+inline std::pair<int, int> letrasDeUmItem(const QTextDocument *documento, bool adiante, const std::function<int(int)> &sorteio)
+{
+    QList<QTextBlock> itens;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
+        if (b.textList() && b.length() > 1)
+            itens.append(b);
+    if (itens.isEmpty())
+        return {-1, -1};
+    const QTextBlock b = itens[sorteio(int(itens.size()))];
+    const int de = b.position() + sorteio(b.length() - 1);
+    const QTextBlock seguinte = b.next();
+    if (adiante && seguinte.isValid() && documento->frameAt(seguinte.position()) == documento->frameAt(b.position())
+        && QTextCursor(seguinte).currentTable() == nullptr && QTextCursor(b).currentTable() == nullptr)
+        return {de, seguinte.position() + sorteio(seguinte.length())};
+    return {de, de + 1 + sorteio(b.position() + b.length() - 1 - de)};
 }

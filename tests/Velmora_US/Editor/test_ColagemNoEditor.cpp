@@ -6,6 +6,9 @@
 #include "ColagemEsperada.h"
 #include "Editor/WPRichText.h"
 #include "LaudosComSecoes.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Editor/LeituraDeLaudos.h"
+#include "Formatos/DocxWriter.h"
 #include "Formatos/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -169,6 +172,7 @@ void inserirImagem(QTextCursor &c, const QByteArray &dados)
 enum class Levado { Copia, Recorte, ArrastoComCtrl };
 const char *const kLevados[] = {"Ctrl+C", "Ctrl+X", "arrasto com Ctrl"};
 const char *const kLugares[] = {"meio da linha", "início de parágrafo", "fim de parágrafo", "célula", "antes de tabela", "depois de tabela"};
+const char *const kLugaresDaLista[] = {"início de item", "meio de item", "fim de item"};
 
 void selecionarTexto(TWPRichText &w, int de, int ate)
 {
@@ -539,4 +543,152 @@ TEST(ColagemNoEditorTeste, RecorteEColagemEmCadaLugarDeUmaListaComoOModelo)
             }
         }
     std::printf("%d colagens, %d diferentes do modelo\n", colagens, falhas);
+}
+
+namespace {
+
+// Reports with lists of bullets and of numbers for the pastes of what was copied inside their
+// items: read from RTF and DOCX (a report of four lines, its second and third an item each; the
+// word processors' files), or made by the editor's own commands over the four lines.
+struct LaudoComLista {
+    const char *nome;
+    // RTF, or a file of tests/data ("rtf/...", "docx/..."), or, with `comando`, the four lines to
+    // which the command is given over the second and third.
+    const char *origem;
+    const char *comando = nullptr;
+    bool comoDocx = false; // the RTF saved as DOCX by the program and opened from it
+};
+
+const char kQuatroLinhasComMarcadores[] =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}}\\pard\\qc Antes da lista\\par"
+    "\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li720 alpha do laudo\\par"
+    "{\\pntext\\f1\\'b7\\tab}beta do laudo\\par\\pard\\qr Depois da lista\\par}";
+const char kQuatroLinhasNumeradas[] = "{\\rtf1\\ansi\\pard\\qc Antes da lista\\par"
+                                      "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 "
+                                      "alpha do laudo\\par{\\pntext 2.\\tab}beta do laudo\\par\\pard\\qr Depois da lista\\par}";
+const char kQuatroLinhas[] = "{\\rtf1\\ansi\\pard\\qc Antes da lista\\par\\pard alpha do laudo\\par\\pard beta do laudo\\par"
+                             "\\pard\\qr Depois da lista\\par}";
+
+const LaudoComLista kLaudosComLista[] = {
+    {"quatro linhas com marcadores, do RTF", kQuatroLinhasComMarcadores},
+    {"quatro linhas numeradas, do RTF", kQuatroLinhasNumeradas},
+    {"quatro linhas com marcadores, do DOCX", kQuatroLinhasComMarcadores, nullptr, true},
+    {"quatro linhas numeradas, do DOCX", kQuatroLinhasNumeradas, nullptr, true},
+    {"quatro linhas com os marcadores do editor", kQuatroLinhas, "WPABullets1"},
+    {"quatro linhas com a numeração do editor", kQuatroLinhas, "WPANumbering1"},
+    {"listas_libreoffice.rtf", "rtf/listas_libreoffice.rtf"},
+    {"listas_antigas.rtf", "rtf/listas_antigas.rtf"},
+    {"niveis_libreoffice.rtf", "rtf/niveis_libreoffice.rtf"},
+    {"listas_nas_celulas_libreoffice.rtf", "rtf/listas_nas_celulas_libreoffice.rtf"},
+    {"listas_inicio_libreoffice.docx", "docx/listas_inicio_libreoffice.docx"},
+    {"listas_inicio_pandoc.docx", "docx/listas_inicio_pandoc.docx"},
+    {"niveis_libreoffice.docx", "docx/niveis_libreoffice.docx"},
+    {"listas_nas_celulas_libreoffice.docx", "docx/listas_nas_celulas_libreoffice.docx"},
+};
+
+std::unique_ptr<TEditorDeLaudos> abrirLaudoComLista(const LaudoComLista &laudo)
+{
+    auto editor = std::make_unique<TEditorDeLaudos>();
+    editor->resize(1400, 900);
+    editor->show();
+    TWPRichText &w = *editor->WPRichText1;
+    const QString origem = QString::fromLatin1(laudo.origem);
+    if (origem.startsWith(u"{\\rtf")) {
+        EXPECT_TRUE(w.carregarRtf(origem)) << laudo.nome;
+        if (laudo.comoDocx)
+            EXPECT_TRUE(w.carregarDocx(DocxWriter().escrever(w.document(), w.pagina()))) << laudo.nome;
+    } else {
+        QString erro;
+        EXPECT_TRUE(Le_Arquivo_de_Laudo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + origem, &w, &erro)) << laudo.nome << erro.toStdString();
+    }
+    w.setFocus();
+    if (laudo.comando) {
+        QTextCursor c(w.document()->findBlockByNumber(1));
+        c.setPosition(w.document()->findBlockByNumber(2).position() + 2, QTextCursor::KeepAnchor);
+        w.setTextCursor(c);
+        editor->acao(QLatin1String(laudo.comando))->trigger();
+        w.document()->clearUndoRedoStacks();
+    }
+    QApplication::processEvents();
+    return editor;
+}
+
+} // namespace
+
+// Letters copied or cut from inside a list item go in as those letters wherever they are pasted:
+// no paragraph, no item, no list changed at the caret (the text document's fragment of them puts
+// a paragraph of the item's list before them: ColagemEsperada.h leaves it out); from the item's
+// letters into the paragraph after it, the item's mark brings its paragraph's formats and list and
+// the caret's paragraph keeps its own. Over lists of bullets and numbers read from RTF and DOCX and
+// made by the editor's own commands, letters from an item's start, middle and end and on into the
+// next paragraph, each copied and cut, pasted at an item's start, middle and end, at every other
+// kind of place and at the document's start, each paste undone by one Ctrl+Z.
+TEST(ColagemNoEditorTeste, LetrasDeDentroDeUmItemDeListaEntramComoLetras)
+{
+    // Pastes, those in list items, and those of letters with the item's mark and more.
+    int colagens = 0, diferentes = 0, naLista = 0, diferentesNaLista = 0, comMarca = 0, diferentesComMarca = 0, semModelo = 0;
+    uint32_t semente = 0;
+    for (const LaudoComLista &laudo : kLaudosComLista) {
+        const std::unique_ptr<TEditorDeLaudos> editor = abrirLaudoComLista(laudo);
+        TWPRichText &w = *editor->WPRichText1;
+        int itens = 0;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            itens += b.textList() != nullptr;
+        ASSERT_GE(itens, 2) << laudo.nome;
+        const QByteArray aberto = w.rtfCompleto();
+        for (int vez = 0; vez < 8; ++vez, ++semente) {
+            Sorteio s(semente);
+            const auto sorteio = [&s](int n) { return s.ate(n); };
+            const bool recorte = vez % 2;
+            const auto [de, ate] = letrasDeUmItem(w.document(), vez % 4 >= 2, sorteio);
+            ASSERT_GE(de, 0) << laudo.nome;
+            selecionarTexto(w, de, ate);
+            const std::string selecao = "«" + w.textCursor().selectedText().toStdString() + "»";
+            const bool marca = w.textCursor().selectedText().contains(QChar::ParagraphSeparator);
+            ColagemEsperada esperada;
+            esperada.copiado(w);
+            QTest::keyClick(&w, recorte ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+            const QByteArray levado = w.rtfCompleto();
+            QList<std::pair<int, const char *>> lugares = {{0, "início do documento"}};
+            for (int l = 0; l < kLugaresNaLista; ++l)
+                lugares.append({lugarNaLista(w.document(), LugarNaLista(l), sorteio), kLugaresDaLista[l]});
+            for (int l = 0; l < kLugaresDaColagem; ++l)
+                lugares.append({lugarDaColagem(w.document(), LugarDaColagem(l), sorteio), kLugares[l]});
+            for (const auto &[para, onde] : lugares) {
+                if (para < 0)
+                    continue;
+                SCOPED_TRACE(std::string(laudo.nome) + ", " + selecao + (recorte ? " recortado" : " copiado") + ", colado em " + std::to_string(para)
+                             + " (" + onde + ")");
+                const bool noItem = w.document()->findBlock(para).textList() != nullptr;
+                selecionarTexto(w, para, para);
+                esperada.antes(w);
+                if (!esperada.esperando()) {
+                    ++semModelo;
+                    continue;
+                }
+                QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+                ++colagens;
+                naLista += noItem;
+                comMarca += marca;
+                if (const QString diferenca = esperada.depois(w); !diferenca.isEmpty()) {
+                    ++diferentes;
+                    diferentesNaLista += noItem;
+                    diferentesComMarca += marca;
+                    if (diferentes <= 10) {
+                        ADD_FAILURE() << "a colagem difere das letras postas no lugar: " << diferenca.toStdString();
+                    }
+                }
+                QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                ASSERT_EQ(w.rtfCompleto().toStdString(), levado.toStdString()) << "o Ctrl+Z da colagem";
+            }
+            if (recorte)
+                QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_EQ(w.rtfCompleto().toStdString(), aberto.toStdString()) << laudo.nome << ": o Ctrl+Z do recorte";
+        }
+    }
+    std::cout << colagens << " colagens de letras de itens de listas, " << diferentes << " diferentes do modelo; " << naLista << " dentro de itens, "
+              << diferentesNaLista << " diferentes; " << comMarca << " com a marca do item, " << diferentesComMarca << " diferentes; " << semModelo
+              << " lugares sem modelo\n";
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_GT(naLista, 100);
 }

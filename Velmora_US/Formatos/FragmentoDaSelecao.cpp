@@ -1,0 +1,47 @@
+#include "FragmentoDaSelecao.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+namespace {
+
+// Whether the character at `posicao` of `documento` is a letter of a paragraph: not a paragraph's
+// mark, nor the character a frame (a table, a cell) begins or ends with.
+bool letra(const QTextDocument *documento, int posicao)
+{
+    const char16_t c = documento->characterAt(posicao).unicode();
+    return c != QChar::ParagraphSeparator && c != 0xFDD0 && c != 0xFDD1;
+}
+
+} // namespace
+
+QTextDocumentFragment fragmentoDaSelecao(const QTextCursor &selecao)
+{
+    const QTextDocumentFragment fragmento = selecao.selection();
+    const QTextDocument *documento = selecao.document();
+    if (!documento || !selecao.hasSelection() || selecao.hasComplexSelection())
+        return fragmento;
+    const int inicio = selecao.selectionStart();
+    if (!documento->findBlock(inicio).textList() || !letra(documento, inicio))
+        return fragmento;
+    QTextDocument copia;
+    QTextCursor(&copia).insertFragment(fragmento);
+    const QTextBlock primeiro = copia.firstBlock(), segundo = primeiro.next();
+    // The paragraph of no list before the item's letters (the fragment's first paragraph, empty):
+    // the letters go into it, which keeps its formats.
+    QTextBlockFormat formato = primeiro.blockFormat();
+    const QTextCharFormat marca = primeiro.charFormat();
+    QTextCursor c(primeiro);
+    if (primeiro.length() == 1 && !primeiro.textList() && segundo.isValid() && segundo.textList()) {
+        // (Its mark may carry the format of the cell the letters lie in, which deleteChar refuses.)
+        c.setPosition(segundo.position(), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    formato.clearProperty(QTextFormat::ObjectIndex);
+    if (c.blockFormat() != formato)
+        c.setBlockFormat(formato);
+    if (c.block().charFormat() != marca)
+        c.setBlockCharFormat(marca);
+    return QTextDocumentFragment(&copia);
+}
