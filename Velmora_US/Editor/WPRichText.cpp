@@ -17,11 +17,11 @@
 #include "TextoOculto.h"
 
 #include <QDrag>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMimeData>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -116,10 +117,42 @@ QVariant recursoProprio(const QTextDocument *documento, int tipo, const QUrl &no
 
 // What the editor copied, cut or dragged: RTF and text for other programs (the pictures' data in
 // the RTF), and for the editor the selection itself as the text document gives it, with the data
-// of its pictures and the font its text without a font of its own is shown in.
+// of its pictures and the font its text without a font of its own is shown in. Each carries, in
+// the editor's own format (kFormatoDoTrecho), a token of its own, random, known to this process
+// alone while it lives: data that carries it is this copy, whether it is the object itself or
+// another that relays its formats (as a clipboard or a drag may hand it on), and data of another
+// kind, of another process (another session of the program) or of a copy gone never is.
 class TrechoDoEditor : public QMimeData
 {
 public:
+    TrechoDoEditor()
+    {
+        const std::lock_guard trava(vivosTrava());
+        do {
+            quint64 bits[2];
+            QRandomGenerator::system()->fillRange(bits);
+            m_ficha = QByteArray(reinterpret_cast<const char *>(bits), sizeof(bits)).toHex();
+        } while (vivos().contains(m_ficha));
+        vivos().insert(m_ficha, this);
+    }
+    ~TrechoDoEditor() override
+    {
+        const std::lock_guard trava(vivosTrava());
+        vivos().remove(m_ficha);
+    }
+    TrechoDoEditor(const TrechoDoEditor &) = delete;
+    TrechoDoEditor &operator=(const TrechoDoEditor &) = delete;
+
+    // The copy `dados` carries (the token in its data of the editor's format names it), or none.
+    static const TrechoDoEditor *de(const QMimeData *dados)
+    {
+        if (!dados->hasFormat(TWPRichText::kFormatoDoTrecho))
+            return nullptr;
+        const QByteArray ficha = dados->data(TWPRichText::kFormatoDoTrecho);
+        const std::lock_guard trava(vivosTrava());
+        return vivos().value(ficha);
+    }
+
     QTextDocumentFragment fragmento;
     QFont fonte;
     // The formats of the paragraphs whose marks the selection holds, in the frame or cell where it
@@ -137,6 +170,8 @@ public:
         QVariant imagem, original;
     };
     QHash<QString, Imagem> imagens;
+    // Its token, which it carries in the editor's own format.
+    const QByteArray &ficha() const { return m_ficha; }
 
     // The pictures named `nomes` as `origem` holds them.
     static void levarImagens(const QTextDocument *origem, const QStringList &nomes, QHash<QString, Imagem> &imagens)
@@ -159,6 +194,21 @@ public:
             if (i->original.isValid())
                 destino->addResource(QTextDocument::UserResource, RtfComum::enderecoDoOriginal(i.key()), i->original);
         }
+    }
+
+private:
+    QByteArray m_ficha;
+    // The copies alive, by their tokens (never destroyed: a copy the clipboard holds may go after
+    // the program's statics).
+    static QHash<QByteArray, const TrechoDoEditor *> &vivos()
+    {
+        static auto *v = new QHash<QByteArray, const TrechoDoEditor *>;
+        return *v;
+    }
+    static std::mutex &vivosTrava()
+    {
+        static auto *m = new std::mutex;
+        return *m;
     }
 };
 
@@ -735,7 +785,7 @@ QMimeData *TWPRichText::createMimeDataFromSelection() const
                !ultimo.hasComplexSelection() && ultimo.selectionEnd() != document()->findBlock(ultimo.selectionEnd()).position()
                    && trecho.lastBlock().length() > 1);
     dados->setHtml(TextoOculto::htmlVisivel(&trecho));
-    dados->setData(kFormatoDoTrecho, QByteArray::number(QCoreApplication::applicationPid()));
+    dados->setData(kFormatoDoTrecho, dados->ficha());
     return dados;
 }
 
@@ -779,9 +829,10 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
 
 void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
 {
-    // What an editor of this program copied, cut or dragged goes in as the selection it was; the
-    // same from another program (another of its processes) is read from its RTF.
-    if (const auto *trecho = dynamic_cast<const TrechoDoEditor *>(source)) {
+    // What an editor of this program copied, cut or dragged goes in as the selection it was, the
+    // data itself or relayed; the same from another process of the program, or anything else, is
+    // read from its RTF.
+    if (const TrechoDoEditor *trecho = TrechoDoEditor::de(source)) {
         trecho->porImagensEm(document());
         cursor.removeSelectedText();
         const int inicio = cursor.position();

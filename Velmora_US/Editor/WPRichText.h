@@ -149,7 +149,9 @@ public:
     // The format of the editor's own on what it copies, cuts or drags, beside RTF, HTML and text:
     // a paste or a drop of it in an editor of this program puts in exactly the selection (its
     // text, the paragraph marks it held and no other, its formats, its pictures with their data,
-    // its tables), as QTextCursor::insertFragment puts the selection's fragment in.
+    // its tables), as QTextCursor::insertFragment puts the selection's fragment in. It carries a
+    // token of that copy's own, which names it while it lives in this process (relayed by another
+    // QMimeData too); data whose token names none (another session's) is read from its RTF.
     static const QString kFormatoDoTrecho;
 
     // ---- Page view -------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -691,4 +692,94 @@ TEST(ColagemNoEditorTeste, LetrasDeDentroDeUmItemDeListaEntramComoLetras)
               << " lugares sem modelo\n";
     EXPECT_EQ(diferentes, 0);
     EXPECT_GT(naLista, 100);
+}
+
+namespace {
+
+// A QMimeData that relays every format of `dados` with its data, as a window system's clipboard or
+// drag hands on what a program offered.
+std::unique_ptr<QMimeData> repasse(const QMimeData *dados)
+{
+    auto r = std::make_unique<QMimeData>();
+    for (const QString &formato : dados->formats())
+        r->setData(formato, dados->data(formato));
+    return r;
+}
+
+} // namespace
+
+// What the editor copied is told its own by the token its data carries (TWPRichText::kFormatoDoTrecho),
+// never by its type: the copy relayed by another QMimeData (its formats and data, as a clipboard or
+// a drag hands them on) while it lives goes in as the selection, held to the model (read from its
+// RTF, a paragraph's formats, a list item's or a cell's were lost: pasted at the caret, tables and
+// pictures went in otherwise); data of the editor's format whose token names no copy of this
+// process (another session of the program, the process id older sessions put there, a copy gone)
+// is read from its RTF and never taken for a copy of this one.
+TEST(ColagemNoEditorTeste, OQueOEditorCopiouSeReconhecePelaFichaQueLeva)
+{
+    int solturas = 0, diferentes = 0;
+    uint32_t semente = 0;
+    for (const QStringList &partes : kLaudosDasSelecoes) {
+        const QString rtf = laudoComSecoes(partes + QStringList{QStringLiteral("PLIFP")});
+        for (int vez = 0; vez < 6; ++vez, ++semente) {
+            Sorteio s(semente);
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+            const int n = w->document()->characterCount() - 1;
+            const int de = s.ate(n);
+            selecionarTexto(*w, de, std::min(n, de + 1 + s.ate(30)));
+            if (w->selecaoPropria().first >= 0)
+                continue;
+            const std::string selecao = "«" + w->textCursor().selectedText().toStdString() + "»";
+            ColagemEsperada esperada;
+            esperada.copiado(*w);
+            QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+            // The copy stays on the clipboard while its relay is dropped.
+            const std::unique_ptr<QMimeData> repassado = repasse(QGuiApplication::clipboard()->mimeData());
+            for (int lugar = 0; lugar < kLugaresDaColagem; ++lugar) {
+                const int para = lugarDaColagem(w->document(), LugarDaColagem(lugar), [&s](int k) { return s.ate(k); });
+                if (para < 0)
+                    continue;
+                SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + selecao + " repassado e solto em " + std::to_string(para));
+                const QPoint ponto = pontoDaPosicao(*w, para);
+                esperada.antes(*w, w->cursorNaPosicao(ponto).position());
+                ASSERT_EQ(soltarEm(*w, ponto, repassado.get(), Qt::CopyAction, Qt::CopyAction), Qt::CopyAction);
+                ++solturas;
+                if (const QString diferenca = esperada.depois(*w); !diferenca.isEmpty() && ++diferentes <= 5) {
+                    ADD_FAILURE() << "a soltura do repasse difere da seleção posta no lugar: " << diferenca.toStdString();
+                }
+                QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+            }
+        }
+    }
+    std::cout << solturas << " solturas do que o editor copiou, repassado por outro QMimeData; " << diferentes << " diferentes da seleção\n";
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_GT(solturas, 300);
+
+    // Data of the editor's format that names no copy of this process: its RTF goes in.
+    const QByteArray rtfDeFora = "{\\rtf1\\ansi\\pard de fora}";
+    const std::unique_ptr<TWPRichText> w = abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard um dois tres\\par}"));
+    selecionarTexto(*w, 3, 7);
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+    const std::unique_ptr<QMimeData> daCopia = repasse(QGuiApplication::clipboard()->mimeData());
+    const struct {
+        const char *nome;
+        QByteArray ficha;
+    } casos[] = {
+        {"o número do processo, como sessões antigas o punham", QByteArray::number(QCoreApplication::applicationPid())},
+        {"a ficha de uma cópia de outra sessão", QByteArray(32, 'a')},
+        {"a ficha de uma cópia que já se foi", daCopia->data(TWPRichText::kFormatoDoTrecho)},
+    };
+    // The copy goes: the clipboard takes other data.
+    QGuiApplication::clipboard()->setText(QStringLiteral("outro"));
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto *dados = new QMimeData;
+        dados->setData(TWPRichText::kFormatoDoTrecho, caso.ficha);
+        dados->setData(QStringLiteral("text/rtf"), rtfDeFora);
+        QGuiApplication::clipboard()->setMimeData(dados);
+        selecionarTexto(*w, 0, 0);
+        QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w->document()->firstBlock().text(), QStringLiteral("de foraum dois tres"));
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    }
 }
