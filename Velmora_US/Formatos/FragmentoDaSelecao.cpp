@@ -2,7 +2,11 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +24,25 @@ QTextDocumentFragment fragmentoDaSelecao(const QTextCursor &selecao)
 {
     const QTextDocumentFragment fragmento = selecao.selection();
     const QTextDocument *documento = selecao.document();
-    if (!documento || !selecao.hasSelection() || selecao.hasComplexSelection())
+    if (!documento || !selecao.hasSelection())
         return fragmento;
+    if (selecao.hasComplexSelection()) {
+        const QTextTable *tabela = selecao.currentTable();
+        int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+        selecao.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+        const int repetidas = std::clamp(tabela->format().headerRowCount() - linha, 0, linhas);
+        if (repetidas == tabela->format().headerRowCount())
+            return fragmento;
+        QTextDocument copia;
+        QTextCursor(&copia).insertFragment(fragmento);
+        for (QTextFrame *quadro : copia.rootFrame()->childFrames())
+            if (auto *copiada = qobject_cast<QTextTable *>(quadro)) {
+                QTextTableFormat f = copiada->format();
+                f.setHeaderRowCount(repetidas);
+                copiada->setFormat(f);
+            }
+        return QTextDocumentFragment(&copia);
+    }
     const int inicio = selecao.selectionStart();
     if (!documento->findBlock(inicio).textList() || !letra(documento, inicio))
         return fragmento;

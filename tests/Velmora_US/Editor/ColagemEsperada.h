@@ -5,10 +5,13 @@
 // the drag) put in by QTextCursor::insertFragment where the paste goes, in a copy of the document as
 // it was before it. (Of a selection that begins inside a list item's letters, which took no mark of
 // the item, the fragment of the same selection in a copy of the document where that paragraph is in
-// no list: the text document's own fragment puts a paragraph of the item's list before the letters.) The two documents are compared as the physician sees them: every paragraph's
-// text (each picture, and whether the document has its data), alignment and indents, every
-// character's font family, size, weight, slant and colour as shown, and the tables with their rows
-// and columns.
+// no list: the text document's own fragment puts a paragraph of the item's list before the letters.
+// Of some rows of a table that repeats its first rows on each page, a copy that repeats those of
+// them it took: the text document's repeats as many as the table did.) The two documents are
+// compared as the physician sees them: every paragraph's text (each picture, and whether the
+// document has its data), alignment and indents, every character's font family, size, weight,
+// slant and colour as shown, and the tables with their rows and columns and the rows they repeat
+// on each page.
 //
 //     ColagemEsperada esperada;
 //     esperada.copiado(w);              // at Ctrl+C, Ctrl+X (before it) or a drag
@@ -36,6 +39,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +77,21 @@ public:
             s.setPosition(c.selectionStart());
             s.setPosition(c.selectionEnd(), QTextCursor::KeepAnchor);
             m_fragmento = s.selection();
+        } else if (inteiras.hasComplexSelection()) {
+            // Some rows of a table that repeats its first rows on each page: those of them it took
+            // are repeated in the copy (the text document's copy repeats as many as the table did).
+            int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+            inteiras.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+            const int repetidas = std::clamp(inteiras.currentTable()->format().headerRowCount() - linha, 0, linhas);
+            QTextDocument copia;
+            QTextCursor(&copia).insertFragment(*m_fragmento);
+            for (QTextFrame *quadro : copia.rootFrame()->childFrames())
+                if (auto *tabela = qobject_cast<QTextTable *>(quadro); tabela && tabela->format().headerRowCount() != repetidas) {
+                    QTextTableFormat f = tabela->format();
+                    f.setHeaderRowCount(repetidas);
+                    tabela->setFormat(f);
+                }
+            m_fragmento = QTextDocumentFragment(&copia);
         }
         // Only for a selection of paragraphs of one frame or cell (no table, no cells).
         const QList<QTextBlock> doLugar = paragrafosDoLugar(w.document(), c.selectionStart(), c.selectionEnd());
@@ -141,7 +160,8 @@ public:
     {
         const QList<QTextBlock> blocos = paragrafos(documento), outros = paragrafos(esperado);
         if (tabelas(documento) != tabelas(esperado))
-            return QStringLiteral("tabelas %1 em vez de %2").arg(tabelas(documento).join(u' '), tabelas(esperado).join(u' '));
+            return QStringLiteral("tabelas %1 em vez de %2")
+                .arg(tabelas(documento).join(QStringLiteral(", ")), tabelas(esperado).join(QStringLiteral(", ")));
         for (qsizetype i = 0; i < std::max(blocos.size(), outros.size()); ++i) {
             if (i >= blocos.size() || i >= outros.size())
                 return QStringLiteral("%1 parágrafos em vez de %2; o primeiro a mais: «%3»")
@@ -239,7 +259,8 @@ private:
         for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
             if (const QTextTable *t = QTextCursor(b).currentTable(); t && t->cellAt(b.position()).firstPosition() == b.position()
                 && t->cellAt(b.position()).row() == 0 && t->cellAt(b.position()).column() == 0)
-                r.append(QStringLiteral("%1x%2").arg(t->rows()).arg(t->columns()));
+                r.append(QStringLiteral("%1x%2").arg(t->rows()).arg(t->columns())
+                         + (t->format().headerRowCount() > 0 ? QStringLiteral(" (%1 repetidas)").arg(t->format().headerRowCount()) : QString()));
         return r;
     }
     static QString formatoDoParagrafo(const QTextBlock &b)

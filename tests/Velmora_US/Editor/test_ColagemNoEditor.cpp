@@ -23,7 +23,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -782,4 +784,57 @@ TEST(ColagemNoEditorTeste, OQueOEditorCopiouSeReconhecePelaFichaQueLeva)
         EXPECT_EQ(w->document()->firstBlock().text(), QStringLiteral("de foraum dois tres"));
         QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
     }
+}
+
+// Rows of a table that repeats its first one, two or three rows on each page, copied (their cells
+// selected) and pasted at every kind of place: the pasted table repeats those of its rows that were
+// repeated ones and no other (the text document's copy repeated as many rows as the table did, so
+// that the last row copied alone was pasted as a repeated row), held to the model with the rows
+// each table repeats.
+TEST(ColagemNoEditorTeste, LinhasCopiadasDeUmaTabelaQueRepeteAsPrimeirasSoRepetemAsQueEramRepetidas)
+{
+    int colagens = 0, diferentes = 0;
+    uint32_t semente = 0;
+    // The generated report's table "H" repeats one, two or three rows by the texts before it.
+    for (const QString &partes : {QStringLiteral("HP"), QStringLiteral("PHP"), QStringLiteral("PPHP")}) {
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({partes}));
+        QTextTable *tabela = nullptr;
+        for (QTextFrame *quadro : w->document()->rootFrame()->childFrames())
+            if (auto *t = qobject_cast<QTextTable *>(quadro); t && t->format().headerRowCount() > 0)
+                tabela = t;
+        ASSERT_NE(tabela, nullptr) << partes.toStdString();
+        const int repetidas = tabela->format().headerRowCount();
+        ASSERT_EQ(repetidas, partes.indexOf(u'H') + 1);
+        const QByteArray aberto = w->rtfCompleto();
+        for (int linha = 0; linha < tabela->rows(); ++linha)
+            for (int linhas = 1; linha + linhas <= tabela->rows(); ++linhas, ++semente) {
+                QTextCursor c = tabela->cellAt(linha, 0).firstCursorPosition();
+                c.setPosition(tabela->cellAt(linha + linhas - 1, tabela->columns() - 1).firstPosition(), QTextCursor::KeepAnchor);
+                w->setTextCursor(c);
+                ASSERT_TRUE(w->textCursor().hasComplexSelection());
+                ColagemEsperada esperada;
+                esperada.copiado(*w);
+                QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+                Sorteio s(semente);
+                for (int lugar = 0; lugar < kLugaresDaColagem; ++lugar) {
+                    const int para = lugarDaColagem(w->document(), LugarDaColagem(lugar), [&s](int n) { return s.ate(n); });
+                    if (para < 0)
+                        continue;
+                    SCOPED_TRACE(std::to_string(repetidas) + " linhas repetidas, as linhas " + std::to_string(linha) + " a "
+                                 + std::to_string(linha + linhas - 1) + " coladas em " + std::to_string(para) + " (" + kLugares[lugar] + ")");
+                    selecionarTexto(*w, para, para);
+                    esperada.antes(*w);
+                    QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+                    ++colagens;
+                    if (const QString diferenca = esperada.depois(*w); !diferenca.isEmpty() && ++diferentes <= 5) {
+                        ADD_FAILURE() << "a colagem difere da seleção posta no lugar: " << diferenca.toStdString();
+                    }
+                    EXPECT_EQ(GradeDaTabela::defeitoNoDocumento(w->document()).toStdString(), "");
+                    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+                    ASSERT_EQ(w->rtfCompleto().toStdString(), aberto.toStdString());
+                }
+            }
+    }
+    std::cout << colagens << " colagens de linhas de tabelas com linhas repetidas, " << diferentes << " diferentes da seleção\n";
+    EXPECT_EQ(diferentes, 0);
 }
