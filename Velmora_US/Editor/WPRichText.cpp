@@ -56,7 +56,7 @@ void tomarCabecalhoERodape(const RtfReader &leitor, ModeloDePagina &pagina)
     }
 }
 
-// `semMarcaNoFim`: what was copied ends inside a paragraph, whose mark it did not take.
+// `semMarcaNoFim`: a copy, whose last paragraph holds no mark of the selection's (RtfWriter::semMarcaNoFim).
 void escreverEm(QMimeData *dados, const QTextDocument *documento, bool semMarcaNoFim = false)
 {
     RtfWriter escritor;
@@ -779,11 +779,10 @@ QMimeData *TWPRichText::createMimeDataFromSelection() const
     }
     TrechoDoEditor::levarImagens(document(), nomesDasImagens(&trecho), dados->imagens);
     dados->porImagensEm(&trecho);
-    // What other programs read ends inside a paragraph where the selection did.
-    const QTextCursor &ultimo = trechos.back();
-    escreverEm(dados, &trecho,
-               !ultimo.hasComplexSelection() && ultimo.selectionEnd() != document()->findBlock(ultimo.selectionEnd()).position()
-                   && trecho.lastBlock().length() > 1);
+    // What other programs read ends inside a paragraph where the selection did, and after the last
+    // mark (or table) it took where it ended there: the copy's last paragraph holds no mark of the
+    // selection's.
+    escreverEm(dados, &trecho, true);
     dados->setHtml(TextoOculto::htmlVisivel(&trecho));
     dados->setData(kFormatoDoTrecho, dados->ficha());
     return dados;

@@ -9,6 +9,7 @@
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/LeituraDeLaudos.h"
 #include "Formatos/DocxWriter.h"
+#include "Formatos/LibreOfficeDeTeste.h"
 #include "Formatos/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -482,32 +484,69 @@ TEST(ColagemNoEditorTeste, OQueSeColaGuardaOsFormatosEParagrafosInteirosOsDosOut
 
 // What other programs read of a copy (its RTF) holds the paragraph marks the selection took and no
 // other: a piece of a line is no paragraph of its own (its RTF ended with "\par", and a program
-// that pasted it where a line goes on broke the line after it).
+// that pasted it where a line goes on broke the line after it), and whole paragraphs are those
+// paragraphs, no empty one after them (the copy's last paragraph, empty, was written as one:
+// LibreOffice read "inicio¶Direita¶" as three paragraphs). Read by the program's reader and by
+// LibreOffice, as another program takes it.
 TEST(ColagemNoEditorTeste, ORtfParaOutrosProgramasSoTemAsMarcasQueASelecaoTomou)
 {
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\pard\\qc inicio\\par\\pard\\qr um dois tres\\par\\pard quatro\\par"
+                                       "\\trowd\\cellx4000\\cellx8000\\pard\\intbl celula um\\cell\\pard\\intbl celula dois\\cell\\row"
+                                       "\\pard fim\\par}");
+    // What the program's reader puts in where a line goes on ("X|Y"), paragraphs apart by "|"; and
+    // the paragraphs LibreOffice reads of it.
     const struct {
         const char *nome;
-        int de, ate; // in "um dois tres¶quatro"
-        const char *lido;
+        const char *de, *ate; // the selection, from the start of the one text to that of the other
+        int mais; // characters after `ate`'s start
+        const char *colado;
+        QStringList lidoPeloLibreOffice;
     } casos[] = {
-        {"uma palavra no meio da linha", 3, 7, "dois"},
-        {"até o fim da linha, sem a marca", 3, 12, "dois tres"},
-        {"a linha com a sua marca", 0, 13, "um dois tres\n"},
-        {"da marca ao meio da linha seguinte", 8, 16, "tres\nqua"},
-        {"tudo", 0, 19, "um dois tres\nquatro"},
+        {"uma palavra no meio da linha", "dois", "dois", 4, "XdoisY", {"dois"}},
+        {"até o fim da linha, sem a marca", "dois", "tres", 4, "Xdois tresY", {"dois tres"}},
+        {"a linha com a sua marca", "um", "quatro", 0, "Xum dois tres|Y", {"um dois tres"}},
+        {"da marca ao meio da linha seguinte", "tres", "quatro", 3, "Xtres|quaY", {"tres", "qua"}},
+        {"duas linhas inteiras", "inicio", "quatro", 0, "Xinicio|um dois tres|Y", {"inicio", "um dois tres"}},
+        {"da primeira ao meio da terceira", "inicio", "quatro", 6, "Xinicio|um dois tres|quatroY", {"inicio", "um dois tres", "quatro"}},
+        // (LibreOffice has a paragraph after a table, always.)
+        {"uma linha inteira e a tabela", "quatro", "fim", 0, "Xquatro|celula um|celula dois|Y", {"quatro", "celula um", "celula dois", ""}},
     };
-    for (const auto &caso : casos) {
+    QList<std::pair<QString, QByteArray>> copias;
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) {
+        const auto &caso = casos[i];
         SCOPED_TRACE(caso.nome);
-        const std::unique_ptr<TWPRichText> w = abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard um dois tres\\par\\pard quatro\\par}"));
-        QTextCursor c(w->document());
-        c.setPosition(caso.de);
-        c.setPosition(caso.ate, QTextCursor::KeepAnchor);
-        w->setTextCursor(c);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+        const int de = w->document()->find(QLatin1String(caso.de)).selectionStart();
+        const int ate = w->document()->find(QLatin1String(caso.ate)).selectionStart() + caso.mais;
+        selecionarTexto(*w, de, ate);
+        ASSERT_LT(w->selecaoPropria().first, 0);
         QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
-        QTextDocument lido;
+        const QByteArray copiado = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf"));
+        QTextDocument linha;
+        QTextCursor c(&linha);
+        c.insertText(QStringLiteral("XY"));
+        c.setPosition(1);
         RtfReader leitor;
-        ASSERT_TRUE(leitor.ler(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")), &lido));
-        EXPECT_EQ(lido.toPlainText().toStdString(), caso.lido);
+        ASSERT_TRUE(leitor.inserir(copiado, c));
+        EXPECT_EQ(linha.toPlainText().replace(u'\n', u'|').toStdString(), caso.colado);
+        copias.append({QStringLiteral("copia%1.rtf").arg(i), copiado});
+    }
+    // Each paragraph LibreOffice reads, as its text export writes them (a line each; a table's
+    // cells a line each).
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QMap<QString, QString> textos = convertidosPeloLibreOffice(pasta.path(), copias, QStringLiteral("txt:Text (encoded):UTF8"));
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        QFile texto(textos.value(copias[i].first));
+        ASSERT_TRUE(texto.open(QIODevice::ReadOnly)) << texto.fileName().toStdString();
+        QString lido = QString::fromUtf8(texto.readAll());
+        lido.remove(QChar(0xFEFF));
+        lido.remove(u'\r');
+        QStringList paragrafos = lido.split(u'\n');
+        if (paragrafos.value(paragrafos.size() - 1).isEmpty())
+            paragrafos.removeLast();
+        EXPECT_EQ(paragrafos.join(u'|').toStdString(), casos[i].lidoPeloLibreOffice.join(u'|').toStdString());
     }
 }
 
