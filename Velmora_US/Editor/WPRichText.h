@@ -438,6 +438,15 @@ private:
     // The pieces of the editor's own selection, each as a cursor of the text document (characters of
     // one frame, or cells of one table), in the document's order.
     QList<QTextCursor> cursoresDaSelecaoPropria() const;
+    // The same with the table and rows of each piece that is rows of a table (its cursor the text of
+    // the one cell where they hold no other); no table for a piece of text.
+    struct PecaDaSelecao {
+        QTextCursor cursor;
+        QTextTable *tabela = nullptr;
+        int linha = 0;
+        int linhas = 0;
+    };
+    QList<PecaDaSelecao> pecasDaSelecaoPropria() const;
     // Removes what the editor's own selection covers (its rows and whole tables, its text, the
     // break at a section's edge it crosses) and joins the paragraphs at its two ends; the caret
     // where it began. `colocar`, when given, then puts what replaces the selection in at that

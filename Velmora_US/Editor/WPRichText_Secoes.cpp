@@ -71,8 +71,16 @@ void TWPRichText::soltarSelecaoPropria()
 QList<QTextCursor> TWPRichText::cursoresDaSelecaoPropria() const
 {
     QList<QTextCursor> cursores;
+    for (const PecaDaSelecao &p : pecasDaSelecaoPropria())
+        cursores.append(p.cursor);
+    return cursores;
+}
+
+QList<TWPRichText::PecaDaSelecao> TWPRichText::pecasDaSelecaoPropria() const
+{
+    QList<PecaDaSelecao> pecas;
     if (m_ancoraPropria < 0)
-        return cursores;
+        return pecas;
     auto *doc = const_cast<QTextDocument *>(document());
     for (const SelecaoDoTexto::Trecho &t : SelecaoDoTexto::trechos(doc, m_ancoraPropria, m_posicaoPropria)) {
         QTextCursor c(doc);
@@ -88,9 +96,9 @@ QList<QTextCursor> TWPRichText::cursoresDaSelecaoPropria() const
             c.setPosition(primeira.firstPosition());
             c.setPosition(primeira == ultima ? ultima.lastPosition() : ultima.firstPosition(), QTextCursor::KeepAnchor);
         }
-        cursores.append(c);
+        pecas.append({c, t.tabela, t.linha, t.linhas});
     }
-    return cursores;
+    return pecas;
 }
 
 namespace {

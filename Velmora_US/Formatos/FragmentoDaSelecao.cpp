@@ -1,4 +1,5 @@
 #include "FragmentoDaSelecao.h"
+#include "GradeDaTabela.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -64,5 +65,30 @@ QTextDocumentFragment fragmentoDaSelecao(const QTextCursor &selecao)
         c.setBlockFormat(formato);
     if (c.block().charFormat() != marca)
         c.setBlockCharFormat(marca);
+    return QTextDocumentFragment(&copia);
+}
+
+QTextDocumentFragment fragmentoDasLinhas(const QTextTable *tabela, int linha, int linhas)
+{
+    // The table whole, as the text document copies a selection that holds it, and the other rows
+    // taken out as the editor takes rows out.
+    QTextCursor toda(tabela->document());
+    toda.setPosition(tabela->firstPosition() - 1);
+    toda.setPosition(tabela->lastPosition() + 1, QTextCursor::KeepAnchor);
+    QTextDocument copia;
+    QTextCursor(&copia).insertFragment(toda.selection());
+    QTextTable *copiada = nullptr;
+    for (QTextFrame *quadro : copia.rootFrame()->childFrames())
+        if ((copiada = qobject_cast<QTextTable *>(quadro)))
+            break;
+    if (!copiada)
+        return QTextDocumentFragment(&copia);
+    const int repetidas = std::clamp(tabela->format().headerRowCount() - linha, 0, linhas);
+    GradeDaTabela::removerLinhas(copiada, linha + linhas, copiada->rows() - linha - linhas);
+    GradeDaTabela::removerLinhas(copiada, 0, linha);
+    QTextTableFormat f = copiada->format();
+    f.setHeaderRowCount(repetidas);
+    f.clearColumnWidthConstraints();
+    copiada->setFormat(f);
     return QTextDocumentFragment(&copia);
 }

@@ -16,4 +16,12 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+class QTextTable;
+
 QTextDocumentFragment fragmentoDaSelecao(const QTextCursor &selecao);
+
+// Rows `linha` to `linha + linhas - 1` of `tabela`, whole, as a table of those rows alone (it repeats
+// at the top of each page those of them that were repeated ones; its columns take the room they
+// are given, as the text document's copy of cells does): where the rows hold a single cell, which
+// no selection of the text document takes as cells.
+QTextDocumentFragment fragmentoDasLinhas(const QTextTable *tabela, int linha, int linhas);

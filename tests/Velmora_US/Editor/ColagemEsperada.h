@@ -93,11 +93,10 @@ public:
                 }
             m_fragmento = QTextDocumentFragment(&copia);
         }
-        // Only for a selection of paragraphs of one frame or cell (no table, no cells).
+        // The paragraphs of the frame or cell where it begins whose ends (a mark, or the edge of a
+        // table after them) it holds; not for cells.
         const QList<QTextBlock> doLugar = paragrafosDoLugar(w.document(), c.selectionStart(), c.selectionEnd());
-        m_porMarcas = !c.hasComplexSelection()
-            && doLugar.size()
-                == w.document()->findBlock(c.selectionEnd()).blockNumber() - w.document()->findBlock(c.selectionStart()).blockNumber() + 1;
+        m_porMarcas = !c.hasComplexSelection();
         for (const QTextBlock &b : doLugar)
             if (b.position() + b.length() - 1 < c.selectionEnd())
                 m_marcas.append(formatoDoParagrafo(b));
@@ -137,10 +136,14 @@ public:
         // The text document gives each paragraph the formats of the one after its mark; a
         // physician expects those of the paragraph the mark ended where it was copied, and the
         // last paragraph, ended by the mark that was here, to keep its own.
+        // Counted back from the last: a paragraph the text document puts before them (the one
+        // before a table the fragment begins with) keeps what it is given.
         const QList<QTextBlock> postos = paragrafosDoLugar(m_esperado.get(), inicio, c.position());
-        if (m_porMarcas && postos.size() == m_marcas.size() + 1)
-            for (qsizetype i = 0; i < postos.size(); ++i)
-                m_formatos.insert(postos[i].blockNumber(), i < m_marcas.size() ? m_marcas[i] : aqui);
+        if (m_porMarcas && !postos.isEmpty()) {
+            m_formatos.insert(postos.last().blockNumber(), aqui);
+            for (qsizetype j = 1; j <= m_marcas.size() && j < postos.size(); ++j)
+                m_formatos.insert(postos[postos.size() - 1 - j].blockNumber(), m_marcas[m_marcas.size() - j]);
+        }
     }
     bool esperando() const { return m_esperado != nullptr; }
 

@@ -7,14 +7,16 @@
 #include "Editor/WPRichText.h"
 #include "LaudosComSecoes.h"
 #include "Editor/EditorDeLaudos.h"
-#include "Editor/LeituraDeLaudos.h"
+#include "Formatos/DocxReader.h"
 #include "Formatos/DocxWriter.h"
 #include "Formatos/LibreOfficeDeTeste.h"
 #include "Formatos/RtfReader.h"
+#include "Formatos/SecoesDoDocumento.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -26,6 +28,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -185,6 +188,17 @@ void selecionarTexto(TWPRichText &w, int de, int ate)
     c.setPosition(de);
     c.setPosition(ate, QTextCursor::KeepAnchor);
     w.setTextCursor(c);
+}
+
+// A word processor's file of tests/data ("rtf/...", "docx/...") opened in the editor as "Abrir" reads
+// it (its notes and omissions not logged).
+bool abrirArquivo(TWPRichText &w, const QString &relativo)
+{
+    QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + relativo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = arquivo.readAll();
+    return DocxReader::canRead(bytes.left(4)) ? w.carregarDocx(bytes) : w.carregarRtf(RtfReader::decodificar(bytes));
 }
 
 } // namespace
@@ -640,8 +654,7 @@ std::unique_ptr<TEditorDeLaudos> abrirLaudoComLista(const LaudoComLista &laudo)
         if (laudo.comoDocx)
             EXPECT_TRUE(w.carregarDocx(DocxWriter().escrever(w.document(), w.pagina()))) << laudo.nome;
     } else {
-        QString erro;
-        EXPECT_TRUE(Le_Arquivo_de_Laudo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + origem, &w, &erro)) << laudo.nome << erro.toStdString();
+        EXPECT_TRUE(abrirArquivo(w, origem)) << laudo.nome;
     }
     w.setFocus();
     if (laudo.comando) {
@@ -876,4 +889,179 @@ TEST(ColagemNoEditorTeste, LinhasCopiadasDeUmaTabelaQueRepeteAsPrimeirasSoRepete
     }
     std::cout << colagens << " colagens de linhas de tabelas com linhas repetidas, " << diferentes << " diferentes da seleção\n";
     EXPECT_EQ(diferentes, 0);
+}
+
+namespace {
+
+// A paragraph's formats as the physician sees them: alignment, indents, room above and below, list.
+std::string formatosDoParagrafo(const QTextBlock &b)
+{
+    const QTextBlockFormat f = b.blockFormat();
+    return QStringLiteral("alinhado %1, recuos %2 %3 %4, antes %5, depois %6, lista %7")
+        .arg(int(f.alignment() & Qt::AlignHorizontal_Mask))
+        .arg(f.leftMargin())
+        .arg(f.rightMargin())
+        .arg(f.textIndent())
+        .arg(f.topMargin())
+        .arg(f.bottomMargin())
+        .arg(b.textList() ? b.textList()->format().style() : 0)
+        .toStdString();
+}
+
+} // namespace
+
+// A whole paragraph and the start of the table right after it (a click at the paragraph's start,
+// Shift and a click in the table's first cell: the editor's own selection, the paragraph and the
+// table's first row), copied and pasted in an empty paragraph, at a paragraph's start and in the
+// middle of a line: the paragraph goes in with its own formats (a centred title with room above
+// and below was pasted left-aligned, without the room), the first row right after it as a table of
+// that row (no empty paragraph between them; the row of a table of one column was pasted as a plain
+// paragraph), and the caret's paragraph after the table keeps its own; what other programs read of
+// the copy has the paragraph's formats too. Over the word processors' test files and a report with
+// a centred title before tables of one and of two columns.
+TEST(ColagemNoEditorTeste, ParagrafoInteiroCopiadoComOInicioDaTabelaGuardaOsSeusFormatos)
+{
+    QStringList arquivos = {QStringLiteral("titulo")};
+    for (const char *pasta : {"rtf", "docx"})
+        for (const QString &nome : QDir(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(pasta)).entryList(QDir::Files))
+            if (!nome.startsWith(u"fuzz"))
+                arquivos.append(QLatin1String(pasta) + u'/' + nome);
+    const QString titulo =
+        QStringLiteral("{\\rtf1\\ansi\\pard\\qc\\sb120\\sa120 Titulo do laudo\\par\\trowd\\cellx8000\\pard\\intbl Medida unica\\cell\\row"
+                       "\\pard\\qr\\sb120\\sa120 Segundo titulo\\par\\trowd\\cellx4000\\cellx8000\\pard\\intbl Orgao\\cell"
+                       "\\pard\\intbl Medida\\cell\\row\\trowd\\cellx4000\\cellx8000\\pard\\intbl Figado\\cell\\pard\\intbl 12 cm\\cell\\row"
+                       "\\pard Linha do meio do laudo\\par\\pard\\qj Fim\\par}");
+    int paragrafos = 0, colagens = 0, diferentes = 0, comATabela = 0, diferentesDoModelo = 0;
+    uint32_t semente = 0;
+    for (const QString &arquivo : arquivos) {
+        TWPRichText w;
+        w.resize(1400, 800);
+        w.show();
+        if (arquivo == u"titulo") {
+            ASSERT_TRUE(w.carregarRtf(titulo));
+        } else {
+            if (!abrirArquivo(w, arquivo))
+                continue;
+        }
+        w.setFocus();
+        QApplication::processEvents();
+        w.document()->clearUndoRedoStacks();
+        const QByteArray aberto = w.rtfCompleto();
+        QList<int> inicios;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (const QTextBlock d = b.next(); b.length() > 1 && !QTextCursor(b).currentTable() && d.isValid() && QTextCursor(d).currentTable()
+                && b.layout()->lineCount() > 0 && !SecoesDoDocumento::paragrafoSemLugar(b))
+                inicios.append(b.position());
+        for (const int inicio : inicios) {
+            const QTextBlock b = w.document()->findBlock(inicio);
+            const QTextTable *tabela = QTextCursor(b.next()).currentTable();
+            const QTextTableCell primeira = tabela->cellAt(0, 0);
+            const std::string original = formatosDoParagrafo(b);
+            const QString texto = b.text();
+            // The paragraph, the whole table and the start of the paragraph after it (the text
+            // document's own selection), pasted at every kind of place, held to the model.
+            if (const QTextBlock apos = w.document()->findBlock(tabela->lastPosition() + 1);
+                apos.isValid() && apos.length() > 2 && w.document()->frameAt(apos.position()) == w.document()->frameAt(inicio)) {
+                selecionarTexto(w, inicio, apos.position() + 2);
+                ColagemEsperada esperada;
+                esperada.copiado(w);
+                QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+                Sorteio s(semente++);
+                for (int lugar = 0; lugar < kLugaresDaColagem; ++lugar) {
+                    const int para = lugarDaColagem(w.document(), LugarDaColagem(lugar), [&s](int n) { return s.ate(n); });
+                    if (para < 0)
+                        continue;
+                    SCOPED_TRACE(arquivo.toStdString() + ", «" + texto.left(30).toStdString()
+                                 + "», a tabela inteira e o começo do seguinte, colados em " + std::to_string(para) + " (" + kLugares[lugar] + ")");
+                    selecionarTexto(w, para, para);
+                    esperada.antes(w);
+                    if (!esperada.esperando())
+                        continue;
+                    QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+                    ++comATabela;
+                    if (const QString diferenca = esperada.depois(w); !diferenca.isEmpty() && ++diferentesDoModelo <= 5) {
+                        ADD_FAILURE() << "a colagem difere da seleção posta no lugar: " << diferenca.toStdString();
+                    }
+                    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                    ASSERT_EQ(w.rtfCompleto().toStdString(), aberto.toStdString());
+                }
+            }
+            // The click a letter or two into the cell's text (one at its very start may fall
+            // before the table).
+            if (primeira.lastPosition() == primeira.firstPosition())
+                continue;
+            {
+                const int dentro = std::min(2, primeira.lastPosition() - primeira.firstPosition());
+                ++paragrafos;
+                QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, pontoDaPosicao(w, inicio));
+                QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::ShiftModifier, pontoDaPosicao(w, primeira.firstPosition() + dentro));
+                // (The editor's own selection; or, the table of one row, the text document's own.)
+                ASSERT_EQ(w.selecaoPropria().first >= 0 ? w.selecaoPropria().first : w.textCursor().selectionStart(), inicio)
+                    << arquivo.toStdString();
+                QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+                // What other programs read: the paragraph with its formats.
+                {
+                    QTextDocument lido;
+                    RtfReader leitor;
+                    ASSERT_TRUE(leitor.ler(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")), &lido));
+                    EXPECT_EQ(lido.firstBlock().text().toStdString(), texto.toStdString());
+                    EXPECT_EQ(formatosDoParagrafo(lido.firstBlock()), original) << arquivo.toStdString() << ", no RTF para outros programas";
+                }
+                // An empty paragraph at the end, a paragraph's start, the middle of a line.
+                QList<int> lugares;
+                QTextCursor fim(w.document());
+                fim.movePosition(QTextCursor::End);
+                for (QTextBlock c = w.document()->begin(); c.isValid(); c = c.next())
+                    if (!QTextCursor(c).currentTable() && c.length() > 3 && c.layout()->lineCount() > 0 && !SecoesDoDocumento::paragrafoSemLugar(c)
+                        && c.position() > inicio + b.length()) {
+                        lugares = {c.position(), c.position() + 2};
+                        break;
+                    }
+                lugares.prepend(-1);
+                for (const int lugar : lugares) {
+                    SCOPED_TRACE(arquivo.toStdString() + ", «" + texto.left(30).toStdString() + "» e a primeira linha da tabela, colados em "
+                                 + (lugar < 0 ? "um parágrafo vazio" : std::to_string(lugar)));
+                    if (lugar < 0) {
+                        w.setTextCursor(fim);
+                        QTest::keyClick(&w, Qt::Key_Return);
+                    } else {
+                        selecionarTexto(w, lugar, lugar);
+                    }
+                    const int onde = w.textCursor().position();
+                    const QTextBlock doCursor = w.textCursor().block();
+                    const std::string doLugar = formatosDoParagrafo(doCursor);
+                    const QString antes = doCursor.text().left(onde - doCursor.position()), depois = doCursor.text().mid(onde - doCursor.position());
+                    QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+                    ++colagens;
+                    const QTextBlock colado = w.document()->findBlock(onde);
+                    const QTextBlock seguinte = colado.next();
+                    const QTextTable *nova = QTextCursor(seguinte).currentTable();
+                    const QTextBlock resto = nova ? w.document()->findBlock(nova->lastPosition() + 1) : QTextBlock();
+                    const bool certo = colado.text() == antes + texto && formatosDoParagrafo(colado) == original && nova && nova != tabela
+                        && nova->rows() == 1 && nova->cellAt(0, 0).firstPosition() == seguinte.position() && resto.isValid() && resto.text() == depois
+                        && formatosDoParagrafo(resto) == doLugar;
+                    if (!certo && ++diferentes <= 8) {
+                        ADD_FAILURE() << "colado «" << colado.text().toStdString() << "» " << formatosDoParagrafo(colado) << " em vez de «"
+                                      << (antes + texto).toStdString() << "» " << original << "; depois dele "
+                                      << (nova ? "uma tabela de " + std::to_string(nova->rows()) + " linhas"
+                                               : "«" + seguinte.text().toStdString() + "»")
+                                      << "; o resto da linha «" << resto.text().toStdString() << "» "
+                                      << (resto.isValid() ? formatosDoParagrafo(resto) : "") << " em vez de «" << depois.toStdString() << "» "
+                                      << doLugar;
+                    }
+                    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                    if (lugar < 0)
+                        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                    ASSERT_EQ(w.rtfCompleto().toStdString(), aberto.toStdString());
+                }
+            }
+        }
+    }
+    std::cout << paragrafos << " parágrafos inteiros copiados com o início da tabela seguinte, " << colagens << " colagens, " << diferentes
+              << " sem os formatos do parágrafo, a linha em tabela ou o resto da linha como era; " << comATabela
+              << " colagens do parágrafo com a tabela inteira e o começo do seguinte, " << diferentesDoModelo << " diferentes do modelo\n";
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_EQ(diferentesDoModelo, 0);
+    EXPECT_GT(paragrafos, 15);
+    EXPECT_GT(comATabela, 30);
 }
