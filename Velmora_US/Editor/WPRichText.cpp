@@ -780,6 +780,35 @@ void TWPRichText::novoParagrafo()
     setTextCursor(cursor);
 }
 
+void TWPRichText::alternarLista(QTextListFormat::Style estilo)
+{
+    QTextCursor c = textCursor();
+    const EspacamentoDeLinhas::Edicao edicao(c);
+    QTextList *lista = c.currentList();
+    if (lista && lista->format().style() == estilo) {
+        const int fim = c.selectionEnd();
+        QTextBlock b = c.document()->findBlock(c.selectionStart());
+        while (b.isValid() && b.position() <= fim) {
+            if (QTextList *l = b.textList())
+                l->remove(b);
+            QTextCursor bc(b);
+            QTextBlockFormat f = bc.blockFormat();
+            f.setIndent(0);
+            bc.setBlockFormat(f);
+            b = b.next();
+        }
+    } else if (lista) {
+        QTextListFormat f = lista->format();
+        f.setStyle(estilo);
+        lista->setFormat(f);
+    } else {
+        QTextListFormat f;
+        f.setStyle(estilo);
+        f.setIndent(1);
+        c.createList(f);
+    }
+}
+
 void TWPRichText::reformatar()
 {
     aplicarFolha();

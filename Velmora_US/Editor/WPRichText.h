@@ -110,6 +110,10 @@ public:
     int tamanhoDoDocumento() const;
     // Starts a new paragraph at the caret.
     void novoParagrafo();
+    // The bullet and numbering commands: puts the caret's paragraphs in a list of `estilo`, or out
+    // of it when they already are in one of that kind; a list of another kind takes `estilo`. One
+    // edit.
+    void alternarLista(QTextListFormat::Style estilo);
     // Lays the whole document out again.
     void reformatar();
     // With the caret in a table: selects the text of the next cell (adding a row after the last
