@@ -15,6 +15,7 @@
 #include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 
+#include <QBasicTimer>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -264,7 +265,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *evento) override;
     void dragEnterEvent(QDragEnterEvent *evento) override;
     void dragMoveEvent(QDragMoveEvent *evento) override;
+    void dragLeaveEvent(QDragLeaveEvent *evento) override;
     void dropEvent(QDropEvent *evento) override;
+    void timerEvent(QTimerEvent *evento) override;
     void wheelEvent(QWheelEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void inputMethodEvent(QInputMethodEvent *evento) override;
@@ -393,6 +396,13 @@ private:
     void arrastarSelecao();
     // Whether `posicao` lies on the selection being dragged (from its start to its end).
     bool naSelecaoArrastada(int posicao) const;
+    // The view scrolls while the pointer is held near its edge: a drag over it, at the point of its
+    // last move; or the left button down outside it while the text control selects. (QTextEdit
+    // would measure the point it is handed, one of its endless sheet, against the view.)
+    QBasicTimer m_rolagem;
+    std::optional<QPoint> m_pontoDoArrasto;
+    void pararRolagem();
+    void rolarPeloPonteiro();
     // Makes the selection of the gesture with the pointer at `posicao` (SelecaoDoTexto::doGesto).
     void selecionarComOMouse(int posicao);
     // A gesture of the left button begins: pressed at `posicao` (the pointer at `ponto`), taking
