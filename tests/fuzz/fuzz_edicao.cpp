@@ -243,7 +243,7 @@ struct Sequencia {
     {
         // Tab types a tab outside a table (and over the editor's own selection), and walks the
         // cells in one.
-        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_V       ? Ato::Colagem
+        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_V       ? (haOQueColar() ? Ato::Colagem : Ato::Nenhum)
                                                           : k == Qt::Key_X ? Ato::Outro
                                                                            : Ato::Nenhum)
             : k == Qt::Key_Return                  ? Ato::Enter
@@ -291,7 +291,9 @@ struct Sequencia {
             colagem.esquecer();
         }
         colagem.antes(w);
-        ato(Ato::Colagem, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]), [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
+        // What was copied may be nothing (a Ctrl+C with nothing selected): a Ctrl+V of nothing is no edit.
+        ato(haOQueColar() ? Ato::Colagem : Ato::Nenhum, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]),
+            [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
         conferirColagem(colagem, QStringLiteral("o Ctrl+V"));
     }
 };

@@ -425,12 +425,12 @@ private:
             falhar(Falha::SemEdicao, descricao + QStringLiteral(" mudou o documento"));
     }
     // What a key is to the undo history: Tab types a tab outside a table (and over the editor's own
-    // selection), and walks the cells in one; Ctrl+V pastes, Ctrl+X edits, Ctrl and any other key
-    // only move or copy.
+    // selection), and walks the cells in one; Ctrl+V pastes (where the clipboard holds anything),
+    // Ctrl+X edits, Ctrl and any other key only move or copy.
     Ato atoDaTecla(Qt::Key k, Qt::KeyboardModifiers m) const
     {
         if (m & Qt::ControlModifier)
-            return k == Qt::Key_V ? Ato::Colagem : k == Qt::Key_X ? Ato::Outro : Ato::Nenhum;
+            return k == Qt::Key_V ? (haOQueColar() ? Ato::Colagem : Ato::Nenhum) : k == Qt::Key_X ? Ato::Outro : Ato::Nenhum;
         switch (k) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -856,6 +856,40 @@ TEST_F(DesfazerRefazer, CasosConhecidosNaoDerrubamOEditor)
         EXPECT_TRUE(caiu || filho.readAllStandardOutput().contains("feito\n")) << kCasos[i].nome;
     }
     std::printf("%d casos conhecidos, %d derrubaram o editor\n", int(std::size(kCasos)), derrubaram);
+}
+
+// A Ctrl+C with nothing selected copies nothing, and a Ctrl+V with nothing on the clipboard pastes
+// nothing: over a selection of the text document it changes nothing and adds no step, so that the
+// Ctrl+Z after it undoes the word typed before it and the Ctrl+Y the Backspace after it, each alone;
+// over the editor's own selection (across a section's edge), with an empty object on the clipboard,
+// it leaves the selection (it took it out, a step with nothing put in). (The random sequences took
+// such a Ctrl+V for a step of its own: with the seeds moved by 11113 on generated report 4 and by
+// 86243 on report 12, each report run alone, its Ctrl+Z or Ctrl+Y seemed to take two steps.)
+TEST_F(DesfazerRefazer, ColarSemNadaCopiadoNaoEhUmPasso)
+{
+    const Caso caso{"Ctrl+V sem nada copiado sobre a selecao do texto e sobre a do editor", {"PJ", "S:JP", "P"}, [](Sessao &s, TWPRichText &w) {
+                        QGuiApplication::clipboard()->clear();
+                        s.clicar(inicioDe(w, "Paragrafo 1") + 9);
+                        s.digitar(QStringLiteral("Obs"));
+                        s.tecla(Qt::Key_C, Qt::ControlModifier);
+                        s.clicar(inicioDe(w, "Paragrafo 3") + 12);
+                        for (int i = 0; i < 8; ++i)
+                            s.tecla(Qt::Key_Left, Qt::ShiftModifier);
+                        s.tecla(Qt::Key_V, Qt::ControlModifier);
+                        EXPECT_TRUE(w.textCursor().hasSelection());
+                        s.tecla(Qt::Key_Backspace);
+                        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+                        s.clicar(inicioDe(w, "Paragrafo 2") + 3);
+                        for (int i = 0; i < 12 && w.selecaoPropria().first < 0; ++i)
+                            s.tecla(Qt::Key_Down, Qt::ShiftModifier);
+                        ASSERT_GE(w.selecaoPropria().first, 0);
+                        s.tecla(Qt::Key_V, Qt::ControlModifier);
+                        EXPECT_GE(w.selecaoPropria().first, 0);
+                        s.digitar(QStringLiteral("x"));
+                    }};
+    Contagem contagem;
+    executar(caso, contagem);
+    relatar(contagem, caso.nome);
 }
 
 namespace {
