@@ -403,6 +403,11 @@ private:
     std::optional<QPoint> m_pontoDoArrasto;
     void pararRolagem();
     void rolarPeloPonteiro();
+    // Where a drag over the view would be dropped, drawn as a caret while it lasts (-1: none, or
+    // nothing the editor takes); whether what it carries is something the editor takes.
+    int m_posicaoDaSoltura = -1;
+    bool m_soltavel = false;
+    void marcarSoltura();
     // Makes the selection of the gesture with the pointer at `posicao` (SelecaoDoTexto::doGesto).
     void selecionarComOMouse(int posicao);
     // A gesture of the left button begins: pressed at `posicao` (the pointer at `ponto`), taking

@@ -413,6 +413,9 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
     const QTextCursor cursor = textCursor();
     if (m_cursorVisivel && (textInteractionFlags() & Qt::TextEditable))
         ctx.cursorPosition = cursor.position();
+    // While a drag goes over the view, the caret stands where it would be dropped.
+    if (m_posicaoDaSoltura >= 0)
+        ctx.cursorPosition = m_posicaoDaSoltura;
     QList<QTextCursor> selecionados = cursoresDaSelecaoPropria();
     if (cursor.hasSelection())
         selecionados.append(cursor);
@@ -611,14 +614,30 @@ void TWPRichText::dragMoveEvent(QDragMoveEvent *evento)
     // sheet) against the view, and its text control would only place a caret of its own, which the
     // page view does not draw. What the editor can take, it takes anywhere but on the selection
     // being dragged.
-    if (!isReadOnly() && canInsertFromMimeData(evento->mimeData()) && !naSelecaoArrastada(posicaoNoPonto(evento->position())))
+    m_soltavel = !isReadOnly() && canInsertFromMimeData(evento->mimeData());
+    m_pontoDoArrasto = evento->position().toPoint();
+    marcarSoltura();
+    if (m_posicaoDaSoltura >= 0)
         evento->acceptProposedAction();
     else
         evento->ignore();
     // Held near the view's edge, the drag scrolls it.
-    m_pontoDoArrasto = evento->position().toPoint();
     if (!m_rolagem.isActive())
         m_rolagem.start(100, this);
+}
+
+void TWPRichText::marcarSoltura()
+{
+    int posicao = -1;
+    if (m_pontoDoArrasto && m_soltavel) {
+        posicao = posicaoNoPonto(*m_pontoDoArrasto);
+        if (naSelecaoArrastada(posicao))
+            posicao = -1;
+    }
+    if (posicao != m_posicaoDaSoltura) {
+        m_posicaoDaSoltura = posicao;
+        viewport()->update();
+    }
 }
 
 void TWPRichText::dragLeaveEvent(QDragLeaveEvent *evento)
@@ -631,6 +650,7 @@ void TWPRichText::pararRolagem()
 {
     m_rolagem.stop();
     m_pontoDoArrasto.reset();
+    marcarSoltura();
 }
 
 void TWPRichText::timerEvent(QTimerEvent *evento)
@@ -670,6 +690,9 @@ void TWPRichText::rolarPeloPonteiro()
         verticalScrollBar()->triggerAction(acima > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     if (esquerda > 0 || direita > 0)
         horizontalScrollBar()->triggerAction(esquerda > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    // The text under a drag held still has moved.
+    if (m_pontoDoArrasto)
+        marcarSoltura();
 }
 
 void TWPRichText::dropEvent(QDropEvent *evento)

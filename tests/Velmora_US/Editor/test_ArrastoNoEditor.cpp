@@ -12,9 +12,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -599,4 +601,67 @@ TEST(ArrastoNoEditor, SelecaoComOBotaoRolaAVistaSoComOPonteiroForaDela)
             EXPECT_EQ(barra->value(), solto) << "a vista rolou com o botão solto";
         }
     }
+}
+
+// While a drag goes over a scrolled view, the caret stands where it would be dropped (where a click
+// at the pointer puts it, in place of the blinking one): the view drawn with the pointer held past
+// a line's end differs from the view without the drag just along that line's end, its whole height,
+// and where the caret stands; once the drag leaves, the caret goes back.
+TEST(ArrastoNoEditor, OCaretMostraOndeOArrastoCai)
+{
+    const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(kLaudoLongo));
+    QScrollBar *barra = w->verticalScrollBar();
+    barra->setValue(150);
+    const QList<LinhaNaVista> linhas = linhasNaVista(*w);
+    ASSERT_GE(linhas.size(), 6);
+    // A word of the view's middle dragged past the end of "Paragrafo 2 com achados do exame", a
+    // line of its own.
+    const int curta = inicioDoTexto(*w, QStringLiteral("Paragrafo 2 com"));
+    const QTextBlock paragrafo = w->document()->findBlock(curta);
+    const int fim = paragrafo.position() + paragrafo.length() - 1;
+    const LinhaNaVista &meio = linhas[linhas.size() / 2];
+    const auto [de, ate] = palavraDaLinha(*w, meio);
+    ASSERT_GE(de, 0);
+    QTextCursor c(w->document());
+    c.setPosition(de);
+    c.setPosition(ate, QTextCursor::KeepAnchor);
+    w->setTextCursor(c);
+    barra->setValue(150);
+    const QPointF noFim = w->paraTela(pontoNaFolha(*w, fim));
+    ASSERT_TRUE(w->viewport()->rect().contains(noFim.toPoint()));
+    const QPoint ponto = noFim.toPoint() + QPoint(40, 0);
+    const double altura = paragrafo.layout()->lineAt(0).height() * w->zoom();
+    QImage comArrasto, semArrasto;
+    ASSERT_EQ(arrastarDoPonto(*w, w->paraTela(pontoNaFolha(*w, de + 1)).toPoint(),
+                              [&](const QMimeData *dados, Qt::DropActions acoes) {
+                                  QWidget *v = w->viewport();
+                                  barra->setValue(150);
+                                  QDragEnterEvent entra(ponto, acoes, dados, Qt::LeftButton, Qt::NoModifier);
+                                  QApplication::sendEvent(v, &entra);
+                                  QDragMoveEvent move(ponto, acoes, dados, Qt::LeftButton, Qt::NoModifier);
+                                  QApplication::sendEvent(v, &move);
+                                  EXPECT_TRUE(move.isAccepted());
+                                  comArrasto = v->grab().toImage();
+                                  QDragLeaveEvent sai;
+                                  QApplication::sendEvent(v, &sai);
+                                  semArrasto = v->grab().toImage();
+                                  return Qt::IgnoreAction;
+                              }),
+              1);
+    ASSERT_EQ(comArrasto.size(), semArrasto.size());
+    // Where the two differ: rows along the line's end, and nothing far from it but the caret of the
+    // selection's end, which the one of the drop stands in for.
+    const QRect caret = w->retanguloDoCursor().adjusted(-2, -2, 2, 2);
+    QSet<int> linhasDiferentes;
+    int longe = 0;
+    for (int y = 0; y < comArrasto.height(); ++y)
+        for (int x = 0; x < comArrasto.width(); ++x)
+            if (comArrasto.pixel(x, y) != semArrasto.pixel(x, y)) {
+                if (qAbs(x - noFim.x()) <= 3 && qAbs(y - noFim.y()) <= altura)
+                    linhasDiferentes.insert(y);
+                else if (!caret.contains(x, y))
+                    ++longe;
+            }
+    EXPECT_GE(linhasDiferentes.size(), int(altura * 0.7)) << "nenhum cursor no fim da linha onde o arrasto cai";
+    EXPECT_EQ(longe, 0) << "pontos mudados longe de onde o arrasto cai";
 }
