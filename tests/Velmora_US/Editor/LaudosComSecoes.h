@@ -326,3 +326,80 @@ inline int arrastarDe(TWPRichText &w, int de, const std::function<Qt::DropAction
 {
     return arrastarDoPonto(w, pontoDaPosicao(w, de) + QPoint(2, 0), soltar, movimentos);
 }
+
+// A drag of the text document's selection from its letter at `letra` to point `ponto` of the view
+// scrolled down by `rolagem` (the view scrolled there while the drag went on, as the wheel, or the
+// drag held at an edge, scrolls it), moved, or copied with Ctrl, held to where it was dropped: the
+// view stays where it was (`ponto` lies 25 px or more inside its edges), the drop lands where a
+// click at that point puts the caret and gives the document Ctrl+X (Ctrl+C), that click and Ctrl+V
+// give; dropped onto the selection, it changes nothing. The Cut and paste is made on the editor
+// itself before the drag and undone, where nothing is left to redo (what it leaves to redo is taken
+// away); `copiado` is told of the Ctrl+X (Ctrl+C) as it comes, the selection still there, for the
+// model of what the clipboard holds, and `antesDaSoltura` of where the click puts the caret, the
+// document as it was, before the drag. What went wrong, told; empty where nothing did.
+inline QString arrastarParaAVista(TWPRichText &w, int letra, int rolagem, const QPoint &ponto, bool copiar, const std::function<void()> &copiado = {},
+                                  const std::function<void(int)> &antesDaSoltura = {})
+{
+    // The selection by its ends: a cursor kept would not get it back from an undo.
+    const int ancora = w.textCursor().anchor(), fim = w.textCursor().position();
+    const auto selecionar = [&] {
+        QTextCursor c(w.document());
+        c.setPosition(ancora);
+        c.setPosition(fim, QTextCursor::KeepAnchor);
+        w.setTextCursor(c);
+    };
+    const QByteArray antes = w.rtfCompleto();
+    QScrollBar *barra = w.verticalScrollBar();
+    // Where a click at the point puts the caret, the view as the drop finds it.
+    w.setTextCursor(QTextCursor(w.document()));
+    w.horizontalScrollBar()->setValue(0);
+    barra->setValue(rolagem);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, ponto, w.viewport()->mapToGlobal(ponto), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w.viewport(), &e);
+    }
+    const int destino = w.textCursor().position();
+    const bool sobreSi = destino >= qMin(ancora, fim) && destino <= qMax(ancora, fim);
+    QByteArray esperado;
+    if (!sobreSi && !w.document()->isRedoAvailable()) {
+        QTextCursor lugar(w.document());
+        lugar.setPosition(destino);
+        selecionar();
+        if (copiado)
+            copiado();
+        QTest::keyClick(&w, copiar ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+        QTextCursor caret(w.document());
+        caret.setPosition(lugar.position());
+        w.setTextCursor(caret);
+        QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+        esperado = w.rtfCompleto();
+        for (int i = copiar ? 1 : 2; i > 0; --i)
+            w.undo();
+        w.document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+        if (w.rtfCompleto() != antes)
+            return QStringLiteral("o Ctrl+Z de Ctrl+X (Ctrl+C) e Ctrl+V não devolveu o documento");
+    }
+    selecionar();
+    if (antesDaSoltura)
+        antesDaSoltura(destino);
+    int naSoltura = -1;
+    Qt::DropAction feita = Qt::IgnoreAction;
+    const int arrastos = arrastarDe(w, letra, [&](const QMimeData *dados, Qt::DropActions acoes) {
+        w.horizontalScrollBar()->setValue(0);
+        barra->setValue(rolagem);
+        return feita = soltarEm(w, ponto, dados, acoes, copiar ? Qt::CopyAction : Qt::MoveAction, &naSoltura);
+    });
+    const QString onde = QStringLiteral("solto em %1,%2 da vista rolada até %3").arg(ponto.x()).arg(ponto.y()).arg(rolagem);
+    if (arrastos != 1)
+        return QStringLiteral("a pressão na seleção e o movimento não a arrastaram");
+    if (naSoltura != rolagem)
+        return onde + QStringLiteral(": a vista rolou até %1 com o ponteiro longe das bordas").arg(naSoltura);
+    if (sobreSi)
+        return feita == Qt::IgnoreAction && w.rtfCompleto() == antes ? QString() : onde + QStringLiteral(", sobre a seleção: o documento mudou");
+    if (feita == Qt::IgnoreAction)
+        return onde + QStringLiteral(": recusado, o clique ali põe o cursor em %1").arg(destino);
+    if (!esperado.isEmpty() && w.rtfCompleto() != esperado)
+        return onde + QStringLiteral(": não deu o documento de Ctrl+X (Ctrl+C), um clique ali (o cursor em %1) e Ctrl+V").arg(destino);
+    return {};
+}

@@ -7,7 +7,8 @@
 // of text, of RTF and of what the sequence copied or cut (held to the selection put in at the
 // caret, ColagemEsperada.h, at every kind of place), the caret put in cells, bold, italic, underline,
 // alignment, the table menu's commands at a cell (rows, columns, merged cells, borders), a Ctrl+Z or a
-// Ctrl+Y now and then). Each act is followed by the model of the history a physician expects
+// Ctrl+Y now and then; in sequences of their own, the selection dragged to a point of the view
+// scrolled anywhere, held to where a click there puts the caret). Each act is followed by the model of the history a physician expects
 // (HistoricoEsperado.h): the document after each step (RetratoDoDocumento.h, its saved RTF and page
 // among it), a run of typed letters, of Backspace or of Delete one step. Every Ctrl+Z, of the
 // sequence and then until there is nothing left to undo, must give back exactly the document before
@@ -80,6 +81,7 @@ enum class Falha {
     Pintura, // painting every page, zoomed and resized, changed the document
     Grade, // a change left a table's grid unsound (a place no cell or two cells cover, a span past it, more rows repeated than rows)
     Colagem, // a paste of what the sequence copied or cut is not the selection put in at the caret (ColagemEsperada.h)
+    Arrasto, // a drop did not land where a click at its point puts the caret, or moved the view (arrastarParaAVista)
 };
 
 // What went wrong in the sequences of a run, counted by sequence.
@@ -102,12 +104,13 @@ struct Contagem {
         std::printf("[desfazer e refazer] %s: %d sequências; Ctrl+Z que nada mudou %d (no fundo %d), que juntou dois passos %d, que dividiu "
                     "um %d; perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; documento mudado sem edição %d; "
                     "passo fora de uma edição %d; pintura que mudou o documento %d; grade de tabela defeituosa %d; colagem "
-                    "diferente da seleção copiada %d; linhas de outro texto %d; Desfazer ou Refazer oferecidos sem razão %d\n",
+                    "diferente da seleção copiada %d; soltura fora do lugar %d; linhas de outro texto %d; Desfazer ou Refazer "
+                    "oferecidos sem razão %d\n",
                     nome.c_str(), sequencias, falhas.value(Falha::Presa), falhas.value(Falha::PresaNoFundo), falhas.value(Falha::Juntou),
                     falhas.value(Falha::Dividiu), falhas.value(Falha::PerdeuTexto), falhas.value(Falha::PerdeuTabela),
                     falhas.value(Falha::PerdeuSecao), falhas.value(Falha::PerdeuFormato), falhas.value(Falha::NaoRefez),
                     falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), falhas.value(Falha::Grade),
-                    falhas.value(Falha::Colagem), linhasVelhas, comandosErrados);
+                    falhas.value(Falha::Colagem), falhas.value(Falha::Arrasto), linhasVelhas, comandosErrados);
         std::fflush(stdout);
     }
 };
@@ -411,6 +414,36 @@ public:
         ato(Ato::Outro, passos.last(), [&] { m_editor.acao(QLatin1String(nome))->trigger(); });
     }
 
+    // A selection the keys make dragged to a point of the view scrolled anywhere from the
+    // document's start to its end, moved or copied with Ctrl (arrastarParaAVista): the drop lands
+    // where a click there puts the caret, as Ctrl+X (Ctrl+C), that click and Ctrl+V make it, in one
+    // step; onto the selection itself, nothing changes.
+    void arrastarNaVista()
+    {
+        if (falha)
+            return;
+        selecionar();
+        const QTextCursor c = w.textCursor();
+        int letra = c.selectionStart();
+        while (letra < c.selectionEnd() && !w.document()->characterAt(letra).isLetterOrNumber())
+            ++letra;
+        if (letra >= c.selectionEnd() || w.selecaoPropria().first >= 0)
+            return;
+        const int rolagem = m_sorteio.ate(w.verticalScrollBar()->maximum() + 1);
+        const QPoint ponto(25 + m_sorteio.ate(w.viewport()->width() - 50), 25 + m_sorteio.ate(w.viewport()->height() - 50));
+        const bool copiar = m_sorteio.chance(40);
+        passos.append(QStringLiteral("seleção arrastada de %1%2 para %3,%4 da vista rolada até %5")
+                          .arg(letra)
+                          .arg(copiar ? QStringLiteral(" com Ctrl") : QString())
+                          .arg(ponto.x())
+                          .arg(ponto.y())
+                          .arg(rolagem));
+        ato(Ato::Outro, passos.last(), [&] {
+            if (const QString errado = arrastarParaAVista(w, letra, rolagem, ponto, copiar, [this] { m_colagem.copiado(w); }); !errado.isEmpty())
+                falhar(Falha::Arrasto, errado);
+        });
+    }
+
 private:
     // One act: the model told what it is before it and what the document is after it.
     template <class F> void ato(Ato tipo, const QString &descricao, F &&fazer)
@@ -655,6 +688,50 @@ TEST_P(DesfazerEmLaudoGerado, DesfazerTudoDevolveOAbertoERefazerTudoOEditado)
 }
 
 INSTANTIATE_TEST_SUITE_P(Laudos, DesfazerEmLaudoGerado, ::testing::Range(0, kLaudosGerados));
+
+namespace {
+
+constexpr int kSequenciasComArrastos = 2;
+
+class ArrastosEmLaudoGerado : public AmbienteDeTeste, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
+// A generated report edited by sequences in which, one act in four, the selection is dragged to a
+// point of the view scrolled anywhere (Sessao::arrastarNaVista), among the acts of the other
+// sequences: each drop lands where a click at its point puts the caret, as Cut (Copy) and a paste
+// there make it, and the history holds each drag as one step.
+TEST_P(ArrastosEmLaudoGerado, SoltaOndeFoiSoltaEDesfazEmUmPasso)
+{
+    const QStringList partes = laudoGerado(uint32_t(GetParam()));
+    const QString rtf = laudoComSecoes(partes);
+    const std::string nome = "laudo gerado " + partes.join(u' ').toStdString() + " com arrastos";
+    Contagem contagem;
+    for (int k = 0; k < kSequenciasComArrastos; ++k) {
+        TEditorDeLaudos editor;
+        editor.resize(1400, 900);
+        editor.show();
+        TWPRichText &w = *editor.WPRichText1;
+        ASSERT_TRUE(w.carregarRtf(rtf)) << nome;
+        w.setFocus();
+        QApplication::processEvents();
+        const uint32_t semente = uint32_t(GetParam() * 100 + 50 + k) + deslocamentoDasSementes();
+        Sessao sessao(editor, semente, HistoricoEsperado<Retrato>(retratar(w)));
+        Sorteio arrastos(semente + 7);
+        for (int i = 0; i < kPassosPorSequencia; ++i) {
+            if (arrastos.chance(25))
+                sessao.arrastarNaVista();
+            else
+                sessao.editar();
+        }
+        verificarSequencia(sessao, w, nome + " semente " + std::to_string(semente), contagem);
+    }
+    relatar(contagem, nome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Laudos, ArrastosEmLaudoGerado, ::testing::Range(0, kLaudosGerados));
 
 namespace {
 
