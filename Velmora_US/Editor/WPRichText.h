@@ -326,6 +326,9 @@ private:
     void avisarPaginas();
     void reiniciarCursorPiscante();
     QPointF paraBase(const QPointF &tela) const;
+    // A rectangle QTextEdit gives on its sheet less its scroll offsets (cursorRect, an input
+    // method's rectangles), in the view.
+    QRectF daBase(const QRectF &naBase) const;
     // Each page on its own paper (a section's may lie otherwise than the document's): its size,
     // the height of the pages above it (document pixels), where it stands in the view, and the
     // widest and tallest paper.

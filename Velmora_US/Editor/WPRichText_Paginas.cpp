@@ -246,10 +246,15 @@ QTextCursor TWPRichText::cursorNaPosicao(const QPoint &tela) const
     return c;
 }
 
+QRectF TWPRichText::daBase(const QRectF &naBase) const
+{
+    const QRectF r = naBase.translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QRectF(paraTela(r.topLeft()), r.size() * m_zoom);
+}
+
 QRect TWPRichText::retanguloDoCursor() const
 {
-    const QRectF r = QRectF(cursorRect()).translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    return QRectF(paraTela(r.topLeft()), r.size() * m_zoom).toAlignedRect();
+    return daBase(QRectF(cursorRect())).toAlignedRect();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -595,7 +600,14 @@ void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
 
 void TWPRichText::contextMenuEvent(QContextMenuEvent *evento)
 {
-    QContextMenuEvent e(evento->reason(), paraBase(evento->pos()).toPoint(), evento->globalPos(), evento->modifiers());
+    // From the keyboard QTextEdit gives the caret's point on its sheet: the menu opens at the caret
+    // as the view shows it.
+    QPoint ponto = evento->pos(), global = evento->globalPos();
+    if (evento->reason() == QContextMenuEvent::Keyboard) {
+        ponto = retanguloDoCursor().center();
+        global = viewport()->mapToGlobal(ponto);
+    }
+    QContextMenuEvent e(evento->reason(), paraBase(ponto).toPoint(), global, evento->modifiers());
     QTextEdit::contextMenuEvent(&e);
     evento->setAccepted(e.isAccepted());
 }
@@ -1075,5 +1087,8 @@ QVariant TWPRichText::inputMethodQuery(Qt::InputMethodQuery consulta) const
 {
     if (consulta == Qt::ImCursorRectangle)
         return retanguloDoCursor();
+    // QTextEdit answers the selection's anchor on its sheet, less its scroll offsets.
+    if (consulta == Qt::ImAnchorRectangle)
+        return daBase(QTextEdit::inputMethodQuery(consulta).toRectF());
     return QTextEdit::inputMethodQuery(consulta);
 }
