@@ -340,8 +340,11 @@ inline int arrastarDe(TWPRichText &w, int de, const std::function<Qt::DropAction
 inline QString arrastarParaAVista(TWPRichText &w, int letra, int rolagem, const QPoint &ponto, bool copiar, const std::function<void()> &copiado = {},
                                   const std::function<void(int)> &antesDaSoltura = {})
 {
-    // The selection by its ends: a cursor kept would not get it back from an undo.
+    // The selection by its ends: a cursor kept would not get it back from an undo. What a drop onto
+    // the selection is: anywhere from its start to its end (a selection of cells, from the first
+    // selected cell's start to the last one's end).
     const int ancora = w.textCursor().anchor(), fim = w.textCursor().position();
+    const int inicioDaSelecao = w.textCursor().selectionStart(), fimDaSelecao = w.textCursor().selectionEnd();
     const auto selecionar = [&] {
         QTextCursor c(w.document());
         c.setPosition(ancora);
@@ -360,7 +363,7 @@ inline QString arrastarParaAVista(TWPRichText &w, int letra, int rolagem, const 
         QApplication::sendEvent(w.viewport(), &e);
     }
     const int destino = w.textCursor().position();
-    const bool sobreSi = destino >= qMin(ancora, fim) && destino <= qMax(ancora, fim);
+    const bool sobreSi = destino >= inicioDaSelecao && destino <= fimDaSelecao;
     QByteArray esperado;
     if (!sobreSi && !w.document()->isRedoAvailable()) {
         QTextCursor lugar(w.document());
