@@ -945,6 +945,11 @@ QVariant TWPRichText::loadResource(int type, const QUrl &name)
 
 void TWPRichText::insertFromMimeData(const QMimeData *source)
 {
+    // A paste of nothing it can put in (nothing copied, or only an empty text) is no edit: over a
+    // selection, the editor's own too, it leaves it as it is. (Markdown alone is something, though
+    // the text control does not count it.)
+    if (!canInsertFromMimeData(source) && !source->hasFormat(QStringLiteral("text/markdown")))
+        return;
     // RTF comes in read whole, its tables fitted, and is laid out once.
     const bool rtf = source->hasFormat(kFormatoRtf);
     std::optional<LayoutAdiado> semLayout;

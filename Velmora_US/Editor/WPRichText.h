@@ -15,6 +15,7 @@
 #include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 
+#include <QBasicTimer>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -270,7 +271,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *evento) override;
     void dragEnterEvent(QDragEnterEvent *evento) override;
     void dragMoveEvent(QDragMoveEvent *evento) override;
+    void dragLeaveEvent(QDragLeaveEvent *evento) override;
     void dropEvent(QDropEvent *evento) override;
+    void timerEvent(QTimerEvent *evento) override;
     void wheelEvent(QWheelEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void inputMethodEvent(QInputMethodEvent *evento) override;
@@ -329,6 +332,9 @@ private:
     void avisarPaginas();
     void reiniciarCursorPiscante();
     QPointF paraBase(const QPointF &tela) const;
+    // A rectangle QTextEdit gives on its sheet less its scroll offsets (cursorRect, an input
+    // method's rectangles), in the view.
+    QRectF daBase(const QRectF &naBase) const;
     // Each page on its own paper (a section's may lie otherwise than the document's): its size,
     // the height of the pages above it (document pixels), where it stands in the view, and the
     // widest and tallest paper.
@@ -399,6 +405,18 @@ private:
     void arrastarSelecao();
     // Whether `posicao` lies on the selection being dragged (from its start to its end).
     bool naSelecaoArrastada(int posicao) const;
+    // The view scrolls while the pointer is held near its edge: a drag over it, at the point of its
+    // last move; or the left button down outside it while the text control selects. (QTextEdit
+    // would measure the point it is handed, one of its endless sheet, against the view.)
+    QBasicTimer m_rolagem;
+    std::optional<QPoint> m_pontoDoArrasto;
+    void pararRolagem();
+    void rolarPeloPonteiro();
+    // Where a drag over the view would be dropped, drawn as a caret while it lasts (-1: none, or
+    // nothing the editor takes); whether what it carries is something the editor takes.
+    int m_posicaoDaSoltura = -1;
+    bool m_soltavel = false;
+    void marcarSoltura();
     // Makes the selection of the gesture with the pointer at `posicao` (SelecaoDoTexto::doGesto).
     void selecionarComOMouse(int posicao);
     // A gesture of the left button begins: pressed at `posicao` (the pointer at `ponto`), taking

@@ -17,7 +17,9 @@
 // has; only an edit adds to the undo history, and painting every page at the end (of one run in
 // eight) changes nothing of the document (HistoricoDoEditor.h); a paste of what the sequence copied
 // or cut, and a copy dragged and dropped, is exactly the selection put in at the caret
-// (ColagemEsperada.h). A sequence that breaks that aborts
+// (ColagemEsperada.h); a selection dragged within the editor, the view scrolled to the place of the
+// drop, lands where a click there puts the caret, as Cut (Copy) and a paste there make it, the view
+// staying put (arrastarParaAVista of LaudosComSecoes.h). A sequence that breaks that aborts
 // with what differed and its acts.
 //
 // An input whose first byte is 0xF0 or more is read with the wider set of acts (a click at a place
@@ -248,7 +250,7 @@ struct Sequencia {
     {
         // Tab types a tab outside a table (and over the editor's own selection), and walks the
         // cells in one.
-        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_V       ? Ato::Colagem
+        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_V       ? (haOQueColar() ? Ato::Colagem : Ato::Nenhum)
                                                           : k == Qt::Key_X ? Ato::Outro
                                                                            : Ato::Nenhum)
             : k == Qt::Key_Return                  ? Ato::Enter
@@ -296,7 +298,9 @@ struct Sequencia {
             colagem.esquecer();
         }
         colagem.antes(w);
-        ato(Ato::Colagem, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]), [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
+        // What was copied may be nothing (a Ctrl+C with nothing selected): a Ctrl+V of nothing is no edit.
+        ato(haOQueColar() ? Ato::Colagem : Ato::Nenhum, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]),
+            [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
         conferirColagem(colagem, QStringLiteral("o Ctrl+V"));
     }
 };
@@ -423,21 +427,40 @@ void arrastarOuSoltar(Sequencia &s, Bytes &b)
                                                   .arg(letra)
                                                   .arg(como ? QStringLiteral("copiada para") : QStringLiteral("movida para"))
                                                   .arg(para);
-        // A copy dropped is the selection put in at the drop.
+        if (como == 2) {
+            s.ato(Ato::Outro, descricao, [&] {
+                arrastarDe(w, letra,
+                           [](const QMimeData *, Qt::DropActions acoes) { return acoes & Qt::MoveAction ? Qt::MoveAction : Qt::IgnoreAction; });
+            });
+            return;
+        }
+        // Dropped at the place in a view scrolled so that it stands at a height the place itself
+        // gives (no byte more is read: the seeds written before keep their acts), away from the
+        // view's edges: it lands where a click there puts the caret, as Cut (Copy) and a paste there
+        // make it (arrastarParaAVista); a copy is the selection put in there.
+        QScrollBar *barra = w.verticalScrollBar();
+        const QPointF naTela = w.paraTela(pontoNaFolha(w, para)) + QPointF(0, barra->value());
+        const int altura = w.viewport()->height(), largura = w.viewport()->width();
+        const int rolagem = qBound(0, int(naTela.y()) - (30 + para * 37 % qMax(1, altura - 60)), barra->maximum());
+        const QPoint p(qBound(25, int(naTela.x()) + w.horizontalScrollBar()->value(), largura - 25),
+                       qBound(25, int(naTela.y()) - rolagem, altura - 25));
         ColagemEsperada copia;
         if (como == 1)
             copia.copiado(w);
-        Qt::DropAction feita = Qt::IgnoreAction;
-        s.ato(Ato::Outro, descricao, [&] {
-            arrastarDe(w, letra, [&](const QMimeData *dados, Qt::DropActions acoes) {
-                if (como == 2)
-                    return acoes & Qt::MoveAction ? Qt::MoveAction : Qt::IgnoreAction;
-                const QPoint p = pontoDaPosicao(w, para);
-                copia.antes(w, w.cursorNaPosicao(p).position());
-                return feita = soltarEm(w, p, dados, acoes, como ? Qt::CopyAction : Qt::MoveAction);
-            });
+        s.ato(Ato::Outro, descricao + QStringLiteral(" (%1,%2 da vista rolada até %3)").arg(p.x()).arg(p.y()).arg(rolagem), [&] {
+            const QString errado = arrastarParaAVista(
+                w, letra, rolagem, p, como == 1, [&] { s.colagem.copiado(w); },
+                [&](int destino) {
+                    // Onto the selection itself the drop is refused: nothing to hold it to.
+                    if (como == 1 && (destino < w.textCursor().selectionStart() || destino > w.textCursor().selectionEnd()))
+                        copia.antes(w, destino);
+                });
+            if (!errado.isEmpty()) {
+                std::fprintf(stderr, "fuzz_edicao: %s\n", qPrintable(errado));
+                s.falhar(QStringLiteral("a seleção arrastada não caiu onde foi solta"), Estado(), Estado());
+            }
         });
-        if (feita == Qt::CopyAction)
+        if (como == 1)
             s.conferirColagem(copia, QStringLiteral("a seleção arrastada com Ctrl"));
         return;
     }

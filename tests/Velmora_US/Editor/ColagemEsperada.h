@@ -25,9 +25,12 @@
 #include "Formatos/CopiaDeDocumento.h"
 #include "Formatos/GradeDaTabela.h"
 
+#include <QClipboard>
 #include <QColor>
 #include <QMap>
 #include <QFont>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -306,6 +309,17 @@ private:
     // The formats the model's paragraphs (by number) are expected to have after the paste.
     QMap<int, QString> m_formatos;
 };
+
+// Whether a Ctrl+V has anything to put in: the clipboard holds text, HTML, RTF or what an editor of
+// the program took. With nothing there (nothing copied yet, or a Ctrl+C with nothing selected, or
+// only an empty text) a Ctrl+V is no edit: over a selection too it changes nothing.
+inline bool haOQueColar()
+{
+    const QMimeData *dados = QGuiApplication::clipboard()->mimeData();
+    return dados
+        && (dados->hasFormat(QStringLiteral("text/rtf")) || dados->hasHtml() || dados->hasFormat(TWPRichText::kFormatoDoTrecho)
+            || !dados->text().isEmpty());
+}
 
 // The kinds of place a paste goes to.
 enum class LugarDaColagem { MeioDaLinha, InicioDoParagrafo, FimDoParagrafo, Celula, AntesDeTabela, DepoisDeTabela };

@@ -8,8 +8,9 @@
 // caret, ColagemEsperada.h, at every kind of place), the caret put in cells, bold, italic, underline,
 // alignment, the table menu's commands at a cell (rows, columns, merged cells, borders), a Ctrl+Z or a
 // Ctrl+Y now and then; in reports with lists, letters of list items copied or cut and pasted in
-// items and elsewhere, and the bullet and numbering commands). Each act is followed by the model of
-// the history a physician expects
+// items and elsewhere, and the bullet and numbering commands; in sequences of their own, the
+// selection dragged to a point of the view scrolled anywhere, held to where a click there puts the
+// caret). Each act is followed by the model of the history a physician expects
 // (HistoricoEsperado.h): the document after each step (RetratoDoDocumento.h, its saved RTF and page
 // among it), a run of typed letters, of Backspace or of Delete one step. Every Ctrl+Z, of the
 // sequence and then until there is nothing left to undo, must give back exactly the document before
@@ -85,6 +86,7 @@ enum class Falha {
     Pintura, // painting every page, zoomed and resized, changed the document
     Grade, // a change left a table's grid unsound (a place no cell or two cells cover, a span past it, more rows repeated than rows)
     Colagem, // a paste of what the sequence copied or cut is not the selection put in at the caret (ColagemEsperada.h)
+    Arrasto, // a drop did not land where a click at its point puts the caret, or moved the view (arrastarParaAVista)
 };
 
 // What went wrong in the sequences of a run, counted by sequence.
@@ -107,12 +109,13 @@ struct Contagem {
         std::printf("[desfazer e refazer] %s: %d sequências; Ctrl+Z que nada mudou %d (no fundo %d), que juntou dois passos %d, que dividiu "
                     "um %d; perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; documento mudado sem edição %d; "
                     "passo fora de uma edição %d; pintura que mudou o documento %d; grade de tabela defeituosa %d; colagem "
-                    "diferente da seleção copiada %d; linhas de outro texto %d; Desfazer ou Refazer oferecidos sem razão %d\n",
+                    "diferente da seleção copiada %d; soltura fora do lugar %d; linhas de outro texto %d; Desfazer ou Refazer "
+                    "oferecidos sem razão %d\n",
                     nome.c_str(), sequencias, falhas.value(Falha::Presa), falhas.value(Falha::PresaNoFundo), falhas.value(Falha::Juntou),
                     falhas.value(Falha::Dividiu), falhas.value(Falha::PerdeuTexto), falhas.value(Falha::PerdeuTabela),
                     falhas.value(Falha::PerdeuSecao), falhas.value(Falha::PerdeuFormato), falhas.value(Falha::NaoRefez),
                     falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), falhas.value(Falha::Grade),
-                    falhas.value(Falha::Colagem), linhasVelhas, comandosErrados);
+                    falhas.value(Falha::Colagem), falhas.value(Falha::Arrasto), linhasVelhas, comandosErrados);
         std::fflush(stdout);
     }
 };
@@ -450,6 +453,36 @@ public:
     // The pastes of letters of list items held to the model.
     int colagensNasListas = 0;
 
+    // A selection the keys make dragged to a point of the view scrolled anywhere from the
+    // document's start to its end, moved or copied with Ctrl (arrastarParaAVista): the drop lands
+    // where a click there puts the caret, as Ctrl+X (Ctrl+C), that click and Ctrl+V make it, in one
+    // step; onto the selection itself, nothing changes.
+    void arrastarNaVista()
+    {
+        if (falha)
+            return;
+        selecionar();
+        const QTextCursor c = w.textCursor();
+        int letra = c.selectionStart();
+        while (letra < c.selectionEnd() && !w.document()->characterAt(letra).isLetterOrNumber())
+            ++letra;
+        if (letra >= c.selectionEnd() || w.selecaoPropria().first >= 0)
+            return;
+        const int rolagem = m_sorteio.ate(w.verticalScrollBar()->maximum() + 1);
+        const QPoint ponto(25 + m_sorteio.ate(w.viewport()->width() - 50), 25 + m_sorteio.ate(w.viewport()->height() - 50));
+        const bool copiar = m_sorteio.chance(40);
+        passos.append(QStringLiteral("seleção arrastada de %1%2 para %3,%4 da vista rolada até %5")
+                          .arg(letra)
+                          .arg(copiar ? QStringLiteral(" com Ctrl") : QString())
+                          .arg(ponto.x())
+                          .arg(ponto.y())
+                          .arg(rolagem));
+        ato(Ato::Outro, passos.last(), [&] {
+            if (const QString errado = arrastarParaAVista(w, letra, rolagem, ponto, copiar, [this] { m_colagem.copiado(w); }); !errado.isEmpty())
+                falhar(Falha::Arrasto, errado);
+        });
+    }
+
 private:
     // One act: the model told what it is before it and what the document is after it.
     template <class F> void ato(Ato tipo, const QString &descricao, F &&fazer)
@@ -464,12 +497,12 @@ private:
             falhar(Falha::SemEdicao, descricao + QStringLiteral(" mudou o documento"));
     }
     // What a key is to the undo history: Tab types a tab outside a table (and over the editor's own
-    // selection), and walks the cells in one; Ctrl+V pastes, Ctrl+X edits, Ctrl and any other key
-    // only move or copy.
+    // selection), and walks the cells in one; Ctrl+V pastes (where the clipboard holds anything),
+    // Ctrl+X edits, Ctrl and any other key only move or copy.
     Ato atoDaTecla(Qt::Key k, Qt::KeyboardModifiers m) const
     {
         if (m & Qt::ControlModifier)
-            return k == Qt::Key_V ? Ato::Colagem : k == Qt::Key_X ? Ato::Outro : Ato::Nenhum;
+            return k == Qt::Key_V ? (haOQueColar() ? Ato::Colagem : Ato::Nenhum) : k == Qt::Key_X ? Ato::Outro : Ato::Nenhum;
         switch (k) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -697,6 +730,50 @@ INSTANTIATE_TEST_SUITE_P(Laudos, DesfazerEmLaudoGerado, ::testing::Range(0, kLau
 
 namespace {
 
+constexpr int kSequenciasComArrastos = 2;
+
+class ArrastosEmLaudoGerado : public AmbienteDeTeste, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
+// A generated report edited by sequences in which, one act in four, the selection is dragged to a
+// point of the view scrolled anywhere (Sessao::arrastarNaVista), among the acts of the other
+// sequences: each drop lands where a click at its point puts the caret, as Cut (Copy) and a paste
+// there make it, and the history holds each drag as one step.
+TEST_P(ArrastosEmLaudoGerado, SoltaOndeFoiSoltaEDesfazEmUmPasso)
+{
+    const QStringList partes = laudoGerado(uint32_t(GetParam()));
+    const QString rtf = laudoComSecoes(partes);
+    const std::string nome = "laudo gerado " + partes.join(u' ').toStdString() + " com arrastos";
+    Contagem contagem;
+    for (int k = 0; k < kSequenciasComArrastos; ++k) {
+        TEditorDeLaudos editor;
+        editor.resize(1400, 900);
+        editor.show();
+        TWPRichText &w = *editor.WPRichText1;
+        ASSERT_TRUE(w.carregarRtf(rtf)) << nome;
+        w.setFocus();
+        QApplication::processEvents();
+        const uint32_t semente = uint32_t(GetParam() * 100 + 50 + k) + deslocamentoDasSementes();
+        Sessao sessao(editor, semente, HistoricoEsperado<Retrato>(retratar(w)));
+        Sorteio arrastos(semente + 7);
+        for (int i = 0; i < kPassosPorSequencia; ++i) {
+            if (arrastos.chance(25))
+                sessao.arrastarNaVista();
+            else
+                sessao.editar();
+        }
+        verificarSequencia(sessao, w, nome + " semente " + std::to_string(semente), contagem);
+    }
+    relatar(contagem, nome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Laudos, ArrastosEmLaudoGerado, ::testing::Range(0, kLaudosGerados));
+
+namespace {
+
 int inicioDe(TWPRichText &w, const char *texto)
 {
     return w.document()->find(QLatin1String(texto)).selectionStart();
@@ -895,6 +972,40 @@ TEST_F(DesfazerRefazer, CasosConhecidosNaoDerrubamOEditor)
         EXPECT_TRUE(caiu || filho.readAllStandardOutput().contains("feito\n")) << kCasos[i].nome;
     }
     std::printf("%d casos conhecidos, %d derrubaram o editor\n", int(std::size(kCasos)), derrubaram);
+}
+
+// A Ctrl+C with nothing selected copies nothing, and a Ctrl+V with nothing on the clipboard pastes
+// nothing: over a selection of the text document it changes nothing and adds no step, so that the
+// Ctrl+Z after it undoes the word typed before it and the Ctrl+Y the Backspace after it, each alone;
+// over the editor's own selection (across a section's edge), with an empty object on the clipboard,
+// it leaves the selection (it took it out, a step with nothing put in). (The random sequences took
+// such a Ctrl+V for a step of its own: with the seeds moved by 11113 on generated report 4 and by
+// 86243 on report 12, each report run alone, its Ctrl+Z or Ctrl+Y seemed to take two steps.)
+TEST_F(DesfazerRefazer, ColarSemNadaCopiadoNaoEhUmPasso)
+{
+    const Caso caso{"Ctrl+V sem nada copiado sobre a selecao do texto e sobre a do editor", {"PJ", "S:JP", "P"}, [](Sessao &s, TWPRichText &w) {
+                        QGuiApplication::clipboard()->clear();
+                        s.clicar(inicioDe(w, "Paragrafo 1") + 9);
+                        s.digitar(QStringLiteral("Obs"));
+                        s.tecla(Qt::Key_C, Qt::ControlModifier);
+                        s.clicar(inicioDe(w, "Paragrafo 3") + 12);
+                        for (int i = 0; i < 8; ++i)
+                            s.tecla(Qt::Key_Left, Qt::ShiftModifier);
+                        s.tecla(Qt::Key_V, Qt::ControlModifier);
+                        EXPECT_TRUE(w.textCursor().hasSelection());
+                        s.tecla(Qt::Key_Backspace);
+                        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+                        s.clicar(inicioDe(w, "Paragrafo 2") + 3);
+                        for (int i = 0; i < 12 && w.selecaoPropria().first < 0; ++i)
+                            s.tecla(Qt::Key_Down, Qt::ShiftModifier);
+                        ASSERT_GE(w.selecaoPropria().first, 0);
+                        s.tecla(Qt::Key_V, Qt::ControlModifier);
+                        EXPECT_GE(w.selecaoPropria().first, 0);
+                        s.digitar(QStringLiteral("x"));
+                    }};
+    Contagem contagem;
+    executar(caso, contagem);
+    relatar(contagem, caso.nome);
 }
 
 namespace {
