@@ -128,19 +128,36 @@ protected:
 };
 
 // The physician has 5 days of backups (none of them among the 30 days before today), or 33; a
-// member plants, in the backups' folder the group may write in, what each case says. The
-// physician's close keeps all 5, or removes exactly its own 3 oldest, and leaves every entry of the
-// member's as it was; it looks once at each of the member's names of a day and opens none of them.
+// member plants, in the backups' folder the group may write in, what each case says, or finds there
+// day folders of the physician's own that the physician's program never made (as the set-up of the
+// version before this one made them out of the member's links to the physician's files, or out of
+// the physician's files the member moved). The physician's close keeps all 5, or removes exactly its
+// own 3 oldest, and leaves every entry of the member's, and every other entry of the physician's,
+// as it was; it looks once at each of the names of a day it did not record and opens none of them.
 TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     struct Caso {
         const char *caso;
-        int nomesDeDia; // the member's names of a day up to today, each looked at once
+        int nomesDeDia; // the names of a day up to today the physician's program never made, each looked at once
         std::function<int(const QList<QDate> &daMedica)> plantar;
+        uid_t quem = kMembro; // who plants: the member, or root as the older set-up
     };
     const auto pasta = [&](const QByteArray &nome) { return ::mkdir(emBackup(nome).constData(), 02770) == 0 ? 0 : errno; };
+    // A file of the physician's at the folder's top, as its program leaves one (the group may write it).
+    const QByteArray arquivoDaMedica = QFile::encodeName(caminho(QStringLiteral("local.cfg")));
+    const auto arquivoProprio = [&](const QByteArray &caminho) {
+        const int fd = ::open(caminho.constData(), O_WRONLY | O_CREAT | O_EXCL, 0664);
+        return fd >= 0 && ::fchown(fd, kMedica, OutraConta::kGrupo) == 0 && ::fchmod(fd, 0664) == 0 && ::close(fd) == 0 ? 0 : errno;
+    };
+    // A day folder of the physician's made by root (closed to the group's writes) with `ponha` in it.
+    const auto diaDaMedica = [&](const QDate &dia, const std::function<int(const QByteArray &pasta)> &ponha) {
+        const QByteArray p = emBackup(nomeDoDia(dia));
+        if (::mkdir(p.constData(), 0700) != 0 || ::chown(p.constData(), kMedica, OutraConta::kGrupo) != 0 || ::chmod(p.constData(), 02750) != 0)
+            return errno;
+        return ponha(p);
+    };
     const Caso casos[] = {
         {"30 empty day folders dated in the 30 days before today", 30,
          [&](const QList<QDate> &) {
@@ -180,18 +197,48 @@ TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
                          return e;
              return 0;
          }},
+        {"30 day folders of the physician's in the 30 days before today, each with a second name of a file of the physician's", 30,
+         [&](const QList<QDate> &) {
+             if (const int e = arquivoProprio(arquivoDaMedica))
+                 return e;
+             for (const QDate &dia : diasAntes(1, 30))
+                 if (const int e = diaDaMedica(dia, [&](const QByteArray &p) {
+                         return ::link(arquivoDaMedica.constData(), (p + "/local.cfg").constData()) == 0 ? 0 : errno;
+                     }))
+                     return e;
+             return 0;
+         },
+         0},
+        {"30 day folders of the physician's in the 30 days before today, each with a file of the physician's moved there", 30,
+         [&](const QList<QDate> &) {
+             for (const QDate &dia : diasAntes(1, 30))
+                 if (const int e = diaDaMedica(dia, [&](const QByteArray &p) { return arquivoProprio(p + "/frases.FRS"); }))
+                     return e;
+             return 0;
+         },
+         0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caso);
         for (const int dosDaMedica : {5, 33}) {
             SCOPED_TRACE(dosDaMedica);
             QDir(backup()).removeRecursively();
+            QFile::remove(QFile::decodeName(arquivoDaMedica));
             OutraConta::prepararBackup(backup());
+            OutraConta::esquecerPastasUsadas(kMedica);
             const QList<QDate> daMedica = diasAntes(40, dosDaMedica);
             ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar(daMedica); }), 0);
-            ASSERT_EQ(OutraConta::executarComo(kMembro, [&] { return c.plantar(daMedica); }), 0);
+            ASSERT_EQ(c.quem == 0 ? c.plantar(daMedica) : OutraConta::executarComo(c.quem, [&] { return c.plantar(daMedica); }), 0);
             const QStringList antes = backupsDe(kMedica), doMembro = entradasDe(kMembro);
             ASSERT_EQ(antes.size(), dosDaMedica);
+            // The physician's entries that are none of its backups, nor their folders.
+            const auto outrosDaMedica = [&] {
+                QStringList r = entradasDe(kMedica);
+                for (const QString &b : backupsDe(kMedica))
+                    r.removeAll(b), r.removeAll(b.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/'));
+                return r;
+            };
+            const QStringList outros = outrosDaMedica();
             const qint64 olhadas = fechamentoDe(kMedica);
             // The physician's oldest days beyond its 30 go, oldest last in `antes`' order of days.
             QStringList esperados = antes;
@@ -200,6 +247,7 @@ TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
             std::sort(esperados.begin(), esperados.end());
             EXPECT_EQ(backupsDe(kMedica), esperados);
             EXPECT_EQ(entradasDe(kMembro), doMembro) << "nothing of the member's is removed";
+            EXPECT_EQ(outrosDaMedica(), outros) << "nothing the physician's program did not write is removed";
             EXPECT_GT(olhadas, 0);
             EXPECT_LE(olhadas, c.nomesDeDia + 3 * dosDaMedica) << "one look at each of the member's names of a day";
         }
@@ -348,6 +396,9 @@ TEST_F(BackupsDeCadaConta, BackupQueOSetupNaoFezNaoRecebeNemPerdeBackups)
         SCOPED_TRACE(c.caso);
         QFile::remove(backup());
         QDir(backup()).removeRecursively();
+        // Each case as the first use of the folder: no "Backup" used before, moved away since.
+        OutraConta::esquecerPastasUsadas(kMedica);
+        OutraConta::esquecerPastasUsadas(0);
         c.preparar();
         EXPECT_EQ(OutraConta::perguntarComo(kMedica,
                                             [] {
@@ -452,9 +503,10 @@ TEST_F(BackupsDeCadaConta, PastaDoDiaDaMedicaAchadaEntreOsNomesQueOMembroPlanta)
     }
 }
 
-// A save of the physician killed at each of its file operations in turn (the temporary file made,
-// written, flushed, put in its place): the close of its next run removes the temporary file a kill
-// left in its own day folder, and keeps the backups that were written whole.
+// A save of the physician killed at each of its file operations in turn (the record of its day
+// folder and the backup, each a temporary file made, written, flushed, put in its place): the close
+// of its next run removes the temporary file a kill left in its own day folder or in its own folder
+// of state, and keeps the backups that were written whole.
 TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
 {
     if (::geteuid() != 0)
@@ -467,7 +519,11 @@ TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
         },
         [] { return OutraConta::tornarSe(kMedica) && salvar({kHoje}) == 0; },
         [&](bool terminou) {
-            const auto tmps = [&] { return entradasDe(kMedica).filter(QStringLiteral(".TMP")); };
+            const QString estado = OutraConta::pastaPessoalDe(kMedica) + QStringLiteral("/.local/state/velmora");
+            const auto tmps = [&] {
+                return entradasDe(kMedica).filter(QStringLiteral(".TMP"))
+                    + QDir(estado).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden);
+            };
             temporarios += !tmps().isEmpty();
             fechamentoDe(kMedica);
             EXPECT_EQ(tmps(), QStringList());

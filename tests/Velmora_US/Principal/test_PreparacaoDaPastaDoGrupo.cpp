@@ -172,6 +172,15 @@ protected:
                                          c.grupo, {m_gid});
     }
 
+    // What the account's program recorded of the folders it used, forgotten: as at a first use.
+    void esquecerPastasUsadas(const Conta &c) const
+    {
+        como(c, [] {
+            OutraConta::esquecerPastasUsadas(::geteuid());
+            return QString();
+        });
+    }
+
     // A file written by the account as the program writes one, with `modo`; empty when done.
     static QString escrever(const QByteArray &caminho, const QByteArray &texto, mode_t modo)
     {
@@ -445,16 +454,21 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
 // each day's folder made by the first account to save that day, group-writable, with every
 // account's backups of that day in it (A's, B's, and root's on two days), 33 days before today.
 // After the set-up no account can write in, rename or remove another's backup, or put a file beside
-// it; nothing is lost; every day folder holds one account's entries; A's close, then B's, then
-// root's, each keeps its own 30 most recent days (and root's two), removing exactly its own 3
-// oldest days, and leaves the others' backups as they are.
+// it; nothing is lost; every day folder holds one account's entries, or is a folder of root's that
+// holds the other accounts' entries of a day folder, each its owner's. Each account's program then
+// saves on 33 days of its own, earlier still; A's close, then B's, then root's, each keeps its own
+// 30 most recent of those (removing exactly its own 3 oldest), and leaves every backup the older
+// version wrote, its own too, and the others' as they are: only what its own program wrote counts
+// as its days.
 TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaConta)
 {
     constexpr int kDias = 33;
     const Conta raizConta{QStringLiteral("root"), 0, 0};
-    QList<QDate> dias;
-    for (int i = 0; i < kDias; ++i)
+    QList<QDate> dias, novos;
+    for (int i = 0; i < kDias; ++i) {
         dias.append(kHoje.addDays(-1 - i));
+        novos.append(kHoje.addDays(-41 - i));
+    }
     const QList<QDate> diasDeRoot = {dias[0], dias[kDias - 1]};
     // As the older version wrote them: folders and files under umask 002, in the set-group-ID folder.
     const auto backupAntigo = [&](const Conta &c, const QDate &dia) {
@@ -472,6 +486,8 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
     for (const bool jaPreparada : {false, true}) {
         SCOPED_TRACE(jaPreparada ? "já preparada antes" : "como a versão antiga deixou");
         novaPasta();
+        for (const Conta *c : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta})
+            esquecerPastasUsadas(*c);
         ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
                   QString());
         for (int i = 0; i < kDias; ++i) {
@@ -497,13 +513,13 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
         QString erros;
         ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
         EXPECT_EQ(comoEstao(protegidos), QString());
-        // Every day folder one account's, with nothing of another account's in it.
+        // Every day folder one account's with nothing of another account's in it, or root's.
         QString misturadas;
         const QHash<ino_t, Entrada> depois = arvore(raiz());
         for (const Entrada &e : depois) {
             const QString pai = QFileInfo(e.caminho).path();
             for (const Entrada &p : depois)
-                if (p.caminho == pai && pai.startsWith(QStringLiteral("Backup/")) && p.dono != e.dono)
+                if (p.caminho == pai && pai.startsWith(QStringLiteral("Backup/")) && p.dono != e.dono && p.dono != 0)
                     misturadas += e.caminho + QLatin1Char('\n');
         }
         EXPECT_EQ(misturadas, QString());
@@ -512,7 +528,10 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
         EXPECT_EQ(alargados(antes), QString());
         EXPECT_EQ(retrato(QStringLiteral("Backup")), QStringLiteral("root 3770"));
 
-        // Each close prunes its own oldest days beyond the 30 most recent, and nothing of another's.
+        // Each account's program saves on 33 days of its own; each close prunes its own oldest days
+        // beyond the 30 most recent of those, and nothing else.
+        for (const Conta *c : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta})
+            ASSERT_EQ(salvar(*c, novos), QString());
         // The days of an account's backups, as text, in order.
         const auto emTexto = [](QList<QDate> d) {
             std::sort(d.begin(), d.end());
@@ -524,31 +543,30 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
         const auto diasCom = [&](const Conta &c) {
             QList<QDate> r;
             for (const Protegido &p : backupsDe(c))
-                for (const QDate &d : dias)
+                for (const QDate &d : dias + novos)
                     if (p.texto == textoDe(c, d))
                         r.append(d);
             return emTexto(r);
         };
-        const QStringList esperados = emTexto(dias.mid(0, 30));
-        for (const Conta *c : {&m_a, &m_b}) {
+        const auto esperados = [&](const Conta &c) { return emTexto((c.uid == 0 ? diasDeRoot : dias) + novos.mid(0, 30)); };
+        for (const Conta *c : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta}) {
             SCOPED_TRACE(c->nome.toStdString());
-            const QStringList outrosAntes = diasCom(c == &m_a ? m_b : m_a);
+            QHash<QString, QStringList> outrosAntes;
+            for (const Conta *o : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta})
+                outrosAntes.insert(o->nome, diasCom(*o));
             EXPECT_EQ(como(*c,
                            [] {
                                TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
                                return QString();
                            }),
                       QString());
-            EXPECT_EQ(diasCom(*c), esperados);
-            EXPECT_EQ(diasCom(c == &m_a ? m_b : m_a), outrosAntes);
+            EXPECT_EQ(diasCom(*c), esperados(*c));
+            for (const Conta *o : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta}) {
+                if (o != c) {
+                    EXPECT_EQ(diasCom(*o), outrosAntes.value(o->nome)) << o->nome.toStdString();
+                }
+            }
         }
-        EXPECT_EQ(OutraConta::perguntarComo(0,
-                                            [] {
-                                                TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
-                                                return QString();
-                                            }),
-                  QString());
-        EXPECT_EQ(diasCom(raizConta), emTexto(diasDeRoot));
-        EXPECT_EQ(diasCom(m_a), esperados);
+        EXPECT_EQ(comoEstao(protegidos), QString()) << "every backup the older version wrote stays";
     }
 }
