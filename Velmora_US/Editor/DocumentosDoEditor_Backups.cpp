@@ -17,8 +17,10 @@
 // recorded. The close prunes only those: its days of use are the recorded folders that still stand
 // under their names, with their identities, and hold a backup of this account's; it keeps the 30
 // most recent, and removes this account's files in the others. A folder no record names (an older
-// version's, the set-up's, anything a member arranged) is never counted, written in or pruned.
-// Every folder is opened from the one above it, following no link.
+// version's, the set-up's, anything a member arranged) is never counted, written in or pruned. The
+// record also keeps which "Backup" was used: when the folder at the name is another and the days
+// written before are not in it, the physician is told where that folder went, and who brings it
+// back. Every folder is opened from the one above it, following no link.
 
 #include "DocumentosDoEditor.h"
 
@@ -272,6 +274,30 @@ bool removerDia(const PastaAberta &backup, const PastasUsadas::Dia &dia, QString
     return false;
 }
 
+// What this account's record says of the "Backup" it used before, when the folder at the name is
+// another (`backup`, or none) and days it recorded there are not in it: a sentence (without its
+// final period) saying where that folder is now, as this account can see, and who brings it back;
+// empty when nothing it wrote is missing.
+QString backupAnterior(const PastasUsadas &registro, const PastaAberta &backup)
+{
+    const Identidade usada = registro.pasta(QStringLiteral("Backup"));
+    if (!usada.valida() || (backup.aberta() && Identidade::de(backup) == usada))
+        return {};
+    const auto dias = registro.dias();
+    const bool falta = std::any_of(dias.cbegin(), dias.cend(),
+                                   [&](const PastasUsadas::Dia &d) { return d.backup == usada && (!backup.aberta() || !estaNoBackup(backup, d)); });
+    if (!falta)
+        return {};
+    const QString onde = TextoArquivo::ondeEstaAPasta(usada);
+    if (!onde.isEmpty())
+        return QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados antes, foi movida para "
+                              "\"%1\"; o comando a seguir a traz de volta")
+            .arg(onde);
+    return QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados antes, foi movida para um "
+                          "lugar que esta conta não vê; o comando a seguir a traz de volta se ela estiver em \"%1\"")
+        .arg(PastaAberta::daConfiguracao().caminho());
+}
+
 } // namespace
 
 QString TDocumentosDoEditor::nomeDoBackup(const QString &arquivo, const QDateTime &agora)
@@ -284,11 +310,13 @@ QString TDocumentosDoEditor::nomeDoBackup(const QString &arquivo, const QDateTim
     return agora.toString(QStringLiteral("HH.mm.ss.")) + nome + QStringLiteral(".RTF");
 }
 
-PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
+PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, QString *aviso)
 {
-    QString descartado;
+    QString descartado, semAviso;
     if (!erro)
         erro = &descartado;
+    if (!aviso)
+        aviso = &semAviso;
     QString motivo, conselho;
     const PastaAberta backup = abrirBackup(Uso::Gravar, &motivo, &conselho);
     QString problema;
@@ -296,7 +324,9 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
     if (registro.disponivel() && !problema.isEmpty())
         Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
     if (!backup.aberta()) {
-        *erro = comConselho(motivo, conselho);
+        // The folder it used before, when someone moved it away: where it is, before who mends it.
+        const QString anterior = backupAnterior(registro, backup);
+        *erro = comConselho(motivo, anterior.isEmpty() ? conselho : anterior + QStringLiteral(". ") + conselho);
         return {};
     }
     const bool doGrupo = compartilhada(backup);
@@ -317,6 +347,8 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
             if (PastaAberta pasta = propria(nome); pasta.aberta())
                 return pasta;
     } else {
+        if (const QString anterior = backupAnterior(registro, backup); !anterior.isEmpty())
+            *aviso = anterior + QStringLiteral(". ") + conselho;
         registro.usarPasta(QStringLiteral("Backup"), desteBackup);
         // The day's folder this account's program recorded, where it still stands: a look or two
         // however many names others planted.
@@ -360,12 +392,12 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
     return {};
 }
 
-bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro)
+bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro, QString *aviso)
 {
     QString descartado;
     if (!erro)
         erro = &descartado;
-    const PastaAberta dia = pastaDoBackup(agora.date(), erro);
+    const PastaAberta dia = pastaDoBackup(agora.date(), erro, aviso);
     if (!dia.aberta())
         return false;
     // Written in the folder held open: a folder renamed or swapped meanwhile never receives it.
@@ -378,11 +410,20 @@ bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arq
 
 void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)
 {
-    QString erro;
+    QString erro, aviso;
     try {
         RtfWriter w;
-        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro))
+        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro, &aviso)) {
+            // Written into a "Backup" that is not the one this account used, which someone moved
+            // away with the backups written before: said once, the new folder is the one used now.
+            if (!aviso.isEmpty()) {
+                Alimenta_Log(QStringLiteral("Backup do laudo gravado numa pasta \"Backup\" nova: ") + semPontoFinal(aviso));
+                Dialogos::Aviso(QStringLiteral("O laudo e o seu backup foram salvos, mas a pasta \"%1\" não é mais aquela em que o Velmora gravava "
+                                               "os backups. %2")
+                                    .arg(caminhoDoBackup(), aviso));
+            }
             return;
+        }
     } catch (const std::exception &e) {
         erro = QString::fromUtf8(e.what());
     }

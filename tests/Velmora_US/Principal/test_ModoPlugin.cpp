@@ -657,6 +657,8 @@ TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
         SCOPED_TRACE(c.nome);
         QFile::remove(retorno);
         QDir(retorno).removeRecursively();
+        // Each case as the account's first hand-back: no "Retorno" used before, moved away since.
+        OutraConta::esquecerPastasUsadas(c.conta);
         c.preparar();
         EXPECT_EQ(devolverComo(p, c.conta, c.grupo), c.esperado);
         const QStringList feitos = entradas(retorno);

@@ -41,6 +41,7 @@ const QString kFimDoAviso = QStringLiteral("\r\n\r\nEnquanto isso não for resol
                                            "registra cada um; este aviso não se repete até o Velmora ser aberto de novo.");
 // Between the parts of what a child answers (boxes hold line breaks).
 const QChar kFimDaParte(0x1e);
+const QString kBackupNumaPastaNova = QStringLiteral("O laudo e o seu backup foram salvos, mas a pasta ");
 const QString kPreparacao = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh pasta\" "
                                            "do README, executado como root.");
 
@@ -249,6 +250,8 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
     const auto usado = [&] {
         pastaComoAPreparacaoDeixa();
         ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), modelo + QStringLiteral("/."), pasta()}), 0);
+        OutraConta::esquecerPastasUsadas(kMedica);
+        OutraConta::esquecerPastasUsadas(kMembro);
         EXPECT_EQ(OutraConta::perguntarComo(kMedica,
                                             [&] {
                                                 const QString comecou = partida();
@@ -330,6 +333,9 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
         const QStringList deHoje = backups(QStringLiteral("Hoje"));
         if (salvo.size() == 1) {
             EXPECT_EQ(deHoje.size(), 1) << "a save without a box made its backup";
+        } else if (salvo.value(1).startsWith(kBackupNumaPastaNova)) {
+            EXPECT_EQ(salvo.size(), 2);
+            EXPECT_EQ(deHoje.size(), 1) << salvo[1].toStdString();
         } else {
             EXPECT_EQ(salvo.size(), 2);
             EXPECT_TRUE(salvo[1].startsWith(kSemBackup)) << salvo[1].toStdString();
@@ -369,6 +375,121 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
         EXPECT_EQ(depois, antes);
     }
     std::printf("%d of %lld renames and exchanges made by the member\n", agiu, static_cast<long long>(casos.size()));
+}
+
+// The physician saved and handed back yesterday; then a member moves "Backup" or "Retorno" into a
+// folder of its own, closed to others or one the group may read, and in the first case root's
+// program (or a set-up) may make a new empty one at the name. The physician's save, or hand-back,
+// says that the folder it used was moved with what it held, where it is when the physician can see
+// it, and who brings it back (the set-up, as root): in the box of the save without a backup, or of
+// a hand-back refused, or in a box of its own where the backup or the pair went into the new folder.
+// Said once: the next save or hand-back, into the same new folder, says nothing.
+TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member and the physician are accounts of their own: only root can become them";
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retornoDoAdministrador = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash "
+                                                          "tools/velmora.sh pasta\" do README, executado como root; depois devolva o laudo de novo.");
+    const QString naoVe =
+        QStringLiteral("foi movida para um lugar que esta conta não vê; o comando a seguir a traz de volta se ela estiver em \"%1\". ")
+            .arg(pasta().chopped(1));
+    struct Caso {
+        const char *caso;
+        QString nome; // "Backup" or "Retorno"
+        bool aberta; // the member's folder is one the group may read
+        bool nova; // a new folder made at the name since
+    };
+    const Caso casos[] = {
+        {"Backup numa pasta fechada do membro", QStringLiteral("Backup"), false, false},
+        {"Backup numa pasta do membro que o grupo lê", QStringLiteral("Backup"), true, false},
+        {"Backup numa pasta fechada do membro, e uma nova no lugar", QStringLiteral("Backup"), false, true},
+        {"Retorno numa pasta fechada do membro", QStringLiteral("Retorno"), false, false},
+        {"Retorno numa pasta do membro que o grupo lê", QStringLiteral("Retorno"), true, false},
+        {"Retorno numa pasta do membro que o grupo lê, e uma nova no lugar", QStringLiteral("Retorno"), true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        pastaComoAPreparacaoDeixa();
+        OutraConta::esquecerPastasUsadas(kMedica);
+        // Yesterday's save and hand-back.
+        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
+                                            [&] {
+                                                p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
+                                                return salvarComo(p, QStringLiteral("Ontem.RTF")).join(QLatin1Char('|'))
+                                                    + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
+                                            }),
+                  kGravado + QStringLiteral(" devolvido"));
+        const QString daMembro = caminho(QStringLiteral("do-membro"));
+        const QString movida = daMembro + QLatin1Char('/') + c.nome;
+        ASSERT_EQ(OutraConta::executarComo(
+                      kMembro,
+                      [&] {
+                          return ::mkdir(QFile::encodeName(daMembro).constData(), c.aberta ? 02750 : 0700) == 0
+                                  && ::chmod(QFile::encodeName(daMembro).constData(), c.aberta ? 02750 : 0700) == 0
+                                  && ::rename(QFile::encodeName(caminho(c.nome)).constData(), QFile::encodeName(movida).constData()) == 0
+                              ? 0
+                              : 1;
+                      }),
+                  0);
+        if (c.nova)
+            OutraConta::prepararRetorno(caminho(c.nome));
+        const QString onde = c.aberta ? QStringLiteral("foi movida para \"%1\"; o comando a seguir a traz de volta. ").arg(movida) : naoVe;
+        // Today's save and hand-back, twice.
+        const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
+            QStringList r;
+            for (int vez = 0; vez < 2; ++vez) {
+                p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
+                dialogos->limpar();
+                r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
+                dialogos->limpar();
+                const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+                r << (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QLatin1Char('|')
+                        + dialogos->textos().join(QLatin1Char('|'));
+            }
+            return r.join(kFimDaParte);
+        });
+        const QStringList partes = resultado.split(kFimDaParte);
+        ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+        const QString daPasta = c.nome == QLatin1String("Backup")
+            ? QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados antes, ")
+            : QStringLiteral("A pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, ");
+        if (c.nome == QLatin1String("Backup")) {
+            EXPECT_EQ(partes[1], QStringLiteral("devolvido|"));
+            EXPECT_EQ(partes[3], QStringLiteral("devolvido|"));
+            const QStringList caixas = partes[0].split(QLatin1Char('|'));
+            ASSERT_EQ(caixas.size(), 2) << partes[0].toStdString();
+            if (c.nova) {
+                EXPECT_EQ(caixas[1],
+                          kBackupNumaPastaNova + QStringLiteral("\"%1\" não é mais aquela em que o Velmora gravava os backups. ").arg(caminho(c.nome))
+                              + daPasta + onde + kPreparacao);
+                EXPECT_EQ(partes[2], kGravado) << "said once";
+            } else {
+                EXPECT_EQ(caixas[1],
+                          kSemBackup
+                              + QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la. ").arg(caminho(c.nome))
+                              + daPasta + onde + kPreparacao + kFimDoAviso);
+                EXPECT_EQ(partes[2], kGravado) << "the box of a save without a backup comes once a session";
+            }
+        } else {
+            EXPECT_EQ(partes[0], kGravado);
+            if (c.nova) {
+                EXPECT_EQ(partes[1],
+                          QStringLiteral("devolvido|O laudo foi devolvido ao RIS, mas a pasta \"%1\" não é mais aquela em que o Velmora "
+                                         "devolvia os laudos.\r\n\r\n")
+                                  .arg(caminho(c.nome))
+                              + daPasta + onde + kPreparacao);
+                EXPECT_EQ(partes[3], QStringLiteral("devolvido|")) << "said once";
+            } else {
+                EXPECT_EQ(partes[1],
+                          QStringLiteral("recusado|Erro ao salvar arquivos de retorno: a pasta \"%1\" não existe, e só o administrador "
+                                         "do computador pode criá-la\r\n\r\n")
+                                  .arg(caminho(c.nome))
+                              + daPasta + onde + retornoDoAdministrador);
+                EXPECT_EQ(partes[3], partes[1]) << "each refused hand-back says where the folder went";
+            }
+        }
+    }
 }
 
 // The member puts in the log's place a link to a file of its own, a FIFO or a folder of its own.
