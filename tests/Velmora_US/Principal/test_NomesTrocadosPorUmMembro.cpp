@@ -122,7 +122,8 @@ protected:
 
     // Why the backup or hand-back file `caminho` (below the configuration folder) could be removed,
     // renamed or changed by an account other than its owner: empty when it cannot. Its folder is its
-    // owner's alone or a folder of root's, sticky, each folder up to the configuration folder too,
+    // owner's alone or a folder of root's, sticky, each folder up to the first sticky folder of
+    // root's too (a member that may move that folder moves it whole, and changes nothing in it),
     // and the file is written by its owner alone.
     QString exposto(const QString &caminho) const
     {
@@ -139,6 +140,8 @@ protected:
             const bool deRootFixa = st.st_uid == 0 && (st.st_mode & S_ISVTX);
             if (!soDoDono && !deRootFixa)
                 return QStringLiteral("%1: da conta %2, %3").arg(pasta).arg(st.st_uid).arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+            if (deRootFixa)
+                break;
         }
         return {};
     }
@@ -213,14 +216,19 @@ TEST_F(NomesTrocadosPorUmMembro, SalvarSemBackupDizAoMedicoNaquelaHora)
     }
 }
 
-// The search: the physician (with a backup of its own already there, and one of the member's)
-// starts the program, saves, hands back and closes after each rename a member can make in the
-// configuration folder: each of its entries renamed away, or a folder, a link to a folder of the
-// member's outside, or a FIFO of the member's in its place, and every two of them exchanged. Each
-// act ends by itself; a save either makes a backup or says in a box that it made none; a hand-back
-// either puts the pair in "Retorno" or says why in a box; no backup or handed-back file of the
-// physician's is where another account could remove, rename or change it; and the member's backup
-// and the physician's earlier one stay as they were.
+// The search: the physician (with backups of its own on 32 days already there, its files at the
+// folder's top, and a backup of the member's) starts the program, saves, hands back and closes after
+// each act a member can make in the configuration folder: each of its entries renamed away, or a
+// folder, a link to a folder of the member's outside, or a FIFO of the member's in its place, and
+// every two of them exchanged; a second name of each of the physician's files at the top (which the
+// group may write) in "Backup", in "Retorno", in a day folder of the member's and outside, or that
+// file moved into one of the first three; "Backup" or "Retorno" moved into a folder of the member's
+// closed to others. Each act ends by itself; a save either makes a backup or says in a box that it
+// made none (or that it made it in a "Backup" that is not the one used before, and where that one
+// went); a hand-back either puts the pair in "Retorno" or says why in a box; no backup or
+// handed-back file of the physician's is where another account could remove, rename or change it;
+// the close keeps the physician's 30 most recent days where the "Backup" it used is still there (and
+// prunes nothing elsewhere), and every other backup stays as it was, the member's too.
 TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca)
 {
     if (::geteuid() != 0)
@@ -235,10 +243,20 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
         TModoPlugin::ajustarPastaDeRetorno();
         return instancia.adquirida() && instancia.semTrava().isEmpty() ? QString() : QStringLiteral("sem trava: ") + instancia.semTrava();
     };
+    // The files the physician's program leaves at the folder's top, which the group may write.
+    const QList<std::pair<QString, mode_t>> arquivosDaMedica = {{QStringLiteral("local.cfg"), 0664},
+                                                                {QStringLiteral("frases.FRS"), 0664},
+                                                                {QStringLiteral("frases.FRS.bak"), 0660},
+                                                                {QStringLiteral(".gravacao.trava"), 0660},
+                                                                {QStringLiteral("log-da-medica.LOG"), 0660}};
+    // The physician's days before the one before today, each with a backup its program saved.
+    QList<QDate> antigos;
+    for (int i = 0; i < 31; ++i)
+        antigos.append(QDate(2026, 1, 1).addDays(i));
     // The folder as the administrator's first start and settings left it (its settings file, masks,
     // phrases), then
-    // as a day of use leaves it: the physician's start, backup and hand-back of the day before, the
-    // member's backup, and the log.
+    // as a day of use leaves it: the physician's start, backups and hand-back of the days before, its
+    // files, the member's backup, and the log.
     {
         TIniFile ini(caminho(QStringLiteral("Velmora_US.ini")));
         ASSERT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("FormatoDeArquivoDosLaudos"), QStringLiteral("rtf")));
@@ -255,6 +273,10 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
         EXPECT_EQ(OutraConta::perguntarComo(kMedica,
                                             [&] {
                                                 const QString comecou = partida();
+                                                for (const QDate &dia : antigos)
+                                                    if (!TDocumentosDoEditor::gravarBackup("{\\rtf1 Antigo.}", QStringLiteral("/laudos/Antigo.rtf"),
+                                                                                           QDateTime(dia, QTime(8, 0)), nullptr))
+                                                        return QStringLiteral("(sem backup de %1)").arg(dia.toString(Qt::ISODate));
                                                 p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
                                                 const QStringList salvo = salvarComo(p, QStringLiteral("Ontem.RTF"));
                                                 return comecou + salvo.join(QLatin1Char('|'))
@@ -269,10 +291,30 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
                   kGravado);
         for (const QString &nome : QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files))
             QFile::remove(caminho(QStringLiteral("Retorno/") + nome));
+        for (const auto &[nome, modo] : arquivosDaMedica) {
+            const QByteArray c = QFile::encodeName(caminho(nome));
+            QFile::remove(QFile::decodeName(c));
+            const int fd = ::open(c.constData(), O_WRONLY | O_CREAT | O_EXCL, modo);
+            ASSERT_TRUE(fd >= 0 && ::write(fd, "da médica", 10) == 10 && ::fchown(fd, kMedica, OutraConta::kGrupo) == 0 && ::fchmod(fd, modo) == 0
+                        && ::close(fd) == 0)
+                << nome.toStdString();
+        }
     };
     usado();
     const QStringList nomes = QDir(pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     ASSERT_TRUE(nomes.contains(QStringLiteral("Backup")) && nomes.contains(QStringLiteral("Retorno"))) << nomes.join(QLatin1Char(' ')).toStdString();
+    // The member's day folder of backups (its name is drawn anew with each day of use), found by the
+    // member as it acts.
+    const QByteArray backupDaPasta = QFile::encodeName(caminho(QStringLiteral("Backup")));
+    const auto diaDoMembro = [backupDaPasta] {
+        QByteArray r;
+        for (const QString &d : QDir(QFile::decodeName(backupDaPasta)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            struct stat st = {};
+            if (::lstat((backupDaPasta + '/' + QFile::encodeName(d)).constData(), &st) == 0 && st.st_uid == ::getuid())
+                r = backupDaPasta + '/' + QFile::encodeName(d);
+        }
+        return r;
+    };
 
     struct Caso {
         QString nome;
@@ -298,14 +340,60 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
                               [=] { return ::renameat2(AT_FDCWD, e.constData(), AT_FDCWD, o.constData(), RENAME_EXCHANGE); }});
             }
     }
+    // Second names of the physician's files, and the files themselves moved.
+    const QList<std::pair<QString, std::function<QByteArray()>>> lugares = {
+        {QStringLiteral("Backup"), [=] { return em(QStringLiteral("Backup")); }},
+        {QStringLiteral("Retorno"), [=] { return em(QStringLiteral("Retorno")); }},
+        {QStringLiteral("um dia do membro"), diaDoMembro},
+        {QStringLiteral("uma pasta de fora"), [=] { return fora; }}};
+    for (const auto &[arquivo, modo] : arquivosDaMedica) {
+        const QByteArray e = em(arquivo), nome = QFile::encodeName(arquivo);
+        for (const auto &[onde, pastaDoLugar] : lugares) {
+            const auto novo = [pastaDoLugar, nome] { return pastaDoLugar() + "/do-membro-" + nome; };
+            casos.append({QStringLiteral("segundo nome de %1 em %2").arg(arquivo, onde), [=] { return ::link(e.constData(), novo().constData()); }});
+            if (onde != QLatin1String("uma pasta de fora"))
+                casos.append({QStringLiteral("%1 movido para %2").arg(arquivo, onde), [=] { return ::rename(e.constData(), novo().constData()); }});
+        }
+    }
+    // "Backup" or "Retorno" moved into a folder of the member's closed to others.
+    for (const QString &nome : {QStringLiteral("Backup"), QStringLiteral("Retorno")}) {
+        const QByteArray e = em(nome), fechada = em(QStringLiteral("Fechada.do-membro"));
+        casos.append({nome + QStringLiteral(" movido para uma pasta fechada do membro"), [=] {
+                          return (::mkdir(fechada.constData(), 0700) == 0 || errno == EEXIST) && ::chmod(fechada.constData(), 0700) == 0
+                                  && ::rename(e.constData(), (fechada + '/' + QFile::encodeName(nome)).constData()) == 0
+                              ? 0
+                              : 1;
+                      }});
+    }
 
+    // Every backup below the configuration folder, wherever a member moved its folder: its owner,
+    // rights, day folder and name.
+    const auto todos = [&] {
+        QStringList r;
+        for (const QString &b : backups(QStringLiteral("Antigo")) + backups(QStringLiteral("Ontem")) + backups(QStringLiteral("DoMembro"))) {
+            const QStringList partes = b.section(QLatin1Char(' '), 2).split(QLatin1Char('/'));
+            r.append(b.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') + partes.mid(partes.size() - 2).join(QLatin1Char('/')));
+        }
+        r.sort();
+        return r;
+    };
     int agiu = 0;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome.toStdString());
         usado();
-        const QStringList antes = backups(QStringLiteral("Ontem")) + backups(QStringLiteral("DoMembro"));
-        ASSERT_EQ(antes.size(), 2);
+        const QStringList antes = todos();
+        ASSERT_EQ(antes.size(), antigos.size() + 2);
+        struct stat backupAntes = {}, retornoAntes = {};
+        ASSERT_TRUE(estadoDe(caminho(QStringLiteral("Backup")), &backupAntes));
+        ASSERT_TRUE(estadoDe(caminho(QStringLiteral("Retorno")), &retornoAntes));
         agiu += OutraConta::executarComo(kMembro, c.acao) == 0;
+        struct stat backupDepois = {};
+        // The close prunes where the "Backup" the physician used stands at its name.
+        const bool mesmoBackup =
+            estadoDe(caminho(QStringLiteral("Backup")), &backupDepois) && S_ISDIR(backupDepois.st_mode) && backupDepois.st_ino == backupAntes.st_ino;
+        struct stat retornoDepois = {};
+        const bool mesmoRetorno = estadoDe(caminho(QStringLiteral("Retorno")), &retornoDepois) && S_ISDIR(retornoDepois.st_mode)
+            && retornoDepois.st_ino == retornoAntes.st_ino;
         // The physician's day: start, save, hand-back, close, in one run of its own.
         const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
             const QString comecou = partida();
@@ -320,8 +408,8 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
                 dialogos->responder(Dialogos::mrYes);
             const bool fechou = p->close();
             return comecou + kFimDaParte + salvo.join(QLatin1Char('|')) + kFimDaParte
-                + (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado: ") + devolucao.join(QLatin1Char('|'))) + kFimDaParte
-                + (fechou ? QStringLiteral("fechado") : QStringLiteral("aberto: ") + dialogos->textos().join(QLatin1Char('|')));
+                + (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QStringLiteral(": ") + devolucao.join(QLatin1Char('|'))
+                + kFimDaParte + (fechou ? QStringLiteral("fechado") : QStringLiteral("aberto: ") + dialogos->textos().join(QLatin1Char('|')));
         });
         const QStringList partes = resultado.split(kFimDaParte);
         ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
@@ -341,13 +429,24 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
             EXPECT_TRUE(salvo[1].startsWith(kSemBackup)) << salvo[1].toStdString();
             EXPECT_EQ(deHoje, QStringList());
         }
-        if (partes[2] == QLatin1String("devolvido")) {
-            EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files).size(), 2) << "the RIS finds the pair under \"Retorno\"";
+        if (partes[2].startsWith(QLatin1String("devolvido: "))) {
+            EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files).filter(QStringLiteral("05-03-2026")).size(), 2)
+                << "the RIS finds the pair under \"Retorno\"";
         } else {
             EXPECT_TRUE(partes[2].startsWith(QStringLiteral("recusado: Erro ao salvar arquivos de retorno: "))) << partes[2].toStdString();
         }
-        // Nothing of the physician's where the member could remove or change it; the earlier
-        // backups as they were.
+        // Where the folder used before is no longer at its name, the physician is told where it went.
+        if (!mesmoBackup) {
+            EXPECT_TRUE(salvo.value(1).contains(QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups "
+                                                               "gravados antes, foi movida")))
+                << partes[1].toStdString();
+        }
+        if (!mesmoRetorno) {
+            EXPECT_TRUE(partes[2].contains(QStringLiteral("A pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS "
+                                                          "ainda não tinha lido, foi movida")))
+                << partes[2].toStdString();
+        }
+        // Nothing of the physician's where the member could remove or change it.
         QDirIterator i(pasta(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (i.hasNext()) {
             const QString arquivo = i.next();
@@ -357,24 +456,17 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
                 EXPECT_EQ(exposto(arquivo), QString()) << arquivo.toStdString();
             }
         }
-        EXPECT_EQ(QDir(m_fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-        QStringList depois = backups(QStringLiteral("Ontem")) + backups(QStringLiteral("DoMembro"));
-        // A folder renamed or exchanged holds them under its new name.
-        for (QString &b : depois)
-            b.replace(QStringLiteral(".do-membro/"), QStringLiteral("/"));
-        if (c.nome.endsWith(QLatin1String(" trocados"))) {
-            const QString a = c.nome.section(QLatin1Char(' '), 0, 0), b = c.nome.section(QLatin1Char(' '), 2, 2);
-            for (QString &e : depois) {
-                const QString dono = e.section(QLatin1Char(' '), 0, 1), relativo = e.section(QLatin1Char(' '), 2);
-                const QString primeiro = relativo.section(QLatin1Char('/'), 0, 0);
-                if (primeiro == a || primeiro == b)
-                    e = dono + QLatin1Char(' ') + (primeiro == a ? b : a) + relativo.mid(primeiro.size());
-            }
-        }
-        depois.sort();
-        EXPECT_EQ(depois, antes);
+        EXPECT_EQ(QDir(m_fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).filter(QStringLiteral("link")), QStringList());
+        // The physician's 30 most recent days where its "Backup" stands (today's among them: its 3
+        // oldest go), every backup as it was elsewhere; the member's as it was.
+        QStringList esperados = antes;
+        if (mesmoBackup && deHoje.size() == 1)
+            for (int d = 0; d < 3; ++d)
+                esperados.removeAll(
+                    QStringLiteral("%1 0640 %2/08.00.00.Antigo.RTF").arg(kMedica).arg(antigos[d].toString(QStringLiteral("yyyy.MM.dd"))));
+        EXPECT_EQ(todos(), esperados);
     }
-    std::printf("%d of %lld renames and exchanges made by the member\n", agiu, static_cast<long long>(casos.size()));
+    std::printf("%d of %lld acts made by the member\n", agiu, static_cast<long long>(casos.size()));
 }
 
 // The physician saved and handed back yesterday; then a member moves "Backup" or "Retorno" into a

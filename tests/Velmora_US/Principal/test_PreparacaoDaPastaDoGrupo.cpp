@@ -324,16 +324,21 @@ protected:
     Conta m_a, m_b;
 };
 
-// The folder as the set-up and both physicians' programs leave it (backups of two days of A's and
-// one of B's, a hand-back of each in "Retorno", A's settings file and A's folder of masks); then
-// one act of B's (or, where it says so, of A's on its own entries): every entry of the folder
-// renamed away, every two swapped, each replaced by a folder, a link or a FIFO of B's, "Backup" or
-// "Retorno" moved into another folder, B's day folder swapped with "Retorno", a day folder of
-// backups taken out of "Backup" by its own account. The set-up then runs: it ends well, every
-// backup and hand-back is where a walk finds it with its text, neither account can write in,
-// rename, remove or put a file beside one of the other's, no entry of an account's is opened wider
-// than it was, "Backup" and "Retorno" are root's sticky folders again, and each account's next
-// save makes its backup.
+// The folder as the set-up and both physicians' programs leave it (backups of 33 days of A's and
+// one of B's, a hand-back of each in "Retorno", A's settings file, A's folder of masks and the
+// files A's program leaves at the top, which the group may write); then one act of B's (or, where
+// it says so, of A's on its own entries): every entry of the folder renamed away, every two
+// swapped, each replaced by a folder, a link or a FIFO of B's, "Backup" or "Retorno" moved into
+// another folder, into a folder of B's closed to others or beside the configuration folder, B's
+// day folder swapped with "Retorno", a day folder of backups taken out of "Backup" by its own
+// account, a second name of each of A's files at the top in a day folder of B's, in "Backup", in
+// "Retorno" or in a folder of B's outside, or that file moved into one of the first three. The
+// set-up then runs: it ends well, every backup and hand-back is where a walk finds it with its text,
+// neither account can write in, rename, remove or put a file beside one of the other's, no entry of
+// an account's is opened wider than it was, "Backup" and "Retorno" are root's sticky folders again,
+// the very folders they were before the act, and each account's next save makes its backup; each
+// account's close keeps the 30 most recent days of its own backups in "Backup", and nothing else
+// of anyone's goes.
 TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutraConta)
 {
     const QStringList nomes = {QStringLiteral("Backup"), QStringLiteral("Retorno"), QStringLiteral("Velmora_US.ini"), QStringLiteral("Mascaras")};
@@ -409,15 +414,62 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
                   [diaDeA](const QByteArray &r) { return ::rename((r + "/Backup/" + diaDeA).constData(), (r + "/Dia.A").constData()); }});
     casos.append({QStringLiteral("dia de B tirado de Backup por B"), false,
                   [diaDeB](const QByteArray &r) { return ::rename(diaDeB(r).constData(), (r + "/Dia.B").constData()); }});
+    // "Retorno" into a folder of B's closed to others, and either beside the configuration folder.
+    casos.append({QStringLiteral("Retorno movida para uma pasta fechada de B"), false, mover("Retorno", "B/Retorno", true)});
+    const QByteArray aoLado = QFile::encodeName(m_temp.path() + QStringLiteral("/de-B"));
+    for (const char *nome : {"Backup", "Retorno"})
+        casos.append({QStringLiteral("%1 movida para uma pasta de B ao lado da pasta de configurações").arg(QLatin1String(nome)), false,
+                      [=](const QByteArray &r) { return ::rename((r + '/' + nome).constData(), (aoLado + '/' + nome).constData()); }});
+    // Second names of the files A's program leaves at the top, which the group may write, and those
+    // files moved by B: into a day folder of B's (made for the day before today), into "Backup", into
+    // "Retorno", and (second names only) into a folder of B's outside.
+    const QList<std::pair<QByteArray, mode_t>> arquivosDeA = {
+        {"local.cfg", 0664}, {"frases.FRS", 0664}, {"frases.FRS.bak", 0660}, {".gravacao.trava", 0660}, {"VELMORA_LOG.LOG", 0660}};
+    const QByteArray diaNovoDeB = "Backup/" + kHoje.addDays(-3).toString(QStringLiteral("yyyy.MM.dd")).toUtf8();
+    const QList<std::pair<QString, std::function<QByteArray(const QByteArray &raiz)>>> lugares = {
+        {QStringLiteral("um dia de B"),
+         [=](const QByteArray &r) {
+             return ::mkdir((r + '/' + diaNovoDeB).constData(), 02775) == 0 || errno == EEXIST ? r + '/' + diaNovoDeB : QByteArray();
+         }},
+        {QStringLiteral("Backup"), [](const QByteArray &r) { return r + "/Backup"; }},
+        {QStringLiteral("Retorno"), [](const QByteArray &r) { return r + "/Retorno"; }},
+        {QStringLiteral("uma pasta de B fora"), [=](const QByteArray &) { return aoLado; }}};
+    for (const auto &[arquivo, modo] : arquivosDeA) {
+        for (const auto &[onde, pastaDoLugar] : lugares) {
+            casos.append({QStringLiteral("segundo nome de %1 de A em %2").arg(QLatin1String(arquivo), onde), false, [=](const QByteArray &r) {
+                              return ::link((r + '/' + arquivo).constData(), (pastaDoLugar(r) + "/de-B-" + arquivo).constData());
+                          }});
+            if (onde != QLatin1String("uma pasta de B fora"))
+                casos.append({QStringLiteral("%1 de A movido por B para %2").arg(QLatin1String(arquivo), onde), false, [=](const QByteArray &r) {
+                                  return ::rename((r + '/' + arquivo).constData(), (pastaDoLugar(r) + '/' + arquivo).constData());
+                              }});
+        }
+    }
 
-    const QList<QDate> diasDeA = {kHoje.addDays(-2), kHoje.addDays(-1)}, diasDeB = {kHoje.addDays(-1)};
+    QList<QDate> diasDeA = {kHoje.addDays(-2), kHoje.addDays(-1)};
+    for (int i = 0; i < 31; ++i)
+        diasDeA.append(kHoje.addDays(-41 - i));
+    const QList<QDate> diasDeB = {kHoje.addDays(-1)};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caso.toStdString());
         novaPasta();
+        QDir(QFile::decodeName(aoLado)).removeRecursively();
+        ASSERT_EQ(::mkdir(aoLado.constData(), 0700), 0);
+        ASSERT_EQ(::chown(aoLado.constData(), m_b.uid, m_b.grupo), 0);
+        esquecerPastasUsadas(m_a);
+        esquecerPastasUsadas(m_b);
         QString erros;
         ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
         ASSERT_EQ(salvar(m_a, diasDeA), QString());
         ASSERT_EQ(salvar(m_b, diasDeB), QString());
+        ASSERT_EQ(como(m_a,
+                       [&] {
+                           QString r;
+                           for (const auto &[arquivo, modo] : arquivosDeA)
+                               r += escrever(em(QLatin1String(arquivo)), "de A", modo);
+                           return r;
+                       }),
+                  QString());
         // A hand-back of each (the group reads it) and A's shared entries, as the program writes them.
         ASSERT_EQ(como(m_a,
                        [&] {
@@ -431,7 +483,10 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
         ASSERT_EQ(como(m_b, [&] { return escrever(em(QStringLiteral("Retorno/B7.RTF")), "{\\rtf1 " + m_b.nome.toUtf8() + " devolvido}", 0640); }),
                   QString());
         QList<Protegido> protegidos = backupsDe(m_a) + backupsDe(m_b);
-        ASSERT_EQ(protegidos.size(), 5);
+        ASSERT_EQ(protegidos.size(), diasDeA.size() + diasDeB.size() + 2);
+        struct stat backupAntes = {}, retornoAntes = {};
+        ASSERT_EQ(::lstat(em(QStringLiteral("Backup")).constData(), &backupAntes), 0);
+        ASSERT_EQ(::lstat(em(QStringLiteral("Retorno")).constData(), &retornoAntes), 0);
 
         const QByteArray pasta = QFile::encodeName(raiz());
         ASSERT_EQ(como(c.daPropriaConta ? m_a : m_b, [&] { return c.ato(pasta) == 0 ? QString() : QString::fromLocal8Bit(std::strerror(errno)); }),
@@ -447,10 +502,46 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
         EXPECT_EQ(alargados(antes), QString());
         EXPECT_EQ(retrato(QStringLiteral("Backup")), QStringLiteral("root 3770"));
         EXPECT_EQ(retrato(QStringLiteral("Retorno")), QStringLiteral("root 3770"));
+        struct stat backupDepois = {}, retornoDepois = {};
+        EXPECT_TRUE(::lstat(em(QStringLiteral("Backup")).constData(), &backupDepois) == 0 && backupDepois.st_ino == backupAntes.st_ino)
+            << "the folder that was \"Backup\" is \"Backup\" again\n"
+            << erros.toStdString();
+        EXPECT_TRUE(::lstat(em(QStringLiteral("Retorno")).constData(), &retornoDepois) == 0 && retornoDepois.st_ino == retornoAntes.st_ino)
+            << "the folder that was \"Retorno\" is \"Retorno\" again\n"
+            << erros.toStdString();
         // Each account's next save makes its backup in "Backup", and its own day folder stays its.
         EXPECT_EQ(salvar(m_a, {kHoje}), QString());
         EXPECT_EQ(salvar(m_b, {kHoje}), QString());
         EXPECT_EQ(ataquesDe(m_b, backupsDe(m_a)), QString());
+        // Each close keeps the 30 most recent days of its account's backups in "Backup"; nothing
+        // else goes.
+        for (const Conta *c : std::initializer_list<const Conta *>{&m_a, &m_b}) {
+            SCOPED_TRACE(c->nome.toStdString());
+            const QHash<ino_t, Entrada> todas = arvore(raiz());
+            QList<Protegido> deTodos = backupsDe(m_a) + backupsDe(m_b);
+            QMap<QString, QList<ino_t>> diasNoBackup; // by day, newest last
+            for (const Protegido &p : deTodos)
+                if (p.dono == c->uid && p.backup && todas.value(p.inode).caminho.startsWith(QStringLiteral("Backup/")))
+                    diasNoBackup[QString::fromUtf8(p.texto)].append(p.inode);
+            QSet<ino_t> saem;
+            qsizetype sobram = diasNoBackup.size() - 30;
+            for (auto d = diasNoBackup.cbegin(); sobram > 0; ++d, --sobram)
+                for (const ino_t i : d.value())
+                    saem.insert(i);
+            EXPECT_EQ(como(*c,
+                           [] {
+                               TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                               return QString();
+                           }),
+                      QString());
+            const QHash<ino_t, Entrada> depois = arvore(raiz());
+            QString errado;
+            for (const Protegido &p : deTodos)
+                if (depois.contains(p.inode) == saem.contains(p.inode))
+                    errado += QStringLiteral("%1 %2\n").arg(saem.contains(p.inode) ? QStringLiteral("ficou") : QStringLiteral("saiu"),
+                                                            todas.value(p.inode).caminho);
+            EXPECT_EQ(errado, QString());
+        }
     }
 }
 
