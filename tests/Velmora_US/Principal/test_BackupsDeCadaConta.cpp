@@ -10,6 +10,7 @@
 #include "Editor/DocumentosDoEditor.h"
 #include "OutraContaDoGrupo.h"
 #include "PastaAberta.h"
+#include "PastasUsadas.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -535,4 +536,51 @@ TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
         20);
     EXPECT_GT(execucoes, 2);
     EXPECT_GT(temporarios, 0) << "no kill left a temporary file: the test tests nothing";
+}
+
+// The physician saved yesterday; a member moves "Backup" into a folder of its own that the group
+// may read, beside 1,000 and then 100,000 folders it plants there. The physician's save, which
+// tells where the folder went, looks for it in one walk: no more looks than the names there are,
+// up to the walk's bound, and none at all for the next save of the same run, which says the same.
+TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroPlanta)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
+    const QByteArray doMembro = QFile::encodeName(caminho(QStringLiteral("do-membro")));
+    for (const int n : {1000, 100000}) {
+        SCOPED_TRACE(n);
+        QDir(QFile::decodeName(doMembro)).removeRecursively();
+        QDir(backup()).removeRecursively();
+        OutraConta::prepararBackup(backup());
+        OutraConta::esquecerPastasUsadas(kMedica);
+        ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar({kHoje.addDays(-1)}); }), 0);
+        ASSERT_EQ(OutraConta::executarComo(kMembro,
+                                           [&] {
+                                               if (::mkdir(doMembro.constData(), 02750) != 0 || ::chmod(doMembro.constData(), 02750) != 0)
+                                                   return 1;
+                                               for (int i = 0; i < n; ++i)
+                                                   if (::mkdir((doMembro + "/p" + QByteArray::number(i)).constData(), 02750) != 0)
+                                                       return 2;
+                                               return ::rename(emBackup("").chopped(1).constData(), (doMembro + "/Backup").constData()) == 0 ? 0 : 3;
+                                           }),
+                  0);
+        const QString resultado = OutraConta::perguntarComo(kMedica, [] {
+            QStringList r;
+            for (int vez = 0; vez < 2; ++vez) {
+                const qint64 antes = TextoArquivo::PastaAberta::olhadas();
+                QString erro;
+                TDocumentosDoEditor::gravarBackup(kLaudo, QStringLiteral("/laudos/Laudo.rtf"), QDateTime(kHoje, QTime(8 + vez, 0)), &erro);
+                r << QString::number(TextoArquivo::PastaAberta::olhadas() - antes) << erro;
+            }
+            return r.join(QChar(0x1e));
+        });
+        const QStringList partes = resultado.split(QChar(0x1e));
+        ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+        const QString achada = QStringLiteral("foi movida para \"%1/Backup\"").arg(QFile::decodeName(doMembro));
+        const QString naoVista = QStringLiteral("foi movida para um lugar que esta conta não vê");
+        EXPECT_TRUE(partes[1].contains(achada) || (n > 1000 && partes[1].contains(naoVista))) << partes[1].toStdString();
+        EXPECT_EQ(partes[3], partes[1]) << "the next save says the same";
+        EXPECT_LE(partes[0].toLongLong(), std::min<qint64>(n, TextoArquivo::kNomesDaBusca) + 50);
+        EXPECT_LE(partes[2].toLongLong(), 10) << "no second walk in the run";
+    }
 }
