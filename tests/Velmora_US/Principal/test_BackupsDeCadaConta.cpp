@@ -584,3 +584,28 @@ TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroP
         EXPECT_LE(partes[2].toLongLong(), 10) << "no second walk in the run";
     }
 }
+
+// A physician whose account has no folder of its own for the record (its home, and the folder of
+// state named, writable by everyone): each save still writes its backup, and the close prunes
+// nothing, its 33 days all kept, and says why in the log.
+TEST_F(BackupsDeCadaConta, SemPastaDaContaOBackupEhGravadoENadaEhPodado)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
+    const QByteArray aberta = QFile::encodeName(m_temp.path() + QStringLiteral("/aberta"));
+    ASSERT_EQ(::mkdir(aberta.constData(), 0777), 0);
+    ASSERT_EQ(::chmod(aberta.constData(), 0777), 0);
+    const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
+        qputenv("HOME", aberta);
+        qputenv("XDG_STATE_HOME", aberta + "/.local/state");
+        if (salvar(diasAntes(0, 33)) != 0)
+            return QStringLiteral("(sem backup)");
+        TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+        return QString();
+    });
+    EXPECT_EQ(resultado, QString());
+    EXPECT_EQ(backupsDe(kMedica).size(), 33);
+    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")))
+                    .contains(QStringLiteral("Erro ao excluir backups antigos de laudos: esta conta não tem uma pasta sua onde o Velmora registre os "
+                                             "backups que grava (")));
+}
