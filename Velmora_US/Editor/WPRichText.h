@@ -110,6 +110,10 @@ public:
     int tamanhoDoDocumento() const;
     // Starts a new paragraph at the caret.
     void novoParagrafo();
+    // The bullet and numbering commands: puts the caret's paragraphs in a list of `estilo`, or out
+    // of it when they already are in one of that kind; a list of another kind takes `estilo`. One
+    // edit.
+    void alternarLista(QTextListFormat::Style estilo);
     // Lays the whole document out again.
     void reformatar();
     // With the caret in a table: selects the text of the next cell (adding a row after the last
@@ -149,7 +153,9 @@ public:
     // The format of the editor's own on what it copies, cuts or drags, beside RTF, HTML and text:
     // a paste or a drop of it in an editor of this program puts in exactly the selection (its
     // text, the paragraph marks it held and no other, its formats, its pictures with their data,
-    // its tables), as QTextCursor::insertFragment puts the selection's fragment in.
+    // its tables), as QTextCursor::insertFragment puts the selection's fragment in. It carries a
+    // token of that copy's own, which names it while it lives in this process (relayed by another
+    // QMimeData too); data whose token names none (another session's) is read from its RTF.
     static const QString kFormatoDoTrecho;
 
     // ---- Page view -------------------------------------------------------------------------------
@@ -436,6 +442,15 @@ private:
     // The pieces of the editor's own selection, each as a cursor of the text document (characters of
     // one frame, or cells of one table), in the document's order.
     QList<QTextCursor> cursoresDaSelecaoPropria() const;
+    // The same with the table and rows of each piece that is rows of a table (its cursor the text of
+    // the one cell where they hold no other); no table for a piece of text.
+    struct PecaDaSelecao {
+        QTextCursor cursor;
+        QTextTable *tabela = nullptr;
+        int linha = 0;
+        int linhas = 0;
+    };
+    QList<PecaDaSelecao> pecasDaSelecaoPropria() const;
     // Removes what the editor's own selection covers (its rows and whole tables, its text, the
     // break at a section's edge it crosses) and joins the paragraphs at its two ends; the caret
     // where it began. `colocar`, when given, then puts what replaces the selection in at that

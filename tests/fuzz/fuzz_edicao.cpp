@@ -26,7 +26,10 @@
 // of up to four items a part); any other, with the first set, in which the seeds found before it
 // are written. From 0xF2 to 0xFE the wider set takes the table menu's commands too (rows and
 // columns put in and removed, cells merged), at a cell of the report's tables, which then may repeat
-// their first rows on each page or have merged cells.
+// their first rows on each page or have merged cells. 0xEE (opened) and 0xEF (handed off) read it
+// with the wider set of acts on a report with lists (opened from its RTF or from the DOCX the
+// program writes of it), among which letters of list items are copied or cut and pasted in items
+// and elsewhere (the paste held to ColagemEsperada) and the bullet and numbering commands run.
 //
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 //         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
@@ -36,6 +39,7 @@
 //
 // The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
 
+#include "DocxWriter.h"
 #include "EspacamentoDeLinhas.h"
 #include "GradeDaTabela.h"
 #include "ColagemEsperada.h"
@@ -53,6 +57,7 @@
 #include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextList>
 #include <QTextTable>
 
 #include <cstdint>
@@ -610,6 +615,37 @@ void editarAmplo(Sequencia &s, Bytes &b, bool tabelas)
     }
 }
 
+// In a report with lists: letters of a list item (on into the paragraph after it, now and then)
+// selected by a click and Shift and a click, copied or cut and pasted in a list item or at a place
+// of every kind, the paste held to the selection put in at the caret (ColagemEsperada); or the
+// bullet or the numbering command over the caret's paragraphs.
+void atoNaLista(Sequencia &s, Bytes &b)
+{
+    TWPRichText &w = s.w;
+    const auto sorteio = [&b](int n) { return b.ate(n); };
+    if (b.ate(5) == 0) {
+        const QTextListFormat::Style estilo = b.ate(2) ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal;
+        s.ato(Ato::Outro, estilo == QTextListFormat::ListDisc ? QStringLiteral("Marcadores") : QStringLiteral("Numeração"),
+              [&] { w.alternarLista(estilo); });
+        return;
+    }
+    const auto [de, ate] = letrasDeUmItem(w.document(), b.ate(3) == 0, sorteio);
+    if (de < 0)
+        return;
+    const QPoint p = pontoDaPosicao(w, de);
+    s.ato(Ato::Nenhum, QStringLiteral("clique em %1 num item de lista").arg(de), [&] { clicar(w, p); });
+    const QPoint q = pontoDaPosicao(w, ate);
+    s.ato(Ato::Nenhum, QStringLiteral("Shift e clique em %1").arg(ate), [&] { clicar(w, q, Qt::ShiftModifier); });
+    s.tecla(b.ate(3) ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+    const int para = b.ate(2) ? lugarNaLista(w.document(), LugarNaLista(b.ate(kLugaresNaLista)), sorteio)
+                              : lugarDaColagem(w.document(), LugarDaColagem(b.ate(kLugaresDaColagem)), sorteio);
+    if (para >= 0) {
+        const QPoint r = pontoDaPosicao(w, para);
+        s.ato(Ato::Nenhum, QStringLiteral("clique em %1 para colar").arg(para), [&] { clicar(w, r); });
+    }
+    s.colar(3);
+}
+
 // The acts a sequence goes to at most (a long input is cut there).
 constexpr int kAtosMaximos = 300;
 
@@ -635,8 +671,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // An odd first byte: the report inserted into the empty editor, its insertion undoable, as a
     // report is handed off; an even one: opened. From 0xF0 on: the wider set of acts.
     const int primeiro = b.proximo();
-    const bool entregue = primeiro % 2, amplo = primeiro >= 0xF0, tabelas = amplo && primeiro >= 0xF2 && primeiro < 0xFF;
-    const QStringList partes = laudo(b, amplo, tabelas);
+    // 0xEE and 0xEF: the wider set of acts in a report with lists, with copies and pastes inside
+    // their items and the bullet and numbering commands among the acts.
+    const bool listas = primeiro == 0xEE || primeiro == 0xEF;
+    const bool entregue = primeiro % 2, amplo = primeiro >= 0xF0 || listas, tabelas = primeiro >= 0xF2 && primeiro < 0xFF;
+    QStringList partes = laudo(b, amplo, tabelas);
+    if (listas && !partes.join(QString()).contains(u'L'))
+        partes.first() += u'L';
+    // Opened, a report with lists is read from its RTF or from the DOCX the program writes of it.
+    const bool docx = listas && !entregue && b.ate(2);
     TWPRichText w;
     w.resize(1000, 700);
     w.show();
@@ -650,6 +693,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         s->fundo = 1;
     } else {
         w.carregarRtf(laudoComSecoes(partes));
+        if (docx)
+            w.carregarDocx(DocxWriter().escrever(w.document(), w.pagina()));
         w.document()->clearUndoRedoStacks();
         s.emplace(Sequencia{w, HistoricoEsperado<Estado>(estadoDe(w))});
     }
@@ -666,7 +711,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QApplication::sendEvent(w.viewport(), &e);
     }
     for (int i = 0; !b.fim() && i < kAtosMaximos; ++i) {
-        if (amplo)
+        if (listas && b.ate(3) == 0)
+            atoNaLista(*s, b);
+        else if (amplo)
             editarAmplo(*s, b, tabelas);
         else
             editar(*s, b);

@@ -7,7 +7,9 @@
 // of text, of RTF and of what the sequence copied or cut (held to the selection put in at the
 // caret, ColagemEsperada.h, at every kind of place), the caret put in cells, bold, italic, underline,
 // alignment, the table menu's commands at a cell (rows, columns, merged cells, borders), a Ctrl+Z or a
-// Ctrl+Y now and then). Each act is followed by the model of the history a physician expects
+// Ctrl+Y now and then; in reports with lists, letters of list items copied or cut and pasted in
+// items and elsewhere, and the bullet and numbering commands). Each act is followed by the model of
+// the history a physician expects
 // (HistoricoEsperado.h): the document after each step (RetratoDoDocumento.h, its saved RTF and page
 // among it), a run of typed letters, of Backspace or of Delete one step. Every Ctrl+Z, of the
 // sequence and then until there is nothing left to undo, must give back exactly the document before
@@ -31,6 +33,8 @@
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
+#include "Formatos/DocxWriter.h"
+#include "Formatos/RtfReader.h"
 #include "HistoricoDoEditor.h"
 #include "HistoricoEsperado.h"
 #include "LaudosComSecoes.h"
@@ -41,6 +45,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
@@ -410,6 +415,40 @@ public:
         passos.append(QString::fromLatin1(nome));
         ato(Ato::Outro, passos.last(), [&] { m_editor.acao(QLatin1String(nome))->trigger(); });
     }
+
+    // In a report with lists: letters of a list item (on into the paragraph after it, now and
+    // then) selected by a click and Shift and a click, copied or cut and pasted in a list item or
+    // at a place of every kind (held to the selection put in at the caret, ColagemEsperada); or
+    // the bullet or the numbering command over the paragraph a click put the caret in.
+    void colarNumaLista()
+    {
+        if (falha)
+            return;
+        const auto sorteio = [this](int n) { return m_sorteio.ate(n); };
+        if (m_sorteio.chance(20)) {
+            clicar(posicao());
+            comando(m_sorteio.chance(50) ? "WPABullets1" : "WPANumbering1");
+            return;
+        }
+        const auto [de, ate] = letrasDeUmItem(w.document(), m_sorteio.chance(30), sorteio);
+        if (de < 0)
+            return;
+        clicar(de);
+        clicar(ate, Qt::ShiftModifier);
+        m_colagem.copiado(w);
+        tecla(m_sorteio.chance(30) ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+        const int lugar = m_sorteio.chance(60) ? lugarNaLista(w.document(), LugarNaLista(m_sorteio.ate(kLugaresNaLista)), sorteio)
+                                               : lugarDaColagem(w.document(), LugarDaColagem(m_sorteio.ate(kLugaresDaColagem)), sorteio);
+        clicar(lugar >= 0 ? lugar : posicao());
+        if (!falha)
+            m_colagem.antes(w);
+        colagensNasListas += m_colagem.esperando();
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        if (const QString diferenca = m_colagem.depois(w); !diferenca.isEmpty())
+            falhar(Falha::Colagem, QStringLiteral("o Ctrl+V das letras do item de lista não é a seleção posta no lugar: ") + diferenca);
+    }
+    // The pastes of letters of list items held to the model.
+    int colagensNasListas = 0;
 
 private:
     // One act: the model told what it is before it and what the document is after it.
@@ -942,3 +981,84 @@ TEST_P(DesfazerEmLaudoDeExame, DesfazerTudoPassaPeloLaudoEEsvaziaORefazerTudoDev
 
 INSTANTIATE_TEST_SUITE_P(Exames, DesfazerEmLaudoDeExame, ::testing::Range(0, int(Tabela_de_Exames().size())),
                          [](const ::testing::TestParamInfo<int> &info) { return std::string(Tabela_de_Exames().at(info.param).classe); });
+
+namespace {
+
+// The reports with lists the pastes inside list items go over: generated reports with numbered
+// lists, read from RTF and from the DOCX the program writes of them, the word processors' files
+// with lists of bullets and numbers (nested, in cells, started anew), and generated reports whose
+// lists the bullet and numbering commands make in the sequence itself.
+struct LaudoComListas {
+    const char *nome;
+    QStringList partes; // a generated report, or
+    const char *arquivo = nullptr; // a file of tests/data
+    bool comoDocx = false; // the generated report saved as DOCX by the program and opened
+};
+const LaudoComListas kLaudosComListas[] = {
+    {"gerado com listas, RTF", {"PL", "S:LJ", "TLP"}},
+    {"gerado com listas, DOCX", {"PL", "S:LJ", "TLP"}, nullptr, true},
+    {"gerado com listas numa seção deitada, RTF", {"JLU", "C:PLL"}},
+    {"gerado com listas numa seção deitada, DOCX", {"JLU", "C:PLL"}, nullptr, true},
+    {"gerado sem listas (as do comando)", {"PPJ", "S:PEP"}},
+    {"listas_libreoffice.rtf", {}, "rtf/listas_libreoffice.rtf"},
+    {"listas_antigas.rtf", {}, "rtf/listas_antigas.rtf"},
+    {"niveis_libreoffice.rtf", {}, "rtf/niveis_libreoffice.rtf"},
+    {"listas_nas_celulas_libreoffice.rtf", {}, "rtf/listas_nas_celulas_libreoffice.rtf"},
+    {"listas_inicio_libreoffice.docx", {}, "docx/listas_inicio_libreoffice.docx"},
+    {"listas_continuadas_libreoffice.docx", {}, "docx/listas_continuadas_libreoffice.docx"},
+    {"niveis_libreoffice.docx", {}, "docx/niveis_libreoffice.docx"},
+    {"listas_nas_celulas_libreoffice.docx", {}, "docx/listas_nas_celulas_libreoffice.docx"},
+};
+
+class DesfazerEmLaudoComListas : public AmbienteDeTeste, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
+// A report with lists edited by several sequences, each from the opened report, in which copies and
+// pastes inside list items (and the bullet and numbering commands) go among the other acts: each
+// paste of letters of an item is the selection put in at the caret, and the sequence is held to the
+// undo model as the others are.
+TEST_P(DesfazerEmLaudoComListas, ColagensNosItensComoASelecaoEDesfazerTudoDevolveOAberto)
+{
+    const LaudoComListas &laudo = kLaudosComListas[GetParam()];
+    Contagem contagem;
+    int colagens = 0;
+    for (int k = 0; k < kSequenciasPorLaudoGerado; ++k) {
+        TEditorDeLaudos editor;
+        editor.resize(1400, 900);
+        editor.show();
+        TWPRichText &w = *editor.WPRichText1;
+        if (laudo.arquivo) {
+            QFile arquivo(dado(QLatin1String(laudo.arquivo)));
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << laudo.nome;
+            const QByteArray bytes = arquivo.readAll();
+            ASSERT_TRUE(QByteArray(laudo.arquivo).endsWith(".docx") ? w.carregarDocx(bytes) : w.carregarRtf(RtfReader::decodificar(bytes)))
+                << laudo.nome;
+        } else {
+            ASSERT_TRUE(w.carregarRtf(laudoComSecoes(laudo.partes))) << laudo.nome;
+            if (laudo.comoDocx)
+                ASSERT_TRUE(w.carregarDocx(DocxWriter().escrever(w.document(), w.pagina()))) << laudo.nome;
+        }
+        w.document()->clearUndoRedoStacks();
+        w.setFocus();
+        QApplication::processEvents();
+        const uint32_t semente = uint32_t(7000 + GetParam() * 100 + k) + deslocamentoDasSementes();
+        Sorteio quais(semente);
+        Sessao sessao(editor, semente, HistoricoEsperado<Retrato>(retratar(w)));
+        for (int i = 0; i < kPassosPorSequencia; ++i) {
+            if (quais.chance(40))
+                sessao.colarNumaLista();
+            else
+                sessao.editar();
+        }
+        colagens += sessao.colagensNasListas;
+        verificarSequencia(sessao, w, std::string(laudo.nome) + " semente " + std::to_string(semente), contagem);
+    }
+    std::printf("[desfazer e refazer] %s: %d colagens de letras de itens de listas conferidas\n", laudo.nome, colagens);
+    relatar(contagem, laudo.nome);
+    EXPECT_GT(colagens, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, DesfazerEmLaudoComListas, ::testing::Range(0, int(std::size(kLaudosComListas))));
