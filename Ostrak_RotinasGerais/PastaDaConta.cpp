@@ -23,8 +23,18 @@ namespace {
 
 // The home the system names for the account running the program (its entry in the system's
 // accounts database); empty for an account the system does not name, or names no absolute home for.
+std::function<QString()> &casaDoSistema()
+{
+    static std::function<QString()> casa;
+    return casa;
+}
+
 QString pastaPessoalDoSistema()
 {
+    if (casaDoSistema()) {
+        const QString casa = casaDoSistema()();
+        return QDir::isAbsolutePath(casa) ? QDir::cleanPath(casa) : QString();
+    }
     const passwd *conta = ::getpwuid(::geteuid());
     if (conta && conta->pw_dir && conta->pw_dir[0] == '/')
         return QDir::cleanPath(QFile::decodeName(conta->pw_dir));
@@ -338,9 +348,14 @@ QString caminhoDaPastaFixaDaConta()
     return caminhoDe(ondeFicaFixa());
 }
 
-PastaAberta pastaFixaDaConta(QString *erro, QString *conselho)
+PastaAberta pastaFixaDaConta(QString *erro, QString *conselho, bool criar)
 {
-    return percorrer(ondeFicaFixa(), erro, Criar::Todos, conselho);
+    return percorrer(ondeFicaFixa(), erro, criar ? Criar::Todos : Criar::Nenhum, conselho);
+}
+
+void definirCasaDoSistema(std::function<QString()> casa)
+{
+    casaDoSistema() = std::move(casa);
 }
 
 } // namespace TextoArquivo

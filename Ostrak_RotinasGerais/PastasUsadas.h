@@ -1,7 +1,9 @@
 #pragma once
 // What this account's program used in the shared configuration folder, kept in the account's own
-// folder (PastaDaConta), where no other account reaches: the "Backup" and "Retorno" it wrote into
-// and the day folders of backups it made. Any member of the group may arrange names, folders, links
+// folder in the one place the account has whatever its session says (pastaFixaDaConta: below the
+// home the system names for it, never where HOME or XDG_STATE_HOME point, beside the lock of its
+// single instance), where no other account reaches: the "Backup" and "Retorno" it wrote into and
+// the day folders of backups it made. So no session's variables can move or hide the record. Any member of the group may arrange names, folders, links
 // and owners in the shared folder; what this record names only this account's program wrote.
 
 #include "PastaAberta.h"
@@ -42,7 +44,7 @@ public:
     static constexpr int kMaximoDeDias = 1000;
     static constexpr qint64 kMaximoDeBytes = 128 * 1024;
 
-    // The record, read from this account's own folder (made when missing, with `criar`). Without
+    // The record, read from this account's fixed folder (made when missing, with `criar`). Without
     // that folder, an invalid record (disponivel() false) and why in `problema`; a file that could
     // not be taken as a record gives an empty one, and why in `problema` too.
     static PastasUsadas ler(QString *problema = nullptr, bool criar = true);

@@ -13,7 +13,8 @@
 //
 // What is this account's is what its own program wrote, not what a name, an owner or a date says:
 // the program records each day folder it makes (its name and identity) in the account's own folder
-// (PastasUsadas), where no other account reaches, and a save writes only into a day folder so
+// below the home the system names for it (PastasUsadas), where no other account reaches and which
+// no session's HOME or XDG_STATE_HOME moves, and a save writes only into a day folder so
 // recorded. The close prunes only those: its days of use are the recorded folders that still stand
 // under their names, with their identities, and hold a backup of this account's; it keeps the 30
 // most recent, and removes this account's files in the others. A folder no record names (an older

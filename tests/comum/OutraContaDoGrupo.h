@@ -204,7 +204,7 @@ inline QString perguntarComo(uid_t uid, const std::function<QString()> &acao, gi
 inline void esquecerPastasUsadas(uid_t uid)
 {
     const auto esquecer = [] {
-        const QString pasta = TextoArquivo::caminhoDaPastaDaConta();
+        const QString pasta = TextoArquivo::caminhoDaPastaFixaDaConta();
         for (const QString &nome : QDir(pasta).entryList({QStringLiteral("pastas-usadas-*")}, QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(pasta + QLatin1Char('/') + nome);
         return QString();

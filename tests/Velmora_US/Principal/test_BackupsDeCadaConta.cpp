@@ -585,27 +585,59 @@ TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroP
     }
 }
 
-// A physician whose account has no folder of its own for the record (its home, and the folder of
-// state named, writable by everyone): each save still writes its backup, and the close prunes
-// nothing, its 33 days all kept, and says why in the log.
-TEST_F(BackupsDeCadaConta, SemPastaDaContaOBackupEhGravadoENadaEhPodado)
+// The record of the physician's backups lies below the home the system names for the account,
+// whatever HOME and XDG_STATE_HOME say in each session: the physician saves on 33 days in a
+// session whose variables name one folder of its own, and closes in one whose variables name
+// another. Its close finds what its saves recorded and keeps its 30 most recent days. Where that
+// home cannot hold the record (everyone may write it, or the system names none), each save still
+// writes its backup, and the close prunes nothing, its 33 days all kept, and says why in the log,
+// whatever folder of its own the variables name.
+TEST_F(BackupsDeCadaConta, RegistroDosBackupsNaCasaQueOSistemaDaAContaQualquerQueSejaASessao)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
-    const QByteArray aberta = QFile::encodeName(m_temp.path() + QStringLiteral("/aberta"));
-    ASSERT_EQ(::mkdir(aberta.constData(), 0777), 0);
-    ASSERT_EQ(::chmod(aberta.constData(), 0777), 0);
-    const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
-        qputenv("HOME", aberta);
-        qputenv("XDG_STATE_HOME", aberta + "/.local/state");
-        if (salvar(diasAntes(0, 33)) != 0)
-            return QStringLiteral("(sem backup)");
-        TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
-        return QString();
-    });
-    EXPECT_EQ(resultado, QString());
-    EXPECT_EQ(backupsDe(kMedica).size(), 33);
-    EXPECT_TRUE(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG")))
-                    .contains(QStringLiteral("Erro ao excluir backups antigos de laudos: esta conta não tem uma pasta sua onde o Velmora registre os "
-                                             "backups que grava (")));
+    const QString aberta = m_temp.path() + QStringLiteral("/aberta");
+    ASSERT_EQ(::mkdir(QFile::encodeName(aberta).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(aberta).constData(), 0777), 0);
+    const struct {
+        const char *caso;
+        std::function<QString()> casa; // the home the system names for the physician
+        int ficam;
+    } casos[] = {
+        {"a home of its own", [] { return OutraConta::pastaPessoalDe(kMedica); }, 30},
+        {"a home everyone may write", [aberta] { return aberta; }, 33},
+        {"no home", [] { return QString(); }, 33},
+    };
+    const QString semRegistro = QStringLiteral("Erro ao excluir backups antigos de laudos: esta conta não tem uma pasta sua onde o Velmora "
+                                               "registre os backups que grava (");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(backup()).removeRecursively();
+        OutraConta::prepararBackup(backup());
+        OutraConta::esquecerPastasUsadas(kMedica);
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        // A session of the physician's whose HOME and XDG_STATE_HOME name `sessao`, a folder of its own.
+        const auto naSessao = [&](const QString &sessao, const std::function<QString()> &acao) {
+            return OutraConta::perguntarComo(kMedica, [&] {
+                const QByteArray pessoal = QFile::encodeName(OutraConta::pastaPessoalDe(kMedica) + sessao);
+                if (!QDir().mkpath(QFile::decodeName(pessoal) + QStringLiteral("/.local/state")))
+                    return QStringLiteral("(sessão)");
+                qputenv("HOME", pessoal);
+                qputenv("XDG_STATE_HOME", pessoal + "/.local/state");
+                TextoArquivo::definirCasaDoSistema(c.casa);
+                return acao();
+            });
+        };
+        EXPECT_EQ(naSessao(QStringLiteral("/sessao-1"), [] { return salvar(diasAntes(0, 33)) == 0 ? QString() : QStringLiteral("(sem backup)"); }),
+                  QString());
+        EXPECT_EQ(backupsDe(kMedica).size(), 33);
+        EXPECT_EQ(naSessao(QStringLiteral("/sessao-2"),
+                           [] {
+                               TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                               return QString();
+                           }),
+                  QString());
+        EXPECT_EQ(backupsDe(kMedica).size(), c.ficam);
+        EXPECT_EQ(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(semRegistro), c.ficam == 33);
+    }
 }
