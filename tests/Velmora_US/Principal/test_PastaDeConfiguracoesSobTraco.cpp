@@ -22,6 +22,8 @@
 #include "Editor/DocumentosDoEditor.h"
 #include "ExecucoesSobTraco.h"
 #include "OutraContaDoGrupo.h"
+#include "PastaDaConta.h"
+#include "PastasUsadas.h"
 #include "ServidorHttpDeTeste.h"
 
 #include <QCryptographicHash>
@@ -82,6 +84,9 @@ protected:
     void SetUp() override
     {
         AmbienteDoProgramaReal::SetUp();
+        // The program runs as this account and finds its fixed folder below the home the system
+        // itself names: the backups saved here are recorded where it looks.
+        TextoArquivo::definirCasaDoSistema({});
         m_strace = ExecucoesSobTraco::strace();
         ASSERT_FALSE(m_strace.isEmpty());
         // As root (CI) the folder is the group's, as the setup leaves it, and the program is
@@ -91,6 +96,14 @@ protected:
             OutraConta::prepararPasta(m_temp.path(), pasta());
             OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
         }
+    }
+
+    void TearDown() override
+    {
+        // This folder's record of the backups, in that home, goes with the folder.
+        if (const TextoArquivo::PastasUsadas registro = TextoArquivo::PastasUsadas::ler(nullptr, false); registro.disponivel())
+            QFile::remove(registro.caminho());
+        AmbienteDoProgramaReal::TearDown();
     }
 
     // The next runs of the program under the trace, into the file `nome` of the temporary folder.
