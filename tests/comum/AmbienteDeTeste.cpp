@@ -2,6 +2,7 @@
 
 #include "Ostrak_RotinasGerais.h"
 #include "PastaDaConta.h"
+#include "PastasUsadas.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,9 +55,14 @@ void AmbienteDeTeste::TearDown()
     }
     delete dialogos;
     dialogos = nullptr;
+    // What a run of the program itself as this account recorded of this test's configuration folder
+    // in the account's own home goes with the folder: a later test's folder that the system gives
+    // the same inode must not find it.
+    TextoArquivo::definirCasaDoSistema({});
+    if (const TextoArquivo::PastasUsadas registro = TextoArquivo::PastasUsadas::ler(nullptr, false); registro.disponivel())
+        QFile::remove(registro.caminho());
     Definir_Encerramento_do_Processo({});
     Reinicia_Estado_da_Biblioteca();
-    TextoArquivo::definirCasaDoSistema({});
 }
 
 void AmbienteDeTeste::gravarArquivo(const QString &nome, const QByteArray &conteudo) const

@@ -23,7 +23,6 @@
 #include "ExecucoesSobTraco.h"
 #include "OutraContaDoGrupo.h"
 #include "PastaDaConta.h"
-#include "PastasUsadas.h"
 #include "ServidorHttpDeTeste.h"
 
 #include <QCryptographicHash>
@@ -96,14 +95,6 @@ protected:
             OutraConta::prepararPasta(m_temp.path(), pasta());
             OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
         }
-    }
-
-    void TearDown() override
-    {
-        // This folder's record of the backups, in that home, goes with the folder.
-        if (const TextoArquivo::PastasUsadas registro = TextoArquivo::PastasUsadas::ler(nullptr, false); registro.disponivel())
-            QFile::remove(registro.caminho());
-        AmbienteDoProgramaReal::TearDown();
     }
 
     // The next runs of the program under the trace, into the file `nome` of the temporary folder.
