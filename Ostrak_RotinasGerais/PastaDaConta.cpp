@@ -21,14 +21,15 @@ namespace TextoArquivo {
 
 namespace {
 
-// The home the system names for the account running the program (its entry in the system's
-// accounts database); empty for an account the system does not name, or names no absolute home for.
+// The home the tests give the account in place of the system's entry (definirCasaDoSistema).
 std::function<QString()> &casaDoSistema()
 {
     static std::function<QString()> casa;
     return casa;
 }
 
+// The home the system names for the account running the program (its entry in the system's
+// accounts database); empty for an account the system does not name, or names no absolute home for.
 QString pastaPessoalDoSistema()
 {
     if (casaDoSistema()) {

@@ -3,8 +3,9 @@
 // folder in the one place the account has whatever its session says (pastaFixaDaConta: below the
 // home the system names for it, never where HOME or XDG_STATE_HOME point, beside the lock of its
 // single instance), where no other account reaches: the "Backup" and "Retorno" it wrote into and
-// the day folders of backups it made. So no session's variables can move or hide the record. Any member of the group may arrange names, folders, links
-// and owners in the shared folder; what this record names only this account's program wrote.
+// the day folders of backups it made. So no session's variables can move or hide the record. Any
+// member of the group may arrange names, folders, links and owners in the shared folder; what this
+// record names only this account's program wrote.
 
 #include "PastaAberta.h"
 
