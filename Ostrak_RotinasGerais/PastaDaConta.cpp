@@ -21,10 +21,21 @@ namespace TextoArquivo {
 
 namespace {
 
+// The home the tests give the account in place of the system's entry (definirCasaDoSistema).
+std::function<QString()> &casaDoSistema()
+{
+    static std::function<QString()> casa;
+    return casa;
+}
+
 // The home the system names for the account running the program (its entry in the system's
 // accounts database); empty for an account the system does not name, or names no absolute home for.
 QString pastaPessoalDoSistema()
 {
+    if (casaDoSistema()) {
+        const QString casa = casaDoSistema()();
+        return QDir::isAbsolutePath(casa) ? QDir::cleanPath(casa) : QString();
+    }
     const passwd *conta = ::getpwuid(::geteuid());
     if (conta && conta->pw_dir && conta->pw_dir[0] == '/')
         return QDir::cleanPath(QFile::decodeName(conta->pw_dir));
@@ -338,9 +349,14 @@ QString caminhoDaPastaFixaDaConta()
     return caminhoDe(ondeFicaFixa());
 }
 
-PastaAberta pastaFixaDaConta(QString *erro, QString *conselho)
+PastaAberta pastaFixaDaConta(QString *erro, QString *conselho, bool criar)
 {
-    return percorrer(ondeFicaFixa(), erro, Criar::Todos, conselho);
+    return percorrer(ondeFicaFixa(), erro, criar ? Criar::Todos : Criar::Nenhum, conselho);
+}
+
+void definirCasaDoSistema(std::function<QString()> casa)
+{
+    casaDoSistema() = std::move(casa);
 }
 
 } // namespace TextoArquivo

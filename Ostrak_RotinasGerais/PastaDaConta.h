@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace TextoArquivo {
 
 // The folder of this account's own state, "velmora" below its base (the XDG base directory
@@ -37,8 +39,14 @@ QString caminhoDaPastaDaConta();
 // XDG_STATE_HOME or HOME point, made and checked as pastaDaConta makes and checks it. What must
 // be one for all the account's sessions (its single-instance lock) lies there. An account the
 // system does not name has no such place: `erro` says so, `conselho` asks the administrator for
-// an entry with a home of its own.
-PastaAberta pastaFixaDaConta(QString *erro = nullptr, QString *conselho = nullptr);
+// an entry with a home of its own. Without `criar`, a missing level is not made (the folder is
+// then invalid, with why).
+PastaAberta pastaFixaDaConta(QString *erro = nullptr, QString *conselho = nullptr, bool criar = true);
 QString caminhoDaPastaFixaDaConta();
+
+// For tests, which give each account a home in the test's own folder: the home the system names for
+// the account running the program, as `casa` answers it (empty: none). No function (the default)
+// asks the system's accounts database. The program itself never calls it.
+void definirCasaDoSistema(std::function<QString()> casa);
 
 } // namespace TextoArquivo

@@ -1,9 +1,21 @@
 // Gives the configuration folder, as root, the rights through which the program's users share it,
 // by what each entry is and whose it is, never by the name it stands under: any member of the
 // group may rename any entry of the folder (a folder of backups under another name, "Backup" and
-// "Retorno" swapped, either replaced by a folder, link or FIFO of its own), so a name says nothing
-// about whose files lie below it.
+// "Retorno" swapped, either replaced by a folder, link or FIFO of its own, or moved into a folder
+// of its own), so a name says nothing about whose files lie below it.
 //
+// - "Retorno" and "Backup" are root's sticky, set-group-ID folders, which the set-up marks as such
+//   (an extended attribute of the trusted class, where the file system takes one: no member can
+//   give it). Such a folder found anywhere else in the configuration folder (a member moved it into
+//   a folder of its own, renamed it, swapped the two), or beside the configuration folder when it
+//   is the one the last set-up marked, is brought back to its name, every entry keeping its owner,
+//   and the set-up says where it was. Which of the two it is, its mark tells, else what it holds
+//   (day folders: "Backup"; files: "Retorno"). What stands at the name is moved aside
+//   ("Backup.afastado-k3j9x1"), but an empty folder of root's (made by a set-up since) is removed,
+//   and one that root's program or a set-up made since and that holds entries gives them to the
+//   folder brought back. One that is no folder (a member's link, FIFO or file) is moved aside too,
+//   and a new folder made; an account's folder under either name is made root's, and each entry in
+//   it stays its owner's.
 // - Root's entries (what root's program and this set-up made) get the group's rights: folders
 //   set-group-ID and group-writable, files readable and writable by the group, nothing for others.
 // - An account's entry is never opened wider than it is: it only loses what others outside the
@@ -13,27 +25,34 @@
 //   owner's: a file in it is only read by the group, and a folder in it, or in any folder closed to
 //   the group's writes, is its owner's alone (one account's backups of a day): read by the group,
 //   written by no one else, and so is everything below it.
+// - A file below such a sticky folder that has a second name (a hard link, which a member may have
+//   made to another account's file, or to a backup while an older version left it writable by the
+//   group) could be changed through that name: it is replaced at its name by a copy that is its
+//   owner's alone, under one name, and the file of before keeps its other names as it was. A file
+//   larger than a backup or a hand-back can be stays as it is, and is named.
 // - An older version shared each day folder of the backups among the accounts that saved that day.
-//   Another account's entry in a folder of one account's (which its owner could remove) is moved
-//   into a folder of that account's own made beside it, under the day's name and six letters and
-//   digits ("2026.03.05-k3j9x1"), where that account's program finds and prunes it.
-// - "Retorno" and "Backup" must be root's, sticky folders: one that is no folder (a member's link,
-//   FIFO or file) is moved aside and a new one made; an account's folder under either name is made
-//   root's, and each entry in it stays its owner's.
+//   The other accounts' entries in a folder of one account's (which its owner could remove) move
+//   into a folder of root's made beside it, under the day's name and a name no day folder of the
+//   program takes ("2026.03.05.separados-k3j9x1"), where each keeps its owner, no account can
+//   remove, change or add an entry, and no program prunes anything. No account is ever given a
+//   folder made of entries another account put there.
 //
 // Each folder is held open and its entries are opened relative to it without following a link,
-// checked, and changed through their own descriptors. A link is never followed, and a file with a
-// second name (which may be a member's hard link to a file elsewhere) is left as it is: nothing
-// outside the folder can change.
+// checked, and changed through their own descriptors. A link is never followed, and the rights of a
+// file with a second name (which may be a member's hard link to a file elsewhere) are never
+// changed: nothing outside the folder can change.
 //
 //     velmora_preparar_pasta <pasta> <grupo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -42,6 +61,7 @@
 #include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -52,10 +72,30 @@ constexpr const char *kBackup = "Backup";
 // tree as deep as it likes; walked whole, it would take a descriptor a level (until none is left
 // and the set-up fails at every run) and a path a level. What lies deeper is left as it is.
 constexpr int kProfundidadeMaxima = 32;
-// The letters and digits of a folder made for one account's entries, as the program names its own
+// The letters and digits of a folder made for other accounts' entries, as the program names its own
 // day folders when the day's name is taken.
 constexpr int kLetrasSorteadas = 6;
 constexpr int kTentativasDeNome = 16;
+// The largest file a backup or a hand-back can be (the editor opens documents of up to 100 MB): a
+// file with a second name that is larger stays as it is, and no copy costs more than this.
+constexpr off_t kMaiorCopia = off_t(256) << 20;
+// What copies made again of a file already copied in this run may cost at most (the bytes they
+// hold), where the system cannot give the first copy another name (a file system without handles,
+// or a copy with as many names as a file may have): past it, a file with a second name stays as it
+// is, named, and the next run goes on.
+constexpr off_t kCopiasRepetidas = 4 * kMaiorCopia;
+// The folders of root's, sticky and set-group-ID, the search keeps (the program makes two).
+constexpr size_t kMaximoDeAchadas = 64;
+// The names the search beside the configuration folder reads at most.
+constexpr long kMaximoDeNomesAoLado = 1000000;
+// The mark of "Retorno" and "Backup" (only root can give or read an attribute of the trusted class),
+// and, on the configuration folder, which folders (device and inode) the last set-up marked.
+constexpr const char *kMarca = "trusted.velmora.pasta";
+constexpr const char *kIdentidades = "trusted.velmora.pastas";
+// The program's two folders, by their place in kLugares.
+constexpr int kLugarRetorno = 0;
+constexpr int kLugarBackup = 1;
+constexpr const char *kLugares[] = {kRetorno, kBackup};
 
 // An open descriptor, closed when it goes.
 class Descritor
@@ -63,7 +103,13 @@ class Descritor
 public:
     // clang-format off
     explicit Descritor(int fd) noexcept : m_fd(fd) {}
+    Descritor(Descritor &&outro) noexcept : m_fd(outro.soltar()) {}
     // clang-format on
+    Descritor &operator=(Descritor &&outro) noexcept
+    {
+        trocar(outro.soltar());
+        return *this;
+    }
     ~Descritor()
     {
         if (m_fd >= 0)
@@ -80,7 +126,7 @@ public:
     }
     void trocar(int fd) noexcept
     {
-        if (m_fd >= 0)
+        if (m_fd >= 0 && m_fd != fd)
             ::close(m_fd);
         m_fd = fd;
     }
@@ -95,7 +141,7 @@ private:
 // as root's sticky folders.
 enum class Tipo { DoGrupo, CadaUmOSeu, DoDono, DoPrograma };
 
-// Where another account's entries found in a folder of one account's go: the root's sticky folder
+// Where other accounts' entries found in a folder of one account's go: the root's sticky folder
 // that holds that folder (its descriptor, not owned here, and its path), and the name of the day
 // the new folders are named after. No folder when the walk is not below one.
 struct Separacao {
@@ -104,10 +150,30 @@ struct Separacao {
     std::string base;
 };
 
+// A folder of root's, sticky and set-group-ID, as the search found it: where it was (its folder,
+// held open, and its name there), what it is, and what it held.
+struct Achada {
+    Descritor pai{-1};
+    std::string nome;
+    std::string caminho;
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    int profundidade = 0; // levels between the configuration folder and it; 0 beside it
+    int lugar = -1; // kLugarRetorno, kLugarBackup, or -1 when it is not known
+    long dias = 0, arquivos = 0, entradas = 0; // of its first level
+    bool perdida = false; // gone from where it was, or moved by someone else meanwhile
+    bool noTopo() const { return profundidade == 1; }
+    bool noLugar() const { return noTopo() && lugar >= 0 && nome == kLugares[lugar]; }
+};
+
+// The account's name, looked up once a run (each look may read the accounts' database whole).
 std::string nomeDaConta(uid_t uid)
 {
+    static std::map<uid_t, std::string> nomes;
+    if (const auto n = nomes.find(uid); n != nomes.end())
+        return n->second;
     const passwd *pw = ::getpwuid(uid);
-    return pw && pw->pw_name && *pw->pw_name ? std::string(pw->pw_name) : std::to_string(uid);
+    return nomes[uid] = pw && pw->pw_name && *pw->pw_name ? std::string(pw->pw_name) : std::to_string(uid);
 }
 
 std::string letrasSorteadas()
@@ -124,6 +190,26 @@ std::string letrasSorteadas()
     return r;
 }
 
+// Whether `nome` is a name the program gives its day folders of backups: "2026.03.05", or with six
+// letters and digits, "2026.03.05-k3j9x1".
+bool nomeDeDia(const char *nome)
+{
+    const size_t n = std::strlen(nome);
+    if (n != 10 && n != 11 + kLetrasSorteadas)
+        return false;
+    for (size_t i = 0; i < 10; ++i)
+        if ((i == 4 || i == 7) ? nome[i] != '.' : (nome[i] < '0' || nome[i] > '9'))
+            return false;
+    if (n == 10)
+        return true;
+    if (nome[10] != '-')
+        return false;
+    for (size_t i = 11; i < n; ++i)
+        if (!((nome[i] >= 'a' && nome[i] <= 'z') || (nome[i] >= '0' && nome[i] <= '9')))
+            return false;
+    return true;
+}
+
 // The day a folder of backups is named after ("2026.03.05" of "2026.03.05" and of
 // "2026.03.05-k3j9x1"); any other name as it is (shortened so that a suffix still fits).
 std::string baseDoNome(const char *nome)
@@ -133,46 +219,39 @@ std::string baseDoNome(const char *nome)
     return dia ? n.substr(0, 10) : n.substr(0, 200);
 }
 
-// The walk over one folder tree: the group, and whether every change went through.
-class Preparacao
+bool mesma(const struct stat &a, const struct stat &b) noexcept
 {
-public:
-    // clang-format off
-    explicit Preparacao(gid_t grupo) noexcept : m_grupo(grupo) {}
-    // clang-format on
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
-    // "Retorno" and "Backup" in the folder held by `topo` as the program uses them: a folder in
-    // each place, made when missing; whatever else stands there is moved aside first.
-    void lugaresDoPrograma(int topo, const std::string &caminho);
-    // Prepares the folder held by `fd` (which it takes), of the kind `tipo`, and everything below
-    // it. `profundidade`: levels below the top.
-    void pasta(int fd, const std::string &caminho, int profundidade, Tipo tipo, const Separacao &separacao);
-    bool semFalhas() const noexcept { return m_falhas == 0; }
-
-private:
-    void arquivo(int pasta, const char *nome, const std::string &caminho, bool doGrupo);
-    // Owner (when not -1) and group, then the rights `modo(rights now)`, through `fd`. An entry of
-    // an account that stays that account's gets no right for the group its members did not have
-    // before, whatever `modo` gives. False when a change failed.
-    template <typename Modo> bool ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo);
-    // Another account's entries in the folder `fd` of the account `dono` moved to folders of their
-    // own in separacao.pasta.
-    void separar(int fd, const std::string &caminho, uid_t dono, const Separacao &separacao, int profundidade);
-    void falha(const std::string &caminho, const std::string &oQue, int erro)
-    {
-        std::fprintf(stderr, "velmora.sh pasta: não foi possível %s %s: %s\n", oQue.c_str(), caminho.c_str(), std::strerror(erro));
-        ++m_falhas;
-    }
-
-    gid_t m_grupo;
-    int m_falhas = 0;
-};
+bool daProgramaDeRoot(const struct stat &st) noexcept
+{
+    return S_ISDIR(st.st_mode) && st.st_uid == 0 && (st.st_mode & (S_ISVTX | S_ISGID)) == (S_ISVTX | S_ISGID);
+}
 
 // What an entry that went away or was swapped for something else between two looks gives: it is
 // no longer the entry that was looked at, and nothing is done to it.
 bool mudouDeLugar(int erro) noexcept
 {
     return erro == ENOENT || erro == ELOOP || erro == ENOTDIR || erro == ENXIO;
+}
+
+// Where the file system takes no extended attribute of the trusted class (or the set-up does not
+// run as root), nothing is marked: the folders are then known by what they hold.
+bool semAtributos(int erro) noexcept
+{
+    return erro == ENOTSUP || erro == EOPNOTSUPP || erro == EPERM || erro == EACCES;
+}
+
+// The mark of the folder `fd`: its place in kLugares, or -1.
+int marcaDe(int fd)
+{
+    char valor[16] = {};
+    const ssize_t n = ::fgetxattr(fd, kMarca, valor, sizeof valor - 1);
+    for (int l : {kLugarRetorno, kLugarBackup})
+        if (n == ssize_t(std::strlen(kLugares[l])) && std::memcmp(valor, kLugares[l], size_t(n)) == 0)
+            return l;
+    return -1;
 }
 
 // What the members of `grupo` may do with the entry `st` now, as group rights: its group's when it
@@ -182,6 +261,142 @@ mode_t doGrupoAgora(const struct stat &st, gid_t grupo) noexcept
     return st.st_gid == grupo ? (st.st_mode & S_IRWXG) : (st.st_mode & S_IRWXO) << 3;
 }
 
+// The bytes of the regular file `de` up to `tamanho` written into `para`, the holes of a sparse file
+// left holes (read as what they are, nothing): a copy costs the bytes the file holds, never more
+// than `tamanho`, and adds them to `copiados`. A file that shrank meanwhile is copied as far as it
+// goes.
+bool copiarBytes(int de, int para, off_t tamanho, off_t *copiados)
+{
+    std::vector<char> bloco(size_t(1) << 16);
+    for (off_t posicao = 0; posicao < tamanho;) {
+        off_t dados = ::lseek(de, posicao, SEEK_DATA);
+        if (dados < 0 && errno == ENXIO)
+            break;
+        if (dados < 0)
+            dados = posicao; // no holes known: read on
+        if (dados >= tamanho)
+            break;
+        off_t buraco = ::lseek(de, dados, SEEK_HOLE);
+        if (buraco < 0 || buraco > tamanho)
+            buraco = tamanho;
+        for (off_t p = dados; p < buraco;) {
+            const ssize_t n = ::pread(de, bloco.data(), size_t(std::min<off_t>(off_t(bloco.size()), buraco - p)), p);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return false;
+            if (n == 0)
+                return ::ftruncate(para, tamanho) == 0;
+            for (ssize_t feito = 0; feito < n;) {
+                const ssize_t w = ::pwrite(para, bloco.data() + feito, size_t(n - feito), p + feito);
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0)
+                    return false;
+                feito += w;
+            }
+            p += n;
+            *copiados += n;
+        }
+        if (buraco <= posicao)
+            break;
+        posicao = buraco;
+    }
+    return ::ftruncate(para, tamanho) == 0;
+}
+
+// The walk over one folder tree: the group, and whether every change went through.
+class Preparacao
+{
+public:
+    Preparacao(gid_t grupo, int topo, std::string caminho) noexcept
+        : m_grupo(grupo)
+        , m_topo(topo)
+        , m_caminho(std::move(caminho))
+    {
+        ::fstat(m_topo, &m_estadoDoTopo);
+    }
+
+    // The program's folders of root's found under other names, anywhere in the configuration
+    // folder (or beside it, the ones the last set-up marked), brought back to "Retorno" and
+    // "Backup".
+    void trazerDeVolta();
+    // "Retorno" and "Backup" in the configuration folder as the program uses them: a folder in each
+    // place, made when missing; whatever else stands there is moved aside first.
+    void lugaresDoPrograma();
+    // Prepares the folder held by `fd` (which it takes), of the kind `tipo`, and everything below
+    // it. `profundidade`: levels below the top; `abaixoDeFixa`: it lies in a sticky folder.
+    void pasta(int fd, const std::string &caminho, int profundidade, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa);
+    // "Retorno" and "Backup" given their marks, and their identities kept on the configuration folder.
+    void marcar();
+    // The lines of the names that were given a copy made for another name of the same file.
+    void dizerOutrosNomes() const;
+    bool semFalhas() const noexcept { return m_falhas == 0; }
+
+private:
+    void arquivo(int pasta, const char *nome, const std::string &caminho, bool doGrupo, bool abaixoDeFixa);
+    // The rights `modo(rights now)` for the entry `st` (of the account `dono` when not -1): an entry
+    // of an account that stays that account's gets no right for the group its members did not have
+    // before, whatever `modo` gives.
+    template <typename Modo> mode_t novoModo(const struct stat &st, uid_t dono, Modo modo) const;
+    // Owner (when not -1) and group, then the rights novoModo gives, through `fd`. False when a
+    // change failed.
+    template <typename Modo> bool ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo);
+    // The file `nome` of `pasta` (`fd`, state `st`), which has another name, replaced at this name
+    // by a copy that is its owner's alone, with the rights `modo`.
+    void copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo);
+    // The other accounts' entries in the folder `fd` of the account `dono` moved to a folder of
+    // root's in separacao.pasta.
+    void separar(int fd, const std::string &caminho, uid_t dono, const Separacao &separacao, int profundidade);
+    // What stands at `nome` of the configuration folder moved aside, as it is, under a name of its
+    // own; false when it could not be.
+    bool afastar(const char *nome);
+    // The search of trazerDeVolta in the folder `fd` (at `profundidade` levels below where it began),
+    // and beside the configuration folder for the folders the last set-up marked.
+    void procurar(int fd, const std::string &caminho, int profundidade, long contando, std::vector<Achada> *achadas, long *nomes,
+                  const std::vector<std::pair<dev_t, ino_t>> *buscadas);
+    void procurarAoLado(std::vector<Achada> *achadas);
+    // The folder `a` moved to `nome` of the configuration folder, where nothing may stand: done, the
+    // name taken meanwhile, or the folder no longer where it was found (then `a` is lost).
+    enum class Levada { Feito, NomeTomado, Perdida };
+    Levada levarAoTopo(Achada &a, const std::string &nome);
+    // Every entry of the folder `de` moved into `para` (another name where `para` holds one), then
+    // `de` removed.
+    void reunir(Achada &de, const Achada &para);
+    void falha(const std::string &caminho, const std::string &oQue, int erro)
+    {
+        std::fprintf(stderr, "velmora.sh pasta: não foi possível %s %s: %s\n", oQue.c_str(), caminho.c_str(), std::strerror(erro));
+        ++m_falhas;
+    }
+
+    gid_t m_grupo;
+    int m_topo;
+    std::string m_caminho;
+    struct stat m_estadoDoTopo = {};
+    int m_falhas = 0;
+    // The copies this run made of files with other names, by the file copied: a handle of the copy,
+    // through which each other name of that file is given the copy too, the name first copied, and
+    // how many other names were given it.
+    struct Copia {
+        std::vector<unsigned char> alca;
+        std::string caminho;
+        long outrosNomes = 0;
+    };
+    std::map<std::pair<dev_t, ino_t>, Copia> m_copias;
+    off_t m_copiado = 0; // bytes of copies made again of a file copied already
+};
+
+template <typename Modo> mode_t Preparacao::novoModo(const struct stat &st, uid_t dono, Modo modo) const
+{
+    // Root's entries, and those made root's here, get what the group should have; an account's
+    // keeps what its owner gave the group's members.
+    const bool daConta = (dono == uid_t(-1) ? st.st_uid : dono) != 0;
+    mode_t novo = modo(st.st_mode & 07777);
+    if (daConta)
+        novo = (novo & ~mode_t(S_IRWXG)) | (novo & doGrupoAgora(st, m_grupo));
+    return novo;
+}
+
 template <typename Modo> bool Preparacao::ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo)
 {
     struct stat st = {};
@@ -189,8 +404,6 @@ template <typename Modo> bool Preparacao::ajustar(int fd, const std::string &cam
         falha(caminho, "ler os direitos de", errno);
         return false;
     }
-    // Root's entries, and those made root's here, get what the group should have; an account's
-    // keeps what its owner gave the group's members.
     const bool daConta = (dono == uid_t(-1) ? st.st_uid : dono) != 0;
     const mode_t limite = doGrupoAgora(st, m_grupo);
     if ((dono != uid_t(-1) && st.st_uid != dono) || st.st_gid != m_grupo) {
@@ -216,17 +429,342 @@ template <typename Modo> bool Preparacao::ajustar(int fd, const std::string &cam
     return true;
 }
 
-void Preparacao::lugaresDoPrograma(int topo, const std::string &caminho)
+bool Preparacao::afastar(const char *nome)
+{
+    const std::string dele = m_caminho + '/' + nome;
+    for (int tentativa = 0; tentativa < kTentativasDeNome; ++tentativa) {
+        const std::string afastado = std::string(nome) + ".afastado-" + letrasSorteadas();
+        if (::renameat2(m_topo, nome, m_topo, afastado.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno == EEXIST)
+                continue;
+            if (!mudouDeLugar(errno))
+                falha(dele, "afastar", errno);
+            return mudouDeLugar(errno);
+        }
+        struct stat movido = {};
+        ::fstatat(m_topo, afastado.c_str(), &movido, AT_SYMLINK_NOFOLLOW);
+        std::fprintf(stderr, "velmora.sh pasta: o que estava em %s (da conta %s) não serve ao programa; passou a %s/%s\n", dele.c_str(),
+                     nomeDaConta(movido.st_uid).c_str(), m_caminho.c_str(), afastado.c_str());
+        return true;
+    }
+    falha(dele, "afastar", EEXIST);
+    return false;
+}
+
+void Preparacao::procurar(int fd, const std::string &caminho, int profundidade, long contando, std::vector<Achada> *achadas, long *nomes,
+                          const std::vector<std::pair<dev_t, ino_t>> *buscadas)
+{
+    const int copia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr;
+    if (!lista) {
+        if (copia >= 0)
+            ::close(copia);
+        // Beside the configuration folder, what the set-up may not read is none of the program's.
+        if (!buscadas)
+            falha(caminho, "ler a pasta", errno);
+        return;
+    }
+    ::rewinddir(lista);
+    struct stat daqui = {};
+    ::fstat(fd, &daqui);
+    while (const dirent *e = ::readdir(lista)) {
+        const char *nome = e->d_name;
+        if (std::strcmp(nome, ".") == 0 || std::strcmp(nome, "..") == 0)
+            continue;
+        if (nomes && ++*nomes > kMaximoDeNomesAoLado)
+            break;
+        if (contando >= 0)
+            ++(*achadas)[size_t(contando)].entradas;
+        // A folder is known by the listing where the file system tells (one look at nothing else).
+        if (e->d_type != DT_DIR && e->d_type != DT_UNKNOWN) {
+            if (contando >= 0 && e->d_type == DT_REG)
+                ++(*achadas)[size_t(contando)].arquivos;
+            continue;
+        }
+        struct stat st = {};
+        if (::fstatat(fd, nome, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(st.st_mode)) {
+            if (contando >= 0 && S_ISREG(st.st_mode))
+                ++(*achadas)[size_t(contando)].arquivos;
+            continue;
+        }
+        if (contando >= 0 && nomeDeDia(nome))
+            ++(*achadas)[size_t(contando)].dias;
+        // Beside the configuration folder: neither the configuration folder itself nor another file
+        // system.
+        if (buscadas && (st.st_dev != daqui.st_dev || mesma(st, m_estadoDoTopo)))
+            continue;
+        if (profundidade + 1 > kProfundidadeMaxima)
+            continue;
+        Descritor sub(::openat(fd, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat aberta = {};
+        if (sub.fd() < 0 || ::fstat(sub.fd(), &aberta) != 0 || !mesma(aberta, st))
+            continue;
+        const std::string dele = caminho + '/' + nome;
+        long contar = -1;
+        bool procurada = !buscadas;
+        if (buscadas)
+            procurada = std::find(buscadas->begin(), buscadas->end(), std::make_pair(aberta.st_dev, aberta.st_ino)) != buscadas->end();
+        if (procurada && daProgramaDeRoot(aberta) && achadas->size() < kMaximoDeAchadas) {
+            Achada a;
+            a.pai = Descritor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+            a.nome = nome;
+            a.caminho = dele;
+            a.dispositivo = aberta.st_dev;
+            a.inode = aberta.st_ino;
+            a.profundidade = buscadas ? 0 : profundidade + 1;
+            a.lugar = marcaDe(sub.fd());
+            // Beside the configuration folder only the folder the last set-up marked comes back.
+            if (a.pai.fd() >= 0 && (!buscadas || a.lugar >= 0)) {
+                achadas->push_back(std::move(a));
+                contar = long(achadas->size()) - 1;
+            }
+        }
+        procurar(sub.fd(), dele, profundidade + 1, contar, achadas, nomes, buscadas);
+    }
+    ::closedir(lista);
+}
+
+void Preparacao::procurarAoLado(std::vector<Achada> *achadas)
+{
+    // The folders the last set-up marked, by their identities kept on the configuration folder.
+    char guardadas[256] = {};
+    const ssize_t n = ::fgetxattr(m_topo, kIdentidades, guardadas, sizeof guardadas - 1);
+    if (n <= 0)
+        return;
+    std::vector<std::pair<dev_t, ino_t>> buscadas;
+    std::vector<std::string> nomesBuscados;
+    for (char *linha = std::strtok(guardadas, "\n"); linha; linha = std::strtok(nullptr, "\n")) {
+        char nome[16] = {};
+        unsigned long long dispositivo = 0, inode = 0;
+        if (std::sscanf(linha, "%15s %llu %llu", nome, &dispositivo, &inode) != 3)
+            continue;
+        const std::pair<dev_t, ino_t> identidade{static_cast<dev_t>(dispositivo), static_cast<ino_t>(inode)};
+        const bool achada = std::any_of(achadas->begin(), achadas->end(),
+                                        [&](const Achada &a) { return a.dispositivo == identidade.first && a.inode == identidade.second; });
+        if (!achada) {
+            buscadas.push_back(identidade);
+            nomesBuscados.push_back(nome);
+        }
+    }
+    if (buscadas.empty())
+        return;
+    // Only what stands beside the configuration folder, on its file system: a member may move the
+    // folder only where it may write, and a rename never leaves a file system.
+    Descritor acima(::openat(m_topo, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::string caminho = m_caminho;
+    while (caminho.size() > 1 && caminho.back() == '/')
+        caminho.pop_back();
+    caminho = caminho.find('/') == std::string::npos ? std::string(".") : caminho.substr(0, caminho.rfind('/'));
+    const size_t antes = achadas->size();
+    long nomes = 0;
+    if (acima.fd() >= 0)
+        procurar(acima.fd(), caminho.empty() ? std::string("/") : caminho, 0, -1, achadas, &nomes, &buscadas);
+    for (size_t i = antes; i < achadas->size(); ++i)
+        (*achadas)[i].profundidade = 0;
+    if (nomes > kMaximoDeNomesAoLado)
+        std::fprintf(stderr, "velmora.sh pasta: a busca ao lado de %s parou depois de %ld nomes\n", m_caminho.c_str(), kMaximoDeNomesAoLado);
+    // One moved further, where the set-up does not look: which folder it is, and how to find it.
+    for (size_t i = 0; i < buscadas.size(); ++i) {
+        const bool achada = std::any_of(achadas->begin() + long(antes), achadas->end(),
+                                        [&](const Achada &a) { return a.dispositivo == buscadas[i].first && a.inode == buscadas[i].second; });
+        if (!achada)
+            std::fprintf(stderr,
+                         "velmora.sh pasta: a pasta %s que a preparação anterior deixou em %s não está mais nela nem ao lado dela; se um membro do "
+                         "grupo a moveu para outra pasta do mesmo disco, ela é a pasta de número (inode) %llu que este comando acha: find / -xdev "
+                         "-inum %llu -type d (trazida de volta para %s, a preparação a põe no lugar)\n",
+                         nomesBuscados[i].c_str(), m_caminho.c_str(), static_cast<unsigned long long>(buscadas[i].second),
+                         static_cast<unsigned long long>(buscadas[i].second), m_caminho.c_str());
+    }
+}
+
+Preparacao::Levada Preparacao::levarAoTopo(Achada &a, const std::string &nome)
+{
+    struct stat st = {};
+    if (::fstatat(a.pai.fd(), a.nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != a.dispositivo || st.st_ino != a.inode) {
+        a.perdida = true;
+        return Levada::Perdida;
+    }
+    if (::renameat2(a.pai.fd(), a.nome.c_str(), m_topo, nome.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST)
+            return Levada::NomeTomado;
+        if (!mudouDeLugar(errno))
+            falha(a.caminho, "trazer de volta", errno);
+        a.perdida = true;
+        return Levada::Perdida;
+    }
+    // Whatever a member swapped in at that name between the look and the move goes back where it was.
+    if (::fstatat(m_topo, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != a.dispositivo || st.st_ino != a.inode) {
+        ::renameat2(m_topo, nome.c_str(), a.pai.fd(), a.nome.c_str(), RENAME_NOREPLACE);
+        a.perdida = true;
+        return Levada::Perdida;
+    }
+    a.pai = Descritor(::fcntl(m_topo, F_DUPFD_CLOEXEC, 0));
+    a.nome = nome;
+    a.profundidade = 1;
+    return Levada::Feito;
+}
+
+void Preparacao::reunir(Achada &de, const Achada &para)
+{
+    const std::string destino = m_caminho + '/' + para.nome;
+    Descritor origem(::openat(de.pai.fd(), de.nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descritor alvo(::openat(m_topo, para.nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat o = {}, a = {};
+    if (origem.fd() < 0 || alvo.fd() < 0 || ::fstat(origem.fd(), &o) != 0 || ::fstat(alvo.fd(), &a) != 0 || o.st_dev != de.dispositivo
+        || o.st_ino != de.inode || a.st_dev != para.dispositivo || a.st_ino != para.inode)
+        return;
+    std::vector<std::string> nomes;
+    {
+        DIR *lista = ::fdopendir(::fcntl(origem.fd(), F_DUPFD_CLOEXEC, 0));
+        while (const dirent *e = lista ? ::readdir(lista) : nullptr)
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                nomes.emplace_back(e->d_name);
+        if (lista)
+            ::closedir(lista);
+    }
+    int movidas = 0;
+    for (const std::string &n : nomes) {
+        // A name the folder brought back holds already: the entry keeps its name and a suffix.
+        std::string novo = n;
+        for (int tentativa = 0; tentativa <= kTentativasDeNome; ++tentativa) {
+            if (::renameat2(origem.fd(), n.c_str(), alvo.fd(), novo.c_str(), RENAME_NOREPLACE) == 0) {
+                ++movidas;
+                break;
+            }
+            if (errno != EEXIST) {
+                if (!mudouDeLugar(errno))
+                    falha(de.caminho + '/' + n, "mover para " + destino + ":", errno);
+                break;
+            }
+            novo = n.substr(0, 200) + ".afastado-" + letrasSorteadas();
+        }
+    }
+    if (movidas > 0)
+        std::fprintf(stderr, "velmora.sh pasta: %d entrada(s) de %s (outra pasta %s de root) passaram para %s\n", movidas, de.caminho.c_str(),
+                     kLugares[para.lugar], destino.c_str());
+    struct stat agora = {};
+    if (::fstatat(de.pai.fd(), de.nome.c_str(), &agora, AT_SYMLINK_NOFOLLOW) == 0 && agora.st_dev == de.dispositivo && agora.st_ino == de.inode
+        && ::unlinkat(de.pai.fd(), de.nome.c_str(), AT_REMOVEDIR) != 0 && errno != ENOTEMPTY && !mudouDeLugar(errno))
+        falha(de.caminho, "remover", errno);
+    de.perdida = true;
+}
+
+void Preparacao::trazerDeVolta()
+{
+    std::vector<Achada> achadas;
+    procurar(m_topo, m_caminho, 0, -1, &achadas, nullptr, nullptr);
+    procurarAoLado(&achadas);
+    // What each is: its mark; unmarked, at its own name in the configuration folder, what the name
+    // says; elsewhere, what it holds: day folders of backups, or files handed back.
+    for (Achada &a : achadas) {
+        if (a.lugar >= 0)
+            continue;
+        if (a.noTopo() && (a.nome == kRetorno || a.nome == kBackup))
+            a.lugar = a.nome == kRetorno ? kLugarRetorno : kLugarBackup;
+        else if (a.dias > 0 && a.arquivos == 0)
+            a.lugar = kLugarBackup;
+        else if (a.arquivos > 0 && a.dias == 0)
+            a.lugar = kLugarRetorno;
+    }
+    if (std::all_of(achadas.begin(), achadas.end(), [](const Achada &a) { return a.noLugar(); }))
+        return;
+    // One that cannot be told goes to the name no other claims.
+    for (Achada &a : achadas) {
+        if (a.lugar >= 0)
+            continue;
+        for (int l : {kLugarRetorno, kLugarBackup})
+            if (std::none_of(achadas.begin(), achadas.end(), [&](const Achada &b) { return b.lugar == l; })) {
+                a.lugar = l;
+                break;
+            }
+    }
+    // Each to the configuration folder, the deepest first: a folder moved into another comes out of
+    // it before that one moves. Straight to its name when nothing stands there.
+    std::vector<Achada *> ordem;
+    for (Achada &a : achadas)
+        if (!a.noTopo() && a.lugar >= 0)
+            ordem.push_back(&a);
+    std::stable_sort(ordem.begin(), ordem.end(), [](const Achada *a, const Achada *b) {
+        return (a->profundidade == 0 ? INT_MAX : a->profundidade) > (b->profundidade == 0 ? INT_MAX : b->profundidade);
+    });
+    for (Achada *a : ordem) {
+        const std::string desde = a->caminho;
+        std::string nome;
+        Levada levada = Levada::NomeTomado;
+        for (int tentativa = 0; levada == Levada::NomeTomado && tentativa <= kTentativasDeNome; ++tentativa) {
+            nome = tentativa == 0 ? std::string(kLugares[a->lugar]) : std::string(kLugares[a->lugar]) + ".achada-" + letrasSorteadas();
+            levada = levarAoTopo(*a, nome);
+        }
+        if (levada == Levada::Feito)
+            std::fprintf(stderr, "velmora.sh pasta: a pasta %s de root estava em %s; passou a %s/%s\n", kLugares[a->lugar], desde.c_str(),
+                         m_caminho.c_str(), nome.c_str());
+    }
+    // Then at its name: one that holds entries before an empty one, and, of those, one found
+    // elsewhere (the folder a member moved away) before one made at the name since; the others give
+    // it their entries.
+    for (int l : {kLugarRetorno, kLugarBackup}) {
+        std::vector<Achada *> deste;
+        for (Achada &a : achadas)
+            if (a.lugar == l && !a.perdida && a.noTopo())
+                deste.push_back(&a);
+        if (deste.empty())
+            continue;
+        const auto peso = [&](const Achada *a) { return (a->entradas > 0 ? 2 : 0) + (a->nome != kLugares[l] ? 1 : 0); };
+        Achada *escolhida = *std::max_element(deste.begin(), deste.end(), [&](const Achada *a, const Achada *b) { return peso(a) < peso(b); });
+        if (escolhida->nome != kLugares[l]) {
+            struct stat st = {};
+            if (::fstatat(m_topo, kLugares[l], &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                Achada *ali = nullptr;
+                for (Achada &a : achadas)
+                    if (!a.perdida && a.noTopo() && a.nome == kLugares[l] && a.dispositivo == st.st_dev && a.inode == st.st_ino)
+                        ali = &a;
+                if (ali && ali->lugar == l) {
+                    reunir(*ali, *escolhida);
+                } else if (ali) {
+                    // The other folder of the program, swapped in: it goes to its own name next.
+                    for (int tentativa = 0; tentativa < kTentativasDeNome
+                         && levarAoTopo(*ali, std::string(kLugares[1 - l]) + ".achada-" + letrasSorteadas()) == Levada::NomeTomado;
+                         ++tentativa) { }
+                } else {
+                    afastar(kLugares[l]);
+                }
+            }
+            const std::string desde = m_caminho + '/' + escolhida->nome;
+            if (levarAoTopo(*escolhida, kLugares[l]) == Levada::Feito)
+                std::fprintf(stderr, "velmora.sh pasta: a pasta %s (de root) voltou de %s para %s/%s\n", kLugares[l], desde.c_str(),
+                             m_caminho.c_str(), kLugares[l]);
+        }
+        for (Achada *a : deste)
+            if (a != escolhida && !a->perdida)
+                reunir(*a, *escolhida);
+    }
+    // One that cannot be told, when both names have theirs: removed when it holds nothing (no one's
+    // entry is in it), else left where it is, and named.
+    for (const Achada &a : achadas) {
+        if (a.lugar >= 0 || a.perdida)
+            continue;
+        struct stat st = {};
+        if (a.entradas == 0 && ::fstatat(a.pai.fd(), a.nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == a.dispositivo
+            && st.st_ino == a.inode && ::unlinkat(a.pai.fd(), a.nome.c_str(), AT_REMOVEDIR) == 0)
+            continue;
+        std::fprintf(stderr, "velmora.sh pasta: %s é uma pasta de root como Backup e Retorno, e não se sabe qual das duas; ficou como está\n",
+                     a.caminho.c_str());
+    }
+}
+
+void Preparacao::lugaresDoPrograma()
 {
     for (const char *nome : {kRetorno, kBackup}) {
-        const std::string dele = caminho + '/' + nome;
+        const std::string dele = m_caminho + '/' + nome;
         struct stat st = {};
-        if (::fstatat(topo, nome, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+        if (::fstatat(m_topo, nome, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
             // A member's link, FIFO or file in the program's place: moved aside under a name of its
             // own, as it is. Should a member have swapped a folder in meanwhile, that goes back.
             for (int tentativa = 0; tentativa < kTentativasDeNome; ++tentativa) {
                 const std::string afastado = std::string(nome) + ".afastado-" + letrasSorteadas();
-                if (::renameat2(topo, nome, topo, afastado.c_str(), RENAME_NOREPLACE) != 0) {
+                if (::renameat2(m_topo, nome, m_topo, afastado.c_str(), RENAME_NOREPLACE) != 0) {
                     if (errno == EEXIST)
                         continue;
                     if (!mudouDeLugar(errno))
@@ -234,21 +772,21 @@ void Preparacao::lugaresDoPrograma(int topo, const std::string &caminho)
                     break;
                 }
                 struct stat movido = {};
-                if (::fstatat(topo, afastado.c_str(), &movido, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(movido.st_mode)
-                    && ::renameat2(topo, afastado.c_str(), topo, nome, RENAME_NOREPLACE) == 0)
+                if (::fstatat(m_topo, afastado.c_str(), &movido, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(movido.st_mode)
+                    && ::renameat2(m_topo, afastado.c_str(), m_topo, nome, RENAME_NOREPLACE) == 0)
                     break;
                 std::fprintf(stderr, "velmora.sh pasta: o que estava em %s (da conta %s) não serve ao programa; passou a %s/%s\n", dele.c_str(),
-                             nomeDaConta(movido.st_uid).c_str(), caminho.c_str(), afastado.c_str());
+                             nomeDaConta(movido.st_uid).c_str(), m_caminho.c_str(), afastado.c_str());
                 break;
             }
         }
         // Made here, inside the held folder; a folder that already holds the name stays.
-        if (::mkdirat(topo, nome, 0700) != 0 && errno != EEXIST)
+        if (::mkdirat(m_topo, nome, 0700) != 0 && errno != EEXIST)
             falha(dele, "criar", errno);
     }
 }
 
-void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, Tipo tipo, const Separacao &separacao)
+void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa)
 {
     DIR *lista = ::fdopendir(fd);
     if (!lista) {
@@ -256,6 +794,8 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, Tip
         ::close(fd);
         return;
     }
+    // A descriptor shared with the search shares its place in the listing: from the top.
+    ::rewinddir(lista);
     struct stat st = {};
     if (::fstat(fd, &st) != 0) {
         falha(caminho, "ler os direitos de", errno);
@@ -282,8 +822,10 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, Tip
         ::closedir(lista);
         return;
     }
-    // The folders of a root's sticky folder are each one account's, and another account's entries
-    // found in one go to a folder of that account's beside it.
+    if (tipo == Tipo::CadaUmOSeu)
+        abaixoDeFixa = true;
+    // The folders of a root's sticky folder are each one account's, and other accounts' entries
+    // found in one go to a folder of root's beside it.
     const bool separaAbaixo = tipo == Tipo::CadaUmOSeu && st.st_uid == 0 && (st.st_mode & S_ISVTX);
     while (const dirent *e = ::readdir(lista)) {
         const char *nome = e->d_name;
@@ -330,11 +872,11 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, Tip
                 aqui = Separacao{fd, caminho, baseDoNome(nome)};
             else if (abaixo != Tipo::DoDono)
                 aqui = Separacao{};
-            pasta(sub, dele, profundidade + 1, abaixo, aqui);
+            pasta(sub, dele, profundidade + 1, abaixo, aqui, abaixoDeFixa);
         } else if (doPrograma) {
             std::fprintf(stderr, "velmora.sh pasta: %s não é uma pasta; ficou como está\n", dele.c_str());
         } else if (S_ISREG(entrada.st_mode)) {
-            arquivo(fd, nome, dele, tipo == Tipo::DoGrupo);
+            arquivo(fd, nome, dele, tipo == Tipo::DoGrupo, abaixoDeFixa);
         }
         // Links, FIFOs, sockets and devices are none of the program's: left as they are.
     }
@@ -343,9 +885,12 @@ void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, Tip
 
 void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const Separacao &separacao, int profundidade)
 {
-    // The entries and their owners, read through a descriptor of the folder's own.
-    const auto deOutros = [&](std::map<uid_t, std::vector<std::string>> *porDono) {
-        porDono->clear();
+    // A folder of root's may hold any account's entries: no account can remove, change or add one.
+    if (dono == 0)
+        return;
+    // The entries of others, read through a descriptor of the folder's own.
+    const auto deOutros = [&](std::vector<std::string> *nomes) {
+        nomes->clear();
         const int outro = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         DIR *lista = outro >= 0 ? ::fdopendir(outro) : nullptr;
         if (!lista) {
@@ -358,40 +903,39 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
             struct stat st = {};
             if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
                 && st.st_uid != dono)
-                (*porDono)[st.st_uid].push_back(e->d_name);
+                nomes->push_back(e->d_name);
         }
         ::closedir(lista);
         return true;
     };
-    std::map<uid_t, std::vector<std::string>> porDono;
-    if (!deOutros(&porDono) || porDono.empty())
+    std::vector<std::string> nomes;
+    if (!deOutros(&nomes) || nomes.empty())
         return;
     // Root's while they move, so that its owner can neither remove nor swap them meanwhile; the
     // entries are read again once no one else can change them.
-    if (dono != 0 && ::fchown(fd, 0, uid_t(-1)) != 0) {
+    if (::fchown(fd, 0, uid_t(-1)) != 0) {
         falha(caminho, "separar as entradas de outras contas em", errno);
         return;
     }
-    bool tudo = deOutros(&porDono);
-    for (const auto &[outraConta, nomes] : porDono) {
-        Descritor nova(-1);
-        std::string nome;
-        for (int tentativa = 0; tentativa < kTentativasDeNome && nova.fd() < 0; ++tentativa) {
-            nome = separacao.base + '-' + letrasSorteadas();
-            // Made closed, root's: no member renames or fills it in root's sticky folder.
-            if (::mkdirat(separacao.pasta, nome.c_str(), 0700) != 0) {
-                if (errno == EEXIST)
-                    continue;
-                break;
-            }
-            nova.trocar(::openat(separacao.pasta, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    bool tudo = deOutros(&nomes);
+    Descritor nova(-1);
+    std::string nome;
+    for (int tentativa = 0; tentativa < kTentativasDeNome && nova.fd() < 0 && !nomes.empty(); ++tentativa) {
+        // No day folder of the program has such a name: no program takes it for one of its days.
+        nome = separacao.base + ".separados-" + letrasSorteadas();
+        // Made closed, root's: no member renames or fills it in root's sticky folder.
+        if (::mkdirat(separacao.pasta, nome.c_str(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
         }
-        const std::string caminhoNovo = separacao.caminho + '/' + nome;
-        if (nova.fd() < 0) {
-            falha(caminhoNovo, "criar uma pasta para a conta " + nomeDaConta(outraConta) + " em", errno);
-            tudo = false;
-            continue;
-        }
+        nova.trocar(::openat(separacao.pasta, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    const std::string caminhoNovo = separacao.caminho + '/' + nome;
+    if (!nomes.empty() && nova.fd() < 0) {
+        falha(caminhoNovo, "criar uma pasta para as entradas de outras contas em", errno);
+        tudo = false;
+    } else if (!nomes.empty()) {
         int movidas = 0;
         for (const std::string &n : nomes) {
             if (::renameat2(fd, n.c_str(), nova.fd(), n.c_str(), RENAME_NOREPLACE) == 0)
@@ -401,24 +945,131 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
                 tudo = false;
             }
         }
-        std::fprintf(stderr, "velmora.sh pasta: %d entrada(s) da conta %s em %s passaram para %s, uma pasta só dela\n", movidas,
-                     nomeDaConta(outraConta).c_str(), caminho.c_str(), caminhoNovo.c_str());
-        if (::fchown(nova.fd(), outraConta, m_grupo) != 0 || ::fchmod(nova.fd(), 02750) != 0) {
-            falha(caminhoNovo, "dar à conta " + nomeDaConta(outraConta) + ":", errno);
+        std::fprintf(stderr,
+                     "velmora.sh pasta: %d entrada(s) de outras contas em %s, uma pasta da conta %s, passaram para %s, uma pasta de root "
+                     "onde cada uma continua de sua conta\n",
+                     movidas, caminho.c_str(), nomeDaConta(dono).c_str(), caminhoNovo.c_str());
+        if (::fchown(nova.fd(), 0, m_grupo) != 0 || ::fchmod(nova.fd(), 02750) != 0) {
+            falha(caminhoNovo, "dar ao grupo", errno);
             tudo = false;
-            continue;
+        } else {
+            // What it holds is walked as any folder below a sticky one: a folder of an account's that
+            // came with it may hold entries of yet another account.
+            pasta(nova.soltar(), caminhoNovo, profundidade, Tipo::DoDono, separacao, true);
         }
-        // What it holds is walked as any folder of one account's: a folder of the account's that came
-        // with it may hold entries of yet another account.
-        pasta(nova.soltar(), caminhoNovo, profundidade, Tipo::DoDono, separacao);
     }
     // Given back to its owner only when no other account's entry stayed: otherwise it stays root's,
     // and its owner's program makes another folder of its own.
-    if (dono != 0 && tudo && deOutros(&porDono) && porDono.empty() && ::fchown(fd, dono, uid_t(-1)) != 0)
+    if (tudo && deOutros(&nomes) && nomes.empty() && ::fchown(fd, dono, uid_t(-1)) != 0)
         falha(caminho, "devolver à sua conta", errno);
 }
 
-void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho, bool doGrupo)
+void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo)
+{
+    if (st.st_size > kMaiorCopia) {
+        std::fprintf(stderr,
+                     "velmora.sh pasta: %s tem outro nome (uma ligação física) e é maior do que um backup ou um laudo devolvido pode ser; "
+                     "ficou como está\n",
+                     caminho.c_str());
+        return;
+    }
+    const std::pair<dev_t, ino_t> chave(st.st_dev, st.st_ino);
+    std::string temporario;
+    Descritor copia(-1);
+    bool pronta = false;
+    // A copy this run made of the same file already: this name gets it too, so that a file costs
+    // one copy however many names a member gave it.
+    if (const auto feita = m_copias.find(chave); feita != m_copias.end()) {
+        std::vector<unsigned char> alca = feita->second.alca;
+        Descritor dela(::open_by_handle_at(m_topo, reinterpret_cast<file_handle *>(alca.data()), O_PATH | O_CLOEXEC));
+        struct stat c = {};
+        if (dela.fd() >= 0 && ::fstat(dela.fd(), &c) == 0 && S_ISREG(c.st_mode) && c.st_uid == st.st_uid && c.st_gid == m_grupo
+            && (c.st_mode & 07777) == modo) {
+            for (int tentativa = 0; tentativa < kTentativasDeNome && !pronta; ++tentativa) {
+                temporario = ".velmora-copia-" + letrasSorteadas();
+                if (::linkat(dela.fd(), "", pasta, temporario.c_str(), AT_EMPTY_PATH) == 0)
+                    pronta = true;
+                else if (errno != EEXIST)
+                    break;
+            }
+        }
+        if (!pronta && m_copiado > kCopiasRepetidas) {
+            std::fprintf(stderr,
+                         "velmora.sh pasta: %s tem outro nome (uma ligação física), e as cópias desta execução já passaram do limite; ficou como "
+                         "está (execute o comando de novo)\n",
+                         caminho.c_str());
+            ++m_falhas;
+            return;
+        }
+    }
+    const bool repetida = !pronta && m_copias.count(chave) > 0;
+    if (!pronta) {
+        for (int tentativa = 0; tentativa < kTentativasDeNome && copia.fd() < 0; ++tentativa) {
+            temporario = ".velmora-copia-" + letrasSorteadas();
+            copia.trocar(::openat(pasta, temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (copia.fd() < 0 && errno != EEXIST)
+                break;
+        }
+        if (copia.fd() < 0) {
+            falha(caminho, "copiar", errno);
+            return;
+        }
+        // Its owner's, of the group, with no right its owner could not give the group: the owner
+        // first, which takes away any set-user-ID or set-group-ID bit, then the rights.
+        off_t copiados = 0;
+        const bool copiada = copiarBytes(fd, copia.fd(), st.st_size, &copiados);
+        if (repetida)
+            m_copiado += copiados;
+        if (!copiada || ::fchown(copia.fd(), st.st_uid, m_grupo) != 0 || ::fchmod(copia.fd(), modo) != 0 || ::fsync(copia.fd()) != 0) {
+            const int e = errno;
+            ::unlinkat(pasta, temporario.c_str(), 0);
+            falha(caminho, "copiar", e);
+            return;
+        }
+    }
+    // In its place in one step: the names swapped, and the name given up only when it held the file
+    // looked at (a name its owner changed meanwhile gets back what it held).
+    bool colocada = false;
+    struct stat agora = {};
+    if (::renameat2(pasta, temporario.c_str(), pasta, nome, RENAME_EXCHANGE) == 0) {
+        colocada = ::fstatat(pasta, temporario.c_str(), &agora, AT_SYMLINK_NOFOLLOW) == 0 && mesma(agora, st);
+        if (!colocada)
+            ::renameat2(pasta, temporario.c_str(), pasta, nome, RENAME_EXCHANGE);
+    } else if ((errno == EINVAL || errno == ENOSYS) && ::fstatat(pasta, nome, &agora, AT_SYMLINK_NOFOLLOW) == 0 && mesma(agora, st)) {
+        colocada = ::renameat(pasta, temporario.c_str(), pasta, nome) == 0;
+        temporario.clear();
+    }
+    if (!temporario.empty())
+        ::unlinkat(pasta, temporario.c_str(), 0);
+    if (!colocada) {
+        std::fprintf(stderr, "velmora.sh pasta: %s mudou enquanto era copiado; ficou como está\n", caminho.c_str());
+        return;
+    }
+    // Another name of a file copied already: told once for all of them, at the end.
+    if (pronta) {
+        ++m_copias[chave].outrosNomes;
+        return;
+    }
+    if (copia.fd() >= 0) {
+        std::vector<unsigned char> alca(sizeof(file_handle) + MAX_HANDLE_SZ);
+        auto *h = reinterpret_cast<file_handle *>(alca.data());
+        h->handle_bytes = MAX_HANDLE_SZ;
+        int montagem = 0;
+        if (::name_to_handle_at(copia.fd(), "", h, &montagem, AT_EMPTY_PATH) == 0) {
+            alca.resize(sizeof(file_handle) + h->handle_bytes);
+            Copia &feita = m_copias[chave];
+            feita.alca = std::move(alca);
+            if (feita.caminho.empty())
+                feita.caminho = caminho;
+        }
+    }
+    std::fprintf(stderr,
+                 "velmora.sh pasta: %s tinha outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo; passou a ser uma cópia só da "
+                 "conta %s, e o outro nome ficou com o arquivo de antes\n",
+                 caminho.c_str(), nomeDaConta(st.st_uid).c_str());
+}
+
+void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho, bool doGrupo, bool abaixoDeFixa)
 {
     // Opened without following a link and without waiting (for a FIFO put in its place, or a
     // lease another account holds); what was opened is then checked to be that regular file.
@@ -430,24 +1081,69 @@ void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho
             falha(caminho, "abrir", errno);
         return;
     }
-    struct stat st = {};
+    struct stat st = {}, noNome = {};
     if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return;
+    // Its writer's: the group only reads it.
+    const auto doDono = [](mode_t m) -> mode_t { return (m | S_IRGRP) & ~mode_t(S_IWGRP | S_IXGRP | S_IRWXO); };
     if (st.st_nlink > 1) {
-        std::fprintf(stderr,
-                     "velmora.sh pasta: %s tem outro nome (uma ligação física, talvez a um arquivo de fora da pasta); "
-                     "ficou como está\n",
-                     caminho.c_str());
+        if (!abaixoDeFixa || doGrupo) {
+            std::fprintf(stderr,
+                         "velmora.sh pasta: %s tem outro nome (uma ligação física, talvez a um arquivo de fora da pasta); "
+                         "ficou como está\n",
+                         caminho.c_str());
+            return;
+        }
+        // Below a sticky folder (a backup, a hand-back): a copy of its owner's alone takes this name
+        // when another account could change it through the other, or its rights are not yet the
+        // group's; one that only its owner may change keeps its names.
+        const mode_t novo = novoModo(st, uid_t(-1), doDono) & 0777;
+        if (st.st_gid == m_grupo && novo == (st.st_mode & 07777))
+            return;
+        if (::fstatat(pasta, nome, &noNome, AT_SYMLINK_NOFOLLOW) != 0 || !mesma(noNome, st))
+            return;
+        copiaPropria(pasta, nome, caminho, fd.fd(), st, novo);
         return;
     }
     if (!doGrupo) {
-        // Its writer's: the group only reads it.
-        ajustar(fd.fd(), caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_IRGRP) & ~mode_t(S_IWGRP | S_IXGRP | S_IRWXO); });
+        ajustar(fd.fd(), caminho, uid_t(-1), doDono);
     } else {
         // Executable by the group where its owner (or anyone) may run it, as "chmod g+rwX" does.
         ajustar(fd.fd(), caminho, uid_t(-1),
                 [](mode_t m) -> mode_t { return (m | S_IRGRP | S_IWGRP | ((m & (S_IXUSR | S_IXGRP | S_IXOTH)) ? S_IXGRP : 0)) & ~mode_t(S_IRWXO); });
     }
+}
+
+void Preparacao::dizerOutrosNomes() const
+{
+    for (const auto &[chave, copia] : m_copias)
+        if (copia.outrosNomes > 0)
+            std::fprintf(stderr, "velmora.sh pasta: %ld outro(s) nome(s) do arquivo de antes de %s passaram também à cópia\n", copia.outrosNomes,
+                         copia.caminho.c_str());
+}
+
+void Preparacao::marcar()
+{
+    std::string identidades;
+    for (int l : {kLugarRetorno, kLugarBackup}) {
+        Descritor fd(::openat(m_topo, kLugares[l], O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st = {};
+        if (fd.fd() < 0 || ::fstat(fd.fd(), &st) != 0 || !daProgramaDeRoot(st))
+            continue;
+        if (marcaDe(fd.fd()) != l && ::fsetxattr(fd.fd(), kMarca, kLugares[l], std::strlen(kLugares[l]), 0) != 0) {
+            if (!semAtributos(errno))
+                falha(m_caminho + '/' + kLugares[l], "marcar", errno);
+            continue;
+        }
+        identidades += std::string(kLugares[l]) + ' ' + std::to_string(static_cast<unsigned long long>(st.st_dev)) + ' '
+            + std::to_string(static_cast<unsigned long long>(st.st_ino)) + '\n';
+    }
+    char guardadas[256] = {};
+    const ssize_t n = ::fgetxattr(m_topo, kIdentidades, guardadas, sizeof guardadas - 1);
+    if (identidades.empty() || (n >= 0 && identidades == std::string(guardadas, size_t(n))))
+        return;
+    if (::fsetxattr(m_topo, kIdentidades, identidades.data(), identidades.size(), 0) != 0 && !semAtributos(errno))
+        falha(m_caminho, "marcar", errno);
 }
 
 } // namespace
@@ -469,8 +1165,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "velmora.sh pasta: não foi possível abrir a pasta %s: %s\n", caminho.c_str(), std::strerror(errno));
         return 2;
     }
-    Preparacao preparacao(grupo->gr_gid);
-    preparacao.lugaresDoPrograma(topo.fd(), caminho);
-    preparacao.pasta(topo.soltar(), caminho, 0, Tipo::DoGrupo, Separacao{});
+    Preparacao preparacao(grupo->gr_gid, topo.fd(), caminho);
+    if (::geteuid() == 0)
+        preparacao.trazerDeVolta();
+    preparacao.lugaresDoPrograma();
+    preparacao.pasta(::fcntl(topo.fd(), F_DUPFD_CLOEXEC, 0), caminho, 0, Tipo::DoGrupo, Separacao{}, false);
+    preparacao.dizerOutrosNomes();
+    if (::geteuid() == 0)
+        preparacao.marcar();
     return preparacao.semFalhas() ? 0 : 1;
 }

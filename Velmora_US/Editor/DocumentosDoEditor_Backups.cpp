@@ -2,16 +2,26 @@
 //
 // Every account of the group that shares the configuration folder keeps its backups in the one
 // folder "Backup", one folder per day, and each account's backups stay its own: a member of the
-// group may plant names, links and folders there, rename what it may and remove what it may. So
-// in the shared folder "Backup" is used only when it is root's, set-group-ID and sticky (no member
-// can rename or remove another's day folder), and each day folder is one account's own, which the
-// group reads and writes nothing in (drwxr-s---): a member can neither remove, rename nor add an
-// entry there. The day's name ("2026.03.05") goes to the first account that makes it; the others
-// make one of their own under the day's name and six letters and digits drawn at random
-// ("2026.03.05-k3j9x1"), which no member can take first. The close prunes only this account's own
-// day folders: its days of use are the days of its folders that hold a backup of its own, and a
-// folder of another account, whatever its name, date or number of entries, is neither counted nor
-// opened. Every folder is opened from the one above it, following no link.
+// group may plant names, links and folders there, rename what it may, remove what it may, link
+// another account's files it may write and move them, and move "Backup" itself away. So in the
+// shared folder "Backup" is used only when it is root's, set-group-ID and sticky (no member can
+// rename or remove another's day folder), and each day folder is one account's own, which the group
+// reads and writes nothing in (drwxr-s---): a member can neither remove, rename nor add an entry
+// there. The day's name ("2026.03.05") goes to the first account that makes it; the others make one
+// of their own under the day's name and six letters and digits drawn at random ("2026.03.05-k3j9x1"),
+// which no member can take first.
+//
+// What is this account's is what its own program wrote, not what a name, an owner or a date says:
+// the program records each day folder it makes (its name and identity) in the account's own folder
+// below the home the system names for it (PastasUsadas), where no other account reaches and which
+// no session's HOME or XDG_STATE_HOME moves, and a save writes only into a day folder so
+// recorded. The close prunes only those: its days of use are the recorded folders that still stand
+// under their names, with their identities, and hold a backup of this account's; it keeps the 30
+// most recent, and removes this account's files in the others. A folder no record names (an older
+// version's, the set-up's, anything a member arranged) is never counted, written in or pruned. The
+// record also keeps which "Backup" was used: when the folder at the name is another and the days
+// written before are not in it, the physician is told where that folder went, and who brings it
+// back. Every folder is opened from the one above it, following no link.
 
 #include "DocumentosDoEditor.h"
 
@@ -21,6 +31,7 @@
 #include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais.h"
 #include "PastaAberta.h"
+#include "PastasUsadas.h"
 #include "RtfWriter.h"
 #include "WPRichText.h"
 
@@ -28,6 +39,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -35,7 +47,9 @@
 #include <unistd.h>
 
 using TextoArquivo::EntradaDaPasta;
+using TextoArquivo::Identidade;
 using TextoArquivo::PastaAberta;
+using TextoArquivo::PastasUsadas;
 using TextoArquivo::TipoDeEntrada;
 
 namespace {
@@ -109,67 +123,61 @@ QString conselhoDaGravacao()
 }
 
 // The configuration folder's "Backup", held open, where this account may keep and prune its
-// backups; invalid, with why in erro (empty when there is simply nothing to prune), otherwise.
+// backups; invalid otherwise, with why in `motivo` (empty when there is simply nothing to prune)
+// and what mends it in `conselho` (a sentence that ends with its period).
 // In one account's own configuration folder (not set-group-ID) it is that folder's as it stands,
 // made when a backup is written. In the shared one only root's "Backup", set-group-ID and sticky,
 // is used: the account that owned it, or any member where it is not sticky, could rename or remove
 // the others' day folders. Root's program makes it when missing and gives root's those rights, as
 // the set-up does; any other (a member's, a link, a file, and a missing one for another account)
 // is refused with what mends it, and nothing is written or removed through it.
-PastaAberta abrirBackup(Uso uso, QString *erro)
+PastaAberta abrirBackup(Uso uso, QString *motivo, QString *conselho)
 {
     const QString caminho = caminhoDoBackup();
-    const QString conselho = conselhoDaPreparacao();
-    QString motivo;
-    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(caminho, &motivo);
-    if (!lugar.valido()) {
-        *erro = comConselho(motivo, conselho);
+    *conselho = conselhoDaPreparacao();
+    const TextoArquivo::Lugar lugar = TextoArquivo::lugarDe(caminho, motivo);
+    if (!lugar.valido())
         return {};
-    }
     const bool doGrupo = compartilhada(lugar.pasta);
     const bool raiz = ::geteuid() == 0;
     // A link, a FIFO or a file a member put in its place is neither followed nor opened.
-    PastaAberta backup = lugar.pasta.descer(lugar.nome, &motivo);
-    if (!backup.aberta() && errno != ENOENT) {
-        *erro = comConselho(motivo, conselho);
+    PastaAberta backup = lugar.pasta.descer(lugar.nome, motivo);
+    if (!backup.aberta() && errno != ENOENT)
         return {};
-    }
     if (!backup.aberta()) {
         if (uso == Uso::Excluir) {
-            erro->clear();
+            motivo->clear();
             return {};
         }
         if (doGrupo && !raiz) {
-            *erro = QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la. ").arg(caminho) + conselho;
+            *motivo = QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la").arg(caminho);
             return {};
         }
         backup =
-            lugar.pasta.criarSubpasta(lugar.nome, doGrupo ? TextoArquivo::AcessoDoGrupo::CadaUmOSeu : TextoArquivo::AcessoDoGrupo::Laudos, &motivo);
-        if (!backup.aberta()) {
-            *erro = comConselho(motivo, conselho);
+            lugar.pasta.criarSubpasta(lugar.nome, doGrupo ? TextoArquivo::AcessoDoGrupo::CadaUmOSeu : TextoArquivo::AcessoDoGrupo::Laudos, motivo);
+        if (!backup.aberta())
             return {};
-        }
     }
-    if (!backup.aberta() || !doGrupo)
+    if (!doGrupo)
         return backup;
     // Root's own gets the rights it should have (an older version made it otherwise).
     if (raiz)
         TextoArquivo::darDireitosDePastaCompartilhada(backup, TextoArquivo::AcessoDoGrupo::CadaUmOSeu);
     struct stat st = {};
     if (!backup.estado(&st)) {
-        *erro = comConselho(QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, TextoArquivo::textoDoErrno(errno)), conselho);
+        *motivo = QStringLiteral("não foi possível abrir a pasta \"%1\": %2").arg(caminho, TextoArquivo::textoDoErrno(errno));
         return {};
     }
     const QString nada = uso == Uso::Gravar ? QStringLiteral("nenhum backup é gravado nela") : QStringLiteral("nenhum backup é excluído nela");
     if (st.st_uid != 0) {
-        *erro = QStringLiteral("a pasta \"%1\" pertence à conta \"%2\", não a root; %3, porque a conta dona poderia apagar os backups das outras. %4")
-                    .arg(caminho, TextoArquivo::nomeDaConta(st.st_uid), nada, conselho);
+        *motivo = QStringLiteral("a pasta \"%1\" pertence à conta \"%2\", não a root; %3, porque a conta dona poderia apagar os backups das outras")
+                      .arg(caminho, TextoArquivo::nomeDaConta(st.st_uid), nada);
         return {};
     }
     if ((st.st_mode & (S_ISVTX | S_ISGID)) != (S_ISVTX | S_ISGID)) {
-        *erro = QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T): sem isso, uma conta do grupo poderia apagar os backups "
-                               "de outra; %2. %3")
-                    .arg(caminho, nada, conselho);
+        *motivo = QStringLiteral("a pasta \"%1\" não está protegida como deve (drwxrws--T): sem isso, uma conta do grupo poderia apagar os backups "
+                                 "de outra; %2")
+                      .arg(caminho, nada);
         return {};
     }
     return backup;
@@ -208,14 +216,35 @@ Conteudo conteudo(const PastaAberta &pasta)
     return entradas.isEmpty() ? Conteudo::Nada : Conteudo::SoDeOutros;
 }
 
-// This account's entries of its day folder `nome` removed (never a folder in it, which the program
-// never makes, nor another account's entry), then the folder itself when nothing stayed. True when
-// everything of this account's went; false, with why, otherwise.
-bool removerDia(const PastaAberta &backup, const QString &nome, QString *erro)
+// Whether the recorded day folder `dia` stands in `backup` under its name, this account's, with its
+// identity: one look.
+bool estaNoBackup(const PastaAberta &backup, const PastasUsadas::Dia &dia)
 {
-    const PastaAberta pasta = pastaPropria(backup, nome, false);
+    struct stat st = {};
+    return backup.tipo(dia.nome, &st) == TipoDeEntrada::Pasta && st.st_uid == ::geteuid() && Identidade::de(st) == dia.pasta;
+}
+
+// The recorded day folder `dia` of `backup`, held open (in the shared folder closed to the group's
+// writes, should an older version have left it open): invalid when what stands under its name is
+// not that folder of this account's. One look at the name.
+PastaAberta pastaDoRegistro(const PastaAberta &backup, const PastasUsadas::Dia &dia, bool doGrupo)
+{
+    PastaAberta pasta = pastaPropria(backup, dia.nome, false);
+    if (!pasta.aberta() || Identidade::de(pasta) != dia.pasta)
+        return {};
+    if (doGrupo)
+        TextoArquivo::darDireitosDePastaCompartilhada(pasta, TextoArquivo::AcessoDoGrupo::SoDoDono);
+    return pasta;
+}
+
+// This account's regular files of its recorded day folder `dia` removed (nothing else in it: no
+// folder, which the program never makes, no link, nothing of another account's), then the folder
+// itself when nothing stayed. True when the folder is gone; false, with why when something failed.
+bool removerDia(const PastaAberta &backup, const PastasUsadas::Dia &dia, QString *erro)
+{
+    const PastaAberta pasta = pastaDoRegistro(backup, dia, false);
     if (!pasta.aberta())
-        return true; // gone meanwhile
+        return !estaNoBackup(backup, dia);
     QList<EntradaDaPasta> entradas;
     int codigo = 0;
     if (!pasta.listar(&entradas, &codigo)) {
@@ -228,17 +257,46 @@ bool removerDia(const PastaAberta &backup, const QString &nome, QString *erro)
         const TipoDeEntrada tipo = pasta.tipo(e.nome, &st);
         if (tipo == TipoDeEntrada::Nenhuma)
             continue;
-        if (tipo == TipoDeEntrada::Pasta || st.st_uid != ::geteuid()) {
+        if (tipo != TipoDeEntrada::Arquivo || st.st_uid != ::geteuid()) {
             ficou = true;
             continue;
         }
         if (!pasta.remover(e.nome, erro))
             return false;
     }
-    if (ficou || ::unlinkat(backup.fd(), QFile::encodeName(nome).constData(), AT_REMOVEDIR) == 0 || errno == ENOENT || errno == ENOTEMPTY)
+    if (ficou)
+        return false;
+    // No one but this account and root may rename it in root's sticky "Backup".
+    if (::unlinkat(backup.fd(), QFile::encodeName(dia.nome).constData(), AT_REMOVEDIR) == 0 || errno == ENOENT)
         return true;
-    *erro = QStringLiteral("não foi possível excluir %1: %2").arg(backup.caminhoDe(nome), TextoArquivo::textoDoErrno(errno));
+    if (errno == ENOTEMPTY)
+        return false;
+    *erro = QStringLiteral("não foi possível excluir %1: %2").arg(backup.caminhoDe(dia.nome), TextoArquivo::textoDoErrno(errno));
     return false;
+}
+
+// What this account's record says of the "Backup" it used before, when the folder at the name is
+// another (`backup`, or none) and days it recorded there are not in it: a sentence (without its
+// final period) saying where that folder is now, as this account can see, and who brings it back;
+// empty when nothing it wrote is missing.
+QString backupAnterior(const PastasUsadas &registro, const PastaAberta &backup)
+{
+    const Identidade usada = registro.pasta(QStringLiteral("Backup"));
+    if (!usada.valida() || (backup.aberta() && Identidade::de(backup) == usada))
+        return {};
+    const auto dias = registro.dias();
+    const bool falta = std::any_of(dias.cbegin(), dias.cend(),
+                                   [&](const PastasUsadas::Dia &d) { return d.backup == usada && (!backup.aberta() || !estaNoBackup(backup, d)); });
+    if (!falta)
+        return {};
+    const QString onde = TextoArquivo::ondeEstaAPasta(usada);
+    if (!onde.isEmpty())
+        return QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados antes, foi movida para "
+                              "\"%1\"; o comando a seguir a traz de volta")
+            .arg(onde);
+    return QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados antes, foi movida para um "
+                          "lugar que esta conta não vê; o comando a seguir a traz de volta se ela estiver em \"%1\"")
+        .arg(PastaAberta::daConfiguracao().caminho());
 }
 
 } // namespace
@@ -253,49 +311,75 @@ QString TDocumentosDoEditor::nomeDoBackup(const QString &arquivo, const QDateTim
     return agora.toString(QStringLiteral("HH.mm.ss.")) + nome + QStringLiteral(".RTF");
 }
 
-PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
+PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, QString *aviso)
 {
-    QString descartado;
+    QString descartado, semAviso;
     if (!erro)
         erro = &descartado;
-    const PastaAberta backup = abrirBackup(Uso::Gravar, erro);
-    if (!backup.aberta())
+    if (!aviso)
+        aviso = &semAviso;
+    QString motivo, conselho;
+    const PastaAberta backup = abrirBackup(Uso::Gravar, &motivo, &conselho);
+    QString problema;
+    PastasUsadas registro = PastasUsadas::ler(&problema);
+    if (registro.disponivel() && !problema.isEmpty())
+        Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+    if (!backup.aberta()) {
+        // The folder it used before, when someone moved it away: where it is, before who mends it.
+        const QString anterior = backupAnterior(registro, backup);
+        *erro = comConselho(motivo, anterior.isEmpty() ? conselho : anterior + QStringLiteral(". ") + conselho);
         return {};
+    }
     const bool doGrupo = compartilhada(backup);
     const auto propria = [&](const QString &nome) { return pastaPropria(backup, nome, doGrupo); };
     const QString doDia = dia.toString(QStringLiteral("yyyy.MM.dd"));
-    if (PastaAberta pasta = propria(doDia); pasta.aberta())
-        return pasta;
-    // The day's folder this process found or made last, looked at first: a save costs a look or
-    // two however many names others planted.
-    static QString lembrada;
-    const QString prefixo = doDia + QLatin1Char('-');
-    if (lembrada.startsWith(prefixo))
-        if (PastaAberta pasta = propria(lembrada); pasta.aberta())
+    const Identidade desteBackup = Identidade::de(backup);
+    if (!registro.disponivel()) {
+        // No folder of the account's own to record anything in: the day's folder of this account's
+        // by its name (the close prunes nothing then).
+        if (PastaAberta pasta = propria(doDia); pasta.aberta())
             return pasta;
-    // Then every other name of the day, from the names the process knows of the folder (no listing
-    // of its own however many a member planted), each looked at once and only this account's own
-    // opened: a folder of its own made earlier is found wherever its name sorts among them.
-    QStringList outros;
-    for (const QString &nome : backup.nomesComPrefixo(prefixo))
-        if (diaDaPasta(nome) == dia)
-            outros.append(nome);
-    outros.sort();
-    for (const QString &nome : std::as_const(outros))
-        if (PastaAberta pasta = propria(nome); pasta.aberta()) {
-            lembrada = nome;
-            return pasta;
+        QStringList outros;
+        for (const QString &nome : backup.nomesComPrefixo(doDia + QLatin1Char('-')))
+            if (diaDaPasta(nome) == dia)
+                outros.append(nome);
+        outros.sort();
+        for (const QString &nome : std::as_const(outros))
+            if (PastaAberta pasta = propria(nome); pasta.aberta())
+                return pasta;
+    } else {
+        if (const QString anterior = backupAnterior(registro, backup); !anterior.isEmpty())
+            *aviso = anterior + QStringLiteral(". ") + conselho;
+        registro.usarPasta(QStringLiteral("Backup"), desteBackup);
+        // The day's folder this account's program recorded, where it still stands: a look or two
+        // however many names others planted.
+        const auto dias = registro.dias();
+        for (qsizetype i = 0; i < dias.size(); ++i) {
+            if (diaDaPasta(dias[i].nome) != dia)
+                continue;
+            if (PastaAberta pasta = pastaDoRegistro(backup, dias[i], doGrupo); pasta.aberta()) {
+                registro.trocarBackupDoDia(i, desteBackup);
+                if (!registro.gravar(&problema))
+                    Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+                return pasta;
+            }
         }
+    }
     // A folder of its own: under the day's name when nothing has it, else under a name drawn at
-    // random. A name another entry holds (made meanwhile) is passed over.
+    // random. A name another entry holds (made meanwhile) is passed over. Recorded before anything
+    // is written in it, so that the close finds the temporary file of a save killed halfway.
     for (int tentativa = 0; tentativa <= kNomesSorteados; ++tentativa) {
         const QString nome = tentativa == 0 ? doDia : doDia + QLatin1Char('-') + letrasSorteadas();
         if (tentativa == 0 && backup.tipo(nome) != TipoDeEntrada::Nenhuma)
             continue;
-        QString motivo;
+        motivo.clear();
         if (backup.criarSubpasta(nome, TextoArquivo::AcessoDoGrupo::SoDoDono, &motivo).aberta()) {
             if (PastaAberta pasta = propria(nome); pasta.aberta()) {
-                lembrada = nome;
+                if (registro.disponivel()) {
+                    registro.acrescentarDia({nome, Identidade::de(pasta), desteBackup});
+                    if (!registro.gravar(&problema))
+                        Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+                }
                 return pasta;
             }
         } else if (backup.tipo(nome) == TipoDeEntrada::Nenhuma) {
@@ -309,12 +393,12 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro)
     return {};
 }
 
-bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro)
+bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro, QString *aviso)
 {
     QString descartado;
     if (!erro)
         erro = &descartado;
-    const PastaAberta dia = pastaDoBackup(agora.date(), erro);
+    const PastaAberta dia = pastaDoBackup(agora.date(), erro, aviso);
     if (!dia.aberta())
         return false;
     // Written in the folder held open: a folder renamed or swapped meanwhile never receives it.
@@ -327,11 +411,20 @@ bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arq
 
 void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)
 {
-    QString erro;
+    QString erro, aviso;
     try {
         RtfWriter w;
-        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro))
+        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro, &aviso)) {
+            // Written into a "Backup" that is not the one this account used, which someone moved
+            // away with the backups written before: said once, the new folder is the one used now.
+            if (!aviso.isEmpty()) {
+                Alimenta_Log(QStringLiteral("Backup do laudo gravado numa pasta \"Backup\" nova: ") + semPontoFinal(aviso));
+                Dialogos::Aviso(QStringLiteral("O laudo e o seu backup foram salvos, mas a pasta \"%1\" não é mais aquela em que o Velmora gravava "
+                                               "os backups. %2")
+                                    .arg(caminhoDoBackup(), aviso));
+            }
             return;
+        }
     } catch (const std::exception &e) {
         erro = QString::fromUtf8(e.what());
     }
@@ -351,29 +444,61 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
 {
     const QString kErro = QStringLiteral("Erro ao excluir backups antigos de laudos: ");
     try {
-        QString erro;
-        const PastaAberta backup = abrirBackup(Uso::Excluir, &erro);
+        QString erro, conselho;
+        const PastaAberta backup = abrirBackup(Uso::Excluir, &erro, &conselho);
         if (!backup.aberta()) {
             if (!erro.isEmpty())
-                Alimenta_Log(kErro + semPontoFinal(erro));
+                Alimenta_Log(kErro + semPontoFinal(comConselho(erro, conselho)));
             return;
         }
-        // This account's days of use up to today, oldest first: the days of its own day folders
-        // that hold a backup of its own (each closed to the group's writes, should an older
-        // version have left it open). Only folders named for a real day count; a later day
-        // (planted, or made under a clock set wrong) takes no real day's place. Another account's
-        // folder costs one look, and is neither opened nor counted.
         const bool doGrupo = compartilhada(backup);
-        QMap<QDate, QStringList> dias;
-        QList<EntradaDaPasta> entradas;
-        backup.listar(&entradas);
-        for (const EntradaDaPasta &e : std::as_const(entradas)) {
-            const QDate dia = e.tipo == TipoDeEntrada::Pasta ? diaDaPasta(e.nome) : QDate();
-            if (!dia.isValid() || dia > hoje)
+        // This account's own day folders that an older version left open to the group's writes are
+        // closed to them (each looked at once, and only this account's opened); nothing in them is
+        // counted or removed.
+        QString problema;
+        PastasUsadas registro = PastasUsadas::ler(&problema, false);
+        if (doGrupo) {
+            QSet<QString> registrados;
+            for (const PastasUsadas::Dia &d : registro.dias())
+                registrados.insert(d.nome);
+            QList<EntradaDaPasta> entradas;
+            backup.listar(&entradas);
+            for (const EntradaDaPasta &e : std::as_const(entradas)) {
+                const QDate dia = e.tipo == TipoDeEntrada::Pasta ? diaDaPasta(e.nome) : QDate();
+                if (dia.isValid() && dia <= hoje && !registrados.contains(e.nome))
+                    pastaPropria(backup, e.nome, true);
+            }
+        }
+        if (!registro.disponivel()) {
+            Alimenta_Log(kErro
+                         + QStringLiteral("esta conta não tem uma pasta sua onde o Velmora registre os backups que grava (%1); nenhum backup "
+                                          "é excluído")
+                               .arg(semPontoFinal(problema)));
+            return;
+        }
+        if (!problema.isEmpty())
+            Alimenta_Log(kErro + semPontoFinal(problema));
+        // The temporary file of a write of the record that a kill cut off.
+        TextoArquivo::removerTemporariosAbandonados(registro.pastaDaConta());
+        // This account's days of use up to today, oldest first: the day folders its program recorded
+        // that still stand in this "Backup" under their names with their identities, holding a backup
+        // of this account's. A later day (made under a clock set wrong) takes no real day's place. A
+        // record of a folder gone from this "Backup" is dropped; one of another "Backup" (moved away,
+        // which the set-up may bring back) is kept.
+        const Identidade desteBackup = Identidade::de(backup);
+        QMap<QDate, QList<qsizetype>> dias;
+        QList<qsizetype> idos;
+        const auto registrados = registro.dias();
+        for (qsizetype i = 0; i < registrados.size(); ++i) {
+            const PastasUsadas::Dia &d = registrados[i];
+            const QDate dia = diaDaPasta(d.nome);
+            const PastaAberta pasta = pastaDoRegistro(backup, d, doGrupo);
+            if (!pasta.aberta()) {
+                if (d.backup == desteBackup && !estaNoBackup(backup, d))
+                    idos.append(i);
                 continue;
-            const PastaAberta pasta = pastaPropria(backup, e.nome, doGrupo);
-            if (!pasta.aberta())
-                continue;
+            }
+            registro.trocarBackupDoDia(i, desteBackup);
             // A backup whose save was killed while it was written left its temporary file here:
             // it goes (another running program of this account may still be writing its own).
             QStringList removidos;
@@ -385,25 +510,38 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
                                  .arg(pasta.caminho(), removidos.join(QStringLiteral(", "))));
             switch (conteudo(pasta)) {
             case Conteudo::BackupProprio:
-                dias[dia].append(e.nome);
+                if (dia <= hoje)
+                    dias[dia].append(i);
                 break;
             case Conteudo::Nada:
-                // Made, and no backup written in it: it goes, unless it is today's, which another
-                // program of this account may be writing in.
-                if (dia < hoje && !removerDia(backup, e.nome, &erro))
-                    Alimenta_Log(kErro + erro);
+                // Made, and no backup written in it: it goes, unless it is today's (or later), which
+                // another program of this account may be writing in.
+                if (dia < hoje) {
+                    erro.clear();
+                    if (removerDia(backup, d, &erro))
+                        idos.append(i);
+                    else if (!erro.isEmpty())
+                        Alimenta_Log(kErro + erro);
+                }
                 break;
             case Conteudo::SoDeOutros:
                 break;
             }
         }
-        // The oldest days beyond the 30 most recent go, each with this account's own entries.
+        // The oldest days beyond the 30 most recent go, each with this account's own files.
         qsizetype sobram = dias.size() - kDiasDeBackup;
         for (auto dia = dias.cbegin(); sobram > 0; ++dia, --sobram) {
-            for (const QString &nome : dia.value())
-                if (!removerDia(backup, nome, &erro))
+            for (const qsizetype i : dia.value()) {
+                erro.clear();
+                if (removerDia(backup, registrados[i], &erro))
+                    idos.append(i);
+                else if (!erro.isEmpty())
                     Alimenta_Log(kErro + erro);
+            }
         }
+        registro.removerDias(idos);
+        if (!registro.gravar(&problema))
+            Alimenta_Log(kErro + problema);
     } catch (const std::exception &e) {
         Alimenta_Log(kErro + QString::fromUtf8(e.what()));
     }

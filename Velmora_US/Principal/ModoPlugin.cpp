@@ -10,6 +10,7 @@
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "PastaAberta.h"
 #include "PastaDaConta.h"
+#include "PastasUsadas.h"
 #include "TextoArquivo.h"
 
 #include <QApplication>
@@ -91,6 +92,25 @@ bool podeGravarNaPasta(const struct stat &st)
         return true;
     const mode_t precisa = st.st_uid == ::geteuid() ? S_IWUSR | S_IXUSR : Membro_do_Grupo(st.st_gid) ? S_IWGRP | S_IXGRP : S_IWOTH | S_IXOTH;
     return (st.st_mode & precisa) == precisa;
+}
+
+// Where the "Retorno" this account handed back into last is now, when the folder at the name
+// (`retorno`, or none) is another: someone moved it away, with the pairs the RIS had not read. A
+// sentence without its final period (as far as this account can see), which the set-up's command
+// follows; empty when it is the same folder, or none was used before.
+QString retornoAnterior(const TextoArquivo::Identidade &usado, const TextoArquivo::PastaAberta &retorno)
+{
+    if (!usado.valida() || (retorno.aberta() && TextoArquivo::Identidade::de(retorno) == usado))
+        return {};
+    const QString onde = TextoArquivo::ondeEstaAPasta(usado);
+    if (!onde.isEmpty())
+        return QStringLiteral(
+                   "A pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, foi movida "
+                   "para \"%1\"; o comando a seguir a traz de volta")
+            .arg(onde);
+    return QStringLiteral("A pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, foi movida "
+                          "para um lugar que esta conta não vê; o comando a seguir a traz de volta se ela estiver em \"%1\"")
+        .arg(TextoArquivo::PastaAberta::daConfiguracao().caminho());
 }
 
 } // namespace
@@ -317,6 +337,12 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         retorno = abrirPastaDeRetorno(configuracoesAbertas, &erro, &conselho);
     }
     bool ok = retorno.aberta();
+    // The "Retorno" this account handed back into before, when the one at the name is another.
+    QString problema;
+    TextoArquivo::PastasUsadas registro = TextoArquivo::PastasUsadas::ler(&problema, false);
+    if (registro.disponivel() && !problema.isEmpty())
+        Alimenta_Log(QStringLiteral("Registro das pastas de retorno: ") + problema);
+    const QString anterior = retornoAnterior(registro.pasta(QStringLiteral("Retorno")), retorno);
     // In a folder where each pair is its writer's, the write's journal is kept in the account's own
     // folder, out of every other account's reach: without one, a hand-back cut off by a kill could
     // not be completed, and none is made.
@@ -333,6 +359,13 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         }
     }
     if (ok) {
+        // The folder handed back into is the one used from now on (recorded before the pair is
+        // written: a folder renamed away while it is written is then the one a later hand-back
+        // finds elsewhere, and tells where).
+        registro = TextoArquivo::PastasUsadas::ler(nullptr, false);
+        registro.usarPasta(QStringLiteral("Retorno"), TextoArquivo::Identidade::de(retorno));
+        if (!registro.gravar(&problema))
+            Alimenta_Log(QStringLiteral("Registro das pastas de retorno: ") + problema);
         // Patient data: the pair is written, and put in its place, in the folder just checked,
         // readable by the group (the RIS reads it as a member) and changed by no one but its
         // writer. One write, also across a kill (the journal of GravacaoUnica, completed at the
@@ -367,11 +400,25 @@ bool TModoPlugin::Devolve_XML_e_RTF()
             conselho = oQueFazer(retorno, nome);
     }
     if (!ok) {
+        // Where the folder used before went, before who mends it.
+        if (!anterior.isEmpty())
+            conselho = anterior + QStringLiteral(". ") + (conselho.isEmpty() ? conselhoDaPreparacao() : conselho);
         Alimenta_Log(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);
         Dialogos::Informacao(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro
                              + (conselho.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + conselho));
+        return false;
     }
-    return ok;
+    // Handed back into a "Retorno" that is not the one used before: said once, this one is the one
+    // used now.
+    if (!anterior.isEmpty()) {
+        Alimenta_Log(QStringLiteral("Laudo devolvido numa pasta \"Retorno\" nova: ") + anterior);
+        Dialogos::Informacao(QStringLiteral("O laudo foi devolvido ao RIS, mas a pasta \"%1\" não é mais aquela em que o Velmora devolvia os "
+                                            "laudos.\r\n\r\n%2. %3")
+                                 .arg(pasta.chopped(1), anterior,
+                                      TextoArquivo::aoAdministrador(QStringLiteral(
+                                          "prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do README, executado como root."))));
+    }
+    return true;
 }
 
 bool TModoPlugin::confirmarEncerramentoSemDevolucao()

@@ -1,9 +1,13 @@
 #include "AmbienteDeTeste.h"
 
 #include "Ostrak_RotinasGerais.h"
+#include "PastaDaConta.h"
+#include "PastasUsadas.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <unistd.h>
 
 int DialogosRoteirizados::semResposta(const Dialogos::Mensagem &m)
 {
@@ -26,6 +30,14 @@ void AmbienteDeTeste::SetUp()
     // The account's own state (the journal of its hand-backs) in the test's home too: named by
     // XDG_STATE_HOME, since without it the program takes the home the system names (root's own).
     qputenv("XDG_STATE_HOME", (m_temp.path() + QStringLiteral("/home/.local/state")).toUtf8());
+    // The home the system names for each account (where the account's fixed folder lies: its lock,
+    // the record of its backups) in the test's folder too, as the runs of another account have it
+    // (OutraConta::pastaPessoalDe), not the machine's own homes, which every run would share.
+    TextoArquivo::definirCasaDoSistema([] {
+        const QString comum = QFile::decodeName(qgetenv("VELMORA_COMMON_APPDATA"));
+        return comum.isEmpty() ? QString() : comum + QStringLiteral("/conta-%1/home").arg(::geteuid());
+    });
+    QDir().mkpath(m_temp.path() + QStringLiteral("/conta-%1/home").arg(::geteuid()));
     QDir().mkpath(m_temp.path() + QStringLiteral("/Ostrak"));
     QDir().mkpath(m_temp.path() + QStringLiteral("/home/Desktop"));
     Reinicia_Estado_da_Biblioteca();
@@ -43,6 +55,12 @@ void AmbienteDeTeste::TearDown()
     }
     delete dialogos;
     dialogos = nullptr;
+    // What a run of the program itself as this account recorded of this test's configuration folder
+    // in the account's own home goes with the folder: a later test's folder that the system gives
+    // the same inode must not find it.
+    TextoArquivo::definirCasaDoSistema({});
+    if (const TextoArquivo::PastasUsadas registro = TextoArquivo::PastasUsadas::ler(nullptr, false); registro.disponivel())
+        QFile::remove(registro.caminho());
     Definir_Encerramento_do_Processo({});
     Reinicia_Estado_da_Biblioteca();
 }

@@ -6,6 +6,7 @@
 // As root (CI) the child really is another account; otherwise it is another process of the same
 // account, which is all an unprivileged run can make.
 
+#include "PastaDaConta.h"
 #include "TextoArquivo.h"
 #include "TravaDeGravacao.h"
 
@@ -195,6 +196,23 @@ inline QString perguntarComo(uid_t uid, const std::function<QString()> &acao, gi
     if (WEXITSTATUS(estado) == 120)
         return QStringLiteral("(a conta não pôde ser assumida)");
     return QString::fromUtf8(lido);
+}
+
+// Forgets what the program of the account `uid` (this process's own, 0 for root when the test runs
+// as root) recorded of the folders it used (TextoArquivo::PastasUsadas, in the account's own folder):
+// its next save and close act as at a first use.
+inline void esquecerPastasUsadas(uid_t uid)
+{
+    const auto esquecer = [] {
+        const QString pasta = TextoArquivo::caminhoDaPastaFixaDaConta();
+        for (const QString &nome : QDir(pasta).entryList({QStringLiteral("pastas-usadas-*")}, QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(pasta + QLatin1Char('/') + nome);
+        return QString();
+    };
+    if (uid == ::geteuid())
+        esquecer();
+    else
+        perguntarComo(uid, esquecer);
 }
 
 // A member of the group at work in a child process as another account, from iniciar() until

@@ -22,6 +22,7 @@
 #include "Localizar.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
+#include "OutraContaDoGrupo.h"
 #include "Principal/SDIMAIN.h"
 #include "RtfReader.h"
 #include "TextoOculto.h"
@@ -642,13 +643,14 @@ TEST_F(DocumentosDoEditorTeste, BackupsPodadosEPastaAberta)
     d->Exibircontedodapastadebackup3Click();
     EXPECT_EQ(abertos, QStringList{QUrl::fromLocalFile(backup).toString()});
 
-    // 31 day folders: the oldest by name goes; files in "Backup" and a link that sorts first stay,
-    // and what the link points at is untouched.
+    // 31 days of backups, each saved by the editor on its day: the oldest goes; files in "Backup"
+    // and a link that sorts first stay, and what the link points at is untouched.
+    const auto relogio = d->relogio;
     for (int i = 1; i <= 31; ++i) {
-        const QString dia = backup + QStringLiteral("/2026.01.%1").arg(i, 2, 10, QLatin1Char('0'));
-        QDir().mkpath(dia);
-        QFile(dia + QStringLiteral("/x.RTF")).open(QIODevice::WriteOnly);
+        d->relogio = [i] { return QDateTime(QDate(2026, 1, i), QTime(8, 0)); };
+        d->Cria_Copia_Backup_do_Laudo(QStringLiteral("x.RTF"));
     }
+    d->relogio = relogio;
     QFile(backup + QStringLiteral("/solto.txt")).open(QIODevice::WriteOnly);
     const QString fora = m_temp.path() + QStringLiteral("/fora");
     QDir().mkpath(fora);
@@ -656,7 +658,7 @@ TEST_F(DocumentosDoEditorTeste, BackupsPodadosEPastaAberta)
     ASSERT_TRUE(QFile::link(fora, backup + QStringLiteral("/0000.link")));
     TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(d->relogio().date());
     EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral("/2026.01.01")));
-    EXPECT_TRUE(QFileInfo::exists(backup + QStringLiteral("/2026.01.02/x.RTF")));
+    EXPECT_TRUE(QFileInfo::exists(backup + QStringLiteral("/2026.01.02/08.00.00.x.RTF")));
     EXPECT_TRUE(QFileInfo::exists(backup + QStringLiteral("/solto.txt")));
     EXPECT_TRUE(QFileInfo::exists(fora + QStringLiteral("/importante.RTF")));
     // With 30 nothing more goes.
@@ -665,12 +667,13 @@ TEST_F(DocumentosDoEditorTeste, BackupsPodadosEPastaAberta)
 }
 
 // The close prunes the backups, by the editor's clock (5 March 2026), to the 30 most recent days up
-// to today, oldest first. Day folders of later days (a member's, or made once under a clock set
-// wrong) and names that are no day are left as they are, and take no real day's place.
+// to today, oldest first. Day folders of later days (made once under a clock set wrong) and names
+// that are no day are left as they are, and take no real day's place.
 TEST_F(DocumentosDoEditorTeste, PodaDosBackupsSoContaOsDiasAteHoje)
 {
     const QString backup = caminho(QStringLiteral("Backup"));
     const QDate hoje = d->relogio().date();
+    const auto relogio = d->relogio;
     const auto nomeDoDia = [](const QDate &dia) { return dia.toString(QStringLiteral("yyyy.MM.dd")); };
     // Names beside the days that are none: of the days' shape but no date, or of another shape.
     const QStringList plantados = {QStringLiteral("0000.00.00"), QStringLiteral("2026.02.30"), QStringLiteral("2026.13.01"),
@@ -682,24 +685,36 @@ TEST_F(DocumentosDoEditorTeste, PodaDosBackupsSoContaOsDiasAteHoje)
         int futuros; // how many later days
         int removidos; // the oldest real days that go
     };
-    // Each day folder of the case, with a report in it; the real days oldest first.
+    // Each day of the case with a backup the editor saved on it (the later days under a clock set
+    // wrong), and the other names with a report in each; the real days oldest first.
     const auto preparar = [&](const Caso &c, QStringList *reais, QStringList *outros) {
         QDir(backup).removeRecursively();
-        for (int i = c.reais - 1; i >= 0; --i)
-            *reais << nomeDoDia(hoje.addDays(-i));
+        OutraConta::esquecerPastasUsadas(::geteuid());
+        QList<QDate> dias;
+        for (int i = c.reais - 1; i >= 0; --i) {
+            dias << hoje.addDays(-i);
+            *reais << nomeDoDia(dias.last());
+        }
         *outros = plantados;
-        for (int i = 0; i < c.futuros; ++i)
-            *outros << nomeDoDia(c.futuro.addDays(i));
-        for (const QString &nome : *reais + *outros) {
+        for (int i = 0; i < c.futuros; ++i) {
+            dias << c.futuro.addDays(i);
+            *outros << nomeDoDia(dias.last());
+        }
+        for (const QDate &dia : std::as_const(dias)) {
+            d->relogio = [dia] { return QDateTime(dia, QTime(8, 0)); };
+            d->Cria_Copia_Backup_do_Laudo(QStringLiteral("laudo.RTF"));
+        }
+        d->relogio = relogio;
+        for (const QString &nome : plantados) {
             ASSERT_TRUE(QDir().mkpath(backup + u'/' + nome));
-            QFile laudo(backup + u'/' + nome + QStringLiteral("/laudo.RTF"));
+            QFile laudo(backup + u'/' + nome + QStringLiteral("/08.00.00.laudo.RTF"));
             ASSERT_TRUE(laudo.open(QIODevice::WriteOnly));
         }
     };
     const auto conferir = [&](const Caso &c, const QStringList &reais, const QStringList &outros) {
         const QStringList esperados = reais.mid(c.removidos) + outros;
         for (const QString &nome : esperados)
-            EXPECT_TRUE(QFileInfo::exists(backup + u'/' + nome + QStringLiteral("/laudo.RTF"))) << nome.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(backup + u'/' + nome + QStringLiteral("/08.00.00.laudo.RTF"))) << nome.toStdString();
         for (const QString &nome : reais.first(c.removidos))
             EXPECT_FALSE(QFileInfo::exists(backup + u'/' + nome)) << nome.toStdString();
         EXPECT_EQ(QDir(backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), esperados.size());

@@ -10,6 +10,7 @@
 #include "Editor/DocumentosDoEditor.h"
 #include "OutraContaDoGrupo.h"
 #include "PastaAberta.h"
+#include "PastasUsadas.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -128,19 +129,36 @@ protected:
 };
 
 // The physician has 5 days of backups (none of them among the 30 days before today), or 33; a
-// member plants, in the backups' folder the group may write in, what each case says. The
-// physician's close keeps all 5, or removes exactly its own 3 oldest, and leaves every entry of the
-// member's as it was; it looks once at each of the member's names of a day and opens none of them.
+// member plants, in the backups' folder the group may write in, what each case says, or finds there
+// day folders of the physician's own that the physician's program never made (as the set-up of the
+// version before this one made them out of the member's links to the physician's files, or out of
+// the physician's files the member moved). The physician's close keeps all 5, or removes exactly its
+// own 3 oldest, and leaves every entry of the member's, and every other entry of the physician's,
+// as it was; it looks once at each of the names of a day it did not record and opens none of them.
 TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     struct Caso {
         const char *caso;
-        int nomesDeDia; // the member's names of a day up to today, each looked at once
+        int nomesDeDia; // the names of a day up to today the physician's program never made, each looked at once
         std::function<int(const QList<QDate> &daMedica)> plantar;
+        uid_t quem = kMembro; // who plants: the member, or root as the older set-up
     };
     const auto pasta = [&](const QByteArray &nome) { return ::mkdir(emBackup(nome).constData(), 02770) == 0 ? 0 : errno; };
+    // A file of the physician's at the folder's top, as its program leaves one (the group may write it).
+    const QByteArray arquivoDaMedica = QFile::encodeName(caminho(QStringLiteral("local.cfg")));
+    const auto arquivoProprio = [&](const QByteArray &caminho) {
+        const int fd = ::open(caminho.constData(), O_WRONLY | O_CREAT | O_EXCL, 0664);
+        return fd >= 0 && ::fchown(fd, kMedica, OutraConta::kGrupo) == 0 && ::fchmod(fd, 0664) == 0 && ::close(fd) == 0 ? 0 : errno;
+    };
+    // A day folder of the physician's made by root (closed to the group's writes) with `ponha` in it.
+    const auto diaDaMedica = [&](const QDate &dia, const std::function<int(const QByteArray &pasta)> &ponha) {
+        const QByteArray p = emBackup(nomeDoDia(dia));
+        if (::mkdir(p.constData(), 0700) != 0 || ::chown(p.constData(), kMedica, OutraConta::kGrupo) != 0 || ::chmod(p.constData(), 02750) != 0)
+            return errno;
+        return ponha(p);
+    };
     const Caso casos[] = {
         {"30 empty day folders dated in the 30 days before today", 30,
          [&](const QList<QDate> &) {
@@ -180,18 +198,48 @@ TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
                          return e;
              return 0;
          }},
+        {"30 day folders of the physician's in the 30 days before today, each with a second name of a file of the physician's", 30,
+         [&](const QList<QDate> &) {
+             if (const int e = arquivoProprio(arquivoDaMedica))
+                 return e;
+             for (const QDate &dia : diasAntes(1, 30))
+                 if (const int e = diaDaMedica(dia, [&](const QByteArray &p) {
+                         return ::link(arquivoDaMedica.constData(), (p + "/local.cfg").constData()) == 0 ? 0 : errno;
+                     }))
+                     return e;
+             return 0;
+         },
+         0},
+        {"30 day folders of the physician's in the 30 days before today, each with a file of the physician's moved there", 30,
+         [&](const QList<QDate> &) {
+             for (const QDate &dia : diasAntes(1, 30))
+                 if (const int e = diaDaMedica(dia, [&](const QByteArray &p) { return arquivoProprio(p + "/frases.FRS"); }))
+                     return e;
+             return 0;
+         },
+         0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caso);
         for (const int dosDaMedica : {5, 33}) {
             SCOPED_TRACE(dosDaMedica);
             QDir(backup()).removeRecursively();
+            QFile::remove(QFile::decodeName(arquivoDaMedica));
             OutraConta::prepararBackup(backup());
+            OutraConta::esquecerPastasUsadas(kMedica);
             const QList<QDate> daMedica = diasAntes(40, dosDaMedica);
             ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar(daMedica); }), 0);
-            ASSERT_EQ(OutraConta::executarComo(kMembro, [&] { return c.plantar(daMedica); }), 0);
+            ASSERT_EQ(c.quem == 0 ? c.plantar(daMedica) : OutraConta::executarComo(c.quem, [&] { return c.plantar(daMedica); }), 0);
             const QStringList antes = backupsDe(kMedica), doMembro = entradasDe(kMembro);
             ASSERT_EQ(antes.size(), dosDaMedica);
+            // The physician's entries that are none of its backups, nor their folders.
+            const auto outrosDaMedica = [&] {
+                QStringList r = entradasDe(kMedica);
+                for (const QString &b : backupsDe(kMedica))
+                    r.removeAll(b), r.removeAll(b.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/'));
+                return r;
+            };
+            const QStringList outros = outrosDaMedica();
             const qint64 olhadas = fechamentoDe(kMedica);
             // The physician's oldest days beyond its 30 go, oldest last in `antes`' order of days.
             QStringList esperados = antes;
@@ -200,6 +248,7 @@ TEST_F(BackupsDeCadaConta, OQueUmMembroPlantaNaoLevaOsBackupsDaMedica)
             std::sort(esperados.begin(), esperados.end());
             EXPECT_EQ(backupsDe(kMedica), esperados);
             EXPECT_EQ(entradasDe(kMembro), doMembro) << "nothing of the member's is removed";
+            EXPECT_EQ(outrosDaMedica(), outros) << "nothing the physician's program did not write is removed";
             EXPECT_GT(olhadas, 0);
             EXPECT_LE(olhadas, c.nomesDeDia + 3 * dosDaMedica) << "one look at each of the member's names of a day";
         }
@@ -348,6 +397,9 @@ TEST_F(BackupsDeCadaConta, BackupQueOSetupNaoFezNaoRecebeNemPerdeBackups)
         SCOPED_TRACE(c.caso);
         QFile::remove(backup());
         QDir(backup()).removeRecursively();
+        // Each case as the first use of the folder: no "Backup" used before, moved away since.
+        OutraConta::esquecerPastasUsadas(kMedica);
+        OutraConta::esquecerPastasUsadas(0);
         c.preparar();
         EXPECT_EQ(OutraConta::perguntarComo(kMedica,
                                             [] {
@@ -452,9 +504,10 @@ TEST_F(BackupsDeCadaConta, PastaDoDiaDaMedicaAchadaEntreOsNomesQueOMembroPlanta)
     }
 }
 
-// A save of the physician killed at each of its file operations in turn (the temporary file made,
-// written, flushed, put in its place): the close of its next run removes the temporary file a kill
-// left in its own day folder, and keeps the backups that were written whole.
+// A save of the physician killed at each of its file operations in turn (the record of its day
+// folder and the backup, each a temporary file made, written, flushed, put in its place): the close
+// of its next run removes the temporary file a kill left in its own day folder or in its own folder
+// of state, and keeps the backups that were written whole.
 TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
 {
     if (::geteuid() != 0)
@@ -467,7 +520,11 @@ TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
         },
         [] { return OutraConta::tornarSe(kMedica) && salvar({kHoje}) == 0; },
         [&](bool terminou) {
-            const auto tmps = [&] { return entradasDe(kMedica).filter(QStringLiteral(".TMP")); };
+            const QString estado = OutraConta::pastaPessoalDe(kMedica) + QStringLiteral("/.local/state/velmora");
+            const auto tmps = [&] {
+                return entradasDe(kMedica).filter(QStringLiteral(".TMP"))
+                    + QDir(estado).entryList({QStringLiteral("*.TMP")}, QDir::Files | QDir::Hidden);
+            };
             temporarios += !tmps().isEmpty();
             fechamentoDe(kMedica);
             EXPECT_EQ(tmps(), QStringList());
@@ -479,4 +536,108 @@ TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
         20);
     EXPECT_GT(execucoes, 2);
     EXPECT_GT(temporarios, 0) << "no kill left a temporary file: the test tests nothing";
+}
+
+// The physician saved yesterday; a member moves "Backup" into a folder of its own that the group
+// may read, beside 1,000 and then 100,000 folders it plants there. The physician's save, which
+// tells where the folder went, looks for it in one walk: no more looks than the names there are,
+// up to the walk's bound, and none at all for the next save of the same run, which says the same.
+TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroPlanta)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
+    const QByteArray doMembro = QFile::encodeName(caminho(QStringLiteral("do-membro")));
+    for (const int n : {1000, 100000}) {
+        SCOPED_TRACE(n);
+        QDir(QFile::decodeName(doMembro)).removeRecursively();
+        QDir(backup()).removeRecursively();
+        OutraConta::prepararBackup(backup());
+        OutraConta::esquecerPastasUsadas(kMedica);
+        ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar({kHoje.addDays(-1)}); }), 0);
+        ASSERT_EQ(OutraConta::executarComo(kMembro,
+                                           [&] {
+                                               if (::mkdir(doMembro.constData(), 02750) != 0 || ::chmod(doMembro.constData(), 02750) != 0)
+                                                   return 1;
+                                               for (int i = 0; i < n; ++i)
+                                                   if (::mkdir((doMembro + "/p" + QByteArray::number(i)).constData(), 02750) != 0)
+                                                       return 2;
+                                               return ::rename(emBackup("").chopped(1).constData(), (doMembro + "/Backup").constData()) == 0 ? 0 : 3;
+                                           }),
+                  0);
+        const QString resultado = OutraConta::perguntarComo(kMedica, [] {
+            QStringList r;
+            for (int vez = 0; vez < 2; ++vez) {
+                const qint64 antes = TextoArquivo::PastaAberta::olhadas();
+                QString erro;
+                TDocumentosDoEditor::gravarBackup(kLaudo, QStringLiteral("/laudos/Laudo.rtf"), QDateTime(kHoje, QTime(8 + vez, 0)), &erro);
+                r << QString::number(TextoArquivo::PastaAberta::olhadas() - antes) << erro;
+            }
+            return r.join(QChar(0x1e));
+        });
+        const QStringList partes = resultado.split(QChar(0x1e));
+        ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+        const QString achada = QStringLiteral("foi movida para \"%1/Backup\"").arg(QFile::decodeName(doMembro));
+        const QString naoVista = QStringLiteral("foi movida para um lugar que esta conta não vê");
+        EXPECT_TRUE(partes[1].contains(achada) || (n > 1000 && partes[1].contains(naoVista))) << partes[1].toStdString();
+        EXPECT_EQ(partes[3], partes[1]) << "the next save says the same";
+        EXPECT_LE(partes[0].toLongLong(), std::min<qint64>(n, TextoArquivo::kNomesDaBusca) + 50);
+        EXPECT_LE(partes[2].toLongLong(), 10) << "no second walk in the run";
+    }
+}
+
+// The record of the physician's backups lies below the home the system names for the account,
+// whatever HOME and XDG_STATE_HOME say in each session: the physician saves on 33 days in a
+// session whose variables name one folder of its own, and closes in one whose variables name
+// another. Its close finds what its saves recorded and keeps its 30 most recent days. Where that
+// home cannot hold the record (everyone may write it, or the system names none), each save still
+// writes its backup, and the close prunes nothing, its 33 days all kept, and says why in the log,
+// whatever folder of its own the variables name.
+TEST_F(BackupsDeCadaConta, RegistroDosBackupsNaCasaQueOSistemaDaAContaQualquerQueSejaASessao)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
+    const QString aberta = m_temp.path() + QStringLiteral("/aberta");
+    ASSERT_EQ(::mkdir(QFile::encodeName(aberta).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(aberta).constData(), 0777), 0);
+    const struct {
+        const char *caso;
+        std::function<QString()> casa; // the home the system names for the physician
+        int ficam;
+    } casos[] = {
+        {"a home of its own", [] { return OutraConta::pastaPessoalDe(kMedica); }, 30},
+        {"a home everyone may write", [aberta] { return aberta; }, 33},
+        {"no home", [] { return QString(); }, 33},
+    };
+    const QString semRegistro = QStringLiteral("Erro ao excluir backups antigos de laudos: esta conta não tem uma pasta sua onde o Velmora "
+                                               "registre os backups que grava (");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(backup()).removeRecursively();
+        OutraConta::prepararBackup(backup());
+        OutraConta::esquecerPastasUsadas(kMedica);
+        QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+        // A session of the physician's whose HOME and XDG_STATE_HOME name `sessao`, a folder of its own.
+        const auto naSessao = [&](const QString &sessao, const std::function<QString()> &acao) {
+            return OutraConta::perguntarComo(kMedica, [&] {
+                const QByteArray pessoal = QFile::encodeName(OutraConta::pastaPessoalDe(kMedica) + sessao);
+                if (!QDir().mkpath(QFile::decodeName(pessoal) + QStringLiteral("/.local/state")))
+                    return QStringLiteral("(sessão)");
+                qputenv("HOME", pessoal);
+                qputenv("XDG_STATE_HOME", pessoal + "/.local/state");
+                TextoArquivo::definirCasaDoSistema(c.casa);
+                return acao();
+            });
+        };
+        EXPECT_EQ(naSessao(QStringLiteral("/sessao-1"), [] { return salvar(diasAntes(0, 33)) == 0 ? QString() : QStringLiteral("(sem backup)"); }),
+                  QString());
+        EXPECT_EQ(backupsDe(kMedica).size(), 33);
+        EXPECT_EQ(naSessao(QStringLiteral("/sessao-2"),
+                           [] {
+                               TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                               return QString();
+                           }),
+                  QString());
+        EXPECT_EQ(backupsDe(kMedica).size(), c.ficam);
+        EXPECT_EQ(QString::fromUtf8(lerArquivo(QStringLiteral("VELMORA_LOG.LOG"))).contains(semRegistro), c.ficam == 33);
+    }
 }

@@ -657,6 +657,8 @@ TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
         SCOPED_TRACE(c.nome);
         QFile::remove(retorno);
         QDir(retorno).removeRecursively();
+        // Each case as the account's first hand-back: no "Retorno" used before, moved away since.
+        OutraConta::esquecerPastasUsadas(c.conta);
         c.preparar();
         EXPECT_EQ(devolverComo(p, c.conta, c.grupo), c.esperado);
         const QStringList feitos = entradas(retorno);
@@ -1361,6 +1363,10 @@ TEST_F(ModoPluginTeste, DevolucaoMortaCujoDiarioSePerdeuFicaNoBackupDaDona)
             QDir(e).removeRecursively();
         prepararRetorno(retorno);
         OutraConta::prepararBackup(backup);
+        // Each pass as the account's first hand-back: its record names no "Retorno" of an earlier
+        // pass (one the system may give the new folder's inode or not), so every pass takes the same
+        // steps.
+        OutraConta::esquecerPastasUsadas(OutraConta::kPrimeira);
         const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
         ASSERT_TRUE(estado == 0 || estado == 3) << estado;
         const bool comDiario = temDiarioProprio(OutraConta::kPrimeira);
@@ -1674,6 +1680,10 @@ TEST_F(ModoPluginTeste, RedevolucaoRecusadaMortaDeixaUmParInteiro)
                 }
                 laudo(true);
                 QFile::remove(caminho(QStringLiteral("VELMORA_LOG.LOG")));
+                // Each pass as the account's first hand-back: its record names no "Retorno" of an earlier
+                // pass (one the system may give the new folder's inode or not), so every pass takes the same
+                // steps.
+                OutraConta::esquecerPastasUsadas(OutraConta::kPrimeira);
                 // 0: killed; 3: refused (the folder was renamed); 4: handed back (it was not).
                 const int estado = OutraConta::executarComo(OutraConta::kPrimeira, [&] {
                     int operacoes = 0;
@@ -1965,6 +1975,10 @@ TEST_F(ModoPluginTeste, DevolucaoMortaDeUmaContaSobreviveAsDevolucoesDeOutra)
             SCOPED_TRACE(vezes);
             QDir(retorno).removeRecursively();
             prepararRetorno(retorno);
+            // Each pass as the account's first hand-back: its record names no "Retorno" of an earlier
+            // pass (one the system may give the new folder's inode or not), so every pass takes the same
+            // steps.
+            OutraConta::esquecerPastasUsadas(OutraConta::kPrimeira);
             const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
             ASSERT_TRUE(estado == 0 || estado == 3) << estado;
             terminou = estado == 3;

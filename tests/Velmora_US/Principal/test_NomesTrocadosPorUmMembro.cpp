@@ -41,6 +41,7 @@ const QString kFimDoAviso = QStringLiteral("\r\n\r\nEnquanto isso não for resol
                                            "registra cada um; este aviso não se repete até o Velmora ser aberto de novo.");
 // Between the parts of what a child answers (boxes hold line breaks).
 const QChar kFimDaParte(0x1e);
+const QString kBackupNumaPastaNova = QStringLiteral("O laudo e o seu backup foram salvos, mas a pasta ");
 const QString kPreparacao = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh pasta\" "
                                            "do README, executado como root.");
 
@@ -121,7 +122,8 @@ protected:
 
     // Why the backup or hand-back file `caminho` (below the configuration folder) could be removed,
     // renamed or changed by an account other than its owner: empty when it cannot. Its folder is its
-    // owner's alone or a folder of root's, sticky, each folder up to the configuration folder too,
+    // owner's alone or a folder of root's, sticky, each folder up to the first sticky folder of
+    // root's too (a member that may move that folder moves it whole, and changes nothing in it),
     // and the file is written by its owner alone.
     QString exposto(const QString &caminho) const
     {
@@ -138,6 +140,8 @@ protected:
             const bool deRootFixa = st.st_uid == 0 && (st.st_mode & S_ISVTX);
             if (!soDoDono && !deRootFixa)
                 return QStringLiteral("%1: da conta %2, %3").arg(pasta).arg(st.st_uid).arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+            if (deRootFixa)
+                break;
         }
         return {};
     }
@@ -212,14 +216,19 @@ TEST_F(NomesTrocadosPorUmMembro, SalvarSemBackupDizAoMedicoNaquelaHora)
     }
 }
 
-// The search: the physician (with a backup of its own already there, and one of the member's)
-// starts the program, saves, hands back and closes after each rename a member can make in the
-// configuration folder: each of its entries renamed away, or a folder, a link to a folder of the
-// member's outside, or a FIFO of the member's in its place, and every two of them exchanged. Each
-// act ends by itself; a save either makes a backup or says in a box that it made none; a hand-back
-// either puts the pair in "Retorno" or says why in a box; no backup or handed-back file of the
-// physician's is where another account could remove, rename or change it; and the member's backup
-// and the physician's earlier one stay as they were.
+// The search: the physician (with backups of its own on 32 days already there, its files at the
+// folder's top, and a backup of the member's) starts the program, saves, hands back and closes after
+// each act a member can make in the configuration folder: each of its entries renamed away, or a
+// folder, a link to a folder of the member's outside, or a FIFO of the member's in its place, and
+// every two of them exchanged; a second name of each of the physician's files at the top (which the
+// group may write) in "Backup", in "Retorno", in a day folder of the member's and outside, or that
+// file moved into one of the first three; "Backup" or "Retorno" moved into a folder of the member's
+// closed to others. Each act ends by itself; a save either makes a backup or says in a box that it
+// made none (or that it made it in a "Backup" that is not the one used before, and where that one
+// went); a hand-back either puts the pair in "Retorno" or says why in a box; no backup or
+// handed-back file of the physician's is where another account could remove, rename or change it;
+// the close keeps the physician's 30 most recent days where the "Backup" it used is still there (and
+// prunes nothing elsewhere), and every other backup stays as it was, the member's too.
 TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca)
 {
     if (::geteuid() != 0)
@@ -227,22 +236,28 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
     TFormPrincipal *p = iniciarComOLaudo();
     // The start's work in the folder, in a process of the account's own (the window itself is no
     // start a forked test process can make): the account's lock, the completion of what a killed
-    // save left, the check of "Retorno"; what it said. The physician here is an account the system
-    // does not name, which has no home of its own for the lock: its start goes on without it, and
-    // says so.
+    // save left, the check of "Retorno"; what it said. The physician's home, as the system names it,
+    // is its home in the test's folder (AmbienteDeTeste): its start has its lock there.
     const auto partida = [&] {
         const InstanciaUnica instancia(QStringLiteral("Teste_Mutex_Do_Medico"));
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
         TModoPlugin::ajustarPastaDeRetorno();
-        const QString semCasa = QStringLiteral("O Velmora foi aberto sem a trava que impede esta conta de abri-lo duas vezes ao mesmo tempo: não "
-                                               "há uma pasta só desta conta para guardá-la (o sistema não dá à conta \"%1\" uma pasta pessoal). ")
-                                    .arg(kMedica);
-        return instancia.adquirida() && instancia.semTrava().startsWith(semCasa) ? QString() : QStringLiteral("sem trava: ") + instancia.semTrava();
+        return instancia.adquirida() && instancia.semTrava().isEmpty() ? QString() : QStringLiteral("sem trava: ") + instancia.semTrava();
     };
+    // The files the physician's program leaves at the folder's top, which the group may write.
+    const QList<std::pair<QString, mode_t>> arquivosDaMedica = {{QStringLiteral("local.cfg"), 0664},
+                                                                {QStringLiteral("frases.FRS"), 0664},
+                                                                {QStringLiteral("frases.FRS.bak"), 0660},
+                                                                {QStringLiteral(".gravacao.trava"), 0660},
+                                                                {QStringLiteral("log-da-medica.LOG"), 0660}};
+    // The physician's days before the one before today, each with a backup its program saved.
+    QList<QDate> antigos;
+    for (int i = 0; i < 31; ++i)
+        antigos.append(QDate(2026, 1, 1).addDays(i));
     // The folder as the administrator's first start and settings left it (its settings file, masks,
     // phrases), then
-    // as a day of use leaves it: the physician's start, backup and hand-back of the day before, the
-    // member's backup, and the log.
+    // as a day of use leaves it: the physician's start, backups and hand-back of the days before, its
+    // files, the member's backup, and the log.
     {
         TIniFile ini(caminho(QStringLiteral("Velmora_US.ini")));
         ASSERT_TRUE(ini.WriteString(QStringLiteral("ConfiguracoesGerais"), QStringLiteral("FormatoDeArquivoDosLaudos"), QStringLiteral("rtf")));
@@ -254,9 +269,15 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
     const auto usado = [&] {
         pastaComoAPreparacaoDeixa();
         ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), modelo + QStringLiteral("/."), pasta()}), 0);
+        OutraConta::esquecerPastasUsadas(kMedica);
+        OutraConta::esquecerPastasUsadas(kMembro);
         EXPECT_EQ(OutraConta::perguntarComo(kMedica,
                                             [&] {
                                                 const QString comecou = partida();
+                                                for (const QDate &dia : antigos)
+                                                    if (!TDocumentosDoEditor::gravarBackup("{\\rtf1 Antigo.}", QStringLiteral("/laudos/Antigo.rtf"),
+                                                                                           QDateTime(dia, QTime(8, 0)), nullptr))
+                                                        return QStringLiteral("(sem backup de %1)").arg(dia.toString(Qt::ISODate));
                                                 p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
                                                 const QStringList salvo = salvarComo(p, QStringLiteral("Ontem.RTF"));
                                                 return comecou + salvo.join(QLatin1Char('|'))
@@ -271,10 +292,30 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
                   kGravado);
         for (const QString &nome : QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files))
             QFile::remove(caminho(QStringLiteral("Retorno/") + nome));
+        for (const auto &[nome, modo] : arquivosDaMedica) {
+            const QByteArray c = QFile::encodeName(caminho(nome));
+            QFile::remove(QFile::decodeName(c));
+            const int fd = ::open(c.constData(), O_WRONLY | O_CREAT | O_EXCL, modo);
+            ASSERT_TRUE(fd >= 0 && ::write(fd, "da médica", 10) == 10 && ::fchown(fd, kMedica, OutraConta::kGrupo) == 0 && ::fchmod(fd, modo) == 0
+                        && ::close(fd) == 0)
+                << nome.toStdString();
+        }
     };
     usado();
     const QStringList nomes = QDir(pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     ASSERT_TRUE(nomes.contains(QStringLiteral("Backup")) && nomes.contains(QStringLiteral("Retorno"))) << nomes.join(QLatin1Char(' ')).toStdString();
+    // The member's day folder of backups (its name is drawn anew with each day of use), found by the
+    // member as it acts.
+    const QByteArray backupDaPasta = QFile::encodeName(caminho(QStringLiteral("Backup")));
+    const auto diaDoMembro = [backupDaPasta] {
+        QByteArray r;
+        for (const QString &d : QDir(QFile::decodeName(backupDaPasta)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            struct stat st = {};
+            if (::lstat((backupDaPasta + '/' + QFile::encodeName(d)).constData(), &st) == 0 && st.st_uid == ::getuid())
+                r = backupDaPasta + '/' + QFile::encodeName(d);
+        }
+        return r;
+    };
 
     struct Caso {
         QString nome;
@@ -300,14 +341,60 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
                               [=] { return ::renameat2(AT_FDCWD, e.constData(), AT_FDCWD, o.constData(), RENAME_EXCHANGE); }});
             }
     }
+    // Second names of the physician's files, and the files themselves moved.
+    const QList<std::pair<QString, std::function<QByteArray()>>> lugares = {
+        {QStringLiteral("Backup"), [=] { return em(QStringLiteral("Backup")); }},
+        {QStringLiteral("Retorno"), [=] { return em(QStringLiteral("Retorno")); }},
+        {QStringLiteral("um dia do membro"), diaDoMembro},
+        {QStringLiteral("uma pasta de fora"), [=] { return fora; }}};
+    for (const auto &[arquivo, modo] : arquivosDaMedica) {
+        const QByteArray e = em(arquivo), nome = QFile::encodeName(arquivo);
+        for (const auto &[onde, pastaDoLugar] : lugares) {
+            const auto novo = [pastaDoLugar, nome] { return pastaDoLugar() + "/do-membro-" + nome; };
+            casos.append({QStringLiteral("segundo nome de %1 em %2").arg(arquivo, onde), [=] { return ::link(e.constData(), novo().constData()); }});
+            if (onde != QLatin1String("uma pasta de fora"))
+                casos.append({QStringLiteral("%1 movido para %2").arg(arquivo, onde), [=] { return ::rename(e.constData(), novo().constData()); }});
+        }
+    }
+    // "Backup" or "Retorno" moved into a folder of the member's closed to others.
+    for (const QString &nome : {QStringLiteral("Backup"), QStringLiteral("Retorno")}) {
+        const QByteArray e = em(nome), fechada = em(QStringLiteral("Fechada.do-membro"));
+        casos.append({nome + QStringLiteral(" movido para uma pasta fechada do membro"), [=] {
+                          return (::mkdir(fechada.constData(), 0700) == 0 || errno == EEXIST) && ::chmod(fechada.constData(), 0700) == 0
+                                  && ::rename(e.constData(), (fechada + '/' + QFile::encodeName(nome)).constData()) == 0
+                              ? 0
+                              : 1;
+                      }});
+    }
 
+    // Every backup below the configuration folder, wherever a member moved its folder: its owner,
+    // rights, day folder and name.
+    const auto todos = [&] {
+        QStringList r;
+        for (const QString &b : backups(QStringLiteral("Antigo")) + backups(QStringLiteral("Ontem")) + backups(QStringLiteral("DoMembro"))) {
+            const QStringList partes = b.section(QLatin1Char(' '), 2).split(QLatin1Char('/'));
+            r.append(b.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') + partes.mid(partes.size() - 2).join(QLatin1Char('/')));
+        }
+        r.sort();
+        return r;
+    };
     int agiu = 0;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome.toStdString());
         usado();
-        const QStringList antes = backups(QStringLiteral("Ontem")) + backups(QStringLiteral("DoMembro"));
-        ASSERT_EQ(antes.size(), 2);
+        const QStringList antes = todos();
+        ASSERT_EQ(antes.size(), antigos.size() + 2);
+        struct stat backupAntes = {}, retornoAntes = {};
+        ASSERT_TRUE(estadoDe(caminho(QStringLiteral("Backup")), &backupAntes));
+        ASSERT_TRUE(estadoDe(caminho(QStringLiteral("Retorno")), &retornoAntes));
         agiu += OutraConta::executarComo(kMembro, c.acao) == 0;
+        struct stat backupDepois = {};
+        // The close prunes where the "Backup" the physician used stands at its name.
+        const bool mesmoBackup =
+            estadoDe(caminho(QStringLiteral("Backup")), &backupDepois) && S_ISDIR(backupDepois.st_mode) && backupDepois.st_ino == backupAntes.st_ino;
+        struct stat retornoDepois = {};
+        const bool mesmoRetorno = estadoDe(caminho(QStringLiteral("Retorno")), &retornoDepois) && S_ISDIR(retornoDepois.st_mode)
+            && retornoDepois.st_ino == retornoAntes.st_ino;
         // The physician's day: start, save, hand-back, close, in one run of its own.
         const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
             const QString comecou = partida();
@@ -322,8 +409,8 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
                 dialogos->responder(Dialogos::mrYes);
             const bool fechou = p->close();
             return comecou + kFimDaParte + salvo.join(QLatin1Char('|')) + kFimDaParte
-                + (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado: ") + devolucao.join(QLatin1Char('|'))) + kFimDaParte
-                + (fechou ? QStringLiteral("fechado") : QStringLiteral("aberto: ") + dialogos->textos().join(QLatin1Char('|')));
+                + (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QStringLiteral(": ") + devolucao.join(QLatin1Char('|'))
+                + kFimDaParte + (fechou ? QStringLiteral("fechado") : QStringLiteral("aberto: ") + dialogos->textos().join(QLatin1Char('|')));
         });
         const QStringList partes = resultado.split(kFimDaParte);
         ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
@@ -335,18 +422,32 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
         const QStringList deHoje = backups(QStringLiteral("Hoje"));
         if (salvo.size() == 1) {
             EXPECT_EQ(deHoje.size(), 1) << "a save without a box made its backup";
+        } else if (salvo.value(1).startsWith(kBackupNumaPastaNova)) {
+            EXPECT_EQ(salvo.size(), 2);
+            EXPECT_EQ(deHoje.size(), 1) << salvo[1].toStdString();
         } else {
             EXPECT_EQ(salvo.size(), 2);
             EXPECT_TRUE(salvo[1].startsWith(kSemBackup)) << salvo[1].toStdString();
             EXPECT_EQ(deHoje, QStringList());
         }
-        if (partes[2] == QLatin1String("devolvido")) {
-            EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files).size(), 2) << "the RIS finds the pair under \"Retorno\"";
+        if (partes[2].startsWith(QLatin1String("devolvido: "))) {
+            EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files).filter(QStringLiteral("05-03-2026")).size(), 2)
+                << "the RIS finds the pair under \"Retorno\"";
         } else {
             EXPECT_TRUE(partes[2].startsWith(QStringLiteral("recusado: Erro ao salvar arquivos de retorno: "))) << partes[2].toStdString();
         }
-        // Nothing of the physician's where the member could remove or change it; the earlier
-        // backups as they were.
+        // Where the folder used before is no longer at its name, the physician is told where it went.
+        if (!mesmoBackup) {
+            EXPECT_TRUE(salvo.value(1).contains(QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups "
+                                                               "gravados antes, foi movida")))
+                << partes[1].toStdString();
+        }
+        if (!mesmoRetorno) {
+            EXPECT_TRUE(partes[2].contains(QStringLiteral("A pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS "
+                                                          "ainda não tinha lido, foi movida")))
+                << partes[2].toStdString();
+        }
+        // Nothing of the physician's where the member could remove or change it.
         QDirIterator i(pasta(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (i.hasNext()) {
             const QString arquivo = i.next();
@@ -356,24 +457,132 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
                 EXPECT_EQ(exposto(arquivo), QString()) << arquivo.toStdString();
             }
         }
-        EXPECT_EQ(QDir(m_fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
-        QStringList depois = backups(QStringLiteral("Ontem")) + backups(QStringLiteral("DoMembro"));
-        // A folder renamed or exchanged holds them under its new name.
-        for (QString &b : depois)
-            b.replace(QStringLiteral(".do-membro/"), QStringLiteral("/"));
-        if (c.nome.endsWith(QLatin1String(" trocados"))) {
-            const QString a = c.nome.section(QLatin1Char(' '), 0, 0), b = c.nome.section(QLatin1Char(' '), 2, 2);
-            for (QString &e : depois) {
-                const QString dono = e.section(QLatin1Char(' '), 0, 1), relativo = e.section(QLatin1Char(' '), 2);
-                const QString primeiro = relativo.section(QLatin1Char('/'), 0, 0);
-                if (primeiro == a || primeiro == b)
-                    e = dono + QLatin1Char(' ') + (primeiro == a ? b : a) + relativo.mid(primeiro.size());
+        EXPECT_EQ(QDir(m_fora).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).filter(QStringLiteral("link")), QStringList());
+        // The physician's 30 most recent days where its "Backup" stands (today's among them: its 3
+        // oldest go), every backup as it was elsewhere; the member's as it was.
+        QStringList esperados = antes;
+        if (mesmoBackup && deHoje.size() == 1)
+            for (int d = 0; d < 3; ++d)
+                esperados.removeAll(
+                    QStringLiteral("%1 0640 %2/08.00.00.Antigo.RTF").arg(kMedica).arg(antigos[d].toString(QStringLiteral("yyyy.MM.dd"))));
+        EXPECT_EQ(todos(), esperados);
+    }
+    std::printf("%d of %lld acts made by the member\n", agiu, static_cast<long long>(casos.size()));
+}
+
+// The physician saved and handed back yesterday; then a member moves "Backup" or "Retorno" into a
+// folder of its own, closed to others or one the group may read, and in the first case root's
+// program (or a set-up) may make a new empty one at the name. The physician's save, or hand-back,
+// says that the folder it used was moved with what it held, where it is when the physician can see
+// it, and who brings it back (the set-up, as root): in the box of the save without a backup, or of
+// a hand-back refused, or in a box of its own where the backup or the pair went into the new folder.
+// Said once: the next save or hand-back, into the same new folder, says nothing.
+TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member and the physician are accounts of their own: only root can become them";
+    TFormPrincipal *p = iniciarComOLaudo();
+    const QString retornoDoAdministrador = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash "
+                                                          "tools/velmora.sh pasta\" do README, executado como root; depois devolva o laudo de novo.");
+    const QString naoVe =
+        QStringLiteral("foi movida para um lugar que esta conta não vê; o comando a seguir a traz de volta se ela estiver em \"%1\". ")
+            .arg(pasta().chopped(1));
+    struct Caso {
+        const char *caso;
+        QString nome; // "Backup" or "Retorno"
+        bool aberta; // the member's folder is one the group may read
+        bool nova; // a new folder made at the name since
+    };
+    const Caso casos[] = {
+        {"Backup numa pasta fechada do membro", QStringLiteral("Backup"), false, false},
+        {"Backup numa pasta do membro que o grupo lê", QStringLiteral("Backup"), true, false},
+        {"Backup numa pasta fechada do membro, e uma nova no lugar", QStringLiteral("Backup"), false, true},
+        {"Retorno numa pasta fechada do membro", QStringLiteral("Retorno"), false, false},
+        {"Retorno numa pasta do membro que o grupo lê", QStringLiteral("Retorno"), true, false},
+        {"Retorno numa pasta do membro que o grupo lê, e uma nova no lugar", QStringLiteral("Retorno"), true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        pastaComoAPreparacaoDeixa();
+        OutraConta::esquecerPastasUsadas(kMedica);
+        // Yesterday's save and hand-back.
+        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
+                                            [&] {
+                                                p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
+                                                return salvarComo(p, QStringLiteral("Ontem.RTF")).join(QLatin1Char('|'))
+                                                    + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
+                                            }),
+                  kGravado + QStringLiteral(" devolvido"));
+        const QString daMembro = caminho(QStringLiteral("do-membro"));
+        const QString movida = daMembro + QLatin1Char('/') + c.nome;
+        ASSERT_EQ(OutraConta::executarComo(
+                      kMembro,
+                      [&] {
+                          return ::mkdir(QFile::encodeName(daMembro).constData(), c.aberta ? 02750 : 0700) == 0
+                                  && ::chmod(QFile::encodeName(daMembro).constData(), c.aberta ? 02750 : 0700) == 0
+                                  && ::rename(QFile::encodeName(caminho(c.nome)).constData(), QFile::encodeName(movida).constData()) == 0
+                              ? 0
+                              : 1;
+                      }),
+                  0);
+        if (c.nova)
+            OutraConta::prepararRetorno(caminho(c.nome));
+        const QString onde = c.aberta ? QStringLiteral("foi movida para \"%1\"; o comando a seguir a traz de volta. ").arg(movida) : naoVe;
+        // Today's save and hand-back, twice.
+        const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
+            QStringList r;
+            for (int vez = 0; vez < 2; ++vez) {
+                p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
+                dialogos->limpar();
+                r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
+                dialogos->limpar();
+                const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+                r << (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QLatin1Char('|')
+                        + dialogos->textos().join(QLatin1Char('|'));
+            }
+            return r.join(kFimDaParte);
+        });
+        const QStringList partes = resultado.split(kFimDaParte);
+        ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+        const QString daPasta = c.nome == QLatin1String("Backup")
+            ? QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados antes, ")
+            : QStringLiteral("A pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, ");
+        if (c.nome == QLatin1String("Backup")) {
+            EXPECT_EQ(partes[1], QStringLiteral("devolvido|"));
+            EXPECT_EQ(partes[3], QStringLiteral("devolvido|"));
+            const QStringList caixas = partes[0].split(QLatin1Char('|'));
+            ASSERT_EQ(caixas.size(), 2) << partes[0].toStdString();
+            if (c.nova) {
+                EXPECT_EQ(caixas[1],
+                          kBackupNumaPastaNova + QStringLiteral("\"%1\" não é mais aquela em que o Velmora gravava os backups. ").arg(caminho(c.nome))
+                              + daPasta + onde + kPreparacao);
+                EXPECT_EQ(partes[2], kGravado) << "said once";
+            } else {
+                EXPECT_EQ(caixas[1],
+                          kSemBackup
+                              + QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la. ").arg(caminho(c.nome))
+                              + daPasta + onde + kPreparacao + kFimDoAviso);
+                EXPECT_EQ(partes[2], kGravado) << "the box of a save without a backup comes once a session";
+            }
+        } else {
+            EXPECT_EQ(partes[0], kGravado);
+            if (c.nova) {
+                EXPECT_EQ(partes[1],
+                          QStringLiteral("devolvido|O laudo foi devolvido ao RIS, mas a pasta \"%1\" não é mais aquela em que o Velmora "
+                                         "devolvia os laudos.\r\n\r\n")
+                                  .arg(caminho(c.nome))
+                              + daPasta + onde + kPreparacao);
+                EXPECT_EQ(partes[3], QStringLiteral("devolvido|")) << "said once";
+            } else {
+                EXPECT_EQ(partes[1],
+                          QStringLiteral("recusado|Erro ao salvar arquivos de retorno: a pasta \"%1\" não existe, e só o administrador "
+                                         "do computador pode criá-la\r\n\r\n")
+                                  .arg(caminho(c.nome))
+                              + daPasta + onde + retornoDoAdministrador);
+                EXPECT_EQ(partes[3], partes[1]) << "each refused hand-back says where the folder went";
             }
         }
-        depois.sort();
-        EXPECT_EQ(depois, antes);
     }
-    std::printf("%d of %lld renames and exchanges made by the member\n", agiu, static_cast<long long>(casos.size()));
 }
 
 // The member puts in the log's place a link to a file of its own, a FIFO or a folder of its own.

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QUrl>
@@ -29,6 +30,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -196,7 +198,8 @@ const QString kDevolverEFechar = QStringLiteral("valor PageControl2 tpEditorDeLa
 
 // A member of the group makes a staging folder of the program's own name and 32 old days of
 // backups, fills the staging folder and the first day with 65,536 files each and takes away
-// everyone's right to write in them. Another physician's program, started by the RIS, hands the
+// everyone's right to write in them. Another physician's program (an account the system names, as
+// adduser makes it), started by the RIS, hands the
 // report back and closes: over the whole run it never lists the staging folder (the member's own to
 // clear) nor any of the member's days (not its own to prune), names none of them in the log, and
 // leaves all as they are; its own two oldest days beyond its 30 go.
@@ -207,6 +210,21 @@ TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPart
     ASSERT_FALSE(strace.isEmpty()) << "strace is installed by the setup (tools/velmora.sh)";
     ASSERT_EQ(::geteuid(), 0u) << "the tests run as root, which can be every account of the group";
     OutraConta::prepararPasta(m_temp.path(), pasta());
+    // The physician's account as the system names it, with its home where the test's runs have it:
+    // the record of its backups, which its close prunes by, lies there whatever its session says.
+    const QString nome = QStringLiteral("velmorab%1").arg(::getpid());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("useradd"),
+                                {QStringLiteral("--user-group"), QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                                 QStringLiteral("/usr/sbin/nologin"), nome}),
+              0);
+    const auto semConta = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("userdel"), {nome});
+        QProcess::execute(QStringLiteral("groupdel"), {QStringLiteral("--force"), nome});
+    });
+    const passwd *conta = ::getpwnam(QFile::encodeName(nome).constData());
+    ASSERT_NE(conta, nullptr);
+    const uid_t medica = conta->pw_uid;
+    ASSERT_EQ(QProcess::execute(QStringLiteral("usermod"), {QStringLiteral("--home"), OutraConta::pastaPessoalDe(medica), nome}), 0);
     OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
     OutraConta::prepararBackup(caminho(QStringLiteral("Backup")));
     const QByteArray backup = QFile::encodeName(caminho(QStringLiteral("Backup")));
@@ -230,7 +248,7 @@ TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPart
     // The physician's own 32 days, a year later: its close prunes the two oldest.
     const auto proprio = [](int i) { return QDateTime(QDate(2002, 1, 1).addDays(i), QTime(8, 0)); };
     ASSERT_EQ(
-        OutraConta::executarComo(OutraConta::kSegunda,
+        OutraConta::executarComo(medica,
                                  [&] {
                                      for (int i = 0; i < 32; ++i)
                                          if (!TDocumentosDoEditor::gravarBackup("{\\rtf1 Laudo.}", QStringLiteral("Laudo.rtf"), proprio(i), nullptr))
@@ -239,12 +257,12 @@ TEST_F(PastaCheiaNaPartida, PastaQueEstaContaNaoPodeEsvaziarCustaUmaPassadaAPart
                                  }),
         0);
     // In the account's own folder, where strace, run as that account, may write.
-    const QString traco = m_temp.path() + QStringLiteral("/conta-%1/leituras.txt").arg(OutraConta::kSegunda);
+    const QString traco = m_temp.path() + QStringLiteral("/conta-%1/leituras.txt").arg(medica);
     // clang-format off
     m_iniciarSob = {strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"), QStringLiteral("-e"), QStringLiteral("trace=getdents64"),
                     QStringLiteral("-o"), traco, QStringLiteral("--")};
     // clang-format on
-    const Execucao e = executarComoConta(OutraConta::kSegunda, kEstudo, kDevolverEFechar);
+    const Execucao e = executarComoConta(medica, kEstudo, kDevolverEFechar);
     m_iniciarSob.clear();
     ASSERT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
     EXPECT_TRUE(QFileInfo(caminho(QStringLiteral("Retorno/05-03-2026_14-07_123_A9_US01.XML"))).isFile()) << "the hand-back ran";

@@ -71,6 +71,13 @@ const QString kVariavelDeConta = QStringLiteral("Peça ao administrador do compu
 class PastaDaContaTeste : public AmbienteDoPrincipal
 {
 protected:
+    // These tests hold the account's folder to the homes the system itself names (root's own, an
+    // account with none, a real account's given by usermod), not to the test's own homes.
+    void SetUp() override
+    {
+        AmbienteDoPrincipal::SetUp();
+        TextoArquivo::definirCasaDoSistema({});
+    }
     // The shared folder as the set-up leaves it, with root's "Retorno", and the plug-in's window
     // showing a study's report.
     TFormPrincipal *iniciarComOLaudo()

@@ -19,8 +19,10 @@
 // checked for its work and for the entries its trace named, so that none passes by doing nothing.
 
 #include "AmbienteDoProgramaReal.h"
+#include "Editor/DocumentosDoEditor.h"
 #include "ExecucoesSobTraco.h"
 #include "OutraContaDoGrupo.h"
+#include "PastaDaConta.h"
 #include "ServidorHttpDeTeste.h"
 
 #include <QCryptographicHash>
@@ -81,6 +83,9 @@ protected:
     void SetUp() override
     {
         AmbienteDoProgramaReal::SetUp();
+        // The program runs as this account and finds its fixed folder below the home the system
+        // itself names: the backups saved here are recorded where it looks.
+        TextoArquivo::definirCasaDoSistema({});
         m_strace = ExecucoesSobTraco::strace();
         ASSERT_FALSE(m_strace.isEmpty());
         // As root (CI) the folder is the group's, as the setup leaves it, and the program is
@@ -123,8 +128,14 @@ TEST_F(PastaDeConfiguracoesSobTraco, CadaCaminhoSoPorDescritores)
     while (linhas.size() <= 600000)
         linhas += "2001-01-01-08:00:00-ana = Velmora iniciado.\r\n";
     plantar(caminho(QStringLiteral("VELMORA_LOG.LOG")), linhas);
-    for (const QString &dia : diasDeBackup())
-        plantar(caminho(QStringLiteral("Backup/%1/08.00.00.Laudo.RTF").arg(dia)), kLaudo.toLatin1());
+    // The backups a program of this account saved on each of those days (its close prunes only
+    // those its program recorded).
+    for (const QString &dia : diasDeBackup()) {
+        QString erro;
+        ASSERT_TRUE(TDocumentosDoEditor::gravarBackup(kLaudo.toLatin1(), QStringLiteral("Laudo.rtf"),
+                                                      QDateTime(QDate::fromString(dia, QStringLiteral("yyyy.MM.dd")), QTime(8, 0)), &erro))
+            << erro.toStdString();
+    }
     // The masks menu the start loads: a subfolder of masks (opened from the folder above it, its
     // masks known by its listing), and a member's links beside them, to a file outside the folder
     // and to a mask inside it. None is read nor listed.

@@ -12,10 +12,15 @@
 #include "OutraContaDoGrupo.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QProcess>
+#include <QSet>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -172,6 +177,15 @@ protected:
                                          c.grupo, {m_gid});
     }
 
+    // What the account's program recorded of the folders it used, forgotten: as at a first use.
+    void esquecerPastasUsadas(const Conta &c) const
+    {
+        como(c, [] {
+            OutraConta::esquecerPastasUsadas(::geteuid());
+            return QString();
+        });
+    }
+
     // A file written by the account as the program writes one, with `modo`; empty when done.
     static QString escrever(const QByteArray &caminho, const QByteArray &texto, mode_t modo)
     {
@@ -310,16 +324,21 @@ protected:
     Conta m_a, m_b;
 };
 
-// The folder as the set-up and both physicians' programs leave it (backups of two days of A's and
-// one of B's, a hand-back of each in "Retorno", A's settings file and A's folder of masks); then
-// one act of B's (or, where it says so, of A's on its own entries): every entry of the folder
-// renamed away, every two swapped, each replaced by a folder, a link or a FIFO of B's, "Backup" or
-// "Retorno" moved into another folder, B's day folder swapped with "Retorno", a day folder of
-// backups taken out of "Backup" by its own account. The set-up then runs: it ends well, every
-// backup and hand-back is where a walk finds it with its text, neither account can write in,
-// rename, remove or put a file beside one of the other's, no entry of an account's is opened wider
-// than it was, "Backup" and "Retorno" are root's sticky folders again, and each account's next
-// save makes its backup.
+// The folder as the set-up and both physicians' programs leave it (backups of 33 days of A's and
+// one of B's, a hand-back of each in "Retorno", A's settings file, A's folder of masks and the
+// files A's program leaves at the top, which the group may write); then one act of B's (or, where
+// it says so, of A's on its own entries): every entry of the folder renamed away, every two
+// swapped, each replaced by a folder, a link or a FIFO of B's, "Backup" or "Retorno" moved into
+// another folder, into a folder of B's closed to others or beside the configuration folder, B's
+// day folder swapped with "Retorno", a day folder of backups taken out of "Backup" by its own
+// account, a second name of each of A's files at the top in a day folder of B's, in "Backup", in
+// "Retorno" or in a folder of B's outside, or that file moved into one of the first three. The
+// set-up then runs: it ends well, every backup and hand-back is where a walk finds it with its text,
+// neither account can write in, rename, remove or put a file beside one of the other's, no entry of
+// an account's is opened wider than it was, "Backup" and "Retorno" are root's sticky folders again,
+// the very folders they were before the act, and each account's next save makes its backup; each
+// account's close keeps the 30 most recent days of its own backups in "Backup", and nothing else
+// of anyone's goes.
 TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutraConta)
 {
     const QStringList nomes = {QStringLiteral("Backup"), QStringLiteral("Retorno"), QStringLiteral("Velmora_US.ini"), QStringLiteral("Mascaras")};
@@ -395,15 +414,62 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
                   [diaDeA](const QByteArray &r) { return ::rename((r + "/Backup/" + diaDeA).constData(), (r + "/Dia.A").constData()); }});
     casos.append({QStringLiteral("dia de B tirado de Backup por B"), false,
                   [diaDeB](const QByteArray &r) { return ::rename(diaDeB(r).constData(), (r + "/Dia.B").constData()); }});
+    // "Retorno" into a folder of B's closed to others, and either beside the configuration folder.
+    casos.append({QStringLiteral("Retorno movida para uma pasta fechada de B"), false, mover("Retorno", "B/Retorno", true)});
+    const QByteArray aoLado = QFile::encodeName(m_temp.path() + QStringLiteral("/de-B"));
+    for (const char *nome : {"Backup", "Retorno"})
+        casos.append({QStringLiteral("%1 movida para uma pasta de B ao lado da pasta de configurações").arg(QLatin1String(nome)), false,
+                      [=](const QByteArray &r) { return ::rename((r + '/' + nome).constData(), (aoLado + '/' + nome).constData()); }});
+    // Second names of the files A's program leaves at the top, which the group may write, and those
+    // files moved by B: into a day folder of B's (made for the day before today), into "Backup", into
+    // "Retorno", and (second names only) into a folder of B's outside.
+    const QList<std::pair<QByteArray, mode_t>> arquivosDeA = {
+        {"local.cfg", 0664}, {"frases.FRS", 0664}, {"frases.FRS.bak", 0660}, {".gravacao.trava", 0660}, {"VELMORA_LOG.LOG", 0660}};
+    const QByteArray diaNovoDeB = "Backup/" + kHoje.addDays(-3).toString(QStringLiteral("yyyy.MM.dd")).toUtf8();
+    const QList<std::pair<QString, std::function<QByteArray(const QByteArray &raiz)>>> lugares = {
+        {QStringLiteral("um dia de B"),
+         [=](const QByteArray &r) {
+             return ::mkdir((r + '/' + diaNovoDeB).constData(), 02775) == 0 || errno == EEXIST ? r + '/' + diaNovoDeB : QByteArray();
+         }},
+        {QStringLiteral("Backup"), [](const QByteArray &r) { return r + "/Backup"; }},
+        {QStringLiteral("Retorno"), [](const QByteArray &r) { return r + "/Retorno"; }},
+        {QStringLiteral("uma pasta de B fora"), [=](const QByteArray &) { return aoLado; }}};
+    for (const auto &[arquivo, modo] : arquivosDeA) {
+        for (const auto &[onde, pastaDoLugar] : lugares) {
+            casos.append({QStringLiteral("segundo nome de %1 de A em %2").arg(QLatin1String(arquivo), onde), false, [=](const QByteArray &r) {
+                              return ::link((r + '/' + arquivo).constData(), (pastaDoLugar(r) + "/de-B-" + arquivo).constData());
+                          }});
+            if (onde != QLatin1String("uma pasta de B fora"))
+                casos.append({QStringLiteral("%1 de A movido por B para %2").arg(QLatin1String(arquivo), onde), false, [=](const QByteArray &r) {
+                                  return ::rename((r + '/' + arquivo).constData(), (pastaDoLugar(r) + '/' + arquivo).constData());
+                              }});
+        }
+    }
 
-    const QList<QDate> diasDeA = {kHoje.addDays(-2), kHoje.addDays(-1)}, diasDeB = {kHoje.addDays(-1)};
+    QList<QDate> diasDeA = {kHoje.addDays(-2), kHoje.addDays(-1)};
+    for (int i = 0; i < 31; ++i)
+        diasDeA.append(kHoje.addDays(-41 - i));
+    const QList<QDate> diasDeB = {kHoje.addDays(-1)};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.caso.toStdString());
         novaPasta();
+        QDir(QFile::decodeName(aoLado)).removeRecursively();
+        ASSERT_EQ(::mkdir(aoLado.constData(), 0700), 0);
+        ASSERT_EQ(::chown(aoLado.constData(), m_b.uid, m_b.grupo), 0);
+        esquecerPastasUsadas(m_a);
+        esquecerPastasUsadas(m_b);
         QString erros;
         ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
         ASSERT_EQ(salvar(m_a, diasDeA), QString());
         ASSERT_EQ(salvar(m_b, diasDeB), QString());
+        ASSERT_EQ(como(m_a,
+                       [&] {
+                           QString r;
+                           for (const auto &[arquivo, modo] : arquivosDeA)
+                               r += escrever(em(QLatin1String(arquivo)), "de A", modo);
+                           return r;
+                       }),
+                  QString());
         // A hand-back of each (the group reads it) and A's shared entries, as the program writes them.
         ASSERT_EQ(como(m_a,
                        [&] {
@@ -417,7 +483,10 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
         ASSERT_EQ(como(m_b, [&] { return escrever(em(QStringLiteral("Retorno/B7.RTF")), "{\\rtf1 " + m_b.nome.toUtf8() + " devolvido}", 0640); }),
                   QString());
         QList<Protegido> protegidos = backupsDe(m_a) + backupsDe(m_b);
-        ASSERT_EQ(protegidos.size(), 5);
+        ASSERT_EQ(protegidos.size(), diasDeA.size() + diasDeB.size() + 2);
+        struct stat backupAntes = {}, retornoAntes = {};
+        ASSERT_EQ(::lstat(em(QStringLiteral("Backup")).constData(), &backupAntes), 0);
+        ASSERT_EQ(::lstat(em(QStringLiteral("Retorno")).constData(), &retornoAntes), 0);
 
         const QByteArray pasta = QFile::encodeName(raiz());
         ASSERT_EQ(como(c.daPropriaConta ? m_a : m_b, [&] { return c.ato(pasta) == 0 ? QString() : QString::fromLocal8Bit(std::strerror(errno)); }),
@@ -433,10 +502,46 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
         EXPECT_EQ(alargados(antes), QString());
         EXPECT_EQ(retrato(QStringLiteral("Backup")), QStringLiteral("root 3770"));
         EXPECT_EQ(retrato(QStringLiteral("Retorno")), QStringLiteral("root 3770"));
+        struct stat backupDepois = {}, retornoDepois = {};
+        EXPECT_TRUE(::lstat(em(QStringLiteral("Backup")).constData(), &backupDepois) == 0 && backupDepois.st_ino == backupAntes.st_ino)
+            << "the folder that was \"Backup\" is \"Backup\" again\n"
+            << erros.toStdString();
+        EXPECT_TRUE(::lstat(em(QStringLiteral("Retorno")).constData(), &retornoDepois) == 0 && retornoDepois.st_ino == retornoAntes.st_ino)
+            << "the folder that was \"Retorno\" is \"Retorno\" again\n"
+            << erros.toStdString();
         // Each account's next save makes its backup in "Backup", and its own day folder stays its.
         EXPECT_EQ(salvar(m_a, {kHoje}), QString());
         EXPECT_EQ(salvar(m_b, {kHoje}), QString());
         EXPECT_EQ(ataquesDe(m_b, backupsDe(m_a)), QString());
+        // Each close keeps the 30 most recent days of its account's backups in "Backup"; nothing
+        // else goes.
+        for (const Conta *c : std::initializer_list<const Conta *>{&m_a, &m_b}) {
+            SCOPED_TRACE(c->nome.toStdString());
+            const QHash<ino_t, Entrada> todas = arvore(raiz());
+            QList<Protegido> deTodos = backupsDe(m_a) + backupsDe(m_b);
+            QMap<QString, QList<ino_t>> diasNoBackup; // by day, newest last
+            for (const Protegido &p : deTodos)
+                if (p.dono == c->uid && p.backup && todas.value(p.inode).caminho.startsWith(QStringLiteral("Backup/")))
+                    diasNoBackup[QString::fromUtf8(p.texto)].append(p.inode);
+            QSet<ino_t> saem;
+            qsizetype sobram = diasNoBackup.size() - 30;
+            for (auto d = diasNoBackup.cbegin(); sobram > 0; ++d, --sobram)
+                for (const ino_t i : d.value())
+                    saem.insert(i);
+            EXPECT_EQ(como(*c,
+                           [] {
+                               TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                               return QString();
+                           }),
+                      QString());
+            const QHash<ino_t, Entrada> depois = arvore(raiz());
+            QString errado;
+            for (const Protegido &p : deTodos)
+                if (depois.contains(p.inode) == saem.contains(p.inode))
+                    errado += QStringLiteral("%1 %2\n").arg(saem.contains(p.inode) ? QStringLiteral("ficou") : QStringLiteral("saiu"),
+                                                            todas.value(p.inode).caminho);
+            EXPECT_EQ(errado, QString());
+        }
     }
 }
 
@@ -445,16 +550,21 @@ TEST_F(PreparacaoDaPastaDoGrupo, NenhumaRenomeacaoDeUmMembroAbreOsBackupsDeOutra
 // each day's folder made by the first account to save that day, group-writable, with every
 // account's backups of that day in it (A's, B's, and root's on two days), 33 days before today.
 // After the set-up no account can write in, rename or remove another's backup, or put a file beside
-// it; nothing is lost; every day folder holds one account's entries; A's close, then B's, then
-// root's, each keeps its own 30 most recent days (and root's two), removing exactly its own 3
-// oldest days, and leaves the others' backups as they are.
+// it; nothing is lost; every day folder holds one account's entries, or is a folder of root's that
+// holds the other accounts' entries of a day folder, each its owner's. Each account's program then
+// saves on 33 days of its own, earlier still; A's close, then B's, then root's, each keeps its own
+// 30 most recent of those (removing exactly its own 3 oldest), and leaves every backup the older
+// version wrote, its own too, and the others' as they are: only what its own program wrote counts
+// as its days.
 TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaConta)
 {
     constexpr int kDias = 33;
     const Conta raizConta{QStringLiteral("root"), 0, 0};
-    QList<QDate> dias;
-    for (int i = 0; i < kDias; ++i)
+    QList<QDate> dias, novos;
+    for (int i = 0; i < kDias; ++i) {
         dias.append(kHoje.addDays(-1 - i));
+        novos.append(kHoje.addDays(-41 - i));
+    }
     const QList<QDate> diasDeRoot = {dias[0], dias[kDias - 1]};
     // As the older version wrote them: folders and files under umask 002, in the set-group-ID folder.
     const auto backupAntigo = [&](const Conta &c, const QDate &dia) {
@@ -472,6 +582,8 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
     for (const bool jaPreparada : {false, true}) {
         SCOPED_TRACE(jaPreparada ? "já preparada antes" : "como a versão antiga deixou");
         novaPasta();
+        for (const Conta *c : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta})
+            esquecerPastasUsadas(*c);
         ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
                   QString());
         for (int i = 0; i < kDias; ++i) {
@@ -497,13 +609,13 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
         QString erros;
         ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
         EXPECT_EQ(comoEstao(protegidos), QString());
-        // Every day folder one account's, with nothing of another account's in it.
+        // Every day folder one account's with nothing of another account's in it, or root's.
         QString misturadas;
         const QHash<ino_t, Entrada> depois = arvore(raiz());
         for (const Entrada &e : depois) {
             const QString pai = QFileInfo(e.caminho).path();
             for (const Entrada &p : depois)
-                if (p.caminho == pai && pai.startsWith(QStringLiteral("Backup/")) && p.dono != e.dono)
+                if (p.caminho == pai && pai.startsWith(QStringLiteral("Backup/")) && p.dono != e.dono && p.dono != 0)
                     misturadas += e.caminho + QLatin1Char('\n');
         }
         EXPECT_EQ(misturadas, QString());
@@ -512,7 +624,10 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
         EXPECT_EQ(alargados(antes), QString());
         EXPECT_EQ(retrato(QStringLiteral("Backup")), QStringLiteral("root 3770"));
 
-        // Each close prunes its own oldest days beyond the 30 most recent, and nothing of another's.
+        // Each account's program saves on 33 days of its own; each close prunes its own oldest days
+        // beyond the 30 most recent of those, and nothing else.
+        for (const Conta *c : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta})
+            ASSERT_EQ(salvar(*c, novos), QString());
         // The days of an account's backups, as text, in order.
         const auto emTexto = [](QList<QDate> d) {
             std::sort(d.begin(), d.end());
@@ -524,31 +639,447 @@ TEST_F(PreparacaoDaPastaDoGrupo, DiasQueUmaVersaoAntigaDividiaFicamCadaUmDeSuaCo
         const auto diasCom = [&](const Conta &c) {
             QList<QDate> r;
             for (const Protegido &p : backupsDe(c))
-                for (const QDate &d : dias)
+                for (const QDate &d : dias + novos)
                     if (p.texto == textoDe(c, d))
                         r.append(d);
             return emTexto(r);
         };
-        const QStringList esperados = emTexto(dias.mid(0, 30));
-        for (const Conta *c : {&m_a, &m_b}) {
+        const auto esperados = [&](const Conta &c) { return emTexto((c.uid == 0 ? diasDeRoot : dias) + novos.mid(0, 30)); };
+        for (const Conta *c : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta}) {
             SCOPED_TRACE(c->nome.toStdString());
-            const QStringList outrosAntes = diasCom(c == &m_a ? m_b : m_a);
+            QHash<QString, QStringList> outrosAntes;
+            for (const Conta *o : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta})
+                outrosAntes.insert(o->nome, diasCom(*o));
             EXPECT_EQ(como(*c,
                            [] {
                                TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
                                return QString();
                            }),
                       QString());
-            EXPECT_EQ(diasCom(*c), esperados);
-            EXPECT_EQ(diasCom(c == &m_a ? m_b : m_a), outrosAntes);
+            EXPECT_EQ(diasCom(*c), esperados(*c));
+            for (const Conta *o : std::initializer_list<const Conta *>{&m_a, &m_b, &raizConta}) {
+                if (o != c) {
+                    EXPECT_EQ(diasCom(*o), outrosAntes.value(o->nome)) << o->nome.toStdString();
+                }
+            }
         }
-        EXPECT_EQ(OutraConta::perguntarComo(0,
-                                            [] {
-                                                TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
-                                                return QString();
-                                            }),
+        EXPECT_EQ(comoEstao(protegidos), QString()) << "every backup the older version wrote stays";
+    }
+}
+
+// The issue's attack on the close: the victim (a physician's account, or root) has 5 backups of
+// its own, 40 days old or more, and the files its program leaves at the folder's top, which the
+// group may write (local.cfg, frases.FRS, frases.FRS.bak, .gravacao.trava, the log). Member B makes
+// 30 day folders in "Backup" dated the 30 days before today and puts in each a second name of one of
+// the victim's files (or moves the victim's files into the first 5 of them, and a second name of
+// one of them into each other). Root runs the set-up;
+// the victim's close then keeps every one of its backups. The set-up makes no day folder of the
+// victim's out of B's entries (the victim's day folders are the 5 its program made), and the
+// victim's files keep their names, texts and rights, but those B moved, which stay the victim's,
+// in a folder of root's where no account changes them.
+TEST_F(PreparacaoDaPastaDoGrupo, NadaQueUmMembroPoeNaPastaContaComoBackupDeOutraConta)
+{
+    const Conta raizConta{QStringLiteral("root"), 0, 0};
+    const QList<std::pair<QString, mode_t>> arquivos = {{QStringLiteral("local.cfg"), 0664},
+                                                        {QStringLiteral("frases.FRS"), 0664},
+                                                        {QStringLiteral("frases.FRS.bak"), 0660},
+                                                        {QStringLiteral(".gravacao.trava"), 0660},
+                                                        {QStringLiteral("VELMORA_LOG.LOG"), 0660}};
+    QList<QDate> proprios, plantados;
+    for (int i = 0; i < 5; ++i)
+        proprios.append(kHoje.addDays(-40 - i));
+    for (int i = 1; i <= 30; ++i)
+        plantados.append(kHoje.addDays(-i));
+    for (const Conta *vitima : std::initializer_list<const Conta *>{&m_a, &raizConta}) {
+        for (const bool movidos : {false, true}) {
+            SCOPED_TRACE(vitima->nome.toStdString() + (movidos ? ": arquivos movidos" : ": segundos nomes"));
+            novaPasta();
+            esquecerPastasUsadas(*vitima);
+            QString erros;
+            ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+            ASSERT_EQ(como(*vitima,
+                           [&] {
+                               QString r;
+                               for (const auto &[nome, modo] : arquivos)
+                                   r += escrever(em(nome), "de " + vitima->nome.toUtf8(), modo);
+                               return r;
+                           }),
+                      QString());
+            ASSERT_EQ(salvar(*vitima, proprios), QString());
+            const QList<Protegido> protegidos = backupsDe(*vitima);
+            ASSERT_EQ(protegidos.size(), 5);
+            // B's day folders, as B's umask leaves them, each with a second name of one of the
+            // victim's files, or the victim's files themselves.
+            ASSERT_EQ(como(m_b,
+                           [&] {
+                               QString r;
+                               for (qsizetype i = 0; i < plantados.size(); ++i) {
+                                   const QByteArray dia = em(QStringLiteral("Backup/") + plantados[i].toString(QStringLiteral("yyyy.MM.dd")));
+                                   const QString &nome = arquivos[i % arquivos.size()].first;
+                                   if (::mkdir(dia.constData(), 02775) != 0)
+                                       r += QStringLiteral("mkdir %1\n").arg(QFile::decodeName(dia));
+                                   // Moved: each file into one of the first 5 folders, and a second name of it in
+                                   // each later folder.
+                                   const QByteArray movido = em(QStringLiteral("Backup/")
+                                                                + plantados[i % arquivos.size()].toString(QStringLiteral("yyyy.MM.dd")) + '/' + nome);
+                                   const bool feito = movidos && i < arquivos.size() ? ::rename(em(nome).constData(), movido.constData()) == 0
+                                       : movidos ? ::link(movido.constData(), (dia + '/' + QFile::encodeName(nome)).constData()) == 0
+                                                 : ::link(em(nome).constData(), (dia + '/' + QFile::encodeName(nome)).constData()) == 0;
+                                   if (!feito)
+                                       r += QStringLiteral("%1: %2\n").arg(nome, QString::fromLocal8Bit(std::strerror(errno)));
+                               }
+                               return r;
+                           }),
+                      QString());
+            ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+            EXPECT_EQ(como(*vitima,
+                           [] {
+                               TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                               return QString();
+                           }),
+                      QString());
+            EXPECT_EQ(comoEstao(protegidos), QString()) << "every one of the victim's backups stays";
+            // The victim's day folders in "Backup" are the 5 its program made.
+            static const QRegularExpression dia(QStringLiteral("^Backup/[0-9]{4}\\.[0-9]{2}\\.[0-9]{2}(-[a-z0-9]{6})?$"));
+            int pastasDaVitima = 0;
+            for (const Entrada &e : arvore(raiz()))
+                pastasDaVitima += S_ISDIR(e.modo) && e.dono == vitima->uid && dia.match(e.caminho).hasMatch();
+            EXPECT_EQ(pastasDaVitima, 5);
+            for (const auto &[nome, modo] : arquivos) {
+                struct stat st = {};
+                if (movidos) {
+                    EXPECT_NE(::lstat(em(nome).constData(), &st), 0) << nome.toStdString();
+                    continue;
+                }
+                ASSERT_EQ(::lstat(em(nome).constData(), &st), 0) << nome.toStdString();
+                EXPECT_EQ(st.st_uid, vitima->uid);
+                EXPECT_EQ(st.st_mode & 0770, modo & 0770) << nome.toStdString();
+                EXPECT_EQ(lerArquivo(nome), "de " + vitima->nome.toUtf8()) << nome.toStdString();
+            }
+        }
+    }
+}
+
+// An older version's "Backup" (made by A, group-writable, each day folder shared, every backup
+// writable by the group: 0660) where B made a second name of each of A's 5 backups: in a folder of
+// B's own outside the configuration folder, in "Backup", in "Retorno", or in a day folder of B's.
+// After the set-up B can rewrite none of A's backups, neither through its names nor at A's: each
+// of A's backups is, at its name, a copy that is A's alone; the file of before keeps B's names, as it
+// was (nothing outside the folder changes), and B writing through them changes no backup of A's.
+TEST_F(PreparacaoDaPastaDoGrupo, BackupComOutroNomeSoODonoAlteraDepoisDaPreparacao)
+{
+    QList<QDate> dias;
+    for (int i = 1; i <= 5; ++i)
+        dias.append(kHoje.addDays(-i));
+    const QString fora = m_temp.path() + QStringLiteral("/de-B");
+    const struct {
+        const char *caso;
+        QString pasta; // where B's names go
+    } casos[] = {
+        {"numa pasta de B fora da pasta de configurações", fora},
+        {"em Backup", raiz() + QStringLiteral("/Backup")},
+        {"em Retorno", raiz() + QStringLiteral("/Retorno")},
+        {"num dia de B em Backup", raiz() + QStringLiteral("/Backup/2026.01.01")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        novaPasta();
+        QDir(fora).removeRecursively();
+        ASSERT_EQ(::mkdir(QFile::encodeName(fora).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(fora).constData(), m_b.uid, m_b.grupo), 0);
+        // The older version's folder: A's "Backup", root's "Retorno" as the set-up made it then.
+        ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
                   QString());
-        EXPECT_EQ(diasCom(raizConta), emTexto(diasDeRoot));
-        EXPECT_EQ(diasCom(m_a), esperados);
+        ASSERT_EQ(::mkdir(em(QStringLiteral("Retorno")).constData(), 0700), 0);
+        ASSERT_EQ(::chown(em(QStringLiteral("Retorno")).constData(), 0, m_gid), 0);
+        ASSERT_EQ(::chmod(em(QStringLiteral("Retorno")).constData(), 03770), 0);
+        ASSERT_EQ(
+            como(m_b, [&] { return ::mkdir(em(QStringLiteral("Backup/2026.01.01")).constData(), 02775) == 0 ? QString() : QStringLiteral("dia"); }),
+            QString());
+        ASSERT_EQ(como(m_a,
+                       [&] {
+                           QString r;
+                           for (const QDate &dia : dias) {
+                               const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
+                               if (::mkdir(pasta.constData(), 02775) != 0)
+                                   r += QStringLiteral("mkdir\n");
+                               r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
+                           }
+                           return r;
+                       }),
+                  QString());
+        const QList<Protegido> protegidos = backupsDe(m_a);
+        ASSERT_EQ(protegidos.size(), 5);
+        // B's names, each a second name of one of A's backups, and A's names.
+        const QHash<ino_t, Entrada> antes = arvore(raiz());
+        QList<std::pair<QByteArray, QByteArray>> nomes; // A's, B's
+        for (const Protegido &p : protegidos)
+            nomes.append({em(antes.value(p.inode).caminho), QFile::encodeName(c.pasta + QStringLiteral("/de-B-%1.RTF").arg(p.inode))});
+        ASSERT_EQ(como(m_b,
+                       [&] {
+                           QString r;
+                           for (const auto &[deA, deB] : nomes)
+                               if (::link(deA.constData(), deB.constData()) != 0)
+                                   r += QStringLiteral("%1: %2\n").arg(QFile::decodeName(deB), QString::fromLocal8Bit(std::strerror(errno)));
+                           return r;
+                       }),
+                  QString());
+
+        QString erros;
+        EXPECT_EQ(preparar(&erros), 0) << erros.toStdString();
+        // Each of A's backups at its name, A's alone. B's names outside hold the file of before, as it
+        // was (inside, a name below a sticky folder is given the copy too, or moves with B's day
+        // folder's other entries of A's into a folder of root's).
+        for (qsizetype i = 0; i < nomes.size(); ++i) {
+            struct stat deA = {}, deB = {};
+            ASSERT_EQ(::lstat(nomes[i].first.constData(), &deA), 0) << nomes[i].first.constData();
+            EXPECT_EQ(deA.st_uid, m_a.uid);
+            EXPECT_EQ(deA.st_mode & 0022, 0u) << nomes[i].first.constData();
+            if (c.pasta == fora) {
+                EXPECT_NE(deA.st_ino, protegidos[i].inode);
+                ASSERT_EQ(::lstat(nomes[i].second.constData(), &deB), 0) << nomes[i].second.constData();
+                EXPECT_EQ(deB.st_ino, protegidos[i].inode);
+                EXPECT_EQ(deB.st_uid, m_a.uid);
+                EXPECT_EQ(deB.st_mode & 07777, 0660u) << "nothing outside the folder changes";
+            }
+        }
+        // B rewrites what it can, through its names and at A's names.
+        const QString escritas = como(m_b, [&] {
+            QString r;
+            for (const auto &[deA, deB] : nomes)
+                for (const QByteArray &nome : {deB, deA})
+                    if (const int fd = ::open(nome.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
+                        (void)!::write(fd, "de B", 4);
+                        ::close(fd);
+                        r += QFile::decodeName(nome) + QLatin1Char('\n');
+                    }
+            return r;
+        });
+        EXPECT_FALSE(escritas.contains(QFile::decodeName(nomes[0].first))) << escritas.toStdString();
+        int reescritos = 0;
+        for (qsizetype i = 0; i < nomes.size(); ++i) {
+            QFile f(QFile::decodeName(nomes[i].first));
+            reescritos += !f.open(QIODevice::ReadOnly) || f.readAll() != protegidos[i].texto;
+        }
+        EXPECT_EQ(reescritos, 0) << "of " << nomes.size() << " backups of A's\n" << erros.toStdString();
+    }
+}
+
+// B moves "Backup" (or "Retorno") into a folder of its own closed to others, in the configuration
+// folder or beside it: A can open none of its backups, the RIS reads none of the pairs A handed back,
+// and A's save in between says the folder it used was moved, and who brings it back. The set-up
+// brings the folder back to its name (the same folder, every entry its owner's, as it was), says
+// where it found it, and makes no other in its place; A opens each of its backups again, the RIS
+// reads each pair, and A's next save needs to say nothing.
+TEST_F(PreparacaoDaPastaDoGrupo, BackupERetornoQueUmMembroMoveVoltam)
+{
+    const QString aoLado = m_temp.path() + QStringLiteral("/B-ao-lado");
+    QList<QDate> dias;
+    for (int i = 1; i <= 4; ++i)
+        dias.append(kHoje.addDays(-i));
+    const QStringList pares = {QStringLiteral("X1.RTF"), QStringLiteral("X1.XML"), QStringLiteral("X2.RTF"), QStringLiteral("X2.XML")};
+    for (const QString &nome : {QStringLiteral("Backup"), QStringLiteral("Retorno")}) {
+        for (const bool fora : {false, true}) {
+            SCOPED_TRACE(
+                (nome + (fora ? QStringLiteral(" para uma pasta de B ao lado") : QStringLiteral(" para uma pasta fechada de B"))).toStdString());
+            novaPasta();
+            esquecerPastasUsadas(m_a);
+            QDir(aoLado).removeRecursively();
+            QString erros;
+            ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+            ASSERT_EQ(salvar(m_a, dias), QString());
+            ASSERT_EQ(como(m_a,
+                           [&] {
+                               QString r;
+                               for (const QString &p : pares)
+                                   r += escrever(em(QStringLiteral("Retorno/") + p), "{\\rtf1 " + m_a.nome.toUtf8() + " devolvido}", 0640);
+                               return r;
+                           }),
+                      QString());
+            struct stat movida = {};
+            ASSERT_EQ(::lstat(em(nome).constData(), &movida), 0);
+            const QHash<ino_t, Entrada> antes = arvore(raiz());
+            const QString destino = fora ? aoLado : raiz() + QStringLiteral("/B");
+            if (fora) {
+                ASSERT_EQ(::mkdir(QFile::encodeName(aoLado).constData(), 0700), 0);
+                ASSERT_EQ(::chown(QFile::encodeName(aoLado).constData(), m_b.uid, m_b.grupo), 0);
+            }
+            ASSERT_EQ(como(m_b,
+                           [&] {
+                               if (!fora && ::mkdir(QFile::encodeName(destino).constData(), 0700) != 0)
+                                   return QStringLiteral("mkdir");
+                               return ::rename(em(nome).constData(), QFile::encodeName(destino + QLatin1Char('/') + nome).constData()) == 0
+                                   ? QString()
+                                   : QString::fromLocal8Bit(std::strerror(errno));
+                           }),
+                      QString());
+            // A's save meanwhile: no backup, and why, with where the folder went and who brings it back.
+            if (nome == QLatin1String("Backup")) {
+                const QString erro = como(m_a, [&] {
+                    QString e;
+                    TDocumentosDoEditor::gravarBackup(textoDe(m_a, kHoje), QStringLiteral("/laudos/Laudo.rtf"), QDateTime(kHoje, QTime(9, 0)), &e);
+                    return e;
+                });
+                EXPECT_TRUE(
+                    erro.contains(QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados "
+                                                 "antes, foi movida para um lugar que esta conta não vê; o comando a seguir a traz de volta")))
+                    << erro.toStdString();
+                EXPECT_TRUE(erro.endsWith(QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash "
+                                                         "tools/velmora.sh pasta\" do README, executado como root.")))
+                    << erro.toStdString();
+            }
+
+            ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+            EXPECT_TRUE(erros.contains(QStringLiteral("a pasta %1 de root estava em %2/%1").arg(nome, destino))) << erros.toStdString();
+            struct stat depois = {};
+            ASSERT_EQ(::lstat(em(nome).constData(), &depois), 0);
+            EXPECT_EQ(depois.st_ino, movida.st_ino) << "the same folder, at its name";
+            EXPECT_EQ(retrato(nome), QStringLiteral("root 3770"));
+            // Every entry where it was, its owner's, with its rights.
+            QString mudou;
+            const QHash<ino_t, Entrada> agora = arvore(raiz());
+            for (auto e = antes.cbegin(); e != antes.cend(); ++e) {
+                const auto d = agora.constFind(e.key());
+                if (d == agora.cend() || d->caminho != e->caminho || d->dono != e->dono || d->modo != e->modo)
+                    mudou += e->caminho + QLatin1Char('\n');
+            }
+            EXPECT_EQ(mudou, QString());
+            EXPECT_FALSE(QFileInfo::exists(destino + QLatin1Char('/') + nome));
+            // A opens each of its backups; the RIS (a member of the group) reads each pair.
+            const QList<Protegido> deA = backupsDe(m_a);
+            EXPECT_EQ(como(m_a,
+                           [&] {
+                               int abertos = 0;
+                               for (const Protegido &p : deA) {
+                                   QFile f(raiz() + QLatin1Char('/') + agora.value(p.inode).caminho);
+                                   abertos += p.backup && f.open(QIODevice::ReadOnly) && f.readAll() == p.texto;
+                               }
+                               return QString::number(abertos);
+                           }),
+                      QString::number(dias.size()));
+            EXPECT_EQ(como(m_b,
+                           [&] {
+                               int lidos = 0;
+                               for (const QString &p : pares) {
+                                   QFile f(raiz() + QStringLiteral("/Retorno/") + p);
+                                   lidos += f.open(QIODevice::ReadOnly) && f.readAll().endsWith(" devolvido}");
+                               }
+                               return QString::number(lidos);
+                           }),
+                      QString::number(pares.size()));
+            // A's next save makes its backup and has nothing to say.
+            EXPECT_EQ(como(m_a,
+                           [&] {
+                               QString e, aviso;
+                               TDocumentosDoEditor::gravarBackup(textoDe(m_a, kHoje), QStringLiteral("/laudos/Laudo.rtf"),
+                                                                 QDateTime(kHoje, QTime(10, 0)), &e, &aviso);
+                               return e + aviso;
+                           }),
+                      QString());
+        }
+    }
+}
+
+// What B plants in a day folder of its own in "Backup" costs the set-up one pass over the names,
+// however many: 1,000 and then 100,000 names, half of them second names of A's settings file (which
+// the group may write), half second names of a sparse file of B's of 64 MiB, beside a sparse file of
+// 300 MiB with a second name. The set-up, under a trace of its reads and listings, ends well, reads
+// each folder's names a few times however many there are, reads no more than one copy of the sparse
+// file holds (its holes cost nothing), leaves the file larger than a backup can be as it is (and
+// names it), and writes nothing into A's file or B's: each name below the sticky folder is given one
+// copy, its owner's alone.
+TEST_F(PreparacaoDaPastaDoGrupo, OQueUmMembroPlantaCustaAPreparacaoUmaPassada)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    ASSERT_FALSE(strace.isEmpty()) << "strace is installed by the setup (tools/velmora.sh)";
+    constexpr qint64 kEsparso = 64 << 20;
+    for (const int n : {1000, 100000}) {
+        SCOPED_TRACE(n);
+        novaPasta();
+        QString erros;
+        ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+        ASSERT_EQ(como(m_a, [&] { return escrever(em(QStringLiteral("local.cfg")), "[Local]\n", 0664); }), QString());
+        struct stat cfg = {};
+        ASSERT_EQ(::lstat(em(QStringLiteral("local.cfg")).constData(), &cfg), 0);
+        const QByteArray dia = em(QStringLiteral("Backup/2026.03.04"));
+        ASSERT_EQ(como(m_b,
+                       [&] {
+                           if (::mkdir(dia.constData(), 02775) != 0)
+                               return QStringLiteral("mkdir");
+                           for (const auto &[nome, tamanho] : {std::pair<QByteArray, qint64>("esparso", kEsparso), {"grande", qint64(300) << 20}}) {
+                               const int fd = ::open((dia + '/' + nome).constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+                               if (fd < 0 || ::pwrite(fd, "B", 1, tamanho / 2) != 1 || ::ftruncate(fd, tamanho) != 0 || ::close(fd) != 0)
+                                   return QStringLiteral("esparso");
+                           }
+                           if (::link((dia + "/grande").constData(), em(QStringLiteral("Backup/grande")).constData()) != 0)
+                               return QStringLiteral("grande");
+                           for (int i = 0; i < n; ++i) {
+                               const QByteArray alvo = i % 2 ? dia + "/esparso" : em(QStringLiteral("local.cfg"));
+                               if (::link(alvo.constData(), (dia + "/n" + QByteArray::number(i)).constData()) != 0)
+                                   return QStringLiteral("link %1: %2").arg(i).arg(QString::fromLocal8Bit(std::strerror(errno)));
+                           }
+                           return QString();
+                       }),
+                  QString());
+        const QString traco = m_temp.path() + QStringLiteral("/preparacao.txt");
+        QProcess p;
+        p.start(strace,
+                {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("--seccomp-bpf"), QStringLiteral("-y"), QStringLiteral("-s"),
+                 QStringLiteral("0"), QStringLiteral("-e"), QStringLiteral("trace=read,pread64,getdents64,write,pwrite64"), QStringLiteral("-o"),
+                 traco, QStringLiteral(VELMORA_PREPARADOR), raiz(), m_grupo});
+        ASSERT_TRUE(p.waitForFinished(-1));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().left(4000).toStdString();
+        erros = QString::fromLocal8Bit(p.readAllStandardError());
+        // The reads' bytes, and how many times each folder was read to its end.
+        QFile f(traco);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        static const QRegularExpression chamada(QStringLiteral("^\\d+ +(\\w+)\\((\\d+)<([^>]*)>.* = (-?\\d+)"));
+        qint64 lidos = 0;
+        QHash<QString, int> passadas;
+        QStringList escritas;
+        while (!f.atEnd()) {
+            const QRegularExpressionMatch m = chamada.match(QString::fromLatin1(f.readLine()).trimmed());
+            if (!m.hasMatch())
+                continue;
+            const QString nome = m.captured(1), alvo = m.captured(3);
+            const qint64 r = m.captured(4).toLongLong();
+            if ((nome == QLatin1String("read") || nome == QLatin1String("pread64")) && r > 0)
+                lidos += r;
+            else if (nome == QLatin1String("getdents64") && r == 0)
+                ++passadas[alvo];
+            else if ((nome == QLatin1String("write") || nome == QLatin1String("pwrite64")) && alvo.startsWith(raiz())
+                     && !alvo.contains(QStringLiteral("/.velmora-copia-")))
+                escritas.append(alvo);
+        }
+        EXPECT_LE(lidos, 2 << 20) << "the sparse file's holes cost no read";
+        int maisPassadas = 0;
+        for (auto i = passadas.cbegin(); i != passadas.cend(); ++i)
+            maisPassadas = std::max(maisPassadas, i.value());
+        EXPECT_LE(maisPassadas, 6);
+        EXPECT_EQ(escritas, QStringList()) << "nothing is written into a file a member controls";
+        EXPECT_TRUE(
+            erros.contains(QStringLiteral("%1/grande tem outro nome (uma ligação física) e é maior do que um backup").arg(QFile::decodeName(dia)))
+            || erros.contains(
+                QStringLiteral("%1/grande tem outro nome (uma ligação física) e é maior do que um backup").arg(raiz() + QStringLiteral("/Backup"))))
+            << erros.left(4000).toStdString();
+        // A's file as it was; each planted name below "Backup" is now a file only its owner writes.
+        struct stat agora = {};
+        ASSERT_EQ(::lstat(em(QStringLiteral("local.cfg")).constData(), &agora), 0);
+        EXPECT_EQ(agora.st_ino, cfg.st_ino);
+        EXPECT_EQ(agora.st_mtim.tv_sec, cfg.st_mtim.tv_sec);
+        EXPECT_EQ(agora.st_mtim.tv_nsec, cfg.st_mtim.tv_nsec);
+        EXPECT_EQ(lerArquivo(QStringLiteral("local.cfg")), "[Local]\n");
+        int abertos = 0, nomes = 0;
+        QDirIterator i(raiz() + QStringLiteral("/Backup"), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (i.hasNext()) {
+            const QString c = i.next();
+            struct stat st = {};
+            if (QFileInfo(c).fileName().startsWith(QStringLiteral("grande")) || ::lstat(QFile::encodeName(c).constData(), &st) != 0)
+                continue;
+            ++nomes;
+            abertos += (st.st_mode & 0022) != 0;
+        }
+        EXPECT_EQ(nomes, n + 1);
+        EXPECT_EQ(abertos, 0) << "names below \"Backup\" another account could still write through";
     }
 }

@@ -63,10 +63,10 @@ protected:
     }
 };
 
-// The close prunes this account's backups to its 30 most recent days. Root's 32 day folders were
-// made by an older version, open to the group's writes (the first with 30,000 files, so that its
-// removal takes a while); a member put a folder of its own and a link to root's folder outside in
-// the second. Once the first day starts to go, the member tries to swap its folder for such a link
+// The close prunes this account's backups to its 30 most recent days. Root's program saved on 32
+// days, and its day folders were then left open to the group's writes as an older version left
+// them (the first with 30,000 files, so that its removal takes a while); a member put a folder of
+// its own and a link to root's folder outside in the second. Once the first day starts to go, the member tries to swap its folder for such a link
 // and the second day itself too: both are refused (the close closed root's days to the group's
 // writes as it counted them, and "Backup" is sticky). Root's folder outside keeps everything, root's
 // own report of the second day goes, and the member's entries stay as they are, the link a link.
@@ -84,8 +84,15 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
     for (int rodada = 0; rodada < 3 && !noMeio; ++rodada) {
         QDir(backup).removeRecursively();
         OutraConta::prepararBackup(backup);
-        for (int i = 1; i <= 32; ++i)
-            ASSERT_EQ(criarPasta(dia(i), i == 1 ? 30000 : 1), 0);
+        for (int i = 1; i <= 32; ++i) {
+            ASSERT_TRUE(TDocumentosDoEditor::gravarBackup("{\\rtf1 Laudo.}", QStringLiteral("Laudo.rtf"),
+                                                          QDateTime(QDate(2026, 1, 1).addDays(i - 1), QTime(8, 0)), nullptr));
+            ASSERT_EQ(::chmod(dia(i).constData(), 02770), 0);
+            for (int f = 0; f < (i == 1 ? 30000 : 0); ++f) {
+                const int fd = ::open((dia(i) + '/' + QByteArray::number(f)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0660);
+                ASSERT_TRUE(fd >= 0 && ::close(fd) == 0);
+            }
+        }
         ASSERT_EQ(
             OutraConta::executarComo(OutraConta::kPrimeira,
                                      [&] { return criarPasta(doMembro, 1) || ::symlink(QFile::encodeName(vitima).constData(), link.constData()); }),
@@ -103,7 +110,7 @@ TEST_F(RemocoesNaPastaDoGrupo, BackupsAntigosNuncaLevamUmaPastaDeFora)
                   QStringList({QStringLiteral("do-membro"), QStringLiteral("do-membro/0"), QStringLiteral("link")}))
             << "root's report went; the member's entries stay";
         EXPECT_TRUE(QFileInfo(QFile::decodeName(link)).isSymLink()) << "the link stays a link";
-        EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3) + "/0")));
+        EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(dia(3) + "/08.00.00.Laudo.RTF")));
     }
     EXPECT_TRUE(noMeio) << "the member never acted in the middle of a removal";
 }

@@ -1,0 +1,227 @@
+#include "PastasUsadas.h"
+
+#include "GravacaoSegura.h"
+#include "PastaDaConta.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QPair>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace TextoArquivo {
+
+namespace {
+
+const QByteArray kCabecalho = "velmora-pastas-usadas 1";
+
+// The name a day folder of the program has ("2026.03.05", "2026.03.05-k3j9x1").
+bool nomeDeDia(const QString &nome)
+{
+    static const QRegularExpression dia(QStringLiteral("^[0-9]{4}\\.[0-9]{2}\\.[0-9]{2}(-[a-z0-9]{6})?$"));
+    return dia.match(nome).hasMatch();
+}
+
+bool numero(const QByteArray &texto, quint64 *valor)
+{
+    bool ok = false;
+    *valor = texto.toULongLong(&ok);
+    return ok;
+}
+
+bool identidade(const QByteArray &dispositivo, const QByteArray &inode, Identidade *r)
+{
+    return numero(dispositivo, &r->dispositivo) && numero(inode, &r->inode) && r->valida();
+}
+
+QByteArray emTexto(const Identidade &i)
+{
+    return QByteArray::number(i.dispositivo) + ' ' + QByteArray::number(i.inode);
+}
+
+} // namespace
+
+Identidade Identidade::de(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+Identidade Identidade::de(const PastaAberta &pasta)
+{
+    struct stat st = {};
+    return pasta.estado(&st) ? de(st) : Identidade{};
+}
+
+PastasUsadas PastasUsadas::ler(QString *problema, bool criar)
+{
+    PastasUsadas r;
+    QString motivo;
+    const Identidade configuracoes = Identidade::de(PastaAberta::daConfiguracao());
+    if (!configuracoes.valida()) {
+        if (problema)
+            *problema = QStringLiteral("a pasta de configurações não pôde ser aberta");
+        return r;
+    }
+    r.m_pasta = TextoArquivo::pastaFixaDaConta(&motivo, nullptr, criar);
+    if (!r.m_pasta.aberta()) {
+        if (problema)
+            *problema = motivo;
+        return r;
+    }
+    r.m_nome = QStringLiteral("pastas-usadas-%1-%2").arg(configuracoes.dispositivo).arg(configuracoes.inode);
+    QByteArray bytes;
+    struct stat st = {};
+    if (!r.m_pasta.lerBytes(r.m_nome, &bytes, kMaximoDeBytes, &motivo, &st)) {
+        if (errno != ENOENT && problema)
+            *problema = motivo;
+        return r;
+    }
+    // Every line as the program writes it, or nothing of it.
+    const QList<QByteArray> linhas = bytes.split('\n');
+    bool inteiro = st.st_uid == ::geteuid() && !linhas.isEmpty() && linhas.first() == kCabecalho && bytes.endsWith('\n');
+    for (qsizetype i = 1; inteiro && i < linhas.size() - 1; ++i) {
+        const QList<QByteArray> campos = linhas[i].split(' ');
+        const QByteArray &tipo = campos.first();
+        if ((tipo == "backup" || tipo == "retorno") && campos.size() == 3) {
+            inteiro = identidade(campos[1], campos[2], tipo == "backup" ? &r.m_backup : &r.m_retorno);
+        } else if (tipo == "dia" && campos.size() == 6 && r.m_dias.size() < kMaximoDeDias) {
+            Dia d;
+            d.nome = QString::fromLatin1(campos[5]);
+            inteiro = identidade(campos[1], campos[2], &d.pasta) && identidade(campos[3], campos[4], &d.backup) && nomeDeDia(d.nome);
+            r.m_dias.append(d);
+        } else {
+            inteiro = false;
+        }
+    }
+    if (!inteiro) {
+        r.m_backup = r.m_retorno = Identidade{};
+        r.m_dias.clear();
+        r.m_mudou = true;
+        if (problema)
+            *problema = QStringLiteral("%1 não é um registro do Velmora e foi desconsiderado").arg(r.caminho());
+    }
+    return r;
+}
+
+Identidade PastasUsadas::pasta(const QString &nome) const
+{
+    return nome == QLatin1String("Backup") ? m_backup : m_retorno;
+}
+
+void PastasUsadas::usarPasta(const QString &nome, const Identidade &identidade)
+{
+    Identidade &usada = nome == QLatin1String("Backup") ? m_backup : m_retorno;
+    if (usada == identidade)
+        return;
+    usada = identidade;
+    m_mudou = true;
+}
+
+void PastasUsadas::acrescentarDia(const Dia &dia)
+{
+    m_dias.append(dia);
+    // The oldest beyond the most a record holds go (their folders are kept, never pruned).
+    if (m_dias.size() > kMaximoDeDias) {
+        std::stable_sort(m_dias.begin(), m_dias.end(), [](const Dia &a, const Dia &b) { return a.nome.left(10) > b.nome.left(10); });
+        m_dias.resize(kMaximoDeDias);
+    }
+    m_mudou = true;
+}
+
+void PastasUsadas::trocarBackupDoDia(qsizetype i, const Identidade &backup)
+{
+    if (m_dias[i].backup == backup)
+        return;
+    m_dias[i].backup = backup;
+    m_mudou = true;
+}
+
+void PastasUsadas::removerDias(QList<qsizetype> indices)
+{
+    std::sort(indices.begin(), indices.end(), std::greater<>());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    for (const qsizetype i : std::as_const(indices))
+        m_dias.removeAt(i);
+    m_mudou = m_mudou || !indices.isEmpty();
+}
+
+bool PastasUsadas::gravar(QString *erro)
+{
+    if (!m_mudou || !m_pasta.aberta())
+        return true;
+    QByteArray texto = kCabecalho + '\n';
+    if (m_backup.valida())
+        texto += "backup " + emTexto(m_backup) + '\n';
+    if (m_retorno.valida())
+        texto += "retorno " + emTexto(m_retorno) + '\n';
+    for (const Dia &d : std::as_const(m_dias))
+        texto += "dia " + emTexto(d.pasta) + ' ' + emTexto(d.backup) + ' ' + d.nome.toLatin1() + '\n';
+    GravacaoSegura gravacao;
+    if (!gravacao.abrirNaPasta(m_pasta, caminho(), erro) || !gravacao.escrever(texto, erro) || !gravacao.concluir(erro))
+        return false;
+    m_mudou = false;
+    return true;
+}
+
+namespace {
+
+// One level of ondeEstaAPasta's walk: true when found (its path in `onde`).
+bool procurarEm(const PastaAberta &pasta, const Identidade &procurada, int profundidade, qint64 *nomes, QString *onde)
+{
+    QList<EntradaDaPasta> entradas;
+    if (!pasta.listar(&entradas))
+        return false;
+    QList<QString> abaixo;
+    for (const EntradaDaPasta &e : std::as_const(entradas)) {
+        if (++*nomes > kNomesDaBusca)
+            return false;
+        if (e.tipo != TipoDeEntrada::Pasta)
+            continue;
+        struct stat st = {};
+        if (pasta.tipo(e.nome, &st) != TipoDeEntrada::Pasta)
+            continue;
+        if (Identidade::de(st) == procurada) {
+            *onde = pasta.caminhoDe(e.nome);
+            return true;
+        }
+        abaixo.append(e.nome);
+    }
+    if (profundidade + 1 >= kProfundidadeDaBusca)
+        return false;
+    for (const QString &nome : std::as_const(abaixo)) {
+        const PastaAberta sub = pasta.descer(nome);
+        if (sub.aberta() && procurarEm(sub, procurada, profundidade + 1, nomes, onde))
+            return true;
+        if (*nomes > kNomesDaBusca)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ondeEstaAPasta(const Identidade &procurada)
+{
+    // Looked for once a run: a save or hand-back repeated while the folder stays away costs no
+    // other walk.
+    static QMutex trava;
+    static QHash<QPair<quint64, quint64>, QString> achadas;
+    const QPair<quint64, quint64> chave(procurada.dispositivo, procurada.inode);
+    QMutexLocker travada(&trava);
+    if (const auto a = achadas.constFind(chave); a != achadas.cend())
+        return a.value();
+    const PastaAberta configuracoes = PastaAberta::daConfiguracao();
+    QString onde;
+    qint64 nomes = 0;
+    if (procurada.valida() && configuracoes.aberta())
+        procurarEm(configuracoes, procurada, 0, &nomes, &onde);
+    if (achadas.size() < 16)
+        achadas.insert(chave, onde);
+    return onde;
+}
+
+} // namespace TextoArquivo
