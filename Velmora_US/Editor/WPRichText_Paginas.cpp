@@ -4,6 +4,7 @@
 #include "WPRichText.h"
 
 #include "EspacamentoDeLinhas.h"
+#include "GradeDaTabela.h"
 #include "SelecaoDoTexto.h"
 #include "PercursoDoQuadro.h"
 
@@ -870,9 +871,10 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
             ++coluna;
         }
         if (!destino.isValid()) {
-            // Tab in the last cell adds a row and goes on into it.
+            // Tab in the last cell adds a row like the last one, as the table menu puts one in,
+            // and goes on into it.
             const EspacamentoDeLinhas::Edicao edicao(c);
-            tabela->appendRows(1);
+            GradeDaTabela::inserirLinhas(tabela, tabela->rows(), 1);
             destino = tabela->cellAt(tabela->rows() - 1, 0);
         }
     } else {
