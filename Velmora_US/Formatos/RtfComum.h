@@ -57,12 +57,12 @@ inline QStringList marcadoresPontuais(const QTextFormat &f)
 // Whether `bloco` is the empty paragraph a document keeps before the table it begins with: the
 // layout hides it on the table's border (the document takes no line for it), so the writers leave
 // it out; written, other word processors would give it a line (a letterhead in a table would grow
-// a line taller and push the first page's text down).
+// a line taller and push the first page's text down). An item of a list is written.
 bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco);
 
 // Whether the cell begins with the empty paragraph the document keeps before a table that opens
 // the cell (no cell begins with a table in the document model): the writers leave it out, so the
-// table opens the cell in the file as it does in the editor.
+// table opens the cell in the file as it does in the editor. An item of a list is written.
 bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula);
 
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`

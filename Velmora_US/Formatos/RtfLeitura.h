@@ -550,6 +550,8 @@ private:
     QString m_instrucao;
     int m_numeracaoAntiga = 0;
     bool m_secaoPendente = false;
+    // The section being read begins a page (its break before it is no "\\sbknone").
+    bool m_secaoComecaPagina = false;
     // The page of the section being read: the document's until the section's own words
     // ("\pgwsxn", "\lndscpsxn"...) say otherwise; whether any section said so; the sections read
     // before it, each with a place in its last paragraph (the text read after it only follows it),

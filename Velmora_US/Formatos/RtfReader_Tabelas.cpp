@@ -428,9 +428,35 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
             formatarCelula(celula, d, margens, margemDaTabela);
         }
     }
+    // A merge takes out the marks of the cells it covers, each after the cell before it in the
+    // text (in its row, or at the end of the row above): that cell, where it ends with an empty
+    // paragraph, gets that paragraph's format from the covered cell's. Each cell's own is given
+    // back.
+    struct UltimoVazio {
+        int linha, coluna;
+        QTextBlockFormat bloco;
+        QTextCharFormat marca;
+    };
+    QList<UltimoVazio> vazios;
+    bool mescla = false;
+    for (int r = 0; r < postas.size(); ++r)
+        for (const CelulaPosta &p : std::as_const(postas[r]))
+            mescla = mescla || (!p.coberta && (p.fim > p.inicio || p.linhas > 1));
+    if (mescla)
+        for (int r = 0; r < postas.size(); ++r)
+            for (const CelulaPosta &p : std::as_const(postas[r]))
+                if (const QTextBlock ultimo = tabela->cellAt(r, p.inicio).lastCursorPosition().block(); !p.coberta && ultimo.length() == 1)
+                    vazios.append({r, p.inicio, ultimo.blockFormat(), ultimo.charFormat()});
     for (int r = 0; r < postas.size(); ++r)
         for (const CelulaPosta &p : std::as_const(postas[r]))
             if (!p.coberta && (p.fim > p.inicio || p.linhas > 1))
                 tabela->mergeCells(r, p.inicio, p.linhas, p.fim - p.inicio + 1);
+    for (const UltimoVazio &v : std::as_const(vazios)) {
+        QTextCursor ultimo = tabela->cellAt(v.linha, v.coluna).lastCursorPosition();
+        if (ultimo.blockFormat() != v.bloco)
+            ultimo.setBlockFormat(v.bloco);
+        if (ultimo.block().charFormat() != v.marca)
+            FormatosExtras::definirMarcaDoParagrafo(ultimo, v.marca);
+    }
     return tabela;
 }

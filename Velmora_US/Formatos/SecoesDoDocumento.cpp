@@ -83,14 +83,17 @@ void devolver(const QTextBlock &bloco, const Formatos &f)
     FormatosExtras::definirMarcaDoParagrafo(c, f.caracteres);
 }
 
-// Puts the body's things from `inicio` to `fim` in a frame of `formatoDoQuadro`, followed by
-// `seguinte`. Qt places a frame's start and end marks beside the paragraph marks of the text
-// around them and gives the paragraphs they begin a blank format: the marks take the place of
-// the paragraph marks, and the first paragraph in the frame and the one after it get their own
-// formats back. (A frame starts and ends with a paragraph: one that starts or ends with a table
-// has an empty one there, which the layout gives no height.)
-void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, const Item &seguinte, const QTextFrameFormat &formatoDoQuadro)
+// Puts the body's things from `inicio` to `fim` in a frame of `formatoDoQuadro`, between
+// `anterior` (none at the document's start) and `seguinte`. Qt places a frame's start and end
+// marks beside the paragraph marks of the text around them and gives the paragraphs they begin a
+// blank format: the marks take the place of the paragraph marks, and the paragraph before the
+// frame, the first paragraph in it and the one after it get their own formats back. (A frame
+// starts and ends with a paragraph: one that starts or ends with a table has an empty one there,
+// which the layout gives no height.)
+void emQuadro(QTextDocument *documento, const Item *anterior, const Item &inicio, const Item &fim, const Item &seguinte,
+              const QTextFrameFormat &formatoDoQuadro)
 {
+    const Formatos antesDoQuadro = anterior ? formatosEm(documento, *anterior) : Formatos();
     const Formatos primeiro = formatosEm(documento, inicio);
     const Formatos depoisDoQuadro = formatosEm(documento, seguinte);
     QTextCursor selecao(documento);
@@ -106,19 +109,25 @@ void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, con
         QTextCursor(vazio).deleteChar();
     }
     devolver(documento->findBlock(quadro->lastPosition() + 1), depoisDoQuadro);
-    // Before the start mark: the paragraph mark of the text before the frame.
+    // Before the start mark: the paragraph mark of the text before the frame, where the frame
+    // begins with a paragraph (a table's start mark ends the paragraph before it already, and the
+    // frame's comes before it). Taken away, it leaves the paragraph before the frame the format
+    // of the frame's first paragraph where it was empty.
     const int antes = quadro->firstPosition() - 2;
-    if (antes >= 0 && documento->characterAt(antes) == QChar::ParagraphSeparator) {
+    if (!inicio.quadro && antes >= 0 && documento->characterAt(antes) == QChar::ParagraphSeparator) {
         QTextCursor c(documento);
         c.setPosition(antes);
         c.deleteChar();
+        devolver(documento->findBlock(quadro->firstPosition() - 1), antesDoQuadro);
     }
     devolver(documento->findBlock(quadro->firstPosition()), primeiro);
     // The empty paragraphs the frame's marks leave beside it (at the document's start, or between
     // it and another section) and after a table that ends it belong to no paragraph of the text.
+    // (The paragraph before it is the text's own, the section before's, where the text had one.)
     for (const int vazio : {quadro->firstPosition() - 1, quadro->lastPosition(), quadro->lastPosition() + 1}) {
         const QTextBlock b = documento->findBlock(vazio);
-        const bool entreSecoes = vazio != quadro->lastPosition() && paragrafoEntreSecoes(b);
+        const bool doTexto = vazio == quadro->firstPosition() - 1 && antesDoQuadro.paragrafo;
+        const bool entreSecoes = vazio != quadro->lastPosition() && !doTexto && paragrafoEntreSecoes(b);
         const bool aposTabela = vazio == quadro->lastPosition() && fim.quadro && b.length() == 1 && b.position() == vazio;
         if (entreSecoes || aposTabela) {
             QTextCursor c(b);
@@ -213,7 +222,8 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
             continue;
         // A section that ends with the document's last thing leaves nothing for the last one.
         if (!mesmaPagina(anteriores[s].pagina, doDocumento) && ultimo + 1 < itens.size()) {
-            if (!trechos.isEmpty() && trechos.back().ultimo + 1 == primeiro && mesmaPagina(trechos.back().pagina, anteriores[s].pagina))
+            if (!trechos.isEmpty() && trechos.back().ultimo + 1 == primeiro && mesmaPagina(trechos.back().pagina, anteriores[s].pagina)
+                && !anteriores[s].comecaPagina)
                 trechos.back().ultimo = ultimo;
             else
                 trechos.append({primeiro, ultimo, anteriores[s].pagina, anteriores[s].primeiraPagina});
@@ -236,7 +246,7 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
             if (primeiraPagina || (ultimo.text().endsWith(u' ') && !seguinte.text().trimmed().isEmpty()))
                 f.setProperty(kPropriedadePrimeiraPagina, true);
         }
-        emQuadro(documento, itens[inicio], itens[fim], itens[fim + 1], f);
+        emQuadro(documento, inicio > 0 ? &itens[inicio - 1] : nullptr, itens[inicio], itens[fim], itens[fim + 1], f);
     }
 }
 

@@ -52,9 +52,13 @@ struct SecaoLida {
     // The reader knows the section for the document's first page (a first page of a page style
     // of its own, with margins of its own).
     bool primeiraPagina = false;
+    // The reader knows that the section begins a page of its own (RTF's section break but one that
+    // goes on on the same page): it stays a frame apart from a section of the same page before it.
+    bool comecaPagina = false;
 };
 // Puts each section of `anteriores` (the sections before the last, in their order) whose page is
-// not `doDocumento` in a frame of its own. The page breaks that ended and began those sections
+// not `doDocumento` in a frame of its own (a run of them on one page, each but the first going on
+// on the page of the one before, in one frame). The page breaks that ended and began those sections
 // go: the frame starts and ends its pages. A section that opens the document on the document's
 // paper and ends in a paragraph cut where its page ended (its text ends in the space its last
 // line broke at, and the paragraph after the section goes on with the text), as LibreOffice ends

@@ -8,15 +8,18 @@
 // opened in another editor and saved from there: both saves must be the same bytes. Each test
 // prints how many acts changed the RTF on reopening, by kind, and the first few with their seeds.
 // VELMORA_DESLOCAMENTO_DAS_SEMENTES, added to every seed, runs other sequences over the same
-// reports.
+// reports. The cases that found a fault are held to the same, each to what it means besides.
 
 #include "AmbienteDeTeste.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "LaudosComSecoes.h"
+#include "RetratoDoDocumento.h"
+#include "SecoesDoDocumento.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,6 +30,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -37,33 +43,6 @@ constexpr int kAtosPorSequencia = 24;
 uint32_t deslocamentoDasSementes()
 {
     return uint32_t(qEnvironmentVariableIntValue("VELMORA_DESLOCAMENTO_DAS_SEMENTES"));
-}
-
-// Where two saves first differ, with some of each around it; empty where they are the same.
-QString ondeDifere(const QByteArray &primeira, const QByteArray &segunda)
-{
-    if (primeira == segunda)
-        return {};
-    qsizetype i = 0;
-    while (i < primeira.size() && i < segunda.size() && primeira[i] == segunda[i])
-        ++i;
-    const qsizetype de = qMax<qsizetype>(0, i - 60);
-    return QStringLiteral("no byte %1: «%2» na primeira gravação, «%3» na segunda")
-        .arg(i)
-        .arg(QString::fromLatin1(primeira.mid(de, 140)), QString::fromLatin1(segunda.mid(de, 140)));
-}
-
-// The document saved, reopened in another of the program's editors and saved again: where the
-// second save differs.
-QString mudaAoReabrir(TWPRichText &w)
-{
-    const QByteArray primeira = w.rtfCompleto();
-    TEditorDeLaudos outro;
-    TWPRichText &relido = *outro.WPRichText1;
-    QString erro;
-    if (!relido.carregarRtf(QString::fromLatin1(primeira), &erro))
-        return QStringLiteral("a primeira gravação não foi lida: ") + erro;
-    return ondeDifere(primeira, relido.rtfCompleto());
 }
 
 // The acts, each a kind the count tells apart.
@@ -306,3 +285,164 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
 }
 
 INSTANTIATE_TEST_SUITE_P(Laudos, GravarEReabrir, ::testing::Range(0, kLaudosGerados));
+
+namespace {
+
+// The editor of a known case, and its acts as the physician makes them.
+class Mesa
+{
+public:
+    explicit Mesa(const QString &rtf)
+    {
+        editor.resize(1400, 900);
+        editor.show();
+        w.carregarRtf(rtf);
+        w.setFocus();
+        QApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+    }
+    TEditorDeLaudos editor;
+    TWPRichText &w = *editor.WPRichText1;
+    QStringList falhas;
+
+    int inicioDe(const char *texto) { return w.document()->find(QString::fromUtf8(texto)).selectionStart(); }
+    int fimDe(const char *texto) { return w.document()->find(QString::fromUtf8(texto)).selectionEnd(); }
+    void caret(int posicao)
+    {
+        QTextCursor c = w.textCursor();
+        c.setPosition(posicao);
+        w.setTextCursor(c);
+    }
+    void selecionar(int de, int ate)
+    {
+        QTextCursor c = w.textCursor();
+        c.setPosition(de);
+        c.setPosition(ate, QTextCursor::KeepAnchor);
+        w.setTextCursor(c);
+    }
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int vezes = 1)
+    {
+        for (int i = 0; i < vezes; ++i)
+            QTest::keyClick(&w, k, m);
+        QApplication::processEvents();
+    }
+    void digitar(const char *texto)
+    {
+        QTest::keyClicks(&w, QString::fromUtf8(texto));
+        QApplication::processEvents();
+    }
+    void comando(const char *nome)
+    {
+        editor.acao(QLatin1String(nome))->trigger();
+        QApplication::processEvents();
+    }
+    void conferir(bool certo, const QString &oQue)
+    {
+        if (!certo)
+            falhas.append(oQue);
+    }
+    // The alignment of the paragraph at `posicao` is `alinhamento`.
+    void alinhado(int posicao, Qt::Alignment alinhamento, const char *oQue)
+    {
+        const Qt::Alignment a = w.document()->findBlock(posicao).blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        conferir(a == alinhamento, QStringLiteral("%1 alinhado %2 em vez de %3").arg(QString::fromUtf8(oQue)).arg(int(a)).arg(int(alinhamento)));
+    }
+};
+
+// A case met once: the report (RTF) and what is done to it, besides its own checks; after it,
+// save, reopen and save again must write the same RTF.
+struct Caso {
+    const char *nome;
+    QString rtf;
+    std::function<void(Mesa &)> fazer;
+};
+
+// A numbered list item, as laudoComSecoes writes one.
+const char kItemVazio[] = "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720\\par";
+
+QString rtfDe(const QString &corpo)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 ") + corpo + u'}';
+}
+
+std::vector<Caso> casosConhecidos()
+{
+    const QString tabelas = laudoComSecoes({QStringLiteral("PT"), QStringLiteral("S:PM"), QStringLiteral("NP")});
+    return {
+        // (b) An empty paragraph typed right before a section break.
+        {"laudo gerado 5: abc e Enter no seu início", laudoComSecoes(laudoGerado(5)),
+         [](Mesa &m) {
+             m.caret(0);
+             m.digitar("abc");
+             m.tecla(Qt::Key_Return);
+             m.conferir(m.w.document()->findBlock(0).next().length() == 1, QStringLiteral("o Enter não deixou um parágrafo vazio"));
+         }},
+        // (c) Empty paragraphs before a section break and in cells read with another alignment,
+        // or with another mark.
+        {"parágrafos vazios alinhados antes das quebras de seção",
+         rtfDe(QStringLiteral("\\sectd\\pard P0\\par\\pard\\qr\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 \\pard\\qc P1\\par"
+                              "\\pard\\qj\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard P2\\par")),
+         [](Mesa &m) {
+             m.alinhado(m.fimDe("P0") + 1, Qt::AlignRight, "o vazio antes da seção deitada");
+             m.alinhado(m.fimDe("P1") + 1, Qt::AlignJustify, "o vazio no fim da seção deitada");
+         }},
+        {"células vazias alinhadas ao lado de células mescladas",
+         rtfDe(QStringLiteral("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000\\cellx4000\\pard\\intbl\\qc\\cell\\pard\\intbl\\cell"
+                              "\\pard\\intbl A\\cell\\pard\\intbl\\qr\\cell\\row"
+                              "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000\\cellx4000\\pard\\intbl B\\par\\pard\\intbl\\qj\\cell"
+                              "\\pard\\intbl\\qr\\cell\\pard\\intbl\\cell\\pard\\intbl C\\cell\\row\\pard\\par")),
+         [](Mesa &m) {
+             QTextTable *t = QTextCursor(m.w.document()->findBlock(m.inicioDe("A"))).currentTable();
+             m.alinhado(t->cellAt(0, 0).firstPosition(), Qt::AlignHCenter, "a célula vazia mesclada");
+             m.alinhado(t->cellAt(0, 3).firstPosition(), Qt::AlignRight, "a célula vazia antes da mesclada abaixo");
+             m.alinhado(t->cellAt(1, 0).lastPosition(), Qt::AlignJustify, "o vazio no fim da célula");
+             m.alinhado(t->cellAt(1, 1).firstPosition(), Qt::AlignRight, "a célula vazia do meio");
+         }},
+        {"seção de um só parágrafo vazio em itálico",
+         QStringLiteral("{\\rtf1\\ansi\\paperw16838\\paperh11906 \\sectd\\pgwsxn15840\\pghsxn12240\\lndscpsxn \\pard\\i\\fs28\\par"
+                        "\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard P1\\par\\sect\\sectd\\pgwsxn16838\\pghsxn11906 \\pard P2\\par}"),
+         [](Mesa &m) {
+             const QTextFrame *secao = SecoesDoDocumento::secoes(m.w.document()).value(0);
+             m.conferir(secao && m.w.document()->findBlock(secao->firstPosition()).charFormat().fontItalic(),
+                        QStringLiteral("o parágrafo da seção perdeu o itálico"));
+         }},
+        // An empty item of a list before the table the document begins with, which the writers
+        // left out while it numbered the items after it.
+        {"item de lista vazio antes da primeira tabela",
+         rtfDe(QString::fromLatin1(kItemVazio)
+               + QStringLiteral("\\trowd\\cellx4000\\pard\\intbl A\\cell\\row"
+                                "\\pard{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
+                                "\\fi-360\\li720 Segundo\\par")),
+         nullptr},
+        // Two sections of the same page one after the other, each on its own pages.
+        {"duas seções seguidas da mesma página",
+         rtfDe(QStringLiteral("\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 \\pard P1\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
+                              "\\trowd\\cellx4000\\pard\\intbl A\\cell\\row\\pard P2\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
+                              "\\pard P3\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard P4\\par")),
+         [](Mesa &m) { m.conferir(SecoesDoDocumento::secoes(m.w.document()).size() == 3, QStringLiteral("as seções da mesma página se juntaram")); }},
+    };
+}
+
+class GravarEReabrirCasos : public AmbienteDeTeste
+{
+};
+
+} // namespace
+
+// The cases met once, each on its report: after what it does, save, reopen and save again write
+// the same RTF, and what the case checks holds.
+TEST_F(GravarEReabrirCasos, CasosConhecidosGravamOMesmoRtfDepoisDeReabertos)
+{
+    int falharam = 0;
+    const std::vector<Caso> casos = casosConhecidos();
+    for (const Caso &caso : casos) {
+        Mesa m(caso.rtf);
+        if (caso.fazer)
+            caso.fazer(m);
+        if (const QString d = mudaAoReabrir(m.w); !d.isEmpty())
+            m.falhas.append(d);
+        falharam += !m.falhas.isEmpty();
+        EXPECT_TRUE(m.falhas.isEmpty()) << caso.nome << ": " << m.falhas.join(QStringLiteral("; ")).toStdString();
+    }
+    std::printf("[gravar e reabrir] %d casos conhecidos, %d falharam\n", int(casos.size()), falharam);
+}
