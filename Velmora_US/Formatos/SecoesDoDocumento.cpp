@@ -385,12 +385,41 @@ double larguraDoTextoDaCelula(const QTextTable *tabela, const QTextTableCell &ce
     return texto - ladosDaCelula(tabela, celula, f);
 }
 
+// Columns with no width of their own (those of some cells copied, those past the cell edges a file
+// gives) are laid out by their text, where the writers give each a share of the width the others
+// leave (RtfComum::largurasDasColunas): each takes that share in `colunas`, the constraints of
+// `tabela`, in a table `largura` wide, so that the table is laid out as it is written; whether any
+// had none.
+bool darLarguraAsColunasLivres(const QTextTable *tabela, QList<QTextLength> &colunas, double largura)
+{
+    double usada = 0;
+    QList<int> livres;
+    for (int c = 0; c < tabela->columns(); ++c) {
+        const QTextLength l = c < colunas.size() ? colunas[c] : QTextLength();
+        const double w = l.type() == QTextLength::FixedLength ? l.rawValue()
+            : l.type() == QTextLength::PercentageLength       ? largura * l.rawValue() / 100
+                                                              : 0.0;
+        if (w > 0)
+            usada += w;
+        else
+            livres.append(c);
+    }
+    if (livres.isEmpty())
+        return false;
+    colunas.resize(tabela->columns());
+    const double cada = qMax(ModeloDePagina::twipsParaPixels(360), (largura - usada) / double(livres.size()));
+    for (const int c : std::as_const(livres))
+        colunas[c] = QTextLength(QTextLength::FixedLength, cada);
+    return true;
+}
+
 void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
 {
     QTextTableFormat f = tabela->format();
     if (f.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
         return;
     QList<QTextLength> colunas = f.columnWidthConstraints();
+    const bool livres = darLarguraAsColunasLivres(tabela, colunas, largura);
     const auto fixa = [&colunas](qsizetype c) { return colunas[c].type() == QTextLength::FixedLength; };
     double fixas = 0;
     for (qsizetype c = 0; c < colunas.size(); ++c)
@@ -413,7 +442,7 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
         for (qsizetype c = 0; c < colunas.size(); ++c)
             if (fixa(c))
                 minimos[c] = larguraMinimaDaColuna(tabela, int(c), f);
-    bool mudou = false;
+    bool mudou = livres;
     if (estreitar) {
         // Each column gives the same share of the room it has past its longest word, as word
         // processors narrow a table: no word is broken while a column has room to give. With no
@@ -466,7 +495,7 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
                     colunas[c] = QTextLength(QTextLength::FixedLength, l - qMax(0.0, l - minimos[c]) * dasOutras / sobra);
             }
             fixas += daPagina;
-            mudou = dado > 0;
+            mudou = mudou || dado > 0;
         }
     }
     if (mudou) {

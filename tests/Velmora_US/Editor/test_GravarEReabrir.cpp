@@ -18,6 +18,7 @@
 #include "SecoesDoDocumento.h"
 
 #include <QAction>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -445,4 +446,26 @@ TEST_F(GravarEReabrirCasos, CasosConhecidosGravamOMesmoRtfDepoisDeReabertos)
         EXPECT_TRUE(m.falhas.isEmpty()) << caso.nome << ": " << m.falhas.join(QStringLiteral("; ")).toStdString();
     }
     std::printf("[gravar e reabrir] %d casos conhecidos, %d falharam\n", int(casos.size()), falharam);
+}
+
+// A table whose rows give fewer cell edges than cells: the columns past them are laid out at the
+// width they are written with, so the file read again shows the same table.
+TEST_F(GravarEReabrirCasos, TabelaComMenosBordasQueCelulasMostraAsLargurasQueGrava)
+{
+    const QString rtf = rtfDe(QStringLiteral("\\pard Antes\\par\\trowd\\cellx2000\\pard\\intbl Um\\cell\\pard\\intbl Dois\\cell"
+                                             "\\pard\\intbl Tres com mais texto\\cell\\row\\pard Depois\\par"));
+    // Where the text of each cell begins on the view.
+    const auto inicios = [](TWPRichText &w) {
+        QList<int> r;
+        for (const char *t : {"Um", "Dois", "Tres"}) {
+            const QTextBlock b = w.document()->findBlock(w.document()->find(QLatin1String(t)).selectionStart());
+            r.append(qRound(w.document()->documentLayout()->blockBoundingRect(b).left()));
+        }
+        return r;
+    };
+    Mesa m(rtf);
+    const QList<int> aberto = inicios(m.w);
+    Mesa relido(QString::fromLatin1(m.w.rtfCompleto()));
+    EXPECT_EQ(inicios(relido.w), aberto);
+    EXPECT_EQ(mudaAoReabrir(m.w), QString());
 }
