@@ -603,6 +603,10 @@ void TWPRichText::dropEvent(QDropEvent *evento)
         evento->ignore();
         return;
     }
+    if (!colagemCabe(destino.position(), dados)) {
+        evento->ignore();
+        return;
+    }
     // RTF comes in read whole, its tables fitted, and is laid out once.
     const bool rtf = dados->hasFormat(QStringLiteral("text/rtf"));
     std::optional<LayoutAdiado> semLayout;

@@ -65,6 +65,10 @@ bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco);
 // table opens the cell in the file as it does in the editor. An item of a list is written.
 bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula);
 
+// Cell edges closer than this (in twips) are one column edge to the reader: writers round the
+// widths of the cells of a row apart. A column no wider than it does not come back from a file.
+constexpr int kFolgaDaBorda = 30;
+
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil);

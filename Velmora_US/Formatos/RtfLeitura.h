@@ -60,7 +60,7 @@ enum class Terminador { Paragrafo, Celula, CelulaAninhada, Fim };
 inline constexpr int kMaxColunas = 63;
 // Deepest table in a table cell ("\itap", as deep as the DOCX reader reads): the paragraphs of a
 // deeper one join the cells of the deepest.
-inline constexpr int kMaxNiveisDeTabela = 8;
+inline constexpr int kMaxNiveisDeTabela = LimitesDeLeitura::kNiveisDeTabela;
 
 inline double px(int twips)
 {

@@ -199,10 +199,6 @@ void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula 
 
 namespace {
 
-// Cell edges closer than this (in twips) are one column edge: writers round the widths of the
-// cells of a row apart.
-constexpr int kFolgaDaBorda = 30;
-
 // A cell as placed in the table's grid: its columns, the rows it spans and the cells read that
 // it holds (more than one where cells were merged).
 struct CelulaPosta {
@@ -267,12 +263,12 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
     {
         qsizetype k = 0;
         for (qsizetype i = 0; i < bordas.size(); ++i)
-            if (bordas[i] > primeira.recuo && (k == 0 || bordas[i] - bordas[k - 1] > kFolgaDaBorda))
+            if (bordas[i] > primeira.recuo && (k == 0 || bordas[i] - bordas[k - 1] > RtfComum::kFolgaDaBorda))
                 bordas[k++] = bordas[i];
         bordas.resize(qMin(k, qsizetype(kMaxColunas)));
     }
     auto colunaDaBorda = [&bordas](int cellx) {
-        const auto it = std::lower_bound(bordas.cbegin(), bordas.cend(), cellx - kFolgaDaBorda);
+        const auto it = std::lower_bound(bordas.cbegin(), bordas.cend(), cellx - RtfComum::kFolgaDaBorda);
         return it == bordas.cend() ? -1 : int(it - bordas.cbegin());
     };
 

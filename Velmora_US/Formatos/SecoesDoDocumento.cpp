@@ -288,38 +288,57 @@ double restoDaTabela(const QTextTable *tabela, const QTextTableFormat &f)
 
 double larguraMinimaDaTabela(const QTextTable *tabela);
 
-// The tables that lie right inside cells of `tabela` (not deeper), each with its cell.
+// The tables among the frames of `quadro`, and among those of the frames in it that are neither
+// tables nor, where `semSecoes`, sections: the writers write a frame of either kind (one a paste
+// put in a cell or a section) as its paragraphs and tables, laid out where the frame lies.
+void tabelasDoQuadro(const QTextFrame *quadro, bool semSecoes, QList<QTextTable *> &tabelas)
+{
+    for (QTextFrame *filho : quadro->childFrames()) {
+        if (auto *tabela = qobject_cast<QTextTable *>(filho))
+            tabelas.append(tabela);
+        else if (!semSecoes || !ehSecao(filho))
+            tabelasDoQuadro(filho, false, tabelas);
+    }
+}
+
+// The tables that lie inside cells of `tabela` (not inside their tables), each with its cell.
 QList<std::pair<QTextTable *, QTextTableCell>> tabelasNasCelulas(const QTextTable *tabela)
 {
+    QList<QTextTable *> internas;
+    tabelasDoQuadro(tabela, false, internas);
     QList<std::pair<QTextTable *, QTextTableCell>> r;
-    for (QTextFrame *filho : tabela->childFrames()) {
-        auto *interna = qobject_cast<QTextTable *>(filho);
-        if (!interna || interna->parentFrame() != tabela)
-            continue;
-        const QTextTableCell celula = tabela->cellAt(interna->firstPosition());
-        if (celula.isValid())
+    for (QTextTable *interna : std::as_const(internas))
+        if (const QTextTableCell celula = tabela->cellAt(interna->firstPosition()); celula.isValid())
             r.append({interna, celula});
-    }
     return r;
 }
+
+// The least width of a column whose edges a file keeps apart (the RTF reader takes edges closer
+// than RtfComum::kFolgaDaBorda for one), in document pixels.
+const double kColunaMinima = ModeloDePagina::twipsParaPixels(RtfComum::kFolgaDaBorda + 15);
 
 // The width column `coluna` of `tabela` needs at least, in document pixels, so that no word of it
 // is broken: its longest word, in its font, with the paragraph's indents, and each table inside its
 // cells at the least width that table takes, with the cell's padding and borders at the sides (the
-// cells that span columns left out).
+// cells that span columns left out); never less than the reader needs to tell its edges apart.
 double larguraMinimaDaColuna(const QTextTable *tabela, int coluna, const QTextTableFormat &f)
 {
     const QTextDocument *doc = tabela->document();
     QPaintDevice *dispositivo = doc->documentLayout() ? doc->documentLayout()->paintDevice() : nullptr;
     static const QRegularExpression espacos(QStringLiteral("\\s+"));
-    double maior = 0;
+    // An empty column too keeps room enough for its edges to be told apart when a file is read.
+    double maior = kColunaMinima;
     for (int linha = 0; linha < tabela->rows(); ++linha) {
         const QTextTableCell celula = tabela->cellAt(linha, coluna);
         if (!celula.isValid() || celula.row() != linha || celula.column() != coluna || celula.columnSpan() != 1)
             continue;
         const double lados = ladosDaCelula(tabela, celula, f);
         for (QTextBlock b = doc->findBlock(celula.firstPosition()); b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
-            if (doc->frameAt(b.position()) != tabela)
+            // Its own paragraphs, those of a frame in it too (not those of a table in it).
+            const QTextFrame *quadro = doc->frameAt(b.position());
+            while (quadro && !qobject_cast<const QTextTable *>(quadro))
+                quadro = quadro->parentFrame();
+            if (quadro != tabela)
                 continue;
             const QTextBlockFormat bf = b.blockFormat();
             const double recuos = qMax(0.0, bf.leftMargin()) + qMax(0.0, bf.rightMargin()) + qMax(0.0, bf.textIndent())
@@ -360,11 +379,14 @@ double larguraMinimaDaTabela(const QTextTable *tabela)
 
 void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
 
+// The tables of the body's frame `quadro` (the document's, a section's), whose text is `largura`
+// wide; the sections of the document's body have a width of their own.
 void ajustarTabelas(QTextFrame *quadro, double largura)
 {
-    for (QTextFrame *filho : quadro->childFrames())
-        if (auto *tabela = qobject_cast<QTextTable *>(filho))
-            ajustarTabela(tabela, largura, true);
+    QList<QTextTable *> tabelas;
+    tabelasDoQuadro(quadro, quadro == quadro->document()->rootFrame(), tabelas);
+    for (QTextTable *tabela : std::as_const(tabelas))
+        ajustarTabela(tabela, largura, true);
 }
 
 // The width of the text of `celula` of `tabela` whose columns are `colunas`; negative where a
@@ -383,6 +405,39 @@ double larguraDoTextoDaCelula(const QTextTable *tabela, const QTextTableCell &ce
             return -1; // a column the layout sizes: no width to fit to
     }
     return texto - ladosDaCelula(tabela, celula, f);
+}
+
+// Narrows the fixed columns of `colunas` in one proportion to `alvo` in all, those it would take
+// under the least width whose edges a file keeps apart left at that width (or at their own, if
+// narrower); all of them at it where that leaves no room for the others. Narrowed again to the
+// same room, they stay as they are.
+void estreitarEmProporcao(QList<QTextLength> &colunas, double alvo)
+{
+    const double piso = kColunaMinima;
+    const auto fixa = [&colunas](qsizetype c) { return colunas[c].type() == QTextLength::FixedLength; };
+    QList<bool> noPiso(colunas.size(), false);
+    double fator = 0;
+    // Each pass leaves at least one more column at its least width, or is the last.
+    for (qsizetype passo = 0; passo <= colunas.size(); ++passo) {
+        double resta = alvo, proporcionais = 0;
+        for (qsizetype c = 0; c < colunas.size(); ++c)
+            if (fixa(c))
+                noPiso[c] ? resta -= qMin(piso, colunas[c].rawValue()) : proporcionais += colunas[c].rawValue();
+        fator = proporcionais > 0 ? qMax(0.0, resta) / proporcionais : 0.0;
+        bool mais = false;
+        for (qsizetype c = 0; c < colunas.size(); ++c)
+            if (fixa(c) && !noPiso[c] && colunas[c].rawValue() * fator < qMin(piso, colunas[c].rawValue())) {
+                noPiso[c] = true;
+                mais = true;
+            }
+        if (!mais)
+            break;
+    }
+    for (qsizetype c = 0; c < colunas.size(); ++c)
+        if (fixa(c)) {
+            const double l = colunas[c].rawValue();
+            colunas[c] = QTextLength(QTextLength::FixedLength, noPiso[c] ? qMin(piso, l) : l * fator);
+        }
 }
 
 // Columns with no width of their own (those of some cells copied, those past the cell edges a file
@@ -446,27 +501,34 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
     if (estreitar) {
         // Each column gives the same share of the room it has past its longest word, as word
         // processors narrow a table: no word is broken while a column has room to give. With no
-        // such room, every column narrows in proportion.
+        // such room, every column narrows in proportion, but none past the least width whose
+        // edges a file keeps apart (the table is then wider than its room).
+        QList<double> ate(colunas.size(), 0);
         double somaDosMinimos = 0;
         for (qsizetype c = 0; c < colunas.size(); ++c)
             if (fixa(c)) {
-                minimos[c] = qMin(colunas[c].rawValue(), minimos[c]);
-                somaDosMinimos += minimos[c];
+                ate[c] = qMin(colunas[c].rawValue(), minimos[c]);
+                somaDosMinimos += ate[c];
             }
         const bool porPalavras = somaDosMinimos <= alvo && fixas > somaDosMinimos;
-        const double fator = porPalavras ? (alvo - somaDosMinimos) / (fixas - somaDosMinimos) : alvo / fixas;
-        for (qsizetype c = 0; c < colunas.size(); ++c)
-            if (fixa(c)) {
-                const double l = colunas[c].rawValue();
-                colunas[c] = QTextLength(QTextLength::FixedLength, porPalavras ? minimos[c] + (l - minimos[c]) * fator : l * fator);
-            }
+        if (porPalavras) {
+            const double fator = (alvo - somaDosMinimos) / (fixas - somaDosMinimos);
+            for (qsizetype c = 0; c < colunas.size(); ++c)
+                if (fixa(c))
+                    colunas[c] = QTextLength(QTextLength::FixedLength, ate[c] + (colunas[c].rawValue() - ate[c]) * fator);
+        } else {
+            estreitarEmProporcao(colunas, alvo);
+        }
         fixas = alvo;
         mudou = true;
-    } else if (fixas > 0 && alvo > 0 && !internas.isEmpty()) {
+    }
+    if (fixas > 0 && alvo > 0 && !internas.isEmpty()) {
         // A column narrower than a table inside one of its cells needs (a table made narrower
-        // than its words, or its columns wider than the cell) widens, with the room the table has
-        // up to its page's text and then with what the other columns have past their own least
-        // widths, so no word of the inner table is broken while the table has room to give.
+        // than its words, or its columns wider than the cell, or a column the narrowing left so)
+        // widens, with the room the table has up to its page's text and then with what the other
+        // columns have past their own least widths, so no word of the inner table is broken while
+        // the table has room to give. (Done after the narrowing, the table is fitted as a file
+        // that says these widths is fitted when read: the same.)
         const double folga = alvo - fixas;
         QList<double> faltas(colunas.size(), 0);
         double falta = 0;
@@ -482,10 +544,11 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
             for (qsizetype c = 0; c < colunas.size(); ++c)
                 if (fixa(c) && faltas[c] <= 0)
                     sobra += qMax(0.0, colunas[c].rawValue() - minimos[c]);
-            const double daPagina = qMin(falta, qMax(0.0, folga));
-            const double dasOutras = qMin(falta - daPagina, sobra);
+            // Room of less than half a pixel, which the widths kept in whole twips leave, is none.
+            const double daPagina = folga > 0.5 ? qMin(falta, folga) : 0.0;
+            const double dasOutras = sobra > 0.5 ? qMin(falta - daPagina, sobra) : 0.0;
             const double dado = daPagina + dasOutras;
-            for (qsizetype c = 0; c < colunas.size(); ++c) {
+            for (qsizetype c = 0; dado > 0 && c < colunas.size(); ++c) {
                 if (!fixa(c))
                     continue;
                 const double l = colunas[c].rawValue();
@@ -499,6 +562,10 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
         }
     }
     if (mudou) {
+        // In whole twips, as the files keep them: a file of these widths is read as these widths.
+        for (QTextLength &l : colunas)
+            if (l.type() == QTextLength::FixedLength)
+                l = QTextLength(QTextLength::FixedLength, ModeloDePagina::twipsParaPixels(ModeloDePagina::pixelsParaTwips(l.rawValue())));
         f.setColumnWidthConstraints(colunas);
         if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura - recuo)
             f.setWidth(QTextLength(QTextLength::FixedLength, largura - recuo));
@@ -516,6 +583,31 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
 }
 
 } // namespace
+
+namespace {
+
+bool semSecoesDentro(QTextFrame *quadro)
+{
+    bool mudou = false;
+    for (QTextFrame *filho : quadro->childFrames()) {
+        if (ehSecao(filho)) {
+            filho->setFrameFormat(QTextFrameFormat());
+            mudou = true;
+        }
+        mudou = semSecoesDentro(filho) || mudou;
+    }
+    return mudou;
+}
+
+} // namespace
+
+bool soSecoesDoCorpo(QTextDocument *documento)
+{
+    bool mudou = false;
+    for (QTextFrame *filho : documento->rootFrame()->childFrames())
+        mudou = semSecoesDentro(filho) || mudou;
+    return mudou;
+}
 
 void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocumento)
 {

@@ -67,6 +67,12 @@ struct SecaoLida {
 // (SecaoLida::primeiraPagina).
 void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const ModeloDePagina &doDocumento);
 
+// A section's frame that a paste put elsewhere than in the body (in a cell, in another section)
+// has no page of its own: the writers write its paragraphs and tables where it lies. Each such
+// frame takes a plain frame's format (as wide as where it lies, no page breaks), so that it is
+// laid out as it is written; whether one did.
+bool soSecoesDoCorpo(QTextDocument *documento);
+
 // Narrows each table of the body (the document's, a section's) whose columns of fixed widths
 // reach past its page's text to that text's width, its columns keeping their proportions, and each
 // table inside a cell so to the cell's text: the pages hold every column, and so does the paper of

@@ -21,6 +21,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -342,6 +343,31 @@ public:
         if (!certo)
             falhas.append(oQue);
     }
+    // Every table inside a cell within the cell's text as the editor lays it out: no wider than
+    // the cell's columns (less its padding).
+    void tabelasNasCelulasCabem()
+    {
+        QList<QTextTable *> tabelas;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (QTextTable *t = QTextCursor(b).currentTable(); t && !tabelas.contains(t))
+                tabelas.append(t);
+        for (QTextTable *interna : std::as_const(tabelas)) {
+            const QTextFrame *acima = interna->parentFrame();
+            while (acima && !qobject_cast<const QTextTable *>(acima))
+                acima = acima->parentFrame();
+            const auto *externa = qobject_cast<const QTextTable *>(acima);
+            if (!externa)
+                continue;
+            const QTextTableCell celula = externa->cellAt(interna->firstPosition());
+            double texto = -externa->format().cellPadding() * 2, largura = 0;
+            for (int c = celula.column(); c < celula.column() + celula.columnSpan(); ++c)
+                texto += externa->format().columnWidthConstraints().value(c).rawValue();
+            for (const QTextLength &l : interna->format().columnWidthConstraints())
+                largura += l.type() == QTextLength::FixedLength ? l.rawValue() : 0;
+            conferir(interna->format().columnWidthConstraints().size() == interna->columns() && largura <= texto + 0.5,
+                     QStringLiteral("a tabela em %1 tem %2 px numa célula de %3 px").arg(interna->firstPosition()).arg(largura).arg(texto));
+        }
+    }
     // The alignment of the paragraph at `posicao` is `alinhamento`.
     void alinhado(int posicao, Qt::Alignment alinhamento, const char *oQue)
     {
@@ -370,6 +396,74 @@ std::vector<Caso> casosConhecidos()
 {
     const QString tabelas = laudoComSecoes({QStringLiteral("PT"), QStringLiteral("S:PM"), QStringLiteral("NP")});
     return {
+        // (a) A table pasted into a cell narrower than it, or over a selection reaching into one,
+        // was saved as wide as it was copied and narrowed only when the file was read.
+        {"tabela inteira colada numa célula mais estreita", tabelas,
+         [](Mesa &m) {
+             m.selecionar(m.inicioDe("Paragrafo 6"), m.fimDe("Celula 18 medida") + 1);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.caret(m.inicioDe("Celula 3 medida") + 3);
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        {"células de uma tabela coladas numa célula", tabelas,
+         [](Mesa &m) {
+             m.selecionar(m.inicioDe("Celula 13 medida") + 2, m.inicioDe("Celula 17 medida") + 2);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.caret(m.inicioDe("Celula 2 medida"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        {"tabela com tabela numa célula colada na célula da tabela de dentro", tabelas,
+         [](Mesa &m) {
+             m.selecionar(m.inicioDe("Celula 19 externa") - 1, m.fimDe("Celula 24 medida") + 1);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.caret(m.inicioDe("Interna 20"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        {"tabela colada sobre uma seleção do parágrafo de antes até uma célula", tabelas,
+         [](Mesa &m) {
+             m.selecionar(m.inicioDe("Paragrafo 6"), m.fimDe("Celula 9 medida") + 1);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.selecionar(m.inicioDe("Paragrafo 1") + 4, m.inicioDe("Celula 4 medida") + 3);
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        {"RTF de outro programa com tabela numa célula colado numa célula", tabelas,
+         [](Mesa &m) {
+             auto *dados = new QMimeData;
+             dados->setData(QStringLiteral("text/rtf"), laudoComSecoes({QStringLiteral("NP")}).toLatin1());
+             QGuiApplication::clipboard()->setMimeData(dados);
+             m.caret(m.inicioDe("Celula 8 medida"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        // ... and a column put in, or a word longer than its column typed in a cell that holds a
+        // table, which the file read fits to the page's text and to the word.
+        {"coluna posta numa tabela da largura do texto", tabelas,
+         [](Mesa &m) {
+             m.caret(m.inicioDe("Celula 2 medida"));
+             m.comando("WPAInsColRight1");
+         }},
+        {"palavra mais longa que a coluna digitada na célula que tem uma tabela", tabelas,
+         [](Mesa &m) {
+             m.caret(m.inicioDe("Celula 19 externa"));
+             m.digitar("Pneumoultramicroscopicossilicovulcanoconiotico ");
+         }},
+        // A section of the report copied with the text after it and pasted into a cell: a section's
+        // frame in a cell, of its page's width, whose tables no fitting reached.
+        {"seção colada numa célula", tabelas,
+         [](Mesa &m) {
+             m.selecionar(0, m.fimDe("Paragrafo 6") + 2);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.caret(m.inicioDe("Celula 24 medida"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             for (QTextFrame *q : m.w.document()->rootFrame()->childFrames())
+                 for (QTextFrame *dentro : q->childFrames())
+                     m.conferir(!SecoesDoDocumento::ehSecao(dentro), QStringLiteral("uma seção ficou dentro de outro quadro"));
+             m.tabelasNasCelulasCabem();
+         }},
         // (b) An empty paragraph typed right before a section break.
         {"laudo gerado 5: abc e Enter no seu início", laudoComSecoes(laudoGerado(5)),
          [](Mesa &m) {
@@ -446,6 +540,51 @@ TEST_F(GravarEReabrirCasos, CasosConhecidosGravamOMesmoRtfDepoisDeReabertos)
         EXPECT_TRUE(m.falhas.isEmpty()) << caso.nome << ": " << m.falhas.join(QStringLiteral("; ")).toStdString();
     }
     std::printf("[gravar e reabrir] %d casos conhecidos, %d falharam\n", int(casos.size()), falharam);
+}
+
+// A paste that would put a table inside more tables than a report keeps (a file holds no deeper
+// ones: the reader joined them to the deepest) puts nothing in and tells the physician; one that
+// keeps within them is made.
+TEST_F(GravarEReabrirCasos, ColagemQueAninhariaTabelasDemaisNaoEFeita)
+{
+    Mesa m(laudoComSecoes({QStringLiteral("NP"), QStringLiteral("S:P")}));
+    // The table with a table in a cell copied, and pasted into its inner table's cell again and
+    // again: two levels deeper each time.
+    m.selecionar(m.inicioDe("Celula 1 externa") - 1, m.fimDe("Celula 5 medida") + 1);
+    m.tecla(Qt::Key_C, Qt::ControlModifier);
+    // How many tables lie one inside another at `posicao`.
+    const auto niveisEm = [&m](int posicao) {
+        int n = 0;
+        for (QTextFrame *q = m.w.document()->frameAt(posicao); q; q = q->parentFrame())
+            n += qobject_cast<QTextTable *>(q) != nullptr;
+        return n;
+    };
+    int colagens = 0;
+    for (; colagens < 6; ++colagens) {
+        const QString antes = m.w.document()->toPlainText();
+        const int mensagens = int(dialogos->textos().size());
+        // At the inner cell that lies deepest.
+        int onde = 0, niveis = 0;
+        for (QTextCursor c = m.w.document()->find(QStringLiteral("Interna 2")); !c.isNull(); c = m.w.document()->find(QStringLiteral("Interna 2"), c))
+            if (niveisEm(c.selectionStart()) > niveis) {
+                niveis = niveisEm(c.selectionStart());
+                onde = c.selectionStart();
+            }
+        m.caret(onde);
+        m.tecla(Qt::Key_V, Qt::ControlModifier);
+        int maisFundo = 0;
+        for (QTextBlock b = m.w.document()->begin(); b.isValid(); b = b.next())
+            maisFundo = qMax(maisFundo, niveisEm(b.position()));
+        EXPECT_LE(maisFundo, 8) << colagens;
+        if (dialogos->textos().size() > mensagens) {
+            EXPECT_EQ(m.w.document()->toPlainText(), antes) << "a colagem recusada mudou o documento";
+            EXPECT_TRUE(dialogos->textos().constLast().contains(u"8 níveis")) << dialogos->textos().constLast().toStdString();
+            break;
+        }
+        EXPECT_EQ(maisFundo, niveis + 2) << "a colagem que cabia não foi feita";
+    }
+    EXPECT_EQ(colagens, 3) << "as colagens que cabiam e a recusada";
+    EXPECT_EQ(mudaAoReabrir(m.w), QString());
 }
 
 // A table whose rows give fewer cell edges than cells: the columns past them are laid out at the
