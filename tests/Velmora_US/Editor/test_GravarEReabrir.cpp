@@ -4,11 +4,16 @@
 // commands, with the caret in cells as often as in paragraphs: a word typed, a cell emptied (its
 // text selected and deleted), Enter, Backspace and Delete at a cell's start, character formats
 // (bold, italic, colour, size) over the caret's word, over selections that take paragraph ends and
-// tables, and over cells selected whole. After each act the document is saved, the saved file
-// opened in another editor and saved from there: both saves must be the same bytes. Each test
-// prints how many acts changed the RTF on reopening, by kind, and the first few with their seeds.
-// VELMORA_DESLOCAMENTO_DAS_SEMENTES, added to every seed, runs other sequences over the same
-// reports. The cases that found a fault are held to the same, each to what it means besides.
+// tables, and over cells selected whole; Enter, Backspace and Delete at a paragraph's start or end
+// (beside a section's edge too), an alignment over the caret's paragraph or a selection (empty
+// paragraphs among them), a table copied (whole, with text around it, or some of its cells) or RTF
+// with a table from elsewhere pasted into a cell or over a selection that reaches into one, and the
+// table menu's commands and Tab in a table's last cell. After each act the document is saved, the
+// saved file opened in another editor and saved from there: both saves must be the same bytes. Each
+// test prints how many sequences changed the RTF on reopening, by the kind of the act that did, and
+// the first few with their seeds. VELMORA_DESLOCAMENTO_DAS_SEMENTES, added to every seed, runs other
+// sequences over the same reports. The cases and sequences that found a fault are held to the same,
+// each to what it means besides.
 
 #include "AmbienteDeTeste.h"
 #include "Editor/EditorDeLaudos.h"
@@ -33,14 +38,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int kSequenciasPorLaudo = 3;
-constexpr int kAtosPorSequencia = 24;
+constexpr int kAtosPorSequencia = 40;
 
 uint32_t deslocamentoDasSementes()
 {
@@ -57,10 +64,16 @@ enum class Ato {
     FormatoNaSelecao, // ... over a selection of some characters or paragraphs
     FormatoNaTabela, // ... over a selection from before a table to after it
     FormatoNasCelulas, // ... over cells selected whole
+    Paragrafo, // Enter, Backspace or Delete at a paragraph's start or end, or over a selection
+    Alinhamento, // an alignment over the caret's paragraph or a selection
+    ColagemNaCelula, // a table copied, or RTF with a table from elsewhere, pasted into a cell or over a selection into one
+    ComandoDeTabela, // a command of the table menu at a cell or over cells, or Tab in a table's last cell
 };
-constexpr int kAtos = 8;
-const char *const kNomesDosAtos[kAtos] = {"caret posto",        "palavra digitada",     "célula esvaziada",     "início de célula",
-                                          "formato na palavra", "formato numa seleção", "formato sobre tabela", "formato sobre células"};
+constexpr int kAtos = 12;
+const char *const kNomesDosAtos[kAtos] = {"caret posto",          "palavra digitada",          "célula esvaziada",
+                                          "início de célula",     "formato na palavra",        "formato numa seleção",
+                                          "formato sobre tabela", "formato sobre células",     "Enter ou apagar num parágrafo",
+                                          "alinhamento",          "tabela colada numa célula", "comando de tabela"};
 
 struct Contagem {
     int sequencias = 0;
@@ -91,6 +104,24 @@ public:
     Ato agir()
     {
         switch (m_sorteio.ate(kAtos)) {
+        case 8:
+            noParagrafo();
+            return Ato::Paragrafo;
+        case 9:
+            if (m_sorteio.chance(60))
+                porCaret(inicioOuFim());
+            else
+                selecionarDaqui(inicioOuFim());
+            comando(kAlinhamentos[m_sorteio.ate(4)]);
+            return Ato::Alinhamento;
+        case 10:
+            if (!colarNaCelula())
+                return agir();
+            return Ato::ColagemNaCelula;
+        case 11:
+            if (!comandoDeTabela())
+                return agir();
+            return Ato::ComandoDeTabela;
         case 0:
             porCaret(posicao(m_sorteio.chance(60)));
             return Ato::Caret;
@@ -137,7 +168,7 @@ public:
             formatar();
             return Ato::FormatoNaTabela;
         }
-        default: {
+        case 7: {
             QTextTable *tabela = tabelaQualquer();
             if (!tabela)
                 return agir();
@@ -148,6 +179,7 @@ public:
             return Ato::FormatoNasCelulas;
         }
         }
+        return agir();
     }
 
     QStringList passos;
@@ -194,6 +226,123 @@ private:
         return QString::fromUtf8(kPalavras[m_sorteio.ate(5)]);
     }
 
+    // The start or the end of a paragraph or a cell with a place on a page (beside a section's
+    // or a table's edge as often as anywhere).
+    int inicioOuFim()
+    {
+        const int p = posicao(m_sorteio.chance(40));
+        const QTextBlock b = w.document()->findBlock(p);
+        return m_sorteio.chance(50) ? b.position() : b.position() + b.length() - 1;
+    }
+    // Enter (and a word now and then), Backspace or Delete at a paragraph's start or end, or over
+    // the selection Shift and the arrows make from there.
+    void noParagrafo()
+    {
+        static const Qt::Key kTeclas[] = {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete};
+        const Qt::Key k = kTeclas[m_sorteio.ate(3)];
+        if (k != Qt::Key_Return && m_sorteio.chance(30))
+            selecionarDaqui(inicioOuFim());
+        else
+            porCaret(inicioOuFim());
+        tecla(k);
+        if (k == Qt::Key_Return && m_sorteio.chance(40))
+            digitar(palavra());
+    }
+    // Shift and an arrow, a few times, from `posicao`.
+    void selecionarDaqui(int posicao)
+    {
+        porCaret(posicao);
+        static const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up};
+        const Qt::Key seta = kSetas[m_sorteio.ate(4)];
+        for (int i = 1 + m_sorteio.ate(4); i > 0; --i)
+            tecla(seta, Qt::ShiftModifier);
+    }
+    // Something with a table in it copied (a table whole with some text around it, some of its
+    // cells, or RTF with a table or with a table in a cell from another program) and pasted with
+    // Ctrl+V at a place in a cell, or over a selection from a paragraph or a cell into a cell.
+    bool colarNaCelula()
+    {
+        if (tabelas().isEmpty())
+            return false;
+        switch (m_sorteio.ate(3)) {
+        case 0: {
+            QTextTable *t = tabelaQualquer();
+            selecionar(qMax(0, t->firstPosition() - 1 - m_sorteio.ate(12)),
+                       qMin(t->lastPosition() + 1 + m_sorteio.ate(12), w.document()->characterCount() - 1));
+            tecla(Qt::Key_C, Qt::ControlModifier);
+            break;
+        }
+        case 1: {
+            QTextTable *t = tabelaQualquer();
+            const QTextTableCell de = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+            const QTextTableCell ate = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+            selecionar(de.firstPosition(), ate.lastPosition());
+            tecla(Qt::Key_C, Qt::ControlModifier);
+            break;
+        }
+        default: {
+            auto *dados = new QMimeData;
+            const bool aninhada = m_sorteio.chance(50);
+            dados->setData(QStringLiteral("text/rtf"), laudoComSecoes({aninhada ? QStringLiteral("NP") : QStringLiteral("PT")}).toLatin1());
+            QGuiApplication::clipboard()->setMimeData(dados);
+            passos.append(aninhada ? QStringLiteral("RTF com tabela numa célula na área de transferência")
+                                   : QStringLiteral("RTF com tabela na área de transferência"));
+            break;
+        }
+        }
+        // Where it goes: a cell of any table.
+        const QTextTableCell destino = celulaQualquer();
+        if (!destino.isValid())
+            return true;
+        const int dentro = destino.firstPosition() + m_sorteio.ate(destino.lastPosition() - destino.firstPosition() + 1);
+        if (m_sorteio.chance(60)) {
+            porCaret(dentro);
+        } else {
+            // From a little before the cell (the paragraph before its table, or the cell before
+            // it) into it.
+            QTextTable *t = QTextCursor(w.document()->findBlock(destino.firstPosition())).currentTable();
+            const int antes = m_sorteio.chance(50) && t ? qMax(0, t->firstPosition() - 1 - m_sorteio.ate(10))
+                                                        : qMax(0, destino.firstPosition() - 1 - m_sorteio.ate(10));
+            selecionar(antes, dentro);
+        }
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        return true;
+    }
+    // A command of the table menu (rows and columns put in and removed, cells merged) at a cell, or
+    // over the cells Shift and the arrows take from it; or Tab in a table's last cell.
+    bool comandoDeTabela()
+    {
+        QTextTable *t = tabelaQualquer();
+        if (!t)
+            return false;
+        if (m_sorteio.chance(15)) {
+            porCaret(t->cellAt(t->rows() - 1, t->columns() - 1).lastPosition());
+            tecla(Qt::Key_Tab);
+            return true;
+        }
+        porCaret(celulaQualquer().firstPosition());
+        if (m_sorteio.chance(40)) {
+            static const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up};
+            for (int i = 1 + m_sorteio.ate(3); i > 0; --i)
+                tecla(kSetas[m_sorteio.ate(4)], Qt::ShiftModifier);
+        }
+        static const char *const kComandos[] = {"WPAInsRowAbove1", "WPAInsRowBelow1", "WPAInsColLeft1",  "WPAInsColRight1",
+                                                "WPADelRow1",      "WPADelCol1",      "WPACombineCells1"};
+        const char *nome = kComandos[m_sorteio.ate(7)];
+        // Merging asks for cells selected.
+        if (!w.textCursor().currentTable() || (std::string_view(nome) == "WPACombineCells1" && !w.textCursor().hasComplexSelection()))
+            return true;
+        comando(nome);
+        return true;
+    }
+    void comando(const char *nome)
+    {
+        passos.append(QString::fromLatin1(nome));
+        m_editor.acao(QLatin1String(nome))->trigger();
+        QApplication::processEvents();
+    }
+    static constexpr const char *kAlinhamentos[] = {"WPALeft1", "WPACenter1", "WPARight1", "WPAJustify1"};
+
     void porCaret(int posicao)
     {
         passos.append(QStringLiteral("caret em %1").arg(posicao));
@@ -209,10 +358,10 @@ private:
         c.setPosition(ate, QTextCursor::KeepAnchor);
         w.setTextCursor(c);
     }
-    void tecla(Qt::Key k)
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        passos.append(QKeySequence(k).toString());
-        QTest::keyClick(&w, k);
+        passos.append(QKeySequence(QKeyCombination(m, k)).toString());
+        QTest::keyClick(&w, k, m);
         QApplication::processEvents();
     }
     void digitar(const QString &texto)
@@ -262,6 +411,8 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
         QApplication::processEvents();
         ASSERT_EQ(mudaAoReabrir(w), QString()) << nome << ": o laudo como aberto";
         const uint32_t semente = uint32_t(GetParam() * 100 + k) + deslocamentoDasSementes();
+        // Each sequence its own: nothing left on the clipboard by the one before.
+        QGuiApplication::clipboard()->clear();
         Sessao sessao(editor, semente);
         ++contagem.sequencias;
         for (int i = 0; i < kAtosPorSequencia; ++i) {
@@ -522,6 +673,10 @@ class GravarEReabrirCasos : public AmbienteDeTeste
 {
 };
 
+// Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7000).
+constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},   {3, 300},   {12, 1201}, {14, 1402}, {17, 1701},
+                                                           {19, 1901}, {21, 2100}, {9, 1900},  {8, 2802},  {18, 7802}};
+
 } // namespace
 
 // The cases met once, each on its report: after what it does, save, reopen and save again write
@@ -540,6 +695,26 @@ TEST_F(GravarEReabrirCasos, CasosConhecidosGravamOMesmoRtfDepoisDeReabertos)
         EXPECT_TRUE(m.falhas.isEmpty()) << caso.nome << ": " << m.falhas.join(QStringLiteral("; ")).toStdString();
     }
     std::printf("[gravar e reabrir] %d casos conhecidos, %d falharam\n", int(casos.size()), falharam);
+}
+
+// The sequences that found a fault, each held to save, reopen and save after every act.
+TEST_F(GravarEReabrirCasos, SessoesQueAcharamFalhasGravamOMesmoRtf)
+{
+    int falharam = 0;
+    for (const auto &[laudo, semente] : kSessoesConhecidas) {
+        Mesa m(laudoComSecoes(laudoGerado(uint32_t(laudo))));
+        Sessao sessao(m.editor, semente);
+        for (int i = 0; i < kAtosPorSequencia; ++i) {
+            sessao.agir();
+            if (const QString d = mudaAoReabrir(m.w); !d.isEmpty()) {
+                ++falharam;
+                ADD_FAILURE() << "laudo " << laudo << ", semente " << semente << ", depois de "
+                              << sessao.passos.join(QStringLiteral(", ")).toStdString() << ": " << d.toStdString();
+                break;
+            }
+        }
+    }
+    std::printf("[gravar e reabrir] %d sessões conhecidas, %d falharam\n", int(std::size(kSessoesConhecidas)), falharam);
 }
 
 // A paste that would put a table inside more tables than a report keeps (a file holds no deeper
