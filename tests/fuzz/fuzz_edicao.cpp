@@ -17,8 +17,9 @@
 // has; only an edit adds to the undo history, and painting every page at the end (of one run in
 // eight) changes nothing of the document (HistoricoDoEditor.h); a paste of what the sequence copied
 // or cut, and a copy dragged and dropped, is exactly the selection put in at the caret
-// (ColagemEsperada.h). A sequence that breaks that aborts
-// with what differed and its acts.
+// (ColagemEsperada.h); its last act pastes a table of the report into a cell, and the document it
+// leaves, saved, reopened in another editor and saved again, gives the same RTF
+// (RetratoDoDocumento.h). A sequence that breaks that aborts with what differed and its acts.
 //
 // An input whose first byte is 0xF0 or more is read with the wider set of acts (a click at a place
 // of the text, Copy, a paste of what was copied, the accent composing, the selection dragged and
@@ -610,6 +611,28 @@ void editarAmplo(Sequencia &s, Bytes &b, bool tabelas)
     }
 }
 
+// The last act of every run: a table of the report (the first one), whole with a little text
+// around it, copied and pasted into a cell of the last one, held to the selection put in there.
+void colarTabelaNumaCelula(Sequencia &s)
+{
+    TWPRichText &w = s.w;
+    QList<QTextTable *> tabelas;
+    for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+        if (QTextTable *t = QTextCursor(b).currentTable(); t && b.layout() && b.layout()->lineCount() > 0 && !tabelas.contains(t))
+            tabelas.append(t);
+    if (tabelas.isEmpty())
+        return;
+    const int de = qMax(0, tabelas.front()->firstPosition() - 2), ate = qMin(tabelas.front()->lastPosition() + 2, w.document()->characterCount() - 1);
+    const QTextTableCell celula = tabelas.back()->cellAt(tabelas.back()->rows() - 1, 0);
+    const int onde = celula.firstPosition();
+    s.ato(Ato::Nenhum, QStringLiteral("clique em %1").arg(de), [&] { clicar(w, pontoDaPosicao(w, de)); });
+    s.ato(Ato::Nenhum, QStringLiteral("Shift e clique em %1").arg(ate), [&] { clicar(w, pontoDaPosicao(w, ate), Qt::ShiftModifier); });
+    s.tecla(Qt::Key_C, Qt::ControlModifier);
+    // The copy changed nothing: the cell is where it was.
+    s.ato(Ato::Nenhum, QStringLiteral("clique na célula em %1").arg(onde), [&] { clicar(w, pontoDaPosicao(w, onde)); });
+    s.colar(3);
+}
+
 // The acts a sequence goes to at most (a long input is cut there).
 constexpr int kAtosMaximos = 300;
 
@@ -671,6 +694,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         else
             editar(*s, b);
     }
+    colarTabelaNumaCelula(*s);
+    // Saved, reopened in another editor and saved again: the same RTF.
+    if (const QString reaberto = mudaAoReabrir(w); !reaberto.isEmpty())
+        s->falhar(QStringLiteral("gravado, reaberto e gravado de novo, outro RTF: ") + reaberto, Estado(), Estado());
 
     // Every step undone by Ctrl+Z down to the opened document (the empty editor), each giving back
     // the document before it; nothing more to undo there; then every step redone.

@@ -80,6 +80,7 @@ enum class Falha {
     Pintura, // painting every page, zoomed and resized, changed the document
     Grade, // a change left a table's grid unsound (a place no cell or two cells cover, a span past it, more rows repeated than rows)
     Colagem, // a paste of what the sequence copied or cut is not the selection put in at the caret (ColagemEsperada.h)
+    Reaberta, // saved, reopened in another editor and saved again, the edited document gave another RTF
 };
 
 // What went wrong in the sequences of a run, counted by sequence.
@@ -108,6 +109,7 @@ struct Contagem {
                     falhas.value(Falha::PerdeuSecao), falhas.value(Falha::PerdeuFormato), falhas.value(Falha::NaoRefez),
                     falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), falhas.value(Falha::Grade),
                     falhas.value(Falha::Colagem), linhasVelhas, comandosErrados);
+        std::printf("[desfazer e refazer] %s: gravado, reaberto e gravado de novo com outro RTF %d\n", nome.c_str(), falhas.value(Falha::Reaberta));
         std::fflush(stdout);
     }
 };
@@ -411,6 +413,37 @@ public:
         ato(Ato::Outro, passos.last(), [&] { m_editor.acao(QLatin1String(nome))->trigger(); });
     }
 
+    // A table of the report copied, whole with some text around it or some of its cells, and
+    // pasted into a cell (of another table or of itself), held to the selection put in there.
+    void colarTabelaNumaCelula()
+    {
+        QList<QTextTable *> tabelas;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (QTextTable *t = QTextCursor(b).currentTable(); t && b.layout() && b.layout()->lineCount() > 0 && !tabelas.contains(t))
+                tabelas.append(t);
+        if (tabelas.isEmpty() || falha)
+            return;
+        QTextTable *t = tabelas[m_sorteio.ate(int(tabelas.size()))];
+        if (m_sorteio.chance(50)) {
+            clicar(qMax(0, t->firstPosition() - 1 - m_sorteio.ate(8)));
+            clicar(qMin(t->lastPosition() + 1 + m_sorteio.ate(8), w.document()->characterCount() - 1), Qt::ShiftModifier);
+        } else {
+            clicar(t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns())).firstPosition());
+            clicar(t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns())).lastPosition(), Qt::ShiftModifier);
+        }
+        m_colagem.copiado(w);
+        tecla(Qt::Key_C, Qt::ControlModifier);
+        const int lugar = lugarDaColagem(w.document(), LugarDaColagem::Celula, [this](int n) { return m_sorteio.ate(n); });
+        if (lugar < 0)
+            return;
+        clicar(lugar);
+        if (!falha)
+            m_colagem.antes(w);
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        if (const QString diferenca = m_colagem.depois(w); !diferenca.isEmpty())
+            falhar(Falha::Colagem, QStringLiteral("o Ctrl+V da tabela copiada numa célula não é a seleção posta no lugar: ") + diferenca);
+    }
+
 private:
     // One act: the model told what it is before it and what the document is after it.
     template <class F> void ato(Ato tipo, const QString &descricao, F &&fazer)
@@ -573,6 +606,8 @@ private:
 void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome, Contagem &contagem)
 {
     ++contagem.sequencias;
+    // The sequence's last act: a table copied and pasted into a cell.
+    sessao.colarTabelaNumaCelula();
     const QStringList edicoes = sessao.passos;
     while (sessao.modelo.podeDesfazer() && sessao.desfazer()) { }
     if (!sessao.falha && w.document()->isUndoAvailable()) {
@@ -589,6 +624,9 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome,
         sessao.falhar(Falha::NaoRefez, QStringLiteral("ainda havia o que refazer depois de tudo refeito"));
     if (const QString pintura = pinturaMudaODocumento(w); !pintura.isEmpty())
         sessao.falhar(Falha::Pintura, pintura);
+    // The edited document, saved, reopened and saved again: the same RTF (RetratoDoDocumento.h).
+    if (const QString reaberta = mudaAoReabrir(w); !reaberta.isEmpty())
+        sessao.falhar(Falha::Reaberta, QStringLiteral("gravado, reaberto e gravado de novo: ") + reaberta);
     QStringList achados;
     if (sessao.falha) {
         ++contagem.falhas[sessao.falha->first];
