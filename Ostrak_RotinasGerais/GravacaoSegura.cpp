@@ -2,6 +2,7 @@
 
 #include "DireitosDoGrupo.h"
 #include "Ostrak_RotinasGerais.h"
+#include "TemporariosAnotados.h"
 #include "TextoArquivo.h"
 
 #include <QFileInfo>
@@ -90,14 +91,24 @@ bool GravacaoSegura::criarTemporario(const QString &nome, Destino destino, QStri
     }
     m_nomeTemporario = QFileInfo(nomeTemporario(m_pasta.caminhoDe(nome))).fileName();
     m_temporario = m_pasta.caminhoDe(m_nomeTemporario);
+    // Outside the configuration folder (whose own sweep finds its temporary files) the file is
+    // noted before it is made: a kill from here on leaves it to the account's next start or close.
+    if (destino != Destino::Entregue && !m_semAnotacao && anotandoTemporarios() && !PastaAberta::dentroDaConfiguracao(m_temporario)) {
+        m_anotacao = std::make_unique<AnotacaoDeTemporario>();
+        if (!m_anotacao->anotar(m_pasta, m_nomeTemporario))
+            m_anotacao.reset();
+    }
     operacaoDeArquivo();
     m_fd = m_pasta.abrirArquivo(m_nomeTemporario, O_WRONLY | O_CREAT | O_EXCL, destino == Destino::Entregue ? 0644 : 0666);
     if (m_fd < 0) {
         const int e = errno;
         m_temporario.clear();
         m_nomeTemporario.clear();
+        descartarAnotacao();
         return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
     }
+    if (m_anotacao)
+        m_anotacao->identificar(m_fd);
     struct stat pasta = {};
     const bool deGrupo = m_pasta.estado(&pasta) && (pasta.st_mode & S_ISGID);
     if (destino == Destino::Entregue) {
@@ -182,6 +193,7 @@ bool GravacaoSegura::colocar(QString *erro)
     m_nomeTemporario.clear();
     // The new name itself on the disk too.
     m_pasta.sincronizar();
+    descartarAnotacao();
     return true;
 }
 
@@ -191,10 +203,19 @@ void GravacaoSegura::cancelar()
         ::close(m_fd);
         m_fd = -1;
     }
-    if (!m_nomeTemporario.isEmpty())
-        m_pasta.remover(m_nomeTemporario);
+    // A temporary file that could not be removed keeps its note, for the next start.
+    if (!m_nomeTemporario.isEmpty() && !m_pasta.remover(m_nomeTemporario) && errno != ENOENT)
+        m_anotacao.reset();
     m_temporario.clear();
     m_nomeTemporario.clear();
+    descartarAnotacao();
+}
+
+void GravacaoSegura::descartarAnotacao()
+{
+    if (m_anotacao)
+        m_anotacao->descartar();
+    m_anotacao.reset();
 }
 
 bool GravacaoSegura::falhar(const QString &texto, QString *erro)

@@ -2,12 +2,14 @@
 // One file of a folder written whole or not at all, and the temporary names such writes use.
 
 #include "PastaAberta.h"
+#include "TemporariosAnotados.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace TextoArquivo {
 
@@ -19,7 +21,9 @@ namespace TextoArquivo {
 // caminho is refused, as is a link in place of a folder below the configuration folder; each
 // refusal is logged. A file that is replaced keeps its permissions. The folder is held open from
 // the start (lugarDe): the temporary file is made, renamed and removed relative to it, never by
-// its path again.
+// its path again. A write by a path outside the configuration folder notes its temporary file in
+// the account's own folder while it stands, where the program turns that on (anotarTemporarios):
+// one a kill left there is removed at the account's next start or close.
 class GravacaoSegura
 {
 public:
@@ -59,11 +63,14 @@ private:
     bool criarTemporario(const QString &nome, Destino destino, QString *erro);
     bool falhar(const QString &texto, QString *erro);
     bool recusar(const QString &texto, QString *erro);
+    void descartarAnotacao();
 
     QString m_caminho, m_temporario;
     PastaAberta m_pasta; // the folder held open
     QString m_nome, m_nomeTemporario; // the file's and the temporary file's names in it
     int m_fd = -1;
+    std::unique_ptr<AnotacaoDeTemporario> m_anotacao; // the temporary file's note, while it stands
+    bool m_semAnotacao = false; // a journaled write's: its journal speaks for the file
 };
 
 // Writes bytes as given through GravacaoSegura. False (with an error text naming the file) when

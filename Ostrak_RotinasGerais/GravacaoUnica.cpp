@@ -715,6 +715,7 @@ bool GravacaoUnica::acrescentar(const QString &caminho, const QByteArray &bytes,
         a.afastarPara = QFileInfo(afastarPara).fileName();
     }
     a.gravacao = std::make_shared<GravacaoSegura>();
+    a.gravacao->m_semAnotacao = true;
     const bool aberta = a.afastarPara.isEmpty() ? a.gravacao->abrir(caminho, erro) : a.gravacao->abrirParaSubstituirIlegivel(caminho, erro);
     if (!aberta)
         return false;

@@ -21,14 +21,23 @@ namespace TextoArquivo {
 
 namespace {
 
+// The home the system names for the account running the program (its entry in the system's
+// accounts database); empty for an account the system does not name, or names no absolute home for.
+QString pastaPessoalDoSistema()
+{
+    const passwd *conta = ::getpwuid(::geteuid());
+    if (conta && conta->pw_dir && conta->pw_dir[0] == '/')
+        return QDir::cleanPath(QFile::decodeName(conta->pw_dir));
+    return {};
+}
+
 // The home of the account running the program: as the system names the account, else HOME (an
 // account the system does not name); empty when neither says. HOME comes second: an environment
 // carried over from another account's session names that account's home, not this one's.
 QString pastaPessoal()
 {
-    const passwd *conta = ::getpwuid(::geteuid());
-    if (conta && conta->pw_dir && conta->pw_dir[0] == '/')
-        return QDir::cleanPath(QFile::decodeName(conta->pw_dir));
+    if (const QString doSistema = pastaPessoalDoSistema(); !doSistema.isEmpty())
+        return doSistema;
     const QString home = QFile::decodeName(qgetenv("HOME"));
     return QDir::isAbsolutePath(home) ? QDir::cleanPath(home) : QString();
 }
@@ -38,17 +47,31 @@ struct OndeFica {
     QString base; // clean and absolute; empty when the account has none
     QStringList abaixo;
     bool daVariavel = false; // the base is XDG_STATE_HOME
+    bool soDoSistema = false; // the base is only ever the home the system names
 };
+
+// The folder below a home.
+OndeFica naCasa(const QString &home)
+{
+    if (home.isEmpty())
+        return {};
+    return {home, {QStringLiteral(".local"), QStringLiteral("state"), QStringLiteral("velmora")}, false};
+}
 
 OndeFica ondeFica()
 {
     const QString estado = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
     if (QDir::isAbsolutePath(estado))
         return {QDir::cleanPath(estado), {QStringLiteral("velmora")}, true};
-    const QString home = pastaPessoal();
-    if (home.isEmpty())
-        return {};
-    return {home, {QStringLiteral(".local"), QStringLiteral("state"), QStringLiteral("velmora")}, false};
+    return naCasa(pastaPessoal());
+}
+
+// The one place whatever the environment says: below the home the system names.
+OndeFica ondeFicaFixa()
+{
+    OndeFica onde = naCasa(pastaPessoalDoSistema());
+    onde.soDoSistema = true;
+    return onde;
 }
 
 QString caminhoDe(const OndeFica &onde)
@@ -167,6 +190,9 @@ PastaAberta percorrer(const OndeFica &onde, QString *erro, Criar criar, QString 
     const uid_t conta = ::geteuid();
     const bool raiz = conta == 0;
     const QString nome = nomeDaConta(conta);
+    if (onde.base.isEmpty() && onde.soDoSistema)
+        return falhar(QStringLiteral("o sistema não dá à conta \"%1\" uma pasta pessoal").arg(nome),
+                      aoAdministrador(QStringLiteral("cadastre esta conta no sistema com uma pasta pessoal só dela")));
     if (onde.base.isEmpty())
         return falhar(QStringLiteral("a conta \"%1\" não tem pasta pessoal").arg(nome),
                       aoAdministrador(QStringLiteral("dê a esta conta uma pasta pessoal")));
@@ -305,6 +331,16 @@ QString caminhoDaPastaDaConta()
 PastaAberta pastaDaConta(QString *erro, bool criar, QString *conselho)
 {
     return percorrer(ondeFica(), erro, criar ? Criar::Todos : Criar::Nenhum, conselho);
+}
+
+QString caminhoDaPastaFixaDaConta()
+{
+    return caminhoDe(ondeFicaFixa());
+}
+
+PastaAberta pastaFixaDaConta(QString *erro, QString *conselho)
+{
+    return percorrer(ondeFicaFixa(), erro, Criar::Todos, conselho);
 }
 
 } // namespace TextoArquivo

@@ -32,4 +32,13 @@ PastaAberta pastaDaConta(QString *erro = nullptr, bool criar = true, QString *co
 // Where that folder is, or would be: for messages.
 QString caminhoDaPastaDaConta();
 
+// The same folder in the one place the account has whatever its session says:
+// "<home>/.local/state/velmora" below the home the system names for the account, never where
+// XDG_STATE_HOME or HOME point, made and checked as pastaDaConta makes and checks it. What must
+// be one for all the account's sessions (its single-instance lock) lies there. An account the
+// system does not name has no such place: `erro` says so, `conselho` asks the administrator for
+// an entry with a home of its own.
+PastaAberta pastaFixaDaConta(QString *erro = nullptr, QString *conselho = nullptr);
+QString caminhoDaPastaFixaDaConta();
+
 } // namespace TextoArquivo

@@ -16,6 +16,7 @@
 #include "Principal/LinhaDeComando.h"
 #include "Principal/RoteiroDeAutomacao.h"
 #include "Principal/SDIMAIN.h"
+#include "TemporariosAnotados.h"
 #include "TemposDasDicas.h"
 
 #include <QApplication>
@@ -63,8 +64,11 @@ int main(int argc, char *argv[])
     Mouse::instalarCursorDeEspera();
     Dialogos::definirTituloDoAplicativo(QStringLiteral("Velmora US"));
 
+    // A run without a person (tests of the whole program): only with VELMORA_ROTEIRO set. Made
+    // before the first box a start may show, so that the script answers every one.
+    const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
+
     if (limiteDeArquivos < LimiteDeArquivos::kNecessarios) {
-        const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
         const QString aviso = LimiteDeArquivos::aviso(limiteDeArquivos);
         Alimenta_Log(QStringLiteral("Erro: ") + aviso);
         Dialogos::Erro(aviso);
@@ -81,6 +85,10 @@ int main(int argc, char *argv[])
         Dialogos::Aviso(guarda.semTrava());
     }
 
+    // A report written into a folder outside the configuration folder notes its temporary file in
+    // the account's own folder while it stands: one a kill left there goes at the next start or
+    // close.
+    TextoArquivo::anotarTemporarios(true);
     // The five-hour update check; registered here only, so that no test starts it.
     Thread_Atualiza_Velmora::registrar();
     // The basic settings wizard when the settings file is missing; here only, for the same reason.
@@ -88,8 +96,6 @@ int main(int argc, char *argv[])
     // The central configuration refresh at start-up and the configuration-source check of each tick.
     Registra_Atualizacao_de_Configuracoes();
     THread_Valida_Servidores::registrar();
-    // A run without a person (tests of the whole program): only with VELMORA_ROTEIRO set.
-    const std::unique_ptr<TRoteiroDeAutomacao> roteiro = TRoteiroDeAutomacao::doAmbiente();
 
     try {
         auto *principal = new TFormPrincipal(argumentos);

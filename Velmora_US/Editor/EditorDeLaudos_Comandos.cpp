@@ -251,48 +251,15 @@ void TEditorDeLaudos::mudarRecuo(int niveis)
     }
 }
 
-namespace {
-
-// Puts the caret's paragraphs in a list of `estilo`, or out of it when they already are.
-void alternarLista(QTextCursor c, QTextListFormat::Style estilo)
-{
-    const EspacamentoDeLinhas::Edicao edicao(c);
-    QTextList *lista = c.currentList();
-    if (lista && lista->format().style() == estilo) {
-        const int fim = c.selectionEnd();
-        QTextBlock b = c.document()->findBlock(c.selectionStart());
-        while (b.isValid() && b.position() <= fim) {
-            if (QTextList *l = b.textList())
-                l->remove(b);
-            QTextCursor bc(b);
-            QTextBlockFormat f = bc.blockFormat();
-            f.setIndent(0);
-            bc.setBlockFormat(f);
-            b = b.next();
-        }
-    } else if (lista) {
-        QTextListFormat f = lista->format();
-        f.setStyle(estilo);
-        lista->setFormat(f);
-    } else {
-        QTextListFormat f;
-        f.setStyle(estilo);
-        f.setIndent(1);
-        c.createList(f);
-    }
-}
-
-} // namespace
-
 void TEditorDeLaudos::alternarMarcadores()
 {
-    alternarLista(WPRichText1->textCursor(), QTextListFormat::ListDisc);
+    WPRichText1->alternarLista(QTextListFormat::ListDisc);
     refletirFormato();
 }
 
 void TEditorDeLaudos::alternarNumeracao()
 {
-    alternarLista(WPRichText1->textCursor(), QTextListFormat::ListDecimal);
+    WPRichText1->alternarLista(QTextListFormat::ListDecimal);
     refletirFormato();
 }
 

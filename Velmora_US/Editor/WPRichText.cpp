@@ -8,6 +8,7 @@
 #include "EspacamentoDeLinhas.h"
 #include "GradeDaTabela.h"
 #include "FormatosExtras.h"
+#include "FragmentoDaSelecao.h"
 #include "LimitesDeLeitura.h"
 #include "LinhaHorizontal.h"
 #include "RecursosDoDocumento.h"
@@ -18,11 +19,11 @@
 #include "TextoOculto.h"
 
 #include <QDrag>
-#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMimeData>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -56,7 +58,7 @@ void tomarCabecalhoERodape(const RtfReader &leitor, ModeloDePagina &pagina)
     }
 }
 
-// `semMarcaNoFim`: what was copied ends inside a paragraph, whose mark it did not take.
+// `semMarcaNoFim`: a copy, whose last paragraph holds no mark of the selection's (RtfWriter::semMarcaNoFim).
 void escreverEm(QMimeData *dados, const QTextDocument *documento, bool semMarcaNoFim = false)
 {
     RtfWriter escritor;
@@ -117,27 +119,162 @@ QVariant recursoProprio(const QTextDocument *documento, int tipo, const QUrl &no
 
 // What the editor copied, cut or dragged: RTF and text for other programs (the pictures' data in
 // the RTF), and for the editor the selection itself as the text document gives it, with the data
-// of its pictures and the font its text without a font of its own is shown in.
+// of its pictures and the font its text without a font of its own is shown in. Each carries, in
+// the editor's own format (kFormatoDoTrecho), a token of its own, random, known to this process
+// alone while it lives: data that carries it is this copy, whether it is the object itself or
+// another that relays its formats (as a clipboard or a drag may hand it on), and data of another
+// kind, of another process (another session of the program) or of a copy gone never is.
 class TrechoDoEditor : public QMimeData
 {
 public:
+    TrechoDoEditor()
+    {
+        const std::lock_guard trava(vivosTrava());
+        do {
+            quint64 bits[2];
+            QRandomGenerator::system()->fillRange(bits);
+            m_ficha = QByteArray(reinterpret_cast<const char *>(bits), sizeof(bits)).toHex();
+        } while (vivos().contains(m_ficha));
+        vivos().insert(m_ficha, this);
+    }
+    ~TrechoDoEditor() override
+    {
+        const std::lock_guard trava(vivosTrava());
+        vivos().remove(m_ficha);
+    }
+    TrechoDoEditor(const TrechoDoEditor &) = delete;
+    TrechoDoEditor &operator=(const TrechoDoEditor &) = delete;
+
+    // The copy `dados` carries (the token in its data of the editor's format names it), or none.
+    static const TrechoDoEditor *de(const QMimeData *dados)
+    {
+        if (!dados->hasFormat(TWPRichText::kFormatoDoTrecho))
+            return nullptr;
+        const QByteArray ficha = dados->data(TWPRichText::kFormatoDoTrecho);
+        const std::lock_guard trava(vivosTrava());
+        return vivos().value(ficha);
+    }
+
     QTextDocumentFragment fragmento;
     QFont fonte;
-    // The formats of the paragraphs whose marks the selection holds, in the frame or cell where it
-    // begins (not those of the cells of a table it holds), in their order: each goes with its mark.
-    // None for the editor's own selection of several pieces, or for a selection holding a table or
-    // cells (`porMarcas` false): those paragraphs keep the formats the text document gives them.
+    // The formats of the paragraphs whose ends the selection holds (a mark, or the edge of a table
+    // after them), in the frame or cell where it begins (not those of the cells of a table it
+    // holds; of the editor's own selection, those of its pieces of text, a piece's last paragraph
+    // where another piece follows it), in their order: each goes with its end. None for a selection
+    // of cells (`porMarcas` false): those paragraphs keep the formats the text document gives them.
     bool porMarcas = false;
     struct Marca {
         QTextBlockFormat formato;
         QTextCharFormat letras;
         std::optional<QTextListFormat> lista;
+        // Where it lies in what a paste puts in, from its start.
+        int fim = -1;
     };
     QList<Marca> marcas;
+    static Marca marcaDe(const QTextBlock &b)
+    {
+        QTextBlockFormat formato = b.blockFormat();
+        formato.clearProperty(QTextFormat::ObjectIndex);
+        return {formato, b.charFormat(), b.textList() ? std::optional(b.textList()->format()) : std::nullopt};
+    }
+    // The paragraphs of the body of `documento` (none of a table's cells or another frame).
+    static QList<QTextBlock> doCorpo(const QTextDocument *documento)
+    {
+        QList<QTextBlock> r;
+        for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
+            if (documento->frameAt(b.position()) == documento->rootFrame())
+                r.append(b);
+        return r;
+    }
+    // Each mark with the paragraph it ends in `documento`, the fragment put in alone (its last
+    // paragraph, ended by no mark of the selection's, none's): counted back from the last, so that
+    // a paragraph the text document puts before them (one before a table the fragment begins with)
+    // goes with none. The marks no paragraph ends (none, as the fragment holds the selection's
+    // paragraphs) are left out.
+    static void acharAsMarcas(QList<Marca> &marcas, const QTextDocument *documento)
+    {
+        const QList<QTextBlock> paragrafos = doCorpo(documento);
+        const qsizetype n = std::min(marcas.size(), std::max<qsizetype>(0, paragrafos.size() - 1));
+        marcas.remove(0, marcas.size() - n);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QTextBlock &b = paragrafos[paragrafos.size() - 1 - n + i];
+            marcas[i].fim = b.position() + b.length() - 1;
+        }
+    }
+    // The paragraph a paste goes in: its formats and list as they were before.
+    struct Paragrafo {
+        QTextBlockFormat formato;
+        QTextCharFormat marca;
+        QPointer<QTextList> lista;
+        std::optional<QTextListFormat> formatoDaLista;
+    };
+    static Paragrafo paragrafoDe(const QTextBlock &b)
+    {
+        QTextList *lista = b.textList();
+        return {b.blockFormat(), b.charFormat(), lista, lista ? std::optional(lista->format()) : std::nullopt};
+    }
+    // Gives each of the paragraphs `postos`, those the marks end in their order and then the last
+    // (ended by the mark that was there), the formats and list of its mark, and the last those of
+    // `ultimo` (its own where none is given).
+    static void darAsMarcas(const QList<QTextBlock> &postos, const QList<Marca> &marcas, const std::optional<Paragrafo> &ultimo)
+    {
+        const qsizetype n = marcas.size();
+        // The last first: the list it keeps is still there then (the paragraphs before it, taken
+        // out of it, may have been all the list had, and it would have gone).
+        for (qsizetype k = ultimo ? 0 : 1; k <= n; ++k) {
+            const qsizetype i = k == 0 ? n : k - 1;
+            QTextCursor c(postos[i]);
+            if (i == n) {
+                if (c.blockFormat() != ultimo->formato)
+                    c.setBlockFormat(ultimo->formato);
+                if (c.block().charFormat() != ultimo->marca)
+                    FormatosExtras::definirMarcaDoParagrafo(c, ultimo->marca);
+                // In the list it was in. Where that list had no other paragraph and the paste took
+                // it out (at the document's start the text document gives the first paragraph the
+                // formats of the fragment's first), the list went: in one of its kind.
+                QTextList *agora = c.currentList();
+                if (ultimo->lista) {
+                    if (agora != ultimo->lista) {
+                        if (agora)
+                            agora->remove(c.block());
+                        ultimo->lista->add(c.block());
+                    }
+                } else if (agora && (!ultimo->formatoDaLista || agora->format() != *ultimo->formatoDaLista)) {
+                    agora->remove(c.block());
+                    agora = nullptr;
+                }
+                if (!ultimo->lista && !agora && ultimo->formatoDaLista)
+                    c.createList(*ultimo->formatoDaLista);
+                continue;
+            }
+            const Marca &marca = marcas[i];
+            QTextBlockFormat f = marca.formato;
+            // A paragraph in a list of the kind its mark's was stays in it (taken out, the list it
+            // was the last of would go, with the paragraph after it).
+            if (QTextList *esta = c.currentList(); esta && marca.lista && esta->format() == *marca.lista)
+                f.setObjectIndex(esta->objectIndex());
+            if (c.blockFormat() != f)
+                c.setBlockFormat(f);
+            if (c.block().charFormat() != marca.letras)
+                FormatosExtras::definirMarcaDoParagrafo(c, marca.letras);
+            if (QTextList *agora = c.currentList(); agora && (!marca.lista || agora->format() != *marca.lista))
+                agora->remove(c.block());
+            if (marca.lista && (!c.currentList() || c.currentList()->format() != *marca.lista)) {
+                // In the list of the paragraph before, where it is of the same kind.
+                QTextList *anterior = i > 0 ? postos[i - 1].textList() : nullptr;
+                if (anterior && anterior->format() == *marca.lista)
+                    anterior->add(c.block());
+                else
+                    c.createList(*marca.lista);
+            }
+        }
+    }
     struct Imagem {
         QVariant imagem, original;
     };
     QHash<QString, Imagem> imagens;
+    // Its token, which it carries in the editor's own format.
+    const QByteArray &ficha() const { return m_ficha; }
 
     // The pictures named `nomes` as `origem` holds them.
     static void levarImagens(const QTextDocument *origem, const QStringList &nomes, QHash<QString, Imagem> &imagens)
@@ -160,6 +297,21 @@ public:
             if (i->original.isValid())
                 destino->addResource(QTextDocument::UserResource, RtfComum::enderecoDoOriginal(i.key()), i->original);
         }
+    }
+
+private:
+    QByteArray m_ficha;
+    // The copies alive, by their tokens (never destroyed: a copy the clipboard holds may go after
+    // the program's statics).
+    static QHash<QByteArray, const TrechoDoEditor *> &vivos()
+    {
+        static auto *v = new QHash<QByteArray, const TrechoDoEditor *>;
+        return *v;
+    }
+    static std::mutex &vivosTrava()
+    {
+        static auto *m = new std::mutex;
+        return *m;
     }
 };
 
@@ -642,6 +794,35 @@ void TWPRichText::novoParagrafo()
     setTextCursor(cursor);
 }
 
+void TWPRichText::alternarLista(QTextListFormat::Style estilo)
+{
+    QTextCursor c = textCursor();
+    const EspacamentoDeLinhas::Edicao edicao(c);
+    QTextList *lista = c.currentList();
+    if (lista && lista->format().style() == estilo) {
+        const int fim = c.selectionEnd();
+        QTextBlock b = c.document()->findBlock(c.selectionStart());
+        while (b.isValid() && b.position() <= fim) {
+            if (QTextList *l = b.textList())
+                l->remove(b);
+            QTextCursor bc(b);
+            QTextBlockFormat f = bc.blockFormat();
+            f.setIndent(0);
+            bc.setBlockFormat(f);
+            b = b.next();
+        }
+    } else if (lista) {
+        QTextListFormat f = lista->format();
+        f.setStyle(estilo);
+        lista->setFormat(f);
+    } else {
+        QTextListFormat f;
+        f.setStyle(estilo);
+        f.setIndent(1);
+        c.createList(f);
+    }
+}
+
 void TWPRichText::reformatar()
 {
     aplicarFolha();
@@ -703,51 +884,66 @@ QMimeData *TWPRichText::dadosDoDocumento() const
 QMimeData *TWPRichText::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    QList<QTextCursor> trechos = cursoresDaSelecaoPropria();
-    if (trechos.isEmpty() && cursor.hasSelection())
-        trechos.append(cursor);
-    if (trechos.isEmpty())
+    QList<PecaDaSelecao> pecas = pecasDaSelecaoPropria();
+    if (pecas.isEmpty() && cursor.hasSelection())
+        pecas.append({cursor});
+    if (pecas.isEmpty())
         return QTextEdit::createMimeDataFromSelection();
-    // The selection as a document of its own, hidden runs included, so a copy keeps the tags; the
-    // pieces of the editor's own selection each a paragraph apart. It shows its text as the
-    // editor does (the text without a font of its own in the document's), and carries the data of
-    // its pictures.
+    auto *dados = new TrechoDoEditor;
+    // The selection as a document of its own, hidden runs included, so a copy keeps the tags. The
+    // pieces of the editor's own selection a paragraph apart where they are pieces of text (the
+    // break at a section's edge between them) or tables, and a piece of text and the rows of a
+    // table beside it as they lie in the document, the table right at the paragraph's end: a
+    // table's rows holding one cell (its text the piece's cursor) as a table too. It shows its text
+    // as the editor does (the text without a font of its own in the document's), and carries the
+    // data of its pictures.
     QTextDocument trecho;
     trecho.setDefaultFont(document()->defaultFont());
     trecho.setDefaultTextOption(document()->defaultTextOption());
     QTextCursor destino(&trecho);
-    for (qsizetype i = 0; i < trechos.size(); ++i) {
-        if (i > 0)
+    QList<QTextDocumentFragment> fragmentos;
+    for (qsizetype i = 0; i < pecas.size(); ++i) {
+        const PecaDaSelecao &peca = pecas[i];
+        const QTextCursor &c = peca.cursor;
+        if (i > 0 && !peca.tabela == !pecas[i - 1].tabela)
             destino.insertBlock();
-        destino.insertFragment(GradeDaTabela::celulasInteiras(trechos[i]).selection());
+        if (!peca.tabela && !c.hasComplexSelection()) {
+            // The paragraphs whose ends it holds, and its last where another piece follows it.
+            for (const QTextBlock &b : paragrafosDoLugar(document(), c.selectionStart(), c.selectionEnd()))
+                if (b.position() + b.length() - 1 < c.selectionEnd() || (i + 1 < pecas.size() && b.contains(c.selectionEnd())))
+                    dados->marcas.append(TrechoDoEditor::marcaDe(b));
+        }
+        fragmentos.append(peca.tabela && !c.hasComplexSelection() ? fragmentoDasLinhas(peca.tabela, peca.linha, peca.linhas)
+                                                                  : fragmentoDaSelecao(GradeDaTabela::celulasInteiras(c)));
+        destino.insertFragment(fragmentos.last());
     }
-    auto *dados = new TrechoDoEditor;
+    dados->porMarcas = !(pecas.size() == 1 && pecas.front().cursor.hasComplexSelection());
+    if (dados->porMarcas) {
+        // What other programs read has the paragraphs' formats too.
+        QList<TrechoDoEditor::Marca> marcas = dados->marcas;
+        TrechoDoEditor::acharAsMarcas(marcas, &trecho);
+        QList<QTextBlock> postos;
+        for (const TrechoDoEditor::Marca &m : std::as_const(marcas))
+            postos.append(trecho.findBlock(m.fim));
+        TrechoDoEditor::darAsMarcas(postos, marcas, std::nullopt);
+    }
     // For the editor the selection itself: one piece as the text document gives it; the pieces of
     // the editor's own selection as they were joined above.
-    dados->fragmento = GradeDaTabela::comAsLinhasQueTem(trechos.size() == 1 ? GradeDaTabela::celulasInteiras(trechos.front()).selection()
-                                                                            : QTextDocumentFragment(&trecho));
-    dados->fonte = document()->defaultFont();
-    if (trechos.size() == 1 && !trechos.front().hasComplexSelection()) {
-        const QTextCursor &c = trechos.front();
-        const QList<QTextBlock> doLugar = paragrafosDoLugar(document(), c.selectionStart(), c.selectionEnd());
-        dados->porMarcas =
-            doLugar.size() == document()->findBlock(c.selectionEnd()).blockNumber() - document()->findBlock(c.selectionStart()).blockNumber() + 1;
-        for (const QTextBlock &b : doLugar)
-            if (b.position() + b.length() - 1 < c.selectionEnd()) {
-                QTextBlockFormat formato = b.blockFormat();
-                formato.clearProperty(QTextFormat::ObjectIndex);
-                dados->marcas.append({formato, b.charFormat(), b.textList() ? std::optional(b.textList()->format()) : std::nullopt});
-            }
+    dados->fragmento = GradeDaTabela::comAsLinhasQueTem(pecas.size() == 1 ? fragmentos.front() : QTextDocumentFragment(&trecho));
+    if (dados->porMarcas) {
+        QTextDocument posto;
+        QTextCursor(&posto).insertFragment(dados->fragmento);
+        TrechoDoEditor::acharAsMarcas(dados->marcas, &posto);
     }
+    dados->fonte = document()->defaultFont();
     TrechoDoEditor::levarImagens(document(), nomesDasImagens(&trecho), dados->imagens);
     dados->porImagensEm(&trecho);
-    // What other programs read ends inside a paragraph where the selection did.
-    const QTextCursor &ultimo = trechos.back();
-    escreverEm(dados, &trecho,
-               !ultimo.hasComplexSelection() && ultimo.selectionEnd() != document()->findBlock(ultimo.selectionEnd()).position()
-                   && trecho.lastBlock().length() > 1);
+    // What other programs read ends inside a paragraph where the selection did, and after the last
+    // mark (or table) it took where it ended there: the copy's last paragraph holds no mark of the
+    // selection's.
+    escreverEm(dados, &trecho, true);
     dados->setHtml(TextoOculto::htmlVisivel(&trecho));
-    dados->setData(kFormatoDoTrecho, QByteArray::number(QCoreApplication::applicationPid()));
+    dados->setData(kFormatoDoTrecho, dados->ficha());
     return dados;
 }
 
@@ -763,6 +959,11 @@ QVariant TWPRichText::loadResource(int type, const QUrl &name)
 
 void TWPRichText::insertFromMimeData(const QMimeData *source)
 {
+    // A paste of nothing it can put in (nothing copied, or only an empty text) is no edit: over a
+    // selection, the editor's own too, it leaves it as it is. (Markdown alone is something, though
+    // the text control does not count it.)
+    if (!canInsertFromMimeData(source) && !source->hasFormat(QStringLiteral("text/markdown")))
+        return;
     if (!colagemCabe(m_ancoraPropria >= 0 ? qMin(m_ancoraPropria, m_posicaoPropria) : textCursor().selectionStart(), source))
         return;
     // RTF comes in read whole, its tables fitted, and is laid out once.
@@ -793,59 +994,26 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
 
 void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
 {
-    // What an editor of this program copied, cut or dragged goes in as the selection it was; the
-    // same from another program (another of its processes) is read from its RTF.
-    if (const auto *trecho = dynamic_cast<const TrechoDoEditor *>(source)) {
+    // What an editor of this program copied, cut or dragged goes in as the selection it was, the
+    // data itself or relayed; the same from another process of the program, or anything else, is
+    // read from its RTF.
+    if (const TrechoDoEditor *trecho = TrechoDoEditor::de(source)) {
         trecho->porImagensEm(document());
         cursor.removeSelectedText();
         const int inicio = cursor.position();
-        const QTextBlockFormat formato = cursor.blockFormat();
-        const QTextCharFormat marca = cursor.block().charFormat();
-        const QPointer<QTextList> lista = cursor.currentList();
+        const TrechoDoEditor::Paragrafo aqui = TrechoDoEditor::paragrafoDe(cursor.block());
         inserirFragmento(cursor, trecho->fragmento);
         // Each paragraph mark the selection held brings its paragraph's formats and list to the
         // paragraph it ends here; the last paragraph, ended by the mark that was here, keeps its
         // own. (The text document gives each paragraph the formats of the one after its mark.)
-        if (const QList<QTextBlock> postos = paragrafosDoLugar(document(), inicio, cursor.position());
-            trecho->porMarcas && postos.size() == trecho->marcas.size() + 1) {
-            // The last first: the list it keeps is still there then (the paragraphs before it,
-            // taken out of it, may have been all the list had, and it would have gone).
-            for (qsizetype k = 0; k < postos.size(); ++k) {
-                const qsizetype i = k == 0 ? postos.size() - 1 : k - 1;
-                const bool ultimo = i == trecho->marcas.size();
-                QTextCursor c(postos[i]);
-                QTextBlockFormat f = ultimo ? formato : trecho->marcas[i].formato;
-                // A paragraph in a list of the kind its mark's was stays in it (taken out, the
-                // list it was the last of would go, with the paragraph after it).
-                if (QTextList *esta = c.currentList(); !ultimo && esta && trecho->marcas[i].lista && esta->format() == *trecho->marcas[i].lista)
-                    f.setObjectIndex(esta->objectIndex());
-                if (c.blockFormat() != f)
-                    c.setBlockFormat(f);
-                const QTextCharFormat m = ultimo ? marca : trecho->marcas[i].letras;
-                if (c.block().charFormat() != m)
-                    FormatosExtras::definirMarcaDoParagrafo(c, m);
-                QTextList *agora = c.currentList();
-                if (ultimo) {
-                    if (agora != lista) {
-                        if (agora)
-                            agora->remove(c.block());
-                        if (lista)
-                            lista->add(c.block());
-                    }
-                    continue;
-                }
-                const std::optional<QTextListFormat> &quer = trecho->marcas[i].lista;
-                if (agora && (!quer || agora->format() != *quer))
-                    agora->remove(c.block());
-                if (quer && (!c.currentList() || c.currentList()->format() != *quer)) {
-                    // In the list of the paragraph before, where it is of the same kind.
-                    QTextList *anterior = i > 0 ? postos[i - 1].textList() : nullptr;
-                    if (anterior && anterior->format() == *quer)
-                        anterior->add(c.block());
-                    else
-                        c.createList(*quer);
-                }
-            }
+        if (trecho->porMarcas) {
+            // Found by where they end: within the edit, the frames the paste put in (tables) are
+            // not yet told apart from the body.
+            QList<QTextBlock> postos;
+            for (const TrechoDoEditor::Marca &m : trecho->marcas)
+                postos.append(document()->findBlock(inicio + m.fim));
+            postos.append(cursor.block());
+            TrechoDoEditor::darAsMarcas(postos, trecho->marcas, aqui);
         }
         if (trecho->fonte == document()->defaultFont())
             return;
@@ -924,7 +1092,7 @@ bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
         aqui += qobject_cast<const QTextTable *>(quadro) ? 1 : 0;
     // What this program copied and RTF (as the reader takes it) hold no deeper tables than a
     // report keeps: outside a table they fit, and are not read twice.
-    const auto *trecho = dynamic_cast<const TrechoDoEditor *>(source);
+    const TrechoDoEditor *trecho = TrechoDoEditor::de(source);
     const bool rtf = !trecho && source->hasFormat(kFormatoRtf);
     if (aqui == 0 && (trecho || rtf))
         return true;

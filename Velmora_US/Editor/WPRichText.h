@@ -15,6 +15,7 @@
 #include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 
+#include <QBasicTimer>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -110,6 +111,10 @@ public:
     int tamanhoDoDocumento() const;
     // Starts a new paragraph at the caret.
     void novoParagrafo();
+    // The bullet and numbering commands: puts the caret's paragraphs in a list of `estilo`, or out
+    // of it when they already are in one of that kind; a list of another kind takes `estilo`. One
+    // edit.
+    void alternarLista(QTextListFormat::Style estilo);
     // Lays the whole document out again.
     void reformatar();
     // With the caret in a table: selects the text of the next cell (adding a row after the last
@@ -149,7 +154,9 @@ public:
     // The format of the editor's own on what it copies, cuts or drags, beside RTF, HTML and text:
     // a paste or a drop of it in an editor of this program puts in exactly the selection (its
     // text, the paragraph marks it held and no other, its formats, its pictures with their data,
-    // its tables), as QTextCursor::insertFragment puts the selection's fragment in.
+    // its tables), as QTextCursor::insertFragment puts the selection's fragment in. It carries a
+    // token of that copy's own, which names it while it lives in this process (relayed by another
+    // QMimeData too); data whose token names none (another session's) is read from its RTF.
     static const QString kFormatoDoTrecho;
 
     // ---- Page view -------------------------------------------------------------------------------
@@ -264,7 +271,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *evento) override;
     void dragEnterEvent(QDragEnterEvent *evento) override;
     void dragMoveEvent(QDragMoveEvent *evento) override;
+    void dragLeaveEvent(QDragLeaveEvent *evento) override;
     void dropEvent(QDropEvent *evento) override;
+    void timerEvent(QTimerEvent *evento) override;
     void wheelEvent(QWheelEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void inputMethodEvent(QInputMethodEvent *evento) override;
@@ -333,6 +342,9 @@ private:
     void avisarPaginas();
     void reiniciarCursorPiscante();
     QPointF paraBase(const QPointF &tela) const;
+    // A rectangle QTextEdit gives on its sheet less its scroll offsets (cursorRect, an input
+    // method's rectangles), in the view.
+    QRectF daBase(const QRectF &naBase) const;
     // Each page on its own paper (a section's may lie otherwise than the document's): its size,
     // the height of the pages above it (document pixels), where it stands in the view, and the
     // widest and tallest paper.
@@ -403,6 +415,18 @@ private:
     void arrastarSelecao();
     // Whether `posicao` lies on the selection being dragged (from its start to its end).
     bool naSelecaoArrastada(int posicao) const;
+    // The view scrolls while the pointer is held near its edge: a drag over it, at the point of its
+    // last move; or the left button down outside it while the text control selects. (QTextEdit
+    // would measure the point it is handed, one of its endless sheet, against the view.)
+    QBasicTimer m_rolagem;
+    std::optional<QPoint> m_pontoDoArrasto;
+    void pararRolagem();
+    void rolarPeloPonteiro();
+    // Where a drag over the view would be dropped, drawn as a caret while it lasts (-1: none, or
+    // nothing the editor takes); whether what it carries is something the editor takes.
+    int m_posicaoDaSoltura = -1;
+    bool m_soltavel = false;
+    void marcarSoltura();
     // Makes the selection of the gesture with the pointer at `posicao` (SelecaoDoTexto::doGesto).
     void selecionarComOMouse(int posicao);
     // A gesture of the left button begins: pressed at `posicao` (the pointer at `ponto`), taking
@@ -446,6 +470,15 @@ private:
     // The pieces of the editor's own selection, each as a cursor of the text document (characters of
     // one frame, or cells of one table), in the document's order.
     QList<QTextCursor> cursoresDaSelecaoPropria() const;
+    // The same with the table and rows of each piece that is rows of a table (its cursor the text of
+    // the one cell where they hold no other); no table for a piece of text.
+    struct PecaDaSelecao {
+        QTextCursor cursor;
+        QTextTable *tabela = nullptr;
+        int linha = 0;
+        int linhas = 0;
+    };
+    QList<PecaDaSelecao> pecasDaSelecaoPropria() const;
     // Removes what the editor's own selection covers (its rows and whole tables, its text, the
     // break at a section's edge it crosses) and joins the paragraphs at its two ends; the caret
     // where it began. `colocar`, when given, then puts what replaces the selection in at that

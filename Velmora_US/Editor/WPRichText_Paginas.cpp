@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -246,10 +247,15 @@ QTextCursor TWPRichText::cursorNaPosicao(const QPoint &tela) const
     return c;
 }
 
+QRectF TWPRichText::daBase(const QRectF &naBase) const
+{
+    const QRectF r = naBase.translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QRectF(paraTela(r.topLeft()), r.size() * m_zoom);
+}
+
 QRect TWPRichText::retanguloDoCursor() const
 {
-    const QRectF r = QRectF(cursorRect()).translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    return QRectF(paraTela(r.topLeft()), r.size() * m_zoom).toAlignedRect();
+    return daBase(QRectF(cursorRect())).toAlignedRect();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,6 +386,10 @@ void TWPRichText::focusInEvent(QFocusEvent *evento)
 
 void TWPRichText::focusOutEvent(QFocusEvent *evento)
 {
+    // A button held in the view no longer scrolls it once the focus has gone (its release may go
+    // elsewhere); a drag over it still does.
+    if (!m_pontoDoArrasto)
+        m_rolagem.stop();
     QTextEdit::focusOutEvent(evento);
     m_piscar.stop();
     m_cursorVisivel = false;
@@ -409,6 +419,9 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
     const QTextCursor cursor = textCursor();
     if (m_cursorVisivel && (textInteractionFlags() & Qt::TextEditable))
         ctx.cursorPosition = cursor.position();
+    // While a drag goes over the view, the caret stands where it would be dropped.
+    if (m_posicaoDaSoltura >= 0)
+        ctx.cursorPosition = m_posicaoDaSoltura;
     QList<QTextCursor> selecionados = cursoresDaSelecaoPropria();
     if (cursor.hasSelection())
         selecionados.append(cursor);
@@ -447,14 +460,19 @@ void TWPRichText::paintEvent(QPaintEvent *evento)
 
 namespace {
 
-// Hands QTextEdit's handler a copy of the mouse event at the point of its endless sheet.
-template <typename Manipulador> void repassar(QMouseEvent *evento, const QPointF &naBase, Manipulador manipulador)
+// Hands QTextEdit's handler a copy of the mouse event at the point of its endless sheet (`origem`:
+// where QTextEdit is to think it came from).
+template <typename Manipulador>
+void repassar(QMouseEvent *evento, const QPointF &naBase, Manipulador manipulador, Qt::MouseEventSource origem = Qt::MouseEventNotSynthesized)
 {
-    QMouseEvent e(evento->type(), naBase, evento->globalPosition(), evento->button(), evento->buttons(), evento->modifiers(),
+    QMouseEvent e(evento->type(), naBase, naBase, evento->globalPosition(), evento->button(), evento->buttons(), evento->modifiers(), origem,
                   evento->pointingDevice());
     manipulador(&e);
     evento->setAccepted(e.isAccepted());
 }
+
+// How far inside the view's edges a drag held still scrolls it (screen pixels).
+constexpr int kBordaDaRolagem = 20;
 
 } // namespace
 
@@ -532,14 +550,31 @@ void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
         evento->accept();
         return;
     }
-    repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseMoveEvent(e); });
+    // The text control's own selection with the button down (one begun by a press while an input
+    // method composed) follows the pointer; QTextEdit would scroll the view meanwhile by measuring
+    // the point it is handed, one of its sheet, against the view: it is told the move comes from
+    // the program, and the view scrolls here while the pointer is outside it.
+    if ((evento->buttons() & Qt::LeftButton) && !m_pontoDoArrasto) {
+        if (viewport()->rect().contains(evento->position().toPoint()))
+            m_rolagem.stop();
+        else if (!m_rolagem.isActive())
+            m_rolagem.start(100, this);
+    }
+    repassar(
+        evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseMoveEvent(e); }, Qt::MouseEventSynthesizedByApplication);
 }
 
 void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 {
     m_pressaoNaSelecao.reset();
+    const bool rolando = m_rolagem.isActive() && !m_pontoDoArrasto;
+    if (rolando)
+        m_rolagem.stop();
     if (evento->button() != Qt::LeftButton || m_pressaoDoMouse < 0) {
         repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseReleaseEvent(e); });
+        // The end of the selection the view scrolled along with is shown.
+        if (rolando)
+            ensureCursorVisible();
         return;
     }
     // The gesture ends where the button came up (where the last move left it, the view scrolled
@@ -566,7 +601,14 @@ void TWPRichText::mouseDoubleClickEvent(QMouseEvent *evento)
 
 void TWPRichText::contextMenuEvent(QContextMenuEvent *evento)
 {
-    QContextMenuEvent e(evento->reason(), paraBase(evento->pos()).toPoint(), evento->globalPos(), evento->modifiers());
+    // From the keyboard QTextEdit gives the caret's point on its sheet: the menu opens at the caret
+    // as the view shows it.
+    QPoint ponto = evento->pos(), global = evento->globalPos();
+    if (evento->reason() == QContextMenuEvent::Keyboard) {
+        ponto = retanguloDoCursor().center();
+        global = viewport()->mapToGlobal(ponto);
+    }
+    QContextMenuEvent e(evento->reason(), paraBase(ponto).toPoint(), global, evento->modifiers());
     QTextEdit::contextMenuEvent(&e);
     evento->setAccepted(e.isAccepted());
 }
@@ -581,11 +623,89 @@ void TWPRichText::dragEnterEvent(QDragEnterEvent *evento)
 
 void TWPRichText::dragMoveEvent(QDragMoveEvent *evento)
 {
-    QDragMoveEvent e(paraBase(evento->position()).toPoint(), evento->possibleActions(), evento->mimeData(), evento->buttons(), evento->modifiers());
-    QTextEdit::dragMoveEvent(&e);
-    evento->setDropAction(e.dropAction());
-    // The selection being dragged takes no drop onto itself.
-    evento->setAccepted(e.isAccepted() && !naSelecaoArrastada(posicaoNoPonto(evento->position())));
+    // Not QTextEdit's: it would scroll the view by measuring the point it is handed (one of its
+    // sheet) against the view, and its text control would only place a caret of its own, which the
+    // page view does not draw. What the editor can take, it takes anywhere but on the selection
+    // being dragged.
+    m_soltavel = !isReadOnly() && canInsertFromMimeData(evento->mimeData());
+    m_pontoDoArrasto = evento->position().toPoint();
+    marcarSoltura();
+    if (m_posicaoDaSoltura >= 0)
+        evento->acceptProposedAction();
+    else
+        evento->ignore();
+    // Held near the view's edge, the drag scrolls it.
+    if (!m_rolagem.isActive())
+        m_rolagem.start(100, this);
+}
+
+void TWPRichText::marcarSoltura()
+{
+    int posicao = -1;
+    if (m_pontoDoArrasto && m_soltavel) {
+        posicao = posicaoNoPonto(*m_pontoDoArrasto);
+        if (naSelecaoArrastada(posicao))
+            posicao = -1;
+    }
+    if (posicao != m_posicaoDaSoltura) {
+        m_posicaoDaSoltura = posicao;
+        viewport()->update();
+    }
+}
+
+void TWPRichText::dragLeaveEvent(QDragLeaveEvent *evento)
+{
+    pararRolagem();
+    QTextEdit::dragLeaveEvent(evento);
+}
+
+void TWPRichText::pararRolagem()
+{
+    m_rolagem.stop();
+    m_pontoDoArrasto.reset();
+    marcarSoltura();
+}
+
+void TWPRichText::timerEvent(QTimerEvent *evento)
+{
+    if (evento->timerId() == m_rolagem.timerId())
+        rolarPeloPonteiro();
+    else
+        QTextEdit::timerEvent(evento);
+}
+
+void TWPRichText::rolarPeloPonteiro()
+{
+    QRect dentro = viewport()->rect();
+    QPoint ponto;
+    if (m_pontoDoArrasto) {
+        // A drag scrolls the view from a band inside its edges: it can be dropped nowhere else.
+        ponto = *m_pontoDoArrasto;
+        const int borda = qMin(kBordaDaRolagem, qMin(dentro.width(), dentro.height()) / 3);
+        dentro.adjust(borda, borda, -borda, -borda);
+    } else {
+        // The text control's selection follows the pointer where it is, as if it had moved.
+        ponto = viewport()->mapFromGlobal(QCursor::pos());
+        QMouseEvent move(QEvent::MouseMove, ponto, ponto, viewport()->mapToGlobal(QPointF(ponto)), Qt::NoButton, Qt::LeftButton,
+                         QGuiApplication::keyboardModifiers(), Qt::MouseEventSynthesizedByApplication);
+        mouseMoveEvent(&move);
+        if (!m_rolagem.isActive())
+            return;
+    }
+    // A step towards the edges the point is past, the sooner the further past.
+    const int acima = dentro.top() - ponto.y(), abaixo = ponto.y() - dentro.bottom();
+    const int esquerda = dentro.left() - ponto.x(), direita = ponto.x() - dentro.right();
+    const int alem = qMax(qMax(acima, abaixo), qMax(esquerda, direita));
+    m_rolagem.start(alem > 0 ? qMax(10, 100 - 4 * alem) : 100, this);
+    if (alem <= 0)
+        return;
+    if (acima > 0 || abaixo > 0)
+        verticalScrollBar()->triggerAction(acima > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    if (esquerda > 0 || direita > 0)
+        horizontalScrollBar()->triggerAction(esquerda > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    // The text under a drag held still has moved.
+    if (m_pontoDoArrasto)
+        marcarSoltura();
 }
 
 void TWPRichText::dropEvent(QDropEvent *evento)
@@ -593,6 +713,7 @@ void TWPRichText::dropEvent(QDropEvent *evento)
     // The drop is the editor's own edit: the text control only learns that the drag is over (its
     // drop would change the document outside an edit, the dragged text's removal in a step of its
     // own).
+    pararRolagem();
     QDragLeaveEvent fim;
     QTextEdit::dragLeaveEvent(&fim);
     const QMimeData *dados = evento->mimeData();
@@ -972,5 +1093,8 @@ QVariant TWPRichText::inputMethodQuery(Qt::InputMethodQuery consulta) const
 {
     if (consulta == Qt::ImCursorRectangle)
         return retanguloDoCursor();
+    // QTextEdit answers the selection's anchor on its sheet, less its scroll offsets.
+    if (consulta == Qt::ImAnchorRectangle)
+        return daBase(QTextEdit::inputMethodQuery(consulta).toRectF());
     return QTextEdit::inputMethodQuery(consulta);
 }

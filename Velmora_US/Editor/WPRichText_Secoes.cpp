@@ -12,6 +12,7 @@
 #include "SecoesDoDocumento.h"
 #include "SelecaoDoTexto.h"
 #include "FormatosExtras.h"
+#include "FragmentoDaSelecao.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -70,8 +71,16 @@ void TWPRichText::soltarSelecaoPropria()
 QList<QTextCursor> TWPRichText::cursoresDaSelecaoPropria() const
 {
     QList<QTextCursor> cursores;
+    for (const PecaDaSelecao &p : pecasDaSelecaoPropria())
+        cursores.append(p.cursor);
+    return cursores;
+}
+
+QList<TWPRichText::PecaDaSelecao> TWPRichText::pecasDaSelecaoPropria() const
+{
+    QList<PecaDaSelecao> pecas;
     if (m_ancoraPropria < 0)
-        return cursores;
+        return pecas;
     auto *doc = const_cast<QTextDocument *>(document());
     for (const SelecaoDoTexto::Trecho &t : SelecaoDoTexto::trechos(doc, m_ancoraPropria, m_posicaoPropria)) {
         QTextCursor c(doc);
@@ -87,9 +96,9 @@ QList<QTextCursor> TWPRichText::cursoresDaSelecaoPropria() const
             c.setPosition(primeira.firstPosition());
             c.setPosition(primeira == ultima ? ultima.lastPosition() : ultima.firstPosition(), QTextCursor::KeepAnchor);
         }
-        cursores.append(c);
+        pecas.append({c, t.tabela, t.linha, t.linhas});
     }
-    return cursores;
+    return pecas;
 }
 
 namespace {
@@ -215,7 +224,7 @@ void TWPRichText::apagarSelecaoPropria(const std::function<void(QTextCursor &)> 
         QTextCursor destino(document());
         destino.setPosition(noSegundo ? blocoDoFim.position() : de);
         if (origem.hasSelection()) {
-            const QTextDocumentFragment fragmento = origem.selection();
+            const QTextDocumentFragment fragmento = fragmentoDaSelecao(origem);
             origem.removeSelectedText();
             inserirFragmento(destino, fragmento);
         }

@@ -1,10 +1,12 @@
 #include "GradeDaTabela.h"
+#include "FragmentoDaSelecao.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -181,16 +183,47 @@ void comoAVizinha(QTextTableCell nova, const QTextTableCell &vizinha)
         nova.setFormat(f);
 }
 
-// Takes the text of `celula` out of it, to be put in elsewhere; none where it has none.
-std::optional<QTextDocumentFragment> tirarTexto(const QTextTableCell &celula)
+// The text of a cell taken out of it, to be put in elsewhere: its paragraphs (fragmentoDaSelecao: a
+// first paragraph that is an item of a list is its letters, with no paragraph of the list's put
+// before them), and its first paragraph's formats and list, which the paragraph it goes into takes
+// where that is a paragraph of its own.
+struct TextoDaCelula {
+    QTextDocumentFragment fragmento;
+    QTextBlockFormat formato;
+    std::optional<QTextListFormat> lista;
+};
+
+// Takes the text of `celula` out of it; none where it has none.
+std::optional<TextoDaCelula> tirarTexto(const QTextTableCell &celula)
 {
     if (celula.firstPosition() == celula.lastPosition())
         return std::nullopt;
     QTextCursor texto = celula.firstCursorPosition();
+    const QTextBlock primeiro = texto.block();
+    TextoDaCelula r{{}, primeiro.blockFormat(), primeiro.textList() ? std::optional(primeiro.textList()->format()) : std::nullopt};
+    r.formato.clearProperty(QTextFormat::ObjectIndex);
     texto.setPosition(celula.lastPosition(), QTextCursor::KeepAnchor);
-    const QTextDocumentFragment fragmento = texto.selection();
+    r.fragmento = fragmentoDaSelecao(texto);
     texto.removeSelectedText();
-    return fragmento;
+    return r;
+}
+
+// Gives the paragraph at `cursor`, where the text `texto` of a cell began a paragraph of its own,
+// that text's first paragraph's formats and list: the list of the paragraph after it in the cell
+// `celula` where it is of the same kind (the rest of the list came with it), or one of its own.
+void darOPrimeiroParagrafo(QTextCursor cursor, const TextoDaCelula &texto, const QTextTableCell &celula)
+{
+    const QTextBlock seguinte = cursor.block().next();
+    QTextList *daMesma = texto.lista && seguinte.isValid() && seguinte.position() <= celula.lastPosition() && seguinte.textList()
+            && seguinte.textList()->format() == *texto.lista
+        ? seguinte.textList()
+        : nullptr;
+    QTextBlockFormat f = texto.formato;
+    if (daMesma)
+        f.setObjectIndex(daMesma->objectIndex());
+    cursor.setBlockFormat(f);
+    if (texto.lista && !daMesma)
+        cursor.createList(*texto.lista);
 }
 
 } // namespace
@@ -275,11 +308,12 @@ void removerLinhas(QTextTable *tabela, int linha, int linhas)
         const QTextTableCell alta = tabela->cellAt(fim, r.coluna);
         const int inicio = alta.row();
         tabela->splitCell(inicio, r.coluna, fim - inicio, r.colunas);
-        const std::optional<QTextDocumentFragment> fragmento = tirarTexto(tabela->cellAt(inicio, r.coluna));
-        if (!fragmento)
+        const std::optional<TextoDaCelula> texto = tirarTexto(tabela->cellAt(inicio, r.coluna));
+        if (!texto)
             continue;
         QTextCursor abaixo = tabela->cellAt(fim, r.coluna).firstCursorPosition();
-        abaixo.insertFragment(*fragmento);
+        abaixo.insertFragment(texto->fragmento);
+        darOPrimeiroParagrafo(tabela->cellAt(fim, r.coluna).firstCursorPosition(), *texto, tabela->cellAt(fim, r.coluna));
     }
     // The text document takes one row off each cell it meets that spans more, and removes the one
     // that spans one: each is given beforehand the span that leaves it what the removal means (it
@@ -402,15 +436,22 @@ void mesclarCelulas(QTextTable *tabela, const QTextCursor &selecao)
                 outras.append({r, c});
     int linhaDaUltima = -1;
     for (const auto &[r, c] : std::as_const(outras)) {
-        const std::optional<QTextDocumentFragment> fragmento = tirarTexto(tabela->cellAt(r, c));
-        if (!fragmento)
+        const std::optional<TextoDaCelula> texto = tirarTexto(tabela->cellAt(r, c));
+        if (!texto)
             continue;
         QTextCursor fim = tabela->cellAt(linha, coluna).lastCursorPosition();
-        if (r != linha && r != linhaDaUltima)
+        const bool proprio = r != linha && r != linhaDaUltima;
+        if (proprio)
             fim.insertBlock();
         else
             fim.insertText(QStringLiteral(" "));
-        fim.insertFragment(*fragmento);
+        const int onde = fim.position();
+        fim.insertFragment(texto->fragmento);
+        if (proprio) {
+            QTextCursor paragrafo(tabela->document());
+            paragrafo.setPosition(onde);
+            darOPrimeiroParagrafo(paragrafo, *texto, tabela->cellAt(linha, coluna));
+        }
         linhaDaUltima = r;
     }
     tabela->mergeCells(linha, coluna, linhas, colunas);

@@ -56,7 +56,7 @@ void inserirColunas(QTextTable *tabela, int coluna, int colunas, int vizinha = -
 // Merges the cells `selecao` takes (the merged cells it cuts through whole, as celulasInteiras
 // widens it) into the first: the text of each other, in the order of the rows, goes to the end of
 // the first, after a blank where it is of the first row or follows another of its row, in a
-// paragraph of its own where it begins a row below. The text document's merge moves the cells' text
+// paragraph of its own (its first paragraph's formats and list with it) where it begins a row below. The text document's merge moves the cells' text
 // by an operation whose redo loses rows of a table within it; here the text goes by removal and
 // insertion, and the merge meets empty cells only. Nothing where `selecao` takes no cells.
 void mesclarCelulas(QTextTable *tabela, const QTextCursor &selecao);

@@ -64,7 +64,8 @@ public:
     }
 
     void recolher(const QTextDocument *doc);
-    // The last paragraph of the body written without its mark ("\\par"): a piece of a paragraph.
+    // The last paragraph of the body written without its mark ("\\par"), and not at all when it
+    // is empty: a piece of a document.
     void semMarcaNoUltimoParagrafo() { m_ultimoSemMarca = true; }
     QByteArray cabecalho() const;
     QByteArray corpo(const QTextDocument *doc);
@@ -519,8 +520,8 @@ void Escrita::escreverFrame(const QTextFrame *frame)
             escreverTabela(tabela, 1, m_larguraUtil);
         else if (filho)
             escreverFrame(filho);
-        else
-            escreverParagrafo(it.currentBlock(), 0, m_ultimoSemMarca && it.currentBlock() == m_doc->lastBlock() ? "\r\n" : "\\par\r\n");
+        else if (const bool ultimo = m_ultimoSemMarca && it.currentBlock() == m_doc->lastBlock(); !ultimo || it.currentBlock().length() > 1)
+            escreverParagrafo(it.currentBlock(), 0, ultimo ? "\r\n" : "\\par\r\n");
         m_semQuebraAntes = false;
     }
 }

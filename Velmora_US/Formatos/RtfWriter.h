@@ -28,8 +28,10 @@ public:
 
     QString errorString() const { return m_erro; }
 
-    // A piece of a paragraph (a copy whose selection ends inside one): its last paragraph is
-    // written without the mark that would end it, so that a paste where a line goes on breaks none.
+    // A piece of a document (a copy of a selection), whose last paragraph holds no mark of the
+    // selection's: it is written without the mark that would end it, so that a paste where a line
+    // goes on breaks none, and not at all where it holds nothing (the selection ended where it
+    // begins, after a paragraph's mark or a table), so that no paragraph more is read.
     void semMarcaNoFim(bool sem) { m_semMarcaNoFim = sem; }
 
     // Text as 7-bit RTF: "\\", "\{" and "\}" for the RTF characters, "\tab " and "\line " for tabs

@@ -1,9 +1,12 @@
 #pragma once
-// The single-instance guard: a lock file named after the program's mutex in this account's own
-// state folder (TextoArquivo::pastaDaConta: never one that another account's environment names, nor
-// one another account may remove), the one place of the account's lock whatever the session's
-// runtime or temporary folders, held for the whole run. A lock left by a run that crashed does not
-// block the next start.
+// The single-instance guard: a lock file in this account's own state folder in the one place the
+// account has whatever its session's environment says (TextoArquivo::pastaFixaDaConta: below the
+// home the system names for the account, never where XDG_STATE_HOME, HOME, a runtime or temporary
+// folder point; never one that another account may remove), held for the whole run. The file is
+// named for the configuration folder it guards, by that folder's identity (device and inode): one
+// account runs one program on one configuration folder, whatever path, link or
+// VELMORA_COMMON_APPDATA led it there, and a program on another configuration folder (another
+// installation) is another program. A lock left by a run that crashed does not block the next start.
 
 #include <QLockFile>
 #include <memory>
@@ -19,6 +22,10 @@ public:
     // Then what the physician is told: that the program runs without the lock, why, and what
     // mends it; empty when the lock was had or refused.
     QString semTrava() const { return m_semTrava; }
+    // The lock file's name for the configuration folder now in use: `nome`, the folder's device
+    // and inode, ".lock" ("<nome>.lock" while the folder cannot be opened: the start then ends
+    // at its own box for the missing folder).
+    static QString nomeDoArquivo(const QString &nome);
 
 private:
     QString m_caminho, m_semTrava;

@@ -39,6 +39,7 @@
 #include "Ostrak_RotinasGerais_Arquivos.h"
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "PastaAberta.h"
+#include "TemporariosAnotados.h"
 #include "TextoArquivo.h"
 
 #include <QApplication>
@@ -394,6 +395,10 @@ void TFormPrincipal::FormCreate()
     Pasta_de_Configuracoes_Gravavel = Prepara_Pasta_de_Configuracoes();
     TModoPlugin::registrarPastaDeRetorno();
     Executa_Protegido([] { ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(Descobre_Pasta_de_Configuracoes()); });
+    // The temporary files that this account's killed writes left outside the configuration folder
+    // (a report's, in the physician's folder), each where its note says and only while it is the
+    // file the write made.
+    TextoArquivo::removerTemporariosAnotados();
     TModoPlugin::ajustarPastaDeRetorno();
     // Start-up reads the settings file once for all its sections, however large it may be.
     std::optional<TIniFile::LeituraUnica> leituraUnica(std::in_place);
@@ -763,6 +768,7 @@ void TFormPrincipal::FormClose()
         Alimenta_Log(QStringLiteral("Erro:") + QString::fromUtf8(e.what()));
     }
     TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(Documentos->relogio().date());
+    TextoArquivo::removerTemporariosAnotados();
     Timer_para_disparo_das_threads_auxiliares->stop();
 }
 

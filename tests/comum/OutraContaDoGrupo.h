@@ -85,6 +85,28 @@ inline QStringList arvore(const QString &pasta)
     return r;
 }
 
+// An entry as the test sees it: its rights (with the set-ID and sticky bits), its owner and group,
+// and, for a link, where it leads; "(nada)" when there is none.
+inline QString retrato(const QString &caminho)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+        return QStringLiteral("(nada)");
+    QString r = QStringLiteral("%1 %2:%3").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(st.st_uid).arg(st.st_gid);
+    if (S_ISLNK(st.st_mode))
+        r += QStringLiteral(" -> ") + QFile::symLinkTarget(caminho);
+    return r;
+}
+
+// Every entry below `pasta` (links not followed), each with its retrato.
+inline QStringList arvoreComDonos(const QString &pasta)
+{
+    QStringList r;
+    for (const QString &relativo : arvore(pasta))
+        r.append(relativo + QLatin1Char(' ') + retrato(pasta + QLatin1Char('/') + relativo));
+    return r;
+}
+
 // The home of the account `uid` in the test's folder ("<VELMORA_COMMON_APPDATA>/conta-<uid>/home",
 // as the runs of the real program as that account have it); empty outside a test's folder.
 inline QString pastaPessoalDe(uid_t uid)

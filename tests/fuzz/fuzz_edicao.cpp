@@ -17,9 +17,12 @@
 // has; only an edit adds to the undo history, and painting every page at the end (of one run in
 // eight) changes nothing of the document (HistoricoDoEditor.h); a paste of what the sequence copied
 // or cut, and a copy dragged and dropped, is exactly the selection put in at the caret
-// (ColagemEsperada.h); its last act pastes a table of the report into a cell, and the document it
-// leaves, saved, reopened in another editor and saved again, gives the same RTF
-// (RetratoDoDocumento.h). A sequence that breaks that aborts with what differed and its acts.
+// (ColagemEsperada.h); a selection dragged within the editor, the view scrolled to the place of the
+// drop, lands where a click there puts the caret, as Cut (Copy) and a paste there make it, the view
+// staying put (arrastarParaAVista of LaudosComSecoes.h); its last act pastes a table of the report
+// into a cell, and the document it leaves, saved, reopened in another editor and saved again, gives
+// the same RTF (RetratoDoDocumento.h). A sequence that breaks that aborts with what differed and its
+// acts.
 //
 // An input whose first byte is 0xF0 or more is read with the wider set of acts (a click at a place
 // of the text, Copy, a paste of what was copied, the accent composing, the selection dragged and
@@ -27,7 +30,10 @@
 // of up to four items a part); any other, with the first set, in which the seeds found before it
 // are written. From 0xF2 to 0xFE the wider set takes the table menu's commands too (rows and
 // columns put in and removed, cells merged), at a cell of the report's tables, which then may repeat
-// their first rows on each page or have merged cells.
+// their first rows on each page or have merged cells. 0xEE (opened) and 0xEF (handed off) read it
+// with the wider set of acts on a report with lists (opened from its RTF or from the DOCX the
+// program writes of it), among which letters of list items are copied or cut and pasted in items
+// and elsewhere (the paste held to ColagemEsperada) and the bullet and numbering commands run.
 //
 //   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 //         -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
@@ -37,6 +43,7 @@
 //
 // The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
 
+#include "DocxWriter.h"
 #include "EspacamentoDeLinhas.h"
 #include "GradeDaTabela.h"
 #include "ColagemEsperada.h"
@@ -54,6 +61,7 @@
 #include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextList>
 #include <QTextTable>
 
 #include <cstdint>
@@ -244,7 +252,7 @@ struct Sequencia {
     {
         // Tab types a tab outside a table (and over the editor's own selection), and walks the
         // cells in one.
-        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_V       ? Ato::Colagem
+        const Ato tipo = (m & Qt::ControlModifier) ? (k == Qt::Key_V       ? (haOQueColar() ? Ato::Colagem : Ato::Nenhum)
                                                           : k == Qt::Key_X ? Ato::Outro
                                                                            : Ato::Nenhum)
             : k == Qt::Key_Return                  ? Ato::Enter
@@ -292,7 +300,9 @@ struct Sequencia {
             colagem.esquecer();
         }
         colagem.antes(w);
-        ato(Ato::Colagem, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]), [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
+        // What was copied may be nothing (a Ctrl+C with nothing selected): a Ctrl+V of nothing is no edit.
+        ato(haOQueColar() ? Ato::Colagem : Ato::Nenhum, QStringLiteral("Ctrl+V de ") + QLatin1String(kTipos[tipo]),
+            [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); });
         conferirColagem(colagem, QStringLiteral("o Ctrl+V"));
     }
 };
@@ -419,21 +429,40 @@ void arrastarOuSoltar(Sequencia &s, Bytes &b)
                                                   .arg(letra)
                                                   .arg(como ? QStringLiteral("copiada para") : QStringLiteral("movida para"))
                                                   .arg(para);
-        // A copy dropped is the selection put in at the drop.
+        if (como == 2) {
+            s.ato(Ato::Outro, descricao, [&] {
+                arrastarDe(w, letra,
+                           [](const QMimeData *, Qt::DropActions acoes) { return acoes & Qt::MoveAction ? Qt::MoveAction : Qt::IgnoreAction; });
+            });
+            return;
+        }
+        // Dropped at the place in a view scrolled so that it stands at a height the place itself
+        // gives (no byte more is read: the seeds written before keep their acts), away from the
+        // view's edges: it lands where a click there puts the caret, as Cut (Copy) and a paste there
+        // make it (arrastarParaAVista); a copy is the selection put in there.
+        QScrollBar *barra = w.verticalScrollBar();
+        const QPointF naTela = w.paraTela(pontoNaFolha(w, para)) + QPointF(0, barra->value());
+        const int altura = w.viewport()->height(), largura = w.viewport()->width();
+        const int rolagem = qBound(0, int(naTela.y()) - (30 + para * 37 % qMax(1, altura - 60)), barra->maximum());
+        const QPoint p(qBound(25, int(naTela.x()) + w.horizontalScrollBar()->value(), largura - 25),
+                       qBound(25, int(naTela.y()) - rolagem, altura - 25));
         ColagemEsperada copia;
         if (como == 1)
             copia.copiado(w);
-        Qt::DropAction feita = Qt::IgnoreAction;
-        s.ato(Ato::Outro, descricao, [&] {
-            arrastarDe(w, letra, [&](const QMimeData *dados, Qt::DropActions acoes) {
-                if (como == 2)
-                    return acoes & Qt::MoveAction ? Qt::MoveAction : Qt::IgnoreAction;
-                const QPoint p = pontoDaPosicao(w, para);
-                copia.antes(w, w.cursorNaPosicao(p).position());
-                return feita = soltarEm(w, p, dados, acoes, como ? Qt::CopyAction : Qt::MoveAction);
-            });
+        s.ato(Ato::Outro, descricao + QStringLiteral(" (%1,%2 da vista rolada até %3)").arg(p.x()).arg(p.y()).arg(rolagem), [&] {
+            const QString errado = arrastarParaAVista(
+                w, letra, rolagem, p, como == 1, [&] { s.colagem.copiado(w); },
+                [&](int destino) {
+                    // Onto the selection itself the drop is refused: nothing to hold it to.
+                    if (como == 1 && (destino < w.textCursor().selectionStart() || destino > w.textCursor().selectionEnd()))
+                        copia.antes(w, destino);
+                });
+            if (!errado.isEmpty()) {
+                std::fprintf(stderr, "fuzz_edicao: %s\n", qPrintable(errado));
+                s.falhar(QStringLiteral("a seleção arrastada não caiu onde foi solta"), Estado(), Estado());
+            }
         });
-        if (feita == Qt::CopyAction)
+        if (como == 1)
             s.conferirColagem(copia, QStringLiteral("a seleção arrastada com Ctrl"));
         return;
     }
@@ -633,6 +662,37 @@ void colarTabelaNumaCelula(Sequencia &s)
     s.colar(3);
 }
 
+// In a report with lists: letters of a list item (on into the paragraph after it, now and then)
+// selected by a click and Shift and a click, copied or cut and pasted in a list item or at a place
+// of every kind, the paste held to the selection put in at the caret (ColagemEsperada); or the
+// bullet or the numbering command over the caret's paragraphs.
+void atoNaLista(Sequencia &s, Bytes &b)
+{
+    TWPRichText &w = s.w;
+    const auto sorteio = [&b](int n) { return b.ate(n); };
+    if (b.ate(5) == 0) {
+        const QTextListFormat::Style estilo = b.ate(2) ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal;
+        s.ato(Ato::Outro, estilo == QTextListFormat::ListDisc ? QStringLiteral("Marcadores") : QStringLiteral("Numeração"),
+              [&] { w.alternarLista(estilo); });
+        return;
+    }
+    const auto [de, ate] = letrasDeUmItem(w.document(), b.ate(3) == 0, sorteio);
+    if (de < 0)
+        return;
+    const QPoint p = pontoDaPosicao(w, de);
+    s.ato(Ato::Nenhum, QStringLiteral("clique em %1 num item de lista").arg(de), [&] { clicar(w, p); });
+    const QPoint q = pontoDaPosicao(w, ate);
+    s.ato(Ato::Nenhum, QStringLiteral("Shift e clique em %1").arg(ate), [&] { clicar(w, q, Qt::ShiftModifier); });
+    s.tecla(b.ate(3) ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+    const int para = b.ate(2) ? lugarNaLista(w.document(), LugarNaLista(b.ate(kLugaresNaLista)), sorteio)
+                              : lugarDaColagem(w.document(), LugarDaColagem(b.ate(kLugaresDaColagem)), sorteio);
+    if (para >= 0) {
+        const QPoint r = pontoDaPosicao(w, para);
+        s.ato(Ato::Nenhum, QStringLiteral("clique em %1 para colar").arg(para), [&] { clicar(w, r); });
+    }
+    s.colar(3);
+}
+
 // The acts a sequence goes to at most (a long input is cut there).
 constexpr int kAtosMaximos = 300;
 
@@ -658,8 +718,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // An odd first byte: the report inserted into the empty editor, its insertion undoable, as a
     // report is handed off; an even one: opened. From 0xF0 on: the wider set of acts.
     const int primeiro = b.proximo();
-    const bool entregue = primeiro % 2, amplo = primeiro >= 0xF0, tabelas = amplo && primeiro >= 0xF2 && primeiro < 0xFF;
-    const QStringList partes = laudo(b, amplo, tabelas);
+    // 0xEE and 0xEF: the wider set of acts in a report with lists, with copies and pastes inside
+    // their items and the bullet and numbering commands among the acts.
+    const bool listas = primeiro == 0xEE || primeiro == 0xEF;
+    const bool entregue = primeiro % 2, amplo = primeiro >= 0xF0 || listas, tabelas = primeiro >= 0xF2 && primeiro < 0xFF;
+    QStringList partes = laudo(b, amplo, tabelas);
+    if (listas && !partes.join(QString()).contains(u'L'))
+        partes.first() += u'L';
+    // Opened, a report with lists is read from its RTF or from the DOCX the program writes of it.
+    const bool docx = listas && !entregue && b.ate(2);
     TWPRichText w;
     w.resize(1000, 700);
     w.show();
@@ -673,6 +740,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         s->fundo = 1;
     } else {
         w.carregarRtf(laudoComSecoes(partes));
+        if (docx)
+            w.carregarDocx(DocxWriter().escrever(w.document(), w.pagina()));
         w.document()->clearUndoRedoStacks();
         s.emplace(Sequencia{w, HistoricoEsperado<Estado>(estadoDe(w))});
     }
@@ -689,7 +758,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QApplication::sendEvent(w.viewport(), &e);
     }
     for (int i = 0; !b.fim() && i < kAtosMaximos; ++i) {
-        if (amplo)
+        if (listas && b.ate(3) == 0)
+            atoNaLista(*s, b);
+        else if (amplo)
             editarAmplo(*s, b, tabelas);
         else
             editar(*s, b);

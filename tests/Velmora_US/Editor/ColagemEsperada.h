@@ -3,10 +3,15 @@
 // owes nothing to the editor's clipboard or to the project's writers and readers: the text
 // document's own fragment of the selection (QTextCursor::selection(), taken at the copy, the cut or
 // the drag) put in by QTextCursor::insertFragment where the paste goes, in a copy of the document as
-// it was before it. The two documents are compared as the physician sees them: every paragraph's
-// text (each picture, and whether the document has its data), alignment and indents, every
-// character's font family, size, weight, slant and colour as shown, and the tables with their rows
-// and columns.
+// it was before it. (Of a selection that begins inside a list item's letters, which took no mark of
+// the item, the fragment of the same selection in a copy of the document where that paragraph is in
+// no list: the text document's own fragment puts a paragraph of the item's list before the letters.
+// Of some rows of a table that repeats its first rows on each page, a copy that repeats those of
+// them it took: the text document's repeats as many as the table did.) The two documents are
+// compared as the physician sees them: every paragraph's text (each picture, and whether the
+// document has its data), alignment and indents, every character's font family, size, weight,
+// slant and colour as shown, and the tables with their rows and columns and the rows they repeat
+// on each page.
 //
 //     ColagemEsperada esperada;
 //     esperada.copiado(w);              // at Ctrl+C, Ctrl+X (before it) or a drag
@@ -21,9 +26,12 @@
 #include "Formatos/GradeDaTabela.h"
 #include "Formatos/LimitesDeLeitura.h"
 
+#include <QClipboard>
 #include <QColor>
 #include <QMap>
 #include <QFont>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -35,6 +43,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,12 +62,45 @@ public:
         if (w.selecaoPropria().first >= 0 || !c.hasSelection())
             return;
         // A selection of cells takes the merged cells it cuts through whole, as the editor's copy does.
-        m_fragmento = GradeDaTabela::celulasInteiras(c).selection();
-        // Only for a selection of paragraphs of one frame or cell (no table, no cells).
+        const QTextCursor inteiras = GradeDaTabela::celulasInteiras(c);
+        m_fragmento = inteiras.selection();
+        const QTextDocument *documento = w.document();
+        // (A frame begins and ends with a character of its own: U+FDD0, U+FDD1.)
+        const char16_t primeira = documento->characterAt(c.selectionStart()).unicode();
+        if (!c.hasComplexSelection() && documento->findBlock(c.selectionStart()).textList() && primeira != QChar::ParagraphSeparator
+            && primeira != 0xFDD0 && primeira != 0xFDD1) {
+            // Begun inside a list item's text, the selection took no mark of the item, nor its list:
+            // the text document's fragment of it puts a paragraph of the list before the letters
+            // (so that they would go in as an item), which was not copied. The fragment is taken
+            // from a copy of the document in which that paragraph is in no list.
+            const std::unique_ptr<QTextDocument> copia = copiaFiel(documento);
+            const QTextBlock item = copia->findBlock(c.selectionStart());
+            if (QTextList *lista = item.textList())
+                lista->remove(item);
+            QTextCursor s(copia.get());
+            s.setPosition(c.selectionStart());
+            s.setPosition(c.selectionEnd(), QTextCursor::KeepAnchor);
+            m_fragmento = s.selection();
+        } else if (inteiras.hasComplexSelection()) {
+            // Some rows of a table that repeats its first rows on each page: those of them it took
+            // are repeated in the copy (the text document's copy repeats as many as the table did).
+            int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+            inteiras.selectedTableCells(&linha, &linhas, &coluna, &colunas);
+            const int repetidas = std::clamp(inteiras.currentTable()->format().headerRowCount() - linha, 0, linhas);
+            QTextDocument copia;
+            QTextCursor(&copia).insertFragment(*m_fragmento);
+            for (QTextFrame *quadro : copia.rootFrame()->childFrames())
+                if (auto *tabela = qobject_cast<QTextTable *>(quadro); tabela && tabela->format().headerRowCount() != repetidas) {
+                    QTextTableFormat f = tabela->format();
+                    f.setHeaderRowCount(repetidas);
+                    tabela->setFormat(f);
+                }
+            m_fragmento = QTextDocumentFragment(&copia);
+        }
+        // The paragraphs of the frame or cell where it begins whose ends (a mark, or the edge of a
+        // table after them) it holds; not for cells.
         const QList<QTextBlock> doLugar = paragrafosDoLugar(w.document(), c.selectionStart(), c.selectionEnd());
-        m_porMarcas = !c.hasComplexSelection()
-            && doLugar.size()
-                == w.document()->findBlock(c.selectionEnd()).blockNumber() - w.document()->findBlock(c.selectionStart()).blockNumber() + 1;
+        m_porMarcas = !c.hasComplexSelection();
         for (const QTextBlock &b : doLugar)
             if (b.position() + b.length() - 1 < c.selectionEnd())
                 m_marcas.append(formatoDoParagrafo(b));
@@ -75,11 +117,11 @@ public:
         m_formatos.clear();
         if (!m_fragmento || w.selecaoPropria().first >= 0)
             return;
-        m_esperado = copiaDoDocumento(w.document());
+        m_esperado = copiaFiel(w.document());
         for (const QString &nome : nomesDasImagens(w.document()))
             m_esperado->addResource(QTextDocument::ImageResource, QUrl(nome), w.document()->resource(QTextDocument::ImageResource, QUrl(nome)));
         // A copy that does not show the document as it is (the first paragraph an item of a list
-        // inside a section's frame loses its list) is no model.
+        // inside a section's frame) is no model.
         if (!diferenca(w.document(), m_esperado.get()).isEmpty()) {
             m_esperado.reset();
             return;
@@ -102,10 +144,14 @@ public:
         // The text document gives each paragraph the formats of the one after its mark; a
         // physician expects those of the paragraph the mark ended where it was copied, and the
         // last paragraph, ended by the mark that was here, to keep its own.
+        // Counted back from the last: a paragraph the text document puts before them (the one
+        // before a table the fragment begins with) keeps what it is given.
         const QList<QTextBlock> postos = paragrafosDoLugar(m_esperado.get(), inicio, c.position());
-        if (m_porMarcas && postos.size() == m_marcas.size() + 1)
-            for (qsizetype i = 0; i < postos.size(); ++i)
-                m_formatos.insert(postos[i].blockNumber(), i < m_marcas.size() ? m_marcas[i] : aqui);
+        if (m_porMarcas && !postos.isEmpty()) {
+            m_formatos.insert(postos.last().blockNumber(), aqui);
+            for (qsizetype j = 1; j <= m_marcas.size() && j < postos.size(); ++j)
+                m_formatos.insert(postos[postos.size() - 1 - j].blockNumber(), m_marcas[m_marcas.size() - j]);
+        }
     }
     bool esperando() const { return m_esperado != nullptr; }
 
@@ -125,7 +171,8 @@ public:
     {
         const QList<QTextBlock> blocos = paragrafos(documento), outros = paragrafos(esperado);
         if (tabelas(documento) != tabelas(esperado))
-            return QStringLiteral("tabelas %1 em vez de %2").arg(tabelas(documento).join(u' '), tabelas(esperado).join(u' '));
+            return QStringLiteral("tabelas %1 em vez de %2")
+                .arg(tabelas(documento).join(QStringLiteral(", ")), tabelas(esperado).join(QStringLiteral(", ")));
         for (qsizetype i = 0; i < std::max(blocos.size(), outros.size()); ++i) {
             if (i >= blocos.size() || i >= outros.size())
                 return QStringLiteral("%1 parágrafos em vez de %2; o primeiro a mais: «%3»")
@@ -175,6 +222,32 @@ private:
             niveis = qMax(niveis, niveisEm(&documento, b.position()));
         return niveis;
     }
+    // A copy of `documento` (copiaDoDocumento), its first paragraph in the list it is an item of
+    // (the copy puts it in another list, or in none).
+    static std::unique_ptr<QTextDocument> copiaFiel(const QTextDocument *documento)
+    {
+        std::unique_ptr<QTextDocument> copia = copiaDoDocumento(documento);
+        const QTextBlock primeiro = documento->firstBlock(), seu = copia->firstBlock();
+        const QTextList *lista = primeiro.textList();
+        if (!lista || QTextCursor(primeiro).currentFrame() != documento->rootFrame())
+            return copia;
+        // The copy's list of the next item of the same list, where there is one.
+        QTextList *daCopia = nullptr;
+        for (QTextBlock b = primeiro.next(); b.isValid() && !daCopia; b = b.next())
+            if (b.textList() == lista)
+                daCopia = copia->findBlock(b.position()).textList();
+        if (daCopia && seu.textList() == daCopia)
+            return copia;
+        QTextCursor c(seu);
+        if (!daCopia) {
+            c.createList(lista->format());
+            return copia;
+        }
+        QTextBlockFormat f = primeiro.blockFormat();
+        f.setObjectIndex(daCopia->objectIndex());
+        c.setBlockFormat(f);
+        return copia;
+    }
     // Whether paragraph `b` lies in the frame `onde` lies in, and in the same cell where that
     // frame is a table.
     static bool noMesmoLugar(const QTextBlock &b, const QTextCursor &onde)
@@ -214,7 +287,8 @@ private:
         for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
             if (const QTextTable *t = QTextCursor(b).currentTable(); t && t->cellAt(b.position()).firstPosition() == b.position()
                 && t->cellAt(b.position()).row() == 0 && t->cellAt(b.position()).column() == 0)
-                r.append(QStringLiteral("%1x%2").arg(t->rows()).arg(t->columns()));
+                r.append(QStringLiteral("%1x%2").arg(t->rows()).arg(t->columns())
+                         + (t->format().headerRowCount() > 0 ? QStringLiteral(" (%1 repetidas)").arg(t->format().headerRowCount()) : QString()));
         return r;
     }
     static QString formatoDoParagrafo(const QTextBlock &b)
@@ -258,6 +332,17 @@ private:
     QMap<int, QString> m_formatos;
 };
 
+// Whether a Ctrl+V has anything to put in: the clipboard holds text, HTML, RTF or what an editor of
+// the program took. With nothing there (nothing copied yet, or a Ctrl+C with nothing selected, or
+// only an empty text) a Ctrl+V is no edit: over a selection too it changes nothing.
+inline bool haOQueColar()
+{
+    const QMimeData *dados = QGuiApplication::clipboard()->mimeData();
+    return dados
+        && (dados->hasFormat(QStringLiteral("text/rtf")) || dados->hasHtml() || dados->hasFormat(TWPRichText::kFormatoDoTrecho)
+            || !dados->text().isEmpty());
+}
+
 // The kinds of place a paste goes to.
 enum class LugarDaColagem { MeioDaLinha, InicioDoParagrafo, FimDoParagrafo, Celula, AntesDeTabela, DepoisDeTabela };
 constexpr int kLugaresDaColagem = 6;
@@ -299,4 +384,52 @@ inline int lugarDaColagem(const QTextDocument *documento, LugarDaColagem lugar, 
         }
     }
     return lugares.isEmpty() ? -1 : lugares[sorteio(int(lugares.size()))];
+}
+
+// The places of a list item a paste goes to.
+enum class LugarNaLista { InicioDoItem, MeioDoItem, FimDoItem };
+constexpr int kLugaresNaLista = 3;
+
+// A position of `documento` of the kind `lugar` in one of its list items (in cells too), picked by
+// `sorteio`: -1 where the document has no list (or no item with letters, for the middle).
+inline int lugarNaLista(const QTextDocument *documento, LugarNaLista lugar, const std::function<int(int)> &sorteio)
+{
+    QList<int> lugares;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        if (!b.textList())
+            continue;
+        switch (lugar) {
+        case LugarNaLista::InicioDoItem:
+            lugares.append(b.position());
+            break;
+        case LugarNaLista::MeioDoItem:
+            if (b.length() > 2)
+                lugares.append(b.position() + 1 + sorteio(b.length() - 2));
+            break;
+        case LugarNaLista::FimDoItem:
+            lugares.append(b.position() + b.length() - 1);
+            break;
+        }
+    }
+    return lugares.isEmpty() ? -1 : lugares[sorteio(int(lugares.size()))];
+}
+
+// A selection that begins inside the letters of a list item, picked by `sorteio`: some of its
+// letters, or (`adiante`) from one of them into the paragraph after it, where one follows in the
+// same frame or cell. {-1, -1} where the document has no item with letters.
+inline std::pair<int, int> letrasDeUmItem(const QTextDocument *documento, bool adiante, const std::function<int(int)> &sorteio)
+{
+    QList<QTextBlock> itens;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
+        if (b.textList() && b.length() > 1)
+            itens.append(b);
+    if (itens.isEmpty())
+        return {-1, -1};
+    const QTextBlock b = itens[sorteio(int(itens.size()))];
+    const int de = b.position() + sorteio(b.length() - 1);
+    const QTextBlock seguinte = b.next();
+    if (adiante && seguinte.isValid() && documento->frameAt(seguinte.position()) == documento->frameAt(b.position())
+        && QTextCursor(seguinte).currentTable() == nullptr && QTextCursor(b).currentTable() == nullptr)
+        return {de, seguinte.position() + sorteio(seguinte.length())};
+    return {de, de + 1 + sorteio(b.position() + b.length() - 1 - de)};
 }

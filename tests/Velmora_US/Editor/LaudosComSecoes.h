@@ -4,6 +4,7 @@
 
 #include "Editor/WPRichText.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
@@ -202,15 +203,21 @@ inline std::unique_ptr<TWPRichText> abrirLaudo(const QString &rtf)
     return w;
 }
 
-// The point of the view where the caret stands before position `posicao`, the view scrolled to it.
-inline QPoint pontoDaPosicao(TWPRichText &w, int posicao)
+// The point of the document where the caret stands before position `posicao`, halfway down its line.
+inline QPointF pontoNaFolha(const TWPRichText &w, int posicao)
 {
     QTextCursor c(w.document());
     c.setPosition(posicao);
     const QTextBlock b = c.block();
     const QTextLine linha = b.layout()->lineForTextPosition(posicao - b.position());
     const QRectF r = w.document()->documentLayout()->blockBoundingRect(b);
-    const QPointF naFolha(r.left() + linha.cursorToX(posicao - b.position()), r.top() + linha.y() + linha.height() / 2);
+    return QPointF(r.left() + linha.cursorToX(posicao - b.position()), r.top() + linha.y() + linha.height() / 2);
+}
+
+// The point of the view where the caret stands before position `posicao`, the view scrolled to it.
+inline QPoint pontoDaPosicao(TWPRichText &w, int posicao)
+{
+    const QPointF naFolha = pontoNaFolha(w, posicao);
     w.verticalScrollBar()->setValue(w.verticalScrollBar()->value() + int(w.paraTela(naFolha).y()) - 300);
     QApplication::processEvents();
     return w.paraTela(naFolha).toPoint();
@@ -252,10 +259,23 @@ inline void duploClique(TWPRichText &w, const QPoint &ponto)
     QApplication::sendEvent(v, &e);
 }
 
-// The events a drag sends to the editor's view as the pointer comes in at `ponto` and drops there,
-// `acao` proposed (Ctrl held copies; else a drag moves what it carries); the action the drop took,
-// IgnoreAction where the editor refused it.
-inline Qt::DropAction soltarEm(TWPRichText &w, const QPoint &ponto, const QMimeData *dados, Qt::DropActions acoes, Qt::DropAction acao)
+// Time passing while the pointer is held still (a drag over the view, a button held): every timer
+// the editor has running fires `vezes` times, as the event loop would fire it, with no clock read.
+inline void deixarOTempoPassar(TWPRichText &w, int vezes = 10)
+{
+    for (int i = 0; i < vezes; ++i)
+        for (const QAbstractEventDispatcher::TimerInfo &t : QAbstractEventDispatcher::instance()->registeredTimers(&w)) {
+            QTimerEvent e(t.timerId);
+            QApplication::sendEvent(&w, &e);
+        }
+}
+
+// The events a drag sends to the editor's view as the pointer comes in at `ponto`, stays there a
+// moment and drops there, `acao` proposed (Ctrl held copies; else a drag moves what it carries);
+// the action the drop took, IgnoreAction where the editor refused it. `rolagem`, where given, gets
+// where the view was scrolled to as the drop came.
+inline Qt::DropAction soltarEm(TWPRichText &w, const QPoint &ponto, const QMimeData *dados, Qt::DropActions acoes, Qt::DropAction acao,
+                               int *rolagem = nullptr)
 {
     QWidget *v = w.viewport();
     const Qt::KeyboardModifiers teclas = acao == Qt::CopyAction ? Qt::ControlModifier : Qt::NoModifier;
@@ -267,18 +287,23 @@ inline Qt::DropAction soltarEm(TWPRichText &w, const QPoint &ponto, const QMimeD
     QDragMoveEvent move(ponto, acoes, dados, Qt::LeftButton, teclas);
     move.setDropAction(acao);
     QApplication::sendEvent(v, &move);
+    // The pointer held there a moment before the button comes up.
+    deixarOTempoPassar(w);
+    if (rolagem)
+        *rolagem = w.verticalScrollBar()->value();
     QDropEvent solta(QPointF(ponto), acoes, dados, Qt::NoButton, teclas);
     solta.setDropAction(acao);
     QApplication::sendEvent(v, &solta);
     return solta.isAccepted() ? solta.dropAction() : Qt::IgnoreAction;
 }
 
-// Presses on the letter at position `de`, in the editor's selection, and moves the pointer away
+// Presses at point `p` of the view, in the editor's selection, and moves the pointer away
 // (`movimentos` times, further each time, the button held): each drag the editor begins is run by
 // `soltar` (what it carries and the actions it offers, to the action its drop took, IgnoreAction
 // for one given up), as the window system runs it until the drop, which takes the button's
 // release. How many drags began; where none did, the button comes up where the pointer went.
-inline int arrastarDe(TWPRichText &w, int de, const std::function<Qt::DropAction(const QMimeData *, Qt::DropActions)> &soltar, int movimentos = 1)
+inline int arrastarDoPonto(TWPRichText &w, const QPoint &p, const std::function<Qt::DropAction(const QMimeData *, Qt::DropActions)> &soltar,
+                           int movimentos = 1)
 {
     int arrastos = 0;
     const auto antes = std::exchange(w.arrastar, [&](QMimeData *dados, Qt::DropActions acoes) {
@@ -286,7 +311,6 @@ inline int arrastarDe(TWPRichText &w, int de, const std::function<Qt::DropAction
         ++arrastos;
         return soltar(dados, acoes);
     });
-    const QPoint p = pontoDaPosicao(w, de) + QPoint(2, 0);
     QTest::mousePress(w.viewport(), Qt::LeftButton, Qt::NoModifier, p);
     QPoint longe = p;
     for (int i = 0; i < movimentos; ++i)
@@ -295,4 +319,90 @@ inline int arrastarDe(TWPRichText &w, int de, const std::function<Qt::DropAction
         QTest::mouseRelease(w.viewport(), Qt::LeftButton, Qt::NoModifier, longe);
     w.arrastar = antes;
     return arrastos;
+}
+
+// The same from the letter at position `de`, the view scrolled to it.
+inline int arrastarDe(TWPRichText &w, int de, const std::function<Qt::DropAction(const QMimeData *, Qt::DropActions)> &soltar, int movimentos = 1)
+{
+    return arrastarDoPonto(w, pontoDaPosicao(w, de) + QPoint(2, 0), soltar, movimentos);
+}
+
+// A drag of the text document's selection from its letter at `letra` to point `ponto` of the view
+// scrolled down by `rolagem` (the view scrolled there while the drag went on, as the wheel, or the
+// drag held at an edge, scrolls it), moved, or copied with Ctrl, held to where it was dropped: the
+// view stays where it was (`ponto` lies 25 px or more inside its edges), the drop lands where a
+// click at that point puts the caret and gives the document Ctrl+X (Ctrl+C), that click and Ctrl+V
+// give; dropped onto the selection, it changes nothing. The Cut and paste is made on the editor
+// itself before the drag and undone, where nothing is left to redo (what it leaves to redo is taken
+// away); `copiado` is told of the Ctrl+X (Ctrl+C) as it comes, the selection still there, for the
+// model of what the clipboard holds, and `antesDaSoltura` of where the click puts the caret, the
+// document as it was, before the drag. What went wrong, told; empty where nothing did.
+inline QString arrastarParaAVista(TWPRichText &w, int letra, int rolagem, const QPoint &ponto, bool copiar, const std::function<void()> &copiado = {},
+                                  const std::function<void(int)> &antesDaSoltura = {})
+{
+    // The selection by its ends: a cursor kept would not get it back from an undo. What a drop onto
+    // the selection is: anywhere from its start to its end (a selection of cells, from the first
+    // selected cell's start to the last one's end).
+    const int ancora = w.textCursor().anchor(), fim = w.textCursor().position();
+    const int inicioDaSelecao = w.textCursor().selectionStart(), fimDaSelecao = w.textCursor().selectionEnd();
+    const auto selecionar = [&] {
+        QTextCursor c(w.document());
+        c.setPosition(ancora);
+        c.setPosition(fim, QTextCursor::KeepAnchor);
+        w.setTextCursor(c);
+    };
+    const QByteArray antes = w.rtfCompleto();
+    QScrollBar *barra = w.verticalScrollBar();
+    // Where a click at the point puts the caret, the view as the drop finds it.
+    w.setTextCursor(QTextCursor(w.document()));
+    w.horizontalScrollBar()->setValue(0);
+    barra->setValue(rolagem);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, ponto, w.viewport()->mapToGlobal(ponto), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w.viewport(), &e);
+    }
+    const int destino = w.textCursor().position();
+    const bool sobreSi = destino >= inicioDaSelecao && destino <= fimDaSelecao;
+    QByteArray esperado;
+    if (!sobreSi && !w.document()->isRedoAvailable()) {
+        QTextCursor lugar(w.document());
+        lugar.setPosition(destino);
+        selecionar();
+        if (copiado)
+            copiado();
+        QTest::keyClick(&w, copiar ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+        QTextCursor caret(w.document());
+        caret.setPosition(lugar.position());
+        w.setTextCursor(caret);
+        QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+        esperado = w.rtfCompleto();
+        for (int i = copiar ? 1 : 2; i > 0; --i)
+            w.undo();
+        w.document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+        if (w.rtfCompleto() != antes)
+            return QStringLiteral("o Ctrl+Z de Ctrl+X (Ctrl+C) e Ctrl+V não devolveu o documento");
+    }
+    selecionar();
+    if (antesDaSoltura)
+        antesDaSoltura(destino);
+    int naSoltura = -1;
+    Qt::DropAction feita = Qt::IgnoreAction;
+    const int arrastos = arrastarDe(w, letra, [&](const QMimeData *dados, Qt::DropActions acoes) {
+        w.horizontalScrollBar()->setValue(0);
+        barra->setValue(rolagem);
+        return feita = soltarEm(w, ponto, dados, acoes, copiar ? Qt::CopyAction : Qt::MoveAction, &naSoltura);
+    });
+    const QString onde = QStringLiteral("solto em %1,%2 da vista rolada até %3").arg(ponto.x()).arg(ponto.y()).arg(rolagem);
+    if (arrastos != 1)
+        return QStringLiteral("a pressão na seleção e o movimento não a arrastaram");
+    if (naSoltura != rolagem)
+        return onde + QStringLiteral(": a vista rolou até %1 com o ponteiro longe das bordas").arg(naSoltura);
+    if (sobreSi)
+        return feita == Qt::IgnoreAction && w.rtfCompleto() == antes ? QString() : onde + QStringLiteral(", sobre a seleção: o documento mudou");
+    if (feita == Qt::IgnoreAction)
+        return onde + QStringLiteral(": recusado, o clique ali põe o cursor em %1").arg(destino);
+    if (!esperado.isEmpty() && w.rtfCompleto() != esperado)
+        return onde + QStringLiteral(": não deu o documento de Ctrl+X (Ctrl+C), um clique ali (o cursor em %1) e Ctrl+V").arg(destino);
+    return {};
 }

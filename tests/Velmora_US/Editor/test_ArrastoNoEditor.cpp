@@ -8,17 +8,24 @@
 #include "HistoricoDoEditor.h"
 #include "LaudosComSecoes.h"
 #include "PassosDoDesfazer.h"
+#include "SecoesDoDocumento.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -300,4 +307,361 @@ TEST(ArrastoNoEditor, SobreSiMesmaEParaForaDoEditor)
         EXPECT_EQ(w->rtfCompleto(), antes);
         EXPECT_FALSE(w->document()->isUndoAvailable());
     }
+}
+
+namespace {
+
+// A line of the report as the view shows it: its text (positions) and the point of the view halfway
+// along and down it.
+struct LinhaNaVista {
+    int inicio;
+    int fim;
+    QPoint meio;
+};
+
+// The lines of paragraphs and cells the view shows now, top to bottom (a paragraph with no place
+// on a page has none).
+QList<LinhaNaVista> linhasNaVista(const TWPRichText &w)
+{
+    QList<LinhaNaVista> linhas;
+    const QRect vista = w.viewport()->rect();
+    for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        if (!l || SecoesDoDocumento::paragrafoSemLugar(b))
+            continue;
+        const QRectF r = w.document()->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine linha = l->lineAt(i);
+            const QPointF naFolha(r.left() + linha.x() + linha.naturalTextWidth() / 2, r.top() + linha.y() + linha.height() / 2);
+            const QPoint meio = w.paraTela(naFolha).toPoint();
+            if (vista.contains(meio))
+                linhas.append({b.position() + linha.textStart(), b.position() + linha.textStart() + linha.textLength(), meio});
+        }
+    }
+    std::sort(linhas.begin(), linhas.end(), [](const LinhaNaVista &a, const LinhaNaVista &b) { return a.meio.y() < b.meio.y(); });
+    return linhas;
+}
+
+// Where a click at `ponto` puts the caret, the view scrolled down by `rolagem` and not across (the
+// caret first put at the start, so that the press falls in no selection).
+int caretDoClique(TWPRichText &w, const QPoint &ponto, int rolagem)
+{
+    w.setTextCursor(QTextCursor(w.document()));
+    w.horizontalScrollBar()->setValue(0);
+    w.verticalScrollBar()->setValue(rolagem);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, ponto, w.viewport()->mapToGlobal(ponto), Qt::LeftButton, tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w.viewport(), &e);
+    }
+    return w.textCursor().position();
+}
+
+// The word of the line, of three letters or more, nearest its start: its ends; (-1, -1) for none.
+std::pair<int, int> palavraDaLinha(const TWPRichText &w, const LinhaNaVista &linha)
+{
+    for (int p = linha.inicio; p < linha.fim; ++p) {
+        QTextCursor c(w.document());
+        c.setPosition(p);
+        c.select(QTextCursor::WordUnderCursor);
+        if (c.selectionStart() >= linha.inicio && c.selectionEnd() <= linha.fim && c.selectedText().size() >= 3
+            && c.selectedText().front().isLetter())
+            return {c.selectionStart(), c.selectionEnd()};
+    }
+    return {-1, -1};
+}
+
+// Ctrl+X of `de`-`ate`, a click that puts the caret at `destino` (as the document was before the
+// cut) and Ctrl+V, on `modelo`: the document a move of that selection to `destino` must give. Then
+// both undone, so that `modelo` holds the document as it was.
+QByteArray recortarEColar(TWPRichText &modelo, int de, int ate, int destino)
+{
+    QTextCursor lugar(modelo.document());
+    lugar.setPosition(destino);
+    QTextCursor m(modelo.document());
+    m.setPosition(de);
+    m.setPosition(ate, QTextCursor::KeepAnchor);
+    modelo.setTextCursor(m);
+    QTest::keyClick(&modelo, Qt::Key_X, Qt::ControlModifier);
+    QTextCursor caret(modelo.document());
+    caret.setPosition(lugar.position());
+    modelo.setTextCursor(caret);
+    QTest::keyClick(&modelo, Qt::Key_V, Qt::ControlModifier);
+    const QByteArray rtf = modelo.rtfCompleto();
+    modelo.undo();
+    modelo.undo();
+    return rtf;
+}
+
+// The report of pages the drags go over: upright pages, a section lying down with a table, and more.
+const QStringList kLaudoLongo = {QStringLiteral("JPJJJ"), QStringLiteral("S:JTJJ"), QStringLiteral("JPJJJ"), QStringLiteral("JJJJ")};
+
+} // namespace
+
+// A word dragged one line down near the top of a view scrolled by 150 px, the pointer held a moment
+// before the button comes up, lands one line down: where a click at that point puts the caret (the
+// view scrolled back to the document's start while the pointer was held still, and the word went
+// before the title). At 100 %, zoomed in and zoomed out.
+TEST(ArrastoNoEditor, PalavraArrastadaUmaLinhaAbaixoNaVistaRoladaCaiUmaLinhaAbaixo)
+{
+    int arrastos = 0, foraDoLugar = 0;
+    for (const double zoom : {1.0, 1.5, 0.75}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(kLaudoLongo));
+        const std::unique_ptr<TWPRichText> modelo = abrirLaudo(laudoComSecoes(kLaudoLongo));
+        w->definirZoom(zoom);
+        w->verticalScrollBar()->setValue(150);
+        ASSERT_EQ(w->verticalScrollBar()->value(), 150);
+        // The first line of text halfway down 30 px or more below the view's top, with a word.
+        const QList<LinhaNaVista> linhas = linhasNaVista(*w);
+        qsizetype i = 0;
+        while (i + 1 < linhas.size() && (linhas[i].meio.y() < 30 || palavraDaLinha(*w, linhas[i]).first < 0))
+            ++i;
+        ASSERT_LT(i + 1, linhas.size());
+        const auto [de, ate] = palavraDaLinha(*w, linhas[i]);
+        const QPoint pressao = w->paraTela(pontoNaFolha(*w, de + 1)).toPoint();
+        const QPoint solta = pressao + QPoint(0, linhas[i + 1].meio.y() - linhas[i].meio.y());
+        const int destino = caretDoClique(*w, solta, 150);
+        ASSERT_GE(destino, linhas[i + 1].inicio);
+        ASSERT_LE(destino, linhas[i + 1].fim);
+        QTextCursor palavra(w->document());
+        palavra.setPosition(de);
+        palavra.setPosition(ate, QTextCursor::KeepAnchor);
+        w->setTextCursor(palavra);
+        w->verticalScrollBar()->setValue(150);
+        PassosDoDesfazer passos(w.get());
+        const QString levada = palavra.selectedText();
+        ASSERT_EQ(arrastarDoPonto(*w, pressao,
+                                  [&](const QMimeData *dados, Qt::DropActions acoes) { return soltarEm(*w, solta, dados, acoes, Qt::MoveAction); }),
+                  1);
+        ++arrastos;
+        passos.depoisDe(QStringLiteral("arrasto"));
+        if (w->rtfCompleto() != recortarEColar(*modelo, de, ate, destino)) {
+            ++foraDoLugar;
+            ADD_FAILURE() << "«" << levada.toStdString() << "» solto uma linha abaixo foi para " << w->textCursor().position()
+                          << ", o clique ali põe o cursor em " << destino << ": «" << w->textoVisivel().left(120).toStdString() << "»";
+        }
+        EXPECT_TRUE(umPassoCada(passos));
+    }
+    std::cout << arrastos << " palavras arrastadas uma linha abaixo na vista rolada: " << foraDoLugar << " fora do lugar\n";
+}
+
+// A drop lands where a click at its point puts the caret, however the view is scrolled: a word of
+// the middle of the view dragged (moved) to every line the view shows, to the room between two
+// pages and to the view's top and bottom edges, the view scrolled by 0 to several pages, at 100 %
+// and zoomed in and out, the pointer held a moment at the drop. Away from the view's edges the view
+// stays as it was; held at an edge, it scrolls that way (where it can) and the drop lands where a
+// click puts the caret in the view as the drop finds it. Each drop is the document Ctrl+X, that
+// click and Ctrl+V give.
+TEST(ArrastoNoEditor, SoltaOndeUmCliquePoeOCaretEmCadaLinhaDaVistaRolada)
+{
+    int soltos = 0, foraDoLugar = 0, vistaMovida = 0, semRolarNaBorda = 0, recusados = 0;
+    const QString rtf = laudoComSecoes(kLaudoLongo);
+    for (const double zoom : {1.0, 1.5, 0.75}) {
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+        const std::unique_ptr<TWPRichText> modelo = abrirLaudo(rtf);
+        w->resize(1400, 500);
+        w->definirZoom(zoom);
+        QApplication::processEvents();
+        const QByteArray original = w->rtfCompleto();
+        QScrollBar *barra = w->verticalScrollBar();
+        const int pagina = qRound(w->retanguloDaPagina(1).top() - w->retanguloDaPagina(0).top());
+        // The last line three quarters of the way down the view (the end of the last page below it).
+        barra->setValue(0);
+        const int fim = int(w->paraTela(pontoNaFolha(*w, w->tamanhoDoDocumento() - 1)).y()) - 3 * w->viewport()->height() / 4;
+        ASSERT_GT(fim, 5 * pagina / 2);
+        for (int rolagem : {0, 40, 150, pagina - 200, pagina + 60, 5 * pagina / 2, fim}) {
+            // The word to drag: one of the line nearest the view's middle (the view scrolled on
+            // where it shows no text, between sections).
+            QList<LinhaNaVista> linhas;
+            std::pair<int, int> palavra{-1, -1};
+            for (; palavra.first < 0 && rolagem <= barra->maximum(); rolagem += 50) {
+                w->horizontalScrollBar()->setValue(0);
+                barra->setValue(rolagem);
+                linhas = linhasNaVista(*w);
+                for (int distancia = 0; palavra.first < 0 && distancia < w->viewport()->height(); distancia += 10)
+                    for (const LinhaNaVista &l : std::as_const(linhas))
+                        if (palavra.first < 0 && qAbs(l.meio.y() - w->viewport()->height() / 2) <= distancia)
+                            palavra = palavraDaLinha(*w, l);
+            }
+            rolagem -= 50;
+            ASSERT_GE(palavra.first, 0) << "rolagem " << rolagem;
+            const auto [de, ate] = palavra;
+            // Where it is dropped: every line's middle, the middle of the room between two pages,
+            // the view's top and bottom edges.
+            QList<QPoint> pontos;
+            for (const LinhaNaVista &l : linhas)
+                pontos.append(l.meio);
+            for (int i = 0; i + 1 < w->numeroDePaginas(); ++i) {
+                const QRectF pagina = w->retanguloDaPagina(i);
+                const QPoint entre(int(pagina.center().x()), int(pagina.bottom() + (w->retanguloDaPagina(i + 1).top() - pagina.bottom()) / 2));
+                if (w->viewport()->rect().contains(entre))
+                    pontos.append(entre);
+            }
+            const int meioX = w->viewport()->width() / 2, altura = w->viewport()->height();
+            pontos.append({QPoint(meioX, 1), QPoint(meioX, altura - 2)});
+            for (const QPoint &ponto : std::as_const(pontos)) {
+                SCOPED_TRACE("zoom " + std::to_string(zoom) + ", rolagem " + std::to_string(rolagem) + ", solto em " + std::to_string(ponto.x()) + ","
+                             + std::to_string(ponto.y()));
+                QTextCursor c(w->document());
+                c.setPosition(de);
+                c.setPosition(ate, QTextCursor::KeepAnchor);
+                w->setTextCursor(c);
+                w->horizontalScrollBar()->setValue(0);
+                barra->setValue(rolagem);
+                const QPoint pressao = w->paraTela(pontoNaFolha(*w, de + 1)).toPoint();
+                int naSoltura = -1;
+                Qt::DropAction feita = Qt::IgnoreAction;
+                ASSERT_EQ(arrastarDoPonto(*w, pressao,
+                                          [&](const QMimeData *dados, Qt::DropActions acoes) {
+                                              return feita = soltarEm(*w, ponto, dados, acoes, Qt::MoveAction, &naSoltura);
+                                          }),
+                          1);
+                ++soltos;
+                const QByteArray depois = w->rtfCompleto();
+                if (feita != Qt::IgnoreAction)
+                    w->undo();
+                ASSERT_EQ(w->rtfCompleto(), original);
+                // The view as the drop found it: put back where it was away from the edges, scrolled
+                // towards an edge the pointer was held at.
+                const bool noTopo = ponto.y() <= 3, naBase = ponto.y() >= altura - 4;
+                if (!noTopo && !naBase && qMin(ponto.y(), altura - ponto.y()) >= 40 && naSoltura != rolagem) {
+                    ++vistaMovida;
+                    ADD_FAILURE() << "a vista rolou de " << rolagem << " para " << naSoltura << " com o ponteiro longe das bordas";
+                }
+                if ((noTopo && rolagem > 0 && naSoltura >= rolagem) || (naBase && rolagem < barra->maximum() && naSoltura <= rolagem)) {
+                    ++semRolarNaBorda;
+                    ADD_FAILURE() << "a vista não rolou com o ponteiro na borda: " << rolagem << " e " << naSoltura;
+                }
+                const int destino = caretDoClique(*w, ponto, naSoltura);
+                if (destino >= de && destino <= ate) {
+                    // Onto the word itself: refused, nothing done.
+                    ++recusados;
+                    EXPECT_EQ(feita, Qt::IgnoreAction);
+                    EXPECT_EQ(depois, original);
+                    continue;
+                }
+                if (feita == Qt::IgnoreAction || depois != recortarEColar(*modelo, de, ate, destino)) {
+                    ++foraDoLugar;
+                    ADD_FAILURE() << "a palavra de " << de << " não foi para " << destino << ", onde o clique põe o cursor";
+                }
+            }
+        }
+    }
+    std::cout << soltos << " soltos em cada linha da vista rolada (" << recusados << " sobre a própria palavra): " << foraDoLugar
+              << " fora do lugar do clique, " << vistaMovida << " com a vista rolada longe das bordas, " << semRolarNaBorda
+              << " sem rolar com o ponteiro na borda\n";
+    EXPECT_GT(soltos, 300);
+}
+
+// The text control's own selection with the button down (a press while an input method composes
+// ends the composition, and the pointer selects as it goes) scrolls a scrolled and zoomed view only
+// while the pointer is outside it: held inside, the view stays; held below it, the view scrolls
+// down and the selection follows; above it, up; once the button is up, nothing scrolls.
+TEST(ArrastoNoEditor, SelecaoComOBotaoRolaAVistaSoComOPonteiroForaDela)
+{
+    for (const double zoom : {1.0, 1.5, 0.75}) {
+        for (const bool noInicio : {true, false}) {
+            SCOPED_TRACE("zoom " + std::to_string(zoom) + (noInicio ? ", no início" : ", na segunda página"));
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(kLaudoLongo));
+            w->resize(1400, 500);
+            w->definirZoom(zoom);
+            QScrollBar *barra = w->verticalScrollBar();
+            const int rolagem = noInicio ? 0 : qRound(w->retanguloDaPagina(1).top() - w->retanguloDaPagina(0).top()) + 60;
+            barra->setValue(rolagem);
+            const QList<LinhaNaVista> linhas = linhasNaVista(*w);
+            ASSERT_GE(linhas.size(), 4);
+            const LinhaNaVista &meio = linhas[linhas.size() / 2];
+            QTextCursor caret(w->document());
+            caret.setPosition(meio.inicio);
+            w->setTextCursor(caret);
+            barra->setValue(rolagem);
+            QInputMethodEvent acento(QStringLiteral("´"), {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 1, 1)});
+            QApplication::sendEvent(w.get(), &acento);
+            QWidget *v = w->viewport();
+            const auto mover = [&](const QPoint &p) {
+                QCursor::setPos(v->mapToGlobal(p));
+                moverOMouse(*w, p);
+                deixarOTempoPassar(*w);
+            };
+            QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, linhas[1].meio);
+            mover(linhas[linhas.size() - 2].meio);
+            EXPECT_EQ(barra->value(), rolagem) << "a vista rolou com o ponteiro dentro dela";
+            const int fimAntes = w->textCursor().selectionEnd();
+            EXPECT_GT(fimAntes, linhas[1].inicio);
+            mover(QPoint(v->width() / 2, v->height() + 30));
+            EXPECT_GT(barra->value(), rolagem) << "a vista não rolou com o ponteiro abaixo dela";
+            EXPECT_GT(w->textCursor().selectionEnd(), fimAntes) << "a seleção não seguiu a vista";
+            const int abaixo = barra->value();
+            mover(QPoint(v->width() / 2, -30));
+            EXPECT_LT(barra->value(), abaixo) << "a vista não rolou com o ponteiro acima dela";
+            QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, QPoint(v->width() / 2, -30));
+            const int solto = barra->value();
+            deixarOTempoPassar(*w);
+            EXPECT_EQ(barra->value(), solto) << "a vista rolou com o botão solto";
+        }
+    }
+}
+
+// While a drag goes over a scrolled view, the caret stands where it would be dropped (where a click
+// at the pointer puts it, in place of the blinking one): the view drawn with the pointer held past
+// a line's end differs from the view without the drag just along that line's end, its whole height,
+// and where the caret stands; once the drag leaves, the caret goes back.
+TEST(ArrastoNoEditor, OCaretMostraOndeOArrastoCai)
+{
+    const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(kLaudoLongo));
+    QScrollBar *barra = w->verticalScrollBar();
+    barra->setValue(150);
+    const QList<LinhaNaVista> linhas = linhasNaVista(*w);
+    ASSERT_GE(linhas.size(), 6);
+    // A word of the view's middle dragged past the end of "Paragrafo 2 com achados do exame", a
+    // line of its own.
+    const int curta = inicioDoTexto(*w, QStringLiteral("Paragrafo 2 com"));
+    const QTextBlock paragrafo = w->document()->findBlock(curta);
+    const int fim = paragrafo.position() + paragrafo.length() - 1;
+    const LinhaNaVista &meio = linhas[linhas.size() / 2];
+    const auto [de, ate] = palavraDaLinha(*w, meio);
+    ASSERT_GE(de, 0);
+    QTextCursor c(w->document());
+    c.setPosition(de);
+    c.setPosition(ate, QTextCursor::KeepAnchor);
+    w->setTextCursor(c);
+    barra->setValue(150);
+    const QPointF noFim = w->paraTela(pontoNaFolha(*w, fim));
+    ASSERT_TRUE(w->viewport()->rect().contains(noFim.toPoint()));
+    const QPoint ponto = noFim.toPoint() + QPoint(40, 0);
+    const double altura = paragrafo.layout()->lineAt(0).height() * w->zoom();
+    QImage comArrasto, semArrasto;
+    ASSERT_EQ(arrastarDoPonto(*w, w->paraTela(pontoNaFolha(*w, de + 1)).toPoint(),
+                              [&](const QMimeData *dados, Qt::DropActions acoes) {
+                                  QWidget *v = w->viewport();
+                                  barra->setValue(150);
+                                  QDragEnterEvent entra(ponto, acoes, dados, Qt::LeftButton, Qt::NoModifier);
+                                  QApplication::sendEvent(v, &entra);
+                                  QDragMoveEvent move(ponto, acoes, dados, Qt::LeftButton, Qt::NoModifier);
+                                  QApplication::sendEvent(v, &move);
+                                  EXPECT_TRUE(move.isAccepted());
+                                  comArrasto = v->grab().toImage();
+                                  QDragLeaveEvent sai;
+                                  QApplication::sendEvent(v, &sai);
+                                  semArrasto = v->grab().toImage();
+                                  return Qt::IgnoreAction;
+                              }),
+              1);
+    ASSERT_EQ(comArrasto.size(), semArrasto.size());
+    // Where the two differ: rows along the line's end, and nothing far from it but the caret of the
+    // selection's end, which the one of the drop stands in for.
+    const QRect caret = w->retanguloDoCursor().adjusted(-2, -2, 2, 2);
+    QSet<int> linhasDiferentes;
+    int longe = 0;
+    for (int y = 0; y < comArrasto.height(); ++y)
+        for (int x = 0; x < comArrasto.width(); ++x)
+            if (comArrasto.pixel(x, y) != semArrasto.pixel(x, y)) {
+                if (qAbs(x - noFim.x()) <= 3 && qAbs(y - noFim.y()) <= altura)
+                    linhasDiferentes.insert(y);
+                else if (!caret.contains(x, y))
+                    ++longe;
+            }
+    EXPECT_GE(linhasDiferentes.size(), int(altura * 0.7)) << "nenhum cursor no fim da linha onde o arrasto cai";
+    EXPECT_EQ(longe, 0) << "pontos mudados longe de onde o arrasto cai";
 }

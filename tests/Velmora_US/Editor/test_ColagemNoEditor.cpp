@@ -6,12 +6,19 @@
 #include "ColagemEsperada.h"
 #include "Editor/WPRichText.h"
 #include "LaudosComSecoes.h"
+#include "Editor/EditorDeLaudos.h"
+#include "Formatos/DocxReader.h"
+#include "Formatos/DocxWriter.h"
+#include "Formatos/LibreOfficeDeTeste.h"
 #include "Formatos/RtfReader.h"
+#include "Formatos/SecoesDoDocumento.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -19,7 +26,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +39,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -169,6 +180,7 @@ void inserirImagem(QTextCursor &c, const QByteArray &dados)
 enum class Levado { Copia, Recorte, ArrastoComCtrl };
 const char *const kLevados[] = {"Ctrl+C", "Ctrl+X", "arrasto com Ctrl"};
 const char *const kLugares[] = {"meio da linha", "início de parágrafo", "fim de parágrafo", "célula", "antes de tabela", "depois de tabela"};
+const char *const kLugaresDaLista[] = {"início de item", "meio de item", "fim de item"};
 
 void selecionarTexto(TWPRichText &w, int de, int ate)
 {
@@ -176,6 +188,17 @@ void selecionarTexto(TWPRichText &w, int de, int ate)
     c.setPosition(de);
     c.setPosition(ate, QTextCursor::KeepAnchor);
     w.setTextCursor(c);
+}
+
+// A word processor's file of tests/data ("rtf/...", "docx/...") opened in the editor as "Abrir" reads
+// it (its notes and omissions not logged).
+bool abrirArquivo(TWPRichText &w, const QString &relativo)
+{
+    QFile arquivo(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + relativo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = arquivo.readAll();
+    return DocxReader::canRead(bytes.left(4)) ? w.carregarDocx(bytes) : w.carregarRtf(RtfReader::decodificar(bytes));
 }
 
 } // namespace
@@ -475,32 +498,69 @@ TEST(ColagemNoEditorTeste, OQueSeColaGuardaOsFormatosEParagrafosInteirosOsDosOut
 
 // What other programs read of a copy (its RTF) holds the paragraph marks the selection took and no
 // other: a piece of a line is no paragraph of its own (its RTF ended with "\par", and a program
-// that pasted it where a line goes on broke the line after it).
+// that pasted it where a line goes on broke the line after it), and whole paragraphs are those
+// paragraphs, no empty one after them (the copy's last paragraph, empty, was written as one:
+// LibreOffice read "inicio¶Direita¶" as three paragraphs). Read by the program's reader and by
+// LibreOffice, as another program takes it.
 TEST(ColagemNoEditorTeste, ORtfParaOutrosProgramasSoTemAsMarcasQueASelecaoTomou)
 {
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\pard\\qc inicio\\par\\pard\\qr um dois tres\\par\\pard quatro\\par"
+                                       "\\trowd\\cellx4000\\cellx8000\\pard\\intbl celula um\\cell\\pard\\intbl celula dois\\cell\\row"
+                                       "\\pard fim\\par}");
+    // What the program's reader puts in where a line goes on ("X|Y"), paragraphs apart by "|"; and
+    // the paragraphs LibreOffice reads of it.
     const struct {
         const char *nome;
-        int de, ate; // in "um dois tres¶quatro"
-        const char *lido;
+        const char *de, *ate; // the selection, from the start of the one text to that of the other
+        int mais; // characters after `ate`'s start
+        const char *colado;
+        QStringList lidoPeloLibreOffice;
     } casos[] = {
-        {"uma palavra no meio da linha", 3, 7, "dois"},
-        {"até o fim da linha, sem a marca", 3, 12, "dois tres"},
-        {"a linha com a sua marca", 0, 13, "um dois tres\n"},
-        {"da marca ao meio da linha seguinte", 8, 16, "tres\nqua"},
-        {"tudo", 0, 19, "um dois tres\nquatro"},
+        {"uma palavra no meio da linha", "dois", "dois", 4, "XdoisY", {"dois"}},
+        {"até o fim da linha, sem a marca", "dois", "tres", 4, "Xdois tresY", {"dois tres"}},
+        {"a linha com a sua marca", "um", "quatro", 0, "Xum dois tres|Y", {"um dois tres"}},
+        {"da marca ao meio da linha seguinte", "tres", "quatro", 3, "Xtres|quaY", {"tres", "qua"}},
+        {"duas linhas inteiras", "inicio", "quatro", 0, "Xinicio|um dois tres|Y", {"inicio", "um dois tres"}},
+        {"da primeira ao meio da terceira", "inicio", "quatro", 6, "Xinicio|um dois tres|quatroY", {"inicio", "um dois tres", "quatro"}},
+        // (LibreOffice has a paragraph after a table, always.)
+        {"uma linha inteira e a tabela", "quatro", "fim", 0, "Xquatro|celula um|celula dois|Y", {"quatro", "celula um", "celula dois", ""}},
     };
-    for (const auto &caso : casos) {
+    QList<std::pair<QString, QByteArray>> copias;
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) {
+        const auto &caso = casos[i];
         SCOPED_TRACE(caso.nome);
-        const std::unique_ptr<TWPRichText> w = abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard um dois tres\\par\\pard quatro\\par}"));
-        QTextCursor c(w->document());
-        c.setPosition(caso.de);
-        c.setPosition(caso.ate, QTextCursor::KeepAnchor);
-        w->setTextCursor(c);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+        const int de = w->document()->find(QLatin1String(caso.de)).selectionStart();
+        const int ate = w->document()->find(QLatin1String(caso.ate)).selectionStart() + caso.mais;
+        selecionarTexto(*w, de, ate);
+        ASSERT_LT(w->selecaoPropria().first, 0);
         QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
-        QTextDocument lido;
+        const QByteArray copiado = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf"));
+        QTextDocument linha;
+        QTextCursor c(&linha);
+        c.insertText(QStringLiteral("XY"));
+        c.setPosition(1);
         RtfReader leitor;
-        ASSERT_TRUE(leitor.ler(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")), &lido));
-        EXPECT_EQ(lido.toPlainText().toStdString(), caso.lido);
+        ASSERT_TRUE(leitor.inserir(copiado, c));
+        EXPECT_EQ(linha.toPlainText().replace(u'\n', u'|').toStdString(), caso.colado);
+        copias.append({QStringLiteral("copia%1.rtf").arg(i), copiado});
+    }
+    // Each paragraph LibreOffice reads, as its text export writes them (a line each; a table's
+    // cells a line each).
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QMap<QString, QString> textos = convertidosPeloLibreOffice(pasta.path(), copias, QStringLiteral("txt:Text (encoded):UTF8"));
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) {
+        SCOPED_TRACE(casos[i].nome);
+        QFile texto(textos.value(copias[i].first));
+        ASSERT_TRUE(texto.open(QIODevice::ReadOnly)) << texto.fileName().toStdString();
+        QString lido = QString::fromUtf8(texto.readAll());
+        lido.remove(QChar(0xFEFF));
+        lido.remove(u'\r');
+        QStringList paragrafos = lido.split(u'\n');
+        if (paragrafos.value(paragrafos.size() - 1).isEmpty())
+            paragrafos.removeLast();
+        EXPECT_EQ(paragrafos.join(u'|').toStdString(), casos[i].lidoPeloLibreOffice.join(u'|').toStdString());
     }
 }
 
@@ -539,4 +599,469 @@ TEST(ColagemNoEditorTeste, RecorteEColagemEmCadaLugarDeUmaListaComoOModelo)
             }
         }
     std::printf("%d colagens, %d diferentes do modelo\n", colagens, falhas);
+}
+
+namespace {
+
+// Reports with lists of bullets and of numbers for the pastes of what was copied inside their
+// items: read from RTF and DOCX (a report of four lines, its second and third an item each; the
+// word processors' files), or made by the editor's own commands over the four lines.
+struct LaudoComLista {
+    const char *nome;
+    // RTF, or a file of tests/data ("rtf/...", "docx/..."), or, with `comando`, the four lines to
+    // which the command is given over the second and third.
+    const char *origem;
+    const char *comando = nullptr;
+    bool comoDocx = false; // the RTF saved as DOCX by the program and opened from it
+};
+
+const char kQuatroLinhasComMarcadores[] =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}}\\pard\\qc Antes da lista\\par"
+    "\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li720 alpha do laudo\\par"
+    "{\\pntext\\f1\\'b7\\tab}beta do laudo\\par\\pard\\qr Depois da lista\\par}";
+const char kQuatroLinhasNumeradas[] = "{\\rtf1\\ansi\\pard\\qc Antes da lista\\par"
+                                      "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 "
+                                      "alpha do laudo\\par{\\pntext 2.\\tab}beta do laudo\\par\\pard\\qr Depois da lista\\par}";
+const char kQuatroLinhas[] = "{\\rtf1\\ansi\\pard\\qc Antes da lista\\par\\pard alpha do laudo\\par\\pard beta do laudo\\par"
+                             "\\pard\\qr Depois da lista\\par}";
+
+const LaudoComLista kLaudosComLista[] = {
+    {"quatro linhas com marcadores, do RTF", kQuatroLinhasComMarcadores},
+    {"quatro linhas numeradas, do RTF", kQuatroLinhasNumeradas},
+    {"quatro linhas com marcadores, do DOCX", kQuatroLinhasComMarcadores, nullptr, true},
+    {"quatro linhas numeradas, do DOCX", kQuatroLinhasNumeradas, nullptr, true},
+    {"quatro linhas com os marcadores do editor", kQuatroLinhas, "WPABullets1"},
+    {"quatro linhas com a numeração do editor", kQuatroLinhas, "WPANumbering1"},
+    {"listas_libreoffice.rtf", "rtf/listas_libreoffice.rtf"},
+    {"listas_antigas.rtf", "rtf/listas_antigas.rtf"},
+    {"niveis_libreoffice.rtf", "rtf/niveis_libreoffice.rtf"},
+    {"listas_nas_celulas_libreoffice.rtf", "rtf/listas_nas_celulas_libreoffice.rtf"},
+    {"listas_inicio_libreoffice.docx", "docx/listas_inicio_libreoffice.docx"},
+    {"listas_inicio_pandoc.docx", "docx/listas_inicio_pandoc.docx"},
+    {"niveis_libreoffice.docx", "docx/niveis_libreoffice.docx"},
+    {"listas_nas_celulas_libreoffice.docx", "docx/listas_nas_celulas_libreoffice.docx"},
+};
+
+std::unique_ptr<TEditorDeLaudos> abrirLaudoComLista(const LaudoComLista &laudo)
+{
+    auto editor = std::make_unique<TEditorDeLaudos>();
+    editor->resize(1400, 900);
+    editor->show();
+    TWPRichText &w = *editor->WPRichText1;
+    const QString origem = QString::fromLatin1(laudo.origem);
+    if (origem.startsWith(u"{\\rtf")) {
+        EXPECT_TRUE(w.carregarRtf(origem)) << laudo.nome;
+        if (laudo.comoDocx)
+            EXPECT_TRUE(w.carregarDocx(DocxWriter().escrever(w.document(), w.pagina()))) << laudo.nome;
+    } else {
+        EXPECT_TRUE(abrirArquivo(w, origem)) << laudo.nome;
+    }
+    w.setFocus();
+    if (laudo.comando) {
+        QTextCursor c(w.document()->findBlockByNumber(1));
+        c.setPosition(w.document()->findBlockByNumber(2).position() + 2, QTextCursor::KeepAnchor);
+        w.setTextCursor(c);
+        editor->acao(QLatin1String(laudo.comando))->trigger();
+        w.document()->clearUndoRedoStacks();
+    }
+    QApplication::processEvents();
+    return editor;
+}
+
+} // namespace
+
+// Letters copied or cut from inside a list item go in as those letters wherever they are pasted:
+// no paragraph, no item, no list changed at the caret (the text document's fragment of them puts
+// a paragraph of the item's list before them: ColagemEsperada.h leaves it out); from the item's
+// letters into the paragraph after it, the item's mark brings its paragraph's formats and list and
+// the caret's paragraph keeps its own. Over lists of bullets and numbers read from RTF and DOCX and
+// made by the editor's own commands, letters from an item's start, middle and end and on into the
+// next paragraph, each copied and cut, pasted at an item's start, middle and end, at every other
+// kind of place and at the document's start, each paste undone by one Ctrl+Z.
+TEST(ColagemNoEditorTeste, LetrasDeDentroDeUmItemDeListaEntramComoLetras)
+{
+    // Pastes, those in list items, and those of letters with the item's mark and more.
+    int colagens = 0, diferentes = 0, naLista = 0, diferentesNaLista = 0, comMarca = 0, diferentesComMarca = 0, semModelo = 0;
+    uint32_t semente = 0;
+    for (const LaudoComLista &laudo : kLaudosComLista) {
+        const std::unique_ptr<TEditorDeLaudos> editor = abrirLaudoComLista(laudo);
+        TWPRichText &w = *editor->WPRichText1;
+        int itens = 0;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            itens += b.textList() != nullptr;
+        ASSERT_GE(itens, 2) << laudo.nome;
+        const QByteArray aberto = w.rtfCompleto();
+        for (int vez = 0; vez < 8; ++vez, ++semente) {
+            Sorteio s(semente);
+            const auto sorteio = [&s](int n) { return s.ate(n); };
+            const bool recorte = vez % 2;
+            const auto [de, ate] = letrasDeUmItem(w.document(), vez % 4 >= 2, sorteio);
+            ASSERT_GE(de, 0) << laudo.nome;
+            selecionarTexto(w, de, ate);
+            const std::string selecao = "«" + w.textCursor().selectedText().toStdString() + "»";
+            const bool marca = w.textCursor().selectedText().contains(QChar::ParagraphSeparator);
+            ColagemEsperada esperada;
+            esperada.copiado(w);
+            QTest::keyClick(&w, recorte ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+            const QByteArray levado = w.rtfCompleto();
+            QList<std::pair<int, const char *>> lugares = {{0, "início do documento"}};
+            for (int l = 0; l < kLugaresNaLista; ++l)
+                lugares.append({lugarNaLista(w.document(), LugarNaLista(l), sorteio), kLugaresDaLista[l]});
+            for (int l = 0; l < kLugaresDaColagem; ++l)
+                lugares.append({lugarDaColagem(w.document(), LugarDaColagem(l), sorteio), kLugares[l]});
+            for (const auto &[para, onde] : lugares) {
+                if (para < 0)
+                    continue;
+                SCOPED_TRACE(std::string(laudo.nome) + ", " + selecao + (recorte ? " recortado" : " copiado") + ", colado em " + std::to_string(para)
+                             + " (" + onde + ")");
+                const bool noItem = w.document()->findBlock(para).textList() != nullptr;
+                selecionarTexto(w, para, para);
+                esperada.antes(w);
+                if (!esperada.esperando()) {
+                    ++semModelo;
+                    continue;
+                }
+                QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+                ++colagens;
+                naLista += noItem;
+                comMarca += marca;
+                if (const QString diferenca = esperada.depois(w); !diferenca.isEmpty()) {
+                    ++diferentes;
+                    diferentesNaLista += noItem;
+                    diferentesComMarca += marca;
+                    if (diferentes <= 10) {
+                        ADD_FAILURE() << "a colagem difere das letras postas no lugar: " << diferenca.toStdString();
+                    }
+                }
+                QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                ASSERT_EQ(w.rtfCompleto().toStdString(), levado.toStdString()) << "o Ctrl+Z da colagem";
+            }
+            if (recorte)
+                QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_EQ(w.rtfCompleto().toStdString(), aberto.toStdString()) << laudo.nome << ": o Ctrl+Z do recorte";
+        }
+    }
+    std::cout << colagens << " colagens de letras de itens de listas, " << diferentes << " diferentes do modelo; " << naLista << " dentro de itens, "
+              << diferentesNaLista << " diferentes; " << comMarca << " com a marca do item, " << diferentesComMarca << " diferentes; " << semModelo
+              << " lugares sem modelo\n";
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_GT(naLista, 100);
+}
+
+namespace {
+
+// A QMimeData that relays every format of `dados` with its data, as a window system's clipboard or
+// drag hands on what a program offered.
+std::unique_ptr<QMimeData> repasse(const QMimeData *dados)
+{
+    auto r = std::make_unique<QMimeData>();
+    for (const QString &formato : dados->formats())
+        r->setData(formato, dados->data(formato));
+    return r;
+}
+
+} // namespace
+
+// What the editor copied is told its own by the token its data carries (TWPRichText::kFormatoDoTrecho),
+// never by its type: the copy relayed by another QMimeData (its formats and data, as a clipboard or
+// a drag hands them on) while it lives goes in as the selection, held to the model (read from its
+// RTF, a paragraph's formats, a list item's or a cell's were lost: pasted at the caret, tables and
+// pictures went in otherwise); data of the editor's format whose token names no copy of this
+// process (another session of the program, the process id older sessions put there, a copy gone)
+// is read from its RTF and never taken for a copy of this one.
+TEST(ColagemNoEditorTeste, OQueOEditorCopiouSeReconhecePelaFichaQueLeva)
+{
+    int solturas = 0, diferentes = 0;
+    uint32_t semente = 0;
+    for (const QStringList &partes : kLaudosDasSelecoes) {
+        const QString rtf = laudoComSecoes(partes + QStringList{QStringLiteral("PLIFP")});
+        for (int vez = 0; vez < 6; ++vez, ++semente) {
+            Sorteio s(semente);
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+            const int n = w->document()->characterCount() - 1;
+            const int de = s.ate(n);
+            selecionarTexto(*w, de, std::min(n, de + 1 + s.ate(30)));
+            if (w->selecaoPropria().first >= 0)
+                continue;
+            const std::string selecao = "«" + w->textCursor().selectedText().toStdString() + "»";
+            ColagemEsperada esperada;
+            esperada.copiado(*w);
+            QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+            // The copy stays on the clipboard while its relay is dropped.
+            const std::unique_ptr<QMimeData> repassado = repasse(QGuiApplication::clipboard()->mimeData());
+            for (int lugar = 0; lugar < kLugaresDaColagem; ++lugar) {
+                const int para = lugarDaColagem(w->document(), LugarDaColagem(lugar), [&s](int k) { return s.ate(k); });
+                if (para < 0)
+                    continue;
+                SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + selecao + " repassado e solto em " + std::to_string(para));
+                const QPoint ponto = pontoDaPosicao(*w, para);
+                esperada.antes(*w, w->cursorNaPosicao(ponto).position());
+                ASSERT_EQ(soltarEm(*w, ponto, repassado.get(), Qt::CopyAction, Qt::CopyAction), Qt::CopyAction);
+                ++solturas;
+                if (const QString diferenca = esperada.depois(*w); !diferenca.isEmpty() && ++diferentes <= 5) {
+                    ADD_FAILURE() << "a soltura do repasse difere da seleção posta no lugar: " << diferenca.toStdString();
+                }
+                QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+            }
+        }
+    }
+    std::cout << solturas << " solturas do que o editor copiou, repassado por outro QMimeData; " << diferentes << " diferentes da seleção\n";
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_GT(solturas, 300);
+
+    // Data of the editor's format that names no copy of this process: its RTF goes in.
+    const QByteArray rtfDeFora = "{\\rtf1\\ansi\\pard de fora}";
+    const std::unique_ptr<TWPRichText> w = abrirLaudo(QStringLiteral("{\\rtf1\\ansi\\pard um dois tres\\par}"));
+    selecionarTexto(*w, 3, 7);
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+    const std::unique_ptr<QMimeData> daCopia = repasse(QGuiApplication::clipboard()->mimeData());
+    const struct {
+        const char *nome;
+        QByteArray ficha;
+    } casos[] = {
+        {"o número do processo, como sessões antigas o punham", QByteArray::number(QCoreApplication::applicationPid())},
+        {"a ficha de uma cópia de outra sessão", QByteArray(32, 'a')},
+        {"a ficha de uma cópia que já se foi", daCopia->data(TWPRichText::kFormatoDoTrecho)},
+    };
+    // The copy goes: the clipboard takes other data.
+    QGuiApplication::clipboard()->setText(QStringLiteral("outro"));
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto *dados = new QMimeData;
+        dados->setData(TWPRichText::kFormatoDoTrecho, caso.ficha);
+        dados->setData(QStringLiteral("text/rtf"), rtfDeFora);
+        QGuiApplication::clipboard()->setMimeData(dados);
+        selecionarTexto(*w, 0, 0);
+        QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w->document()->firstBlock().text(), QStringLiteral("de foraum dois tres"));
+        QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    }
+}
+
+// Rows of a table that repeats its first one, two or three rows on each page, copied (their cells
+// selected) and pasted at every kind of place: the pasted table repeats those of its rows that were
+// repeated ones and no other (the text document's copy repeated as many rows as the table did, so
+// that the last row copied alone was pasted as a repeated row), held to the model with the rows
+// each table repeats.
+TEST(ColagemNoEditorTeste, LinhasCopiadasDeUmaTabelaQueRepeteAsPrimeirasSoRepetemAsQueEramRepetidas)
+{
+    int colagens = 0, diferentes = 0;
+    uint32_t semente = 0;
+    // The generated report's table "H" repeats one, two or three rows by the texts before it.
+    for (const QString &partes : {QStringLiteral("HP"), QStringLiteral("PHP"), QStringLiteral("PPHP")}) {
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({partes}));
+        QTextTable *tabela = nullptr;
+        for (QTextFrame *quadro : w->document()->rootFrame()->childFrames())
+            if (auto *t = qobject_cast<QTextTable *>(quadro); t && t->format().headerRowCount() > 0)
+                tabela = t;
+        ASSERT_NE(tabela, nullptr) << partes.toStdString();
+        const int repetidas = tabela->format().headerRowCount();
+        ASSERT_EQ(repetidas, partes.indexOf(u'H') + 1);
+        const QByteArray aberto = w->rtfCompleto();
+        for (int linha = 0; linha < tabela->rows(); ++linha)
+            for (int linhas = 1; linha + linhas <= tabela->rows(); ++linhas, ++semente) {
+                QTextCursor c = tabela->cellAt(linha, 0).firstCursorPosition();
+                c.setPosition(tabela->cellAt(linha + linhas - 1, tabela->columns() - 1).firstPosition(), QTextCursor::KeepAnchor);
+                w->setTextCursor(c);
+                ASSERT_TRUE(w->textCursor().hasComplexSelection());
+                ColagemEsperada esperada;
+                esperada.copiado(*w);
+                QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+                Sorteio s(semente);
+                for (int lugar = 0; lugar < kLugaresDaColagem; ++lugar) {
+                    const int para = lugarDaColagem(w->document(), LugarDaColagem(lugar), [&s](int n) { return s.ate(n); });
+                    if (para < 0)
+                        continue;
+                    SCOPED_TRACE(std::to_string(repetidas) + " linhas repetidas, as linhas " + std::to_string(linha) + " a "
+                                 + std::to_string(linha + linhas - 1) + " coladas em " + std::to_string(para) + " (" + kLugares[lugar] + ")");
+                    selecionarTexto(*w, para, para);
+                    esperada.antes(*w);
+                    QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+                    ++colagens;
+                    if (const QString diferenca = esperada.depois(*w); !diferenca.isEmpty() && ++diferentes <= 5) {
+                        ADD_FAILURE() << "a colagem difere da seleção posta no lugar: " << diferenca.toStdString();
+                    }
+                    EXPECT_EQ(GradeDaTabela::defeitoNoDocumento(w->document()).toStdString(), "");
+                    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+                    ASSERT_EQ(w->rtfCompleto().toStdString(), aberto.toStdString());
+                }
+            }
+    }
+    std::cout << colagens << " colagens de linhas de tabelas com linhas repetidas, " << diferentes << " diferentes da seleção\n";
+    EXPECT_EQ(diferentes, 0);
+}
+
+namespace {
+
+// A paragraph's formats as the physician sees them: alignment, indents, room above and below, list.
+std::string formatosDoParagrafo(const QTextBlock &b)
+{
+    const QTextBlockFormat f = b.blockFormat();
+    return QStringLiteral("alinhado %1, recuos %2 %3 %4, antes %5, depois %6, lista %7")
+        .arg(int(f.alignment() & Qt::AlignHorizontal_Mask))
+        .arg(f.leftMargin())
+        .arg(f.rightMargin())
+        .arg(f.textIndent())
+        .arg(f.topMargin())
+        .arg(f.bottomMargin())
+        .arg(b.textList() ? b.textList()->format().style() : 0)
+        .toStdString();
+}
+
+} // namespace
+
+// A whole paragraph and the start of the table right after it (a click at the paragraph's start,
+// Shift and a click in the table's first cell: the editor's own selection, the paragraph and the
+// table's first row), copied and pasted in an empty paragraph, at a paragraph's start and in the
+// middle of a line: the paragraph goes in with its own formats (a centred title with room above
+// and below was pasted left-aligned, without the room), the first row right after it as a table of
+// that row (no empty paragraph between them; the row of a table of one column was pasted as a plain
+// paragraph), and the caret's paragraph after the table keeps its own; what other programs read of
+// the copy has the paragraph's formats too. Over the word processors' test files and a report with
+// a centred title before tables of one and of two columns.
+TEST(ColagemNoEditorTeste, ParagrafoInteiroCopiadoComOInicioDaTabelaGuardaOsSeusFormatos)
+{
+    QStringList arquivos = {QStringLiteral("titulo")};
+    for (const char *pasta : {"rtf", "docx"})
+        for (const QString &nome : QDir(QStringLiteral(VELMORA_TEST_DATA_DIR "/") + QLatin1String(pasta)).entryList(QDir::Files))
+            if (!nome.startsWith(u"fuzz"))
+                arquivos.append(QLatin1String(pasta) + u'/' + nome);
+    const QString titulo =
+        QStringLiteral("{\\rtf1\\ansi\\pard\\qc\\sb120\\sa120 Titulo do laudo\\par\\trowd\\cellx8000\\pard\\intbl Medida unica\\cell\\row"
+                       "\\pard\\qr\\sb120\\sa120 Segundo titulo\\par\\trowd\\cellx4000\\cellx8000\\pard\\intbl Orgao\\cell"
+                       "\\pard\\intbl Medida\\cell\\row\\trowd\\cellx4000\\cellx8000\\pard\\intbl Figado\\cell\\pard\\intbl 12 cm\\cell\\row"
+                       "\\pard Linha do meio do laudo\\par\\pard\\qj Fim\\par}");
+    int paragrafos = 0, colagens = 0, diferentes = 0, comATabela = 0, diferentesDoModelo = 0;
+    uint32_t semente = 0;
+    for (const QString &arquivo : arquivos) {
+        TWPRichText w;
+        w.resize(1400, 800);
+        w.show();
+        if (arquivo == u"titulo") {
+            ASSERT_TRUE(w.carregarRtf(titulo));
+        } else {
+            if (!abrirArquivo(w, arquivo))
+                continue;
+        }
+        w.setFocus();
+        QApplication::processEvents();
+        w.document()->clearUndoRedoStacks();
+        const QByteArray aberto = w.rtfCompleto();
+        QList<int> inicios;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (const QTextBlock d = b.next(); b.length() > 1 && !QTextCursor(b).currentTable() && d.isValid() && QTextCursor(d).currentTable()
+                && b.layout()->lineCount() > 0 && !SecoesDoDocumento::paragrafoSemLugar(b))
+                inicios.append(b.position());
+        for (const int inicio : inicios) {
+            const QTextBlock b = w.document()->findBlock(inicio);
+            const QTextTable *tabela = QTextCursor(b.next()).currentTable();
+            const QTextTableCell primeira = tabela->cellAt(0, 0);
+            const std::string original = formatosDoParagrafo(b);
+            const QString texto = b.text();
+            // The paragraph, the whole table and the start of the paragraph after it (the text
+            // document's own selection), pasted at every kind of place, held to the model.
+            if (const QTextBlock apos = w.document()->findBlock(tabela->lastPosition() + 1);
+                apos.isValid() && apos.length() > 2 && w.document()->frameAt(apos.position()) == w.document()->frameAt(inicio)) {
+                selecionarTexto(w, inicio, apos.position() + 2);
+                ColagemEsperada esperada;
+                esperada.copiado(w);
+                QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+                Sorteio s(semente++);
+                for (int lugar = 0; lugar < kLugaresDaColagem; ++lugar) {
+                    const int para = lugarDaColagem(w.document(), LugarDaColagem(lugar), [&s](int n) { return s.ate(n); });
+                    if (para < 0)
+                        continue;
+                    SCOPED_TRACE(arquivo.toStdString() + ", «" + texto.left(30).toStdString()
+                                 + "», a tabela inteira e o começo do seguinte, colados em " + std::to_string(para) + " (" + kLugares[lugar] + ")");
+                    selecionarTexto(w, para, para);
+                    esperada.antes(w);
+                    if (!esperada.esperando())
+                        continue;
+                    QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+                    ++comATabela;
+                    if (const QString diferenca = esperada.depois(w); !diferenca.isEmpty() && ++diferentesDoModelo <= 5) {
+                        ADD_FAILURE() << "a colagem difere da seleção posta no lugar: " << diferenca.toStdString();
+                    }
+                    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                    ASSERT_EQ(w.rtfCompleto().toStdString(), aberto.toStdString());
+                }
+            }
+            // The click a letter or two into the cell's text (one at its very start may fall
+            // before the table).
+            if (primeira.lastPosition() == primeira.firstPosition())
+                continue;
+            {
+                const int dentro = std::min(2, primeira.lastPosition() - primeira.firstPosition());
+                ++paragrafos;
+                QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::NoModifier, pontoDaPosicao(w, inicio));
+                QTest::mouseClick(w.viewport(), Qt::LeftButton, Qt::ShiftModifier, pontoDaPosicao(w, primeira.firstPosition() + dentro));
+                // (The editor's own selection; or, the table of one row, the text document's own.)
+                ASSERT_EQ(w.selecaoPropria().first >= 0 ? w.selecaoPropria().first : w.textCursor().selectionStart(), inicio)
+                    << arquivo.toStdString();
+                QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+                // What other programs read: the paragraph with its formats.
+                {
+                    QTextDocument lido;
+                    RtfReader leitor;
+                    ASSERT_TRUE(leitor.ler(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")), &lido));
+                    EXPECT_EQ(lido.firstBlock().text().toStdString(), texto.toStdString());
+                    EXPECT_EQ(formatosDoParagrafo(lido.firstBlock()), original) << arquivo.toStdString() << ", no RTF para outros programas";
+                }
+                // An empty paragraph at the end, a paragraph's start, the middle of a line.
+                QList<int> lugares;
+                QTextCursor fim(w.document());
+                fim.movePosition(QTextCursor::End);
+                for (QTextBlock c = w.document()->begin(); c.isValid(); c = c.next())
+                    if (!QTextCursor(c).currentTable() && c.length() > 3 && c.layout()->lineCount() > 0 && !SecoesDoDocumento::paragrafoSemLugar(c)
+                        && c.position() > inicio + b.length()) {
+                        lugares = {c.position(), c.position() + 2};
+                        break;
+                    }
+                lugares.prepend(-1);
+                for (const int lugar : lugares) {
+                    SCOPED_TRACE(arquivo.toStdString() + ", «" + texto.left(30).toStdString() + "» e a primeira linha da tabela, colados em "
+                                 + (lugar < 0 ? "um parágrafo vazio" : std::to_string(lugar)));
+                    if (lugar < 0) {
+                        w.setTextCursor(fim);
+                        QTest::keyClick(&w, Qt::Key_Return);
+                    } else {
+                        selecionarTexto(w, lugar, lugar);
+                    }
+                    const int onde = w.textCursor().position();
+                    const QTextBlock doCursor = w.textCursor().block();
+                    const std::string doLugar = formatosDoParagrafo(doCursor);
+                    const QString antes = doCursor.text().left(onde - doCursor.position()), depois = doCursor.text().mid(onde - doCursor.position());
+                    QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+                    ++colagens;
+                    const QTextBlock colado = w.document()->findBlock(onde);
+                    const QTextBlock seguinte = colado.next();
+                    const QTextTable *nova = QTextCursor(seguinte).currentTable();
+                    const QTextBlock resto = nova ? w.document()->findBlock(nova->lastPosition() + 1) : QTextBlock();
+                    const bool certo = colado.text() == antes + texto && formatosDoParagrafo(colado) == original && nova && nova != tabela
+                        && nova->rows() == 1 && nova->cellAt(0, 0).firstPosition() == seguinte.position() && resto.isValid() && resto.text() == depois
+                        && formatosDoParagrafo(resto) == doLugar;
+                    if (!certo && ++diferentes <= 8) {
+                        ADD_FAILURE() << "colado «" << colado.text().toStdString() << "» " << formatosDoParagrafo(colado) << " em vez de «"
+                                      << (antes + texto).toStdString() << "» " << original << "; depois dele "
+                                      << (nova ? "uma tabela de " + std::to_string(nova->rows()) + " linhas"
+                                               : "«" + seguinte.text().toStdString() + "»")
+                                      << "; o resto da linha «" << resto.text().toStdString() << "» "
+                                      << (resto.isValid() ? formatosDoParagrafo(resto) : "") << " em vez de «" << depois.toStdString() << "» "
+                                      << doLugar;
+                    }
+                    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                    if (lugar < 0)
+                        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                    ASSERT_EQ(w.rtfCompleto().toStdString(), aberto.toStdString());
+                }
+            }
+        }
+    }
+    std::cout << paragrafos << " parágrafos inteiros copiados com o início da tabela seguinte, " << colagens << " colagens, " << diferentes
+              << " sem os formatos do parágrafo, a linha em tabela ou o resto da linha como era; " << comATabela
+              << " colagens do parágrafo com a tabela inteira e o começo do seguinte, " << diferentesDoModelo << " diferentes do modelo\n";
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_EQ(diferentesDoModelo, 0);
+    EXPECT_GT(paragrafos, 15);
+    EXPECT_GT(comATabela, 30);
 }

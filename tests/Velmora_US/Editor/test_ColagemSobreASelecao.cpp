@@ -2,7 +2,8 @@
 // reports of the selection tests: the editor lives on. Each run goes in a child process (this test
 // program again, ProcessoAuxiliar.ColagensSobreABorda), so that a paste that kills the editor is
 // counted and the runs after it go on in a new one. And a paste at a paragraph's start undone
-// gives the report back byte for byte.
+// gives the report back byte for byte; a selection across a section's edge into a list item taken
+// away leaves its two ends one paragraph.
 
 #include "LaudosComSecoes.h"
 #include "SecoesDoDocumento.h"
@@ -15,11 +16,13 @@
 #include <QProcess>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTextFrame>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -288,4 +291,54 @@ TEST(ColagemSobreASelecao, ColarNoInicioDeUmParagrafoEDesfazerDevolveOLaudo)
         }
     }
     std::printf("%d colagens desfeitas, %d diferentes do original\n", casos, diferentes);
+}
+
+// A selection from a paragraph's letters across a section's edge into the letters of a list item
+// (the editor's own selection: Shift and a click), taken away by Delete, a letter typed over it or
+// a paste over it: the paragraphs at its two ends become one, which holds what was left of both
+// (and the letter or what was pasted): the item's letters join the paragraph, no empty paragraph
+// between them. The same from a list item's letters into a paragraph of the next section.
+TEST(ColagemSobreASelecao, AsPontasDeUmaSelecaoAtravesDaBordaNumItemDeListaFicamNumParagrafo)
+{
+    const struct {
+        const char *nome;
+        QStringList partes;
+        const char *de, *ate; // the texts the selection begins and ends in, from their fourth letter
+    } laudos[] = {
+        {"de um parágrafo a um item da seção deitada", {"PP", "S:LP"}, "Paragrafo 2", "Item 3"},
+        {"de um item ao parágrafo da seção deitada", {"PL", "S:PP"}, "Item 3", "Paragrafo 4"},
+    };
+    const struct {
+        const char *nome;
+        std::function<void(TWPRichText &)> fazer;
+        QString posto;
+    } acoes[] = {
+        {"Delete", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_Delete); }, QString()},
+        {"uma letra", [](TWPRichText &w) { QTest::keyClick(&w, Qt::Key_X); }, QStringLiteral("x")},
+        {"Ctrl+V de texto",
+         [](TWPRichText &w) {
+             auto *dados = new QMimeData;
+             dados->setText(QStringLiteral("colado"));
+             QGuiApplication::clipboard()->setMimeData(dados);
+             QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+         },
+         QStringLiteral("colado")},
+    };
+    for (const auto &laudo : laudos)
+        for (const auto &acao : acoes) {
+            SCOPED_TRACE(std::string(laudo.nome) + ", " + acao.nome);
+            const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes(laudo.partes));
+            const int de = w->document()->find(QLatin1String(laudo.de)).selectionStart() + 3;
+            const int ate = w->document()->find(QLatin1String(laudo.ate)).selectionStart() + 3;
+            const QTextBlock primeiro = w->document()->findBlock(de), ultimo = w->document()->findBlock(ate);
+            ASSERT_NE(w->document()->frameAt(de), w->document()->frameAt(ate));
+            const QString esperado = primeiro.text().left(de - primeiro.position()) + acao.posto + ultimo.text().mid(ate - ultimo.position());
+            const int paragrafos = w->document()->blockCount() - (ultimo.blockNumber() - primeiro.blockNumber());
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, pontoDaPosicao(*w, de));
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::ShiftModifier, pontoDaPosicao(*w, ate));
+            ASSERT_EQ(w->selecaoPropria(), std::make_pair(de, ate));
+            acao.fazer(*w);
+            EXPECT_EQ(w->document()->findBlock(de).text(), esperado);
+            EXPECT_EQ(w->document()->blockCount(), paragrafos);
+        }
 }

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextList>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -835,4 +836,65 @@ TEST_F(ComandosDeTabela, DocxDoLibreOfficeComLinhasRepetidasNaoDerrubaOEditor)
 TEST_F(ComandosDeTabela, CopiaDeCelulasLevaCadaCelulaQueASelecaoToca)
 {
     executarEmFilhos(QStringLiteral("copia"), {QStringLiteral("cópias de células das tabelas com células mescladas")});
+}
+
+// The text of a cell that begins with an item of a list, moved by "Excluir linhas" (a cell merged
+// down from the removed rows keeps its text in its part left) or "Mesclar células" (a cell of a row
+// below goes in a paragraph of its own, one of the first row after a blank): its paragraphs go as
+// they were, the first with its formats and list when it is a paragraph of its own, joined after a
+// blank its letters alone; no empty paragraph or item put before them (the text document's copy of
+// an item's letters puts a paragraph of its list before them). One Ctrl+Z gives the table back.
+TEST_F(ComandosDeTabela, TextoDeCelulaQueComecaNumItemDeListaMudaComoEra)
+{
+    const QString itens =
+        QStringLiteral("{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 Item da celula\\par"
+                       "{\\pntext 2.\\tab}Outro item");
+    const struct {
+        const char *nome;
+        QString rtf;
+        const char *comando;
+        int linha, coluna, ateLinha, ateColuna; // the cell the caret goes in, and the other end of the cells selected
+        const char *esperado; // the paragraphs of the cell (row 0, column 0) after it
+    } casos[] = {
+        {"Excluir linhas sobre o começo de uma célula mesclada para baixo",
+         QStringLiteral("{\\rtf1\\ansi\\trowd\\clvmgf\\cellx3000\\cellx6000\\pard\\intbl ") + itens
+             + QStringLiteral("\\cell\\pard\\intbl a\\cell\\row\\trowd\\clvmrg\\cellx3000\\cellx6000\\pard\\intbl\\cell\\pard\\intbl b\\cell\\row"
+                              "\\trowd\\clvmrg\\cellx3000\\cellx6000\\pard\\intbl\\cell\\pard\\intbl c\\cell\\row\\pard fim\\par}"),
+         "WPADelRow1", 0, 1, -1, -1, "Item da celula (lista 1) | Outro item (lista 1)"},
+        {"Mesclar células de uma coluna",
+         QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx3000\\cellx6000\\pard\\intbl Primeira\\cell\\pard\\intbl a\\cell\\row"
+                        "\\trowd\\cellx3000\\cellx6000\\pard\\intbl ")
+             + itens + QStringLiteral("\\cell\\pard\\intbl b\\cell\\row\\pard fim\\par}"),
+         "WPACombineCells1", 0, 0, 1, 0, "Primeira | Item da celula (lista 1) | Outro item (lista 1)"},
+        {"Mesclar células de uma linha",
+         QStringLiteral("{\\rtf1\\ansi\\trowd\\cellx3000\\cellx6000\\pard\\intbl Primeira\\cell\\pard\\intbl ") + itens
+             + QStringLiteral("\\cell\\row\\pard fim\\par}"),
+         "WPACombineCells1", 0, 0, 0, 1, "Primeira Item da celula | Outro item (lista 1)"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Mesa m(caso.rtf);
+        QTextTable *t = m.tabela();
+        ASSERT_NE(t, nullptr);
+        const QByteArray antes = m.w.rtfCompleto();
+        QTextCursor c = t->cellAt(caso.linha, caso.coluna).firstCursorPosition();
+        if (caso.ateLinha >= 0)
+            c.setPosition(t->cellAt(caso.ateLinha, caso.ateColuna).firstPosition(), QTextCursor::KeepAnchor);
+        m.w.setTextCursor(c);
+        m.comando(caso.comando);
+        t = m.tabela();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(GradeDaTabela::defeito(t).toStdString(), "");
+        const QTextTableCell celula = t->cellAt(0, 0);
+        QStringList paragrafos;
+        QList<const QTextList *> listas;
+        for (QTextBlock b = m.w.document()->findBlock(celula.firstPosition()); b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
+            if (b.textList() && !listas.contains(b.textList()))
+                listas.append(b.textList());
+            paragrafos.append(b.text() + (b.textList() ? QStringLiteral(" (lista %1)").arg(listas.indexOf(b.textList()) + 1) : QString()));
+        }
+        EXPECT_EQ(paragrafos.join(QStringLiteral(" | ")).toStdString(), caso.esperado);
+        m.tecla(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(m.w.rtfCompleto().toStdString(), antes.toStdString());
+    }
 }

@@ -7,7 +7,10 @@
 // of text, of RTF and of what the sequence copied or cut (held to the selection put in at the
 // caret, ColagemEsperada.h, at every kind of place), the caret put in cells, bold, italic, underline,
 // alignment, the table menu's commands at a cell (rows, columns, merged cells, borders), a Ctrl+Z or a
-// Ctrl+Y now and then). Each act is followed by the model of the history a physician expects
+// Ctrl+Y now and then; in reports with lists, letters of list items copied or cut and pasted in
+// items and elsewhere, and the bullet and numbering commands; in sequences of their own, the
+// selection dragged to a point of the view scrolled anywhere, held to where a click there puts the
+// caret). Each act is followed by the model of the history a physician expects
 // (HistoricoEsperado.h): the document after each step (RetratoDoDocumento.h, its saved RTF and page
 // among it), a run of typed letters, of Backspace or of Delete one step. Every Ctrl+Z, of the
 // sequence and then until there is nothing left to undo, must give back exactly the document before
@@ -31,6 +34,8 @@
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "Exames/TabelaDeExames.h"
+#include "Formatos/DocxWriter.h"
+#include "Formatos/RtfReader.h"
 #include "HistoricoDoEditor.h"
 #include "HistoricoEsperado.h"
 #include "LaudosComSecoes.h"
@@ -41,6 +46,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QProcess>
@@ -81,6 +87,7 @@ enum class Falha {
     Grade, // a change left a table's grid unsound (a place no cell or two cells cover, a span past it, more rows repeated than rows)
     Colagem, // a paste of what the sequence copied or cut is not the selection put in at the caret (ColagemEsperada.h)
     Reaberta, // saved, reopened in another editor and saved again, the edited document gave another RTF
+    Arrasto, // a drop did not land where a click at its point puts the caret, or moved the view (arrastarParaAVista)
 };
 
 // What went wrong in the sequences of a run, counted by sequence.
@@ -103,12 +110,13 @@ struct Contagem {
         std::printf("[desfazer e refazer] %s: %d sequências; Ctrl+Z que nada mudou %d (no fundo %d), que juntou dois passos %d, que dividiu "
                     "um %d; perdem texto %d, tabela %d, seção %d, formato %d; não refeitas %d; documento mudado sem edição %d; "
                     "passo fora de uma edição %d; pintura que mudou o documento %d; grade de tabela defeituosa %d; colagem "
-                    "diferente da seleção copiada %d; linhas de outro texto %d; Desfazer ou Refazer oferecidos sem razão %d\n",
+                    "diferente da seleção copiada %d; soltura fora do lugar %d; linhas de outro texto %d; Desfazer ou Refazer "
+                    "oferecidos sem razão %d\n",
                     nome.c_str(), sequencias, falhas.value(Falha::Presa), falhas.value(Falha::PresaNoFundo), falhas.value(Falha::Juntou),
                     falhas.value(Falha::Dividiu), falhas.value(Falha::PerdeuTexto), falhas.value(Falha::PerdeuTabela),
                     falhas.value(Falha::PerdeuSecao), falhas.value(Falha::PerdeuFormato), falhas.value(Falha::NaoRefez),
                     falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), falhas.value(Falha::Grade),
-                    falhas.value(Falha::Colagem), linhasVelhas, comandosErrados);
+                    falhas.value(Falha::Colagem), falhas.value(Falha::Arrasto), linhasVelhas, comandosErrados);
         std::printf("[desfazer e refazer] %s: gravado, reaberto e gravado de novo com outro RTF %d\n", nome.c_str(), falhas.value(Falha::Reaberta));
         std::fflush(stdout);
     }
@@ -444,6 +452,70 @@ public:
             falhar(Falha::Colagem, QStringLiteral("o Ctrl+V da tabela copiada numa célula não é a seleção posta no lugar: ") + diferenca);
     }
 
+    // In a report with lists: letters of a list item (on into the paragraph after it, now and
+    // then) selected by a click and Shift and a click, copied or cut and pasted in a list item or
+    // at a place of every kind (held to the selection put in at the caret, ColagemEsperada); or
+    // the bullet or the numbering command over the paragraph a click put the caret in.
+    void colarNumaLista()
+    {
+        if (falha)
+            return;
+        const auto sorteio = [this](int n) { return m_sorteio.ate(n); };
+        if (m_sorteio.chance(20)) {
+            clicar(posicao());
+            comando(m_sorteio.chance(50) ? "WPABullets1" : "WPANumbering1");
+            return;
+        }
+        const auto [de, ate] = letrasDeUmItem(w.document(), m_sorteio.chance(30), sorteio);
+        if (de < 0)
+            return;
+        clicar(de);
+        clicar(ate, Qt::ShiftModifier);
+        m_colagem.copiado(w);
+        tecla(m_sorteio.chance(30) ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+        const int lugar = m_sorteio.chance(60) ? lugarNaLista(w.document(), LugarNaLista(m_sorteio.ate(kLugaresNaLista)), sorteio)
+                                               : lugarDaColagem(w.document(), LugarDaColagem(m_sorteio.ate(kLugaresDaColagem)), sorteio);
+        clicar(lugar >= 0 ? lugar : posicao());
+        if (!falha)
+            m_colagem.antes(w);
+        colagensNasListas += m_colagem.esperando();
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        if (const QString diferenca = m_colagem.depois(w); !diferenca.isEmpty())
+            falhar(Falha::Colagem, QStringLiteral("o Ctrl+V das letras do item de lista não é a seleção posta no lugar: ") + diferenca);
+    }
+    // The pastes of letters of list items held to the model.
+    int colagensNasListas = 0;
+
+    // A selection the keys make dragged to a point of the view scrolled anywhere from the
+    // document's start to its end, moved or copied with Ctrl (arrastarParaAVista): the drop lands
+    // where a click there puts the caret, as Ctrl+X (Ctrl+C), that click and Ctrl+V make it, in one
+    // step; onto the selection itself, nothing changes.
+    void arrastarNaVista()
+    {
+        if (falha)
+            return;
+        selecionar();
+        const QTextCursor c = w.textCursor();
+        int letra = c.selectionStart();
+        while (letra < c.selectionEnd() && !w.document()->characterAt(letra).isLetterOrNumber())
+            ++letra;
+        if (letra >= c.selectionEnd() || w.selecaoPropria().first >= 0)
+            return;
+        const int rolagem = m_sorteio.ate(w.verticalScrollBar()->maximum() + 1);
+        const QPoint ponto(25 + m_sorteio.ate(w.viewport()->width() - 50), 25 + m_sorteio.ate(w.viewport()->height() - 50));
+        const bool copiar = m_sorteio.chance(40);
+        passos.append(QStringLiteral("seleção arrastada de %1%2 para %3,%4 da vista rolada até %5")
+                          .arg(letra)
+                          .arg(copiar ? QStringLiteral(" com Ctrl") : QString())
+                          .arg(ponto.x())
+                          .arg(ponto.y())
+                          .arg(rolagem));
+        ato(Ato::Outro, passos.last(), [&] {
+            if (const QString errado = arrastarParaAVista(w, letra, rolagem, ponto, copiar, [this] { m_colagem.copiado(w); }); !errado.isEmpty())
+                falhar(Falha::Arrasto, errado);
+        });
+    }
+
 private:
     // One act: the model told what it is before it and what the document is after it.
     template <class F> void ato(Ato tipo, const QString &descricao, F &&fazer)
@@ -458,12 +530,12 @@ private:
             falhar(Falha::SemEdicao, descricao + QStringLiteral(" mudou o documento"));
     }
     // What a key is to the undo history: Tab types a tab outside a table (and over the editor's own
-    // selection), and walks the cells in one; Ctrl+V pastes, Ctrl+X edits, Ctrl and any other key
-    // only move or copy.
+    // selection), and walks the cells in one; Ctrl+V pastes (where the clipboard holds anything),
+    // Ctrl+X edits, Ctrl and any other key only move or copy.
     Ato atoDaTecla(Qt::Key k, Qt::KeyboardModifiers m) const
     {
         if (m & Qt::ControlModifier)
-            return k == Qt::Key_V ? Ato::Colagem : k == Qt::Key_X ? Ato::Outro : Ato::Nenhum;
+            return k == Qt::Key_V ? (haOQueColar() ? Ato::Colagem : Ato::Nenhum) : k == Qt::Key_X ? Ato::Outro : Ato::Nenhum;
         switch (k) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -696,6 +768,50 @@ INSTANTIATE_TEST_SUITE_P(Laudos, DesfazerEmLaudoGerado, ::testing::Range(0, kLau
 
 namespace {
 
+constexpr int kSequenciasComArrastos = 2;
+
+class ArrastosEmLaudoGerado : public AmbienteDeTeste, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
+// A generated report edited by sequences in which, one act in four, the selection is dragged to a
+// point of the view scrolled anywhere (Sessao::arrastarNaVista), among the acts of the other
+// sequences: each drop lands where a click at its point puts the caret, as Cut (Copy) and a paste
+// there make it, and the history holds each drag as one step.
+TEST_P(ArrastosEmLaudoGerado, SoltaOndeFoiSoltaEDesfazEmUmPasso)
+{
+    const QStringList partes = laudoGerado(uint32_t(GetParam()));
+    const QString rtf = laudoComSecoes(partes);
+    const std::string nome = "laudo gerado " + partes.join(u' ').toStdString() + " com arrastos";
+    Contagem contagem;
+    for (int k = 0; k < kSequenciasComArrastos; ++k) {
+        TEditorDeLaudos editor;
+        editor.resize(1400, 900);
+        editor.show();
+        TWPRichText &w = *editor.WPRichText1;
+        ASSERT_TRUE(w.carregarRtf(rtf)) << nome;
+        w.setFocus();
+        QApplication::processEvents();
+        const uint32_t semente = uint32_t(GetParam() * 100 + 50 + k) + deslocamentoDasSementes();
+        Sessao sessao(editor, semente, HistoricoEsperado<Retrato>(retratar(w)));
+        Sorteio arrastos(semente + 7);
+        for (int i = 0; i < kPassosPorSequencia; ++i) {
+            if (arrastos.chance(25))
+                sessao.arrastarNaVista();
+            else
+                sessao.editar();
+        }
+        verificarSequencia(sessao, w, nome + " semente " + std::to_string(semente), contagem);
+    }
+    relatar(contagem, nome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Laudos, ArrastosEmLaudoGerado, ::testing::Range(0, kLaudosGerados));
+
+namespace {
+
 int inicioDe(TWPRichText &w, const char *texto)
 {
     return w.document()->find(QLatin1String(texto)).selectionStart();
@@ -896,6 +1012,40 @@ TEST_F(DesfazerRefazer, CasosConhecidosNaoDerrubamOEditor)
     std::printf("%d casos conhecidos, %d derrubaram o editor\n", int(std::size(kCasos)), derrubaram);
 }
 
+// A Ctrl+C with nothing selected copies nothing, and a Ctrl+V with nothing on the clipboard pastes
+// nothing: over a selection of the text document it changes nothing and adds no step, so that the
+// Ctrl+Z after it undoes the word typed before it and the Ctrl+Y the Backspace after it, each alone;
+// over the editor's own selection (across a section's edge), with an empty object on the clipboard,
+// it leaves the selection (it took it out, a step with nothing put in). (The random sequences took
+// such a Ctrl+V for a step of its own: with the seeds moved by 11113 on generated report 4 and by
+// 86243 on report 12, each report run alone, its Ctrl+Z or Ctrl+Y seemed to take two steps.)
+TEST_F(DesfazerRefazer, ColarSemNadaCopiadoNaoEhUmPasso)
+{
+    const Caso caso{"Ctrl+V sem nada copiado sobre a selecao do texto e sobre a do editor", {"PJ", "S:JP", "P"}, [](Sessao &s, TWPRichText &w) {
+                        QGuiApplication::clipboard()->clear();
+                        s.clicar(inicioDe(w, "Paragrafo 1") + 9);
+                        s.digitar(QStringLiteral("Obs"));
+                        s.tecla(Qt::Key_C, Qt::ControlModifier);
+                        s.clicar(inicioDe(w, "Paragrafo 3") + 12);
+                        for (int i = 0; i < 8; ++i)
+                            s.tecla(Qt::Key_Left, Qt::ShiftModifier);
+                        s.tecla(Qt::Key_V, Qt::ControlModifier);
+                        EXPECT_TRUE(w.textCursor().hasSelection());
+                        s.tecla(Qt::Key_Backspace);
+                        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+                        s.clicar(inicioDe(w, "Paragrafo 2") + 3);
+                        for (int i = 0; i < 12 && w.selecaoPropria().first < 0; ++i)
+                            s.tecla(Qt::Key_Down, Qt::ShiftModifier);
+                        ASSERT_GE(w.selecaoPropria().first, 0);
+                        s.tecla(Qt::Key_V, Qt::ControlModifier);
+                        EXPECT_GE(w.selecaoPropria().first, 0);
+                        s.digitar(QStringLiteral("x"));
+                    }};
+    Contagem contagem;
+    executar(caso, contagem);
+    relatar(contagem, caso.nome);
+}
+
 namespace {
 
 constexpr int kSequenciasPorLaudoDeExame = 5;
@@ -980,3 +1130,84 @@ TEST_P(DesfazerEmLaudoDeExame, DesfazerTudoPassaPeloLaudoEEsvaziaORefazerTudoDev
 
 INSTANTIATE_TEST_SUITE_P(Exames, DesfazerEmLaudoDeExame, ::testing::Range(0, int(Tabela_de_Exames().size())),
                          [](const ::testing::TestParamInfo<int> &info) { return std::string(Tabela_de_Exames().at(info.param).classe); });
+
+namespace {
+
+// The reports with lists the pastes inside list items go over: generated reports with numbered
+// lists, read from RTF and from the DOCX the program writes of them, the word processors' files
+// with lists of bullets and numbers (nested, in cells, started anew), and generated reports whose
+// lists the bullet and numbering commands make in the sequence itself.
+struct LaudoComListas {
+    const char *nome;
+    QStringList partes; // a generated report, or
+    const char *arquivo = nullptr; // a file of tests/data
+    bool comoDocx = false; // the generated report saved as DOCX by the program and opened
+};
+const LaudoComListas kLaudosComListas[] = {
+    {"gerado com listas, RTF", {"PL", "S:LJ", "TLP"}},
+    {"gerado com listas, DOCX", {"PL", "S:LJ", "TLP"}, nullptr, true},
+    {"gerado com listas numa seção deitada, RTF", {"JLU", "C:PLL"}},
+    {"gerado com listas numa seção deitada, DOCX", {"JLU", "C:PLL"}, nullptr, true},
+    {"gerado sem listas (as do comando)", {"PPJ", "S:PEP"}},
+    {"listas_libreoffice.rtf", {}, "rtf/listas_libreoffice.rtf"},
+    {"listas_antigas.rtf", {}, "rtf/listas_antigas.rtf"},
+    {"niveis_libreoffice.rtf", {}, "rtf/niveis_libreoffice.rtf"},
+    {"listas_nas_celulas_libreoffice.rtf", {}, "rtf/listas_nas_celulas_libreoffice.rtf"},
+    {"listas_inicio_libreoffice.docx", {}, "docx/listas_inicio_libreoffice.docx"},
+    {"listas_continuadas_libreoffice.docx", {}, "docx/listas_continuadas_libreoffice.docx"},
+    {"niveis_libreoffice.docx", {}, "docx/niveis_libreoffice.docx"},
+    {"listas_nas_celulas_libreoffice.docx", {}, "docx/listas_nas_celulas_libreoffice.docx"},
+};
+
+class DesfazerEmLaudoComListas : public AmbienteDeTeste, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
+// A report with lists edited by several sequences, each from the opened report, in which copies and
+// pastes inside list items (and the bullet and numbering commands) go among the other acts: each
+// paste of letters of an item is the selection put in at the caret, and the sequence is held to the
+// undo model as the others are.
+TEST_P(DesfazerEmLaudoComListas, ColagensNosItensComoASelecaoEDesfazerTudoDevolveOAberto)
+{
+    const LaudoComListas &laudo = kLaudosComListas[GetParam()];
+    Contagem contagem;
+    int colagens = 0;
+    for (int k = 0; k < kSequenciasPorLaudoGerado; ++k) {
+        TEditorDeLaudos editor;
+        editor.resize(1400, 900);
+        editor.show();
+        TWPRichText &w = *editor.WPRichText1;
+        if (laudo.arquivo) {
+            QFile arquivo(dado(QLatin1String(laudo.arquivo)));
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << laudo.nome;
+            const QByteArray bytes = arquivo.readAll();
+            ASSERT_TRUE(QByteArray(laudo.arquivo).endsWith(".docx") ? w.carregarDocx(bytes) : w.carregarRtf(RtfReader::decodificar(bytes)))
+                << laudo.nome;
+        } else {
+            ASSERT_TRUE(w.carregarRtf(laudoComSecoes(laudo.partes))) << laudo.nome;
+            if (laudo.comoDocx)
+                ASSERT_TRUE(w.carregarDocx(DocxWriter().escrever(w.document(), w.pagina()))) << laudo.nome;
+        }
+        w.document()->clearUndoRedoStacks();
+        w.setFocus();
+        QApplication::processEvents();
+        const uint32_t semente = uint32_t(7000 + GetParam() * 100 + k) + deslocamentoDasSementes();
+        Sorteio quais(semente);
+        Sessao sessao(editor, semente, HistoricoEsperado<Retrato>(retratar(w)));
+        for (int i = 0; i < kPassosPorSequencia; ++i) {
+            if (quais.chance(40))
+                sessao.colarNumaLista();
+            else
+                sessao.editar();
+        }
+        colagens += sessao.colagensNasListas;
+        verificarSequencia(sessao, w, std::string(laudo.nome) + " semente " + std::to_string(semente), contagem);
+    }
+    std::printf("[desfazer e refazer] %s: %d colagens de letras de itens de listas conferidas\n", laudo.nome, colagens);
+    relatar(contagem, laudo.nome);
+    EXPECT_GT(colagens, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, DesfazerEmLaudoComListas, ::testing::Range(0, int(std::size(kLaudosComListas))));

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontComboBox>
 #include <QMenuBar>
 #include <QMimeData>
@@ -892,6 +893,46 @@ TEST_F(EditorDeLaudosTeste, TeclasDeNavegacaoLevamAVisaoAteOCursor)
     QTest::keyClick(w, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(w->verticalScrollBar()->value(), 0);
     p->hide();
+}
+
+// What QTextEdit tells of the caret in points of its endless sheet reaches the page view as points
+// of the view, scrolled and zoomed: the context menu the keyboard opens (the menu key, Shift+F10)
+// opens at the caret, and an input method finds a selection's anchor where it stands on the page.
+TEST(PaginasDeSecoes, MenuDoTecladoEAncoraDoMetodoDeEntradaOndeEstaoNaVista)
+{
+    for (const double zoom : {1.0, 1.25}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(laudoComSecoes({QStringLiteral("JPJJ"), QStringLiteral("S:JP"), QStringLiteral("JJ")}));
+        w->resize(700, 500);
+        w->definirZoom(zoom);
+        w->activateWindow();
+        QApplication::processEvents();
+        // A caret on the second page, near the view's top.
+        QTextCursor c = w->document()->find(QStringLiteral("Paragrafo 4 justificado"));
+        ASSERT_FALSE(c.isNull());
+        c.setPosition(c.selectionStart() + 10);
+        w->setTextCursor(c);
+        w->verticalScrollBar()->setValue(w->verticalScrollBar()->value() + w->retanguloDoCursor().top() - 60);
+        QApplication::processEvents();
+        const QRect caret = w->retanguloDoCursor();
+        ASSERT_TRUE(w->viewport()->rect().contains(caret));
+        QContextMenuEvent teclado(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(w.get(), &teclado);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_LE((menu->pos() - w->viewport()->mapToGlobal(caret.center())).manhattanLength(), 2)
+            << "menu em " << menu->pos().x() << "," << menu->pos().y() << ", cursor em " << w->viewport()->mapToGlobal(caret.center()).x() << ","
+            << w->viewport()->mapToGlobal(caret.center()).y();
+        menu->close();
+        // A selection from there to some letters on: its anchor is where the caret stood.
+        c.setPosition(c.position() + 12, QTextCursor::KeepAnchor);
+        w->setTextCursor(c);
+        QInputMethodQueryEvent consulta(Qt::ImAnchorRectangle);
+        QApplication::sendEvent(w.get(), &consulta);
+        const QRectF ancora = consulta.value(Qt::ImAnchorRectangle).toRectF();
+        EXPECT_LE((ancora.center() - QRectF(caret).center()).manhattanLength(), 2.0)
+            << "âncora em " << ancora.center().x() << "," << ancora.center().y() << ", cursor em " << caret.center().x() << "," << caret.center().y();
+    }
 }
 
 TEST(TabulacaoAoAbrir, OArquivoGuardaASuaTabulacaoPadrao)

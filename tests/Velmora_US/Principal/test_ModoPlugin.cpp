@@ -1030,8 +1030,12 @@ TEST_F(RisComOProgramaTeste, RetornoSomenteLeituraMantemOLaudoAbertoAteASegundaC
     const qsizetype registrado = registro.indexOf(QStringLiteral("WPRichText1 = ") + kLaudoDoAbdomePadrao);
     ASSERT_GE(registrado, 0) << "the report stayed in the editor after the failed hand-back:\n" << registro.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(registro.value(registrado + 2), QStringLiteral("TFormPrincipal = visível"));
-    const QStringList caixas = registro.filter(QStringLiteral("caixa ["));
-    ASSERT_EQ(caixas.size(), 7) << caixas.join(QLatin1Char('\n')).toStdString();
+    QStringList caixas = registro.filter(QStringLiteral("caixa ["));
+    // "nobody" has no home it can write ("/nonexistent"): its start first says that it runs without
+    // the single-instance lock, and why.
+    ASSERT_EQ(caixas.size(), 8) << caixas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        caixas.takeFirst().startsWith(QStringLiteral("caixa [Velmora US] O Velmora foi aberto sem a trava que impede esta conta de abri-lo")));
     for (int i : {2, 5})
         EXPECT_TRUE(caixas[i].startsWith(QStringLiteral("caixa [Velmora US] Erro ao salvar arquivos de retorno: "))) << caixas[i].toStdString();
     const QString confirmacao = QStringLiteral("caixa [Confirmação] O laudo NÃO foi devolvido ao RIS e continua aberto no editor.\r\n"

@@ -227,12 +227,17 @@ TEST_F(NomesTrocadosPorUmMembro, CadaAtoDoMedicoDepoisDeCadaNomeQueUmMembroTroca
     TFormPrincipal *p = iniciarComOLaudo();
     // The start's work in the folder, in a process of the account's own (the window itself is no
     // start a forked test process can make): the account's lock, the completion of what a killed
-    // save left, the check of "Retorno"; what it said.
+    // save left, the check of "Retorno"; what it said. The physician here is an account the system
+    // does not name, which has no home of its own for the lock: its start goes on without it, and
+    // says so.
     const auto partida = [&] {
         const InstanciaUnica instancia(QStringLiteral("Teste_Mutex_Do_Medico"));
         ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
         TModoPlugin::ajustarPastaDeRetorno();
-        return instancia.adquirida() && instancia.semTrava().isEmpty() ? QString() : QStringLiteral("sem trava: ") + instancia.semTrava();
+        const QString semCasa = QStringLiteral("O Velmora foi aberto sem a trava que impede esta conta de abri-lo duas vezes ao mesmo tempo: não "
+                                               "há uma pasta só desta conta para guardá-la (o sistema não dá à conta \"%1\" uma pasta pessoal). ")
+                                    .arg(kMedica);
+        return instancia.adquirida() && instancia.semTrava().startsWith(semCasa) ? QString() : QStringLiteral("sem trava: ") + instancia.semTrava();
     };
     // The folder as the administrator's first start and settings left it (its settings file, masks,
     // phrases), then

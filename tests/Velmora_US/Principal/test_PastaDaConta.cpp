@@ -6,6 +6,7 @@
 #include "PastaAberta.h"
 #include "PastaDaConta.h"
 #include "Principal/InstanciaUnica.h"
+#include "TemporariosAnotados.h"
 #include "Principal/ModoPlugin.h"
 
 #include <QDir>
@@ -24,61 +25,10 @@
 
 namespace {
 
+using OutraConta::arvoreComDonos;
 using OutraConta::kPrimeira;
 using OutraConta::kSegunda;
-
-// An entry as the test sees it: its rights (with the set-ID and sticky bits), its owner and group,
-// and, for a link, where it leads.
-QString retrato(const QString &caminho)
-{
-    struct stat st = {};
-    if (::lstat(QFile::encodeName(caminho).constData(), &st) != 0)
-        return QStringLiteral("(nada)");
-    QString r = QStringLiteral("%1 %2:%3").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(st.st_uid).arg(st.st_gid);
-    if (S_ISLNK(st.st_mode))
-        r += QStringLiteral(" -> ") + QFile::symLinkTarget(caminho);
-    return r;
-}
-
-// Every entry below `pasta` (links not followed), each with its retrato.
-QStringList arvoreComDonos(const QString &pasta)
-{
-    QStringList r;
-    for (const QString &relativo : OutraConta::arvore(pasta))
-        r.append(relativo + QLatin1Char(' ') + retrato(pasta + QLatin1Char('/') + relativo));
-    return r;
-}
-
-// The levels of root's own folder (in root's home, as the system names it) that a test of root's
-// hand-back made, removed at its end: root's start and hand-back without XDG_STATE_HOME keep root's
-// state there, as they should.
-class PastaDoRootDesfeita
-{
-public:
-    PastaDoRootDesfeita()
-    {
-        const passwd *root = ::getpwuid(0);
-        const QString home = root && root->pw_dir ? QFile::decodeName(root->pw_dir) : QStringLiteral("/root");
-        for (const QString &nivel :
-             {home + QStringLiteral("/.local"), home + QStringLiteral("/.local/state"), home + QStringLiteral("/.local/state/velmora")})
-            if (!QFileInfo::exists(nivel))
-                m_feitas.prepend(nivel);
-    }
-    ~PastaDoRootDesfeita()
-    {
-        for (const QString &nivel : std::as_const(m_feitas)) {
-            if (nivel.endsWith(QLatin1String("/velmora")))
-                QDir(nivel).removeRecursively();
-            else
-                QDir().rmdir(nivel);
-        }
-    }
-    PastaDoRootDesfeita(const PastaDoRootDesfeita &) = delete;
-    PastaDoRootDesfeita &operator=(const PastaDoRootDesfeita &) = delete;
-
-private:
-    QStringList m_feitas;
-};
+using OutraConta::retrato;
 
 // What pastaDaConta answers: "aberta <path>", or why not and what mends it.
 QString resposta()
@@ -175,16 +125,16 @@ protected:
 // The administrator starts the program, or hands a report back, as root with the environment of a
 // physician's session (as "sudo -E" brings it): that physician's HOME, with or without its
 // XDG_STATE_HOME. B made its state folder's place a link to the configuration folder, or to
-// "Retorno"; A has no "~/.local" yet. Root's program keeps its state in root's own home (the one the
-// system names), or, with another account's XDG_STATE_HOME, refuses the hand-back with a box that
-// says which folder is wrong and what root itself does about it: the configuration folder and
+// "Retorno"; A has no "~/.local" yet. Root's start takes its lock in root's own home (the one the
+// system names) whatever the environment; root's program keeps its state there too, or, with
+// another account's XDG_STATE_HOME, refuses the hand-back with a box that says which folder is
+// wrong and what root itself does about it: the configuration folder and
 // "Retorno" keep their rights, and nothing is made or changed in the physician's home. A's own
 // hand-back goes through afterwards; B's is refused over B's own link, with what B does about it.
 TEST_F(PastaDaContaTeste, AdministradorComOAmbienteDeUmMedicoNaoMexeNaPastaNemNaCasaDele)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "root's start with another account's environment, and that account's own links, need root";
-    const PastaDoRootDesfeita desfazer;
     TFormPrincipal *p = iniciarComOLaudo();
     const QString retorno = caminho(QStringLiteral("Retorno"));
     const QString configuracoes = pasta().chopped(1);
@@ -227,14 +177,19 @@ TEST_F(PastaDaContaTeste, AdministradorComOAmbienteDeUmMedicoNaoMexeNaPastaNemNa
                 const QString resultado = comAmbienteDe(c.conta, comEstado, [&] {
                     if (devolucao)
                         return devolver(p);
+                    // The start's work: the lock, what killed writes left.
+                    const InstanciaUnica instancia(QStringLiteral("Teste_Mutex_Do_Root"));
                     ConjuntoDeConfiguracoes::concluirOperacoesInterrompidas(pasta());
-                    return QString();
+                    TextoArquivo::removerTemporariosAnotados();
+                    return instancia.adquirida() && instancia.semTrava().isEmpty() ? QString() : instancia.semTrava();
                 });
                 EXPECT_EQ(retrato(configuracoes), direitosDaPasta);
                 EXPECT_EQ(retrato(retorno), direitosDoRetorno);
                 EXPECT_EQ(arvoreComDonos(casa), antes);
-                if (!devolucao)
+                if (!devolucao) {
+                    EXPECT_EQ(resultado, QString()) << "root's lock, in root's own home";
                     continue;
+                }
                 // Without the physician's XDG_STATE_HOME, root's own folder serves; with it, the box.
                 EXPECT_EQ(resultado,
                           comEstado ? semPastaPropria(QStringLiteral("root"),
@@ -566,12 +521,14 @@ TEST_F(PastaDaContaTeste, ContaComGrupoSoSeuDevolveComOLocalGravavelPeloGrupo)
 }
 
 // The administrator starts the program as root with a physician's session environment ("sudo -E"):
-// B's XDG_RUNTIME_DIR and TMPDIR, folders of B's, the latter also with B's link where a folder of
-// root's would be made in it; or an XDG_RUNTIME_DIR that names a folder not there. Root's
-// single-instance lock is held in a folder of root's own, closed to every other account; nothing is
-// made or changed in B's folders, no folder is made where the environment names one, and a second
-// start with the same environment is told that the program is running. A physician's lock is in
-// its own state folder, whatever its XDG_RUNTIME_DIR.
+// B's HOME, XDG_STATE_HOME, XDG_RUNTIME_DIR and TMPDIR, folders of B's, the latter also with B's
+// link where a folder of root's would be made in it; or an XDG_RUNTIME_DIR that names a folder not
+// there. Root's single-instance lock is held in root's own state folder, in the home the system
+// names for root, closed to every other account; nothing is made or changed in B's folders, no
+// folder is made where the environment names one, and a second start with the same environment is
+// told that the program is running. An account the system names no home for (B), or a home that is
+// not there ("nobody"), takes no lock in a folder its environment names: it runs without one, and
+// says why and what mends it.
 TEST_F(PastaDaContaTeste, TravaDeInstanciaUnicaDoRootNuncaNumaPastaDeOutraConta)
 {
     if (::geteuid() != 0)
@@ -580,18 +537,23 @@ TEST_F(PastaDaContaTeste, TravaDeInstanciaUnicaDoRootNuncaNumaPastaDeOutraConta)
     const QString casaDeB = OutraConta::pastaPessoalDe(kSegunda);
     const QString runDeB = casaDeB + QStringLiteral("/run"), tmpDeB = casaDeB + QStringLiteral("/tmp");
     const QString inexistente = m_temp.path() + QStringLiteral("/run-inexistente");
+    const passwd *root = ::getpwuid(0);
+    ASSERT_TRUE(root && root->pw_dir);
+    const QString daTravaDoRoot = QDir::cleanPath(QFile::decodeName(root->pw_dir)) + QStringLiteral("/.local/state/velmora");
     ASSERT_EQ(
         OutraConta::executarComo(
             kSegunda,
             [=] { return ::mkdir(QFile::encodeName(runDeB).constData(), 0700) == 0 && QDir().mkpath(tmpDeB + QStringLiteral("/outra")) ? 0 : 1; }),
         0);
-    const QByteArray run = qgetenv("XDG_RUNTIME_DIR"), tmp = qgetenv("TMPDIR");
+    const QByteArray run = qgetenv("XDG_RUNTIME_DIR"), tmp = qgetenv("TMPDIR"), home = qgetenv("HOME"), estado = qgetenv("XDG_STATE_HOME");
     const auto restaurar = qScopeGuard([&] {
         qputenv("XDG_RUNTIME_DIR", run);
         if (tmp.isEmpty())
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", tmp);
+        qputenv("HOME", home);
+        qputenv("XDG_STATE_HOME", estado);
     });
     qputenv("TMPDIR", QFile::encodeName(tmpDeB));
     const auto linkDeB = [&] {
@@ -606,47 +568,61 @@ TEST_F(PastaDaContaTeste, TravaDeInstanciaUnicaDoRootNuncaNumaPastaDeOutraConta)
         const char *nome;
         std::function<void()> preparar;
         QString runtime;
+        bool estadoDeB; // B's XDG_STATE_HOME too
     } casos[] = {
-        {"pastas de B", [] {}, runDeB},
-        {"com o link de B", linkDeB, runDeB},
-        {"XDG_RUNTIME_DIR de uma pasta que não existe", [] {}, inexistente},
+        {"pastas de B", [] {}, runDeB, false},
+        {"pastas de B, com o XDG_STATE_HOME de B", [] {}, runDeB, true},
+        {"com o link de B", linkDeB, runDeB, true},
+        {"XDG_RUNTIME_DIR de uma pasta que não existe", [] {}, inexistente, false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nome);
         c.preparar();
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime));
+        qputenv("HOME", QFile::encodeName(casaDeB));
+        if (c.estadoDeB)
+            qputenv("XDG_STATE_HOME", QFile::encodeName(casaDeB + QStringLiteral("/.local/state")));
+        else
+            qunsetenv("XDG_STATE_HOME");
         const QStringList antes = arvoreComDonos(casaDeB);
         {
             const InstanciaUnica primeira(QStringLiteral("Teste_Mutex_Do_Root"));
             EXPECT_TRUE(primeira.adquirida());
-            const QString pastaDaTrava = QFileInfo(primeira.caminho()).path();
-            EXPECT_FALSE(pastaDaTrava.startsWith(casaDeB)) << pastaDaTrava.toStdString();
-            EXPECT_EQ(retrato(pastaDaTrava), QStringLiteral("0700 0:0")) << pastaDaTrava.toStdString();
+            EXPECT_EQ(primeira.semTrava(), QString());
+            EXPECT_EQ(primeira.caminho(), daTravaDoRoot + QLatin1Char('/') + InstanciaUnica::nomeDoArquivo(QStringLiteral("Teste_Mutex_Do_Root")));
+            EXPECT_EQ(retrato(daTravaDoRoot), QStringLiteral("0700 0:0"));
             const InstanciaUnica segunda(QStringLiteral("Teste_Mutex_Do_Root"));
             EXPECT_FALSE(segunda.adquirida());
         }
         EXPECT_EQ(arvoreComDonos(casaDeB), antes);
         EXPECT_EQ(retrato(inexistente), QStringLiteral("(nada)"));
     }
-    ASSERT_EQ(OutraConta::executarComo(kPrimeira, [] { return 0; }), 0);
-    const QString runDeA = OutraConta::pastaPessoalDe(kPrimeira) + QStringLiteral("/run");
-    EXPECT_EQ(OutraConta::perguntarComo(kPrimeira,
-                                        [runDeA] {
-                                            if (::mkdir(QFile::encodeName(runDeA).constData(), 0700) != 0)
-                                                return QStringLiteral("(a pasta não foi criada)");
-                                            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runDeA));
-                                            const InstanciaUnica trava(QStringLiteral("Teste_Mutex_De_A"));
-                                            return trava.adquirida() ? trava.caminho() : QStringLiteral("(não adquirida)");
-                                        }),
-              OutraConta::pastaPessoalDe(kPrimeira) + QStringLiteral("/.local/state/velmora/Teste_Mutex_De_A.lock"));
+    const auto semTravaComo = [](uid_t uid) {
+        return OutraConta::perguntarComo(uid, [] {
+            const InstanciaUnica trava(QStringLiteral("Teste_Mutex_De_A"));
+            return (trava.adquirida() ? QStringLiteral("adquirida ") : QStringLiteral("recusada ")) + trava.caminho() + QLatin1Char('|')
+                + trava.semTrava();
+        });
+    };
+    EXPECT_EQ(semTravaComo(kSegunda),
+              QStringLiteral("adquirida |O Velmora foi aberto sem a trava que impede esta conta de abri-lo duas vezes ao mesmo tempo: não há uma "
+                             "pasta só desta conta para guardá-la (o sistema não dá à conta \"4243\" uma pasta pessoal). Peça ao administrador "
+                             "do computador que cadastre esta conta no sistema com uma pasta pessoal só dela."));
+    EXPECT_TRUE(semTravaComo(kPrimeira).startsWith(QStringLiteral("adquirida |O Velmora foi aberto sem a trava")));
+    for (const uid_t uid : {kPrimeira, kSegunda})
+        EXPECT_FALSE(QFileInfo::exists(OutraConta::pastaPessoalDe(uid) + QStringLiteral("/.local/state/velmora"))) << uid;
 }
 
 // A physician's account as adduser makes it (a group of its own, umask 002, the home the system
-// names) starts the program, and, while it runs, starts it again: in a session with another
-// environment (with XDG_RUNTIME_DIR and without, another TMPDIR, XDG_STATE_HOME set to its own
-// folder or not), or after a member made, then removed, the folder "runtime-<account>" in the
-// temporary folder. The second start is always refused: both look for the lock in the one place of
-// the account, its own state folder. Where that folder cannot be had (its "~/.local" opened to every
+// names), and root, start the program, and, while it runs, start it again: in a session with
+// another environment (XDG_STATE_HOME set in one start and not in the other, set in both to two
+// different folders of the account's own, or in neither; HOME changed between them; with
+// XDG_RUNTIME_DIR and without, another TMPDIR), or after a member made, then removed, the folder
+// "runtime-<account>" in the temporary folder. The second start is always refused: both look for
+// the lock in the one place of the account, its own state folder below the home the system names
+// for it, under the name of the configuration folder's identity. Eight starts of the account at
+// once, with no "~/.local" yet, make that folder together: one has the lock, the others are
+// refused, none goes without it. Where that folder cannot be had (its "~/.local" opened to every
 // account), the program runs without the lock and says why and what mends it.
 TEST_F(PastaDaContaTeste, SegundaPartidaDaMesmaContaRecusadaEmQualquerAmbiente)
 {
@@ -660,11 +636,10 @@ TEST_F(PastaDaContaTeste, SegundaPartidaDaMesmaContaRecusadaEmQualquerAmbiente)
                        &saida),
               0)
         << saida.toStdString();
-    const QString daConta = QStringLiteral("/tmp/runtime-") + nome; // where an older start might have made it
+    const QString tmp = m_temp.path() + QStringLiteral("/tmp"), outroTmp = m_temp.path() + QStringLiteral("/tmp2");
     const auto desfazer = qScopeGuard([&] {
         executar({QStringLiteral("userdel"), nome});
         executar({QStringLiteral("groupdel"), nome});
-        QDir(daConta).removeRecursively();
     });
     const passwd *conta = ::getpwnam(QFile::encodeName(nome).constData());
     ASSERT_NE(conta, nullptr);
@@ -672,33 +647,37 @@ TEST_F(PastaDaContaTeste, SegundaPartidaDaMesmaContaRecusadaEmQualquerAmbiente)
     const gid_t grupo = conta->pw_gid;
     const QString casa = OutraConta::pastaPessoalDe(uid);
     ASSERT_EQ(executar({QStringLiteral("usermod"), QStringLiteral("--home"), casa, nome}, &saida), 0) << saida.toStdString();
+    const passwd *root = ::getpwuid(0);
+    ASSERT_TRUE(root && root->pw_dir);
+    const QString casaDoRoot = QDir::cleanPath(QFile::decodeName(root->pw_dir));
     // The temporary folders: sticky and open to all, as /tmp is.
-    const QString tmp = m_temp.path() + QStringLiteral("/tmp"), outroTmp = m_temp.path() + QStringLiteral("/tmp2");
     for (const QString &t : {tmp, outroTmp}) {
         ASSERT_TRUE(QDir().mkpath(t));
         ASSERT_EQ(::chmod(QFile::encodeName(t).constData(), 01777), 0);
     }
-    const QString run = casa + QStringLiteral("/run"), runtimeNoTmp = tmp + QStringLiteral("/runtime-") + nome;
-    const QString trava = casa + QStringLiteral("/.local/state/velmora/Teste_Mutex_Do_Medico.lock");
+    const QString mutex = QStringLiteral("Teste_Mutex_Do_Medico");
+    const QString arquivoDaTrava = InstanciaUnica::nomeDoArquivo(mutex);
 
-    // A start of the account as its session gives it: `ambiente` (name=value, an empty value unsets).
-    // It answers through `pronto` whether it had the lock, its file and what it said; with `segurar`,
-    // it holds the lock until `soltar` reaches its end.
+    // A start of `quem` (0: root) as its session gives it: `ambiente` (name=value, an empty value
+    // unsets). It answers through `pronto` whether it had the lock, its file and what it said; with
+    // `segurar`, it holds the lock until `soltar` reaches its end. With `largada`, it starts only
+    // once that pipe reaches its end.
     struct Partida {
         pid_t filho = -1;
         int soltar = -1;
         QString resposta;
     };
-    const auto partir = [&](const QList<std::pair<const char *, QString>> &ambiente, bool segurar) {
-        int pronto[2], soltar[2];
+    using Ambiente = QList<std::pair<const char *, QString>>;
+    const auto comecar = [&](uid_t quem, const Ambiente &ambiente, bool segurar, const int *largada, int pronto[2]) {
         Partida p;
+        int soltar[2];
         if (::pipe(pronto) != 0 || ::pipe(soltar) != 0)
             return p;
         p.filho = ::fork();
         if (p.filho == 0) {
             ::close(pronto[0]);
             ::close(soltar[1]);
-            if (!OutraConta::tornarSe(uid, grupo, {OutraConta::kGrupo}))
+            if (quem != 0 && !OutraConta::tornarSe(quem, grupo, {OutraConta::kGrupo}))
                 _exit(120);
             ::umask(002);
             for (const auto &[variavel, valor] : ambiente) {
@@ -707,15 +686,19 @@ TEST_F(PastaDaContaTeste, SegundaPartidaDaMesmaContaRecusadaEmQualquerAmbiente)
                 else
                     qputenv(variavel, QFile::encodeName(valor));
             }
+            char c;
+            if (largada) {
+                ::close(largada[1]);
+                while (::read(largada[0], &c, 1) < 0 && errno == EINTR) { }
+            }
             {
-                const InstanciaUnica instancia(QStringLiteral("Teste_Mutex_Do_Medico"));
+                const InstanciaUnica instancia(mutex);
                 const QByteArray r = ((instancia.adquirida() ? QStringLiteral("adquirida ") : QStringLiteral("recusada ")) + instancia.caminho()
                                       + (instancia.semTrava().isEmpty() ? QString() : QLatin1Char('|') + instancia.semTrava()))
                                          .toUtf8();
                 if (::write(pronto[1], r.constData(), size_t(r.size())) != r.size())
                     _exit(121);
                 ::close(pronto[1]);
-                char c;
                 if (segurar)
                     while (::read(soltar[0], &c, 1) < 0 && errno == EINTR) { }
             }
@@ -724,68 +707,131 @@ TEST_F(PastaDaContaTeste, SegundaPartidaDaMesmaContaRecusadaEmQualquerAmbiente)
         ::close(pronto[1]);
         ::close(soltar[0]);
         p.soltar = soltar[1];
+        return p;
+    };
+    const auto resposta = [](int pronto) {
         QByteArray lido;
         char bloco[1024];
-        for (ssize_t n; (n = ::read(pronto[0], bloco, sizeof(bloco))) != 0;) {
+        for (ssize_t n; (n = ::read(pronto, bloco, sizeof(bloco))) != 0;) {
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 break;
             lido.append(bloco, n);
         }
-        ::close(pronto[0]);
-        p.resposta = QString::fromUtf8(lido);
+        ::close(pronto);
+        return QString::fromUtf8(lido);
+    };
+    const auto partir = [&](uid_t quem, const Ambiente &ambiente, bool segurar) {
+        int pronto[2];
+        Partida p = comecar(quem, ambiente, segurar, nullptr, pronto);
+        p.resposta = resposta(pronto[0]);
         return p;
     };
     const auto terminar = [](Partida &p) {
-        ::close(p.soltar);
+        if (p.soltar >= 0)
+            ::close(p.soltar);
         int estado = 0;
         return ::waitpid(p.filho, &estado, 0) == p.filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
     };
-    const auto membro = [&](const std::function<int()> &acao) { ASSERT_EQ(OutraConta::executarComo(kPrimeira, acao), 0); };
-    const auto runtimeDoMembro = [&] { membro([&] { return ::mkdir(QFile::encodeName(runtimeNoTmp).constData(), 0700); }); };
-    const auto semRuntimeDoMembro = [&] { membro([&] { return ::rmdir(QFile::encodeName(runtimeNoTmp).constData()); }); };
-    const QString estado = casa + QStringLiteral("/.local/state");
-    using Ambiente = QList<std::pair<const char *, QString>>;
-    const Ambiente semNada = {{"XDG_RUNTIME_DIR", {}}, {"TMPDIR", tmp}, {"XDG_STATE_HOME", {}}};
-    const struct {
-        const char *nome;
-        std::function<void()> antes, entre;
-        Ambiente primeira, segunda;
-    } casos[] = {
-        {"um membro faz runtime-<conta> antes da primeira e o remove antes da segunda", runtimeDoMembro, semRuntimeDoMembro, semNada, semNada},
-        {"com XDG_RUNTIME_DIR, depois sem", [] {}, [] {}, {{"XDG_RUNTIME_DIR", run}, {"TMPDIR", tmp}, {"XDG_STATE_HOME", {}}}, semNada},
-        {"sem XDG_RUNTIME_DIR, depois com", [] {}, [] {}, semNada, {{"XDG_RUNTIME_DIR", run}, {"TMPDIR", tmp}, {"XDG_STATE_HOME", {}}}},
-        {"outro TMPDIR", [] {}, [] {}, semNada, {{"XDG_RUNTIME_DIR", {}}, {"TMPDIR", outroTmp}, {"XDG_STATE_HOME", {}}}},
-        {"XDG_STATE_HOME da própria pasta, depois sem",
-         [] {},
-         [] {},
-         {{"XDG_RUNTIME_DIR", run}, {"TMPDIR", tmp}, {"XDG_STATE_HOME", estado}},
-         semNada},
-    };
-    // The account's home and runtime folder, as its login makes them.
-    ASSERT_EQ(OutraConta::perguntarComo(
-                  uid,
-                  [&] { return QDir().mkpath(run) && ::chmod(QFile::encodeName(run).constData(), 0700) == 0 ? QString() : QStringLiteral("não"); },
-                  grupo, {OutraConta::kGrupo}),
-              QString());
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.nome);
-        c.antes();
-        Partida primeira = partir(c.primeira, true);
-        EXPECT_EQ(primeira.resposta, QStringLiteral("adquirida ") + trava);
-        c.entre();
-        Partida segunda = partir(c.segunda, false);
-        EXPECT_EQ(segunda.resposta, QStringLiteral("recusada ") + trava) << "two programs of one account";
-        EXPECT_TRUE(terminar(segunda));
-        EXPECT_TRUE(terminar(primeira));
-        QDir(runtimeNoTmp).removeRecursively();
+
+    // Eight starts of the account at once, each making its "~/.local/state/velmora" where none is.
+    {
+        int largada[2];
+        ASSERT_EQ(::pipe(largada), 0);
+        QList<Partida> juntas;
+        QList<int> prontos;
+        for (int i = 0; i < 8; ++i) {
+            int pronto[2];
+            juntas.append(comecar(uid, {{"HOME", casa}, {"XDG_STATE_HOME", {}}}, true, largada, pronto));
+            prontos.append(pronto[0]);
+        }
+        ::close(largada[0]);
+        ::close(largada[1]);
+        QStringList respostas;
+        for (int i = 0; i < juntas.size(); ++i)
+            respostas.append(resposta(prontos[i]));
+        // Every start let go first: each holds the others' ends of their pipes too.
+        for (Partida &p : juntas)
+            p.soltar = (::close(p.soltar), -1);
+        for (Partida &p : juntas)
+            EXPECT_TRUE(terminar(p));
+        const QString trava = casa + QStringLiteral("/.local/state/velmora/") + arquivoDaTrava;
+        EXPECT_EQ(respostas.filter(QStringLiteral("adquirida ")), QStringList{QStringLiteral("adquirida ") + trava})
+            << respostas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(respostas.filter(QStringLiteral("recusada ") + trava).size(), 7) << respostas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(retrato(casa + QStringLiteral("/.local/state/velmora")), QStringLiteral("0700 %1:%2").arg(uid).arg(grupo));
+    }
+
+    for (const uid_t quem : {uid, uid_t(0)}) {
+        const QString conta = quem == 0 ? QStringLiteral("root") : nome;
+        SCOPED_TRACE(conta.toStdString());
+        const QString sua = quem == 0 ? casaDoRoot : casa;
+        // Folders of the account's own: a place for a session's XDG_STATE_HOME, another one, another
+        // home; its runtime folder.
+        const QString base = quem == 0 ? m_temp.path() + QStringLiteral("/raiz") : casa;
+        const QString estado = base + QStringLiteral("/estado-do-shell"), outroEstado = base + QStringLiteral("/outro-estado"),
+                      outraCasa = base + QStringLiteral("/outra-casa"), run = base + QStringLiteral("/run");
+        ASSERT_EQ(OutraConta::perguntarComo(quem,
+                                            [&] {
+                                                for (const QString &p : {base, estado, outroEstado, outraCasa, run})
+                                                    if ((::mkdir(QFile::encodeName(p).constData(), 0700) != 0 && errno != EEXIST)
+                                                        || ::chmod(QFile::encodeName(p).constData(), 0700) != 0)
+                                                        return QStringLiteral("não: ") + p;
+                                                return QString();
+                                            },
+                                            quem == 0 ? gid_t(0) : grupo, {OutraConta::kGrupo}),
+                  QString());
+        const QString trava = sua + QStringLiteral("/.local/state/velmora/") + arquivoDaTrava;
+        const QString runtimeNoTmp = tmp + QStringLiteral("/runtime-") + conta;
+        const auto membro = [&](const std::function<int()> &acao) { ASSERT_EQ(OutraConta::executarComo(kPrimeira, acao), 0); };
+        const auto runtimeDoMembro = [&] { membro([&] { return ::mkdir(QFile::encodeName(runtimeNoTmp).constData(), 0700); }); };
+        const auto semRuntimeDoMembro = [&] { membro([&] { return ::rmdir(QFile::encodeName(runtimeNoTmp).constData()); }); };
+        const auto sessao = [&](const QString &home, const QString &estadoDaSessao, const QString &runtime = {}, const QString &temporaria = {}) {
+            return Ambiente{{"HOME", home},
+                            {"XDG_STATE_HOME", estadoDaSessao},
+                            {"XDG_RUNTIME_DIR", runtime},
+                            {"TMPDIR", temporaria.isEmpty() ? tmp : temporaria}};
+        };
+        const Ambiente semNada = sessao(sua, {});
+        const struct {
+            const char *nome;
+            std::function<void()> antes, entre;
+            Ambiente primeira, segunda;
+        } casos[] = {
+            {"XDG_STATE_HOME numa pasta própria, depois sem", [] {}, [] {}, sessao(sua, estado), semNada},
+            {"sem XDG_STATE_HOME, depois numa pasta própria", [] {}, [] {}, semNada, sessao(sua, estado)},
+            {"XDG_STATE_HOME em duas pastas próprias diferentes", [] {}, [] {}, sessao(sua, estado), sessao(sua, outroEstado)},
+            {"XDG_STATE_HOME em nenhuma", [] {}, [] {}, semNada, semNada},
+            {"HOME trocado", [] {}, [] {}, semNada, sessao(outraCasa, {})},
+            {"HOME trocado e XDG_STATE_HOME numa pasta própria", [] {}, [] {}, sessao(outraCasa, estado), semNada},
+            {"XDG_STATE_HOME em ~/.local/state, depois sem", [] {}, [] {}, sessao(sua, sua + QStringLiteral("/.local/state"), run), semNada},
+            {"um membro faz runtime-<conta> antes da primeira e o remove antes da segunda", runtimeDoMembro, semRuntimeDoMembro, semNada, semNada},
+            {"com XDG_RUNTIME_DIR, depois sem", [] {}, [] {}, sessao(sua, {}, run), semNada},
+            {"sem XDG_RUNTIME_DIR, depois com", [] {}, [] {}, semNada, sessao(sua, {}, run)},
+            {"outro TMPDIR", [] {}, [] {}, semNada, sessao(sua, {}, {}, outroTmp)},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.nome);
+            c.antes();
+            Partida primeira = partir(quem, c.primeira, true);
+            EXPECT_EQ(primeira.resposta, QStringLiteral("adquirida ") + trava);
+            c.entre();
+            Partida segunda = partir(quem, c.segunda, false);
+            EXPECT_EQ(segunda.resposta, QStringLiteral("recusada ") + trava) << "two programs of one account";
+            EXPECT_TRUE(terminar(segunda));
+            EXPECT_TRUE(terminar(primeira));
+            QDir(runtimeNoTmp).removeRecursively();
+        }
+        // Nothing of the lock where a session's variables pointed.
+        for (const QString &p : {estado, outroEstado, outraCasa})
+            EXPECT_EQ(OutraConta::arvore(p), QStringList()) << p.toStdString();
     }
 
     // No folder of the account's own: it runs, and says why and what mends it.
     const QString local = casa + QStringLiteral("/.local");
     ASSERT_EQ(::chmod(QFile::encodeName(local).constData(), 0777), 0);
-    Partida sem = partir(semNada, false);
+    Partida sem = partir(uid, {{"HOME", casa}, {"XDG_STATE_HOME", {}}}, false);
     EXPECT_EQ(sem.resposta,
               QStringLiteral("adquirida |O Velmora foi aberto sem a trava que impede esta conta de abri-lo duas vezes ao mesmo tempo: "
                              "não há uma pasta só desta conta para guardá-la (outras contas podem gravar na pasta \"%1\"). Feche a "

@@ -15,6 +15,8 @@
 #include "Moldura/FormularioDeExame.h"
 #include "IniFile.h"
 #include "Ostrak_RotinasGerais.h"
+#include "PastaAberta.h"
+#include "PastaDaConta.h"
 #include "Principal/InstanciaUnica.h"
 #include "Principal/SDIMAIN.h"
 #include "Moldura/SecaoDeConfiguracoes.h"
@@ -371,27 +373,77 @@ TEST_F(PrincipalTeste, IndicadorAplicadoFazOFormularioRelerNaPintura)
     EXPECT_FALSE(aplicadas("TFormTireoide")) << "a hidden form is not painted";
 }
 
-TEST(InstanciaUnicaTeste, SegundaInstanciaNaoPegaATravaMasUmaTravaOrfaNaoBloqueia)
+class InstanciaUnicaTeste : public AmbienteDeTeste
 {
-    // The account's own state folder holds the lock.
-    QTemporaryDir pasta;
-    const QByteArray estado = qgetenv("XDG_STATE_HOME");
-    const auto restaurar = qScopeGuard([&] { qputenv("XDG_STATE_HOME", estado); });
-    qputenv("XDG_STATE_HOME", pasta.path().toUtf8());
+protected:
+    void TearDown() override
+    {
+        TextoArquivo::definirPastaDeConfiguracoes(Pasta_de_Configuracoes_Prevista);
+        TextoArquivo::esquecerPastaDeConfiguracoes();
+        AmbienteDeTeste::TearDown();
+    }
+    // The configuration folder the program finds at `caminho` from now on.
+    static void configuracoesEm(const QString &caminho)
+    {
+        TextoArquivo::definirPastaDeConfiguracoes([caminho] { return caminho; });
+        TextoArquivo::esquecerPastaDeConfiguracoes();
+    }
+};
+
+// The lock lies in the account's own state folder below the home the system names for it, never
+// where XDG_STATE_HOME points; a second instance does not get it, and a lock left by a run that
+// died does not block the next start.
+TEST_F(InstanciaUnicaTeste, SegundaInstanciaNaoPegaATravaMasUmaTravaOrfaNaoBloqueia)
+{
+    const QString arquivo =
+        TextoArquivo::caminhoDaPastaFixaDaConta() + QLatin1Char('/') + InstanciaUnica::nomeDoArquivo(QStringLiteral("Teste_Mutex"));
     {
         InstanciaUnica primeira(QStringLiteral("Teste_Mutex"));
         ASSERT_TRUE(primeira.adquirida());
-        EXPECT_EQ(primeira.caminho(), pasta.path() + QStringLiteral("/velmora/Teste_Mutex.lock"));
+        EXPECT_EQ(primeira.caminho(), arquivo);
+        EXPECT_FALSE(primeira.caminho().startsWith(qEnvironmentVariable("XDG_STATE_HOME"))) << primeira.caminho().toStdString();
         InstanciaUnica segunda(QStringLiteral("Teste_Mutex"));
         EXPECT_FALSE(segunda.adquirida());
     }
     // A lock left by a run that died (a process id that does not exist).
-    QFile orfa(pasta.path() + QStringLiteral("/velmora/Teste_Mutex.lock"));
+    QFile orfa(arquivo);
     ASSERT_TRUE(orfa.open(QIODevice::WriteOnly));
     orfa.write("999999\nVelmora_US\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     orfa.close();
     InstanciaUnica depoisDaQueda(QStringLiteral("Teste_Mutex"));
     EXPECT_TRUE(depoisDaQueda.adquirida());
+}
+
+// One lock for each configuration folder, named for the folder's identity: a start that reaches the
+// folder by another spelling of its path or through a link to it meets the first start's lock and is
+// refused; a start on another configuration folder (another installation) has a lock of its own.
+TEST_F(InstanciaUnicaTeste, UmaTravaPorPastaDeConfiguracoesPorQualquerCaminho)
+{
+    const QString configuracoes = pasta();
+    const QString link = m_temp.path() + QStringLiteral("/atalho");
+    ASSERT_EQ(::symlink(QFile::encodeName(configuracoes).constData(), QFile::encodeName(link).constData()), 0);
+    const QString outra = m_temp.path() + QStringLiteral("/outra/Ostrak/");
+    ASSERT_TRUE(QDir().mkpath(outra));
+    configuracoesEm(configuracoes);
+    const InstanciaUnica primeira(QStringLiteral("Teste_Mutex_Da_Pasta"));
+    ASSERT_TRUE(primeira.adquirida());
+    const struct {
+        const char *nome;
+        QString caminho;
+        bool mesma;
+    } casos[] = {
+        {"o mesmo caminho", configuracoes, true},
+        {"outra grafia do caminho", m_temp.path() + QStringLiteral("//./Ostrak/../Ostrak"), true},
+        {"um link para a pasta", link, true},
+        {"outra pasta de configurações", outra, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        configuracoesEm(c.caminho);
+        const InstanciaUnica segunda(QStringLiteral("Teste_Mutex_Da_Pasta"));
+        EXPECT_EQ(segunda.adquirida(), !c.mesma);
+        EXPECT_EQ(segunda.caminho() == primeira.caminho(), c.mesma) << segunda.caminho().toStdString();
+    }
 }
 
 TEST_F(PrincipalTeste, GerarLaudoNaAbaDoAbdomeEntregaOLaudoNoEditor)

@@ -1,0 +1,75 @@
+// A physician's save of a report into its folder of reports, killed by SIGKILL while the report
+// itself is written, leaves a temporary file there; the program's next start removes it.
+
+#include "AmbienteDoProgramaReal.h"
+#include "DocxWriter.h"
+#include "GravacaoSegura.h"
+#include "ModeloDePagina.h"
+#include "RtfWriter.h"
+#include "TemporariosAnotados.h"
+
+#include <QDir>
+#include <QTextDocument>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class LaudoInterrompido : public AmbienteDoProgramaReal
+{
+};
+
+// Saves of a large report as RTF and as DOCX, as the editor writes them, each in a child process
+// that sends itself SIGKILL before its n-th file operation, n = 1, 2, ... until a save ends by
+// itself: the kills that came after the temporary file was made leave it in the folder of reports.
+// The program's next start removes every one of them, and the reports written whole stay.
+TEST_F(LaudoInterrompido, TemporarioDoLaudoMortoSaiNaPartidaSeguinte)
+{
+    const QString laudos = m_temp.path() + QStringLiteral("/laudos");
+    ASSERT_TRUE(QDir().mkpath(laudos));
+    const auto temporarios = [&] { return QDir(laudos).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).filter(QStringLiteral(".TMP")); };
+    int deixados = 0;
+    for (const QString &formato : {QStringLiteral("RTF"), QStringLiteral("DOCX")}) {
+        SCOPED_TRACE(formato.toStdString());
+        const QString laudo = laudos + QStringLiteral("/Laudo.") + formato;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_LT(n, 40) << "the save did not end by itself";
+            const qsizetype antes = temporarios().size();
+            const pid_t filho = ::fork();
+            ASSERT_GE(filho, 0);
+            if (filho == 0) {
+                TextoArquivo::anotarTemporarios(true);
+                QTextDocument documento;
+                documento.setPlainText(QString(QStringLiteral("Fígado de dimensões normais, contornos regulares. ")).repeated(4000));
+                int operacoes = 0;
+                TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+                    if (++operacoes == n)
+                        ::kill(::getpid(), SIGKILL);
+                };
+                const bool gravado = formato == QLatin1String("RTF") ? RtfWriter().gravar(laudo, &documento, ModeloDePagina())
+                                                                     : DocxWriter().gravar(laudo, &documento, ModeloDePagina());
+                _exit(gravado ? 0 : 1);
+            }
+            int estado = 0;
+            ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+            if (WIFEXITED(estado)) {
+                ASSERT_EQ(WEXITSTATUS(estado), 0);
+                EXPECT_EQ(temporarios().size(), antes) << "a save that ended leaves nothing";
+                break;
+            }
+            ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
+            deixados += temporarios().size() > antes;
+        }
+    }
+    ASSERT_GT(deixados, 3) << temporarios().join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(temporarios().size(), deixados);
+
+    // Without the splash screen, and with it the first start's settings wizard.
+    const Execucao e = executar({QStringLiteral("-nosplash")}, QStringLiteral("clicar btnConcordo\nacionar Sair1\n"));
+    EXPECT_EQ(e.codigo, 0) << e.erros.toStdString() << log().toStdString();
+    EXPECT_EQ(temporarios(), QStringList());
+    EXPECT_EQ(log().count(QStringLiteral("Arquivo temporário de uma gravação interrompida removido: ") + laudos + QLatin1Char('/')), deixados)
+        << log().toStdString();
+    EXPECT_EQ(QDir(laudos).entryList(QDir::Files), (QStringList{QStringLiteral("Laudo.DOCX"), QStringLiteral("Laudo.RTF")}));
+}
