@@ -290,32 +290,6 @@ void bordasNaCelula(QTextTableCell celula, bool ligar)
     celula.setFormat(f);
 }
 
-// A cell added beside `vizinha` keeps the room around its text and the borders that `vizinha`
-// keeps: a row or a column added at the table's end gets none of its own otherwise, and one added
-// inside takes the first cell's of the row or column it is added before.
-void margensDaVizinha(QTextTableCell nova, const QTextTableCell &vizinha)
-{
-    const QTextCharFormat de = vizinha.format();
-    QTextCharFormat f = nova.format();
-    bool muda = false;
-    for (const auto lado :
-         {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding, QTextFormat::TableCellBottomPadding,
-          QTextFormat::TableCellRightPadding, QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellBottomBorder,
-          QTextFormat::TableCellRightBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
-          QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellTopBorderBrush,
-          QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush}) {
-        if (de.property(lado) == f.property(lado))
-            continue;
-        if (de.hasProperty(lado))
-            f.setProperty(lado, de.property(lado));
-        else
-            f.clearProperty(lado);
-        muda = true;
-    }
-    if (muda)
-        nova.setFormat(f);
-}
-
 bool celulaTemBordas(const QTextTableCell &celula)
 {
     const QTextTableCellFormat f = celula.format().toTableCellFormat();
@@ -383,10 +357,8 @@ void TEditorDeLaudos::inserirLinha(bool abaixo)
     const QTextTableCell c = t->cellAt(edicao);
     const int nova = abaixo ? c.row() + c.rowSpan() : c.row();
     const EspacamentoDeLinhas::Edicao passo(edicao);
-    GradeDaTabela::inserirLinhas(t, nova, 1);
-    for (int k = 0; k < t->columns(); ++k)
-        if (const QTextTableCell n = t->cellAt(nova, k); n.row() == nova && n.column() == k)
-            margensDaVizinha(n, t->cellAt(abaixo ? nova - 1 : nova + 1, k));
+    // The row put in is like the caret's.
+    GradeDaTabela::inserirLinhas(t, nova, 1, abaixo ? nova - 1 : nova);
 }
 
 void TEditorDeLaudos::inserirColuna(bool aDireita)
@@ -401,10 +373,8 @@ void TEditorDeLaudos::inserirColuna(bool aDireita)
     QTextTableFormat tf = t->format();
     const QList<QTextLength> antes = tf.columnWidthConstraints();
     const EspacamentoDeLinhas::Edicao passo(edicao);
-    GradeDaTabela::inserirColunas(t, coluna, 1);
-    for (int r = 0; r < t->rows(); ++r)
-        if (const QTextTableCell n = t->cellAt(r, coluna); n.row() == r && n.column() == coluna)
-            margensDaVizinha(n, t->cellAt(r, aDireita ? coluna - 1 : coluna + 1));
+    // The column put in is like the caret's.
+    GradeDaTabela::inserirColunas(t, coluna, 1, aDireita ? coluna - 1 : coluna);
     if (!antes.isEmpty() && antes.front().type() == QTextLength::PercentageLength) {
         QList<QTextLength> larguras;
         for (int i = 0; i < t->columns(); ++i)

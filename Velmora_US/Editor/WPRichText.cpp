@@ -1,5 +1,6 @@
 #include "WPRichText.h"
 
+#include "Dialogos.h"
 #include "EntradasPorCaminho.h"
 #include "TextoArquivo.h"
 
@@ -8,6 +9,7 @@
 #include "GradeDaTabela.h"
 #include "FormatosExtras.h"
 #include "FragmentoDaSelecao.h"
+#include "LimitesDeLeitura.h"
 #include "LinhaHorizontal.h"
 #include "RecursosDoDocumento.h"
 #include "RtfComum.h"
@@ -328,6 +330,10 @@ TWPRichText::TWPRichText(QWidget *parent)
     };
     assumirControleDaVisao();
     m_desenho.definirPagina(m_pagina);
+    // Every edit leaves the tables as the file the document is saved to is read: fitted to their
+    // room, so that what the editor shows is what the file says (typing, a format or a row put in
+    // changes what a table needs as much as a paste does).
+    EspacamentoDeLinhas::Edicao::aoTerminarCadaEdicao(document(), [this] { tabelasComoNoArquivo(); });
     prepararDocumento();
     margensSemHistoria();
     ajustarLarguraAoPapel();
@@ -543,7 +549,15 @@ void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
 
 void TWPRichText::ajustarTabelasAoTexto()
 {
-    EspacamentoDeLinhas::Edicao::aoTerminar(textCursor(), [this] { SecoesDoDocumento::ajustarTabelasLargas(document(), m_pagina); });
+    EspacamentoDeLinhas::Edicao::aoTerminar(textCursor(), [this] { tabelasComoNoArquivo(); });
+}
+
+void TWPRichText::tabelasComoNoArquivo()
+{
+    // A section pasted elsewhere than in the body is laid out as its text first: the tables in it
+    // are fitted where they lie.
+    SecoesDoDocumento::soSecoesDoCorpo(document());
+    SecoesDoDocumento::ajustarTabelasLargas(document(), m_pagina);
 }
 
 void TWPRichText::definirPagina(const ModeloDePagina &pagina)
@@ -950,6 +964,8 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
     // the text control does not count it.)
     if (!canInsertFromMimeData(source) && !source->hasFormat(QStringLiteral("text/markdown")))
         return;
+    if (!colagemCabe(m_ancoraPropria >= 0 ? qMin(m_ancoraPropria, m_posicaoPropria) : textCursor().selectionStart(), source))
+        return;
     // RTF comes in read whole, its tables fitted, and is laid out once.
     const bool rtf = source->hasFormat(kFormatoRtf);
     std::optional<LayoutAdiado> semLayout;
@@ -1033,16 +1049,19 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
         leitor.inserir(source->data(kFormatoRtf), cursor);
         return;
     }
+    if (const QTextDocumentFragment fragmento = fragmentoDeOutroPrograma(source); !fragmento.isEmpty())
+        inserirFragmento(cursor, fragmento);
+}
+
+QTextDocumentFragment TWPRichText::fragmentoDeOutroPrograma(const QMimeData *source) const
+{
     static const QString kFormatoQt = QStringLiteral("application/x-qrichtext");
     static const QString kFormatoMarkdown = QStringLiteral("text/markdown");
     // Markdown is what QTextEdit takes first when a source offers it first.
     const bool markdown = acceptRichText() && !source->formats().isEmpty() && source->formats().first() == kFormatoMarkdown;
     const bool html = acceptRichText() && (source->hasFormat(kFormatoQt) || source->hasHtml());
-    if (!html && !markdown) {
-        if (source->hasText())
-            inserirFragmento(cursor, QTextDocumentFragment::fromPlainText(source->text()));
-        return;
-    }
+    if (!html && !markdown)
+        return source->hasText() ? QTextDocumentFragment::fromPlainText(source->text()) : QTextDocumentFragment();
     QString texto;
     if (markdown)
         texto = QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(kFormatoMarkdown))).toHtml();
@@ -1050,7 +1069,46 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
         texto = QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />") + QString::fromUtf8(source->data(kFormatoQt));
     else
         texto = source->html();
-    inserirFragmento(cursor, RecursosDoDocumento::fragmentoDeHtml(texto, document()));
+    return RecursosDoDocumento::fragmentoDeHtml(texto, document());
+}
+
+namespace {
+
+// The most tables that lie one inside another in `quadro`.
+int niveisDeTabelas(const QTextFrame *quadro)
+{
+    int niveis = 0;
+    for (const QTextFrame *filho : quadro->childFrames())
+        niveis = qMax(niveis, niveisDeTabelas(filho) + (qobject_cast<const QTextTable *>(filho) ? 1 : 0));
+    return niveis;
+}
+
+} // namespace
+
+bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
+{
+    int aqui = 0;
+    for (const QTextFrame *quadro = document()->frameAt(posicao); quadro; quadro = quadro->parentFrame())
+        aqui += qobject_cast<const QTextTable *>(quadro) ? 1 : 0;
+    // What this program copied and RTF (as the reader takes it) hold no deeper tables than a
+    // report keeps: outside a table they fit, and are not read twice.
+    const TrechoDoEditor *trecho = TrechoDoEditor::de(source);
+    const bool rtf = !trecho && source->hasFormat(kFormatoRtf);
+    if (aqui == 0 && (trecho || rtf))
+        return true;
+    QTextDocument rascunho;
+    if (trecho)
+        QTextCursor(&rascunho).insertFragment(trecho->fragmento);
+    else if (rtf)
+        RtfReader().ler(source->data(kFormatoRtf), &rascunho);
+    else
+        QTextCursor(&rascunho).insertFragment(fragmentoDeOutroPrograma(source));
+    if (aqui + niveisDeTabelas(rascunho.rootFrame()) <= LimitesDeLeitura::kNiveisDeTabela)
+        return true;
+    Dialogos::Informacao(QStringLiteral("Nada foi colado: as tabelas ficariam umas dentro das outras em mais de %1 níveis, "
+                                        "mais do que um laudo guarda.")
+                             .arg(LimitesDeLeitura::kNiveisDeTabela));
+    return false;
 }
 
 void TWPRichText::removerSelecao(QTextCursor &c)

@@ -323,9 +323,19 @@ private:
     void prepararDocumento(Tabulacao tabulacao = Tabulacao::Padrao);
     void ajustarLarguraAoPapel();
     // Narrows the tables whose columns reach past the text of their page (the document's, a
-    // section's) to that text, so nothing is printed off the paper: within the edit under way (the
-    // insertion that brought them), or as an undo step of its own.
+    // section's) or of their cell to that text, so nothing is printed off the paper, gives the
+    // columns with no width the width they are written with, and lays a section pasted elsewhere
+    // than in the body out as its text: within the edit under way (the insertion that brought
+    // them), or as an undo step of its own. The tables are then laid out as they are written.
     void ajustarTabelasAoTexto();
+    // What ajustarTabelasAoTexto does, now; every edit ends with it.
+    void tabelasComoNoArquivo();
+    // Whether what `source` brings may be pasted or dropped at `posicao`: no table of it would lie
+    // in more tables than a report keeps (LimitesDeLeitura::kNiveisDeTabela); where one would, the
+    // physician is told and nothing is put in.
+    bool colagemCabe(int posicao, const QMimeData *source) const;
+    // What another program's text, HTML or Markdown brings (empty where none).
+    QTextDocumentFragment fragmentoDeOutroPrograma(const QMimeData *source) const;
     void assumirControleDaVisao();
     void ajustarBarras();
     void calcularZoom();

@@ -4,6 +4,7 @@
 #include "WPRichText.h"
 
 #include "EspacamentoDeLinhas.h"
+#include "GradeDaTabela.h"
 #include "SelecaoDoTexto.h"
 #include "PercursoDoQuadro.h"
 
@@ -723,6 +724,10 @@ void TWPRichText::dropEvent(QDropEvent *evento)
         evento->ignore();
         return;
     }
+    if (!colagemCabe(destino.position(), dados)) {
+        evento->ignore();
+        return;
+    }
     // RTF comes in read whole, its tables fitted, and is laid out once.
     const bool rtf = dados->hasFormat(QStringLiteral("text/rtf"));
     std::optional<LayoutAdiado> semLayout;
@@ -991,9 +996,10 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
             ++coluna;
         }
         if (!destino.isValid()) {
-            // Tab in the last cell adds a row and goes on into it.
+            // Tab in the last cell adds a row like the last one, as the table menu puts one in,
+            // and goes on into it.
             const EspacamentoDeLinhas::Edicao edicao(c);
-            tabela->appendRows(1);
+            GradeDaTabela::inserirLinhas(tabela, tabela->rows(), 1);
             destino = tabela->cellAt(tabela->rows() - 1, 0);
         }
     } else {

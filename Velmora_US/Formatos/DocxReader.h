@@ -22,7 +22,7 @@ public:
     static constexpr qint64 kMaxTotal = 256LL * 1024 * 1024;
     // Deepest element nesting read in a part, and deepest table in a table.
     static constexpr int kMaxProfundidade = 256;
-    static constexpr int kMaxTabelasAninhadas = 8;
+    static constexpr int kMaxTabelasAninhadas = LimitesDeLeitura::kNiveisDeTabela;
 
     // Replaces the document's contents. False with errorString() when the package could not be
     // read at all (nothing changed); true with notas() when parts of it were skipped.

@@ -279,6 +279,13 @@ QHash<const QTextDocument *, Edicao *> &edicoesAbertas()
     return abertas;
 }
 
+// What every edit of a document that changed it does as it ends (aoTerminarCadaEdicao).
+QHash<const QTextDocument *, std::function<void()>> &passosDeCadaEdicao()
+{
+    static QHash<const QTextDocument *, std::function<void()>> passos;
+    return passos;
+}
+
 // The outermost edits under way on each document, ending included (one may begin while another
 // ends: a step done as it ends is an edit of its own).
 QHash<const QTextDocument *, int> &edicoesEmCurso()
@@ -335,7 +342,10 @@ Edicao::~Edicao()
     edicoesAbertas().remove(m_documento);
     m_cursor.endEditBlock();
     const bool desfazer = m_documento->isUndoRedoEnabled();
-    if (!m_aoTerminar.empty()) {
+    // The document's own step after every edit that changed it (not one whose change went into
+    // no step: an undo or a redo made meanwhile).
+    const std::function<void()> deCada = m_de >= 0 && (!desfazer || m_noHistorico) ? passosDeCadaEdicao().value(m_documento) : nullptr;
+    if (!m_aoTerminar.empty() || deCada) {
         // Within the step the edit made; one of their own where it made none.
         QTextCursor passo(m_documento);
         if (desfazer && m_noHistorico)
@@ -344,6 +354,8 @@ Edicao::~Edicao()
             passo.beginEditBlock();
         for (const auto &f : std::exchange(m_aoTerminar, {}))
             f();
+        if (deCada)
+            deCada();
         passo.endEditBlock();
     }
     QObject::disconnect(m_mudanca);
@@ -384,6 +396,17 @@ Edicao::~Edicao()
             [documento = m_documento, antes = m_marca, marca](bool depois) { QTextCursor(documento).setBlockCharFormat(depois ? marca : antes); }));
         passo.endEditBlock();
     }
+}
+
+void Edicao::aoTerminarCadaEdicao(QTextDocument *documento, std::function<void()> passo)
+{
+    if (!passo) {
+        passosDeCadaEdicao().remove(documento);
+        return;
+    }
+    if (!passosDeCadaEdicao().contains(documento))
+        QObject::connect(documento, &QObject::destroyed, [documento] { passosDeCadaEdicao().remove(documento); });
+    passosDeCadaEdicao().insert(documento, std::move(passo));
 }
 
 bool Edicao::aberta(const QTextDocument *documento)

@@ -92,6 +92,11 @@ public:
     // only at the end of a step): when the outermost edit ends, within its undo step, before its
     // paragraphs are laid out. With no edit open, now, as an edit of its own.
     static void aoTerminar(const QTextCursor &onde, std::function<void()> passo);
+    // Does `passo` at the end of every edit of `documento` that changed it, after what aoTerminar
+    // gave the edit, within its undo step: what the document's owner keeps true of every state
+    // an edit leaves (the editor: its tables fitted to their room, as a file read is). An empty
+    // one: none. Goes with the document.
+    static void aoTerminarCadaEdicao(QTextDocument *documento, std::function<void()> passo);
     // Whether an edit is under way on `documento`: from the outermost one's start to the end of
     // its step (what it lays out and adds to the step once its own changes are in). A look-up.
     static bool aberta(const QTextDocument *documento);

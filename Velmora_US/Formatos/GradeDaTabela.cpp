@@ -155,6 +155,34 @@ void tabelasEm(const QTextFrame *quadro, QList<QTextTable *> &tabelas)
     }
 }
 
+// A cell put in beside `vizinha` keeps the room around its text and the borders that `vizinha`
+// keeps: the text document gives a row or a column put in at the table's end none of its own, and
+// one put in inside the first cell's of the row or column it goes before.
+void comoAVizinha(QTextTableCell nova, const QTextTableCell &vizinha)
+{
+    if (!vizinha.isValid())
+        return;
+    const QTextCharFormat de = vizinha.format();
+    QTextCharFormat f = nova.format();
+    bool muda = false;
+    for (const auto lado :
+         {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding, QTextFormat::TableCellBottomPadding,
+          QTextFormat::TableCellRightPadding, QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellBottomBorder,
+          QTextFormat::TableCellRightBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+          QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellTopBorderBrush,
+          QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush}) {
+        if (de.property(lado) == f.property(lado))
+            continue;
+        if (de.hasProperty(lado))
+            f.setProperty(lado, de.property(lado));
+        else
+            f.clearProperty(lado);
+        muda = true;
+    }
+    if (muda)
+        nova.setFormat(f);
+}
+
 // The text of a cell taken out of it, to be put in elsewhere: its paragraphs (fragmentoDaSelecao: a
 // first paragraph that is an item of a list is its letters, with no paragraph of the list's put
 // before them), and its first paragraph's formats and list, which the paragraph it goes into takes
@@ -339,21 +367,33 @@ void removerColunas(QTextTable *tabela, int coluna, int colunas)
     tabela->removeRows(tabela->rows() - 1, 1);
 }
 
-void inserirLinhas(QTextTable *tabela, int linha, int linhas)
+void inserirLinhas(QTextTable *tabela, int linha, int linhas, int vizinha)
 {
     if (linhas <= 0)
         return;
+    linha = qBound(0, linha, tabela->rows());
+    if (vizinha < 0 || vizinha >= tabela->rows())
+        vizinha = linha > 0 ? linha - 1 : linha;
     const int repetidas = tabela->format().headerRowCount();
     tabela->insertRows(linha, linhas);
     if (linha < repetidas)
         definirLinhasRepetidas(tabela, repetidas + linhas);
+    // The neighbour's row, where the rows put in left it.
+    if (vizinha >= linha)
+        vizinha += linhas;
+    for (int r = linha; r < linha + linhas; ++r)
+        for (int c = 0; c < tabela->columns(); ++c)
+            if (const QTextTableCell nova = tabela->cellAt(r, c); nova.row() == r && nova.column() == c)
+                comoAVizinha(nova, tabela->cellAt(vizinha, c));
 }
 
-void inserirColunas(QTextTable *tabela, int coluna, int colunas)
+void inserirColunas(QTextTable *tabela, int coluna, int colunas, int vizinha)
 {
     if (colunas <= 0)
         return;
     coluna = qBound(0, coluna, tabela->columns());
+    if (vizinha < 0 || vizinha >= tabela->columns())
+        vizinha = coluna > 0 ? coluna - 1 : coluna;
     // Each cell that covers more rows is split into its first row and cells of their own in the
     // others (empty: its text stays in the first), the columns put in, and the cell merged again
     // over its rows, wider by them where it reached across the place.
@@ -372,6 +412,13 @@ void inserirColunas(QTextTable *tabela, int coluna, int colunas)
         const bool atravessa = a.coluna < coluna && a.coluna + a.colunas > coluna;
         tabela->mergeCells(a.linha, a.coluna >= coluna ? a.coluna + colunas : a.coluna, a.linhas, a.colunas + (atravessa ? colunas : 0));
     }
+    // The neighbour's column, where the columns put in left it.
+    if (vizinha >= coluna)
+        vizinha += colunas;
+    for (int r = 0; r < tabela->rows(); ++r)
+        for (int c = coluna; c < coluna + colunas; ++c)
+            if (const QTextTableCell nova = tabela->cellAt(r, c); nova.row() == r && nova.column() == c)
+                comoAVizinha(nova, tabela->cellAt(r, vizinha));
 }
 
 void mesclarCelulas(QTextTable *tabela, const QTextCursor &selecao)

@@ -43,11 +43,15 @@ void removerLinhas(QTextTable *tabela, int linha, int linhas);
 // Removes `colunas` columns of `tabela` from `coluna` (all of them: the table).
 void removerColunas(QTextTable *tabela, int coluna, int colunas);
 // Inserts `linhas` rows before row `linha` (the table's row count: at its end); a row put in among
-// the rows repeated at the top is one of them.
-void inserirLinhas(QTextTable *tabela, int linha, int linhas);
+// the rows repeated at the top is one of them. Each cell put in takes the room around its text and
+// the borders of the cell of row `vizinha` (of the table as it was) in its column: by default the
+// row before the place, or the first row where they go at the top.
+void inserirLinhas(QTextTable *tabela, int linha, int linhas, int vizinha = -1);
 // Inserts `colunas` columns before column `coluna` (the table's column count: at its end); a cell
-// that reaches across that place widens by them, every other keeps its span.
-void inserirColunas(QTextTable *tabela, int coluna, int colunas);
+// that reaches across that place widens by them, every other keeps its span. Each cell put in takes
+// the room and borders of the cell of column `vizinha` in its row: by default the column before
+// the place, or the first where they go at the left.
+void inserirColunas(QTextTable *tabela, int coluna, int colunas, int vizinha = -1);
 
 // Merges the cells `selecao` takes (the merged cells it cuts through whole, as celulasInteiras
 // widens it) into the first: the text of each other, in the order of the rows, goes to the end of

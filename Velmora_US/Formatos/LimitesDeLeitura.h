@@ -17,6 +17,9 @@ namespace LimitesDeLeitura {
 inline constexpr qint64 kParagrafos = 500'000;
 // Rows of all the body's tables together.
 inline constexpr qint64 kLinhasDeTabela = 20'000;
+// Tables one inside the cell of another, the body's own counted: a file's deeper tables are left
+// out (DOCX) or join the deepest (RTF), and the editor takes no paste that would make them deeper.
+inline constexpr int kNiveisDeTabela = 8;
 // Pixels of one picture in the file: a larger picture is not decoded at all.
 inline constexpr qint64 kAreaNoArquivo = 30'000'000;
 // Pixels of one picture as the document keeps it: a larger picture is decoded at a smaller scale

@@ -74,7 +74,8 @@ int paraCp1252(QChar c)
 
 bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco)
 {
-    if (!bloco.isValid() || bloco.position() != 0 || bloco.length() != 1)
+    // An item of a list is the physician's, numbered with the others.
+    if (!bloco.isValid() || bloco.position() != 0 || bloco.length() != 1 || bloco.textList())
         return false;
     const QTextBlockFormat f = bloco.blockFormat();
     if (f.hasProperty(QTextFormat::BackgroundBrush) || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
@@ -94,7 +95,7 @@ bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula)
     if (!PercursoDoQuadro::dentroDe(it, celula.lastPosition()) || it.currentFrame())
         return false;
     const QTextBlock bloco = it.currentBlock();
-    if (bloco.length() != 1)
+    if (bloco.length() != 1 || bloco.textList())
         return false;
     const QTextBlockFormat f = bloco.blockFormat();
     if (f.hasProperty(QTextFormat::BackgroundBrush) || f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))

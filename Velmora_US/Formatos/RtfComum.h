@@ -57,13 +57,17 @@ inline QStringList marcadoresPontuais(const QTextFormat &f)
 // Whether `bloco` is the empty paragraph a document keeps before the table it begins with: the
 // layout hides it on the table's border (the document takes no line for it), so the writers leave
 // it out; written, other word processors would give it a line (a letterhead in a table would grow
-// a line taller and push the first page's text down).
+// a line taller and push the first page's text down). An item of a list is written.
 bool paragrafoAntesDaTabelaInicial(const QTextBlock &bloco);
 
 // Whether the cell begins with the empty paragraph the document keeps before a table that opens
 // the cell (no cell begins with a table in the document model): the writers leave it out, so the
-// table opens the cell in the file as it does in the editor.
+// table opens the cell in the file as it does in the editor. An item of a list is written.
 bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula);
+
+// Cell edges closer than this (in twips) are one column edge to the reader: writers round the
+// widths of the cells of a row apart. A column no wider than it does not come back from a file.
+constexpr int kFolgaDaBorda = 30;
 
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).

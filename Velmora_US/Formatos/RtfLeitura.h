@@ -60,7 +60,7 @@ enum class Terminador { Paragrafo, Celula, CelulaAninhada, Fim };
 inline constexpr int kMaxColunas = 63;
 // Deepest table in a table cell ("\itap", as deep as the DOCX reader reads): the paragraphs of a
 // deeper one join the cells of the deepest.
-inline constexpr int kMaxNiveisDeTabela = 8;
+inline constexpr int kMaxNiveisDeTabela = LimitesDeLeitura::kNiveisDeTabela;
 
 inline double px(int twips)
 {
@@ -550,6 +550,8 @@ private:
     QString m_instrucao;
     int m_numeracaoAntiga = 0;
     bool m_secaoPendente = false;
+    // The section being read begins a page (its break before it is no "\\sbknone").
+    bool m_secaoComecaPagina = false;
     // The page of the section being read: the document's until the section's own words
     // ("\pgwsxn", "\lndscpsxn"...) say otherwise; whether any section said so; the sections read
     // before it, each with a place in its last paragraph (the text read after it only follows it),

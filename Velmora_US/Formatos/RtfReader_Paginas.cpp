@@ -43,6 +43,7 @@ void RtfReader::Leitura::hSectd(const Token &, int)
     m_paginaDaSecao = pagina;
     m_secaoDeitada = false;
     m_depoisDeSectd = true;
+    m_secaoComecaPagina = true;
 }
 
 ModeloDePagina RtfReader::Leitura::paginaDaSecao() const
@@ -65,6 +66,7 @@ void RtfReader::Leitura::hSect(const Token &, int)
     m_secaoPendente = true;
     if (saida().documento == m_saidas.front()->documento)
         concluirSecao();
+    m_secaoComecaPagina = true;
 }
 
 void RtfReader::Leitura::concluirSecao()
@@ -74,7 +76,7 @@ void RtfReader::Leitura::concluirSecao()
     Saida &o = saida();
     descarregarVazios(o);
     if (m_secoes.size() < SecoesDoDocumento::kMaxSecoes)
-        m_secoes.append({o.cursor.position(), paginaDaSecao()});
+        m_secoes.append({o.cursor.position(), paginaDaSecao(), false, m_secaoComecaPagina && !m_secoes.isEmpty()});
 }
 
 void RtfReader::Leitura::concluirSecoes()
@@ -109,6 +111,7 @@ void RtfReader::Leitura::hSbk(const Token &, int pagina)
 {
     if (!pagina)
         m_secaoPendente = false;
+    m_secaoComecaPagina = pagina != 0;
 }
 
 void RtfReader::Leitura::hColunas(const Token &t, int)

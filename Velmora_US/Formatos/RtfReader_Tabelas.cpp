@@ -199,10 +199,6 @@ void RtfReader::Leitura::formatarCelula(QTextTableCell &celula, const DefCelula 
 
 namespace {
 
-// Cell edges closer than this (in twips) are one column edge: writers round the widths of the
-// cells of a row apart.
-constexpr int kFolgaDaBorda = 30;
-
 // A cell as placed in the table's grid: its columns, the rows it spans and the cells read that
 // it holds (more than one where cells were merged).
 struct CelulaPosta {
@@ -267,12 +263,12 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
     {
         qsizetype k = 0;
         for (qsizetype i = 0; i < bordas.size(); ++i)
-            if (bordas[i] > primeira.recuo && (k == 0 || bordas[i] - bordas[k - 1] > kFolgaDaBorda))
+            if (bordas[i] > primeira.recuo && (k == 0 || bordas[i] - bordas[k - 1] > RtfComum::kFolgaDaBorda))
                 bordas[k++] = bordas[i];
         bordas.resize(qMin(k, qsizetype(kMaxColunas)));
     }
     auto colunaDaBorda = [&bordas](int cellx) {
-        const auto it = std::lower_bound(bordas.cbegin(), bordas.cend(), cellx - kFolgaDaBorda);
+        const auto it = std::lower_bound(bordas.cbegin(), bordas.cend(), cellx - RtfComum::kFolgaDaBorda);
         return it == bordas.cend() ? -1 : int(it - bordas.cbegin());
     };
 
@@ -428,9 +424,35 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
             formatarCelula(celula, d, margens, margemDaTabela);
         }
     }
+    // A merge takes out the marks of the cells it covers, each after the cell before it in the
+    // text (in its row, or at the end of the row above): that cell, where it ends with an empty
+    // paragraph, gets that paragraph's format from the covered cell's. Each cell's own is given
+    // back.
+    struct UltimoVazio {
+        int linha, coluna;
+        QTextBlockFormat bloco;
+        QTextCharFormat marca;
+    };
+    QList<UltimoVazio> vazios;
+    bool mescla = false;
+    for (int r = 0; r < postas.size(); ++r)
+        for (const CelulaPosta &p : std::as_const(postas[r]))
+            mescla = mescla || (!p.coberta && (p.fim > p.inicio || p.linhas > 1));
+    if (mescla)
+        for (int r = 0; r < postas.size(); ++r)
+            for (const CelulaPosta &p : std::as_const(postas[r]))
+                if (const QTextBlock ultimo = tabela->cellAt(r, p.inicio).lastCursorPosition().block(); !p.coberta && ultimo.length() == 1)
+                    vazios.append({r, p.inicio, ultimo.blockFormat(), ultimo.charFormat()});
     for (int r = 0; r < postas.size(); ++r)
         for (const CelulaPosta &p : std::as_const(postas[r]))
             if (!p.coberta && (p.fim > p.inicio || p.linhas > 1))
                 tabela->mergeCells(r, p.inicio, p.linhas, p.fim - p.inicio + 1);
+    for (const UltimoVazio &v : std::as_const(vazios)) {
+        QTextCursor ultimo = tabela->cellAt(v.linha, v.coluna).lastCursorPosition();
+        if (ultimo.blockFormat() != v.bloco)
+            ultimo.setBlockFormat(v.bloco);
+        if (ultimo.block().charFormat() != v.marca)
+            FormatosExtras::definirMarcaDoParagrafo(ultimo, v.marca);
+    }
     return tabela;
 }

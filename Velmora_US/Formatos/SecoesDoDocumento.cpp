@@ -83,14 +83,17 @@ void devolver(const QTextBlock &bloco, const Formatos &f)
     FormatosExtras::definirMarcaDoParagrafo(c, f.caracteres);
 }
 
-// Puts the body's things from `inicio` to `fim` in a frame of `formatoDoQuadro`, followed by
-// `seguinte`. Qt places a frame's start and end marks beside the paragraph marks of the text
-// around them and gives the paragraphs they begin a blank format: the marks take the place of
-// the paragraph marks, and the first paragraph in the frame and the one after it get their own
-// formats back. (A frame starts and ends with a paragraph: one that starts or ends with a table
-// has an empty one there, which the layout gives no height.)
-void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, const Item &seguinte, const QTextFrameFormat &formatoDoQuadro)
+// Puts the body's things from `inicio` to `fim` in a frame of `formatoDoQuadro`, between
+// `anterior` (none at the document's start) and `seguinte`. Qt places a frame's start and end
+// marks beside the paragraph marks of the text around them and gives the paragraphs they begin a
+// blank format: the marks take the place of the paragraph marks, and the paragraph before the
+// frame, the first paragraph in it and the one after it get their own formats back. (A frame
+// starts and ends with a paragraph: one that starts or ends with a table has an empty one there,
+// which the layout gives no height.)
+void emQuadro(QTextDocument *documento, const Item *anterior, const Item &inicio, const Item &fim, const Item &seguinte,
+              const QTextFrameFormat &formatoDoQuadro)
 {
+    const Formatos antesDoQuadro = anterior ? formatosEm(documento, *anterior) : Formatos();
     const Formatos primeiro = formatosEm(documento, inicio);
     const Formatos depoisDoQuadro = formatosEm(documento, seguinte);
     QTextCursor selecao(documento);
@@ -106,19 +109,25 @@ void emQuadro(QTextDocument *documento, const Item &inicio, const Item &fim, con
         QTextCursor(vazio).deleteChar();
     }
     devolver(documento->findBlock(quadro->lastPosition() + 1), depoisDoQuadro);
-    // Before the start mark: the paragraph mark of the text before the frame.
+    // Before the start mark: the paragraph mark of the text before the frame, where the frame
+    // begins with a paragraph (a table's start mark ends the paragraph before it already, and the
+    // frame's comes before it). Taken away, it leaves the paragraph before the frame the format
+    // of the frame's first paragraph where it was empty.
     const int antes = quadro->firstPosition() - 2;
-    if (antes >= 0 && documento->characterAt(antes) == QChar::ParagraphSeparator) {
+    if (!inicio.quadro && antes >= 0 && documento->characterAt(antes) == QChar::ParagraphSeparator) {
         QTextCursor c(documento);
         c.setPosition(antes);
         c.deleteChar();
+        devolver(documento->findBlock(quadro->firstPosition() - 1), antesDoQuadro);
     }
     devolver(documento->findBlock(quadro->firstPosition()), primeiro);
     // The empty paragraphs the frame's marks leave beside it (at the document's start, or between
     // it and another section) and after a table that ends it belong to no paragraph of the text.
+    // (The paragraph before it is the text's own, the section before's, where the text had one.)
     for (const int vazio : {quadro->firstPosition() - 1, quadro->lastPosition(), quadro->lastPosition() + 1}) {
         const QTextBlock b = documento->findBlock(vazio);
-        const bool entreSecoes = vazio != quadro->lastPosition() && paragrafoEntreSecoes(b);
+        const bool doTexto = vazio == quadro->firstPosition() - 1 && antesDoQuadro.paragrafo;
+        const bool entreSecoes = vazio != quadro->lastPosition() && !doTexto && paragrafoEntreSecoes(b);
         const bool aposTabela = vazio == quadro->lastPosition() && fim.quadro && b.length() == 1 && b.position() == vazio;
         if (entreSecoes || aposTabela) {
             QTextCursor c(b);
@@ -213,7 +222,8 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
             continue;
         // A section that ends with the document's last thing leaves nothing for the last one.
         if (!mesmaPagina(anteriores[s].pagina, doDocumento) && ultimo + 1 < itens.size()) {
-            if (!trechos.isEmpty() && trechos.back().ultimo + 1 == primeiro && mesmaPagina(trechos.back().pagina, anteriores[s].pagina))
+            if (!trechos.isEmpty() && trechos.back().ultimo + 1 == primeiro && mesmaPagina(trechos.back().pagina, anteriores[s].pagina)
+                && !anteriores[s].comecaPagina)
                 trechos.back().ultimo = ultimo;
             else
                 trechos.append({primeiro, ultimo, anteriores[s].pagina, anteriores[s].primeiraPagina});
@@ -236,7 +246,7 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
             if (primeiraPagina || (ultimo.text().endsWith(u' ') && !seguinte.text().trimmed().isEmpty()))
                 f.setProperty(kPropriedadePrimeiraPagina, true);
         }
-        emQuadro(documento, itens[inicio], itens[fim], itens[fim + 1], f);
+        emQuadro(documento, inicio > 0 ? &itens[inicio - 1] : nullptr, itens[inicio], itens[fim], itens[fim + 1], f);
     }
 }
 
@@ -278,38 +288,57 @@ double restoDaTabela(const QTextTable *tabela, const QTextTableFormat &f)
 
 double larguraMinimaDaTabela(const QTextTable *tabela);
 
-// The tables that lie right inside cells of `tabela` (not deeper), each with its cell.
+// The tables among the frames of `quadro`, and among those of the frames in it that are neither
+// tables nor, where `semSecoes`, sections: the writers write a frame of either kind (one a paste
+// put in a cell or a section) as its paragraphs and tables, laid out where the frame lies.
+void tabelasDoQuadro(const QTextFrame *quadro, bool semSecoes, QList<QTextTable *> &tabelas)
+{
+    for (QTextFrame *filho : quadro->childFrames()) {
+        if (auto *tabela = qobject_cast<QTextTable *>(filho))
+            tabelas.append(tabela);
+        else if (!semSecoes || !ehSecao(filho))
+            tabelasDoQuadro(filho, false, tabelas);
+    }
+}
+
+// The tables that lie inside cells of `tabela` (not inside their tables), each with its cell.
 QList<std::pair<QTextTable *, QTextTableCell>> tabelasNasCelulas(const QTextTable *tabela)
 {
+    QList<QTextTable *> internas;
+    tabelasDoQuadro(tabela, false, internas);
     QList<std::pair<QTextTable *, QTextTableCell>> r;
-    for (QTextFrame *filho : tabela->childFrames()) {
-        auto *interna = qobject_cast<QTextTable *>(filho);
-        if (!interna || interna->parentFrame() != tabela)
-            continue;
-        const QTextTableCell celula = tabela->cellAt(interna->firstPosition());
-        if (celula.isValid())
+    for (QTextTable *interna : std::as_const(internas))
+        if (const QTextTableCell celula = tabela->cellAt(interna->firstPosition()); celula.isValid())
             r.append({interna, celula});
-    }
     return r;
 }
+
+// The least width of a column whose edges a file keeps apart (the RTF reader takes edges closer
+// than RtfComum::kFolgaDaBorda for one), in document pixels.
+const double kColunaMinima = ModeloDePagina::twipsParaPixels(RtfComum::kFolgaDaBorda + 15);
 
 // The width column `coluna` of `tabela` needs at least, in document pixels, so that no word of it
 // is broken: its longest word, in its font, with the paragraph's indents, and each table inside its
 // cells at the least width that table takes, with the cell's padding and borders at the sides (the
-// cells that span columns left out).
+// cells that span columns left out); never less than the reader needs to tell its edges apart.
 double larguraMinimaDaColuna(const QTextTable *tabela, int coluna, const QTextTableFormat &f)
 {
     const QTextDocument *doc = tabela->document();
     QPaintDevice *dispositivo = doc->documentLayout() ? doc->documentLayout()->paintDevice() : nullptr;
     static const QRegularExpression espacos(QStringLiteral("\\s+"));
-    double maior = 0;
+    // An empty column too keeps room enough for its edges to be told apart when a file is read.
+    double maior = kColunaMinima;
     for (int linha = 0; linha < tabela->rows(); ++linha) {
         const QTextTableCell celula = tabela->cellAt(linha, coluna);
         if (!celula.isValid() || celula.row() != linha || celula.column() != coluna || celula.columnSpan() != 1)
             continue;
         const double lados = ladosDaCelula(tabela, celula, f);
         for (QTextBlock b = doc->findBlock(celula.firstPosition()); b.isValid() && b.position() <= celula.lastPosition(); b = b.next()) {
-            if (doc->frameAt(b.position()) != tabela)
+            // Its own paragraphs, those of a frame in it too (not those of a table in it).
+            const QTextFrame *quadro = doc->frameAt(b.position());
+            while (quadro && !qobject_cast<const QTextTable *>(quadro))
+                quadro = quadro->parentFrame();
+            if (quadro != tabela)
                 continue;
             const QTextBlockFormat bf = b.blockFormat();
             const double recuos = qMax(0.0, bf.leftMargin()) + qMax(0.0, bf.rightMargin()) + qMax(0.0, bf.textIndent())
@@ -350,11 +379,14 @@ double larguraMinimaDaTabela(const QTextTable *tabela)
 
 void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
 
+// The tables of the body's frame `quadro` (the document's, a section's), whose text is `largura`
+// wide; the sections of the document's body have a width of their own.
 void ajustarTabelas(QTextFrame *quadro, double largura)
 {
-    for (QTextFrame *filho : quadro->childFrames())
-        if (auto *tabela = qobject_cast<QTextTable *>(filho))
-            ajustarTabela(tabela, largura, true);
+    QList<QTextTable *> tabelas;
+    tabelasDoQuadro(quadro, quadro == quadro->document()->rootFrame(), tabelas);
+    for (QTextTable *tabela : std::as_const(tabelas))
+        ajustarTabela(tabela, largura, true);
 }
 
 // The width of the text of `celula` of `tabela` whose columns are `colunas`; negative where a
@@ -375,12 +407,74 @@ double larguraDoTextoDaCelula(const QTextTable *tabela, const QTextTableCell &ce
     return texto - ladosDaCelula(tabela, celula, f);
 }
 
+// Narrows the fixed columns of `colunas` in one proportion to `alvo` in all, those it would take
+// under the least width whose edges a file keeps apart left at that width (or at their own, if
+// narrower); all of them at it where that leaves no room for the others. Narrowed again to the
+// same room, they stay as they are.
+void estreitarEmProporcao(QList<QTextLength> &colunas, double alvo)
+{
+    const double piso = kColunaMinima;
+    const auto fixa = [&colunas](qsizetype c) { return colunas[c].type() == QTextLength::FixedLength; };
+    QList<bool> noPiso(colunas.size(), false);
+    double fator = 0;
+    // Each pass leaves at least one more column at its least width, or is the last.
+    for (qsizetype passo = 0; passo <= colunas.size(); ++passo) {
+        double resta = alvo, proporcionais = 0;
+        for (qsizetype c = 0; c < colunas.size(); ++c)
+            if (fixa(c))
+                noPiso[c] ? resta -= qMin(piso, colunas[c].rawValue()) : proporcionais += colunas[c].rawValue();
+        fator = proporcionais > 0 ? qMax(0.0, resta) / proporcionais : 0.0;
+        bool mais = false;
+        for (qsizetype c = 0; c < colunas.size(); ++c)
+            if (fixa(c) && !noPiso[c] && colunas[c].rawValue() * fator < qMin(piso, colunas[c].rawValue())) {
+                noPiso[c] = true;
+                mais = true;
+            }
+        if (!mais)
+            break;
+    }
+    for (qsizetype c = 0; c < colunas.size(); ++c)
+        if (fixa(c)) {
+            const double l = colunas[c].rawValue();
+            colunas[c] = QTextLength(QTextLength::FixedLength, noPiso[c] ? qMin(piso, l) : l * fator);
+        }
+}
+
+// Columns with no width of their own (those of some cells copied, those past the cell edges a file
+// gives) are laid out by their text, where the writers give each a share of the width the others
+// leave (RtfComum::largurasDasColunas): each takes that share in `colunas`, the constraints of
+// `tabela`, in a table `largura` wide, so that the table is laid out as it is written; whether any
+// had none.
+bool darLarguraAsColunasLivres(const QTextTable *tabela, QList<QTextLength> &colunas, double largura)
+{
+    double usada = 0;
+    QList<int> livres;
+    for (int c = 0; c < tabela->columns(); ++c) {
+        const QTextLength l = c < colunas.size() ? colunas[c] : QTextLength();
+        const double w = l.type() == QTextLength::FixedLength ? l.rawValue()
+            : l.type() == QTextLength::PercentageLength       ? largura * l.rawValue() / 100
+                                                              : 0.0;
+        if (w > 0)
+            usada += w;
+        else
+            livres.append(c);
+    }
+    if (livres.isEmpty())
+        return false;
+    colunas.resize(tabela->columns());
+    const double cada = qMax(ModeloDePagina::twipsParaPixels(360), (largura - usada) / double(livres.size()));
+    for (const int c : std::as_const(livres))
+        colunas[c] = QTextLength(QTextLength::FixedLength, cada);
+    return true;
+}
+
 void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
 {
     QTextTableFormat f = tabela->format();
     if (f.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
         return;
     QList<QTextLength> colunas = f.columnWidthConstraints();
+    const bool livres = darLarguraAsColunasLivres(tabela, colunas, largura);
     const auto fixa = [&colunas](qsizetype c) { return colunas[c].type() == QTextLength::FixedLength; };
     double fixas = 0;
     for (qsizetype c = 0; c < colunas.size(); ++c)
@@ -403,31 +497,38 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
         for (qsizetype c = 0; c < colunas.size(); ++c)
             if (fixa(c))
                 minimos[c] = larguraMinimaDaColuna(tabela, int(c), f);
-    bool mudou = false;
+    bool mudou = livres;
     if (estreitar) {
         // Each column gives the same share of the room it has past its longest word, as word
         // processors narrow a table: no word is broken while a column has room to give. With no
-        // such room, every column narrows in proportion.
+        // such room, every column narrows in proportion, but none past the least width whose
+        // edges a file keeps apart (the table is then wider than its room).
+        QList<double> ate(colunas.size(), 0);
         double somaDosMinimos = 0;
         for (qsizetype c = 0; c < colunas.size(); ++c)
             if (fixa(c)) {
-                minimos[c] = qMin(colunas[c].rawValue(), minimos[c]);
-                somaDosMinimos += minimos[c];
+                ate[c] = qMin(colunas[c].rawValue(), minimos[c]);
+                somaDosMinimos += ate[c];
             }
         const bool porPalavras = somaDosMinimos <= alvo && fixas > somaDosMinimos;
-        const double fator = porPalavras ? (alvo - somaDosMinimos) / (fixas - somaDosMinimos) : alvo / fixas;
-        for (qsizetype c = 0; c < colunas.size(); ++c)
-            if (fixa(c)) {
-                const double l = colunas[c].rawValue();
-                colunas[c] = QTextLength(QTextLength::FixedLength, porPalavras ? minimos[c] + (l - minimos[c]) * fator : l * fator);
-            }
+        if (porPalavras) {
+            const double fator = (alvo - somaDosMinimos) / (fixas - somaDosMinimos);
+            for (qsizetype c = 0; c < colunas.size(); ++c)
+                if (fixa(c))
+                    colunas[c] = QTextLength(QTextLength::FixedLength, ate[c] + (colunas[c].rawValue() - ate[c]) * fator);
+        } else {
+            estreitarEmProporcao(colunas, alvo);
+        }
         fixas = alvo;
         mudou = true;
-    } else if (fixas > 0 && alvo > 0 && !internas.isEmpty()) {
+    }
+    if (fixas > 0 && alvo > 0 && !internas.isEmpty()) {
         // A column narrower than a table inside one of its cells needs (a table made narrower
-        // than its words, or its columns wider than the cell) widens, with the room the table has
-        // up to its page's text and then with what the other columns have past their own least
-        // widths, so no word of the inner table is broken while the table has room to give.
+        // than its words, or its columns wider than the cell, or a column the narrowing left so)
+        // widens, with the room the table has up to its page's text and then with what the other
+        // columns have past their own least widths, so no word of the inner table is broken while
+        // the table has room to give. (Done after the narrowing, the table is fitted as a file
+        // that says these widths is fitted when read: the same.)
         const double folga = alvo - fixas;
         QList<double> faltas(colunas.size(), 0);
         double falta = 0;
@@ -443,10 +544,11 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
             for (qsizetype c = 0; c < colunas.size(); ++c)
                 if (fixa(c) && faltas[c] <= 0)
                     sobra += qMax(0.0, colunas[c].rawValue() - minimos[c]);
-            const double daPagina = qMin(falta, qMax(0.0, folga));
-            const double dasOutras = qMin(falta - daPagina, sobra);
+            // Room of less than half a pixel, which the widths kept in whole twips leave, is none.
+            const double daPagina = folga > 0.5 ? qMin(falta, folga) : 0.0;
+            const double dasOutras = sobra > 0.5 ? qMin(falta - daPagina, sobra) : 0.0;
             const double dado = daPagina + dasOutras;
-            for (qsizetype c = 0; c < colunas.size(); ++c) {
+            for (qsizetype c = 0; dado > 0 && c < colunas.size(); ++c) {
                 if (!fixa(c))
                     continue;
                 const double l = colunas[c].rawValue();
@@ -456,10 +558,14 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
                     colunas[c] = QTextLength(QTextLength::FixedLength, l - qMax(0.0, l - minimos[c]) * dasOutras / sobra);
             }
             fixas += daPagina;
-            mudou = dado > 0;
+            mudou = mudou || dado > 0;
         }
     }
     if (mudou) {
+        // In whole twips, as the files keep them: a file of these widths is read as these widths.
+        for (QTextLength &l : colunas)
+            if (l.type() == QTextLength::FixedLength)
+                l = QTextLength(QTextLength::FixedLength, ModeloDePagina::twipsParaPixels(ModeloDePagina::pixelsParaTwips(l.rawValue())));
         f.setColumnWidthConstraints(colunas);
         if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura - recuo)
             f.setWidth(QTextLength(QTextLength::FixedLength, largura - recuo));
@@ -477,6 +583,31 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
 }
 
 } // namespace
+
+namespace {
+
+bool semSecoesDentro(QTextFrame *quadro)
+{
+    bool mudou = false;
+    for (QTextFrame *filho : quadro->childFrames()) {
+        if (ehSecao(filho)) {
+            filho->setFrameFormat(QTextFrameFormat());
+            mudou = true;
+        }
+        mudou = semSecoesDentro(filho) || mudou;
+    }
+    return mudou;
+}
+
+} // namespace
+
+bool soSecoesDoCorpo(QTextDocument *documento)
+{
+    bool mudou = false;
+    for (QTextFrame *filho : documento->rootFrame()->childFrames())
+        mudou = semSecoesDentro(filho) || mudou;
+    return mudou;
+}
 
 void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocumento)
 {

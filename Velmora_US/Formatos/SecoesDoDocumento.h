@@ -52,9 +52,13 @@ struct SecaoLida {
     // The reader knows the section for the document's first page (a first page of a page style
     // of its own, with margins of its own).
     bool primeiraPagina = false;
+    // The reader knows that the section begins a page of its own (RTF's section break but one that
+    // goes on on the same page): it stays a frame apart from a section of the same page before it.
+    bool comecaPagina = false;
 };
 // Puts each section of `anteriores` (the sections before the last, in their order) whose page is
-// not `doDocumento` in a frame of its own. The page breaks that ended and began those sections
+// not `doDocumento` in a frame of its own (a run of them on one page, each but the first going on
+// on the page of the one before, in one frame). The page breaks that ended and began those sections
 // go: the frame starts and ends its pages. A section that opens the document on the document's
 // paper and ends in a paragraph cut where its page ended (its text ends in the space its last
 // line broke at, and the paragraph after the section goes on with the text), as LibreOffice ends
@@ -62,6 +66,12 @@ struct SecaoLida {
 // (kPropriedadePrimeiraPagina); so is one that opens the document and its reader says it is
 // (SecaoLida::primeiraPagina).
 void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const ModeloDePagina &doDocumento);
+
+// A section's frame that a paste put elsewhere than in the body (in a cell, in another section)
+// has no page of its own: the writers write its paragraphs and tables where it lies. Each such
+// frame takes a plain frame's format (as wide as where it lies, no page breaks), so that it is
+// laid out as it is written; whether one did.
+bool soSecoesDoCorpo(QTextDocument *documento);
 
 // Narrows each table of the body (the document's, a section's) whose columns of fixed widths
 // reach past its page's text to that text's width, its columns keeping their proportions, and each

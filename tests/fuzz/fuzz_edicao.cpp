@@ -19,8 +19,10 @@
 // or cut, and a copy dragged and dropped, is exactly the selection put in at the caret
 // (ColagemEsperada.h); a selection dragged within the editor, the view scrolled to the place of the
 // drop, lands where a click there puts the caret, as Cut (Copy) and a paste there make it, the view
-// staying put (arrastarParaAVista of LaudosComSecoes.h). A sequence that breaks that aborts
-// with what differed and its acts.
+// staying put (arrastarParaAVista of LaudosComSecoes.h); its last act pastes a table of the report
+// into a cell, and the document it leaves, saved, reopened in another editor and saved again, gives
+// the same RTF (RetratoDoDocumento.h). A sequence that breaks that aborts with what differed and its
+// acts.
 //
 // An input whose first byte is 0xF0 or more is read with the wider set of acts (a click at a place
 // of the text, Copy, a paste of what was copied, the accent composing, the selection dragged and
@@ -638,6 +640,28 @@ void editarAmplo(Sequencia &s, Bytes &b, bool tabelas)
     }
 }
 
+// The last act of every run: a table of the report (the first one), whole with a little text
+// around it, copied and pasted into a cell of the last one, held to the selection put in there.
+void colarTabelaNumaCelula(Sequencia &s)
+{
+    TWPRichText &w = s.w;
+    QList<QTextTable *> tabelas;
+    for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+        if (QTextTable *t = QTextCursor(b).currentTable(); t && b.layout() && b.layout()->lineCount() > 0 && !tabelas.contains(t))
+            tabelas.append(t);
+    if (tabelas.isEmpty())
+        return;
+    const int de = qMax(0, tabelas.front()->firstPosition() - 2), ate = qMin(tabelas.front()->lastPosition() + 2, w.document()->characterCount() - 1);
+    const QTextTableCell celula = tabelas.back()->cellAt(tabelas.back()->rows() - 1, 0);
+    const int onde = celula.firstPosition();
+    s.ato(Ato::Nenhum, QStringLiteral("clique em %1").arg(de), [&] { clicar(w, pontoDaPosicao(w, de)); });
+    s.ato(Ato::Nenhum, QStringLiteral("Shift e clique em %1").arg(ate), [&] { clicar(w, pontoDaPosicao(w, ate), Qt::ShiftModifier); });
+    s.tecla(Qt::Key_C, Qt::ControlModifier);
+    // The copy changed nothing: the cell is where it was.
+    s.ato(Ato::Nenhum, QStringLiteral("clique na célula em %1").arg(onde), [&] { clicar(w, pontoDaPosicao(w, onde)); });
+    s.colar(3);
+}
+
 // In a report with lists: letters of a list item (on into the paragraph after it, now and then)
 // selected by a click and Shift and a click, copied or cut and pasted in a list item or at a place
 // of every kind, the paste held to the selection put in at the caret (ColagemEsperada); or the
@@ -741,6 +765,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         else
             editar(*s, b);
     }
+    colarTabelaNumaCelula(*s);
+    // Saved, reopened in another editor and saved again: the same RTF (not yet in a report with
+    // lists: a list may be read back starting at another number than it was written with).
+    if (const QString reaberto = listas ? QString() : mudaAoReabrir(w); !reaberto.isEmpty())
+        s->falhar(QStringLiteral("gravado, reaberto e gravado de novo, outro RTF: ") + reaberto, Estado(), Estado());
 
     // Every step undone by Ctrl+Z down to the opened document (the empty editor), each giving back
     // the document before it; nothing more to undo there; then every step redone.

@@ -24,6 +24,7 @@
 #include "Editor/WPRichText.h"
 #include "Formatos/CopiaDeDocumento.h"
 #include "Formatos/GradeDaTabela.h"
+#include "Formatos/LimitesDeLeitura.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -132,6 +133,10 @@ public:
             c.setPosition(w.textCursor().anchor());
             c.setPosition(w.textCursor().position(), QTextCursor::KeepAnchor);
         }
+        // The editor takes no paste that would put a table in more tables than a report keeps: it
+        // changes nothing.
+        if (niveisEm(m_esperado.get(), c.selectionStart()) + niveisDoFragmento(*m_fragmento) > LimitesDeLeitura::kNiveisDeTabela)
+            return;
         c.removeSelectedText();
         const int inicio = c.position();
         const QString aqui = formatoDoParagrafo(c.block());
@@ -200,6 +205,23 @@ public:
     }
 
 private:
+    // How many tables lie one inside another at `posicao` of `documento`, and at most in `fragmento`.
+    static int niveisEm(const QTextDocument *documento, int posicao)
+    {
+        int n = 0;
+        for (const QTextFrame *q = documento->frameAt(posicao); q; q = q->parentFrame())
+            n += qobject_cast<const QTextTable *>(q) != nullptr;
+        return n;
+    }
+    static int niveisDoFragmento(const QTextDocumentFragment &fragmento)
+    {
+        QTextDocument documento;
+        QTextCursor(&documento).insertFragment(fragmento);
+        int niveis = 0;
+        for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+            niveis = qMax(niveis, niveisEm(&documento, b.position()));
+        return niveis;
+    }
     // A copy of `documento` (copiaDoDocumento), its first paragraph in the list it is an item of
     // (the copy puts it in another list, or in none).
     static std::unique_ptr<QTextDocument> copiaFiel(const QTextDocument *documento)

@@ -1,7 +1,7 @@
 #pragma once
 // A document of the report editor as the physician sees and saves it (its text, tables, sections,
 // formats, its own frame and the saved RTF), taken at a moment to compare with another: the undo
-// tests' unit of state.
+// tests' unit of state; and the document saved, reopened and saved again (mudaAoReabrir).
 
 #include "Editor/WPRichText.h"
 #include "RtfWriter.h"
@@ -115,6 +115,23 @@ inline QString ondeDifere(const QStringList &a, const QStringList &b)
     while (i < a.size() && i < b.size() && a[i] == b[i])
         ++i;
     return QStringLiteral("%1 itens em vez de %2, o %3º ").arg(a.size()).arg(b.size()).arg(i + 1) + ondeDifere(a.value(i), b.value(i));
+}
+
+// Save, reopen and save again: the document saved, the file opened in another editor and saved from
+// there (an editor like it: its text without a font of its own in the same font); where the second
+// save differs from the first, told (empty where they are the same bytes).
+inline QString mudaAoReabrir(const TWPRichText &w)
+{
+    const QByteArray primeira = w.rtfCompleto();
+    TWPRichText relido;
+    relido.document()->setDefaultFont(w.document()->defaultFont());
+    QString erro;
+    if (!relido.carregarRtf(QString::fromLatin1(primeira), &erro))
+        return QStringLiteral("a primeira gravação não foi lida: ") + erro;
+    const QByteArray segunda = relido.rtfCompleto();
+    if (segunda == primeira)
+        return {};
+    return QStringLiteral("a segunda gravação difere da primeira ") + ondeDifere(QString::fromLatin1(segunda), QString::fromLatin1(primeira));
 }
 
 // The first thing in which `obtido` is not `esperado`, told; empty when they are the same.

@@ -233,9 +233,19 @@ std::vector<Caso> casosDeCelulaMesclada()
 }
 
 // A table whose every cell has borders: a row or a column put in at the table's end, or at its
-// start, has them too (the last row's cell of a column put in at the end had none).
+// start, has them too (the last row's cell of a column put in at the end had none), and so has the
+// row Tab adds in the last cell (it had none).
 std::vector<Caso> casosDeBordas()
 {
+    const auto conferir = [](Mesa &m) {
+        QTextTable *t = m.tabela();
+        for (int r = 0; t && r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCellFormat f = t->cellAt(r, c).format().toTableCellFormat();
+                m.conferir(f.bottomBorder() > 0 && f.rightBorder() > 0 && f.bottomBorderStyle() == QTextFrameFormat::BorderStyle_Solid,
+                           "uma célula nova ficou sem bordas");
+            }
+    };
     std::vector<Caso> casos;
     QString bordas = QStringLiteral("{\\rtf1\\ansi \\pard Antes da tabela\\par");
     for (int r = 0; r < 2; ++r) {
@@ -248,18 +258,17 @@ std::vector<Caso> casosDeBordas()
     bordas += QStringLiteral("\\pard Depois da tabela\\par}");
     for (const auto &[comando, texto] :
          {std::pair{"WPAInsColRight1", "L2C2"}, {"WPAInsRowBelow1", "L2C2"}, {"WPAInsColLeft1", "L1C1"}, {"WPAInsRowAbove1", "L1C1"}})
-        casos.push_back({comando, bordas, [comando, texto](Mesa &m) {
+        casos.push_back({comando, bordas, [comando, texto, conferir](Mesa &m) {
                              m.clicar(m.inicioDe(texto) + 1);
                              m.comando(comando);
-                             QTextTable *t = m.tabela();
-                             for (int r = 0; t && r < t->rows(); ++r)
-                                 for (int c = 0; c < t->columns(); ++c) {
-                                     const QTextTableCellFormat f = t->cellAt(r, c).format().toTableCellFormat();
-                                     m.conferir(f.bottomBorder() > 0 && f.rightBorder() > 0
-                                                    && f.bottomBorderStyle() == QTextFrameFormat::BorderStyle_Solid,
-                                                "uma célula nova ficou sem bordas");
-                                 }
+                             conferir(m);
                          }});
+    casos.push_back({"Tab na ultima celula", bordas, [conferir](Mesa &m) {
+                         m.clicar(m.inicioDe("L2C2") + 1);
+                         m.tecla(Qt::Key_Tab);
+                         m.conferir(m.tabela() && m.tabela()->rows() == 3, "o Tab não acrescentou uma linha");
+                         conferir(m);
+                     }});
     return casos;
 }
 

@@ -86,6 +86,7 @@ enum class Falha {
     Pintura, // painting every page, zoomed and resized, changed the document
     Grade, // a change left a table's grid unsound (a place no cell or two cells cover, a span past it, more rows repeated than rows)
     Colagem, // a paste of what the sequence copied or cut is not the selection put in at the caret (ColagemEsperada.h)
+    Reaberta, // saved, reopened in another editor and saved again, the edited document gave another RTF
     Arrasto, // a drop did not land where a click at its point puts the caret, or moved the view (arrastarParaAVista)
 };
 
@@ -116,6 +117,7 @@ struct Contagem {
                     falhas.value(Falha::PerdeuSecao), falhas.value(Falha::PerdeuFormato), falhas.value(Falha::NaoRefez),
                     falhas.value(Falha::SemEdicao), falhas.value(Falha::ForaDeEdicao), falhas.value(Falha::Pintura), falhas.value(Falha::Grade),
                     falhas.value(Falha::Colagem), falhas.value(Falha::Arrasto), linhasVelhas, comandosErrados);
+        std::printf("[desfazer e refazer] %s: gravado, reaberto e gravado de novo com outro RTF %d\n", nome.c_str(), falhas.value(Falha::Reaberta));
         std::fflush(stdout);
     }
 };
@@ -419,6 +421,37 @@ public:
         ato(Ato::Outro, passos.last(), [&] { m_editor.acao(QLatin1String(nome))->trigger(); });
     }
 
+    // A table of the report copied, whole with some text around it or some of its cells, and
+    // pasted into a cell (of another table or of itself), held to the selection put in there.
+    void colarTabelaNumaCelula()
+    {
+        QList<QTextTable *> tabelas;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (QTextTable *t = QTextCursor(b).currentTable(); t && b.layout() && b.layout()->lineCount() > 0 && !tabelas.contains(t))
+                tabelas.append(t);
+        if (tabelas.isEmpty() || falha)
+            return;
+        QTextTable *t = tabelas[m_sorteio.ate(int(tabelas.size()))];
+        if (m_sorteio.chance(50)) {
+            clicar(qMax(0, t->firstPosition() - 1 - m_sorteio.ate(8)));
+            clicar(qMin(t->lastPosition() + 1 + m_sorteio.ate(8), w.document()->characterCount() - 1), Qt::ShiftModifier);
+        } else {
+            clicar(t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns())).firstPosition());
+            clicar(t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns())).lastPosition(), Qt::ShiftModifier);
+        }
+        m_colagem.copiado(w);
+        tecla(Qt::Key_C, Qt::ControlModifier);
+        const int lugar = lugarDaColagem(w.document(), LugarDaColagem::Celula, [this](int n) { return m_sorteio.ate(n); });
+        if (lugar < 0)
+            return;
+        clicar(lugar);
+        if (!falha)
+            m_colagem.antes(w);
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        if (const QString diferenca = m_colagem.depois(w); !diferenca.isEmpty())
+            falhar(Falha::Colagem, QStringLiteral("o Ctrl+V da tabela copiada numa célula não é a seleção posta no lugar: ") + diferenca);
+    }
+
     // In a report with lists: letters of a list item (on into the paragraph after it, now and
     // then) selected by a click and Shift and a click, copied or cut and pasted in a list item or
     // at a place of every kind (held to the selection put in at the caret, ColagemEsperada); or
@@ -641,10 +674,13 @@ private:
 // the state before its step (the opened document at the end, or, for a report handed off, the
 // report on the way and the empty editor at the end); then "Refazer" until there is nothing left to
 // redo, each giving back the state after its step (the edited document, and on past it what the
-// sequence's own Ctrl+Z left to redo). The sequence's first failure, if any, is counted.
-void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome, Contagem &contagem)
+// sequence's own Ctrl+Z left to redo), and, where `reabrir`, the edited document saved, reopened and
+// saved again to the same RTF. The sequence's first failure, if any, is counted.
+void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome, Contagem &contagem, bool reabrir = true)
 {
     ++contagem.sequencias;
+    // The sequence's last act: a table copied and pasted into a cell.
+    sessao.colarTabelaNumaCelula();
     const QStringList edicoes = sessao.passos;
     while (sessao.modelo.podeDesfazer() && sessao.desfazer()) { }
     if (!sessao.falha && w.document()->isUndoAvailable()) {
@@ -661,6 +697,9 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome,
         sessao.falhar(Falha::NaoRefez, QStringLiteral("ainda havia o que refazer depois de tudo refeito"));
     if (const QString pintura = pinturaMudaODocumento(w); !pintura.isEmpty())
         sessao.falhar(Falha::Pintura, pintura);
+    // The edited document, saved, reopened and saved again: the same RTF (RetratoDoDocumento.h).
+    if (const QString reaberta = reabrir ? mudaAoReabrir(w) : QString(); !reaberta.isEmpty())
+        sessao.falhar(Falha::Reaberta, QStringLiteral("gravado, reaberto e gravado de novo: ") + reaberta);
     QStringList achados;
     if (sessao.falha) {
         ++contagem.falhas[sessao.falha->first];
@@ -1165,7 +1204,10 @@ TEST_P(DesfazerEmLaudoComListas, ColagensNosItensComoASelecaoEDesfazerTudoDevolv
                 sessao.editar();
         }
         colagens += sessao.colagensNasListas;
-        verificarSequencia(sessao, w, std::string(laudo.nome) + " semente " + std::to_string(semente), contagem);
+        // Not yet held to save, reopen and save: a list of these sessions is written starting at 1
+        // and read back starting at another number (listas_inicio_libreoffice.docx, seeds 7901 and
+        // 7902: "\levelstartat1" saved, 4 and 3 in the second save).
+        verificarSequencia(sessao, w, std::string(laudo.nome) + " semente " + std::to_string(semente), contagem, false);
     }
     std::printf("[desfazer e refazer] %s: %d colagens de letras de itens de listas conferidas\n", laudo.nome, colagens);
     relatar(contagem, laudo.nome);

@@ -4,19 +4,29 @@
 // commands, with the caret in cells as often as in paragraphs: a word typed, a cell emptied (its
 // text selected and deleted), Enter, Backspace and Delete at a cell's start, character formats
 // (bold, italic, colour, size) over the caret's word, over selections that take paragraph ends and
-// tables, and over cells selected whole. After each act the document is saved, the saved file
-// opened in another editor and saved from there: both saves must be the same bytes. Each test
-// prints how many acts changed the RTF on reopening, by kind, and the first few with their seeds.
-// VELMORA_DESLOCAMENTO_DAS_SEMENTES, added to every seed, runs other sequences over the same
-// reports.
+// tables, and over cells selected whole; Enter, Backspace and Delete at a paragraph's start or end
+// (beside a section's edge too), an alignment over the caret's paragraph or a selection (empty
+// paragraphs among them), a table copied (whole, with text around it, or some of its cells) or RTF
+// with a table from elsewhere pasted into a cell or over a selection that reaches into one, and the
+// table menu's commands and Tab in a table's last cell. After each act the document is saved, the
+// saved file opened in another editor and saved from there: both saves must be the same bytes. Each
+// test prints how many sequences changed the RTF on reopening, by the kind of the act that did, and
+// the first few with their seeds. VELMORA_DESLOCAMENTO_DAS_SEMENTES, added to every seed, runs other
+// sequences over the same reports. The cases and sequences that found a fault are held to the same,
+// each to what it means besides.
 
 #include "AmbienteDeTeste.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "LaudosComSecoes.h"
+#include "RetratoDoDocumento.h"
+#include "SecoesDoDocumento.h"
 
 #include <QAction>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,43 +37,21 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <utility>
+#include <vector>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int kSequenciasPorLaudo = 3;
-constexpr int kAtosPorSequencia = 24;
+constexpr int kAtosPorSequencia = 40;
 
 uint32_t deslocamentoDasSementes()
 {
     return uint32_t(qEnvironmentVariableIntValue("VELMORA_DESLOCAMENTO_DAS_SEMENTES"));
-}
-
-// Where two saves first differ, with some of each around it; empty where they are the same.
-QString ondeDifere(const QByteArray &primeira, const QByteArray &segunda)
-{
-    if (primeira == segunda)
-        return {};
-    qsizetype i = 0;
-    while (i < primeira.size() && i < segunda.size() && primeira[i] == segunda[i])
-        ++i;
-    const qsizetype de = qMax<qsizetype>(0, i - 60);
-    return QStringLiteral("no byte %1: «%2» na primeira gravação, «%3» na segunda")
-        .arg(i)
-        .arg(QString::fromLatin1(primeira.mid(de, 140)), QString::fromLatin1(segunda.mid(de, 140)));
-}
-
-// The document saved, reopened in another of the program's editors and saved again: where the
-// second save differs.
-QString mudaAoReabrir(TWPRichText &w)
-{
-    const QByteArray primeira = w.rtfCompleto();
-    TEditorDeLaudos outro;
-    TWPRichText &relido = *outro.WPRichText1;
-    QString erro;
-    if (!relido.carregarRtf(QString::fromLatin1(primeira), &erro))
-        return QStringLiteral("a primeira gravação não foi lida: ") + erro;
-    return ondeDifere(primeira, relido.rtfCompleto());
 }
 
 // The acts, each a kind the count tells apart.
@@ -76,10 +64,16 @@ enum class Ato {
     FormatoNaSelecao, // ... over a selection of some characters or paragraphs
     FormatoNaTabela, // ... over a selection from before a table to after it
     FormatoNasCelulas, // ... over cells selected whole
+    Paragrafo, // Enter, Backspace or Delete at a paragraph's start or end, or over a selection
+    Alinhamento, // an alignment over the caret's paragraph or a selection
+    ColagemNaCelula, // a table copied, or RTF with a table from elsewhere, pasted into a cell or over a selection into one
+    ComandoDeTabela, // a command of the table menu at a cell or over cells, or Tab in a table's last cell
 };
-constexpr int kAtos = 8;
-const char *const kNomesDosAtos[kAtos] = {"caret posto",        "palavra digitada",     "célula esvaziada",     "início de célula",
-                                          "formato na palavra", "formato numa seleção", "formato sobre tabela", "formato sobre células"};
+constexpr int kAtos = 12;
+const char *const kNomesDosAtos[kAtos] = {"caret posto",          "palavra digitada",          "célula esvaziada",
+                                          "início de célula",     "formato na palavra",        "formato numa seleção",
+                                          "formato sobre tabela", "formato sobre células",     "Enter ou apagar num parágrafo",
+                                          "alinhamento",          "tabela colada numa célula", "comando de tabela"};
 
 struct Contagem {
     int sequencias = 0;
@@ -110,6 +104,24 @@ public:
     Ato agir()
     {
         switch (m_sorteio.ate(kAtos)) {
+        case 8:
+            noParagrafo();
+            return Ato::Paragrafo;
+        case 9:
+            if (m_sorteio.chance(60))
+                porCaret(inicioOuFim());
+            else
+                selecionarDaqui(inicioOuFim());
+            comando(kAlinhamentos[m_sorteio.ate(4)]);
+            return Ato::Alinhamento;
+        case 10:
+            if (!colarNaCelula())
+                return agir();
+            return Ato::ColagemNaCelula;
+        case 11:
+            if (!comandoDeTabela())
+                return agir();
+            return Ato::ComandoDeTabela;
         case 0:
             porCaret(posicao(m_sorteio.chance(60)));
             return Ato::Caret;
@@ -156,7 +168,7 @@ public:
             formatar();
             return Ato::FormatoNaTabela;
         }
-        default: {
+        case 7: {
             QTextTable *tabela = tabelaQualquer();
             if (!tabela)
                 return agir();
@@ -167,6 +179,7 @@ public:
             return Ato::FormatoNasCelulas;
         }
         }
+        return agir();
     }
 
     QStringList passos;
@@ -213,6 +226,123 @@ private:
         return QString::fromUtf8(kPalavras[m_sorteio.ate(5)]);
     }
 
+    // The start or the end of a paragraph or a cell with a place on a page (beside a section's
+    // or a table's edge as often as anywhere).
+    int inicioOuFim()
+    {
+        const int p = posicao(m_sorteio.chance(40));
+        const QTextBlock b = w.document()->findBlock(p);
+        return m_sorteio.chance(50) ? b.position() : b.position() + b.length() - 1;
+    }
+    // Enter (and a word now and then), Backspace or Delete at a paragraph's start or end, or over
+    // the selection Shift and the arrows make from there.
+    void noParagrafo()
+    {
+        static const Qt::Key kTeclas[] = {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete};
+        const Qt::Key k = kTeclas[m_sorteio.ate(3)];
+        if (k != Qt::Key_Return && m_sorteio.chance(30))
+            selecionarDaqui(inicioOuFim());
+        else
+            porCaret(inicioOuFim());
+        tecla(k);
+        if (k == Qt::Key_Return && m_sorteio.chance(40))
+            digitar(palavra());
+    }
+    // Shift and an arrow, a few times, from `posicao`.
+    void selecionarDaqui(int posicao)
+    {
+        porCaret(posicao);
+        static const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up};
+        const Qt::Key seta = kSetas[m_sorteio.ate(4)];
+        for (int i = 1 + m_sorteio.ate(4); i > 0; --i)
+            tecla(seta, Qt::ShiftModifier);
+    }
+    // Something with a table in it copied (a table whole with some text around it, some of its
+    // cells, or RTF with a table or with a table in a cell from another program) and pasted with
+    // Ctrl+V at a place in a cell, or over a selection from a paragraph or a cell into a cell.
+    bool colarNaCelula()
+    {
+        if (tabelas().isEmpty())
+            return false;
+        switch (m_sorteio.ate(3)) {
+        case 0: {
+            QTextTable *t = tabelaQualquer();
+            selecionar(qMax(0, t->firstPosition() - 1 - m_sorteio.ate(12)),
+                       qMin(t->lastPosition() + 1 + m_sorteio.ate(12), w.document()->characterCount() - 1));
+            tecla(Qt::Key_C, Qt::ControlModifier);
+            break;
+        }
+        case 1: {
+            QTextTable *t = tabelaQualquer();
+            const QTextTableCell de = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+            const QTextTableCell ate = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+            selecionar(de.firstPosition(), ate.lastPosition());
+            tecla(Qt::Key_C, Qt::ControlModifier);
+            break;
+        }
+        default: {
+            auto *dados = new QMimeData;
+            const bool aninhada = m_sorteio.chance(50);
+            dados->setData(QStringLiteral("text/rtf"), laudoComSecoes({aninhada ? QStringLiteral("NP") : QStringLiteral("PT")}).toLatin1());
+            QGuiApplication::clipboard()->setMimeData(dados);
+            passos.append(aninhada ? QStringLiteral("RTF com tabela numa célula na área de transferência")
+                                   : QStringLiteral("RTF com tabela na área de transferência"));
+            break;
+        }
+        }
+        // Where it goes: a cell of any table.
+        const QTextTableCell destino = celulaQualquer();
+        if (!destino.isValid())
+            return true;
+        const int dentro = destino.firstPosition() + m_sorteio.ate(destino.lastPosition() - destino.firstPosition() + 1);
+        if (m_sorteio.chance(60)) {
+            porCaret(dentro);
+        } else {
+            // From a little before the cell (the paragraph before its table, or the cell before
+            // it) into it.
+            QTextTable *t = QTextCursor(w.document()->findBlock(destino.firstPosition())).currentTable();
+            const int antes = m_sorteio.chance(50) && t ? qMax(0, t->firstPosition() - 1 - m_sorteio.ate(10))
+                                                        : qMax(0, destino.firstPosition() - 1 - m_sorteio.ate(10));
+            selecionar(antes, dentro);
+        }
+        tecla(Qt::Key_V, Qt::ControlModifier);
+        return true;
+    }
+    // A command of the table menu (rows and columns put in and removed, cells merged) at a cell, or
+    // over the cells Shift and the arrows take from it; or Tab in a table's last cell.
+    bool comandoDeTabela()
+    {
+        QTextTable *t = tabelaQualquer();
+        if (!t)
+            return false;
+        if (m_sorteio.chance(15)) {
+            porCaret(t->cellAt(t->rows() - 1, t->columns() - 1).lastPosition());
+            tecla(Qt::Key_Tab);
+            return true;
+        }
+        porCaret(celulaQualquer().firstPosition());
+        if (m_sorteio.chance(40)) {
+            static const Qt::Key kSetas[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up};
+            for (int i = 1 + m_sorteio.ate(3); i > 0; --i)
+                tecla(kSetas[m_sorteio.ate(4)], Qt::ShiftModifier);
+        }
+        static const char *const kComandos[] = {"WPAInsRowAbove1", "WPAInsRowBelow1", "WPAInsColLeft1",  "WPAInsColRight1",
+                                                "WPADelRow1",      "WPADelCol1",      "WPACombineCells1"};
+        const char *nome = kComandos[m_sorteio.ate(7)];
+        // Merging asks for cells selected.
+        if (!w.textCursor().currentTable() || (std::string_view(nome) == "WPACombineCells1" && !w.textCursor().hasComplexSelection()))
+            return true;
+        comando(nome);
+        return true;
+    }
+    void comando(const char *nome)
+    {
+        passos.append(QString::fromLatin1(nome));
+        m_editor.acao(QLatin1String(nome))->trigger();
+        QApplication::processEvents();
+    }
+    static constexpr const char *kAlinhamentos[] = {"WPALeft1", "WPACenter1", "WPARight1", "WPAJustify1"};
+
     void porCaret(int posicao)
     {
         passos.append(QStringLiteral("caret em %1").arg(posicao));
@@ -228,10 +358,10 @@ private:
         c.setPosition(ate, QTextCursor::KeepAnchor);
         w.setTextCursor(c);
     }
-    void tecla(Qt::Key k)
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        passos.append(QKeySequence(k).toString());
-        QTest::keyClick(&w, k);
+        passos.append(QKeySequence(QKeyCombination(m, k)).toString());
+        QTest::keyClick(&w, k, m);
         QApplication::processEvents();
     }
     void digitar(const QString &texto)
@@ -281,6 +411,8 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
         QApplication::processEvents();
         ASSERT_EQ(mudaAoReabrir(w), QString()) << nome << ": o laudo como aberto";
         const uint32_t semente = uint32_t(GetParam() * 100 + k) + deslocamentoDasSementes();
+        // Each sequence its own: nothing left on the clipboard by the one before.
+        QGuiApplication::clipboard()->clear();
         Sessao sessao(editor, semente);
         ++contagem.sequencias;
         for (int i = 0; i < kAtosPorSequencia; ++i) {
@@ -306,3 +438,348 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
 }
 
 INSTANTIATE_TEST_SUITE_P(Laudos, GravarEReabrir, ::testing::Range(0, kLaudosGerados));
+
+namespace {
+
+// The editor of a known case, and its acts as the physician makes them.
+class Mesa
+{
+public:
+    explicit Mesa(const QString &rtf)
+    {
+        editor.resize(1400, 900);
+        editor.show();
+        w.carregarRtf(rtf);
+        w.setFocus();
+        QApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+    }
+    TEditorDeLaudos editor;
+    TWPRichText &w = *editor.WPRichText1;
+    QStringList falhas;
+
+    int inicioDe(const char *texto) { return w.document()->find(QString::fromUtf8(texto)).selectionStart(); }
+    int fimDe(const char *texto) { return w.document()->find(QString::fromUtf8(texto)).selectionEnd(); }
+    void caret(int posicao)
+    {
+        QTextCursor c = w.textCursor();
+        c.setPosition(posicao);
+        w.setTextCursor(c);
+    }
+    void selecionar(int de, int ate)
+    {
+        QTextCursor c = w.textCursor();
+        c.setPosition(de);
+        c.setPosition(ate, QTextCursor::KeepAnchor);
+        w.setTextCursor(c);
+    }
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int vezes = 1)
+    {
+        for (int i = 0; i < vezes; ++i)
+            QTest::keyClick(&w, k, m);
+        QApplication::processEvents();
+    }
+    void digitar(const char *texto)
+    {
+        QTest::keyClicks(&w, QString::fromUtf8(texto));
+        QApplication::processEvents();
+    }
+    void comando(const char *nome)
+    {
+        editor.acao(QLatin1String(nome))->trigger();
+        QApplication::processEvents();
+    }
+    void conferir(bool certo, const QString &oQue)
+    {
+        if (!certo)
+            falhas.append(oQue);
+    }
+    // Every table inside a cell within the cell's text as the editor lays it out: no wider than
+    // the cell's columns (less its padding).
+    void tabelasNasCelulasCabem()
+    {
+        QList<QTextTable *> tabelas;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (QTextTable *t = QTextCursor(b).currentTable(); t && !tabelas.contains(t))
+                tabelas.append(t);
+        for (QTextTable *interna : std::as_const(tabelas)) {
+            const QTextFrame *acima = interna->parentFrame();
+            while (acima && !qobject_cast<const QTextTable *>(acima))
+                acima = acima->parentFrame();
+            const auto *externa = qobject_cast<const QTextTable *>(acima);
+            if (!externa)
+                continue;
+            const QTextTableCell celula = externa->cellAt(interna->firstPosition());
+            double texto = -externa->format().cellPadding() * 2, largura = 0;
+            for (int c = celula.column(); c < celula.column() + celula.columnSpan(); ++c)
+                texto += externa->format().columnWidthConstraints().value(c).rawValue();
+            for (const QTextLength &l : interna->format().columnWidthConstraints())
+                largura += l.type() == QTextLength::FixedLength ? l.rawValue() : 0;
+            conferir(interna->format().columnWidthConstraints().size() == interna->columns() && largura <= texto + 0.5,
+                     QStringLiteral("a tabela em %1 tem %2 px numa célula de %3 px").arg(interna->firstPosition()).arg(largura).arg(texto));
+        }
+    }
+    // The alignment of the paragraph at `posicao` is `alinhamento`.
+    void alinhado(int posicao, Qt::Alignment alinhamento, const char *oQue)
+    {
+        const Qt::Alignment a = w.document()->findBlock(posicao).blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        conferir(a == alinhamento, QStringLiteral("%1 alinhado %2 em vez de %3").arg(QString::fromUtf8(oQue)).arg(int(a)).arg(int(alinhamento)));
+    }
+};
+
+// A case met once: the report (RTF) and what is done to it, besides its own checks; after it,
+// save, reopen and save again must write the same RTF.
+struct Caso {
+    const char *nome;
+    QString rtf;
+    std::function<void(Mesa &)> fazer;
+};
+
+// A numbered list item, as laudoComSecoes writes one.
+const char kItemVazio[] = "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720\\par";
+
+QString rtfDe(const QString &corpo)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 ") + corpo + u'}';
+}
+
+std::vector<Caso> casosConhecidos()
+{
+    const QString tabelas = laudoComSecoes({QStringLiteral("PT"), QStringLiteral("S:PM"), QStringLiteral("NP")});
+    return {
+        // (a) A table pasted into a cell narrower than it, or over a selection reaching into one,
+        // was saved as wide as it was copied and narrowed only when the file was read.
+        {"tabela inteira colada numa célula mais estreita", tabelas,
+         [](Mesa &m) {
+             m.selecionar(m.inicioDe("Paragrafo 6"), m.fimDe("Celula 18 medida") + 1);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.caret(m.inicioDe("Celula 3 medida") + 3);
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        {"células de uma tabela coladas numa célula", tabelas,
+         [](Mesa &m) {
+             m.selecionar(m.inicioDe("Celula 13 medida") + 2, m.inicioDe("Celula 17 medida") + 2);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.caret(m.inicioDe("Celula 2 medida"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        {"tabela com tabela numa célula colada na célula da tabela de dentro", tabelas,
+         [](Mesa &m) {
+             m.selecionar(m.inicioDe("Celula 19 externa") - 1, m.fimDe("Celula 24 medida") + 1);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.caret(m.inicioDe("Interna 20"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        {"tabela colada sobre uma seleção do parágrafo de antes até uma célula", tabelas,
+         [](Mesa &m) {
+             m.selecionar(m.inicioDe("Paragrafo 6"), m.fimDe("Celula 9 medida") + 1);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.selecionar(m.inicioDe("Paragrafo 1") + 4, m.inicioDe("Celula 4 medida") + 3);
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        {"RTF de outro programa com tabela numa célula colado numa célula", tabelas,
+         [](Mesa &m) {
+             auto *dados = new QMimeData;
+             dados->setData(QStringLiteral("text/rtf"), laudoComSecoes({QStringLiteral("NP")}).toLatin1());
+             QGuiApplication::clipboard()->setMimeData(dados);
+             m.caret(m.inicioDe("Celula 8 medida"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             m.tabelasNasCelulasCabem();
+         }},
+        // ... and a column put in, or a word longer than its column typed in a cell that holds a
+        // table, which the file read fits to the page's text and to the word.
+        {"coluna posta numa tabela da largura do texto", tabelas,
+         [](Mesa &m) {
+             m.caret(m.inicioDe("Celula 2 medida"));
+             m.comando("WPAInsColRight1");
+         }},
+        {"palavra mais longa que a coluna digitada na célula que tem uma tabela", tabelas,
+         [](Mesa &m) {
+             m.caret(m.inicioDe("Celula 19 externa"));
+             m.digitar("Pneumoultramicroscopicossilicovulcanoconiotico ");
+         }},
+        // A section of the report copied with the text after it and pasted into a cell: a section's
+        // frame in a cell, of its page's width, whose tables no fitting reached.
+        {"seção colada numa célula", tabelas,
+         [](Mesa &m) {
+             m.selecionar(0, m.fimDe("Paragrafo 6") + 2);
+             m.tecla(Qt::Key_C, Qt::ControlModifier);
+             m.caret(m.inicioDe("Celula 24 medida"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             for (QTextFrame *q : m.w.document()->rootFrame()->childFrames())
+                 for (QTextFrame *dentro : q->childFrames())
+                     m.conferir(!SecoesDoDocumento::ehSecao(dentro), QStringLiteral("uma seção ficou dentro de outro quadro"));
+             m.tabelasNasCelulasCabem();
+         }},
+        // (b) An empty paragraph typed right before a section break.
+        {"laudo gerado 5: abc e Enter no seu início", laudoComSecoes(laudoGerado(5)),
+         [](Mesa &m) {
+             m.caret(0);
+             m.digitar("abc");
+             m.tecla(Qt::Key_Return);
+             m.conferir(m.w.document()->findBlock(0).next().length() == 1, QStringLiteral("o Enter não deixou um parágrafo vazio"));
+         }},
+        // (c) Empty paragraphs before a section break and in cells read with another alignment,
+        // or with another mark.
+        {"parágrafos vazios alinhados antes das quebras de seção",
+         rtfDe(QStringLiteral("\\sectd\\pard P0\\par\\pard\\qr\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 \\pard\\qc P1\\par"
+                              "\\pard\\qj\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard P2\\par")),
+         [](Mesa &m) {
+             m.alinhado(m.fimDe("P0") + 1, Qt::AlignRight, "o vazio antes da seção deitada");
+             m.alinhado(m.fimDe("P1") + 1, Qt::AlignJustify, "o vazio no fim da seção deitada");
+         }},
+        {"células vazias alinhadas ao lado de células mescladas",
+         rtfDe(QStringLiteral("\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000\\cellx4000\\pard\\intbl\\qc\\cell\\pard\\intbl\\cell"
+                              "\\pard\\intbl A\\cell\\pard\\intbl\\qr\\cell\\row"
+                              "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000\\cellx4000\\pard\\intbl B\\par\\pard\\intbl\\qj\\cell"
+                              "\\pard\\intbl\\qr\\cell\\pard\\intbl\\cell\\pard\\intbl C\\cell\\row\\pard\\par")),
+         [](Mesa &m) {
+             QTextTable *t = QTextCursor(m.w.document()->findBlock(m.inicioDe("A"))).currentTable();
+             m.alinhado(t->cellAt(0, 0).firstPosition(), Qt::AlignHCenter, "a célula vazia mesclada");
+             m.alinhado(t->cellAt(0, 3).firstPosition(), Qt::AlignRight, "a célula vazia antes da mesclada abaixo");
+             m.alinhado(t->cellAt(1, 0).lastPosition(), Qt::AlignJustify, "o vazio no fim da célula");
+             m.alinhado(t->cellAt(1, 1).firstPosition(), Qt::AlignRight, "a célula vazia do meio");
+         }},
+        {"seção de um só parágrafo vazio em itálico",
+         QStringLiteral("{\\rtf1\\ansi\\paperw16838\\paperh11906 \\sectd\\pgwsxn15840\\pghsxn12240\\lndscpsxn \\pard\\i\\fs28\\par"
+                        "\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard P1\\par\\sect\\sectd\\pgwsxn16838\\pghsxn11906 \\pard P2\\par}"),
+         [](Mesa &m) {
+             const QTextFrame *secao = SecoesDoDocumento::secoes(m.w.document()).value(0);
+             m.conferir(secao && m.w.document()->findBlock(secao->firstPosition()).charFormat().fontItalic(),
+                        QStringLiteral("o parágrafo da seção perdeu o itálico"));
+         }},
+        // An empty item of a list before the table the document begins with, which the writers
+        // left out while it numbered the items after it.
+        {"item de lista vazio antes da primeira tabela",
+         rtfDe(QString::fromLatin1(kItemVazio)
+               + QStringLiteral("\\trowd\\cellx4000\\pard\\intbl A\\cell\\row"
+                                "\\pard{\\pntext 2.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
+                                "\\fi-360\\li720 Segundo\\par")),
+         nullptr},
+        // Two sections of the same page one after the other, each on its own pages.
+        {"duas seções seguidas da mesma página",
+         rtfDe(QStringLiteral("\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 \\pard P1\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
+                              "\\trowd\\cellx4000\\pard\\intbl A\\cell\\row\\pard P2\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
+                              "\\pard P3\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard P4\\par")),
+         [](Mesa &m) { m.conferir(SecoesDoDocumento::secoes(m.w.document()).size() == 3, QStringLiteral("as seções da mesma página se juntaram")); }},
+    };
+}
+
+class GravarEReabrirCasos : public AmbienteDeTeste
+{
+};
+
+// Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7000).
+constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},   {3, 300},   {12, 1201}, {14, 1402}, {17, 1701},
+                                                           {19, 1901}, {21, 2100}, {9, 1900},  {8, 2802},  {18, 7802}};
+
+} // namespace
+
+// The cases met once, each on its report: after what it does, save, reopen and save again write
+// the same RTF, and what the case checks holds.
+TEST_F(GravarEReabrirCasos, CasosConhecidosGravamOMesmoRtfDepoisDeReabertos)
+{
+    int falharam = 0;
+    const std::vector<Caso> casos = casosConhecidos();
+    for (const Caso &caso : casos) {
+        Mesa m(caso.rtf);
+        if (caso.fazer)
+            caso.fazer(m);
+        if (const QString d = mudaAoReabrir(m.w); !d.isEmpty())
+            m.falhas.append(d);
+        falharam += !m.falhas.isEmpty();
+        EXPECT_TRUE(m.falhas.isEmpty()) << caso.nome << ": " << m.falhas.join(QStringLiteral("; ")).toStdString();
+    }
+    std::printf("[gravar e reabrir] %d casos conhecidos, %d falharam\n", int(casos.size()), falharam);
+}
+
+// The sequences that found a fault, each held to save, reopen and save after every act.
+TEST_F(GravarEReabrirCasos, SessoesQueAcharamFalhasGravamOMesmoRtf)
+{
+    int falharam = 0;
+    for (const auto &[laudo, semente] : kSessoesConhecidas) {
+        Mesa m(laudoComSecoes(laudoGerado(uint32_t(laudo))));
+        Sessao sessao(m.editor, semente);
+        for (int i = 0; i < kAtosPorSequencia; ++i) {
+            sessao.agir();
+            if (const QString d = mudaAoReabrir(m.w); !d.isEmpty()) {
+                ++falharam;
+                ADD_FAILURE() << "laudo " << laudo << ", semente " << semente << ", depois de "
+                              << sessao.passos.join(QStringLiteral(", ")).toStdString() << ": " << d.toStdString();
+                break;
+            }
+        }
+    }
+    std::printf("[gravar e reabrir] %d sessões conhecidas, %d falharam\n", int(std::size(kSessoesConhecidas)), falharam);
+}
+
+// A paste that would put a table inside more tables than a report keeps (a file holds no deeper
+// ones: the reader joined them to the deepest) puts nothing in and tells the physician; one that
+// keeps within them is made.
+TEST_F(GravarEReabrirCasos, ColagemQueAninhariaTabelasDemaisNaoEFeita)
+{
+    Mesa m(laudoComSecoes({QStringLiteral("NP"), QStringLiteral("S:P")}));
+    // The table with a table in a cell copied, and pasted into its inner table's cell again and
+    // again: two levels deeper each time.
+    m.selecionar(m.inicioDe("Celula 1 externa") - 1, m.fimDe("Celula 5 medida") + 1);
+    m.tecla(Qt::Key_C, Qt::ControlModifier);
+    // How many tables lie one inside another at `posicao`.
+    const auto niveisEm = [&m](int posicao) {
+        int n = 0;
+        for (QTextFrame *q = m.w.document()->frameAt(posicao); q; q = q->parentFrame())
+            n += qobject_cast<QTextTable *>(q) != nullptr;
+        return n;
+    };
+    int colagens = 0;
+    for (; colagens < 6; ++colagens) {
+        const QString antes = m.w.document()->toPlainText();
+        const int mensagens = int(dialogos->textos().size());
+        // At the inner cell that lies deepest.
+        int onde = 0, niveis = 0;
+        for (QTextCursor c = m.w.document()->find(QStringLiteral("Interna 2")); !c.isNull(); c = m.w.document()->find(QStringLiteral("Interna 2"), c))
+            if (niveisEm(c.selectionStart()) > niveis) {
+                niveis = niveisEm(c.selectionStart());
+                onde = c.selectionStart();
+            }
+        m.caret(onde);
+        m.tecla(Qt::Key_V, Qt::ControlModifier);
+        int maisFundo = 0;
+        for (QTextBlock b = m.w.document()->begin(); b.isValid(); b = b.next())
+            maisFundo = qMax(maisFundo, niveisEm(b.position()));
+        EXPECT_LE(maisFundo, 8) << colagens;
+        if (dialogos->textos().size() > mensagens) {
+            EXPECT_EQ(m.w.document()->toPlainText(), antes) << "a colagem recusada mudou o documento";
+            EXPECT_TRUE(dialogos->textos().constLast().contains(u"8 níveis")) << dialogos->textos().constLast().toStdString();
+            break;
+        }
+        EXPECT_EQ(maisFundo, niveis + 2) << "a colagem que cabia não foi feita";
+    }
+    EXPECT_EQ(colagens, 3) << "as colagens que cabiam e a recusada";
+    EXPECT_EQ(mudaAoReabrir(m.w), QString());
+}
+
+// A table whose rows give fewer cell edges than cells: the columns past them are laid out at the
+// width they are written with, so the file read again shows the same table.
+TEST_F(GravarEReabrirCasos, TabelaComMenosBordasQueCelulasMostraAsLargurasQueGrava)
+{
+    const QString rtf = rtfDe(QStringLiteral("\\pard Antes\\par\\trowd\\cellx2000\\pard\\intbl Um\\cell\\pard\\intbl Dois\\cell"
+                                             "\\pard\\intbl Tres com mais texto\\cell\\row\\pard Depois\\par"));
+    // Where the text of each cell begins on the view.
+    const auto inicios = [](TWPRichText &w) {
+        QList<int> r;
+        for (const char *t : {"Um", "Dois", "Tres"}) {
+            const QTextBlock b = w.document()->findBlock(w.document()->find(QLatin1String(t)).selectionStart());
+            r.append(qRound(w.document()->documentLayout()->blockBoundingRect(b).left()));
+        }
+        return r;
+    };
+    Mesa m(rtf);
+    const QList<int> aberto = inicios(m.w);
+    Mesa relido(QString::fromLatin1(m.w.rtfCompleto()));
+    EXPECT_EQ(inicios(relido.w), aberto);
+    EXPECT_EQ(mudaAoReabrir(m.w), QString());
+}

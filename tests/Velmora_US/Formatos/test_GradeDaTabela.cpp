@@ -151,6 +151,37 @@ TEST(GradeDaTabela, TabelasLidasERemocoesDeixamAGradeSa)
     }
 }
 
+// Rows removed where every cell they hold reaches past them (no cell goes with them): the text
+// document keeps the grid it had, which only a cell added or removed makes again; the grid must be
+// the one the cells make.
+TEST(GradeDaTabela, LinhasRemovidasSemCelulaQueVaRefazemAGrade)
+{
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi \\pard Antes\\par"
+                                       "\\trowd\\cellx3000\\cellx6000\\pard\\intbl A\\cell\\pard\\intbl B\\cell\\row"
+                                       "\\trowd\\clvmgf\\cellx3000\\clvmgf\\cellx6000\\pard\\intbl C\\cell\\pard\\intbl D\\cell\\row"
+                                       "\\trowd\\clvmrg\\cellx3000\\clvmrg\\cellx6000\\pard\\intbl \\cell\\pard\\intbl \\cell\\row"
+                                       "\\trowd\\clvmrg\\cellx3000\\clvmrg\\cellx6000\\pard\\intbl \\cell\\pard\\intbl \\cell\\row"
+                                       "\\trowd\\cellx3000\\cellx6000\\pard\\intbl E\\cell\\pard\\intbl F\\cell\\row"
+                                       "\\pard Depois\\par}");
+    // From where, how many; the rows left.
+    const std::pair<int, int> kRemocoes[] = {{2, 1}, {3, 1}, {2, 2}};
+    for (const auto &[de, quantas] : kRemocoes) {
+        QTextDocument doc;
+        ASSERT_TRUE(RtfReader().ler(rtf, &doc));
+        QTextTable *t = nullptr;
+        for (QTextBlock b = doc.begin(); b.isValid() && !t; b = b.next())
+            t = QTextCursor(b).currentTable();
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->cellAt(1, 0).rowSpan(), 3);
+        GradeDaTabela::removerLinhas(t, de, quantas);
+        const std::string caso = std::to_string(quantas) + " linha(s) a partir de " + std::to_string(de);
+        EXPECT_EQ(GradeDaTabela::defeito(t), QString()) << caso;
+        EXPECT_EQ(t->rows(), 5 - quantas) << caso;
+        EXPECT_EQ(t->cellAt(1, 0).rowSpan(), 3 - quantas) << caso;
+        EXPECT_EQ(t->cellAt(t->rows() - 1, 1).firstCursorPosition().block().text(), QStringLiteral("F")) << caso;
+    }
+}
+
 namespace {
 
 // A table of two rows of two cells in a section lying down between two upright ones.
