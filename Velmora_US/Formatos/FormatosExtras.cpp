@@ -144,7 +144,11 @@ bool sublinhadoDuplo(const QTextFormat &formato)
 
 int inicioDaLista(const QTextListFormat &formato)
 {
-    return formato.hasProperty(kPropriedadeInicioDaLista) ? formato.intProperty(kPropriedadeInicioDaLista) : 1;
+    // Bullets have no numbers: a numbered list made a bulleted one keeps the number it began at for
+    // nothing, and a file gets no start a reader would drop.
+    if (!formato.hasProperty(kPropriedadeInicioDaLista) || RtfComum::numeroNoEstilo(formato.style(), 1).isEmpty())
+        return 1;
+    return formato.intProperty(kPropriedadeInicioDaLista);
 }
 
 void definirInicioDaLista(QTextList *lista, int inicio)

@@ -86,6 +86,7 @@ void alinharImagensAncoradas(QTextDocument *documento);
 // which keeps the layout from drawing their labels, and DesenhoDePagina draws them (rotuloDoItem)
 // in their place; an item that carries it in any list has its label drawn so.
 constexpr int kPropriedadeInicioDaLista = QTextFormat::UserProperty + 63;
+// The number of the list's first item: 1 for a list of bullets, whatever number it carries.
 int inicioDaLista(const QTextListFormat &formato);
 // Sets the first number of `lista` and marks its items as above (a list that starts at 1 again
 // leaves its items' labels to the layout).

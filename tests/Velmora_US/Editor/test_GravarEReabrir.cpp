@@ -18,6 +18,8 @@
 #include "AmbienteDeTeste.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
+#include "FormatosExtras.h"
+#include "Formatos/DocxWriter.h"
 #include "LaudosComSecoes.h"
 #include "RetratoDoDocumento.h"
 #include "SecoesDoDocumento.h"
@@ -26,6 +28,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
@@ -782,4 +785,55 @@ TEST_F(GravarEReabrirCasos, TabelaComMenosBordasQueCelulasMostraAsLargurasQueGra
     Mesa relido(QString::fromLatin1(m.w.rtfCompleto()));
     EXPECT_EQ(inicios(relido.w), aberto);
     EXPECT_EQ(mudaAoReabrir(m.w), QString());
+}
+
+// A list that begins at 4 (numbers) or at c) (letters), as read from a word processor's document,
+// left numbered or made bulleted with the bullet command: saved, reopened and saved again, in RTF
+// and in DOCX, it gives the same file and shows the labels it showed.
+TEST_F(GravarEReabrirCasos, ListaQueComecaAlemDoUmGravaOQueMostra)
+{
+    QFile arquivo(dado(QStringLiteral("docx/listas_inicio_libreoffice.docx")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray docx = arquivo.readAll();
+    const auto rotulos = [](const TWPRichText &w) {
+        QStringList r;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            r << FormatosExtras::rotuloDoItem(b) + u' ' + b.text();
+        return r;
+    };
+    struct Caso {
+        const char *item;
+        bool marcadores;
+        bool emDocx;
+    };
+    int falharam = 0;
+    for (const Caso &caso : {Caso{"Quarto item.", false, false}, Caso{"Terceira letra.", false, false}, Caso{"Quarto item.", true, false},
+                             Caso{"Terceira letra.", true, false}, Caso{"Quarto item.", true, true}, Caso{"Terceira letra.", true, true}}) {
+        const std::string nome =
+            std::string(caso.item) + (caso.marcadores ? " com marcadores" : " numerado") + (caso.emDocx ? " em DOCX" : " em RTF");
+        Mesa m{QString()};
+        ASSERT_TRUE(m.w.carregarDocx(docx));
+        if (caso.marcadores) {
+            m.caret(m.inicioDe(caso.item));
+            m.editor.acao(QStringLiteral("WPABullets1"))->trigger();
+        }
+        const QStringList mostrados = rotulos(m.w);
+        TWPRichText relido;
+        relido.document()->setDefaultFont(m.w.document()->defaultFont());
+        QByteArray primeira, segunda;
+        if (caso.emDocx) {
+            primeira = DocxWriter().escrever(m.w.document(), m.w.pagina());
+            ASSERT_TRUE(relido.carregarDocx(primeira)) << nome;
+            segunda = DocxWriter().escrever(relido.document(), relido.pagina());
+        } else {
+            primeira = m.w.rtfCompleto();
+            ASSERT_TRUE(relido.carregarRtf(QString::fromLatin1(primeira))) << nome;
+            segunda = relido.rtfCompleto();
+        }
+        const bool falhou = segunda != primeira || rotulos(relido) != mostrados;
+        falharam += falhou;
+        EXPECT_EQ(rotulos(relido), mostrados) << nome;
+        EXPECT_TRUE(segunda == primeira) << nome << ": a segunda gravação difere da primeira";
+    }
+    std::printf("[gravar e reabrir] listas que começam além do 1: %d de 6 casos falharam\n", falharam);
 }
