@@ -766,9 +766,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             editar(*s, b);
     }
     colarTabelaNumaCelula(*s);
-    // Saved, reopened in another editor and saved again: the same RTF (not yet in a report with
-    // lists: a list may be read back starting at another number than it was written with).
-    if (const QString reaberto = listas ? QString() : mudaAoReabrir(w); !reaberto.isEmpty())
+    // Saved, reopened in another editor and saved again: the same RTF.
+    if (const QString reaberto = mudaAoReabrir(w); !reaberto.isEmpty())
         s->falhar(QStringLiteral("gravado, reaberto e gravado de novo, outro RTF: ") + reaberto, Estado(), Estado());
 
     // Every step undone by Ctrl+Z down to the opened document (the empty editor), each giving back

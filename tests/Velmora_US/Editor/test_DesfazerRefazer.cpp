@@ -674,9 +674,8 @@ private:
 // the state before its step (the opened document at the end, or, for a report handed off, the
 // report on the way and the empty editor at the end); then "Refazer" until there is nothing left to
 // redo, each giving back the state after its step (the edited document, and on past it what the
-// sequence's own Ctrl+Z left to redo), and, where `reabrir`, the edited document saved, reopened and
-// saved again to the same RTF. The sequence's first failure, if any, is counted.
-void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome, Contagem &contagem, bool reabrir = true)
+// sequence's own Ctrl+Z left to redo). The sequence's first failure, if any, is counted.
+void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome, Contagem &contagem)
 {
     ++contagem.sequencias;
     // The sequence's last act: a table copied and pasted into a cell.
@@ -698,7 +697,7 @@ void verificarSequencia(Sessao &sessao, TWPRichText &w, const std::string &nome,
     if (const QString pintura = pinturaMudaODocumento(w); !pintura.isEmpty())
         sessao.falhar(Falha::Pintura, pintura);
     // The edited document, saved, reopened and saved again: the same RTF (RetratoDoDocumento.h).
-    if (const QString reaberta = reabrir ? mudaAoReabrir(w) : QString(); !reaberta.isEmpty())
+    if (const QString reaberta = mudaAoReabrir(w); !reaberta.isEmpty())
         sessao.falhar(Falha::Reaberta, QStringLiteral("gravado, reaberto e gravado de novo: ") + reaberta);
     QStringList achados;
     if (sessao.falha) {
@@ -1204,10 +1203,7 @@ TEST_P(DesfazerEmLaudoComListas, ColagensNosItensComoASelecaoEDesfazerTudoDevolv
                 sessao.editar();
         }
         colagens += sessao.colagensNasListas;
-        // Not yet held to save, reopen and save: a list of these sessions is written starting at 1
-        // and read back starting at another number (listas_inicio_libreoffice.docx, seeds 7901 and
-        // 7902: "\levelstartat1" saved, 4 and 3 in the second save).
-        verificarSequencia(sessao, w, std::string(laudo.nome) + " semente " + std::to_string(semente), contagem, false);
+        verificarSequencia(sessao, w, std::string(laudo.nome) + " semente " + std::to_string(semente), contagem);
     }
     std::printf("[desfazer e refazer] %s: %d colagens de letras de itens de listas conferidas\n", laudo.nome, colagens);
     relatar(contagem, laudo.nome);
