@@ -1,5 +1,6 @@
 #include "TextoOculto.h"
 
+#include "CopiaDeDocumento.h"
 #include "SecoesDoDocumento.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -122,7 +123,7 @@ void remover(QTextDocument *documento)
 
 QString htmlVisivel(const QTextDocument *documento)
 {
-    std::unique_ptr<QTextDocument> copia(documento->clone());
+    const std::unique_ptr<QTextDocument> copia = copiaDoDocumento(documento);
     remover(copia.get());
     return copia->toHtml();
 }

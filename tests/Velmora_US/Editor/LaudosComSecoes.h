@@ -371,13 +371,19 @@ inline QString arrastarParaAVista(TWPRichText &w, int letra, int rolagem, const 
         selecionar();
         if (copiado)
             copiado();
+        // Each of Ctrl+X and Ctrl+V is one step where it changes the document and none where it
+        // changes nothing: a Ctrl+X of cells that are all empty takes nothing out.
+        const int passosAntes = w.document()->availableUndoSteps();
         QTest::keyClick(&w, copiar ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+        const QByteArray cortado = w.rtfCompleto();
+        if (cortado == antes && w.document()->availableUndoSteps() != passosAntes)
+            return QStringLiteral("o Ctrl+X (Ctrl+C) que nada mudou deixou um passo no histórico");
         QTextCursor caret(w.document());
         caret.setPosition(lugar.position());
         w.setTextCursor(caret);
         QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
         esperado = w.rtfCompleto();
-        for (int i = copiar ? 1 : 2; i > 0; --i)
+        for (int i = int(cortado != antes) + int(esperado != cortado); i > 0; --i)
             w.undo();
         w.document()->clearUndoRedoStacks(QTextDocument::RedoStack);
         if (w.rtfCompleto() != antes)

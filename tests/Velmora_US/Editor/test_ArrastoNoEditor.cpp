@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,47 @@ TEST(ArrastoNoEditor, SelecaoArrastadaEhRecortarEColarNumSoAto)
     std::cout << arrastos << " arrastos (" << sobreASelecao << " soltos sobre a seleção): " << foraDeEdicao << " passos fora de uma edição, "
               << diferentes << " diferentes de recortar e colar, " << semUmPasso << " sem um Ctrl+Z cada, " << semArrasto << " sem arrasto\n";
     EXPECT_GT(arrastos, 80);
+}
+
+// Empty cells (a column just put in) dragged elsewhere, moved or copied, held to Ctrl+X (Ctrl+C), a
+// click there and Ctrl+V (arrastarParaAVista): a Ctrl+X of cells with nothing in them takes nothing
+// out, so it is no edit and leaves no step, and the Ctrl+Z that give the document back are only
+// the paste's, never the edit before it (the letter typed here).
+TEST(ArrastoNoEditor, CelulasVaziasArrastadasComoRecortarEColar)
+{
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\pard Antes\\par"
+                                       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\cell\\pard\\intbl um\\cell\\row"
+                                       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\cell\\pard\\intbl dois\\cell\\row"
+                                       "\\pard Depois\\par}");
+    for (const bool copiar : {false, true}) {
+        SCOPED_TRACE(copiar ? "copiadas" : "movidas");
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+        QTextCursor c(w->document());
+        c.setPosition(inicioDoTexto(*w, QStringLiteral("Antes")) + 5);
+        w->setTextCursor(c);
+        QTest::keyClick(w.get(), Qt::Key_S);
+        const QByteArray antes = w->rtfCompleto();
+        QTextTable *tabela = w->document()->rootFrame()->childFrames().isEmpty()
+            ? nullptr
+            : qobject_cast<QTextTable *>(w->document()->rootFrame()->childFrames().first());
+        ASSERT_NE(tabela, nullptr);
+        c.setPosition(tabela->cellAt(0, 0).firstPosition());
+        c.setPosition(tabela->cellAt(1, 0).firstPosition(), QTextCursor::KeepAnchor);
+        w->setTextCursor(c);
+        ASSERT_TRUE(w->textCursor().hasComplexSelection());
+
+        const int passos = w->document()->availableUndoSteps();
+        QTest::keyClick(w.get(), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_TRUE(w->rtfCompleto() == antes) << "o Ctrl+X de células vazias mudou o documento";
+        EXPECT_EQ(w->document()->availableUndoSteps(), passos) << "o Ctrl+X de células vazias deixou um passo";
+        w->setTextCursor(c);
+
+        const QPoint ponto = pontoDaPosicao(*w, inicioDoTexto(*w, QStringLiteral("Depois")) + 3);
+        EXPECT_EQ(arrastarParaAVista(*w, inicioDoTexto(*w, QStringLiteral("um")), w->verticalScrollBar()->value(), ponto, copiar), QString());
+        EXPECT_EQ(w->document()->rootFrame()->childFrames().size(), 2) << "as células soltas não vieram como uma tabela";
+        w->undo();
+        EXPECT_TRUE(w->rtfCompleto() == antes) << "o Ctrl+Z do arrasto não deu o documento de antes dele";
+    }
 }
 
 // A drag that ends where it began changes nothing: dropped onto the selection itself (its start,

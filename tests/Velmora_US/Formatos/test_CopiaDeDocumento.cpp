@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,34 @@ TEST(CopiaDeDocumento, PrimeiroParagrafoComOsSeusFormatos)
     const std::unique_ptr<QTextDocument> copiaDaTabela = copiaDoDocumento(&tabela);
     EXPECT_EQ(copiaDaTabela->toPlainText(), tabela.toPlainText());
     EXPECT_EQ(copiaDaTabela->blockCount(), tabela.blockCount());
+}
+
+// A report whose text was all taken away, left with one empty line of a bulleted or a numbered list
+// (and, for comparison, with text): the copy printed from it is that line, an item of a list of the
+// same kind, in the same margin.
+TEST(CopiaDeDocumento, LinhaVaziaDeUmaListaSozinha)
+{
+    for (const auto estilo : {QTextListFormat::ListDisc, QTextListFormat::ListDecimal})
+        for (const QString &texto : {QString(), QStringLiteral("achado")}) {
+            SCOPED_TRACE(std::to_string(int(estilo)) + " «" + texto.toStdString() + "»");
+            QTextDocument doc;
+            QTextCursor c(&doc);
+            c.insertText(QStringLiteral("Laudo\u2029"));
+            QTextBlockFormat recuo;
+            recuo.setLeftMargin(30);
+            c.setBlockFormat(recuo);
+            c.createList(estilo);
+            c.insertText(texto);
+            QTextCursor inicio(&doc);
+            inicio.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+            inicio.removeSelectedText();
+            ASSERT_EQ(doc.isEmpty(), texto.isEmpty());
+            const std::unique_ptr<QTextDocument> copia = copiaDoDocumento(&doc);
+            ASSERT_NE(copia->firstBlock().textList(), nullptr);
+            EXPECT_EQ(copia->firstBlock().textList()->format().style(), estilo);
+            EXPECT_EQ(copia->firstBlock().blockFormat().leftMargin(), 30);
+            EXPECT_EQ(copia->toPlainText(), texto);
+        }
 }
 
 TEST(CopiaDeDocumento, PdfComAsPaginasDaVista)
