@@ -673,9 +673,9 @@ class GravarEReabrirCasos : public AmbienteDeTeste
 {
 };
 
-// Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7000).
-constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},   {3, 300},   {12, 1201}, {14, 1402}, {17, 1701},
-                                                           {19, 1901}, {21, 2100}, {9, 1900},  {8, 2802},  {18, 7802}};
+// Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7777).
+constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},   {3, 300},  {12, 1201}, {14, 1402}, {17, 1701}, {19, 1901},
+                                                           {21, 2100}, {9, 1900}, {8, 2802},  {18, 7802}, {6, 8379}};
 
 } // namespace
 
