@@ -325,7 +325,7 @@ double larguraMinimaDaColuna(const QTextTable *tabela, int coluna, const QTextTa
 {
     const QTextDocument *doc = tabela->document();
     QPaintDevice *dispositivo = doc->documentLayout() ? doc->documentLayout()->paintDevice() : nullptr;
-    static const QRegularExpression espacos(QStringLiteral("\\s+"));
+    static const QRegularExpression palavras(QStringLiteral("\\S+"));
     // An empty column too keeps room enough for its edges to be told apart when a file is read.
     double maior = kColunaMinima;
     for (int linha = 0; linha < tabela->rows(); ++linha) {
@@ -343,17 +343,42 @@ double larguraMinimaDaColuna(const QTextTable *tabela, int coluna, const QTextTa
             const QTextBlockFormat bf = b.blockFormat();
             const double recuos = qMax(0.0, bf.leftMargin()) + qMax(0.0, bf.rightMargin()) + qMax(0.0, bf.textIndent())
                 + (b.textList() ? b.textList()->format().indent() * doc->indentWidth() : 0.0);
+            // A word goes on across the fragments its letters' formats make (the layout breaks it
+            // nowhere, and a file read may join them): its pieces of one font are measured
+            // together, as one fragment would be. The layout keeps to whole pixels and wants room
+            // for the ink of the last letter past its advance.
+            QList<std::pair<QFont, QString>> pecas;
+            const auto fimDaPalavra = [&] {
+                if (pecas.isEmpty())
+                    return;
+                double avanco = 0, tinta = 0;
+                for (const auto &[fonte, texto] : std::as_const(pecas)) {
+                    const QFontMetricsF medidas = dispositivo ? QFontMetricsF(fonte, dispositivo) : QFontMetricsF(fonte);
+                    avanco += medidas.horizontalAdvance(texto);
+                    tinta = qMax(0.0, -medidas.rightBearing(texto.back()));
+                }
+                maior = qMax(maior, std::ceil(avanco + tinta + recuos) + std::ceil(lados) + 1);
+                pecas.clear();
+            };
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragmento = it.fragment();
+                const QString texto = fragmento.text();
                 const QFont fonte = fragmento.charFormat().font().resolve(doc->defaultFont());
-                const QFontMetricsF medidas = dispositivo ? QFontMetricsF(fonte, dispositivo) : QFontMetricsF(fonte);
-                // The layout keeps to whole pixels and wants room for the ink of the last letter
-                // past its advance.
-                for (const QString &palavra : fragmento.text().split(espacos, Qt::SkipEmptyParts)) {
-                    const double tinta = qMax(0.0, -medidas.rightBearing(palavra.back()));
-                    maior = qMax(maior, std::ceil(medidas.horizontalAdvance(palavra) + tinta + recuos) + std::ceil(lados) + 1);
+                qsizetype fim = 0;
+                for (auto m = palavras.globalMatch(texto); m.hasNext();) {
+                    const QRegularExpressionMatch palavra = m.next();
+                    if (palavra.capturedStart() > 0)
+                        fimDaPalavra();
+                    if (!pecas.isEmpty() && pecas.back().first == fonte)
+                        pecas.back().second += palavra.captured();
+                    else
+                        pecas.append({fonte, palavra.captured()});
+                    fim = palavra.capturedEnd();
                 }
+                if (fim < texto.size())
+                    fimDaPalavra();
             }
+            fimDaPalavra();
         }
     }
     for (const auto &[interna, celula] : tabelasNasCelulas(tabela))

@@ -34,6 +34,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -669,6 +670,20 @@ std::vector<Caso> casosConhecidos()
                               "\\trowd\\cellx4000\\pard\\intbl A\\cell\\row\\pard P2\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
                               "\\pard P3\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard P4\\par")),
          [](Mesa &m) { m.conferir(SecoesDoDocumento::secoes(m.w.document()).size() == 3, QStringLiteral("as seções da mesma página se juntaram")); }},
+        // A word in a cell beside a table in it, wider than its column, made bold in part: its
+        // column widens to the whole word (its letters in two formats), which stays on one line.
+        {"palavra em dois formatos numa célula com tabela",
+         rtfDe(QStringLiteral("\\trowd\\trgaph0\\cellx1200\\cellx4200\\pard\\intbl\\itap2 a\\nestcell\\pard\\intbl\\itap2 b\\nestcell"
+                              "{\\*\\nesttableprops\\trowd\\trgaph0\\cellx600\\cellx1200\\nestrow}{\\nonesttables\\par}"
+                              "\\pard\\intbl\\itap1 esplenomegalia\\cell\\pard\\intbl\\itap1 Dois\\cell\\row\\pard Fim\\par")),
+         [](Mesa &m) {
+             m.selecionar(m.fimDe("megalia") - 7, m.fimDe("megalia"));
+             m.comando("WPABold1");
+             const QTextBlock palavra = m.w.document()->findBlock(m.inicioDe("esplenomegalia"));
+             m.conferir(palavra.layout() && palavra.layout()->lineCount() == 1,
+                        QStringLiteral("a palavra tomou %1 linhas").arg(palavra.layout() ? palavra.layout()->lineCount() : 0));
+             m.tabelasNasCelulasCabem();
+         }},
     };
 }
 
@@ -676,9 +691,9 @@ class GravarEReabrirCasos : public AmbienteDeTeste
 {
 };
 
-// Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7000).
-constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},   {3, 300},   {12, 1201}, {14, 1402}, {17, 1701},
-                                                           {19, 1901}, {21, 2100}, {9, 1900},  {8, 2802},  {18, 7802}};
+// Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7777).
+constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},   {3, 300},  {12, 1201}, {14, 1402}, {17, 1701}, {19, 1901},
+                                                           {21, 2100}, {9, 1900}, {8, 2802},  {18, 7802}, {6, 8379}};
 
 } // namespace
 
