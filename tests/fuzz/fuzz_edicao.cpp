@@ -43,6 +43,7 @@
 //
 // The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
 
+#include "Dialogos.h"
 #include "DocxWriter.h"
 #include "EspacamentoDeLinhas.h"
 #include "GradeDaTabela.h"
@@ -707,6 +708,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Never destroyed: at the process's end the application would go before what QTest's events
     // left behind in it.
     new QApplication(argcGuardado, *argv);
+    // A box the editor shows (a paste it refuses) is answered as the physician closes it, never
+    // by the handler for a process without a screen, which logs to the configuration folder and
+    // ends the process where there is none.
+    new Dialogos::FilaDeRespostas;
     // A press after a double click at its point is a triple click, however slow the run.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(3600 * 1000);
     return 0;
