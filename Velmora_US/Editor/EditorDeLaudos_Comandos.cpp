@@ -209,7 +209,7 @@ void TEditorDeLaudos::alinhar(Qt::Alignment alinhamento)
 {
     QTextBlockFormat f;
     f.setAlignment(alinhamento);
-    QTextCursor c = WPRichText1->textCursor();
+    QTextCursor c = WPRichText1->cursorDosParagrafos();
     const EspacamentoDeLinhas::Edicao edicao(c);
     c.mergeBlockFormat(f);
     refletirFormato();
@@ -227,7 +227,7 @@ void TEditorDeLaudos::diminuirRecuo()
 
 void TEditorDeLaudos::mudarRecuo(int niveis)
 {
-    QTextCursor c = WPRichText1->textCursor();
+    QTextCursor c = WPRichText1->cursorDosParagrafos();
     const EspacamentoDeLinhas::Edicao edicao(c);
     // A list moves a level (never out of its first); other paragraphs move their left margin.
     if (QTextList *lista = c.currentList()) {

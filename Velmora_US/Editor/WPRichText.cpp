@@ -796,7 +796,7 @@ void TWPRichText::novoParagrafo()
 
 void TWPRichText::alternarLista(QTextListFormat::Style estilo)
 {
-    QTextCursor c = textCursor();
+    QTextCursor c = cursorDosParagrafos();
     const EspacamentoDeLinhas::Edicao edicao(c);
     QTextList *lista = c.currentList();
     if (lista && lista->format().style() == estilo) {

@@ -380,3 +380,13 @@ void TWPRichText::recortar()
     if (!isReadOnly())
         apagarSelecaoPropria();
 }
+
+QTextCursor TWPRichText::cursorDosParagrafos() const
+{
+    QTextCursor c = textCursor();
+    const QTextBlock b = c.block();
+    if (!c.hasSelection() && b.length() == 1 && b.next().isValid() && !SecoesDoDocumento::secoes(document()).isEmpty()
+        && SecoesDoDocumento::paragrafoSemLugar(b))
+        c.setPosition(b.next().position());
+    return c;
+}

@@ -14,6 +14,7 @@
 #include "HistoricoDoEditor.h"
 #include "LaudosComSecoes.h"
 #include "PassosDoDesfazer.h"
+#include "SecoesDoDocumento.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/AbaDeExame.h"
 
@@ -510,6 +511,46 @@ TEST_F(DesfazerNoEditorTeste, CadaComandoDoEditorEhUmPasso)
         EXPECT_EQ(passos.desfazerERefazer(&falhas), QList<int>{1}) << falhas.join(u'\n').toStdString();
         EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
     }
+}
+
+// A paragraph command given with the caret in the empty paragraph that has no place on any page
+// (before a section that opens the report, between two sections, before the table a section begins
+// with: a click or Ctrl+Home can put it there) formats the paragraph shown where the caret is: the
+// saved report changes, in one step. (It formatted the hidden paragraph, which is never saved: the
+// report stayed the same, with one more step to undo that gave nothing back.)
+TEST_F(DesfazerNoEditorTeste, ComandoDeParagrafoNoParagrafoSemLugarFormataOQueSeVe)
+{
+    TEditorDeLaudos *e = p->EditorDeLaudos1;
+    const char *const comandos[] = {"WPANumbering1", "WPABullets1", "WPAIndentInc1", "WPARight1"};
+    const QStringList laudos[] = {{QStringLiteral("S:PP"), QStringLiteral("P")},
+                                  {QStringLiteral("S:P"), QStringLiteral("C:JP"), QStringLiteral("P")},
+                                  {QStringLiteral("P"), QStringLiteral("S:TP"), QStringLiteral("P")}};
+    int casos = 0;
+    for (const QStringList &partes : laudos) {
+        ASSERT_TRUE(w->carregarRtf(laudoComSecoes(partes)));
+        QList<int> semLugar;
+        for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+            if (SecoesDoDocumento::paragrafoSemLugar(b))
+                semLugar.append(b.position());
+        ASSERT_FALSE(semLugar.isEmpty()) << partes.join(u' ').toStdString();
+        for (const int lugar : std::as_const(semLugar)) {
+            for (const char *comando : comandos) {
+                SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + comando + " em " + std::to_string(lugar));
+                ASSERT_TRUE(w->carregarRtf(laudoComSecoes(partes)));
+                caretEm(w, lugar);
+                const QByteArray antes = w->rtfCompleto();
+                PassosDoDesfazer passos(w);
+                e->acao(QLatin1String(comando))->trigger();
+                passos.depoisDe(QString::fromLatin1(comando));
+                EXPECT_NE(w->rtfCompleto(), antes) << "o relatório gravado ficou o mesmo";
+                QStringList falhas;
+                EXPECT_EQ(passos.desfazerERefazer(&falhas), QList<int>{1}) << falhas.join(u'\n').toStdString();
+                EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+                ++casos;
+            }
+        }
+    }
+    EXPECT_GE(casos, 16);
 }
 
 // What an input method shows while it composes (an accent before its letter) never changes the
