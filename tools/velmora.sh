@@ -142,22 +142,63 @@ case "${1:-}" in
     [ -z "$faltam" ] || { echo "$faltam"; exit 1; }
     ;;
   fuzz-edicao)
-    # Edit sequences on the report editor under ASan and UBSan, from its seeds (each a fault found
-    # once) on, a fixed number of runs with a fixed seed: a crash, a hang or a report fails. The
-    # inputs it finds go to a scratch folder.
+    # Edit sequences on the report editor under ASan and UBSan: a crash, a hang, a sanitizer's
+    # report, or undo or redo that did not give a document back fails. The test command runs a fixed
+    # set of inputs, each once, so that it passes or fails alike on every machine and under any
+    # load: the seeds (each a fault mended once, and sessions of sixty acts and more) and
+    # VELMORA_FUZZ_SESSOES (240) sessions of a few hundred acts made from a fixed stream of bytes
+    # (VELMORA_FUZZ_SEMENTE, 1, picks another stream), a quarter of them in each set of acts. With
+    # VELMORA_FUZZ_EXPLORAR=N it runs N runs guided by what the target covers, from the seeds on,
+    # as long as the seeds and longer (what the guidance finds depends on what the machine's timers
+    # did, so that search is for the developer, not the test command); what it finds goes to
+    # VELMORA_FUZZ_ACHADOS (a scratch folder by default).
     construir_fuzz fuzz_edicao
-    achados="$(mktemp -d)"
+    achados="${VELMORA_FUZZ_ACHADOS:-$(mktemp -d)}"
+    mkdir -p "$achados"
     saida="$(mktemp)"
-    trap 'rm -rf "$achados" "$saida"' EXIT
+    [ -n "${VELMORA_FUZZ_ACHADOS:-}" ] && trap 'rm -f "$saida"' EXIT || trap 'rm -rf "$achados" "$saida"' EXIT
     estado=0
-    # The seeds (each a fault mended once, and sessions of sixty acts and more) are the corpus it
-    # runs first, each once, then runs of their mutations, as long as the seeds and longer (no
-    # growing from short inputs: a session reaches a few hundred acts): a crash, a sanitizer's
-    # report, or undo or redo that did not give a document back fails.
-    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao -seed=1 \
-      -runs="${VELMORA_FUZZ_EXECUCOES:-600}" -max_len=1024 -len_control=0 -timeout=600 -artifact_prefix="$achados/" "$achados" \
-      tests/fuzz/sementes_edicao >"$saida" 2>&1 || estado=$?
+    alvo=(env QT_HASH_SEED=0 ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 build-fuzz/tests/fuzz/fuzz_edicao
+      -max_len=1024 -len_control=0 -timeout=600 -artifact_prefix="$achados/")
+    if [ -n "${VELMORA_FUZZ_EXPLORAR:-}" ]; then
+      "${alvo[@]}" -seed=1 -runs="$VELMORA_FUZZ_EXPLORAR" "$achados" tests/fuzz/sementes_edicao >"$saida" 2>&1 || estado=$?
+    else
+      # Each session: 256 to 1024 bytes of AES-CTR's stream under a key made of the stream's seed
+      # and the session's number; its first byte picks the set of acts (the first set, the wider,
+      # the wider with the table menu, the one of reports with lists) in turn.
+      sessoes="$achados/sessoes"
+      mkdir -p "$sessoes"
+      for ((k = 0; k < ${VELMORA_FUZZ_SESSOES:-240}; k++)); do
+        chave="$(printf '%016x%016x' "${VELMORA_FUZZ_SEMENTE:-1}" "$k")"
+        openssl enc -aes-128-ctr -nosalt -K "$chave" -iv 0 -in /dev/zero 2>/dev/null | head -c 1026 >"$sessoes/b"
+        read -r a b c < <(od -An -tu1 -N3 "$sessoes/b")
+        case $((k % 4)) in
+          0) primeiro=$((c % 0xEE)) ;;
+          1) primeiro=$((0xF0 + c % 2)) ;;
+          2) primeiro=$((0xF2 + c % 13)) ;;
+          3) primeiro=$((0xEE + c % 2)) ;;
+        esac
+        nome="$sessoes/sessao-$(printf '%04d' "$k")"
+        { printf "\\$(printf '%03o' "$primeiro")"; tail -c +4 "$sessoes/b" | head -c $((255 + (a * 256 + b) % 769)); } >"$nome"
+      done
+      rm -f "$sessoes/b"
+      "${alvo[@]}" tests/fuzz/sementes_edicao/* "$sessoes"/sessao-* >"$saida" 2>&1 || estado=$?
+    fi
     tail -n 80 "$saida"
+    if [ "$estado" -ne 0 ]; then
+      # What failed in full (the acts of the sequence are one long line), and the input that made
+      # it, to be run again elsewhere: base64 -d > entrada; build-fuzz/tests/fuzz/fuzz_edicao entrada
+      grep -a '^fuzz_edicao: ' "$saida" || true
+      # (An input of the fixed set is run as a file of its own and written nowhere else: the last
+      # one run.)
+      ultima="$(grep -a '^Running: ' "$saida" | tail -n 1 | cut -c10-)"
+      for entrada in "$achados"/crash-* "$achados"/timeout-* "$achados"/oom-* "$achados"/leak-* "$ultima"; do
+        [ -f "$entrada" ] || continue
+        echo "entrada ${entrada##*/} (base64):"
+        base64 -w 0 "$entrada"
+        echo
+      done
+    fi
     exit "$estado"
     ;;
   formato)

@@ -41,7 +41,8 @@
 //   ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/fuzz/fuzz_edicao -max_len=1024 -len_control=0 -timeout=600 \
 //         corpus tests/fuzz/sementes_edicao
 //
-// The test command runs it over its seeds for a bounded number of runs (tools/velmora.sh fuzz-edicao).
+// The test command runs it once over each of its seeds and over a fixed set of long sessions
+// (tools/velmora.sh fuzz-edicao).
 
 #include "Dialogos.h"
 #include "DocxWriter.h"
