@@ -349,8 +349,9 @@ private:
     // root's in separacao.pasta.
     void separar(int fd, const std::string &caminho, uid_t dono, const Separacao &separacao, int profundidade);
     // What stands at `nome` of the configuration folder moved aside, as it is, under a name of its
-    // own; false when it could not be.
-    bool afastar(const char *nome);
+    // own; false when it could not be. With `pastaVolta`, a folder found there once it was moved
+    // (one a member swapped in meanwhile) goes back to the name.
+    bool afastar(const char *nome, bool pastaVolta = false);
     // The search of trazerDeVolta in the folder `fd` (at `profundidade` levels below where it began),
     // and beside the configuration folder for the folders the last set-up marked.
     void procurar(int fd, const std::string &caminho, int profundidade, long contando, std::vector<Achada> *achadas, long *nomes,
@@ -429,7 +430,7 @@ template <typename Modo> bool Preparacao::ajustar(int fd, const std::string &cam
     return true;
 }
 
-bool Preparacao::afastar(const char *nome)
+bool Preparacao::afastar(const char *nome, bool pastaVolta)
 {
     const std::string dele = m_caminho + '/' + nome;
     for (int tentativa = 0; tentativa < kTentativasDeNome; ++tentativa) {
@@ -442,7 +443,9 @@ bool Preparacao::afastar(const char *nome)
             return mudouDeLugar(errno);
         }
         struct stat movido = {};
-        ::fstatat(m_topo, afastado.c_str(), &movido, AT_SYMLINK_NOFOLLOW);
+        const bool visto = ::fstatat(m_topo, afastado.c_str(), &movido, AT_SYMLINK_NOFOLLOW) == 0;
+        if (pastaVolta && visto && S_ISDIR(movido.st_mode) && ::renameat2(m_topo, afastado.c_str(), m_topo, nome, RENAME_NOREPLACE) == 0)
+            return true;
         std::fprintf(stderr, "velmora.sh pasta: o que estava em %s (da conta %s) não serve ao programa; passou a %s/%s\n", dele.c_str(),
                      nomeDaConta(movido.st_uid).c_str(), m_caminho.c_str(), afastado.c_str());
         return true;
@@ -762,23 +765,7 @@ void Preparacao::lugaresDoPrograma()
         if (::fstatat(m_topo, nome, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
             // A member's link, FIFO or file in the program's place: moved aside under a name of its
             // own, as it is. Should a member have swapped a folder in meanwhile, that goes back.
-            for (int tentativa = 0; tentativa < kTentativasDeNome; ++tentativa) {
-                const std::string afastado = std::string(nome) + ".afastado-" + letrasSorteadas();
-                if (::renameat2(m_topo, nome, m_topo, afastado.c_str(), RENAME_NOREPLACE) != 0) {
-                    if (errno == EEXIST)
-                        continue;
-                    if (!mudouDeLugar(errno))
-                        falha(dele, "afastar", errno);
-                    break;
-                }
-                struct stat movido = {};
-                if (::fstatat(m_topo, afastado.c_str(), &movido, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(movido.st_mode)
-                    && ::renameat2(m_topo, afastado.c_str(), m_topo, nome, RENAME_NOREPLACE) == 0)
-                    break;
-                std::fprintf(stderr, "velmora.sh pasta: o que estava em %s (da conta %s) não serve ao programa; passou a %s/%s\n", dele.c_str(),
-                             nomeDaConta(movido.st_uid).c_str(), m_caminho.c_str(), afastado.c_str());
-                break;
-            }
+            afastar(nome, true);
         }
         // Made here, inside the held folder; a folder that already holds the name stays.
         if (::mkdirat(m_topo, nome, 0700) != 0 && errno != EEXIST)
