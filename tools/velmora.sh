@@ -170,7 +170,7 @@ case "${1:-}" in
       mkdir -p "$sessoes"
       for ((k = 0; k < ${VELMORA_FUZZ_SESSOES:-240}; k++)); do
         chave="$(printf '%016x%016x' "${VELMORA_FUZZ_SEMENTE:-1}" "$k")"
-        openssl enc -aes-128-ctr -nosalt -K "$chave" -iv 0 -in /dev/zero 2>/dev/null | head -c 1026 >"$sessoes/b"
+        head -c 1026 /dev/zero | openssl enc -aes-128-ctr -nosalt -K "$chave" -iv "$(printf %032d 0)" >"$sessoes/b"
         read -r a b c < <(od -An -tu1 -N3 "$sessoes/b")
         case $((k % 4)) in
           0) primeiro=$((c % 0xEE)) ;;
@@ -179,7 +179,7 @@ case "${1:-}" in
           3) primeiro=$((0xEE + c % 2)) ;;
         esac
         nome="$sessoes/sessao-$(printf '%04d' "$k")"
-        { printf "\\$(printf '%03o' "$primeiro")"; tail -c +4 "$sessoes/b" | head -c $((255 + (a * 256 + b) % 769)); } >"$nome"
+        { printf "\\$(printf '%03o' "$primeiro")"; head -c $((258 + (a * 256 + b) % 769)) "$sessoes/b" | tail -c +4; } >"$nome"
       done
       rm -f "$sessoes/b"
       "${alvo[@]}" tests/fuzz/sementes_edicao/* "$sessoes"/sessao-* >"$saida" 2>&1 || estado=$?
