@@ -558,6 +558,7 @@ void TWPRichText::tabelasComoNoArquivo()
     // are fitted where they lie.
     SecoesDoDocumento::soSecoesDoCorpo(document());
     SecoesDoDocumento::ajustarTabelasLargas(document(), m_pagina);
+    SecoesDoDocumento::semListasForaDasPaginas(document());
 }
 
 void TWPRichText::definirPagina(const ModeloDePagina &pagina)

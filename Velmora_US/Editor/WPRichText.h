@@ -334,7 +334,8 @@ private:
     // than in the body out as its text: within the edit under way (the insertion that brought
     // them), or as an undo step of its own. The tables are then laid out as they are written.
     void ajustarTabelasAoTexto();
-    // What ajustarTabelasAoTexto does, now; every edit ends with it.
+    // What ajustarTabelasAoTexto does, now, and the paragraphs that no page shows taken out of
+    // lists (SecoesDoDocumento::semListasForaDasPaginas); every edit ends with it.
     void tabelasComoNoArquivo();
     // Whether what `source` brings may be pasted or dropped at `posicao`: no table of it would lie
     // in more tables than a report keeps (LimitesDeLeitura::kNiveisDeTabela); where one would, the

@@ -677,4 +677,21 @@ bool paragrafoSemLugar(const QTextBlock &bloco)
     return tabela && tabela->parentFrame() == secao && tabela->firstPosition() == posicao + 1;
 }
 
+void semListasForaDasPaginas(QTextDocument *documento)
+{
+    for (const QTextFrame *secao : secoes(documento)) {
+        // The paragraph before the section's start mark, and the section's first one.
+        for (const int posicao : {secao->firstPosition() - 1, secao->firstPosition()}) {
+            const QTextBlock b = documento->findBlock(posicao);
+            QTextList *lista = b.textList();
+            if (!lista || !paragrafoSemLugar(b))
+                continue;
+            lista->remove(b);
+            QTextBlockFormat f = b.blockFormat();
+            f.setIndent(0);
+            QTextCursor(b).setBlockFormat(f);
+        }
+    }
+}
+
 } // namespace SecoesDoDocumento

@@ -86,5 +86,9 @@ void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocu
 bool paragrafoSemLugar(const QTextBlock &bloco);
 // Of those, the ones before a section (none before a section's table).
 bool paragrafoEntreSecoes(const QTextBlock &bloco);
+// Takes the paragraphs that have no place on any page out of the lists they are in (a selection
+// given a list, a paste, may put one in): a list numbers its items, and one that no page shows
+// would number those shown after it from 2.
+void semListasForaDasPaginas(QTextDocument *documento);
 
 } // namespace SecoesDoDocumento

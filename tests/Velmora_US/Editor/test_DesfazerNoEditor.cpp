@@ -14,6 +14,7 @@
 #include "HistoricoDoEditor.h"
 #include "LaudosComSecoes.h"
 #include "PassosDoDesfazer.h"
+#include "RetratoDoDocumento.h"
 #include "SecoesDoDocumento.h"
 #include "Moldura/FormularioDeExame.h"
 #include "Principal/AbaDeExame.h"
@@ -551,6 +552,37 @@ TEST_F(DesfazerNoEditorTeste, ComandoDeParagrafoNoParagrafoSemLugarFormataOQueSe
         }
     }
     EXPECT_GE(casos, 16);
+}
+
+// A list given to a selection that takes a paragraph no page shows (Ctrl+A in a report that opens
+// with a section, or that has two sections in a row, or a section that begins with a table) numbers
+// the paragraphs shown from 1, and the report saved, reopened and saved again is the same. (The
+// hidden paragraph became the list's first item: the items shown began at 2, the file said 1, and
+// the report read back numbered otherwise.)
+TEST_F(DesfazerNoEditorTeste, ListaSobreOParagrafoSemLugarNumeraOsQueSeVemDoUm)
+{
+    TEditorDeLaudos *e = p->EditorDeLaudos1;
+    const QStringList laudos[] = {{QStringLiteral("S:PP"), QStringLiteral("P")},
+                                  {QStringLiteral("S:P"), QStringLiteral("C:JP"), QStringLiteral("P")},
+                                  {QStringLiteral("P"), QStringLiteral("S:TP"), QStringLiteral("P")}};
+    for (const QStringList &partes : laudos) {
+        for (const char *comando : {"WPANumbering1", "WPABullets1"}) {
+            SCOPED_TRACE(partes.join(u' ').toStdString() + ", " + comando);
+            ASSERT_TRUE(w->carregarRtf(laudoComSecoes(partes)));
+            tecla(w, Qt::Key_A, Qt::ControlModifier);
+            e->acao(QLatin1String(comando))->trigger();
+            int foraDasPaginas = 0;
+            for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+                foraDasPaginas += SecoesDoDocumento::paragrafoSemLugar(b) && b.textList();
+            EXPECT_EQ(foraDasPaginas, 0) << "parágrafos que nenhuma página mostra ficaram na lista";
+            QTextBlock primeiro = w->document()->begin();
+            while (primeiro.isValid() && primeiro.text().isEmpty())
+                primeiro = primeiro.next();
+            ASSERT_TRUE(primeiro.isValid() && primeiro.textList());
+            EXPECT_EQ(primeiro.textList()->itemNumber(primeiro), 0) << primeiro.textList()->itemText(primeiro).toStdString();
+            EXPECT_EQ(mudaAoReabrir(*w).toStdString(), "");
+        }
+    }
 }
 
 // What an input method shows while it composes (an accent before its letter) never changes the
