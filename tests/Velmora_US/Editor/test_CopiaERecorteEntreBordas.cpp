@@ -176,20 +176,23 @@ TEST(ProcessoAuxiliar, CopiasERecortesEntreBordas)
     std::fflush(stdout);
 }
 
-// Every selection between two edges of the 24 generated reports, copied and cut: none runs away
-// or kills the editor, and none puts more on the clipboard than the bound.
-TEST(CopiaERecorteEntreBordas, CadaSelecaoEntreDuasBordasTerminaComOTamanhoDoDocumento)
+// Every selection between two edges of each generated report, copied and cut: none runs away or
+// kills the editor, and none puts more on the clipboard than the bound. (A test of its own for each
+// report: the 24 reports' probes take the better part of half an hour on a busy machine.)
+class CopiaERecorteEntreBordas : public ::testing::TestWithParam<int>
 {
-    int sondasFeitas = 0, derrubaram = 0, maiores = 0;
-    for (int laudo = 0; laudo < kLaudosGerados; ++laudo) {
-        const Relato r = sondarLaudo(laudo);
-        EXPECT_GT(r.sondas, 0) << laudo;
-        for (const int i : r.derrubaram)
-            ADD_FAILURE() << "laudo " << laudoGerado(uint32_t(laudo)).join(u' ').toStdString() << ": a sonda " << i << " não terminou";
-        EXPECT_EQ(r.maiores, 0) << laudoGerado(uint32_t(laudo)).join(u' ').toStdString();
-        sondasFeitas += r.sondas;
-        derrubaram += int(r.derrubaram.size());
-        maiores += r.maiores;
-    }
-    std::printf("%d cópias e recortes entre bordas, %d não terminaram, %d maiores que o limite\n", sondasFeitas, derrubaram, maiores);
+};
+
+TEST_P(CopiaERecorteEntreBordas, CadaSelecaoEntreDuasBordasTerminaComOTamanhoDoDocumento)
+{
+    const std::string laudo = laudoGerado(uint32_t(GetParam())).join(u' ').toStdString();
+    const Relato r = sondarLaudo(GetParam());
+    EXPECT_GT(r.sondas, 0) << laudo;
+    for (const int i : r.derrubaram)
+        ADD_FAILURE() << "laudo " << laudo << ": a sonda " << i << " não terminou";
+    EXPECT_EQ(r.maiores, 0) << laudo;
+    std::printf("laudo %s: %d cópias e recortes entre bordas, %d não terminaram, %d maiores que o limite\n", laudo.c_str(), r.sondas,
+                int(r.derrubaram.size()), r.maiores);
 }
+
+INSTANTIATE_TEST_SUITE_P(Laudos, CopiaERecorteEntreBordas, ::testing::Range(0, kLaudosGerados));
