@@ -330,10 +330,10 @@ TWPRichText::TWPRichText(QWidget *parent)
     };
     assumirControleDaVisao();
     m_desenho.definirPagina(m_pagina);
-    // Every edit leaves the tables as the file the document is saved to is read: fitted to their
-    // room, so that what the editor shows is what the file says (typing, a format or a row put in
-    // changes what a table needs as much as a paste does).
-    EspacamentoDeLinhas::Edicao::aoTerminarCadaEdicao(document(), [this] { tabelasComoNoArquivo(); });
+    // Every edit leaves the document as the file it is saved to is read: the tables fitted to
+    // their room, so that what the editor shows is what the file says (typing, a format or a row
+    // put in changes what a table needs as much as a paste does), and no hidden paragraph in a list.
+    EspacamentoDeLinhas::Edicao::aoTerminarCadaEdicao(document(), [this] { comoNoArquivo(); });
     prepararDocumento();
     margensSemHistoria();
     ajustarLarguraAoPapel();
@@ -549,10 +549,10 @@ void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
 
 void TWPRichText::ajustarTabelasAoTexto()
 {
-    EspacamentoDeLinhas::Edicao::aoTerminar(textCursor(), [this] { tabelasComoNoArquivo(); });
+    EspacamentoDeLinhas::Edicao::aoTerminar(textCursor(), [this] { comoNoArquivo(); });
 }
 
-void TWPRichText::tabelasComoNoArquivo()
+void TWPRichText::comoNoArquivo()
 {
     // A section pasted elsewhere than in the body is laid out as its text first: the tables in it
     // are fitted where they lie.

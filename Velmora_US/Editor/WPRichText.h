@@ -336,7 +336,7 @@ private:
     void ajustarTabelasAoTexto();
     // What ajustarTabelasAoTexto does, now, and the paragraphs that no page shows taken out of
     // lists (SecoesDoDocumento::semListasForaDasPaginas); every edit ends with it.
-    void tabelasComoNoArquivo();
+    void comoNoArquivo();
     // Whether what `source` brings may be pasted or dropped at `posicao`: no table of it would lie
     // in more tables than a report keeps (LimitesDeLeitura::kNiveisDeTabela); where one would, the
     // physician is told and nothing is put in.

@@ -385,8 +385,7 @@ QTextCursor TWPRichText::cursorDosParagrafos() const
 {
     QTextCursor c = textCursor();
     const QTextBlock b = c.block();
-    if (!c.hasSelection() && b.length() == 1 && b.next().isValid() && !SecoesDoDocumento::secoes(document()).isEmpty()
-        && SecoesDoDocumento::paragrafoSemLugar(b))
+    if (!c.hasSelection() && b.length() == 1 && !SecoesDoDocumento::secoes(document()).isEmpty() && SecoesDoDocumento::paragrafoSemLugar(b))
         c.setPosition(b.next().position());
     return c;
 }
