@@ -69,6 +69,10 @@ bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula);
 // widths of the cells of a row apart. A column no wider than it does not come back from a file.
 constexpr int kFolgaDaBorda = 30;
 
+// The farthest a cell's edge lies from the page's text (in twips) in a file the reader keeps as
+// it is: one farther is read at this distance.
+constexpr int kBordaMaxima = 31680 * 4;
+
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil);

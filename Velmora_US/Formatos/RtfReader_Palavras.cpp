@@ -706,7 +706,7 @@ void RtfReader::Leitura::hTabelaDoPrograma(const Token &, int)
 
 void RtfReader::Leitura::hCellx(const Token &t, int)
 {
-    m_linha.emDefinicao.cellx = t.temValor ? qBound(-31680, t.valor, 31680 * 4) : 0;
+    m_linha.emDefinicao.cellx = t.temValor ? qBound(-31680, t.valor, RtfComum::kBordaMaxima) : 0;
     if (m_linha.celulas.size() < kMaxColunas)
         m_linha.celulas.append(m_linha.emDefinicao);
     m_linha.emDefinicao = DefCelula();

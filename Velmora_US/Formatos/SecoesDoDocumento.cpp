@@ -1,6 +1,7 @@
 #include "SecoesDoDocumento.h"
 
 #include "FormatosExtras.h"
+#include "LimitesDeLeitura.h"
 #include "RtfComum.h"
 #include "PercursoDoQuadro.h"
 
@@ -402,16 +403,18 @@ double larguraMinimaDaTabela(const QTextTable *tabela)
     return soma;
 }
 
-void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
+bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
 
 // The tables of the body's frame `quadro` (the document's, a section's), whose text is `largura`
-// wide; the sections of the document's body have a width of their own.
-void ajustarTabelas(QTextFrame *quadro, double largura)
+// wide; the sections of the document's body have a width of their own. Whether any changed.
+bool ajustarTabelas(QTextFrame *quadro, double largura)
 {
     QList<QTextTable *> tabelas;
     tabelasDoQuadro(quadro, quadro == quadro->document()->rootFrame(), tabelas);
+    bool mudou = false;
     for (QTextTable *tabela : std::as_const(tabelas))
-        ajustarTabela(tabela, largura, true);
+        mudou = ajustarTabela(tabela, largura, true) || mudou;
+    return mudou;
 }
 
 // The width of the text of `celula` of `tabela` whose columns are `colunas`; negative where a
@@ -493,11 +496,36 @@ bool darLarguraAsColunasLivres(const QTextTable *tabela, QList<QTextLength> &col
     return true;
 }
 
-void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
+// A table of the program's own report is laid out by the report and never fitted to its page;
+// only one whose columns reach past the farthest cell edge a file keeps (columns put in, each as
+// wide as its neighbour) is narrowed to it, its fixed columns in proportion, in whole twips: a file
+// of it is read with the widths it has. Whether it changed.
+bool caberNoArquivo(QTextTable *tabela, double largura)
+{
+    QTextTableFormat f = tabela->format();
+    QList<QTextLength> colunas = f.columnWidthConstraints();
+    const QList<int> larguras = RtfComum::largurasDasColunas(f, tabela->columns(), ModeloDePagina::pixelsParaTwips(largura));
+    const int recuo = f.hasProperty(RtfComum::kPropriedadeRecuoDaTabela) ? f.intProperty(RtfComum::kPropriedadeRecuoDaTabela)
+                                                                         : -ModeloDePagina::pixelsParaTwips(f.cellPadding());
+    qint64 fixas = 0, outras = 0;
+    for (int c = 0; c < larguras.size(); ++c)
+        (c < colunas.size() && colunas[c].type() == QTextLength::FixedLength ? fixas : outras) += larguras[c];
+    const qint64 sobra = RtfComum::kBordaMaxima - recuo - outras;
+    if (fixas == 0 || fixas <= sobra || sobra <= 0)
+        return false;
+    for (int c = 0; c < colunas.size() && c < larguras.size(); ++c)
+        if (colunas[c].type() == QTextLength::FixedLength)
+            colunas[c] = QTextLength(QTextLength::FixedLength, ModeloDePagina::twipsParaPixels(int(larguras[c] * sobra / fixas)));
+    f.setColumnWidthConstraints(colunas);
+    tabela->setFormat(f);
+    return true;
+}
+
+bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
 {
     QTextTableFormat f = tabela->format();
     if (f.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
-        return;
+        return caberNoArquivo(tabela, largura);
     QList<QTextLength> colunas = f.columnWidthConstraints();
     const bool livres = darLarguraAsColunasLivres(tabela, colunas, largura);
     const auto fixa = [&colunas](qsizetype c) { return colunas[c].type() == QTextLength::FixedLength; };
@@ -596,15 +624,18 @@ void ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
             f.setWidth(QTextLength(QTextLength::FixedLength, largura - recuo));
         else if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() < fixas + resto)
             f.setWidth(QTextLength(QTextLength::FixedLength, fixas + resto));
-        tabela->setFormat(f);
+        mudou = f != tabela->format();
+        if (mudou)
+            tabela->setFormat(f);
     }
     // A table inside a cell within the cell's text: one of fixed columns wider than it would widen
     // its column, and the table around it, past its page's text.
     for (const auto &[interna, celula] : internas) {
         const double texto = larguraDoTextoDaCelula(tabela, celula, colunas, f, largura);
         if (texto > 0)
-            ajustarTabela(interna, texto, false);
+            mudou = ajustarTabela(interna, texto, false) || mudou;
     }
+    return mudou;
 }
 
 } // namespace
@@ -636,9 +667,18 @@ bool soSecoesDoCorpo(QTextDocument *documento)
 
 void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocumento)
 {
-    ajustarTabelas(documento->rootFrame(), ModeloDePagina::twipsParaPixels(doDocumento.larguraUtil()));
-    for (QTextFrame *secao : secoes(documento))
-        ajustarTabelas(secao, ModeloDePagina::twipsParaPixels(pagina(secao).larguraUtil()));
+    // A table is fitted with what the tables in its cells need before they are fitted themselves:
+    // one narrowed to its cell may leave its column room that another column of the table around
+    // it needs. Fitted again until nothing changes, the widths are those a file of them is read
+    // with (the readers fit what they read the same way). The passes are bounded: one for each
+    // level of tables a file may hold, and one more.
+    for (int passo = 0; passo <= LimitesDeLeitura::kNiveisDeTabela + 1; ++passo) {
+        bool mudou = ajustarTabelas(documento->rootFrame(), ModeloDePagina::twipsParaPixels(doDocumento.larguraUtil()));
+        for (QTextFrame *secao : secoes(documento))
+            mudou = ajustarTabelas(secao, ModeloDePagina::twipsParaPixels(pagina(secao).larguraUtil())) || mudou;
+        if (!mudou)
+            break;
+    }
 }
 
 bool paragrafoEntreSecoes(const QTextBlock &bloco)

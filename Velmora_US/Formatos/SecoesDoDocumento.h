@@ -76,7 +76,7 @@ bool soSecoesDoCorpo(QTextDocument *documento);
 // Narrows each table of the body (the document's, a section's) whose columns of fixed widths
 // reach past its page's text to that text's width, its columns keeping their proportions, and each
 // table inside a cell so to the cell's text: the pages hold every column, and so does the paper of
-// what the editor writes.
+// what the editor writes. Fitted again, the tables stay as they are.
 void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocumento);
 
 // An empty paragraph of the body that the frames' marks leave before a section that opens the

@@ -22,6 +22,7 @@
 #include "Formatos/DocxWriter.h"
 #include "LaudosComSecoes.h"
 #include "RetratoDoDocumento.h"
+#include "RtfComum.h"
 #include "SecoesDoDocumento.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -691,9 +693,11 @@ class GravarEReabrirCasos : public AmbienteDeTeste
 {
 };
 
-// Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7777).
-constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},   {3, 300},  {12, 1201}, {14, 1402}, {17, 1701}, {19, 1901},
-                                                           {21, 2100}, {9, 1900}, {8, 2802},  {18, 7802}, {6, 8379}};
+// Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7777; and by
+// 40961 and 77003: a column put in a table two levels deep, narrowed to its cell, left its column
+// room the column beside it needed, which only a second fitting, the reader's, gave it).
+constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},  {3, 300},  {12, 1201}, {14, 1402}, {17, 1701}, {19, 1901}, {21, 2100},
+                                                           {9, 1900}, {8, 2802}, {18, 7802}, {6, 8379},  {8, 41761}, {23, 79304}};
 
 } // namespace
 
@@ -778,6 +782,43 @@ TEST_F(GravarEReabrirCasos, ColagemQueAninhariaTabelasDemaisNaoEFeita)
     }
     EXPECT_EQ(colagens, 3) << "as colagens que cabiam e a recusada";
     EXPECT_EQ(mudaAoReabrir(m.w), QString());
+}
+
+// A table of the program's own report (a report handed off) is never fitted to its page; columns
+// put in, each as wide as its neighbour, until it has as many as a table may, take it past the
+// farthest cell edge a file keeps: it is narrowed to that edge, its columns in proportion, so that
+// the file read again shows the table it shows, after each column.
+TEST_F(GravarEReabrirCasos, TabelaDoLaudoDoProgramaComColunasPostasGravaOQueMostra)
+{
+    Mesa m{QString()};
+    m.w.limpar();
+    ASSERT_TRUE(m.w.inserirLaudoDoPrograma(laudoComSecoes({QStringLiteral("P"), QStringLiteral("C:GP")})));
+    m.caret(m.inicioDe("ao lado"));
+    QTextTable *tabela = m.w.textCursor().currentTable();
+    ASSERT_TRUE(tabela);
+    ASSERT_TRUE(tabela->format().boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma));
+    int diferentes = 0;
+    QString primeira;
+    while (tabela->columns() < TEditorDeLaudos::kMaxColunas) {
+        const int antes = tabela->columns();
+        m.comando("WPAInsColRight1");
+        ASSERT_EQ(tabela->columns(), antes + 1);
+        if (const QString d = mudaAoReabrir(m.w); !d.isEmpty() && ++diferentes == 1)
+            primeira = QStringLiteral("com %1 colunas: ").arg(tabela->columns()) + d;
+    }
+    EXPECT_EQ(diferentes, 0) << primeira.toStdString();
+    const QTextTableFormat f = tabela->format();
+    EXPECT_TRUE(f.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma));
+    int soma = 0, menor = INT_MAX, maior = 0;
+    for (const QTextLength &l : f.columnWidthConstraints()) {
+        const int w = ModeloDePagina::pixelsParaTwips(l.rawValue());
+        soma += w;
+        menor = qMin(menor, w);
+        maior = qMax(maior, w);
+    }
+    EXPECT_LE(soma + f.intProperty(RtfComum::kPropriedadeRecuoDaTabela), RtfComum::kBordaMaxima);
+    EXPECT_GT(soma, RtfComum::kBordaMaxima * 9 / 10) << "estreitada além da borda";
+    EXPECT_LE(maior - menor, 1) << "as colunas, da mesma largura, estreitadas fora de proporção";
 }
 
 // A table whose rows give fewer cell edges than cells: the columns past them are laid out at the
