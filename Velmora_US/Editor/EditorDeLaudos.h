@@ -7,6 +7,7 @@
 // Every command is a QAction named after the command (objectName) and reachable with acao();
 // the operations behind them are public so that other windows and tests can run them directly.
 
+#include "LimitesDeLeitura.h"
 #include "ModeloDePagina.h"
 
 #include <QColor>
@@ -93,7 +94,7 @@ public:
 
     // ---- Tables ---------------------------------------------------------------------------------------
     static constexpr int kMaxLinhas = 500;
-    static constexpr int kMaxColunas = 63;
+    static constexpr int kMaxColunas = LimitesDeLeitura::kColunasDeTabela;
     // A table with borders, as wide as the text, at the caret; false with a message when the size
     // is out of bounds.
     bool inserirTabela(int linhas, int colunas);

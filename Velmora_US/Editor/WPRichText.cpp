@@ -1084,6 +1084,18 @@ int niveisDeTabelas(const QTextFrame *quadro)
     return niveis;
 }
 
+// The most columns of a table in `quadro`.
+int colunasDeTabelas(const QTextFrame *quadro)
+{
+    int colunas = 0;
+    for (const QTextFrame *filho : quadro->childFrames()) {
+        if (const auto *tabela = qobject_cast<const QTextTable *>(filho))
+            colunas = qMax(colunas, tabela->columns());
+        colunas = qMax(colunas, colunasDeTabelas(filho));
+    }
+    return colunas;
+}
+
 } // namespace
 
 bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
@@ -1091,8 +1103,8 @@ bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
     int aqui = 0;
     for (const QTextFrame *quadro = document()->frameAt(posicao); quadro; quadro = quadro->parentFrame())
         aqui += qobject_cast<const QTextTable *>(quadro) ? 1 : 0;
-    // What this program copied and RTF (as the reader takes it) hold no deeper tables than a
-    // report keeps: outside a table they fit, and are not read twice.
+    // What this program copied and RTF (as the reader takes it) hold no deeper or wider tables
+    // than a report keeps: outside a table they fit, and are not read twice.
     const TrechoDoEditor *trecho = TrechoDoEditor::de(source);
     const bool rtf = !trecho && source->hasFormat(kFormatoRtf);
     if (aqui == 0 && (trecho || rtf))
@@ -1104,6 +1116,12 @@ bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
         RtfReader().ler(source->data(kFormatoRtf), &rascunho);
     else
         QTextCursor(&rascunho).insertFragment(fragmentoDeOutroPrograma(source));
+    // A table of more columns (an HTML page's) would lose the cells past them when saved.
+    if (colunasDeTabelas(rascunho.rootFrame()) > LimitesDeLeitura::kColunasDeTabela) {
+        Dialogos::Informacao(QStringLiteral("Nada foi colado: uma tabela teria mais de %1 colunas, mais do que um laudo guarda.")
+                                 .arg(LimitesDeLeitura::kColunasDeTabela));
+        return false;
+    }
     if (aqui + niveisDeTabelas(rascunho.rootFrame()) <= LimitesDeLeitura::kNiveisDeTabela)
         return true;
     Dialogos::Informacao(QStringLiteral("Nada foi colado: as tabelas ficariam umas dentro das outras em mais de %1 níveis, "

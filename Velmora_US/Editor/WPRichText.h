@@ -338,8 +338,8 @@ private:
     // lists (SecoesDoDocumento::semListasForaDasPaginas); every edit ends with it.
     void comoNoArquivo();
     // Whether what `source` brings may be pasted or dropped at `posicao`: no table of it would lie
-    // in more tables than a report keeps (LimitesDeLeitura::kNiveisDeTabela); where one would, the
-    // physician is told and nothing is put in.
+    // in more tables than a report keeps (LimitesDeLeitura::kNiveisDeTabela) or has more columns
+    // (kColunasDeTabela); where one would, the physician is told and nothing is put in.
     bool colagemCabe(int posicao, const QMimeData *source) const;
     // What another program's text, HTML or Markdown brings (empty where none).
     QTextDocumentFragment fragmentoDeOutroPrograma(const QMimeData *source) const;

@@ -84,7 +84,7 @@ void LeitorDeParte::tabela(Tabela &t, int profundidade)
             }
         } else if (n == u"w:tblGrid") {
             while (m_x.readNextStartElement()) {
-                if (m_x.qualifiedName() == u"w:gridCol" && t.grade.size() < 63)
+                if (m_x.qualifiedName() == u"w:gridCol" && t.grade.size() < LimitesDeLeitura::kColunasDeTabela)
                     t.grade.append(qBound(0, inteiro(m_x.attributes(), "w:w"), 31680));
                 m_x.skipCurrentElement();
             }
@@ -99,7 +99,7 @@ void LeitorDeParte::tabela(Tabela &t, int profundidade)
             QList<Celula> linha;
             bool repetida = false;
             while (m_x.readNextStartElement()) {
-                if (m_x.qualifiedName() == u"w:tc" && linha.size() < 63) {
+                if (m_x.qualifiedName() == u"w:tc" && linha.size() < LimitesDeLeitura::kColunasDeTabela) {
                     linha.append(celula(profundidade));
                 } else if (m_x.qualifiedName() == u"w:trPr") {
                     while (m_x.readNextStartElement()) {
@@ -171,7 +171,7 @@ Celula LeitorDeParte::celula(int profundidade)
                 const auto a = m_x.attributes();
                 const QStringView m = m_x.qualifiedName();
                 if (m == u"w:gridSpan") {
-                    c.colunas = qBound(1, inteiro(a, "w:val", 1), 63);
+                    c.colunas = qBound(1, inteiro(a, "w:val", 1), LimitesDeLeitura::kColunasDeTabela);
                 } else if (m == u"w:vMerge") {
                     c.mescla = a.value(QLatin1String("w:val")) == u"restart" ? 1 : 2;
                 } else if (m == u"w:shd") {
@@ -229,7 +229,7 @@ QTextTable *Montagem::colocarTabela(QTextCursor &cursor, const Tabela &t)
             n += c.colunas;
         colunas = qMax(colunas, n);
     }
-    colunas = qBound(1, qMax(colunas, int(t.grade.size())), 63);
+    colunas = qBound(1, qMax(colunas, int(t.grade.size())), LimitesDeLeitura::kColunasDeTabela);
     const int linhas = int(t.linhas.size());
     const QTextTableFormat tf = formatoDaTabela(t, colunas);
     QTextTable *tabela = cursor.insertTable(linhas, colunas, tf);

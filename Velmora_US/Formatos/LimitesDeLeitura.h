@@ -20,6 +20,9 @@ inline constexpr qint64 kLinhasDeTabela = 20'000;
 // Tables one inside the cell of another, the body's own counted: a file's deeper tables are left
 // out (DOCX) or join the deepest (RTF), and the editor takes no paste that would make them deeper.
 inline constexpr int kNiveisDeTabela = 8;
+// Columns of a table (Word's own limit): a file's further cells join the last one (RTF) or are left
+// out (DOCX), and the editor puts in no column and takes no paste past it.
+inline constexpr int kColunasDeTabela = 63;
 // Pixels of one picture in the file: a larger picture is not decoded at all.
 inline constexpr qint64 kAreaNoArquivo = 30'000'000;
 // Pixels of one picture as the document keeps it: a larger picture is decoded at a smaller scale

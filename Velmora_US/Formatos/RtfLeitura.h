@@ -56,8 +56,8 @@ enum class Destino {
 // cell ("\nestcell").
 enum class Terminador { Paragrafo, Celula, CelulaAninhada, Fim };
 
-// Most cells a row may have (Word's own limit); further cells join the last one.
-inline constexpr int kMaxColunas = 63;
+// Most cells a row may have; further cells join the last one.
+inline constexpr int kMaxColunas = LimitesDeLeitura::kColunasDeTabela;
 // Deepest table in a table cell ("\itap", as deep as the DOCX reader reads): the paragraphs of a
 // deeper one join the cells of the deepest.
 inline constexpr int kMaxNiveisDeTabela = LimitesDeLeitura::kNiveisDeTabela;

@@ -52,6 +52,7 @@
 #include "HistoricoDoEditor.h"
 #include "HistoricoEsperado.h"
 #include "LaudosComSecoes.h"
+#include "LimitesDeLeitura.h"
 #include "Ostrak_RotinasGerais.h"
 #include "PastaAberta.h"
 #include "RetratoDoDocumento.h"
@@ -501,7 +502,8 @@ void comandoDeTabela(Sequencia &s, Bytes &b)
     const int qual = b.ate(7);
     QTextCursor cursor = w.textCursor();
     QTextTable *t = cursor.currentTable();
-    if (!t || (qual == 6 && !cursor.hasComplexSelection()))
+    // (No column past the most a table has, as the editor's command puts in none.)
+    if (!t || (qual == 6 && !cursor.hasComplexSelection()) || ((qual == 2 || qual == 3) && t->columns() >= LimitesDeLeitura::kColunasDeTabela))
         return;
     s.ato(Ato::Outro, QString::fromUtf8(kComandos[qual]), [&] {
         int linha = 0, linhas = 1, coluna = 0, colunas = 1;
