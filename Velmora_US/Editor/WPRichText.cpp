@@ -557,6 +557,7 @@ void TWPRichText::comoNoArquivo()
     // A section pasted elsewhere than in the body is laid out as its text first: the tables in it
     // are fitted where they lie.
     SecoesDoDocumento::soSecoesDoCorpo(document());
+    SecoesDoDocumento::soSecoesDeOutraPagina(document(), m_pagina);
     SecoesDoDocumento::ajustarTabelasLargas(document(), m_pagina);
     SecoesDoDocumento::semListasForaDasPaginas(document());
 }

@@ -665,6 +665,17 @@ bool soSecoesDoCorpo(QTextDocument *documento)
     return mudou;
 }
 
+bool soSecoesDeOutraPagina(QTextDocument *documento, const ModeloDePagina &doDocumento)
+{
+    bool mudou = false;
+    for (QTextFrame *secao : secoes(documento))
+        if (mesmaPagina(pagina(secao), doDocumento)) {
+            secao->setFrameFormat(QTextFrameFormat());
+            mudou = true;
+        }
+    return mudou;
+}
+
 void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocumento)
 {
     // A table is fitted with what the tables in its cells need before they are fitted themselves:

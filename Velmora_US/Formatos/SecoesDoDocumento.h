@@ -73,6 +73,11 @@ void colocar(QTextDocument *documento, const QList<SecaoLida> &anteriores, const
 // laid out as it is written; whether one did.
 bool soSecoesDoCorpo(QTextDocument *documento);
 
+// A section's frame of the document's own page (pasted from a report of other paper, whose body
+// it was not): a file of it holds no such section (its reader takes one for the document's text),
+// and it takes a plain frame's format, laid out and written as the text it holds; whether one did.
+bool soSecoesDeOutraPagina(QTextDocument *documento, const ModeloDePagina &doDocumento);
+
 // Narrows each table of the body (the document's, a section's) whose columns of fixed widths
 // reach past its page's text to that text's width, its columns keeping their proportions, and each
 // table inside a cell so to the cell's text: the pages hold every column, and so does the paper of

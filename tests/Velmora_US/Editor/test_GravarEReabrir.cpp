@@ -861,6 +861,56 @@ TEST_F(GravarEReabrirCasos, ColagemDeTabelaComColunasDemaisNaoEFeita)
         }
 }
 
+// A section copied from a report whose body is of other paper and pasted into a report of the
+// section's own paper, in the body, at its start and end, and in a cell, or a report whose page
+// setup is made that of its section: a file holds no section of the document's page (the reader
+// takes it for the document's text), and the section is laid out and saved as the text it holds,
+// which reads back as it was; so does a section of other paper pasted.
+TEST_F(GravarEReabrirCasos, SecaoDaPaginaDoDocumentoGravaComoOTextoQueTem)
+{
+    int casos = 0;
+    for (const bool mesmoPapel : {true, false}) {
+        // Its body deitado, the section standing (the same paper as the report it goes to), or
+        // the other way round.
+        Mesa origem(laudoComSecoes(mesmoPapel ? QStringList{QStringLiteral("P"), QStringLiteral("S:PP")}
+                                              : QStringList{QStringLiteral("S:P"), QStringLiteral("PP")}));
+        ASSERT_EQ(SecoesDoDocumento::secoes(origem.w.document()).size(), 1);
+        for (const auto &[de, ate] : {std::pair{0, 30}, std::pair{0, 60}, std::pair{5, 50}}) {
+            // (A table made clears the clipboard.)
+            Mesa m(laudoComSecoes({QStringLiteral("PTP")}));
+            origem.selecionar(de, ate);
+            origem.tecla(Qt::Key_C, Qt::ControlModifier);
+            for (const int onde : {m.fimDe("Paragrafo 1"), 0, m.inicioDe("Celula 2 medida"), m.w.document()->characterCount() - 1}) {
+                SCOPED_TRACE(std::to_string(de) + " a " + std::to_string(ate) + (mesmoPapel ? " do mesmo papel" : " de outro papel") + ", colado em "
+                             + std::to_string(onde));
+                const QByteArray antes = m.w.rtfCompleto();
+                m.caret(onde);
+                m.tecla(Qt::Key_V, Qt::ControlModifier);
+                ++casos;
+                EXPECT_NE(m.w.rtfCompleto(), antes) << "nada colado";
+                if (mesmoPapel)
+                    EXPECT_EQ(SecoesDoDocumento::secoes(m.w.document()).size(), 0);
+                EXPECT_EQ(mudaAoReabrir(m.w), QString());
+                m.tecla(Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(m.w.rtfCompleto().toStdString(), antes.toStdString()) << "o Ctrl+Z da colagem";
+            }
+        }
+    }
+    // The page setup of a report standing with a section deitada made deitada.
+    Mesa m(laudoComSecoes({QStringLiteral("P"), QStringLiteral("S:PP"), QStringLiteral("P")}));
+    const QList<QTextFrame *> secoes = SecoesDoDocumento::secoes(m.w.document());
+    ASSERT_EQ(secoes.size(), 1);
+    ModeloDePagina deitada = m.w.pagina();
+    const ModeloDePagina daSecao = SecoesDoDocumento::pagina(secoes.front());
+    deitada.largura = daSecao.largura;
+    deitada.altura = daSecao.altura;
+    deitada.paisagem = daSecao.paisagem;
+    m.w.definirMedidasDaPagina(deitada);
+    EXPECT_EQ(SecoesDoDocumento::secoes(m.w.document()).size(), 0);
+    EXPECT_EQ(mudaAoReabrir(m.w), QString());
+    std::printf("[gravar e reabrir] %d colagens de seções\n", casos);
+}
+
 // A table whose rows give fewer cell edges than cells: the columns past them are laid out at the
 // width they are written with, so the file read again shows the same table.
 TEST_F(GravarEReabrirCasos, TabelaComMenosBordasQueCelulasMostraAsLargurasQueGrava)
