@@ -104,6 +104,12 @@ bool paragrafoAntesDaTabelaNaCelula(const QTextTableCell &celula)
     return PercursoDoQuadro::dentroDe(it, celula.lastPosition()) && qobject_cast<QTextTable *>(it.currentFrame());
 }
 
+int recuoDaTabela(const QTextTableFormat &formato)
+{
+    return formato.hasProperty(kPropriedadeRecuoDaTabela) ? formato.intProperty(kPropriedadeRecuoDaTabela)
+                                                          : -ModeloDePagina::pixelsParaTwips(formato.cellPadding());
+}
+
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil)
 {
     const QList<QTextLength> restricoes = formato.columnWidthConstraints();

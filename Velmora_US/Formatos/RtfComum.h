@@ -73,6 +73,10 @@ constexpr int kFolgaDaBorda = 30;
 // it is: one farther is read at this distance.
 constexpr int kBordaMaxima = 31680 * 4;
 
+// Where a table's first cell edge lies from the page's text, in twips, as the writers write it:
+// the indent its rows had in the file, else its cells' padding reaching into the margin.
+int recuoDaTabela(const QTextTableFormat &formato);
+
 // The widths of a table's columns in twips: fixed widths as they are, percentages of `larguraUtil`
 // (twips), and the columns without a width share what is left (never under a quarter inch).
 QList<int> largurasDasColunas(const QTextTableFormat &formato, int colunas, int larguraUtil);

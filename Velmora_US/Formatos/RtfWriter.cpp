@@ -585,7 +585,7 @@ QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QLis
     const QTextTableFormat tf = tabela->format();
     const int colunas = tabela->columns();
     const int gap = twips(tf.cellPadding());
-    const int recuo = tf.hasProperty(RtfComum::kPropriedadeRecuoDaTabela) ? tf.intProperty(RtfComum::kPropriedadeRecuoDaTabela) : -gap;
+    const int recuo = RtfComum::recuoDaTabela(tf);
     const int bordaTabela = tf.borderStyle() != QTextFrameFormat::BorderStyle_None ? twips(tf.border()) : 0;
     const Qt::Alignment alinhamento = tf.alignment() & Qt::AlignHorizontal_Mask;
 

@@ -505,8 +505,7 @@ bool caberNoArquivo(QTextTable *tabela, double largura)
     QTextTableFormat f = tabela->format();
     QList<QTextLength> colunas = f.columnWidthConstraints();
     const QList<int> larguras = RtfComum::largurasDasColunas(f, tabela->columns(), ModeloDePagina::pixelsParaTwips(largura));
-    const int recuo = f.hasProperty(RtfComum::kPropriedadeRecuoDaTabela) ? f.intProperty(RtfComum::kPropriedadeRecuoDaTabela)
-                                                                         : -ModeloDePagina::pixelsParaTwips(f.cellPadding());
+    const int recuo = RtfComum::recuoDaTabela(f);
     qint64 fixas = 0, outras = 0;
     for (int c = 0; c < larguras.size(); ++c)
         (c < colunas.size() && colunas[c].type() == QTextLength::FixedLength ? fixas : outras) += larguras[c];
