@@ -162,6 +162,8 @@ private:
     // Character formats already gathered into the tables, by document.
     QSet<int> m_recolhidos;
     QSet<int> m_blocosRecolhidos;
+    // The empty paragraphs before a table that opens a cell, by position: they are not written.
+    QSet<int> m_antesDeTabelaNaCelula;
     void recolherCor(const QColor &c);
     void recolherBloco(const QTextBlockFormat &f);
 
@@ -221,6 +223,8 @@ void Escrita::recolherTabelas(const QTextFrame *frame)
                 for (int c = 0; c < tabela->columns(); ++c) {
                     const QTextTableCell cel = tabela->cellAt(r, c);
                     const QTextCharFormat f = cel.format();
+                    if (cel.row() == r && cel.column() == c && RtfComum::paragrafoAntesDaTabelaNaCelula(cel))
+                        m_antesDeTabelaNaCelula.insert(cel.firstPosition());
                     if (cel.row() == r && cel.column() == c && f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
                         && !m_cores.contains(f.background().color()))
                         m_cores << f.background().color();
@@ -238,6 +242,7 @@ void Escrita::recolherTabelas(const QTextFrame *frame)
 void Escrita::recolher(const QTextDocument *doc)
 {
     m_recolhidos.clear();
+    m_antesDeTabelaNaCelula.clear();
     recolherTabelas(doc->rootFrame());
     m_blocosRecolhidos.clear();
     m_listasDosFormatos.clear();
@@ -245,13 +250,16 @@ void Escrita::recolher(const QTextDocument *doc)
     caracteres.assign(size_t(doc->blockCount()) + 1, -1);
     // Blocks in a row mostly share their formats: a format like the last block's was gathered.
     int ultimoBloco = -1, ultimoCaractere = -1;
-    // The paragraphs that are not written (the empty one before the document's first table, those
-    // with no place between sections) put nothing in the tables: what they alone use would be
-    // numbered before what is written, and the tables of the file read again would differ.
+    // The paragraphs that are not written (the empty one before the document's first table or
+    // before a table that opens a cell, those with no place between sections, an empty last one
+    // written without its mark) put nothing in the tables: what they alone use would be numbered
+    // before what is written, and the tables of the file read again would differ.
     const bool comSecoes = !SecoesDoDocumento::secoes(doc).isEmpty();
     const QTextBlock antesDaTabela = RtfComum::paragrafoAntesDaTabelaInicial(doc->begin()) ? doc->begin() : QTextBlock();
+    const QTextBlock ultimoSemMarca = m_ultimoSemMarca && doc->lastBlock().length() <= 1 ? doc->lastBlock() : QTextBlock();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        if (b == antesDaTabela || (comSecoes && b.length() <= 1 && SecoesDoDocumento::paragrafoSemLugar(b))) {
+        if (b == antesDaTabela || b == ultimoSemMarca || (b.length() <= 1 && m_antesDeTabelaNaCelula.contains(b.position()))
+            || (comSecoes && b.length() <= 1 && SecoesDoDocumento::paragrafoSemLugar(b))) {
             ultimoBloco = ultimoCaractere = -1;
             continue;
         }

@@ -17,6 +17,8 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <cctype>
+
 // A format's properties as text (the index of the object it belongs to aside, which an undo may
 // give back under another number).
 inline QString descrever(const QTextFormat &formato)
@@ -117,12 +119,45 @@ inline QString ondeDifere(const QStringList &a, const QStringList &b)
     return QStringLiteral("%1 itens em vez de %2, o %3º ").arg(a.size()).arg(b.size()).arg(i + 1) + ondeDifere(a.value(i), b.value(i));
 }
 
+// The colours and fonts of a saved file's tables that no text of it uses: a table entry of a
+// paragraph or format the writer does not write ("a cor 2", "a fonte 1"); empty when each is used.
+inline QString entradasSemUso(const QByteArray &rtf)
+{
+    QStringList sem;
+    const qsizetype inicioDasCores = rtf.indexOf("{\\colortbl ;");
+    const qsizetype fimDasCores = rtf.indexOf('}', inicioDasCores);
+    const qsizetype inicioDasFontes = rtf.indexOf("{\\fonttbl");
+    if (inicioDasCores < 0 || fimDasCores < 0 || inicioDasFontes < 0)
+        return QStringLiteral("sem tabela de cores ou de fontes");
+    const QByteArray texto = rtf.mid(fimDasCores);
+    // A control word with this number, not the start of a longer number.
+    const auto usada = [&texto](const QByteArray &palavra, int n) {
+        const QByteArray alvo = palavra + QByteArray::number(n);
+        for (qsizetype i = texto.indexOf(alvo); i >= 0; i = texto.indexOf(alvo, i + 1))
+            if (i + alvo.size() >= texto.size() || !std::isdigit(static_cast<unsigned char>(texto[i + alvo.size()])))
+                return true;
+        return false;
+    };
+    const int cores = int(rtf.mid(inicioDasCores, fimDasCores - inicioDasCores).count(';')) - 1;
+    for (int n = 1; n <= cores; ++n)
+        if (!usada("\\cf", n) && !usada("\\highlight", n) && !usada("\\cbpat", n) && !usada("\\clcbpat", n) && !usada("\\brdrcf", n))
+            sem.append(QStringLiteral("a cor %1").arg(n));
+    const int fontes = int(rtf.mid(inicioDasFontes, inicioDasCores - inicioDasFontes).count(";}"));
+    for (int n = 1; n < fontes; ++n) // the first is the document's own
+        if (!usada("\\f", n))
+            sem.append(QStringLiteral("a fonte %1").arg(n));
+    return sem.join(QStringLiteral(", "));
+}
+
 // Save, reopen and save again: the document saved, the file opened in another editor and saved from
 // there (an editor like it: its text without a font of its own in the same font); where the second
-// save differs from the first, told (empty where they are the same bytes).
+// save differs from the first, or the first has a colour or font in its tables that no text uses,
+// told (empty where they are the same bytes).
 inline QString mudaAoReabrir(const TWPRichText &w)
 {
     const QByteArray primeira = w.rtfCompleto();
+    if (const QString sem = entradasSemUso(primeira); !sem.isEmpty())
+        return QStringLiteral("a gravação tem nas tabelas o que nenhum texto usa: ") + sem;
     TWPRichText relido;
     relido.document()->setDefaultFont(w.document()->defaultFont());
     QString erro;

@@ -673,6 +673,22 @@ std::vector<Caso> casosConhecidos()
                               "\\trowd\\cellx4000\\pard\\intbl A\\cell\\row\\pard P2\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 "
                               "\\pard P3\\par\\sect\\sectd\\pgwsxn11906\\pghsxn16838 \\pard P4\\par")),
          [](Mesa &m) { m.conferir(SecoesDoDocumento::secoes(m.w.document()).size() == 3, QStringLiteral("as seções da mesma página se juntaram")); }},
+        // The empty paragraph before a table that opens a cell is not written (a reader makes it
+        // again): a colour of its own mark (left by pastes into the cell, as a session showed) went
+        // into the file's colour table before the colours written, numbered otherwise when the file
+        // was read again.
+        {"cor na marca do parágrafo vazio antes da tabela que abre uma célula",
+         rtfDe(QStringLiteral("\\trowd\\cellx4000\\pard\\intbl\\itap2 a\\nestcell{\\*\\nesttableprops\\trowd\\cellx2000\\nestrow}"
+                              "{\\nonesttables\\par}\\pard\\intbl\\itap1 Dentro\\cell\\row\\pard Fim\\par")),
+         [](Mesa &m) {
+             const QTextTableCell celula = QTextCursor(m.w.document()->findBlock(m.inicioDe("Dentro"))).currentTable()->cellAt(0, 0);
+             m.conferir(RtfComum::paragrafoAntesDaTabelaNaCelula(celula), QStringLiteral("a tabela não abre a célula"));
+             QTextCharFormat vermelho;
+             vermelho.setForeground(QColor(192, 0, 0));
+             QTextCursor(m.w.document()->findBlock(celula.firstPosition())).mergeBlockCharFormat(vermelho);
+             m.selecionar(m.inicioDe("Fim"), m.fimDe("Fim"));
+             m.comando("CorAzul");
+         }},
         // A word in a cell beside a table in it, wider than its column, made bold in part: its
         // column widens to the whole word (its letters in two formats), which stays on one line.
         {"palavra em dois formatos numa célula com tabela",
@@ -696,9 +712,10 @@ class GravarEReabrirCasos : public AmbienteDeTeste
 
 // Sequences that found a fault, by generated report and seed (seeds moved from 0 to 7777; and by
 // 40961 and 77003: a column put in a table two levels deep, narrowed to its cell, left its column
-// room the column beside it needed, which only a second fitting, the reader's, gave it).
-constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},  {3, 300},  {12, 1201}, {14, 1402}, {17, 1701}, {19, 1901}, {21, 2100},
-                                                           {9, 1900}, {8, 2802}, {18, 7802}, {6, 8379},  {8, 41761}, {23, 79304}};
+// room the column beside it needed, which only a second fitting, the reader's, gave it; and by
+// 86243: a colour of a paragraph not written numbered first in the file's colour table).
+constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},  {3, 300},  {12, 1201}, {14, 1402}, {17, 1701}, {19, 1901},  {21, 2100},
+                                                           {9, 1900}, {8, 2802}, {18, 7802}, {6, 8379},  {8, 41761}, {23, 79304}, {13, 87543}};
 
 } // namespace
 
