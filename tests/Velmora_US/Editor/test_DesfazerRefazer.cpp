@@ -647,13 +647,14 @@ private:
             return;
         comando(nome);
     }
-    // An alignment the caret's paragraph does not have (one it has would change nothing).
+    // An alignment the caret's paragraph does not have (one it has would change nothing): the
+    // paragraph the command aligns, the one after the caret where no page shows the caret's own.
     void alinhar()
     {
         static const std::pair<const char *, Qt::Alignment> kAlinhamentos[] = {
             {"WPALeft1", Qt::AlignLeft}, {"WPACenter1", Qt::AlignHCenter}, {"WPARight1", Qt::AlignRight}, {"WPAJustify1", Qt::AlignJustify}};
         const auto &[nome, alinhamento] = kAlinhamentos[m_sorteio.ate(4)];
-        if (w.textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask & alinhamento)
+        if (w.cursorDosParagrafos().blockFormat().alignment() & Qt::AlignHorizontal_Mask & alinhamento)
             return;
         comando(nome);
     }
