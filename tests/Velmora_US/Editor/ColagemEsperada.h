@@ -9,9 +9,10 @@
 // Of some rows of a table that repeats its first rows on each page, a copy that repeats those of
 // them it took: the text document's repeats as many as the table did.) The two documents are
 // compared as the physician sees them: every paragraph's text (each picture, and whether the
-// document has its data), alignment and indents, every character's font family, size, weight,
-// slant and colour as shown, and the tables with their rows and columns and the rows they repeat
-// on each page.
+// document has its data), alignment, indents and list (none for an empty paragraph no page shows,
+// before a section: every edit takes such a paragraph out of its list), every character's font
+// family, size, weight, slant and colour as shown, and the tables with their rows and columns and
+// the rows they repeat on each page.
 //
 //     ColagemEsperada esperada;
 //     esperada.copiado(w);              // at Ctrl+C, Ctrl+X (before it) or a drag
@@ -25,6 +26,7 @@
 #include "Formatos/CopiaDeDocumento.h"
 #include "Formatos/GradeDaTabela.h"
 #include "Formatos/LimitesDeLeitura.h"
+#include "Formatos/SecoesDoDocumento.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -170,6 +172,7 @@ public:
     static QString diferenca(const QTextDocument *documento, const QTextDocument *esperado, const QMap<int, QString> &formatos = {})
     {
         const QList<QTextBlock> blocos = paragrafos(documento), outros = paragrafos(esperado);
+        const bool comSecoes = !SecoesDoDocumento::secoes(documento).isEmpty();
         if (tabelas(documento) != tabelas(esperado))
             return QStringLiteral("tabelas %1 em vez de %2")
                 .arg(tabelas(documento).join(QStringLiteral(", ")), tabelas(esperado).join(QStringLiteral(", ")));
@@ -183,7 +186,15 @@ public:
             const QString onde = QStringLiteral("parágrafo %1 «%2»").arg(i).arg(b.text().left(60));
             if (b.text() != o.text())
                 return onde + QStringLiteral(" em vez de «%1»").arg(o.text().left(60));
-            if (const QString p = formatoDoParagrafo(b), q = formatos.value(int(i), formatoDoParagrafo(o)); p != q)
+            // An empty paragraph no page shows (before a section) is in no list after any edit: it
+            // would number the items shown after it.
+            const bool semLugar = comSecoes && b.length() <= 1 && SecoesDoDocumento::paragrafoSemLugar(b);
+            QString p = formatoDoParagrafo(b), q = formatos.value(int(i), formatoDoParagrafo(o));
+            if (semLugar) {
+                p = p.section(QStringLiteral(", lista "), 0, 0);
+                q = q.section(QStringLiteral(", lista "), 0, 0);
+            }
+            if (p != q)
                 return onde + QStringLiteral(": parágrafo %1 em vez de %2").arg(p, q);
             for (int k = 0; k < b.length() - 1; ++k) {
                 const QString l = letra(documento, b.position() + k), m = letra(esperado, o.position() + k);
