@@ -219,11 +219,13 @@ void Escrita::recolherTabelas(const QTextFrame *frame)
 {
     for (QTextFrame *filho : frame->childFrames()) {
         if (const auto *tabela = qobject_cast<const QTextTable *>(filho)) {
+            // Only a table with tables in its cells can have a cell a table opens.
+            const bool comTabelasDentro = !tabela->childFrames().isEmpty();
             for (int r = 0; r < tabela->rows(); ++r) {
                 for (int c = 0; c < tabela->columns(); ++c) {
                     const QTextTableCell cel = tabela->cellAt(r, c);
                     const QTextCharFormat f = cel.format();
-                    if (cel.row() == r && cel.column() == c && RtfComum::paragrafoAntesDaTabelaNaCelula(cel))
+                    if (comTabelasDentro && cel.row() == r && cel.column() == c && RtfComum::paragrafoAntesDaTabelaNaCelula(cel))
                         m_antesDeTabelaNaCelula.insert(cel.firstPosition());
                     if (cel.row() == r && cel.column() == c && f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
                         && !m_cores.contains(f.background().color()))
@@ -258,7 +260,8 @@ void Escrita::recolher(const QTextDocument *doc)
     const QTextBlock antesDaTabela = RtfComum::paragrafoAntesDaTabelaInicial(doc->begin()) ? doc->begin() : QTextBlock();
     const QTextBlock ultimoSemMarca = m_ultimoSemMarca && doc->lastBlock().length() <= 1 ? doc->lastBlock() : QTextBlock();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        if (b == antesDaTabela || b == ultimoSemMarca || (b.length() <= 1 && m_antesDeTabelaNaCelula.contains(b.position()))
+        if (b == antesDaTabela || b == ultimoSemMarca
+            || (b.length() <= 1 && !m_antesDeTabelaNaCelula.isEmpty() && m_antesDeTabelaNaCelula.contains(b.position()))
             || (comSecoes && b.length() <= 1 && SecoesDoDocumento::paragrafoSemLugar(b))) {
             ultimoBloco = ultimoCaractere = -1;
             continue;
