@@ -4,7 +4,9 @@
 // in a child process (this test program again, ProcessoAuxiliar.CopiasERecortesEntreBordas) under
 // a limit of its address space, so a probe that runs away (a writer's walk that never meets the
 // end of the cell it writes) ends its child instead of filling the machine, and is counted; the
-// probes after it go on in a new child.
+// probes after it go on in a new child. A child makes at most kSondasPorProcesso probes, and the
+// next child goes on from there: the wait for one child stays far from its limit however many
+// probes a report has and however busy the machine is.
 
 #include "LaudosComSecoes.h"
 #include "SecoesDoDocumento.h"
@@ -32,6 +34,8 @@ namespace {
 
 // The child's address space: some ten times what a probe takes.
 constexpr rlim_t kLimiteDeMemoria = rlim_t(2) << 30;
+// The probes of one child: some tens of seconds alone on the report of the slowest probes.
+constexpr int kSondasPorProcesso = 400;
 
 void juntarBordas(const QTextFrame *quadro, QList<int> &bordas)
 {
@@ -115,19 +119,25 @@ Relato sondarLaudo(int laudo)
             ADD_FAILURE() << "o processo auxiliar não terminou";
             return r;
         }
-        // "sonda N" before each probe; "maior N" for one over the bound; "total N" at the end.
-        int comecada = -1;
+        // "sonda N" before each probe; "maior N" for one over the bound; at the end "ate N" (the
+        // probe it stopped before) and "total N".
+        int comecada = -1, ate = -1;
         for (const QByteArray &linha : filho.readAllStandardOutput().split('\n')) {
             if (linha.startsWith("sonda "))
                 comecada = linha.mid(6).toInt();
             else if (linha.startsWith("maior "))
                 ++r.maiores;
+            else if (linha.startsWith("ate "))
+                ate = linha.mid(4).toInt();
             else if (linha.startsWith("total "))
                 r.sondas = linha.mid(6).toInt();
         }
         if (filho.exitStatus() == QProcess::NormalExit) {
             EXPECT_EQ(filho.exitCode(), 0) << filho.readAllStandardError().right(2000).toStdString();
-            return r;
+            if (filho.exitCode() != 0 || ate <= primeira || ate >= r.sondas)
+                return r;
+            primeira = ate;
+            continue;
         }
         if (comecada < primeira) {
             ADD_FAILURE() << "o processo auxiliar caiu antes de uma sonda";
@@ -141,7 +151,7 @@ Relato sondarLaudo(int laudo)
 } // namespace
 
 // Run in a child process by the test below: the probes of the report VELMORA_AUXILIAR_RECORTES
-// names ("report,first probe"), under the limit of memory.
+// names ("report,first probe"), at most kSondasPorProcesso of them, under the limit of memory.
 TEST(ProcessoAuxiliar, CopiasERecortesEntreBordas)
 {
     const QStringList pedido = qEnvironmentVariable("VELMORA_AUXILIAR_RECORTES").split(u',');
@@ -155,7 +165,8 @@ TEST(ProcessoAuxiliar, CopiasERecortesEntreBordas)
     // The bound: the whole document's RTF, twice, and room for a table's definitions.
     const qsizetype limiteDoRtf = 2 * w->rtfCompleto().size() + 4096;
     const QByteArray aberto = w->rtfCompleto();
-    for (int i = pedido[1].toInt(); i < todas.size(); ++i) {
+    const int ate = int(std::min<qsizetype>(todas.size(), pedido[1].toInt() + qsizetype(kSondasPorProcesso)));
+    for (int i = pedido[1].toInt(); i < ate; ++i) {
         const Sonda &s = todas[i];
         std::printf("sonda %d\n", i);
         std::fflush(stdout);
@@ -172,7 +183,7 @@ TEST(ProcessoAuxiliar, CopiasERecortesEntreBordas)
                 w = abrirLaudo(rtf);
         }
     }
-    std::printf("total %lld\n", static_cast<long long>(todas.size()));
+    std::printf("ate %d\ntotal %lld\n", ate, static_cast<long long>(todas.size()));
     std::fflush(stdout);
 }
 
