@@ -146,16 +146,19 @@ bool executar(const Sonda &s)
     return true;
 }
 
-// The runs `indices` in child processes, in order; those that killed the editor (the child ended
-// by a signal in them). A child that ended otherwise fails the test. The next child begins after
-// the run that killed the last one.
+// The runs of one child: some tens of seconds alone, far from the wait's limit on a busy machine.
+constexpr qsizetype kRodadasPorProcesso = 400;
+
+// The runs `indices` in child processes, in order, at most kRodadasPorProcesso in each; those that
+// killed the editor (the child ended by a signal in them). A child that ended otherwise fails the
+// test. The next child begins after the last run of the one before, or the run that killed it.
 QList<int> sondasQueDerrubam(const QList<int> &indices)
 {
     QList<int> caidas;
     qsizetype proxima = 0;
     while (proxima < indices.size()) {
         QStringList restantes;
-        for (qsizetype i = proxima; i < indices.size(); ++i)
+        for (qsizetype i = proxima; i < indices.size() && i < proxima + kRodadasPorProcesso; ++i)
             restantes.append(QString::number(indices[i]));
         QProcess filho;
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -177,8 +180,11 @@ QList<int> sondasQueDerrubam(const QList<int> &indices)
         }
         if (filho.exitStatus() == QProcess::NormalExit) {
             EXPECT_EQ(filho.exitCode(), 0) << filho.readAllStandardError().right(2000).toStdString();
-            EXPECT_EQ(feitas, indices.size() - proxima);
-            return caidas;
+            EXPECT_EQ(feitas, restantes.size());
+            if (filho.exitCode() != 0 || feitas != restantes.size())
+                return caidas;
+            proxima += restantes.size();
+            continue;
         }
         const qsizetype onde = indices.indexOf(comecada, proxima);
         if (onde < 0) {
