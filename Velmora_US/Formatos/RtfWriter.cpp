@@ -225,9 +225,11 @@ void Escrita::recolherTabelas(const QTextFrame *frame)
                 for (int c = 0; c < tabela->columns(); ++c) {
                     const QTextTableCell cel = tabela->cellAt(r, c);
                     const QTextCharFormat f = cel.format();
-                    if (comTabelasDentro && cel.row() == r && cel.column() == c && RtfComum::paragrafoAntesDaTabelaNaCelula(cel))
+                    // A merged cell is seen once, at its first place in the grid.
+                    const bool primeiraVez = cel.row() == r && cel.column() == c;
+                    if (comTabelasDentro && primeiraVez && RtfComum::paragrafoAntesDaTabelaNaCelula(cel))
                         m_antesDeTabelaNaCelula.insert(cel.firstPosition());
-                    if (cel.row() == r && cel.column() == c && f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
+                    if (primeiraVez && f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
                         && !m_cores.contains(f.background().color()))
                         m_cores << f.background().color();
                     for (int lado = 0; lado < 4; ++lado)
