@@ -165,8 +165,9 @@ TEST(ProcessoAuxiliar, CopiasERecortesEntreBordas)
     // The bound: the whole document's RTF, twice, and room for a table's definitions.
     const qsizetype limiteDoRtf = 2 * w->rtfCompleto().size() + 4096;
     const QByteArray aberto = w->rtfCompleto();
-    const int ate = int(std::min<qsizetype>(todas.size(), pedido[1].toInt() + qsizetype(kSondasPorProcesso)));
-    for (int i = pedido[1].toInt(); i < ate; ++i) {
+    const int primeira = pedido[1].toInt();
+    const int ate = int(std::min<qsizetype>(todas.size(), qsizetype(primeira) + kSondasPorProcesso));
+    for (int i = primeira; i < ate; ++i) {
         const Sonda &s = todas[i];
         std::printf("sonda %d\n", i);
         std::fflush(stdout);
