@@ -337,6 +337,8 @@ public:
     bool terminaComQuebraDeParagrafo() const { return m_saidas.front()->novoBloco; }
     // The default tab stop ("\deftab") in twips; -1 when the RTF named none.
     int tabulacaoPadrao() const { return m_tabPadrao; }
+    // The name of the default font ("\deff") of the font table; empty when the table has none.
+    QString fontePadrao() const { return m_fontes.value(m_deff); }
     // The sections before the last with where each ends, when sections named pages of their own.
     QList<SecoesDoDocumento::SecaoLida> secoes() const;
 

@@ -542,6 +542,14 @@ bool RtfReader::ler(const QString &rtf, QTextDocument *documento)
         SecoesDoDocumento::colocar(documento, m_secoes, m_pagina);
     if (m_temPagina)
         SecoesDoDocumento::ajustarTabelasLargas(documento, m_pagina);
+    // The file's text that names no font of its own is in the default font; a document read whole
+    // takes its family as its own, so that saving it again writes the same font table (the writer
+    // names the document's font first) whatever font the document had before.
+    if (!m_fontePadrao.isEmpty() && documento->defaultFont().family() != m_fontePadrao) {
+        QFont fonte = documento->defaultFont();
+        fonte.setFamily(m_fontePadrao);
+        documento->setDefaultFont(fonte);
+    }
     documento->setUndoRedoEnabled(desfazer);
     QTextOption opcao = documento->defaultTextOption();
     opcao.setTabStopDistance(ModeloDePagina::twipsParaPixels(m_tabulacao));
@@ -591,6 +599,7 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
     m_temPagina = false;
     m_tabulacao = 720;
     m_secoes.clear();
+    m_fontePadrao.clear();
     QTextDocument *documento = cursor.document();
     if (!documento) {
         m_erro = QStringLiteral("Não há documento para receber o RTF.");
@@ -627,6 +636,7 @@ bool RtfReader::executar(const QString &rtf, QTextCursor &cursor, bool formatarP
         fim.insertBlock(formatoDaLinha, caracteresDaLinha);
     m_tabulacao = leitura.tabulacaoPadrao() > 0 ? leitura.tabulacaoPadrao() : 720;
     m_secoes = leitura.secoes();
+    m_fontePadrao = leitura.fontePadrao().trimmed();
     if (leitura.imagensAlinhadas())
         FormatosExtras::alinharImagensAncoradas(documento);
     cursor.endEditBlock();

@@ -23,8 +23,10 @@ public:
     RtfReader(const RtfReader &) = delete;
     RtfReader &operator=(const RtfReader &) = delete;
 
-    // Replace the document's contents. `rtf` holds characters (the report text, where accented
-    // letters stand as they are); bytes and devices are decoded first (see decodificar). False
+    // Replace the document's contents; the document's default font takes the family of the font
+    // table's default font, as a writer of the document names it first. `rtf` holds characters
+    // (the report text, where accented letters stand as they are); bytes and devices are decoded
+    // first (see decodificar). False
     // when the RTF was malformed: what could be read is in the document and errorString() says
     // what was wrong. A text that is not RTF at all leaves the document untouched.
     bool ler(const QString &rtf, QTextDocument *documento);
@@ -73,4 +75,6 @@ private:
     int m_tabulacao = 720;
     // The sections before the last, when the text named pages of its own for its sections.
     QList<SecoesDoDocumento::SecaoLida> m_secoes;
+    // The family of the font table's default font ("\deff"), empty where it names none.
+    QString m_fontePadrao;
 };

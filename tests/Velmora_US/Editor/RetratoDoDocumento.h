@@ -149,8 +149,8 @@ inline QString entradasSemUso(const QByteArray &rtf)
     return sem.join(QStringLiteral(", "));
 }
 
-// Save, reopen and save again: the document saved, the file opened in another editor and saved from
-// there (an editor like it: its text without a font of its own in the same font); where the second
+// Save, reopen and save again: the document saved, the file opened in another editor (of a default
+// font of its own, not the document's) and saved from there; where the second
 // save differs from the first, or the first has a colour or font in its tables that no text uses,
 // told (empty where they are the same bytes).
 inline QString mudaAoReabrir(const TWPRichText &w)
@@ -159,7 +159,6 @@ inline QString mudaAoReabrir(const TWPRichText &w)
     if (const QString sem = entradasSemUso(primeira); !sem.isEmpty())
         return QStringLiteral("a gravação tem nas tabelas o que nenhum texto usa: ") + sem;
     TWPRichText relido;
-    relido.document()->setDefaultFont(w.document()->defaultFont());
     QString erro;
     if (!relido.carregarRtf(QString::fromLatin1(primeira), &erro))
         return QStringLiteral("a primeira gravação não foi lida: ") + erro;

@@ -30,6 +30,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 #include <QTest>
@@ -982,7 +983,6 @@ TEST_F(GravarEReabrirCasos, ListaQueComecaAlemDoUmGravaOQueMostra)
         }
         const QStringList mostrados = rotulos(m.w);
         TWPRichText relido;
-        relido.document()->setDefaultFont(m.w.document()->defaultFont());
         QByteArray primeira, segunda;
         if (caso.emDocx) {
             primeira = DocxWriter().escrever(m.w.document(), m.w.pagina());
@@ -999,4 +999,25 @@ TEST_F(GravarEReabrirCasos, ListaQueComecaAlemDoUmGravaOQueMostra)
         EXPECT_TRUE(segunda == primeira) << nome << ": a segunda gravação difere da primeira";
     }
     std::printf("[gravar e reabrir] listas que começam além do 1: %d de 6 casos falharam\n", falharam);
+}
+
+// Every DOCX of the tests opened in the editor, saved as RTF, the file opened again in another editor
+// and saved from there: the same bytes. The document keeps the DOCX's own default font, and the
+// reopened one the file's, whatever font either editor had before.
+TEST_F(GravarEReabrirCasos, DocxAbertoGravaOMesmoRtfDepoisDeReaberto)
+{
+    const QDir pasta(dado(QStringLiteral("docx")));
+    const QStringList nomes = pasta.entryList({QStringLiteral("*.docx")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(nomes.isEmpty());
+    int falharam = 0;
+    for (const QString &nome : nomes) {
+        QFile arquivo(pasta.filePath(nome));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+        Mesa m{QString()};
+        ASSERT_TRUE(m.w.carregarDocx(arquivo.readAll())) << nome.toStdString();
+        const QString diferenca = mudaAoReabrir(m.w);
+        falharam += !diferenca.isEmpty();
+        EXPECT_EQ(diferenca, QString()) << nome.toStdString();
+    }
+    std::printf("[gravar e reabrir] DOCX abertos: %d de %d mudaram ao reabrir\n", falharam, int(nomes.size()));
 }
