@@ -82,6 +82,9 @@ unsigned LeitorDeParte::desenho(Paragrafo &p)
                 tipos |= OmissoesDaLeitura::CaixasDeTexto;
             else if (n == u"c:chart")
                 tipos |= OmissoesDaLeitura::Graficos;
+            else if (n == u"o:OLEObject" && a.value(QLatin1String("ProgID")).startsWith(QLatin1String("Equation"), Qt::CaseInsensitive))
+                // An equation editor's object: an equation, whose picture stays.
+                tipos = (tipos & ~unsigned(OmissoesDaLeitura::ObjetosIncorporados)) | OmissoesDaLeitura::Equacoes;
             else if (n == u"o:OLEObject")
                 tipos |= OmissoesDaLeitura::ObjetosIncorporados;
             else if (n == u"wps:wsp" || n == u"wpg:wgp" || n == u"v:rect" || n == u"v:oval" || n == u"v:line" || n == u"v:roundrect"

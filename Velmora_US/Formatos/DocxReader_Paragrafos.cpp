@@ -310,6 +310,10 @@ void LeitorDeParte::conteudoDoParagrafo(QList<Item> &destino, Paragrafo &p, cons
             // Text deleted with changes tracked: the document opens as if they were accepted.
             anotar(OmissoesDaLeitura::Revisoes);
             m_x.skipCurrentElement();
+        } else if (n == u"m:oMath" || n == u"m:oMathPara") {
+            // An equation: left out, and named to the physician.
+            anotar(OmissoesDaLeitura::Equacoes);
+            m_x.skipCurrentElement();
         } else if (n == u"w:bookmarkStart" || n == u"w:bookmarkEnd") {
             marcador(n == u"w:bookmarkStart", a);
             m_x.skipCurrentElement();

@@ -63,6 +63,7 @@ QString OmissoesDaLeitura::mensagem() const
         {.tipo = Desenhos, .nome = "desenhos"},
         {.tipo = Graficos, .nome = "gráficos"},
         {.tipo = ObjetosIncorporados, .nome = "objetos incorporados"},
+        {.tipo = Equacoes, .nome = "equações (fica só a imagem de cada uma, onde o arquivo a traz)"},
         {.tipo = ImagensIlegiveis, .nome = "imagens em formato que o editor não abre"},
         {.tipo = Revisoes, .nome = "texto excluído com controle de alterações"},
         {.tipo = BlocosDeSecoes, .nome = "cabeçalhos e rodapés próprios de seções do documento (as páginas mostram os da última seção)"},

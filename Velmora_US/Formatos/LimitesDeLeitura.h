@@ -51,6 +51,9 @@ struct OmissoesDaLeitura {
         ObjetosIncorporados = 1u << 4,
         ImagensIlegiveis = 1u << 5,
         Revisoes = 1u << 6,
+        // Equations (a file's own, or an equation editor's object): left out, or kept as the
+        // picture of them the file carries.
+        Equacoes = 1u << 7,
         // Headers and footers of a section other than the last that its pages would show.
         BlocosDeSecoes = 1u << 10,
         // A section's columns: its text is laid out in one.

@@ -35,7 +35,9 @@ using TipoToken = RtfTokenizer::Tipo;
 // and ValorDaForma: the name ("\sn") and the value ("\sv") of one of its properties. Listas and Sobreposicoes: the list
 // table and the list override table. Instrucao: a field's instruction. NumeracaoAntiga: the
 // paragraph numbering of old writers ("\pn"). TextoDeNumeracao: a list level's text, the text
-// before or after an old numbering, or a paragraph's label as text ("\listtext").
+// before or after an old numbering, or a paragraph's label as text ("\listtext"). Equacao: an
+// equation ("\mmath"), left out but for the picture of it ("\mmathPict"). ClasseDoObjeto: the kind
+// of an embedded object ("\objclass").
 enum class Destino {
     Texto,
     Fontes,
@@ -50,7 +52,9 @@ enum class Destino {
     Instrucao,
     NumeracaoAntiga,
     TextoDeNumeracao,
-    Marcador
+    Marcador,
+    Equacao,
+    ClasseDoObjeto
 };
 // Celula ends a cell of a table of the body ("\cell"); CelulaAninhada a cell of a table inside a
 // cell ("\nestcell").
@@ -407,6 +411,10 @@ private:
     void hDestino(const Token &, int destino);
     void hIgnorarGrupo(const Token &, int);
     void hNaoMantido(const Token &, int tipo);
+    void hEquacao(const Token &, int);
+    void hImagemDaEquacao(const Token &, int);
+    void hObjeto(const Token &, int);
+    void hDadosDoObjeto(const Token &, int);
     void hCabecalho(const Token &, int bloco);
     void hFaixaDePaginas(const Token &t, int lados);
     void hDeff(const Token &t, int);
@@ -550,6 +558,8 @@ private:
     int m_idDaLista = 0;
     QHash<int, int> m_sobreposicoes;
     QString m_instrucao;
+    // The kind of the embedded object being read ("Equation.3" for an equation editor's).
+    QString m_classeDoObjeto;
     int m_numeracaoAntiga = 0;
     bool m_secaoPendente = false;
     // The section being read begins a page (its break before it is no "\\sbknone").

@@ -255,6 +255,12 @@ void RtfReader::Leitura::palavra(const Token &t, bool inicio)
     // Every word but a paragraph mark may change what the next paragraph is made of.
     if (!it || it->fn != &Leitura::hPar)
         ++m_mudancas;
+    if (e.destino == Destino::Equacao && inicio && it && it->destino && it->fn != &Leitura::hImagemDaEquacao) {
+        // A group of an equation's own: left out with it.
+        e.asterisco = false;
+        e.destino = Destino::Ignorar;
+        return;
+    }
     if (e.asterisco) {
         // "{\*\word": a destination that may be skipped. Only the destinations we know are read.
         e.asterisco = false;
@@ -370,10 +376,15 @@ void RtfReader::Leitura::texto(QStringView s, bool descartarCerquilha)
         if (m_forma.valor.size() < 64)
             m_forma.valor += s.left(64 - m_forma.valor.size());
         break;
+    case Destino::ClasseDoObjeto:
+        if (m_classeDoObjeto.size() < 64)
+            m_classeDoObjeto += s.left(64 - m_classeDoObjeto.size());
+        break;
     case Destino::Forma:
     case Destino::Listas:
     case Destino::Sobreposicoes:
     case Destino::NumeracaoAntiga:
+    case Destino::Equacao:
         break;
     case Destino::Fontes:
         for (QChar c : s) {

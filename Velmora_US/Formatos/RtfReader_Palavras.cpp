@@ -101,8 +101,15 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {.nome = u"tc", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"txe", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"template", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
-            {.nome = u"objdata", .fn = &L::hNaoMantido, .arg = OmissoesDaLeitura::ObjetosIncorporados, .destino = true},
-            {.nome = u"objclass", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
+            {.nome = u"object", .fn = &L::hObjeto, .arg = 0, .destino = true},
+            {.nome = u"objdata", .fn = &L::hDadosDoObjeto, .arg = 0, .destino = true},
+            {.nome = u"objclass", .fn = &L::hDestino, .arg = int(Destino::ClasseDoObjeto), .destino = true},
+            // equations, and the picture of one that a writer puts in it for readers of no equations
+            {.nome = u"mmath", .fn = &L::hEquacao, .arg = 0, .destino = true},
+            {.nome = u"momath", .fn = &L::hEquacao, .arg = 0, .destino = true},
+            {.nome = u"momathpara", .fn = &L::hEquacao, .arg = 0, .destino = true},
+            {.nome = u"mmathpict", .fn = &L::hImagemDaEquacao, .arg = 0, .destino = true},
+            {.nome = u"mmathpr", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"nonshppict", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"private", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"themedata", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
@@ -378,6 +385,8 @@ void RtfReader::Leitura::hDestino(const Token &, int destino)
         m_numeracaoAntiga = 0;
         m_antesDoNumero.clear();
         m_depoisDoNumero.clear();
+    } else if (destino == int(Destino::ClasseDoObjeto)) {
+        m_classeDoObjeto.clear();
     }
 }
 
@@ -393,6 +402,34 @@ void RtfReader::Leitura::hNaoMantido(const Token &, int tipo)
     if (tipo == OmissoesDaLeitura::CaixasDeTexto)
         m_formaComConteudo = true;
     estado().destino = Destino::Ignorar;
+}
+
+void RtfReader::Leitura::hEquacao(const Token &, int)
+{
+    // An equation is left out, and named to the physician; what it holds (its runs of text, the
+    // parts of its parts) is no text of the document. Only the picture of it, where the writer put
+    // one in, is read.
+    m_omissoes.anotar(OmissoesDaLeitura::Equacoes);
+    estado().destino = estado().destino == Destino::Texto ? Destino::Equacao : Destino::Ignorar;
+}
+
+void RtfReader::Leitura::hImagemDaEquacao(const Token &, int)
+{
+    if (estado().destino == Destino::Equacao)
+        estado().destino = Destino::Texto;
+}
+
+void RtfReader::Leitura::hObjeto(const Token &, int)
+{
+    m_classeDoObjeto.clear();
+}
+
+void RtfReader::Leitura::hDadosDoObjeto(const Token &t, int)
+{
+    // An equation editor's object is an equation; any other, an object the editor cannot keep.
+    // Either way the picture of its result ("\result") stays.
+    const bool equacao = m_classeDoObjeto.trimmed().startsWith(QLatin1String("Equation"), Qt::CaseInsensitive);
+    hNaoMantido(t, equacao ? OmissoesDaLeitura::Equacoes : OmissoesDaLeitura::ObjetosIncorporados);
 }
 
 void RtfReader::Leitura::hTamanho(const Token &t, int)

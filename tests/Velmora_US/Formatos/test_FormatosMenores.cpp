@@ -8,6 +8,7 @@
 #include "FormatosExtras.h"
 #include "LibreOfficeDeTeste.h"
 #include "LimitesDeLeitura.h"
+#include "PacoteZip.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
@@ -310,5 +311,54 @@ TEST(FormatosMenoresTeste, OQueNaoSeMantemEhNomeado)
         leitor.ler(QByteArray(caso.rtf), &doc);
         EXPECT_EQ(leitor.omissoes().naoMantidos, caso.tipos) << caso.rtf;
         EXPECT_TRUE(doc.toPlainText().startsWith(u'A')) << caso.rtf;
+    }
+}
+
+// An equation, a file's own or an equation editor's object, opens named among what the editor
+// cannot keep: the picture of it a file carries stays, the text of its parts does not come in as
+// text; a document's settings for equations are no equation.
+TEST(FormatosMenoresTeste, EquacaoEhNomeada)
+{
+    const QString nota = QStringLiteral("O documento foi aberto sem o que o editor não consegue manter: equações (fica só a imagem "
+                                        "de cada uma, onde o arquivo a traz).");
+    {
+        QTextDocument doc;
+        RtfReader leitor;
+        ASSERT_TRUE(leitor.ler(arquivo(QStringLiteral("rtf/equacao_libreoffice.rtf")), &doc));
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Volume: \uFFFC cm3.\nFim.")) << "a imagem da equação fica";
+        EXPECT_EQ(leitor.omissoes().mensagem(), nota);
+    }
+    const QByteArray docx = arquivo(QStringLiteral("docx/equacao_libreoffice.docx"));
+    const QByteArray documento = parteDoPacote(docx, QStringLiteral("word/document.xml"));
+    const qsizetype inicio = documento.indexOf("<m:oMath"), fim = documento.indexOf("</m:oMath>");
+    ASSERT_TRUE(inicio > 0 && fim > inicio);
+    // The same equation as an equation editor's object (with no picture of it).
+    const QByteArray objeto = documento.left(inicio)
+        + "<w:r><w:object><o:OLEObject Type=\"Embed\" ProgID=\"Equation.3\" ShapeID=\"_x0000_i1025\" "
+          "DrawAspect=\"Content\" ObjectID=\"_1\"/></w:object></w:r>"
+        + documento.mid(fim + qsizetype(qstrlen("</m:oMath>")));
+    for (const QByteArray &pacote : {docx, comParteTrocada(docx, QStringLiteral("word/document.xml"), objeto)}) {
+        QTextDocument doc;
+        DocxReader leitor;
+        ASSERT_TRUE(leitor.ler(pacote, &doc));
+        EXPECT_EQ(doc.toPlainText(), QStringLiteral("Volume:  cm3.\nFim."));
+        EXPECT_EQ(leitor.omissoes().mensagem(), nota);
+    }
+    const struct {
+        const char *rtf;
+        unsigned tipos;
+        const char *texto;
+    } casos[] = {
+        {"{\\rtf1 A{\\mmath{\\moMath{\\mr x}{\\msup{\\mr 2}}}}B\\par}", OmissoesDaLeitura::Equacoes, "AB"},
+        {"{\\rtf1 A{\\mmath{\\*\\moMathPara{\\*\\moMath{\\mr x}}}{\\pict\\pngblip 00}}B\\par}", OmissoesDaLeitura::Equacoes, "AB"},
+        {"{\\rtf1 A{\\object\\objemb{\\*\\objclass Equation.DSMT4}{\\*\\objdata 0105}{\\result B}}\\par}", OmissoesDaLeitura::Equacoes, "AB"},
+        {"{\\rtf1{\\*\\mmathPr\\mmathFont34\\mdispDef1}A\\par}", 0, "A"},
+    };
+    for (const auto &caso : casos) {
+        QTextDocument doc;
+        RtfReader leitor;
+        leitor.ler(QByteArray(caso.rtf), &doc);
+        EXPECT_EQ(leitor.omissoes().naoMantidos, caso.tipos) << caso.rtf;
+        EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(caso.texto)) << caso.rtf;
     }
 }
