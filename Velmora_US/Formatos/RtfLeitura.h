@@ -126,8 +126,8 @@ struct Estado {
     // Text deleted with changes tracked ("\deleted"): left out, as if the change were accepted.
     bool excluido = false;
     int uc = 1;
-    // Code page of the current font's characters: 1252, another single-byte Windows code page, or
-    // kSimbolo for a font of symbols.
+    // Code page of the current font's characters: 1252, another Windows code page (East Asian
+    // ones of one or two bytes a character among them), or kSimbolo for a font of symbols.
     int paginaDeCodigo = 1252;
     // The instruction of the field being read ("PAGE", "HYPERLINK \"...\"").
     QString campo;
@@ -393,8 +393,11 @@ private:
     // paragraph's list, by its words `p` and the label read as text `rotulo`.
     void colocarNaLista(Saida &o, QTextCursor &cursor, const PropsParagrafo &p, const QString &rotulo);
     void colocarNotas();
+    // A byte of the current font's code page as a character: a single-byte page's, or (deBytes)
+    // an East Asian page's, whose first byte of two waits for the second (m_primeiroByte).
     QChar deByte(int byte) const;
-    QString deTextoDaFonte(QStringView s) const;
+    QString deBytes(int byte);
+    QString deTextoDaFonte(QStringView s);
     void fecharTabela();
     // Places the table at the cursor, with the tables inside its cells; returns it.
     QTextTable *colocarTabela(QTextCursor &cursor, const TabelaLida &lida);
@@ -533,6 +536,9 @@ private:
     // overrides (override number to list id), the field instruction being read.
     QHash<int, int> m_paginasDasFontes;
     int m_paginaPadrao = 1252;
+    // The first byte of a two-byte character of an East Asian code page, until its second comes
+    // (as the next "\'hh" or letter of the text; anything else drops it); -1 for none.
+    int m_primeiroByte = -1;
     int m_charsetEmDefinicao = -1;
     QHash<int, QList<NivelDeLista>> m_listas;
     QList<NivelDeLista> m_listaEmDefinicao;

@@ -75,6 +75,9 @@ void RtfReader::Leitura::executar()
         }
         const bool descartar = m_descartarCerquilha;
         m_descartarCerquilha = false;
+        // A two-byte character's second byte comes right after its first, or the first is lost.
+        if (t.tipo != TipoToken::Hexa && t.tipo != TipoToken::Texto)
+            m_primeiroByte = -1;
 
         if (t.tipo == TipoToken::AbreGrupo) {
             abrirGrupo();
@@ -117,7 +120,8 @@ void RtfReader::Leitura::executar()
             simbolo(t, inicio);
             break;
         case TipoToken::Hexa:
-            caractere(deByte(t.valor));
+            for (const QChar c : deBytes(t.valor))
+                caractere(c);
             break;
         case TipoToken::Texto:
             texto(textoRestante, descartar);
@@ -386,14 +390,18 @@ void RtfReader::Leitura::texto(QStringView s, bool descartarCerquilha)
     case Destino::NumeracaoAntiga:
     case Destino::Equacao:
         break;
-    case Destino::Fontes:
-        for (QChar c : s) {
+    case Destino::Fontes: {
+        // A name in its character set's code page (the second byte of a two-byte character may be
+        // a letter of the text).
+        const QString decodificado = estado().paginaDeCodigo != 1252 ? deTextoDaFonte(s) : QString();
+        for (QChar c : estado().paginaDeCodigo != 1252 ? QStringView(decodificado) : s) {
             if (c == u';')
                 guardarFonte();
             else if (m_nomeFonte.size() < 256)
                 m_nomeFonte += c;
         }
         break;
+    }
     case Destino::Cores:
         for (QChar c : s)
             if (c == u';')

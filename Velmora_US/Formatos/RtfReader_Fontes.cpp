@@ -1,5 +1,6 @@
 // Fonts, colours and code pages: the font and colour tables, the default font, and the bytes of a
-// font's code page read as characters.
+// font's code page read as characters (those of East Asian code pages, of one or two bytes each,
+// through the platform's codecs).
 
 #include "RtfLeitura.h"
 
@@ -7,6 +8,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <QTextCodec>
 
 using namespace RtfLeituraInterna;
 
@@ -27,6 +29,8 @@ void RtfReader::Leitura::hFonte(const Token &t, int)
         m_fonteEmDefinicao = t.valor;
         m_charsetEmDefinicao = -1;
         m_nomeFonte.clear();
+        // Its name is in its own character set's code page, once that is told.
+        e.paginaDeCodigo = m_paginaPadrao;
         return;
     }
     e.paginaDeCodigo = m_paginasDasFontes.value(t.valor, m_paginaPadrao);
@@ -48,8 +52,8 @@ void RtfReader::Leitura::hCorComponente(const Token &t, int componente)
 
 namespace {
 
-// The Windows code page of an RTF character set; 0 for sets of several bytes per character,
-// which are read as Windows-1252.
+// The Windows code page of an RTF character set; 0 for a set the reader has no code page of (the
+// document's default page stands for it).
 int paginaDoCharset(int charset)
 {
     switch (charset) {
@@ -58,6 +62,14 @@ int paginaDoCharset(int charset)
         return 1252;
     case 2:
         return kSimbolo;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
     case 161:
         return 1253;
     case 162:
@@ -87,8 +99,10 @@ void RtfReader::Leitura::hCharset(const Token &t, int)
 {
     if (estado().destino != Destino::Fontes || !t.temValor)
         return;
-    const int pagina = paginaDoCharset(t.valor);
-    m_paginasDasFontes.insert(m_fonteEmDefinicao, pagina > 0 ? pagina : m_paginaPadrao);
+    const int pagina = paginaDoCharset(t.valor) > 0 ? paginaDoCharset(t.valor) : m_paginaPadrao;
+    m_paginasDasFontes.insert(m_fonteEmDefinicao, pagina);
+    if (pagina != kSimbolo)
+        estado().paginaDeCodigo = pagina;
 }
 
 void RtfReader::Leitura::hAnsicpg(const Token &t, int)
@@ -156,6 +170,69 @@ const QString &tabelaDaPagina(int pagina)
 
 } // namespace
 
+namespace {
+
+// The East Asian code pages (Japanese, Simplified Chinese, Korean, Traditional Chinese), where a
+// character is one byte or two; and whether `byte` is the first of two.
+bool deDoisBytes(int pagina)
+{
+    return pagina == 932 || pagina == 936 || pagina == 949 || pagina == 950;
+}
+
+bool primeiroDeDois(int pagina, int byte)
+{
+    if (pagina == 932)
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+// The platform's codec of such a code page; null where it has none.
+QTextCodec *codecDaPagina(int pagina)
+{
+    static QHash<int, QTextCodec *> codecs;
+    const auto it = codecs.constFind(pagina);
+    if (it != codecs.constEnd())
+        return *it;
+    return *codecs.insert(pagina, QTextCodec::codecForName(QByteArrayLiteral("windows-") + QByteArray::number(pagina)));
+}
+
+// The byte a character of the RTF text stands for: the file's bytes came in as Windows-1252 (the
+// gaps of that code page as the C1 controls of the same value); -1 for a character of no byte.
+int byteDoCaractere(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x80 && u <= 0x9F)
+        return u;
+    return u < 0x80 ? int(u) : RtfComum::paraCp1252(c);
+}
+
+} // namespace
+
+QString RtfReader::Leitura::deBytes(int byte)
+{
+    byte &= 0xFF;
+    const int pagina = m_estados.back().paginaDeCodigo;
+    if (!deDoisBytes(pagina)) {
+        m_primeiroByte = -1;
+        return QString(deByte(byte));
+    }
+    QTextCodec *codec = codecDaPagina(pagina);
+    if (m_primeiroByte >= 0) {
+        // The second byte of a character, as a "\'hh" or as a letter of the text.
+        const char par[2] = {char(m_primeiroByte), char(byte)};
+        m_primeiroByte = -1;
+        return codec ? codec->toUnicode(par, 2) : QString(QChar::ReplacementCharacter);
+    }
+    if (primeiroDeDois(pagina, byte)) {
+        m_primeiroByte = byte;
+        return {};
+    }
+    if (byte < 0x80 || !codec)
+        return QString(RtfComum::deCp1252(byte));
+    const char um = char(byte);
+    return codec->toUnicode(&um, 1);
+}
+
 QChar RtfReader::Leitura::deByte(int byte) const
 {
     byte &= 0xFF;
@@ -170,7 +247,7 @@ QChar RtfReader::Leitura::deByte(int byte) const
     return RtfComum::deCp1252(byte);
 }
 
-QString RtfReader::Leitura::deTextoDaFonte(QStringView s) const
+QString RtfReader::Leitura::deTextoDaFonte(QStringView s)
 {
     // Text written as bytes of the font's code page came in as Windows-1252 characters.
     const bool simbolo = m_estados.back().paginaDeCodigo == kSimbolo;
@@ -182,11 +259,18 @@ QString RtfReader::Leitura::deTextoDaFonte(QStringView s) const
             r += deByte(u - 0xF000);
             continue;
         }
-        const int b = u < 0x80 ? int(u) : RtfComum::paraCp1252(c);
-        if (b < 0 || (!simbolo && b < 0x80))
+        const int b = byteDoCaractere(c);
+        if (b < 0) {
+            // A character the file did not give as a byte (a UTF-8 file's) is itself.
+            m_primeiroByte = -1;
             r += c;
-        else
+        } else if (simbolo) {
             r += deByte(b);
+        } else if (b < 0x80 && m_primeiroByte < 0) {
+            r += c;
+        } else {
+            r += deBytes(b);
+        }
     }
     return r;
 }

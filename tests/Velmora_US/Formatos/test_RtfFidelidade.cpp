@@ -48,6 +48,8 @@ QTextCharFormat formatoDo(const QTextDocument &doc, const QString &texto)
 {
     QTextCursor c = doc.find(texto);
     EXPECT_FALSE(c.isNull()) << texto.toStdString();
+    if (c.isNull())
+        return {};
     QTextCursor d(c.document());
     d.setPosition(c.selectionStart() + 1);
     return d.charFormat();
@@ -91,6 +93,22 @@ const Linha kLinhas[] = {
      }},
     {"pagina_de_codigo_1251.rtf",
      [](const Leitura &l) { EXPECT_EQ(blocos(*l.doc), QStringList{QStringLiteral("Привет, кто вот.")}); }},
+    // Japanese, Simplified and Traditional Chinese and Korean in their code pages, a character of
+    // two bytes with its second as a "\'hh" or as a letter of the text, and a font that names no
+    // character set in the document's code page; the fonts' names in theirs.
+    {"paginas_de_codigo_asiaticas.rtf",
+     [](const Leitura &l) {
+         EXPECT_EQ(blocos(*l.doc), (QStringList{QStringLiteral("肝臓は正常。テスト表ｱ"), QStringLiteral("肝脏正常。"),
+                                                QStringLiteral("肝臟正常。"), QStringLiteral("간은 정상"),
+                                                QStringLiteral("Fígado normal, 肝."), QStringLiteral("エコー")}));
+         const auto fonte = [&](const char *texto) {
+             return formatoDo(*l.doc, QString::fromUtf8(texto)).fontFamilies().toStringList().value(0);
+         };
+         EXPECT_EQ(fonte("肝臓"), QStringLiteral("ＭＳ 明朝"));
+         EXPECT_EQ(fonte("肝脏"), QStringLiteral("宋体"));
+         EXPECT_EQ(fonte("肝臟"), QStringLiteral("新細明體"));
+         EXPECT_EQ(fonte("간은"), QStringLiteral("굴림"));
+     }},
     {"secoes.rtf",
      [](const Leitura &l) {
          EXPECT_EQ(blocos(*l.doc), (QStringList{QStringLiteral("primeira"), QStringLiteral("segunda"), QStringLiteral("terceira")}));
