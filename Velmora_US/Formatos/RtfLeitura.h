@@ -37,7 +37,8 @@ using TipoToken = RtfTokenizer::Tipo;
 // paragraph numbering of old writers ("\pn"). TextoDeNumeracao: a list level's text, the text
 // before or after an old numbering, or a paragraph's label as text ("\listtext"). Equacao: an
 // equation ("\mmath"), left out but for the picture of it ("\mmathPict"). ClasseDoObjeto: the kind
-// of an embedded object ("\objclass").
+// of an embedded object ("\objclass"). MarcacaoHtml: the markup of a document written from HTML
+// ("\htmltag"), which is no text but tells what the text around it is.
 enum class Destino {
     Texto,
     Fontes,
@@ -54,7 +55,8 @@ enum class Destino {
     TextoDeNumeracao,
     Marcador,
     Equacao,
-    ClasseDoObjeto
+    ClasseDoObjeto,
+    MarcacaoHtml
 };
 // Celula ends a cell of a table of the body ("\cell"); CelulaAninhada a cell of a table inside a
 // cell ("\nestcell").
@@ -133,6 +135,26 @@ struct Estado {
     QString campo;
     bool inicioDeGrupo = false;
     bool asterisco = false;
+    // In a document written from HTML, RTF that the HTML had not ("\htmlrtf" to "\htmlrtf0"):
+    // shown as it is, where the text both share is read as the HTML it is.
+    bool soRtf = false;
+};
+
+// Where the HTML that a document written from HTML carries stands, read a character at a time
+// across its markup and the text both share: in text, after a "<" (a tag or a "<" of the text, by
+// the character after it), in a tag (its name, quoted values), in a comment, or in a character
+// reference ("&amp;").
+struct HtmlLido {
+    enum class Onde { Texto, Menor, Marca, Comentario, Referencia } onde = Onde::Texto;
+    QString nome;
+    bool fechamento = false;
+    bool nomeCompleto = false;
+    char16_t aspas = 0;
+    bool depoisDeIgual = false;
+    int tracos = 0;
+    QString referencia;
+    // An element whose content is no text (a style sheet, a script, the title), until its end tag.
+    QString semTexto;
 };
 
 inline constexpr int kSimbolo = 2;
@@ -369,6 +391,14 @@ private:
     void texto(QStringView s, bool descartarCerquilha);
     void caractere(QChar c);
     void acrescentar(QStringView s);
+    // Text of the body: as it is, or, in a document written from HTML, as the HTML it is where it
+    // is no RTF of the RTF's own (Estado::soRtf).
+    void textoDoCorpo(QStringView s);
+    // The HTML of such a document, `marcacao` that of its markup groups (their tags only tell what
+    // the text between them is) or the text it shares with the RTF (its tags and character
+    // references are no text; an end of a block ends a paragraph, a "<br>" a line).
+    void lerHtml(QStringView s, bool marcacao);
+    void fimDaMarcaHtml(bool marcacao, QString &visivel);
     void finalizar();
 
     void emitirParagrafo(Terminador t);
@@ -414,6 +444,9 @@ private:
     void hDestino(const Token &, int destino);
     void hIgnorarGrupo(const Token &, int);
     void hNaoMantido(const Token &, int tipo);
+    void hDeHtml(const Token &, int);
+    void hSoRtf(const Token &t, int);
+    void hMarcacaoHtml(const Token &, int);
     void hEquacao(const Token &, int);
     void hImagemDaEquacao(const Token &, int);
     void hObjeto(const Token &, int);
@@ -566,6 +599,9 @@ private:
     QString m_instrucao;
     // The kind of the embedded object being read ("Equation.3" for an equation editor's).
     QString m_classeDoObjeto;
+    // The document was written from HTML ("\fromhtml") and carries it; where its HTML stands.
+    bool m_deHtml = false;
+    RtfLeituraInterna::HtmlLido m_html;
     int m_numeracaoAntiga = 0;
     bool m_secaoPendente = false;
     // The section being read begins a page (its break before it is no "\\sbknone").

@@ -259,8 +259,9 @@ void RtfReader::Leitura::palavra(const Token &t, bool inicio)
     // Every word but a paragraph mark may change what the next paragraph is made of.
     if (!it || it->fn != &Leitura::hPar)
         ++m_mudancas;
-    if (e.destino == Destino::Equacao && inicio && it && it->destino && it->fn != &Leitura::hImagemDaEquacao) {
-        // A group of an equation's own: left out with it.
+    if ((e.destino == Destino::Equacao || e.destino == Destino::MarcacaoHtml) && inicio && it && it->destino
+        && (e.destino != Destino::Equacao || it->fn != &Leitura::hImagemDaEquacao)) {
+        // A group of an equation's own, or inside HTML's markup: left out with it.
         e.asterisco = false;
         e.destino = Destino::Ignorar;
         return;
@@ -356,9 +357,12 @@ void RtfReader::Leitura::texto(QStringView s, bool descartarCerquilha)
     switch (estado().destino) {
     case Destino::Texto:
         if (estado().paginaDeCodigo != 1252)
-            acrescentar(deTextoDaFonte(s));
+            textoDoCorpo(deTextoDaFonte(s));
         else
-            acrescentar(s);
+            textoDoCorpo(s);
+        break;
+    case Destino::MarcacaoHtml:
+        lerHtml(s, true);
         break;
     case Destino::Instrucao:
         if (m_instrucao.size() < 4096)
@@ -427,7 +431,7 @@ void RtfReader::Leitura::caractere(QChar c)
         // Already decoded: a "\'hh" byte of its font's code page, or a "\u" character.
         if (estado().paginaDeCodigo == kSimbolo && c.unicode() >= 0xF020 && c.unicode() <= 0xF0FF)
             c = deByte(c.unicode() - 0xF000);
-        acrescentar(QStringView(&c, 1));
+        textoDoCorpo(QStringView(&c, 1));
         return;
     }
     texto(QStringView(&c, 1), false);

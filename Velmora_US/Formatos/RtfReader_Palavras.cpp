@@ -101,6 +101,10 @@ const std::vector<RtfReader::Leitura::Entrada> &RtfReader::Leitura::tabela()
             {.nome = u"tc", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"txe", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
             {.nome = u"template", .fn = &L::hIgnorarGrupo, .arg = 0, .destino = true},
+            // a document written from HTML: its markup, and the RTF its HTML had not
+            {.nome = u"fromhtml", .fn = &L::hDeHtml, .arg = 0},
+            {.nome = u"htmlrtf", .fn = &L::hSoRtf, .arg = 0},
+            {.nome = u"htmltag", .fn = &L::hMarcacaoHtml, .arg = 0, .destino = true},
             {.nome = u"object", .fn = &L::hObjeto, .arg = 0, .destino = true},
             {.nome = u"objdata", .fn = &L::hDadosDoObjeto, .arg = 0, .destino = true},
             {.nome = u"objclass", .fn = &L::hDestino, .arg = int(Destino::ClasseDoObjeto), .destino = true},

@@ -109,6 +109,20 @@ const Linha kLinhas[] = {
          EXPECT_EQ(fonte("肝臟"), QStringLiteral("新細明體"));
          EXPECT_EQ(fonte("간은"), QStringLiteral("굴림"));
      }},
+    // A mail written from HTML: the text its RTF shows, with its bold and its non-breaking space;
+    // neither its markup nor the title or the style sheet the HTML has.
+    {"correio_de_html.rtf",
+     [](const Leitura &l) {
+         EXPECT_EQ(blocos(*l.doc), (QStringList{QStringLiteral("Prezado colega,"), QStringLiteral("Segue o laudo: fígado normal\u00A0e baço < 12 cm.")}));
+         EXPECT_GE(formatoDo(*l.doc, QStringLiteral("fígado")).fontWeight(), QFont::Bold);
+         EXPECT_LT(formatoDo(*l.doc, QStringLiteral("Segue")).fontWeight(), QFont::Bold);
+     }},
+    // ... and one whose writer put the whole HTML in the text both share: read as the HTML it is.
+    {"correio_de_html_como_texto.rtf",
+     [](const Leitura &l) {
+         EXPECT_EQ(blocos(*l.doc),
+                   (QStringList{QStringLiteral("Fígado de dimensões normais."), QStringLiteral("Baço < 12 cm.\u2028Sem outros achados…")}));
+     }},
     {"secoes.rtf",
      [](const Leitura &l) {
          EXPECT_EQ(blocos(*l.doc), (QStringList{QStringLiteral("primeira"), QStringLiteral("segunda"), QStringLiteral("terceira")}));
