@@ -441,9 +441,10 @@ void TEditorDeLaudos::mostrarZoom()
 
 void TEditorDeLaudos::refletirFormato()
 {
-    // The tool bar shows the formatting at the caret (the start of a selection).
+    // The tool bar shows the formatting at the caret (the start of a selection), and the paragraph
+    // formats of the paragraph the paragraph commands format.
     m_refletindo = true;
-    const QTextCursor c = WPRichText1->textCursor();
+    const QTextCursor c = WPRichText1->cursorDosParagrafos();
     const QTextCharFormat f = WPRichText1->currentCharFormat();
     acao(QStringLiteral("WPABold1"))->setChecked(f.fontWeight() >= QFont::DemiBold);
     acao(QStringLiteral("WPAItalic1"))->setChecked(f.fontItalic());

@@ -210,8 +210,14 @@ void TEditorDeLaudos::alinhar(Qt::Alignment alinhamento)
     QTextBlockFormat f;
     f.setAlignment(alinhamento);
     QTextCursor c = WPRichText1->cursorDosParagrafos();
-    const EspacamentoDeLinhas::Edicao edicao(c);
-    c.mergeBlockFormat(f);
+    // Paragraphs that all have it already: no edit.
+    bool muda = false;
+    for (QTextBlock b = c.document()->findBlock(c.selectionStart()); !muda && b.isValid() && b.position() <= c.selectionEnd(); b = b.next())
+        muda = (b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) != (alinhamento & Qt::AlignHorizontal_Mask);
+    if (muda) {
+        const EspacamentoDeLinhas::Edicao edicao(c);
+        c.mergeBlockFormat(f);
+    }
     refletirFormato();
 }
 
@@ -244,8 +250,11 @@ void TEditorDeLaudos::mudarRecuo(int niveis)
     b.setPosition(c.selectionStart());
     for (;;) {
         QTextBlockFormat f = b.blockFormat();
-        f.setLeftMargin(qMax(0.0, f.leftMargin() + niveis * kNivelDeRecuo));
-        b.setBlockFormat(f);
+        // A margin that stays (none to take away) is no edit.
+        if (const double margem = qMax(0.0, f.leftMargin() + niveis * kNivelDeRecuo); margem != f.leftMargin()) {
+            f.setLeftMargin(margem);
+            b.setBlockFormat(f);
+        }
         if (b.block().position() + b.block().length() > fim || !b.movePosition(QTextCursor::NextBlock))
             break;
     }

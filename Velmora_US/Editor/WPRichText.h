@@ -115,11 +115,13 @@ public:
     // of it when they already are in one of that kind; a list of another kind takes `estilo`. One
     // edit.
     void alternarLista(QTextListFormat::Style estilo);
-    // The cursor the paragraph commands (lists, alignment, indent) format: the caret's, or, with the
-    // caret in an empty paragraph that has no place on any page (the one the frames' marks leave
-    // before a section, or before the table a section begins with), at the paragraph shown where
-    // the caret is, the one after it: a format given to the first would change nothing the
-    // physician sees or saves, and still be a step to undo.
+    // The cursor the paragraph commands (lists, alignment, indent) format: the selection (one from a
+    // paragraph no page shows takes the section or table beside it whole), the caret's paragraph, or,
+    // with the caret in an empty paragraph that has no place on any page (the one the frames' marks
+    // leave before a section, the one before the table a section begins with, both together where
+    // a section begins with a table), the paragraph shown where the caret is, the first one after
+    // them: a format given to those would change nothing the physician sees or saves, and still be a
+    // step to undo.
     QTextCursor cursorDosParagrafos() const;
     // Lays the whole document out again.
     void reformatar();

@@ -46,6 +46,64 @@ QTextCursor selecaoRefeita(const QTextCursor &selecao)
     return refeita;
 }
 
+// The position of the letter of `bloco` drawn under point `p` of the document (the caret's place
+// on that line nearest to it), or -1 where no line of it is drawn there.
+int letraDoBlocoNoPonto(const QAbstractTextDocumentLayout *leiaute, const QTextBlock &bloco, const QPointF &p)
+{
+    const QTextLayout *l = bloco.isValid() ? bloco.layout() : nullptr;
+    if (!l || l->lineCount() == 0)
+        return -1;
+    const QRectF r = leiaute->blockBoundingRect(bloco);
+    if (p.y() < r.top() || p.y() >= r.bottom())
+        return -1;
+    const QPointF q = p - (l->position() + r.topLeft() - l->boundingRect().topLeft());
+    for (int i = 0; i < l->lineCount(); ++i) {
+        const QTextLine linha = l->lineAt(i);
+        const QRectF desenhada = linha.naturalTextRect();
+        // Lines spaced closer than their height: each reaches down to the next.
+        const double fundo = i + 1 < l->lineCount() ? l->lineAt(i + 1).y() : desenhada.bottom();
+        if (q.y() >= desenhada.top() && q.y() < fundo && q.x() >= desenhada.left() && q.x() < desenhada.right())
+            return bloco.position() + linha.xToCursor(q.x());
+    }
+    return -1;
+}
+
+// The tables of `quadro` (those in its frames too, not those in their cells) that reach down
+// across height `y` of the document.
+void tabelasNaAltura(const QAbstractTextDocumentLayout *leiaute, const QTextFrame *quadro, double y, QList<const QTextTable *> &tabelas)
+{
+    for (QTextFrame *filho : quadro->childFrames()) {
+        const QRectF r = leiaute->frameBoundingRect(filho);
+        if (y < r.top() || y >= r.bottom())
+            continue;
+        if (const auto *tabela = qobject_cast<const QTextTable *>(filho))
+            tabelas.append(tabela);
+        else
+            tabelasNaAltura(leiaute, filho, y, tabelas);
+    }
+}
+
+// The document position under point `p` of the document: the layout's, unless a letter of
+// another paragraph than the one it finds is drawn there. A word wider than its cell (a column
+// narrower than one letter lays the rest of its paragraph out unbroken) is drawn past the cell's
+// edge, over the cells beside it or the margin, where the layout finds cells by their columns:
+// the point is that letter, as the physician sees it.
+int posicaoDesenhadaNoPonto(const QTextDocument *documento, const QPointF &p)
+{
+    const QAbstractTextDocumentLayout *leiaute = documento->documentLayout();
+    const int posicao = qMax(0, leiaute->hitTest(p, Qt::FuzzyHit));
+    const QTextBlock achado = documento->findBlock(posicao);
+    if (letraDoBlocoNoPonto(leiaute, achado, p) >= 0)
+        return posicao;
+    QList<const QTextTable *> tabelas;
+    tabelasNaAltura(leiaute, documento->rootFrame(), p.y(), tabelas);
+    for (const QTextTable *tabela : std::as_const(tabelas))
+        for (QTextBlock b = documento->findBlock(tabela->firstPosition()); b.isValid() && b.position() <= tabela->lastPosition(); b = b.next())
+            if (const int letra = b == achado ? -1 : letraDoBlocoNoPonto(leiaute, b, p); letra >= 0)
+                return letra;
+    return posicao;
+}
+
 // The shadow of the pages, and the room between and around them, in screen pixels.
 const QColor kSombra(0, 0, 0, 60);
 constexpr double kEspaco = 16.0;
@@ -241,9 +299,8 @@ QPointF TWPRichText::paraBase(const QPointF &tela) const
 
 QTextCursor TWPRichText::cursorNaPosicao(const QPoint &tela) const
 {
-    const int posicao = document()->documentLayout()->hitTest(paraDocumento(tela), Qt::FuzzyHit);
     QTextCursor c(document());
-    c.setPosition(qMax(0, posicao));
+    c.setPosition(posicaoDesenhadaNoPonto(document(), paraDocumento(tela)));
     return c;
 }
 
@@ -497,11 +554,17 @@ void TWPRichText::mousePressEvent(QMouseEvent *evento)
     m_pressaoDoMouse = m_ancoraDoShift = -1;
     m_pressaoNaSelecao.reset();
     soltarSelecaoPropria();
-    // QTextEdit's own: other buttons, a press in its selection (a move drags the selection
-    // elsewhere, arrastarSelecao; the button up puts the caret there), and a press while an input
-    // method composes.
+    // A press in the text document's selection keeps it for a drag (a move drags it elsewhere,
+    // arrastarSelecao; the button up puts the caret there). QTextEdit is not given it: its own
+    // look at the point would miss a letter drawn past its cell's edge.
     const bool naSelecao = !shift && !triplo && antes.hasSelection() && posicao >= antes.selectionStart() && posicao <= antes.selectionEnd();
-    if (evento->button() != Qt::LeftButton || naSelecao || compondo()) {
+    if (evento->button() == Qt::LeftButton && naSelecao && !compondo()) {
+        m_pressaoNaSelecao = evento->position();
+        evento->accept();
+        return;
+    }
+    // QTextEdit's own: other buttons and a press while an input method composes.
+    if (evento->button() != Qt::LeftButton || compondo()) {
         repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mousePressEvent(e); });
         // Where the text control kept the selection for a drag (the press ends a composition: one
         // an input method selected text for may leave it standing).
@@ -566,12 +629,19 @@ void TWPRichText::mouseMoveEvent(QMouseEvent *evento)
 
 void TWPRichText::mouseReleaseEvent(QMouseEvent *evento)
 {
-    m_pressaoNaSelecao.reset();
+    const bool naSelecao = std::exchange(m_pressaoNaSelecao, std::nullopt) && evento->button() == Qt::LeftButton;
     const bool rolando = m_rolagem.isActive() && !m_pontoDoArrasto;
     if (rolando)
         m_rolagem.stop();
     if (evento->button() != Qt::LeftButton || m_pressaoDoMouse < 0) {
         repassar(evento, paraBase(evento->position()), [this](QMouseEvent *e) { QTextEdit::mouseReleaseEvent(e); });
+        // A press in the selection not dragged (or a drag given up) is a click where the button
+        // comes up.
+        if (naSelecao) {
+            const int posicao = posicaoNoPonto(evento->position());
+            const SelecaoDoTexto::Extremos e = SelecaoDoTexto::doGesto(document(), SelecaoDoTexto::Passo::Caractere, posicao, posicao);
+            selecionar(e.ancora, e.posicao);
+        }
         // The end of the selection the view scrolled along with is shown.
         if (rolando)
             ensureCursorVisible();

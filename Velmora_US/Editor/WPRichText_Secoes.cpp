@@ -384,8 +384,13 @@ void TWPRichText::recortar()
 QTextCursor TWPRichText::cursorDosParagrafos() const
 {
     QTextCursor c = textCursor();
-    const QTextBlock b = c.block();
-    if (!c.hasSelection() && b.length() == 1 && !SecoesDoDocumento::secoes(document()).isEmpty() && SecoesDoDocumento::paragrafoSemLugar(b))
-        c.setPosition(b.next().position());
+    QTextBlock b = c.block();
+    if (c.hasSelection() || b.length() != 1 || SecoesDoDocumento::secoes(document()).isEmpty() || !SecoesDoDocumento::paragrafoSemLugar(b))
+        return c;
+    // Such paragraphs stand together before a section that begins with a table (the one before the
+    // section and the section's first): the first paragraph after them is shown.
+    while (b.next().isValid() && SecoesDoDocumento::paragrafoSemLugar(b))
+        b = b.next();
+    c.setPosition(b.position());
     return c;
 }

@@ -707,3 +707,92 @@ TEST(ArrastoNoEditor, OCaretMostraOndeOArrastoCai)
     EXPECT_GE(linhasDiferentes.size(), int(altura * 0.7)) << "nenhum cursor no fim da linha onde o arrasto cai";
     EXPECT_EQ(longe, 0) << "pontos mudados longe de onde o arrasto cai";
 }
+
+// A press on any letter of the selection, as the view shows it, and a move past the drag distance
+// drag the selection, and a click there puts the caret beside that letter: also on the letters a
+// cell narrower than one letter draws past its edge, where the layout leaves a word of it unbroken
+// (a column left at its least width by the fitting, a paragraph with a first-line indent in it), into
+// the margin or the room of the cell around the table, aligned left or centred, in the body, in a
+// section lying down and in a table in a cell. (The point of such a letter was taken for the paragraph after
+// the table, or the cell around it: the press fell outside the selection and dragged nothing.) Over
+// the whole text of every paragraph, at 100 % and 150 %, and every selection from the narrow cell's
+// start or to its end.
+TEST(ArrastoNoEditor, PressaoEmCadaLetraDaSelecaoArrastaMesmoForaDaCelula)
+{
+    const QString folha = QStringLiteral("{\\rtf1\\ansi\\paperw11906\\paperh16838\\margl1134\\margr1134 ");
+    const QString tabela =
+        QStringLiteral("\\trowd\\cellx4000\\cellx4060\\pard\\intbl Celula larga\\cell\\pard\\intbl\\fi360%1 sem alteracoes\\cell\\row");
+    const QString depois = QStringLiteral("\\pard Paragrafo depois\\par}");
+    const struct {
+        const char *nome;
+        QString rtf;
+    } casos[] = {
+        {"à esquerda, no corpo", folha + QStringLiteral("\\pard Paragrafo antes\\par") + tabela.arg(QString()) + depois},
+        {"centrada, no corpo", folha + QStringLiteral("\\pard Paragrafo antes\\par") + tabela.arg(QStringLiteral("\\qc")) + depois},
+        {"centrada, numa seção deitada",
+         folha + QStringLiteral("\\sectd\\pgwsxn11906\\pghsxn16838 \\pard Paragrafo antes\\par\\sect\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906 ")
+             + tabela.arg(QStringLiteral("\\qc")) + depois},
+        {"numa tabela dentro de uma célula",
+         folha
+             + QStringLiteral("\\pard Paragrafo antes\\par\\trowd\\cellx7000\\cellx9000\\pard\\intbl\\itap1 Celula externa\\par"
+                              "\\pard\\intbl\\itap2 Interna larga\\nestcell\\pard\\intbl\\itap2\\fi360 sem alteracoes\\nestcell"
+                              "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx2000\\cellx2060\\nestrow}{\\nonesttables\\par}"
+                              "\\pard\\intbl\\itap1\\cell\\pard\\intbl\\itap1 Outra externa\\cell\\row")
+             + depois},
+    };
+    int pressoes = 0, semArrasto = 0, cliques = 0, foraDaLetra = 0;
+    for (const auto &[nome, rtf] : casos) {
+        SCOPED_TRACE(nome);
+        const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+        const QTextBlock estreita = w->document()->find(QStringLiteral("sem alteracoes")).block();
+        ASSERT_TRUE(estreita.isValid());
+        const int inicio = estreita.position(), fim = estreita.position() + estreita.length() - 1;
+        // The case itself: letters of the narrow cell drawn where the layout finds another paragraph.
+        int foraDaCelula = 0;
+        for (int p = inicio; p < fim; ++p)
+            foraDaCelula += !estreita.contains(w->document()->documentLayout()->hitTest(pontoNaFolha(*w, p) + QPointF(2, 0), Qt::FuzzyHit));
+        ASSERT_GT(foraDaCelula, 0) << "nenhuma letra da célula estreita desenhada fora dela";
+        // Each letter of `de`-`ate` pressed and moved from, and clicked where `clicar`.
+        const auto cadaLetra = [&](int de, int ate, bool clicar) {
+            for (int letra = de; letra < ate; ++letra) {
+                if (w->document()->characterAt(letra).isSpace())
+                    continue;
+                QTextCursor c(w->document());
+                c.setPosition(de);
+                c.setPosition(ate, QTextCursor::KeepAnchor);
+                w->setTextCursor(c);
+                ++pressoes;
+                // A drag given up leaves the button down, for the release to end the press.
+                if (arrastarDe(*w, letra, [](const QMimeData *, Qt::DropActions) { return Qt::IgnoreAction; }) == 1) {
+                    QTest::mouseRelease(w->viewport(), Qt::LeftButton);
+                } else {
+                    ++semArrasto;
+                    ADD_FAILURE() << "a seleção de " << de << " a " << ate << " não se arrastou da letra em " << letra;
+                }
+                if (!clicar)
+                    continue;
+                w->setTextCursor(c);
+                QTest::mouseClick(w->viewport(), Qt::LeftButton, Qt::NoModifier, pontoDaPosicao(*w, letra) + QPoint(2, 0));
+                ++cliques;
+                if (w->textCursor().hasSelection() || (w->textCursor().position() != letra && w->textCursor().position() != letra + 1)) {
+                    ++foraDaLetra;
+                    ADD_FAILURE() << "o clique na letra em " << letra << " pôs o cursor em " << w->textCursor().position();
+                }
+            }
+        };
+        for (const double zoom : {1.0, 1.5}) {
+            w->definirZoom(zoom);
+            for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next())
+                cadaLetra(b.position(), b.position() + b.length() - 1, true);
+        }
+        w->definirZoom(1.0);
+        for (int p = inicio + 1; p < fim; ++p) {
+            cadaLetra(inicio, p, false);
+            cadaLetra(p, fim, false);
+        }
+    }
+    std::cout << pressoes << " pressões em letras da seleção: " << semArrasto << " sem arrasto; " << cliques << " cliques: " << foraDaLetra
+              << " fora da letra\n";
+    EXPECT_EQ(semArrasto, 0);
+    EXPECT_EQ(foraDaLetra, 0);
+}

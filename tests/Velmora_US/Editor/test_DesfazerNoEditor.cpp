@@ -554,6 +554,105 @@ TEST_F(DesfazerNoEditorTeste, ComandoDeParagrafoNoParagrafoSemLugarFormataOQueSe
     EXPECT_GE(casos, 16);
 }
 
+// Every paragraph command (the alignments, the indents, numbering and bullets) given with the caret
+// in any paragraph that no page shows does what it does with the caret in the first paragraph a
+// page shows after it, the one shown where the caret is: the same saved report, and "Desfazer"
+// offered as it is there. Two such paragraphs stand together where a section that begins with a
+// table begins (the one before the section and the section's first one): the caret in the first,
+// as Ctrl+Home puts it in a report that opens so, formatted the second (nothing on the page
+// changed, yet "Desfazer" lit up). Each command, there, in that paragraph shown and over a
+// selection that Shift and an arrow make from there, changes the saved report in one step, which
+// one Ctrl+Z gives back, or changes nothing and offers nothing to undo (an alignment the paragraph
+// has, an indent it does not have to take away). Over every such paragraph of the generated
+// reports, of the reports of the selection tests and of reports that open with such a section.
+TEST_F(DesfazerNoEditorTeste, ComandoDeParagrafoEmCadaParagrafoSemLugarFazOQueFazNoPrimeiroQueSeVe)
+{
+    TEditorDeLaudos *e = p->EditorDeLaudos1;
+    const char *const comandos[] = {"WPALeft1",      "WPACenter1",    "WPARight1",     "WPAJustify1",
+                                    "WPAIndentInc1", "WPAIndentDec1", "WPANumbering1", "WPABullets1"};
+    QList<QStringList> laudos = {{QStringLiteral("S:TP"), QStringLiteral("P")},
+                                 {QStringLiteral("S:HJ"), QStringLiteral("C:MP"), QStringLiteral("P")},
+                                 {QStringLiteral("P"), QStringLiteral("S:NP"), QStringLiteral("C:UJ"), QStringLiteral("L")}};
+    for (const QStringList &partes : kLaudosDasSelecoes)
+        laudos.append(partes);
+    for (int i = 0; i < kLaudosGerados; ++i)
+        laudos.append(laudoGerado(uint32_t(i)));
+    struct Efeito {
+        QByteArray rtf;
+        bool desfazer; // "Desfazer" offered after it
+        int passos; // the Ctrl+Z that gave the report back (-1: none within three)
+    };
+    int casos = 0, juntos = 0, diferentes = 0, semUmPasso = 0;
+    // The command with the caret at `posicao` (Ctrl+Home puts it at the start), and then Shift and
+    // `tecla` where given, the editor with nothing to undo; then undone. Held to one step where it
+    // changed the report and none where it did not.
+    const auto fazer = [&](const char *comando, int posicao, Qt::Key seta = Qt::Key_unknown) {
+        if (posicao == 0)
+            tecla(w, Qt::Key_Home, Qt::ControlModifier);
+        else
+            caretEm(w, posicao);
+        EXPECT_EQ(w->textCursor().position(), posicao);
+        if (seta != Qt::Key_unknown)
+            tecla(w, seta, Qt::ShiftModifier);
+        const QByteArray antes = w->rtfCompleto();
+        e->acao(QLatin1String(comando))->trigger();
+        QApplication::processEvents();
+        Efeito efeito{w->rtfCompleto(), e->acao(QStringLiteral("WPAUndo1"))->isEnabled(), 0};
+        // The tool bar shows the alignment the paragraph got.
+        if (e->acao(QLatin1String(comando))->actionGroup())
+            EXPECT_TRUE(e->acao(QLatin1String(comando))->isChecked()) << comando << " não aparece marcado";
+        for (; efeito.passos < 3 && w->rtfCompleto() != antes; ++efeito.passos)
+            tecla(w, Qt::Key_Z, Qt::ControlModifier);
+        if (w->rtfCompleto() != antes)
+            efeito.passos = -1;
+        const bool mudou = efeito.rtf != antes;
+        if (efeito.passos != int(mudou) || efeito.desfazer != mudou) {
+            ++semUmPasso;
+            ADD_FAILURE() << "em " << posicao << (seta == Qt::Key_unknown ? "" : " com Shift e uma seta") << ": o relatório "
+                          << (mudou ? "mudou" : "ficou o mesmo") << ", Desfazer " << (efeito.desfazer ? "oferecido" : "não oferecido") << ", "
+                          << efeito.passos << " Ctrl+Z";
+        }
+        w->document()->clearUndoRedoStacks();
+        return efeito;
+    };
+    for (const QStringList &partes : std::as_const(laudos)) {
+        const QString laudo = partes.join(u' ');
+        ASSERT_TRUE(w->carregarRtf(laudoComSecoes(partes)));
+        // Each paragraph no page shows, and the first one after it that a page shows.
+        QList<std::pair<int, int>> semLugar;
+        for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) {
+            if (!SecoesDoDocumento::paragrafoSemLugar(b))
+                continue;
+            QTextBlock ultimo = b;
+            while (ultimo.next().isValid() && SecoesDoDocumento::paragrafoSemLugar(ultimo.next()))
+                ultimo = ultimo.next();
+            ASSERT_TRUE(ultimo.next().isValid()) << laudo.toStdString();
+            juntos += ultimo != b;
+            semLugar.append({b.position(), ultimo.next().position()});
+        }
+        for (const auto &[lugar, visto] : std::as_const(semLugar)) {
+            for (const char *comando : comandos) {
+                SCOPED_TRACE(laudo.toStdString() + ", " + comando + " em " + std::to_string(lugar));
+                const Efeito esperado = fazer(comando, visto);
+                const Efeito feito = fazer(comando, lugar);
+                ++casos;
+                if (feito.rtf != esperado.rtf || feito.desfazer != esperado.desfazer) {
+                    ++diferentes;
+                    ADD_FAILURE() << "não fez o que faz em " << visto << (feito.rtf == esperado.rtf ? "" : " (outro relatório)") << ": Desfazer "
+                                  << feito.desfazer << ", lá " << esperado.desfazer;
+                }
+                for (const Qt::Key seta : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+                    fazer(comando, lugar, seta);
+            }
+        }
+    }
+    std::cout << casos << " comandos de parágrafo em parágrafos sem lugar (" << juntos << " no primeiro de dois juntos): " << diferentes
+              << " diferentes do que fazem no primeiro que se vê; " << semUmPasso << " sem um passo onde mudaram o relatório ou com um onde não\n";
+    EXPECT_GT(juntos, 0);
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_EQ(semUmPasso, 0);
+}
+
 // A list given to a selection that takes a paragraph no page shows (Ctrl+A in a report that opens
 // with a section, or that has two sections in a row, or a section that begins with a table) numbers
 // the paragraphs shown from 1, and the report saved, reopened and saved again is the same. (The
