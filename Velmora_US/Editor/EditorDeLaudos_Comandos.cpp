@@ -368,6 +368,7 @@ void TEditorDeLaudos::inserirLinha(bool abaixo)
     const EspacamentoDeLinhas::Edicao passo(edicao);
     // The row put in is like the caret's.
     GradeDaTabela::inserirLinhas(t, nova, 1, abaixo ? nova - 1 : nova);
+    WPRichText1->ajustarTabelaNaEdicao(t);
 }
 
 void TEditorDeLaudos::inserirColuna(bool aDireita)
@@ -392,6 +393,7 @@ void TEditorDeLaudos::inserirColuna(bool aDireita)
         tf.setColumnWidthConstraints(larguras);
         t->setFormat(tf);
     }
+    WPRichText1->ajustarTabelaNaEdicao(t);
 }
 
 void TEditorDeLaudos::excluirLinhas()

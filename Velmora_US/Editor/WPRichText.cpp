@@ -334,6 +334,7 @@ TWPRichText::TWPRichText(QWidget *parent)
     // their room, so that what the editor shows is what the file says (typing, a format or a row
     // put in changes what a table needs as much as a paste does), and no hidden paragraph in a list.
     EspacamentoDeLinhas::Edicao::aoTerminarCadaEdicao(document(), [this] { comoNoArquivo(); });
+    EspacamentoDeLinhas::Edicao::depoisDeCadaEdicao(document(), [this] { aoTerminarEdicao(); });
     prepararDocumento();
     margensSemHistoria();
     ajustarLarguraAoPapel();
@@ -550,6 +551,17 @@ void TWPRichText::definirMedidasDaPagina(const ModeloDePagina &pagina)
 void TWPRichText::ajustarTabelasAoTexto()
 {
     EspacamentoDeLinhas::Edicao::aoTerminar(textCursor(), [this] { comoNoArquivo(); });
+}
+
+void TWPRichText::ajustarTabelaNaEdicao(const QTextTable *tabela)
+{
+    if (!EspacamentoDeLinhas::Edicao::aberta(document())) {
+        ajustarTabelasAoTexto();
+        return;
+    }
+    // As the edit's end would: the tables fitted, then the paragraphs spaced.
+    comoNoArquivo();
+    EspacamentoDeLinhas::Edicao::ajustarNaEdicao(document(), tabela->firstPosition(), tabela->lastPosition());
 }
 
 void TWPRichText::comoNoArquivo()

@@ -33,6 +33,7 @@
 
 class QMimeData;
 class QTextFrame;
+class QTextTable;
 class RtfReader;
 class QTextDocumentFragment;
 namespace EspacamentoDeLinhas {
@@ -125,6 +126,14 @@ public:
     QTextCursor cursorDosParagrafos() const;
     // Lays the whole document out again.
     void reformatar();
+    // Within an edit under way that has put rows or columns in `tabela` (the table menu's
+    // commands, Tab in the last cell) and taken no frame out of the document: the tables fitted to
+    // their room and the paragraphs of `tabela` spaced now, before the edit ends, so that the text
+    // document lays the table out once, as the edit leaves it, and the edit's end finds nothing
+    // left to change there. (The text document counts the frames an edit takes out or brings in
+    // only when it ends: the tables of any other edit are fitted then.) With no edit open, the
+    // tables fitted as an edit of their own.
+    void ajustarTabelaNaEdicao(const QTextTable *tabela);
     // With the caret in a table: selects the text of the next cell (adding a row after the last
     // cell) or of the one before (staying in the first cell). False outside a table.
     bool irParaOutraCelula(bool adiante);
@@ -305,8 +314,17 @@ private slots:
 private:
     int m_lotes = 0;
     int m_layoutsAdiados = 0;
-    // The view was asked to go to the caret while the layout was put off.
+    // The view was asked to go to the caret while the layout was put off, or during an edit.
     bool m_visibilidadeAdiada = false;
+    // While an edit is under way (EspacamentoDeLinhas::Edicao, its end included: the tables
+    // fitted, the paragraphs spaced, each change laid out by the text document), the scroll bars,
+    // the page notice, the zoom that follows the pages and the way to the caret, which cut the
+    // document into pages, wait for it to be over (aoTerminarEdicao): the pages are cut once per
+    // edit, not once per change of it. vistaAposEdicao: whether an edit is under way (and then
+    // they wait for it).
+    bool vistaAposEdicao();
+    void aoTerminarEdicao();
+    bool m_vistaAposEdicao = false;
     // The sheet the document is laid out on, as wide as the page's paper (none while the layout
     // is put off): the layout's, no part of the document.
     void aplicarFolha();

@@ -152,8 +152,9 @@ void TWPRichText::aoPedirAtualizacao()
 
 void TWPRichText::aoPedirVisibilidade(const QRectF &retanguloNoDocumento)
 {
-    // Put off with the layout: the view goes to the caret when the layout comes back.
-    if (m_layoutsAdiados > 0) {
+    // Put off with the layout: the view goes to the caret when the layout comes back, or when
+    // the edit under way is over.
+    if (m_layoutsAdiados > 0 || vistaAposEdicao()) {
         m_visibilidadeAdiada = true;
         return;
     }
@@ -350,8 +351,9 @@ void TWPRichText::definirModoDeZoom(ModoDeZoom modo)
 
 void TWPRichText::calcularZoom()
 {
-    // A zoom of its own needs no pages; one that follows the pages waits for their layout.
-    if (m_modoDeZoom == ModoDeZoom::Percentual || m_layoutsAdiados > 0)
+    // A zoom of its own needs no pages; one that follows the pages waits for their layout, and
+    // for the end of the edit under way.
+    if (m_modoDeZoom == ModoDeZoom::Percentual || m_layoutsAdiados > 0 || vistaAposEdicao())
         return;
     const QSizeF papel = maiorPapel();
     if (papel.width() <= 0 || papel.height() <= 0)
@@ -368,10 +370,29 @@ void TWPRichText::calcularZoom()
     }
 }
 
+bool TWPRichText::vistaAposEdicao()
+{
+    if (!EspacamentoDeLinhas::Edicao::aberta(document()))
+        return false;
+    m_vistaAposEdicao = true;
+    return true;
+}
+
+void TWPRichText::aoTerminarEdicao()
+{
+    if (!std::exchange(m_vistaAposEdicao, false))
+        return;
+    calcularZoom();
+    ajustarBarras();
+    if (std::exchange(m_visibilidadeAdiada, false))
+        ensureCursorVisible();
+    viewport()->update();
+}
+
 void TWPRichText::ajustarBarras()
 {
     // A page without size counts no pages: the bars follow when the layout comes back.
-    if (m_layoutsAdiados > 0)
+    if (m_layoutsAdiados > 0 || vistaAposEdicao())
         return;
     const int total = numeroDePaginas();
     const double altura = kEspaco + total * kEspaco + alturasAntes(total) * m_zoom;
@@ -387,7 +408,7 @@ void TWPRichText::ajustarBarras()
 
 void TWPRichText::avisarPaginas()
 {
-    if (m_layoutsAdiados > 0)
+    if (m_layoutsAdiados > 0 || vistaAposEdicao())
         return;
     const int total = numeroDePaginas();
     const int atual = paginaDoCursor();
@@ -1070,6 +1091,7 @@ bool TWPRichText::irParaOutraCelula(bool adiante)
             // and goes on into it.
             const EspacamentoDeLinhas::Edicao edicao(c);
             GradeDaTabela::inserirLinhas(tabela, tabela->rows(), 1);
+            ajustarTabelaNaEdicao(tabela);
             destino = tabela->cellAt(tabela->rows() - 1, 0);
         }
     } else {

@@ -286,6 +286,25 @@ QHash<const QTextDocument *, std::function<void()>> &passosDeCadaEdicao()
     return passos;
 }
 
+// What every edit of a document does once it is over (depoisDeCadaEdicao).
+QHash<const QTextDocument *, std::function<void()>> &passosDepoisDeCadaEdicao()
+{
+    static QHash<const QTextDocument *, std::function<void()>> passos;
+    return passos;
+}
+
+// Keeps `passo` for `documento` in `passos` (none for an empty one) while the document lives.
+void guardarPasso(QHash<const QTextDocument *, std::function<void()>> &passos, QTextDocument *documento, std::function<void()> passo)
+{
+    if (!passo) {
+        passos.remove(documento);
+        return;
+    }
+    if (!passos.contains(documento))
+        QObject::connect(documento, &QObject::destroyed, [&passos, documento] { passos.remove(documento); });
+    passos.insert(documento, std::move(passo));
+}
+
 // The outermost edits under way on each document, ending included (one may begin while another
 // ends: a step done as it ends is an edit of its own).
 QHash<const QTextDocument *, int> &edicoesEmCurso()
@@ -336,8 +355,11 @@ Edicao::~Edicao()
     if (!m_externa)
         return;
     const auto emCurso = qScopeGuard([documento = m_documento] {
-        if (--edicoesEmCurso()[documento] == 0)
-            edicoesEmCurso().remove(documento);
+        if (--edicoesEmCurso()[documento] > 0)
+            return;
+        edicoesEmCurso().remove(documento);
+        if (const std::function<void()> depois = passosDepoisDeCadaEdicao().value(documento))
+            depois();
     });
     edicoesAbertas().remove(m_documento);
     m_cursor.endEditBlock();
@@ -400,13 +422,21 @@ Edicao::~Edicao()
 
 void Edicao::aoTerminarCadaEdicao(QTextDocument *documento, std::function<void()> passo)
 {
-    if (!passo) {
-        passosDeCadaEdicao().remove(documento);
+    guardarPasso(passosDeCadaEdicao(), documento, std::move(passo));
+}
+
+void Edicao::depoisDeCadaEdicao(QTextDocument *documento, std::function<void()> passo)
+{
+    guardarPasso(passosDepoisDeCadaEdicao(), documento, std::move(passo));
+}
+
+void Edicao::ajustarNaEdicao(QTextDocument *documento, int de, int ate)
+{
+    if (!edicoesAbertas().contains(documento))
         return;
-    }
-    if (!passosDeCadaEdicao().contains(documento))
-        QObject::connect(documento, &QObject::destroyed, [documento] { passosDeCadaEdicao().remove(documento); });
-    passosDeCadaEdicao().insert(documento, std::move(passo));
+    // Part of the edit's own step, which is open.
+    QTextCursor cursor(documento);
+    ajustarPor(documento, de, ate, [&cursor]() -> QTextCursor & { return cursor; });
 }
 
 bool Edicao::aberta(const QTextDocument *documento)

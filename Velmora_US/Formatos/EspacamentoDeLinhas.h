@@ -97,6 +97,16 @@ public:
     // an edit leaves (the editor: its tables fitted to their room, as a file read is). An empty
     // one: none. Goes with the document.
     static void aoTerminarCadaEdicao(QTextDocument *documento, std::function<void()> passo);
+    // Does `passo` once every outermost edit of `documento` is over (its step, and the layout of
+    // each change of it, ended), outside the edit: what waits for the edit's last change (the
+    // editor: its pages cut once per edit, not once per change). An empty one: none. Goes with
+    // the document.
+    static void depoisDeCadaEdicao(QTextDocument *documento, std::function<void()> passo);
+    // Lays out the paragraphs of `documento` from `de` to `ate` now, within the edit open on it
+    // (what a command put in, known before the edit ends), so that the text document lays them out
+    // once, with the rest of the edit; its end then finds them laid out. With no edit open (or
+    // one ending), nothing.
+    static void ajustarNaEdicao(QTextDocument *documento, int de, int ate);
     // Whether an edit is under way on `documento`: from the outermost one's start to the end of
     // its step (what it lays out and adds to the step once its own changes are in). A look-up.
     static bool aberta(const QTextDocument *documento);

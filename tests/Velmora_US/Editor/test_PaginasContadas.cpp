@@ -1,9 +1,11 @@
 // The page view cuts the document into pages (a walk over the whole laid-out document) once per
-// open and once per insertion, however many tables the open narrows to the page and however long
-// the document an insertion goes into: a count per step would make these grow with the square of
-// the document.
+// open, once per insertion and once per edit, however many tables the open narrows to the page,
+// however long the document an insertion goes into and whatever an edit ends with (the tables
+// fitted, the paragraphs spaced): a count per step would make these grow with the square of the
+// document, and one per change of an edit doubles what a key costs.
 
 #include "DocxWriter.h"
+#include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "Formatos/LaudoDeExemplo.h"
 #include "ModeloDePagina.h"
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
@@ -166,5 +169,92 @@ TEST(PaginasContadas, InsercaoDeRtfContaAsPaginasUmaVez)
             if (caso.estreitada)
                 EXPECT_LE(direitaDaTabelaMaisLarga(e.w), direitaDoTexto(e.w));
         }
+    }
+}
+
+// The physician's edits in a report of tables to narrow, each of which ends with its tables fitted
+// to their room and its paragraphs spaced: a letter and Enter at the end and in a cell, a paste, and
+// the table menu's column put in (which leaves the table wider than the page: fitted within the
+// edit) and taken out, row put in and cells merged. Each cuts the pages once, the text document
+// lays the table menu's command out once, and the view still shows the caret, the pages counted
+// and announced.
+TEST(PaginasContadas, EdicaoContaAsPaginasUmaVez)
+{
+    TEditorDeLaudos editor;
+    editor.resize(1000, 760);
+    editor.show();
+    TWPRichText &w = *editor.WPRichText1;
+    int anunciadas = 0;
+    QObject::connect(&w, &TWPRichText::paginasMudaram, &w, [&](int, int total) { anunciadas = total; });
+    ASSERT_TRUE(w.carregarRtf(laudoComTabelasLargas(40)));
+    w.setFocus();
+    QApplication::processEvents();
+    // The text document lays out what each change of the edit changed as that change ends.
+    int layouts = 0;
+    QObject::connect(w.document()->documentLayout(), &QAbstractTextDocumentLayout::update, &w, [&] { ++layouts; });
+    const auto naTabela = [&](int indice, int linha, int coluna) {
+        int vistas = 0;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (QTextTable *t = QTextCursor(b).currentTable(); t && t->cellAt(b.position()) == t->cellAt(0, 0) && vistas++ == indice) {
+                w.setTextCursor(t->cellAt(linha, coluna).firstCursorPosition());
+                return t;
+            }
+        return static_cast<QTextTable *>(nullptr);
+    };
+    const auto noFim = [&] { w.moveCursor(QTextCursor::End); };
+    const struct {
+        const char *nome;
+        std::function<void()> antes, edicao;
+        // Laid out once by the text document (the keys', which the spacing after them may lay out
+        // again, are held to their cut).
+        bool umLayout = false;
+    } casos[] = {
+        {"letra no fim", noFim, [&] { QTest::keyClick(&w, Qt::Key_A); }},
+        {"Enter no fim", noFim, [&] { QTest::keyClick(&w, Qt::Key_Return); }},
+        {"letra numa célula", [&] { naTabela(20, 1, 3); }, [&] { QTest::keyClick(&w, Qt::Key_B); }},
+        {"Enter numa célula", [&] { naTabela(20, 1, 3); }, [&] { QTest::keyClick(&w, Qt::Key_Return); }},
+        {"colagem",
+         [&] {
+             auto *dados = new QMimeData;
+             dados->setData(QStringLiteral("text/rtf"), QByteArrayLiteral("{\\rtf1\\ansi Colado\\par Mais\\par}"));
+             QApplication::clipboard()->setMimeData(dados);
+             noFim();
+         },
+         [&] { QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier); }},
+        {"coluna posta", [&] { naTabela(10, 0, 2); }, [&] { editor.inserirColuna(true); }, true},
+        {"coluna excluída", [&] { naTabela(10, 0, 2); }, [&] { editor.excluirColunas(); }, true},
+        {"linha posta", [&] { naTabela(30, 1, 0); }, [&] { editor.inserirLinha(true); }, true},
+        {"células mescladas",
+         [&] {
+             QTextTable *t = naTabela(5, 0, 0);
+             QTextCursor c = t->cellAt(0, 0).firstCursorPosition();
+             c.setPosition(t->cellAt(0, 1).firstPosition(), QTextCursor::KeepAnchor);
+             w.setTextCursor(c);
+         },
+         [&] { editor.mesclarCelulas(); }, true},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.antes();
+        QApplication::processEvents();
+        const int desfazer = w.document()->availableUndoSteps();
+        const int antes = w.contagensDePaginas();
+        layouts = 0;
+        caso.edicao();
+        const int contagens = w.contagensDePaginas() - antes;
+        std::printf("%s: %d contagens de páginas, %d layouts\n", caso.nome, contagens, layouts);
+        // The edit was made.
+        EXPECT_GT(w.document()->availableUndoSteps(), desfazer);
+        EXPECT_EQ(contagens, kContagensPorOperacao);
+        if (caso.umLayout)
+            EXPECT_EQ(layouts, 1);
+        EXPECT_EQ(w.numeroDePaginas(), PaginasDoDocumento(w.document(), w.pagina()).total());
+        EXPECT_EQ(anunciadas, w.numeroDePaginas());
+        EXPECT_TRUE(w.viewport()->rect().intersects(w.retanguloDoCursor()));
+        double direita = 0;
+        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
+            if (QTextTable *t = QTextCursor(b).currentTable())
+                direita = qMax(direita, w.document()->documentLayout()->frameBoundingRect(t).right());
+        EXPECT_LE(direita, direitaDoTexto(w));
     }
 }
