@@ -517,6 +517,10 @@ TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
         [&] {
             QDir(backup()).removeRecursively();
             OutraConta::prepararBackup(backup());
+            // Each run as the account's first save: its record names no "Backup" of an earlier run
+            // (one the system may give the new folder's inode or not), so every run takes the same
+            // steps.
+            OutraConta::esquecerPastasUsadas(kMedica);
         },
         [] { return OutraConta::tornarSe(kMedica) && salvar({kHoje}) == 0; },
         [&](bool terminou) {

@@ -390,6 +390,10 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEmCadaOperacaoTerminaComOParOuNadaNaPartid
     for (;; ++n) {
         SCOPED_TRACE(n);
         QDir(retorno).removeRecursively();
+        // Each pass as the account's first hand-back: its record names no "Retorno" of an earlier
+        // pass (one the system may give the new folder's inode or not), so every pass takes the same
+        // steps.
+        OutraConta::esquecerPastasUsadas(::geteuid());
         const pid_t filho = fork();
         ASSERT_GE(filho, 0);
         if (filho == 0) {
@@ -1305,6 +1309,10 @@ TEST_F(ModoPluginTeste, DevolucaoMortaEhConcluidaPelaDonaQualquerQueSejaAPrimeir
         SCOPED_TRACE(n);
         QDir(retorno).removeRecursively();
         prepararRetorno(retorno);
+        // Each pass as the account's first hand-back: its record names no "Retorno" of an earlier
+        // pass (one the system may give the new folder's inode or not), so every pass takes the same
+        // steps.
+        OutraConta::esquecerPastasUsadas(OutraConta::kPrimeira);
         const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
         ASSERT_TRUE(estado == 0 || estado == 3) << estado;
         const auto aoMorrer = conteudo();
@@ -1473,6 +1481,8 @@ TEST_F(ModoPluginTeste, DiarioDeUmMembroNaoEscondeADevolucaoMortaDaDona)
                 QFile::remove(caminho(diario));
                 prepararRetorno(retorno);
                 OutraConta::prepararBackup(backup);
+                // Each pass as the account's first hand-back (see above).
+                OutraConta::esquecerPastasUsadas(OutraConta::kPrimeira);
                 const int estado = devolucaoMortaComo(p, OutraConta::kPrimeira, n);
                 ASSERT_TRUE(estado == 0 || estado == 3) << estado;
                 if (estado == 3)
@@ -1549,6 +1559,10 @@ TEST_F(ModoPluginTeste, RetornoRenomeadoDuranteADevolucaoNaoEhTidoComoDevolvido)
         for (const QString &e : {retorno, movido})
             QDir(e).removeRecursively();
         prepararRetorno(retorno);
+        // Each pass as the account's first hand-back: its record names no "Retorno" of an earlier
+        // pass (one the system may give the new folder's inode or not), so every pass takes the same
+        // steps.
+        OutraConta::esquecerPastasUsadas(::geteuid());
         bool movida = false;
         const bool devolvido = devolverMovendoNaOperacao(p, n, retorno, movido, &movida);
         if (!movida) {
