@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QPair>
-#include <QRegularExpression>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,13 +18,6 @@ namespace TextoArquivo {
 namespace {
 
 const QByteArray kCabecalho = "velmora-pastas-usadas 1";
-
-// The name a day folder of the program has ("2026.03.05", "2026.03.05-k3j9x1").
-bool nomeDeDia(const QString &nome)
-{
-    static const QRegularExpression dia(QStringLiteral("^[0-9]{4}\\.[0-9]{2}\\.[0-9]{2}(-[a-z0-9]{6})?$"));
-    return dia.match(nome).hasMatch();
-}
 
 bool numero(const QByteArray &texto, quint64 *valor)
 {
@@ -44,6 +37,35 @@ QByteArray emTexto(const Identidade &i)
 }
 
 } // namespace
+
+QString nomeDaPasta(Pasta pasta)
+{
+    return QString::fromLatin1(NomesDaPasta::nome(pasta));
+}
+
+QString nomeDoDia(const QDate &dia)
+{
+    char nome[NomesDaPasta::kTamanhoDoDia + 1];
+    NomesDaPasta::nomeDoDia(dia.year(), dia.month(), dia.day(), nome);
+    return QString::fromLatin1(nome);
+}
+
+QString nomeSorteadoDoDia(const QDate &dia)
+{
+    QString r = nomeDoDia(dia) + QLatin1Char('-');
+    for (int i = 0; i < NomesDaPasta::kLetrasSorteadas; ++i)
+        r += QLatin1Char(NomesDaPasta::letraDe(QRandomGenerator::system()->generate()));
+    return r;
+}
+
+QDate diaDoNome(const QString &nome)
+{
+    const QByteArray bytes = nome.toLatin1();
+    int ano = 0, mes = 0, dia = 0;
+    if (!NomesDaPasta::nomeDeDia(bytes.constData(), size_t(bytes.size()), &ano, &mes, &dia))
+        return {};
+    return QDate(ano, mes, dia);
+}
 
 Identidade Identidade::de(const struct stat &st)
 {
@@ -91,7 +113,8 @@ PastasUsadas PastasUsadas::ler(QString *problema, bool criar)
         } else if (tipo == "dia" && campos.size() == 6 && r.m_dias.size() < kMaximoDeDias) {
             Dia d;
             d.nome = QString::fromLatin1(campos[5]);
-            inteiro = identidade(campos[1], campos[2], &d.pasta) && identidade(campos[3], campos[4], &d.backup) && nomeDeDia(d.nome);
+            inteiro = identidade(campos[1], campos[2], &d.pasta) && identidade(campos[3], campos[4], &d.backup)
+                && NomesDaPasta::nomeDeDia(campos[5].constData(), size_t(campos[5].size()));
             r.m_dias.append(d);
         } else {
             inteiro = false;
@@ -107,14 +130,14 @@ PastasUsadas PastasUsadas::ler(QString *problema, bool criar)
     return r;
 }
 
-Identidade PastasUsadas::pasta(const QString &nome) const
+Identidade PastasUsadas::pasta(Pasta pasta) const
 {
-    return nome == QLatin1String("Backup") ? m_backup : m_retorno;
+    return pasta == Pasta::Backup ? m_backup : m_retorno;
 }
 
-void PastasUsadas::usarPasta(const QString &nome, const Identidade &identidade)
+void PastasUsadas::usarPasta(Pasta pasta, const Identidade &identidade)
 {
-    Identidade &usada = nome == QLatin1String("Backup") ? m_backup : m_retorno;
+    Identidade &usada = pasta == Pasta::Backup ? m_backup : m_retorno;
     if (usada == identidade)
         return;
     usada = identidade;

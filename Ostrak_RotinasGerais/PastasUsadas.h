@@ -7,14 +7,28 @@
 // member of the group may arrange names, folders, links and owners in the shared folder; what this
 // record names only this account's program wrote.
 
+#include "NomesDaPasta.h"
 #include "PastaAberta.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
 #include <sys/stat.h>
 
 namespace TextoArquivo {
+
+using NomesDaPasta::Pasta;
+
+// The name of the program's folder `pasta` ("Backup", "Retorno").
+QString nomeDaPasta(Pasta pasta);
+// The name of the day folder of the backups of `dia` ("2026.03.05"), and, with letters drawn at
+// random, the name of another ("2026.03.05-k3j9x1").
+QString nomeDoDia(const QDate &dia);
+QString nomeSorteadoDoDia(const QDate &dia);
+// The day of a day folder's name (either form); invalid for any other name, or for a name of that
+// shape that is no date ("2026.02.31").
+QDate diaDoNome(const QString &nome);
 
 // A folder's identity on its system: device and inode. None (not valida) for nothing.
 struct Identidade {
@@ -51,9 +65,9 @@ public:
     static PastasUsadas ler(QString *problema = nullptr, bool criar = true);
     bool disponivel() const { return m_pasta.aberta(); }
 
-    // The "Backup" or "Retorno" ("Backup", "Retorno") used last; none when never.
-    Identidade pasta(const QString &nome) const;
-    void usarPasta(const QString &nome, const Identidade &identidade);
+    // The "Backup" or "Retorno" used last; none when never.
+    Identidade pasta(Pasta pasta) const;
+    void usarPasta(Pasta pasta, const Identidade &identidade);
 
     const QList<Dia> &dias() const { return m_dias; }
     void acrescentarDia(const Dia &dia);

@@ -44,6 +44,8 @@
 //
 //     velmora_preparar_pasta <pasta> <grupo>
 
+#include "NomesDaPasta.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -66,15 +68,14 @@
 
 namespace {
 
-constexpr const char *kRetorno = "Retorno";
-constexpr const char *kBackup = "Backup";
+using NomesDaPasta::Pasta;
+
+constexpr const char *kRetorno = NomesDaPasta::nome(Pasta::Retorno);
+constexpr const char *kBackup = NomesDaPasta::nome(Pasta::Backup);
 // The program's own folders lie a few levels below the configuration folder. A member may make a
 // tree as deep as it likes; walked whole, it would take a descriptor a level (until none is left
 // and the set-up fails at every run) and a path a level. What lies deeper is left as it is.
 constexpr int kProfundidadeMaxima = 32;
-// The letters and digits of a folder made for other accounts' entries, as the program names its own
-// day folders when the day's name is taken.
-constexpr int kLetrasSorteadas = 6;
 constexpr int kTentativasDeNome = 16;
 // The largest file a backup or a hand-back can be (the editor opens documents of up to 100 MB): a
 // file with a second name that is larger stays as it is, and no copy costs more than this.
@@ -176,38 +177,25 @@ std::string nomeDaConta(uid_t uid)
     return nomes[uid] = pw && pw->pw_name && *pw->pw_name ? std::string(pw->pw_name) : std::to_string(uid);
 }
 
+// Letters and digits drawn at random, as the program draws them for its day folders when the day's
+// name is taken.
 std::string letrasSorteadas()
 {
-    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char bytes[kLetrasSorteadas] = {};
+    unsigned char bytes[NomesDaPasta::kLetrasSorteadas] = {};
     if (::getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes)) {
         for (unsigned char &b : bytes)
             b = static_cast<unsigned char>(std::rand());
     }
     std::string r;
     for (unsigned char b : bytes)
-        r += kLetras[b % (sizeof kLetras - 1)];
+        r += NomesDaPasta::letraDe(b);
     return r;
 }
 
-// Whether `nome` is a name the program gives its day folders of backups: "2026.03.05", or with six
-// letters and digits, "2026.03.05-k3j9x1".
+// Whether `nome` is a name the program gives its day folders of backups.
 bool nomeDeDia(const char *nome)
 {
-    const size_t n = std::strlen(nome);
-    if (n != 10 && n != 11 + kLetrasSorteadas)
-        return false;
-    for (size_t i = 0; i < 10; ++i)
-        if ((i == 4 || i == 7) ? nome[i] != '.' : (nome[i] < '0' || nome[i] > '9'))
-            return false;
-    if (n == 10)
-        return true;
-    if (nome[10] != '-')
-        return false;
-    for (size_t i = 11; i < n; ++i)
-        if (!((nome[i] >= 'a' && nome[i] <= 'z') || (nome[i] >= '0' && nome[i] <= '9')))
-            return false;
-    return true;
+    return NomesDaPasta::nomeDeDia(nome, std::strlen(nome));
 }
 
 // The day a folder of backups is named after ("2026.03.05" of "2026.03.05" and of
@@ -215,8 +203,9 @@ bool nomeDeDia(const char *nome)
 std::string baseDoNome(const char *nome)
 {
     const std::string n = nome;
-    const bool dia = n.size() >= 10 && n[4] == '.' && n[7] == '.' && std::string(n, 0, 10).find_first_not_of("0123456789.") == std::string::npos;
-    return dia ? n.substr(0, 10) : n.substr(0, 200);
+    if (n.size() >= NomesDaPasta::kTamanhoDoDia && NomesDaPasta::nomeDeDia(n.data(), NomesDaPasta::kTamanhoDoDia))
+        return n.substr(0, NomesDaPasta::kTamanhoDoDia);
+    return n.substr(0, 200);
 }
 
 bool mesma(const struct stat &a, const struct stat &b) noexcept

@@ -37,8 +37,6 @@
 
 #include <QFileInfo>
 #include <QMap>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <cerrno>
@@ -49,8 +47,10 @@
 using TextoArquivo::EntradaDaPasta;
 using TextoArquivo::Identidade;
 using TextoArquivo::PastaAberta;
+using TextoArquivo::Pasta;
 using TextoArquivo::PastasUsadas;
 using TextoArquivo::TipoDeEntrada;
+using TextoArquivo::diaDoNome;
 
 namespace {
 
@@ -58,26 +58,6 @@ constexpr int kDiasDeBackup = 30;
 // The names drawn at random for a day folder of this account's before it gives up (each taken
 // already by another entry).
 constexpr int kNomesSorteados = 8;
-constexpr int kLetrasSorteadas = 6;
-
-// The date of a day folder of the backups ("2026.03.05", or with the letters and digits of another
-// account's folder of the same day, "2026.03.05-k3j9x1"); none for any other name, or for a name of
-// that shape that is no date ("2026.02.31").
-QDate diaDaPasta(const QString &nome)
-{
-    static const QRegularExpression dia(QStringLiteral("^([0-9]{4})\\.([0-9]{2})\\.([0-9]{2})(-[a-z0-9]{%1})?$").arg(kLetrasSorteadas));
-    const QRegularExpressionMatch m = dia.match(nome);
-    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
-}
-
-QString letrasSorteadas()
-{
-    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString r;
-    for (int i = 0; i < kLetrasSorteadas; ++i)
-        r += QLatin1Char(kLetras[QRandomGenerator::system()->bounded(int(sizeof(kLetras) - 1))]);
-    return r;
-}
 
 bool compartilhada(const PastaAberta &pasta)
 {
@@ -89,7 +69,7 @@ enum class Uso { Gravar, Excluir };
 
 QString caminhoDoBackup()
 {
-    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup");
+    return Descobre_Pasta_de_Configuracoes() + TextoArquivo::nomeDaPasta(Pasta::Backup);
 }
 
 // A text that ends a sentence without its final period: the log adds one to every line.
@@ -281,7 +261,7 @@ bool removerDia(const PastaAberta &backup, const PastasUsadas::Dia &dia, QString
 // empty when nothing it wrote is missing.
 QString backupAnterior(const PastasUsadas &registro, const PastaAberta &backup)
 {
-    const Identidade usada = registro.pasta(QStringLiteral("Backup"));
+    const Identidade usada = registro.pasta(Pasta::Backup);
     if (!usada.valida() || (backup.aberta() && Identidade::de(backup) == usada))
         return {};
     const auto dias = registro.dias();
@@ -332,7 +312,7 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
     }
     const bool doGrupo = compartilhada(backup);
     const auto propria = [&](const QString &nome) { return pastaPropria(backup, nome, doGrupo); };
-    const QString doDia = dia.toString(QStringLiteral("yyyy.MM.dd"));
+    const QString doDia = TextoArquivo::nomeDoDia(dia);
     const Identidade desteBackup = Identidade::de(backup);
     if (!registro.disponivel()) {
         // No folder of the account's own to record anything in: the day's folder of this account's
@@ -341,7 +321,7 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
             return pasta;
         QStringList outros;
         for (const QString &nome : backup.nomesComPrefixo(doDia + QLatin1Char('-')))
-            if (diaDaPasta(nome) == dia)
+            if (diaDoNome(nome) == dia)
                 outros.append(nome);
         outros.sort();
         for (const QString &nome : std::as_const(outros))
@@ -350,12 +330,12 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
     } else {
         if (const QString anterior = backupAnterior(registro, backup); !anterior.isEmpty())
             *aviso = anterior + QStringLiteral(". ") + conselho;
-        registro.usarPasta(QStringLiteral("Backup"), desteBackup);
+        registro.usarPasta(Pasta::Backup, desteBackup);
         // The day's folder this account's program recorded, where it still stands: a look or two
         // however many names others planted.
         const auto dias = registro.dias();
         for (qsizetype i = 0; i < dias.size(); ++i) {
-            if (diaDaPasta(dias[i].nome) != dia)
+            if (diaDoNome(dias[i].nome) != dia)
                 continue;
             if (PastaAberta pasta = pastaDoRegistro(backup, dias[i], doGrupo); pasta.aberta()) {
                 registro.trocarBackupDoDia(i, desteBackup);
@@ -369,7 +349,7 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
     // random. A name another entry holds (made meanwhile) is passed over. Recorded before anything
     // is written in it, so that the close finds the temporary file of a save killed halfway.
     for (int tentativa = 0; tentativa <= kNomesSorteados; ++tentativa) {
-        const QString nome = tentativa == 0 ? doDia : doDia + QLatin1Char('-') + letrasSorteadas();
+        const QString nome = tentativa == 0 ? doDia : TextoArquivo::nomeSorteadoDoDia(dia);
         if (tentativa == 0 && backup.tipo(nome) != TipoDeEntrada::Nenhuma)
             continue;
         motivo.clear();
@@ -464,7 +444,7 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
             QList<EntradaDaPasta> entradas;
             backup.listar(&entradas);
             for (const EntradaDaPasta &e : std::as_const(entradas)) {
-                const QDate dia = e.tipo == TipoDeEntrada::Pasta ? diaDaPasta(e.nome) : QDate();
+                const QDate dia = e.tipo == TipoDeEntrada::Pasta ? diaDoNome(e.nome) : QDate();
                 if (dia.isValid() && dia <= hoje && !registrados.contains(e.nome))
                     pastaPropria(backup, e.nome, true);
             }
@@ -491,7 +471,7 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
         const auto registrados = registro.dias();
         for (qsizetype i = 0; i < registrados.size(); ++i) {
             const PastasUsadas::Dia &d = registrados[i];
-            const QDate dia = diaDaPasta(d.nome);
+            const QDate dia = diaDoNome(d.nome);
             const PastaAberta pasta = pastaDoRegistro(backup, d, doGrupo);
             if (!pasta.aberta()) {
                 if (d.backup == desteBackup && !estaNoBackup(backup, d))

@@ -538,6 +538,50 @@ TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
     EXPECT_GT(temporarios, 0) << "no kill left a temporary file: the test tests nothing";
 }
 
+// A day folder the physician's program recorded, replaced under its name by another folder of the
+// physician's own (as the physician itself, or root, may do in "Backup"): a new empty one, or the
+// physician's recorded folder of yesterday renamed to today's name. The next save of the day knows
+// its folder by more than its name: it writes into neither, and each keeps what it held.
+TEST_F(BackupsDeCadaConta, PastaDoDiaTrocadaPorOutraDoMesmoNomeNaoRecebeOBackup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
+    const QByteArray hoje = nomeDoDia(kHoje), ontem = nomeDoDia(kHoje.addDays(-1));
+    const struct {
+        const char *caso;
+        std::function<bool()> trocar; // as the physician
+    } casos[] = {
+        {"uma pasta vazia da médica no lugar da de hoje",
+         [&] {
+             return ::rename(emBackup(hoje).constData(), emBackup(hoje + ".velha").constData()) == 0
+                 && ::mkdir(emBackup(hoje).constData(), 02750) == 0;
+         }},
+        {"a pasta de ontem da médica no lugar da de hoje",
+         [&] {
+             return ::rename(emBackup(hoje).constData(), emBackup(hoje + ".velha").constData()) == 0
+                 && ::rename(emBackup(ontem).constData(), emBackup(hoje).constData()) == 0;
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(backup()).removeRecursively();
+        OutraConta::prepararBackup(backup());
+        OutraConta::esquecerPastasUsadas(kMedica);
+        ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar({kHoje.addDays(-1), kHoje}) == 0 && c.trocar() ? 0 : 1; }), 0);
+        const QStringList antes = OutraConta::arvore(QFile::decodeName(emBackup(hoje)));
+        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
+                                            [] {
+                                                QString erro;
+                                                TDocumentosDoEditor::gravarBackup(kLaudo, QStringLiteral("/laudos/Laudo.rtf"),
+                                                                                  QDateTime(kHoje, QTime(9, 0)), &erro);
+                                                return erro;
+                                            }),
+                  QString());
+        EXPECT_EQ(OutraConta::arvore(QFile::decodeName(emBackup(hoje))), antes);
+        EXPECT_EQ(backupsDe(kMedica).filter(QStringLiteral("09.00.00.")).size(), 1) << backupsDe(kMedica).join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // The physician saved yesterday; a member moves "Backup" into a folder of its own that the group
 // may read, beside 1,000 and then 100,000 folders it plants there. The physician's save, which
 // tells where the folder went, looks for it in one walk: no more looks than the names there are,
