@@ -865,23 +865,104 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupComOutroNomeSoODonoAlteraDepoisDaPreparac
     }
 }
 
+// An older version's "Backup" (A's, group-writable, each day folder shared, every backup writable by
+// the group), where B moved A's 5 backups to the bottom of a tree of folders of its own in "Backup",
+// 40 folders down (and then 1,000): after the set-up B can neither rewrite, rename nor remove one of
+// them, nor put a file beside one, and A reads each, wherever the set-up put it.
+TEST_F(PreparacaoDaPastaDoGrupo, BackupLevadoAoFundoDeUmaArvoreDeUmMembroFicaSoDoDono)
+{
+    QList<QDate> dias;
+    for (int i = 1; i <= 5; ++i)
+        dias.append(kHoje.addDays(-i));
+    for (const int niveis : {40, 1000}) {
+        SCOPED_TRACE(niveis);
+        novaPasta();
+        ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
+                  QString());
+        ASSERT_EQ(como(m_a,
+                       [&] {
+                           QString r;
+                           for (const QDate &dia : dias) {
+                               const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
+                               if (::mkdir(pasta.constData(), 02775) != 0)
+                                   r += QStringLiteral("mkdir\n");
+                               r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
+                           }
+                           return r;
+                       }),
+                  QString());
+        const QList<Protegido> protegidos = backupsDe(m_a);
+        ASSERT_EQ(protegidos.size(), 5);
+        // B's tree, made level by level from the one above (its whole path is longer than a path may
+        // be), and A's backups moved to its bottom.
+        ASSERT_EQ(
+            como(m_b,
+                 [&] {
+                     int acima = ::open(em(QStringLiteral("Backup")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                     for (int i = 0; i < niveis && acima >= 0; ++i) {
+                         const char *nome = i == 0 ? "B" : "p";
+                         const int sub = ::mkdirat(acima, nome, 02775) == 0 ? ::openat(acima, nome, O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+                         ::close(acima);
+                         acima = sub;
+                     }
+                     if (acima < 0)
+                         return QStringLiteral("mkdir");
+                     QString r;
+                     for (const QDate &dia : dias) {
+                         const QByteArray nome = dia.toString(QStringLiteral("yyyy.MM.dd")).toUtf8();
+                         if (::renameat(AT_FDCWD,
+                                        em(QStringLiteral("Backup/") + QString::fromUtf8(nome) + QStringLiteral("/08.00.00.Laudo.RTF")).constData(),
+                                        acima, nome + ".RTF")
+                             != 0)
+                             r += QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('\n');
+                     }
+                     ::close(acima);
+                     return r;
+                 }),
+            QString());
+        QString erros;
+        EXPECT_EQ(preparar(&erros), 0) << erros.left(4000).toStdString();
+        EXPECT_EQ(comoEstao(protegidos), QString());
+        EXPECT_EQ(ataquesDe(m_b, protegidos), QString());
+        const QHash<ino_t, Entrada> depois = arvore(raiz());
+        EXPECT_EQ(como(m_a,
+                       [&] {
+                           int lidos = 0;
+                           for (const Protegido &p : protegidos) {
+                               QFile f(raiz() + QLatin1Char('/') + depois.value(p.inode).caminho);
+                               lidos += f.open(QIODevice::ReadOnly) && f.readAll() == p.texto;
+                           }
+                           return QString::number(lidos);
+                       }),
+                  QStringLiteral("5"));
+    }
+}
+
 // B moves "Backup" (or "Retorno") into a folder of its own closed to others, in the configuration
-// folder or beside it: A can open none of its backups, the RIS reads none of the pairs A handed back,
+// folder or beside it, or to the bottom of a tree of 1,000 folders of its own in the configuration
+// folder (deeper than any number of folders the set-up could hold open, one a level): A can open
+// none of its backups, the RIS reads none of the pairs A handed back,
 // and A's save in between says the folder it used was moved, and who brings it back. The set-up
 // brings the folder back to its name (the same folder, every entry its owner's, as it was), says
 // where it found it, and makes no other in its place; A opens each of its backups again, the RIS
 // reads each pair, and A's next save needs to say nothing.
 TEST_F(PreparacaoDaPastaDoGrupo, BackupERetornoQueUmMembroMoveVoltam)
 {
+    constexpr int kNiveisDaArvore = 1000;
     const QString aoLado = m_temp.path() + QStringLiteral("/B-ao-lado");
     QList<QDate> dias;
     for (int i = 1; i <= 4; ++i)
         dias.append(kHoje.addDays(-i));
     const QStringList pares = {QStringLiteral("X1.RTF"), QStringLiteral("X1.XML"), QStringLiteral("X2.RTF"), QStringLiteral("X2.XML")};
     for (const QString &nome : {QStringLiteral("Backup"), QStringLiteral("Retorno")}) {
-        for (const bool fora : {false, true}) {
-            SCOPED_TRACE(
-                (nome + (fora ? QStringLiteral(" para uma pasta de B ao lado") : QStringLiteral(" para uma pasta fechada de B"))).toStdString());
+        for (const int niveis : {0, 1, kNiveisDaArvore}) {
+            // 0: a folder of B's beside the configuration folder; otherwise `niveis` folders down in it.
+            const bool fora = niveis == 0;
+            SCOPED_TRACE((nome
+                          + (fora              ? QStringLiteral(" para uma pasta de B ao lado")
+                                 : niveis == 1 ? QStringLiteral(" para uma pasta fechada de B")
+                                               : QStringLiteral(" para o fundo de uma árvore de pastas de B")))
+                             .toStdString());
             novaPasta();
             esquecerPastasUsadas(m_a);
             QDir(aoLado).removeRecursively();
@@ -899,15 +980,21 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupERetornoQueUmMembroMoveVoltam)
             struct stat movida = {};
             ASSERT_EQ(::lstat(em(nome).constData(), &movida), 0);
             const QHash<ino_t, Entrada> antes = arvore(raiz());
-            const QString destino = fora ? aoLado : raiz() + QStringLiteral("/B");
+            QString destino = fora ? aoLado : raiz();
+            for (int i = 0; i < niveis; ++i)
+                destino += i == 0 ? QStringLiteral("/B") : QStringLiteral("/p");
             if (fora) {
                 ASSERT_EQ(::mkdir(QFile::encodeName(aoLado).constData(), 0700), 0);
                 ASSERT_EQ(::chown(QFile::encodeName(aoLado).constData(), m_b.uid, m_b.grupo), 0);
             }
             ASSERT_EQ(como(m_b,
                            [&] {
-                               if (!fora && ::mkdir(QFile::encodeName(destino).constData(), 0700) != 0)
-                                   return QStringLiteral("mkdir");
+                               QString pasta = raiz();
+                               for (int i = 0; i < niveis; ++i) {
+                                   pasta += i == 0 ? QStringLiteral("/B") : QStringLiteral("/p");
+                                   if (::mkdir(QFile::encodeName(pasta).constData(), 0700) != 0)
+                                       return QStringLiteral("mkdir %1").arg(i);
+                               }
                                return ::rename(em(nome).constData(), QFile::encodeName(destino + QLatin1Char('/') + nome).constData()) == 0
                                    ? QString()
                                    : QString::fromLocal8Bit(std::strerror(errno));
