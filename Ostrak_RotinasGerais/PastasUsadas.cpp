@@ -192,35 +192,71 @@ bool PastasUsadas::gravar(QString *erro)
 
 namespace {
 
-// One level of ondeEstaAPasta's walk: true when found (its path in `onde`).
-bool procurarEm(const PastaAberta &pasta, const Identidade &procurada, int profundidade, qint64 *nomes, QString *onde)
+// ondeEstaAPasta's walk from `inicio`: true when found (its path in `onde`).
+bool procurarAbaixo(PastaAberta inicio, const Identidade &procurada, QString *onde)
 {
-    QList<EntradaDaPasta> entradas;
-    if (!pasta.listar(&entradas))
-        return false;
-    QList<QString> abaixo;
-    for (const EntradaDaPasta &e : std::as_const(entradas)) {
-        if (++*nomes > kNomesDaBusca)
+    // One folder of the walk: held open among the nearest levels, its identity, and the names of its
+    // folders still to go into.
+    struct Quadro {
+        PastaAberta pasta;
+        Identidade identidade;
+        QStringList abaixo;
+        qsizetype proxima = 0;
+    };
+    qint64 nomes = 0;
+    const auto listar = [&](Quadro *q) {
+        QList<EntradaDaPasta> entradas;
+        if (!q->pasta.listar(&entradas))
             return false;
-        if (e.tipo != TipoDeEntrada::Pasta)
-            continue;
-        struct stat st = {};
-        if (pasta.tipo(e.nome, &st) != TipoDeEntrada::Pasta)
-            continue;
-        if (Identidade::de(st) == procurada) {
-            *onde = pasta.caminhoDe(e.nome);
-            return true;
+        for (const EntradaDaPasta &e : std::as_const(entradas)) {
+            if (++nomes > kNomesDaBusca)
+                return false;
+            if (e.tipo != TipoDeEntrada::Pasta)
+                continue;
+            struct stat st = {};
+            if (q->pasta.tipo(e.nome, &st) != TipoDeEntrada::Pasta)
+                continue;
+            if (Identidade::de(st) == procurada) {
+                *onde = q->pasta.caminhoDe(e.nome);
+                return true;
+            }
+            q->abaixo.append(e.nome);
         }
-        abaixo.append(e.nome);
-    }
-    if (profundidade + 1 >= kProfundidadeDaBusca)
         return false;
-    for (const QString &nome : std::as_const(abaixo)) {
-        const PastaAberta sub = pasta.descer(nome);
-        if (sub.aberta() && procurarEm(sub, procurada, profundidade + 1, nomes, onde))
+    };
+    std::vector<Quadro> quadros;
+    quadros.push_back({std::move(inicio), {}, {}, 0});
+    quadros.back().identidade = Identidade::de(quadros.back().pasta);
+    if (listar(&quadros.back()))
+        return true;
+    while (!quadros.empty() && nomes <= kNomesDaBusca) {
+        Quadro &q = quadros.back();
+        if (q.proxima == q.abaixo.size()) {
+            Quadro feito = std::move(quadros.back());
+            quadros.pop_back();
+            if (quadros.empty() || quadros.back().pasta.aberta())
+                continue;
+            // Back up through "..", only to the folder it was: otherwise (moved meanwhile) the walk
+            // goes on from the nearest level above that it holds.
+            PastaAberta acima = feito.pasta.acima();
+            if (acima.aberta() && Identidade::de(acima) == quadros.back().identidade) {
+                quadros.back().pasta = std::move(acima);
+                continue;
+            }
+            while (!quadros.empty() && !quadros.back().pasta.aberta())
+                quadros.pop_back();
+            continue;
+        }
+        PastaAberta sub = q.pasta.descer(q.abaixo[q.proxima++]);
+        if (!sub.aberta())
+            continue;
+        if (quadros.size() > size_t(kNiveisAbertosDaBusca))
+            q.pasta = PastaAberta();
+        Quadro novo{std::move(sub), {}, {}, 0};
+        novo.identidade = Identidade::de(novo.pasta);
+        quadros.push_back(std::move(novo));
+        if (listar(&quadros.back()))
             return true;
-        if (*nomes > kNomesDaBusca)
-            return false;
     }
     return false;
 }
@@ -239,9 +275,8 @@ QString ondeEstaAPasta(const Identidade &procurada)
         return a.value();
     const PastaAberta configuracoes = PastaAberta::daConfiguracao();
     QString onde;
-    qint64 nomes = 0;
     if (procurada.valida() && configuracoes.aberta())
-        procurarEm(configuracoes, procurada, 0, &nomes, &onde);
+        procurarAbaixo(configuracoes.duplicar(), procurada, &onde);
     if (achadas.size() < 16)
         achadas.insert(chave, onde);
     return onde;

@@ -92,11 +92,13 @@ private:
 
 // Where the folder of identity `procurada` stands in the configuration folder, as this account sees
 // it: a walk of the folders from the configuration folder down, each opened from the one above
-// without following a link, skipping what this account may not read, of kProfundidadeDaBusca levels
-// and kNomesDaBusca names at most (however many a member planted, one pass), made once a run for
-// each folder looked for. Its path, or empty when not found.
-constexpr int kProfundidadeDaBusca = 32;
+// without following a link, skipping what this account may not read, as deep as the folders go and
+// of kNomesDaBusca names at most (however many a member planted, one pass), made once a run for each
+// folder looked for. It holds open only the folders of the kNiveisAbertosDaBusca nearest levels: a
+// level left closed is opened again through "..", and only while that is still the folder it was.
+// Its path, or empty when not found.
 constexpr qint64 kNomesDaBusca = 100000;
+constexpr int kNiveisAbertosDaBusca = 16;
 QString ondeEstaAPasta(const Identidade &procurada);
 
 } // namespace TextoArquivo

@@ -583,16 +583,18 @@ TEST_F(BackupsDeCadaConta, PastaDoDiaTrocadaPorOutraDoMesmoNomeNaoRecebeOBackup)
 }
 
 // The physician saved yesterday; a member moves "Backup" into a folder of its own that the group
-// may read, beside 1,000 and then 100,000 folders it plants there. The physician's save, which
-// tells where the folder went, looks for it in one walk: no more looks than the names there are,
-// up to the walk's bound, and none at all for the next save of the same run, which says the same.
+// may read, beside 1,000 and then 100,000 folders it plants there, or to the bottom of a tree of
+// 1,000 folders there, one in the other. The physician's save, which tells where the folder went,
+// looks for it in one walk: no more looks than the names there are, up to the walk's bound, and
+// none at all for the next save of the same run, which says the same.
 TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroPlanta)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     const QByteArray doMembro = QFile::encodeName(caminho(QStringLiteral("do-membro")));
-    for (const int n : {1000, 100000}) {
+    for (const auto &[n, arvore] : {std::pair(1000, false), std::pair(100000, false), std::pair(1000, true)}) {
         SCOPED_TRACE(n);
+        SCOPED_TRACE(arvore ? "uma árvore de pastas" : "pastas lado a lado");
         QDir(QFile::decodeName(doMembro)).removeRecursively();
         QDir(backup()).removeRecursively();
         OutraConta::prepararBackup(backup());
@@ -602,10 +604,15 @@ TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroP
                                            [&] {
                                                if (::mkdir(doMembro.constData(), 02750) != 0 || ::chmod(doMembro.constData(), 02750) != 0)
                                                    return 1;
-                                               for (int i = 0; i < n; ++i)
-                                                   if (::mkdir((doMembro + "/p" + QByteArray::number(i)).constData(), 02750) != 0)
+                                               QByteArray fundo = doMembro;
+                                               for (int i = 0; i < n; ++i) {
+                                                   const QByteArray p = arvore ? fundo + "/p" : doMembro + "/p" + QByteArray::number(i);
+                                                   if (::mkdir(p.constData(), 02750) != 0)
                                                        return 2;
-                                               return ::rename(emBackup("").chopped(1).constData(), (doMembro + "/Backup").constData()) == 0 ? 0 : 3;
+                                                   if (arvore)
+                                                       fundo = p;
+                                               }
+                                               return ::rename(emBackup("").chopped(1).constData(), (fundo + "/Backup").constData()) == 0 ? 0 : 3;
                                            }),
                   0);
         const QString resultado = OutraConta::perguntarComo(kMedica, [] {
@@ -620,7 +627,10 @@ TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroP
         });
         const QStringList partes = resultado.split(QChar(0x1e));
         ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
-        const QString achada = QStringLiteral("foi movida para \"%1/Backup\"").arg(QFile::decodeName(doMembro));
+        QString fundo = QFile::decodeName(doMembro);
+        for (int i = 0; arvore && i < n; ++i)
+            fundo += QStringLiteral("/p");
+        const QString achada = QStringLiteral("foi movida para \"%1/Backup\"").arg(fundo);
         const QString naoVista = QStringLiteral("foi movida para um lugar que esta conta não vê");
         EXPECT_TRUE(partes[1].contains(achada) || (n > 1000 && partes[1].contains(naoVista))) << partes[1].toStdString();
         EXPECT_EQ(partes[3], partes[1]) << "the next save says the same";
