@@ -29,7 +29,8 @@
 //   made to another account's file, or to a backup while an older version left it writable by the
 //   group) could be changed through that name: it is replaced at its name by a copy that is its
 //   owner's alone, under one name, and the file of before keeps its other names as it was. A file
-//   larger than a backup or a hand-back can be stays as it is, and is named.
+//   that cannot be copied (larger than a backup or a hand-back can be, or no room for the copy) is
+//   closed instead to every account but its owner, under all its names, and named.
 // - An older version shared each day folder of the backups among the accounts that saved that day.
 //   The other accounts' entries in a folder of one account's (which its owner could remove) move
 //   into a folder of root's made beside it, under the day's name and a name no day folder of the
@@ -40,7 +41,8 @@
 // Each folder is held open and its entries are opened relative to it without following a link,
 // checked, and changed through their own descriptors. A link is never followed, and the rights of a
 // file with a second name (which may be a member's hard link to a file elsewhere) are never
-// changed: nothing outside the folder can change.
+// changed, but narrowed where it lies below a sticky folder and cannot be copied: nothing outside
+// the folder is opened wider or written.
 //
 //     velmora_preparar_pasta <pasta> <grupo>
 
@@ -435,8 +437,14 @@ private:
     // change failed.
     template <typename Modo> bool ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo);
     // The file `nome` of `pasta` (`fd`, state `st`), which has another name, replaced at this name
-    // by a copy that is its owner's alone, with the rights `modo`.
-    void copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo);
+    // by a copy that is its owner's alone, with the rights `modo`; one larger than kMaiorCopia, or
+    // past kCopiasRepetidas, closed to every other account instead (fecharAoDono). False when the
+    // copy could not be made.
+    bool copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo);
+    // The file `fd` (state `st`), which has another name and is not copied (`porque`), closed to every
+    // account but its owner through its descriptor: no write for the group or others, no read for
+    // others. Narrowed only, whatever other name it has.
+    void fecharAoDono(int fd, const std::string &caminho, const struct stat &st, const char *porque);
     // The walk of pasta() from the folder `fd` (which it takes).
     void caminhar(int fd, const std::string &caminho, bool topo, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa);
     // One folder of that walk, entered: its own rights given, other accounts' entries moved
@@ -1145,14 +1153,25 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
         falha(caminho, "devolver à sua conta", errno);
 }
 
-void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo)
+void Preparacao::fecharAoDono(int fd, const std::string &caminho, const struct stat &st, const char *porque)
+{
+    // Its group keeps reading it; no account but its owner writes it, whatever name it is reached by.
+    const mode_t modo = st.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID | S_IWGRP | S_IRWXO);
+    if (modo != (st.st_mode & 07777) && ::fchmod(fd, modo) != 0) {
+        falha(caminho, "fechar às outras contas", errno);
+        return;
+    }
+    std::fprintf(stderr,
+                 "velmora.sh pasta: %s tem outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo, e %s; não foi copiado, "
+                 "mas só a conta %s pode alterá-lo agora, por qualquer nome\n",
+                 caminho.c_str(), porque, nomeDaConta(st.st_uid).c_str());
+}
+
+bool Preparacao::copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo)
 {
     if (st.st_size > kMaiorCopia) {
-        std::fprintf(stderr,
-                     "velmora.sh pasta: %s tem outro nome (uma ligação física) e é maior do que um backup ou um laudo devolvido pode ser; "
-                     "ficou como está\n",
-                     caminho.c_str());
-        return;
+        fecharAoDono(fd, caminho, st, "é maior do que um backup ou um laudo devolvido pode ser");
+        return true;
     }
     const std::pair<dev_t, ino_t> chave(st.st_dev, st.st_ino);
     std::string temporario;
@@ -1175,12 +1194,9 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
             }
         }
         if (!pronta && m_copiado > kCopiasRepetidas) {
-            std::fprintf(stderr,
-                         "velmora.sh pasta: %s tem outro nome (uma ligação física), e as cópias desta execução já passaram do limite; ficou como "
-                         "está (execute o comando de novo)\n",
-                         caminho.c_str());
+            fecharAoDono(fd, caminho, st, "as cópias desta execução já passaram do limite (execute o comando de novo)");
             ++m_falhas;
-            return;
+            return true;
         }
     }
     const bool repetida = !pronta && m_copias.count(chave) > 0;
@@ -1193,7 +1209,7 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
         }
         if (copia.fd() < 0) {
             falha(caminho, "copiar", errno);
-            return;
+            return false;
         }
         // Its owner's, of the group, with no right its owner could not give the group: the owner
         // first, which takes away any set-user-ID or set-group-ID bit, then the rights.
@@ -1205,7 +1221,7 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
             const int e = errno;
             ::unlinkat(pasta, temporario.c_str(), 0);
             falha(caminho, "copiar", e);
-            return;
+            return false;
         }
     }
     // In its place in one step: the names swapped, and the name given up only when it held the file
@@ -1224,12 +1240,12 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
         ::unlinkat(pasta, temporario.c_str(), 0);
     if (!colocada) {
         std::fprintf(stderr, "velmora.sh pasta: %s mudou enquanto era copiado; ficou como está\n", caminho.c_str());
-        return;
+        return true;
     }
     // Another name of a file copied already: told once for all of them, at the end.
     if (pronta) {
         ++m_copias[chave].outrosNomes;
-        return;
+        return true;
     }
     if (copia.fd() >= 0) {
         std::vector<unsigned char> alca(sizeof(file_handle) + MAX_HANDLE_SZ);
@@ -1248,6 +1264,7 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
                  "velmora.sh pasta: %s tinha outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo; passou a ser uma cópia só da "
                  "conta %s, e o outro nome ficou com o arquivo de antes\n",
                  caminho.c_str(), nomeDaConta(st.st_uid).c_str());
+    return true;
 }
 
 void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho, bool doGrupo, bool abaixoDeFixa)
@@ -1283,7 +1300,9 @@ void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho
             return;
         if (::fstatat(pasta, nome, &noNome, AT_SYMLINK_NOFOLLOW) != 0 || !mesma(noNome, st))
             return;
-        copiaPropria(pasta, nome, caminho, fd.fd(), st, novo);
+        // One that could not be copied (no room) is still closed to every account but its owner.
+        if (!copiaPropria(pasta, nome, caminho, fd.fd(), st, novo))
+            fecharAoDono(fd.fd(), caminho, st, "não pôde ser copiado");
         return;
     }
     if (!doGrupo) {

@@ -766,8 +766,12 @@ TEST_F(PreparacaoDaPastaDoGrupo, NadaQueUmMembroPoeNaPastaContaComoBackupDeOutra
 // After the set-up B can rewrite none of A's backups, neither through its names nor at A's: each
 // of A's backups is, at its name, a copy that is A's alone; the file of before keeps B's names, as it
 // was (nothing outside the folder changes), and B writing through them changes no backup of A's.
+// Then again where B also made each of A's backups 300 MiB through its name, with a hole (truncate:
+// no disk used), larger than a backup can be and than the set-up copies: each is then closed to
+// every account but A (no write for the group or others), under all its names.
 TEST_F(PreparacaoDaPastaDoGrupo, BackupComOutroNomeSoODonoAlteraDepoisDaPreparacao)
 {
+    constexpr off_t kGrande = off_t(300) << 20;
     QList<QDate> dias;
     for (int i = 1; i <= 5; ++i)
         dias.append(kHoje.addDays(-i));
@@ -781,88 +785,97 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupComOutroNomeSoODonoAlteraDepoisDaPreparac
         {"em Retorno", raiz() + QStringLiteral("/Retorno")},
         {"num dia de B em Backup", raiz() + QStringLiteral("/Backup/2026.01.01")},
     };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        novaPasta();
-        QDir(fora).removeRecursively();
-        ASSERT_EQ(::mkdir(QFile::encodeName(fora).constData(), 0700), 0);
-        ASSERT_EQ(::chown(QFile::encodeName(fora).constData(), m_b.uid, m_b.grupo), 0);
-        // The older version's folder: A's "Backup", root's "Retorno" as the set-up made it then.
-        ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
-                  QString());
-        ASSERT_EQ(::mkdir(em(QStringLiteral("Retorno")).constData(), 0700), 0);
-        ASSERT_EQ(::chown(em(QStringLiteral("Retorno")).constData(), 0, m_gid), 0);
-        ASSERT_EQ(::chmod(em(QStringLiteral("Retorno")).constData(), 03770), 0);
-        ASSERT_EQ(
-            como(m_b, [&] { return ::mkdir(em(QStringLiteral("Backup/2026.01.01")).constData(), 02775) == 0 ? QString() : QStringLiteral("dia"); }),
-            QString());
-        ASSERT_EQ(como(m_a,
-                       [&] {
-                           QString r;
-                           for (const QDate &dia : dias) {
-                               const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
-                               if (::mkdir(pasta.constData(), 02775) != 0)
-                                   r += QStringLiteral("mkdir\n");
-                               r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
-                           }
-                           return r;
-                       }),
-                  QString());
-        const QList<Protegido> protegidos = backupsDe(m_a);
-        ASSERT_EQ(protegidos.size(), 5);
-        // B's names, each a second name of one of A's backups, and A's names.
-        const QHash<ino_t, Entrada> antes = arvore(raiz());
-        QList<std::pair<QByteArray, QByteArray>> nomes; // A's, B's
-        for (const Protegido &p : protegidos)
-            nomes.append({em(antes.value(p.inode).caminho), QFile::encodeName(c.pasta + QStringLiteral("/de-B-%1.RTF").arg(p.inode))});
-        ASSERT_EQ(como(m_b,
-                       [&] {
-                           QString r;
-                           for (const auto &[deA, deB] : nomes)
-                               if (::link(deA.constData(), deB.constData()) != 0)
-                                   r += QStringLiteral("%1: %2\n").arg(QFile::decodeName(deB), QString::fromLocal8Bit(std::strerror(errno)));
-                           return r;
-                       }),
-                  QString());
+    for (const bool grande : {false, true})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caso);
+            SCOPED_TRACE(grande ? "aumentados por B" : "como A os gravou");
+            novaPasta();
+            QDir(fora).removeRecursively();
+            ASSERT_EQ(::mkdir(QFile::encodeName(fora).constData(), 0700), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(fora).constData(), m_b.uid, m_b.grupo), 0);
+            // The older version's folder: A's "Backup", root's "Retorno" as the set-up made it then.
+            ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
+                      QString());
+            ASSERT_EQ(::mkdir(em(QStringLiteral("Retorno")).constData(), 0700), 0);
+            ASSERT_EQ(::chown(em(QStringLiteral("Retorno")).constData(), 0, m_gid), 0);
+            ASSERT_EQ(::chmod(em(QStringLiteral("Retorno")).constData(), 03770), 0);
+            ASSERT_EQ(
+                como(m_b,
+                     [&] { return ::mkdir(em(QStringLiteral("Backup/2026.01.01")).constData(), 02775) == 0 ? QString() : QStringLiteral("dia"); }),
+                QString());
+            ASSERT_EQ(como(m_a,
+                           [&] {
+                               QString r;
+                               for (const QDate &dia : dias) {
+                                   const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
+                                   if (::mkdir(pasta.constData(), 02775) != 0)
+                                       r += QStringLiteral("mkdir\n");
+                                   r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
+                               }
+                               return r;
+                           }),
+                      QString());
+            const QList<Protegido> protegidos = backupsDe(m_a);
+            ASSERT_EQ(protegidos.size(), 5);
+            // B's names, each a second name of one of A's backups, and A's names.
+            const QHash<ino_t, Entrada> antes = arvore(raiz());
+            QList<std::pair<QByteArray, QByteArray>> nomes; // A's, B's
+            for (const Protegido &p : protegidos)
+                nomes.append({em(antes.value(p.inode).caminho), QFile::encodeName(c.pasta + QStringLiteral("/de-B-%1.RTF").arg(p.inode))});
+            ASSERT_EQ(como(m_b,
+                           [&] {
+                               QString r;
+                               for (const auto &[deA, deB] : nomes)
+                                   if (::link(deA.constData(), deB.constData()) != 0 || (grande && ::truncate(deB.constData(), kGrande) != 0))
+                                       r += QStringLiteral("%1: %2\n").arg(QFile::decodeName(deB), QString::fromLocal8Bit(std::strerror(errno)));
+                               return r;
+                           }),
+                      QString());
 
-        QString erros;
-        EXPECT_EQ(preparar(&erros), 0) << erros.toStdString();
-        // Each of A's backups at its name, A's alone. B's names outside hold the file of before, as it
-        // was (inside, a name below a sticky folder is given the copy too, or moves with B's day
-        // folder's other entries of A's into a folder of root's).
-        for (qsizetype i = 0; i < nomes.size(); ++i) {
-            struct stat deA = {}, deB = {};
-            ASSERT_EQ(::lstat(nomes[i].first.constData(), &deA), 0) << nomes[i].first.constData();
-            EXPECT_EQ(deA.st_uid, m_a.uid);
-            EXPECT_EQ(deA.st_mode & 0022, 0u) << nomes[i].first.constData();
-            if (c.pasta == fora) {
-                EXPECT_NE(deA.st_ino, protegidos[i].inode);
-                ASSERT_EQ(::lstat(nomes[i].second.constData(), &deB), 0) << nomes[i].second.constData();
-                EXPECT_EQ(deB.st_ino, protegidos[i].inode);
-                EXPECT_EQ(deB.st_uid, m_a.uid);
-                EXPECT_EQ(deB.st_mode & 07777, 0660u) << "nothing outside the folder changes";
+            QString erros;
+            EXPECT_EQ(preparar(&erros), 0) << erros.toStdString();
+            // Each of A's backups at its name, A's alone. B's names outside hold the file of before, as it
+            // was (inside, a name below a sticky folder is given the copy too, or moves with B's day
+            // folder's other entries of A's into a folder of root's).
+            for (qsizetype i = 0; i < nomes.size(); ++i) {
+                struct stat deA = {}, deB = {};
+                ASSERT_EQ(::lstat(nomes[i].first.constData(), &deA), 0) << nomes[i].first.constData();
+                EXPECT_EQ(deA.st_uid, m_a.uid);
+                EXPECT_EQ(deA.st_mode & 0022, 0u) << nomes[i].first.constData();
+                if (grande) {
+                    // Too large to copy: the same file, closed under every name.
+                    EXPECT_EQ(deA.st_ino, protegidos[i].inode);
+                    EXPECT_EQ(deA.st_size, kGrande);
+                    EXPECT_EQ(deA.st_mode & 0027, 0u) << nomes[i].first.constData();
+                } else if (c.pasta == fora) {
+                    EXPECT_NE(deA.st_ino, protegidos[i].inode);
+                    ASSERT_EQ(::lstat(nomes[i].second.constData(), &deB), 0) << nomes[i].second.constData();
+                    EXPECT_EQ(deB.st_ino, protegidos[i].inode);
+                    EXPECT_EQ(deB.st_uid, m_a.uid);
+                    EXPECT_EQ(deB.st_mode & 07777, 0660u) << "nothing outside the folder changes";
+                }
             }
+            // B rewrites what it can, through its names and at A's names.
+            const QString escritas = como(m_b, [&] {
+                QString r;
+                for (const auto &[deA, deB] : nomes)
+                    for (const QByteArray &nome : {deB, deA})
+                        if (const int fd = ::open(nome.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
+                            (void)!::write(fd, "de B", 4);
+                            ::close(fd);
+                            r += QFile::decodeName(nome) + QLatin1Char('\n');
+                        }
+                return r;
+            });
+            EXPECT_FALSE(escritas.contains(QFile::decodeName(nomes[0].first))) << escritas.toStdString();
+            int reescritos = 0;
+            for (qsizetype i = 0; i < nomes.size(); ++i) {
+                QFile f(QFile::decodeName(nomes[i].first));
+                reescritos += !f.open(QIODevice::ReadOnly)
+                    || f.read(protegidos[i].texto.size() + 1) != protegidos[i].texto.leftJustified(protegidos[i].texto.size() + grande, '\0');
+            }
+            EXPECT_EQ(reescritos, 0) << "of " << nomes.size() << " backups of A's\n" << erros.toStdString();
         }
-        // B rewrites what it can, through its names and at A's names.
-        const QString escritas = como(m_b, [&] {
-            QString r;
-            for (const auto &[deA, deB] : nomes)
-                for (const QByteArray &nome : {deB, deA})
-                    if (const int fd = ::open(nome.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
-                        (void)!::write(fd, "de B", 4);
-                        ::close(fd);
-                        r += QFile::decodeName(nome) + QLatin1Char('\n');
-                    }
-            return r;
-        });
-        EXPECT_FALSE(escritas.contains(QFile::decodeName(nomes[0].first))) << escritas.toStdString();
-        int reescritos = 0;
-        for (qsizetype i = 0; i < nomes.size(); ++i) {
-            QFile f(QFile::decodeName(nomes[i].first));
-            reescritos += !f.open(QIODevice::ReadOnly) || f.readAll() != protegidos[i].texto;
-        }
-        EXPECT_EQ(reescritos, 0) << "of " << nomes.size() << " backups of A's\n" << erros.toStdString();
-    }
 }
 
 // An older version's "Backup" (A's, group-writable, each day folder shared, every backup writable by
@@ -1072,9 +1085,9 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupERetornoQueUmMembroMoveVoltam)
 // the group may write), half second names of a sparse file of B's of 64 MiB, beside a sparse file of
 // 300 MiB with a second name. The set-up, under a trace of its reads and listings, ends well, reads
 // each folder's names a few times however many there are, reads no more than one copy of the sparse
-// file holds (its holes cost nothing), leaves the file larger than a backup can be as it is (and
-// names it), and writes nothing into A's file or B's: each name below the sticky folder is given one
-// copy, its owner's alone.
+// file holds (its holes cost nothing), leaves the file larger than a backup can be uncopied but
+// closed to other accounts (and names it), and writes nothing into A's file or B's: each name below
+// the sticky folder is given one copy, its owner's alone.
 TEST_F(PreparacaoDaPastaDoGrupo, OQueUmMembroPlantaCustaAPreparacaoUmaPassada)
 {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
@@ -1145,9 +1158,12 @@ TEST_F(PreparacaoDaPastaDoGrupo, OQueUmMembroPlantaCustaAPreparacaoUmaPassada)
         EXPECT_LE(maisPassadas, 6);
         EXPECT_EQ(escritas, QStringList()) << "nothing is written into a file a member controls";
         EXPECT_TRUE(
-            erros.contains(QStringLiteral("%1/grande tem outro nome (uma ligação física) e é maior do que um backup").arg(QFile::decodeName(dia)))
+            erros.contains(
+                QStringLiteral("%1/grande tem outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo, e é maior do que um backup")
+                    .arg(QFile::decodeName(dia)))
             || erros.contains(
-                QStringLiteral("%1/grande tem outro nome (uma ligação física) e é maior do que um backup").arg(raiz() + QStringLiteral("/Backup"))))
+                QStringLiteral("%1/grande tem outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo, e é maior do que um backup")
+                    .arg(raiz() + QStringLiteral("/Backup"))))
             << erros.left(4000).toStdString();
         // A's file as it was; each planted name below "Backup" is now a file only its owner writes.
         struct stat agora = {};
