@@ -97,6 +97,9 @@ constexpr size_t kMaximoDeAchadas = 64;
 // and, on the configuration folder, which folders (device and inode) the last set-up marked.
 constexpr const char *kMarca = "trusted.velmora.pasta";
 constexpr const char *kIdentidades = "trusted.velmora.pastas";
+// The mark of a file with a second name that a set-up gave a copy in its place: met again under
+// another name (a member links it again and again), it is neither separated nor copied again.
+constexpr const char *kCopiado = "trusted.velmora.copiado";
 // The program's two folders, by their place in kLugares.
 constexpr int kLugarRetorno = 0;
 constexpr int kLugarBackup = 1;
@@ -352,6 +355,17 @@ int marcaDe(int fd)
 mode_t doGrupoAgora(const struct stat &st, gid_t grupo) noexcept
 {
     return st.st_gid == grupo ? (st.st_mode & S_IRWXG) : (st.st_mode & S_IRWXO) << 3;
+}
+
+// Whether the entry `nome` of `pasta` (state `st`) is a file with a second name that a set-up gave a
+// copy in its place before (its mark, read through the file itself).
+bool copiadoAntes(int pasta, const char *nome, const struct stat &st)
+{
+    if (!S_ISREG(st.st_mode) || st.st_nlink < 2)
+        return false;
+    Descritor fd(::openat(pasta, nome, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat aberto = {};
+    return fd.fd() >= 0 && ::fstat(fd.fd(), &aberto) == 0 && mesma(aberto, st) && ::fgetxattr(fd.fd(), kCopiado, nullptr, 0) >= 0;
 }
 
 // The bytes of the regular file `de` up to `tamanho` written into `para`, the holes of a sparse file
@@ -1090,8 +1104,10 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
         }
         while (const dirent *e = ::readdir(lista)) {
             struct stat st = {};
+            // A second name of a file given a copy before is only a name: it stays (copiaPropria
+            // leaves it too), and is separated no more.
             if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
-                && st.st_uid != dono)
+                && st.st_uid != dono && !copiadoAntes(fd, e->d_name, st))
                 nomes->push_back(e->d_name);
         }
         ::closedir(lista);
@@ -1169,6 +1185,15 @@ void Preparacao::fecharAoDono(int fd, const std::string &caminho, const struct s
 
 bool Preparacao::copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo)
 {
+    // Copied already by a set-up, at the name where it was then: this is another name a member gave
+    // it since, which costs no other copy.
+    if (::fgetxattr(fd, kCopiado, nullptr, 0) >= 0) {
+        std::fprintf(stderr,
+                     "velmora.sh pasta: %s é outro nome (uma ligação física) de um arquivo que uma preparação anterior já copiou; ficou como "
+                     "está\n",
+                     caminho.c_str());
+        return true;
+    }
     if (st.st_size > kMaiorCopia) {
         fecharAoDono(fd, caminho, st, "é maior do que um backup ou um laudo devolvido pode ser");
         return true;
@@ -1247,6 +1272,9 @@ bool Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
         ++m_copias[chave].outrosNomes;
         return true;
     }
+    // The file of before is marked as copied (where the file system takes the mark).
+    if (::fsetxattr(fd, kCopiado, "1", 1, 0) != 0 && !semAtributos(errno))
+        falha(caminho, "marcar como copiado", errno);
     if (copia.fd() >= 0) {
         std::vector<unsigned char> alca(sizeof(file_handle) + MAX_HANDLE_SZ);
         auto *h = reinterpret_cast<file_handle *>(alca.data());

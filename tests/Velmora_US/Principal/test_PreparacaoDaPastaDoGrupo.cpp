@@ -878,6 +878,58 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupComOutroNomeSoODonoAlteraDepoisDaPreparac
         }
 }
 
+// B puts a second name of A's local.cfg (which the group may write) into a day folder of its own in
+// "Backup" before each of 40 set-ups (into a new day folder of its own where the last is closed to
+// it): the first set-up moves it into a folder of root's and gives that name a copy that is A's
+// alone; the file is not separated or copied again, and 40 set-ups leave one such folder and one
+// copy (each on A's quota, never removed).
+TEST_F(PreparacaoDaPastaDoGrupo, ArquivoJaSeparadoNaoSeSeparaDeNovo)
+{
+    QString erros;
+    ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+    ASSERT_EQ(como(m_a, [&] { return escrever(em(QStringLiteral("local.cfg")), "de A", 0664); }), QString());
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(como(m_b,
+                       [&] {
+                           // A day folder of B's it may still write in, or a new one.
+                           QByteArray dia;
+                           DIR *d = ::opendir(em(QStringLiteral("Backup")).constData());
+                           while (const dirent *e = d ? ::readdir(d) : nullptr) {
+                               struct stat st = {};
+                               const QByteArray p = em(QStringLiteral("Backup/") + QFile::decodeName(e->d_name));
+                               if (e->d_name[0] != '.' && ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == m_b.uid)
+                                   dia = p;
+                           }
+                           if (d)
+                               ::closedir(d);
+                           if (dia.isEmpty()) {
+                               dia = em(QStringLiteral("Backup/") + kHoje.addDays(-100 - i).toString(QStringLiteral("yyyy.MM.dd")));
+                               if (::mkdir(dia.constData(), 02775) != 0)
+                                   return QStringLiteral("mkdir: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                           }
+                           ::unlink((dia + "/local.cfg").constData());
+                           return ::link(em(QStringLiteral("local.cfg")).constData(), (dia + "/local.cfg").constData()) == 0
+                               ? QString()
+                               : QStringLiteral("link: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                       }),
+                  QString());
+        ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+    }
+    // Root's folders made for other accounts' entries, and the copies of A's file: A's files of one
+    // name that hold its text, below "Backup".
+    int separadas = 0, copias = 0;
+    for (const Entrada &e : arvore(raiz())) {
+        separadas += S_ISDIR(e.modo) && e.dono == 0 && e.caminho.contains(QStringLiteral(".separados-"));
+        struct stat st = {};
+        copias += S_ISREG(e.modo) && e.dono == m_a.uid && e.caminho.startsWith(QStringLiteral("Backup/"))
+            && ::lstat(em(e.caminho).constData(), &st) == 0 && st.st_nlink == 1 && lerArquivo(e.caminho) == "de A";
+    }
+    EXPECT_EQ(separadas, 1);
+    EXPECT_EQ(copias, 1);
+    EXPECT_EQ(lerArquivo(QStringLiteral("local.cfg")), "de A");
+}
+
 // An older version's "Backup" (A's, group-writable, each day folder shared, every backup writable by
 // the group), where B moved A's 5 backups to the bottom of a tree of folders of its own in "Backup",
 // 40 folders down (and then 1,000): after the set-up B can neither rewrite, rename nor remove one of
