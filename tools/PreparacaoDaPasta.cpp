@@ -1104,10 +1104,10 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
         }
         while (const dirent *e = ::readdir(lista)) {
             struct stat st = {};
-            // A second name of a file given a copy before is only a name: it stays (copiaPropria
-            // leaves it too), and is separated no more.
+            // A second name of a file an earlier set-up gave a copy is only a name: it stays
+            // (copiaPropria leaves it too), and is separated no more.
             if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
-                && st.st_uid != dono && !copiadoAntes(fd, e->d_name, st))
+                && st.st_uid != dono && (m_copias.count({st.st_dev, st.st_ino}) > 0 || !copiadoAntes(fd, e->d_name, st)))
                 nomes->push_back(e->d_name);
         }
         ::closedir(lista);
@@ -1185,9 +1185,10 @@ void Preparacao::fecharAoDono(int fd, const std::string &caminho, const struct s
 
 bool Preparacao::copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo)
 {
-    // Copied already by a set-up, at the name where it was then: this is another name a member gave
-    // it since, which costs no other copy.
-    if (::fgetxattr(fd, kCopiado, nullptr, 0) >= 0) {
+    // Copied already by an earlier set-up, at the name where it was then: this is another name a
+    // member gave it since, which costs no other copy. (The other names this run meets get this
+    // run's copy.)
+    if (m_copias.count({st.st_dev, st.st_ino}) == 0 && ::fgetxattr(fd, kCopiado, nullptr, 0) >= 0) {
         std::fprintf(stderr,
                      "velmora.sh pasta: %s é outro nome (uma ligação física) de um arquivo que uma preparação anterior já copiou; ficou como "
                      "está\n",
