@@ -15,6 +15,12 @@ constexpr const char *nome(Pasta pasta)
     return pasta == Pasta::Backup ? "Backup" : "Retorno";
 }
 
+// The mark the set-up gives each of its two folders: the folder's name as the value of this
+// extended attribute. On a sticky folder of root's only root may give or change an attribute of the
+// user class, and every account that may read the folder may read it: so the program knows which of
+// the two a folder is whatever name a member gave it.
+constexpr const char kMarca[] = "user.velmora.pasta";
+
 // Letters and digits drawn at random for a name no one may take first: six of these.
 constexpr int kLetrasSorteadas = 6;
 constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace TextoArquivo {
@@ -65,6 +66,19 @@ QDate diaDoNome(const QString &nome)
     if (!NomesDaPasta::nomeDeDia(bytes.constData(), size_t(bytes.size()), &ano, &mes, &dia))
         return {};
     return QDate(ano, mes, dia);
+}
+
+std::optional<Pasta> marcaDe(const PastaAberta &pasta)
+{
+    struct stat st = {};
+    if (!pasta.estado(&st) || st.st_uid != 0 || !(st.st_mode & S_ISVTX))
+        return std::nullopt;
+    char valor[16] = {};
+    const ssize_t n = ::fgetxattr(pasta.fd(), NomesDaPasta::kMarca, valor, sizeof valor - 1);
+    for (const Pasta p : {Pasta::Backup, Pasta::Retorno})
+        if (n > 0 && qstrcmp(valor, NomesDaPasta::nome(p)) == 0)
+            return p;
+    return std::nullopt;
 }
 
 Identidade Identidade::de(const struct stat &st)
@@ -160,6 +174,14 @@ void PastasUsadas::trocarBackupDoDia(qsizetype i, const Identidade &backup)
     if (m_dias[i].backup == backup)
         return;
     m_dias[i].backup = backup;
+    m_mudou = true;
+}
+
+void PastasUsadas::renomearDia(qsizetype i, const QString &nome)
+{
+    if (m_dias[i].nome == nome)
+        return;
+    m_dias[i].nome = nome;
     m_mudou = true;
 }
 

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace TextoArquivo {
@@ -29,6 +31,10 @@ QString nomeSorteadoDoDia(const QDate &dia);
 // The day of a day folder's name (either form); invalid for any other name, or for a name of that
 // shape that is no date ("2026.02.31").
 QDate diaDoNome(const QString &nome);
+// Which of the program's folders the set-up marked the folder held open as (NomesDaPasta::kMarca),
+// whatever name it stands under now: only a sticky folder of root's, where no member can give a
+// mark, has one; none otherwise, or where the file system takes no mark.
+std::optional<Pasta> marcaDe(const PastaAberta &pasta);
 
 // A folder's identity on its system: device and inode. None (not valida) for nothing.
 struct Identidade {
@@ -72,6 +78,7 @@ public:
     const QList<Dia> &dias() const { return m_dias; }
     void acrescentarDia(const Dia &dia);
     void trocarBackupDoDia(qsizetype i, const Identidade &backup);
+    void renomearDia(qsizetype i, const QString &nome);
     // The days whose indexes are given dropped.
     void removerDias(QList<qsizetype> indices);
 

@@ -93,8 +93,9 @@ constexpr off_t kMaiorCopia = off_t(256) << 20;
 constexpr off_t kCopiasRepetidas = 4 * kMaiorCopia;
 // The folders of root's, sticky and set-group-ID, the search keeps (the program makes two).
 constexpr size_t kMaximoDeAchadas = 64;
-// The mark of "Retorno" and "Backup" (only root can give or read an attribute of the trusted class),
-// and, on the configuration folder, which folders (device and inode) the last set-up marked.
+// The mark of "Retorno" and "Backup" (only root can give or read an attribute of the trusted class;
+// the program reads the other, NomesDaPasta::kMarca, which only root can give a sticky folder of its
+// own), and, on the configuration folder, which folders (device and inode) the last set-up marked.
 constexpr const char *kMarca = "trusted.velmora.pasta";
 constexpr const char *kIdentidades = "trusted.velmora.pastas";
 // The mark of a file with a second name that a set-up gave a copy in its place: met again under
@@ -340,14 +341,16 @@ bool semAtributos(int erro) noexcept
 }
 
 // The mark of the folder `fd`: its place in kLugares, or -1.
-int marcaDe(int fd)
+int marcaDe(int fd, const char *marca = kMarca)
 {
     char valor[16] = {};
-    const ssize_t n = ::fgetxattr(fd, kMarca, valor, sizeof valor - 1);
+    const ssize_t n = ::fgetxattr(fd, marca, valor, sizeof valor - 1);
     for (int l : {kLugarRetorno, kLugarBackup})
         if (n == ssize_t(std::strlen(kLugares[l])) && std::memcmp(valor, kLugares[l], size_t(n)) == 0)
             return l;
-    return -1;
+    // Where the file system takes no attribute of the trusted class, the other (the set-up looks
+    // only at root's sticky folders, where no member can give one).
+    return marca == kMarca ? marcaDe(fd, NomesDaPasta::kMarca) : -1;
 }
 
 // What the members of `grupo` may do with the entry `st` now, as group rights: its group's when it
@@ -437,6 +440,10 @@ public:
     void pasta(int fd, const std::string &caminho, bool topo, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa);
     // "Retorno" and "Backup" given their marks, and their identities kept on the configuration folder.
     void marcar();
+    // The day folders of backups an account's program made in the folder at "Backup" while that
+    // was "Retorno" (a member had swapped them) moved from "Retorno" into "Backup", under their names
+    // where those are free.
+    void diasDeVolta();
     // The lines of the names that were given a copy made for another name of the same file.
     void dizerOutrosNomes() const;
     bool semFalhas() const noexcept { return m_falhas == 0; }
@@ -1351,6 +1358,54 @@ void Preparacao::dizerOutrosNomes() const
                          copia.caminho.c_str());
 }
 
+void Preparacao::diasDeVolta()
+{
+    const auto abrir = [&](const char *nome) {
+        Descritor fd(::openat(m_topo, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st = {};
+        if (fd.fd() >= 0 && (::fstat(fd.fd(), &st) != 0 || !daProgramaDeRoot(st)))
+            fd.trocar(-1);
+        return fd;
+    };
+    const Descritor retorno = abrir(kRetorno), backup = abrir(kBackup);
+    if (retorno.fd() < 0 || backup.fd() < 0)
+        return;
+    // The names first: each moved by itself afterwards.
+    std::vector<std::string> dias;
+    {
+        DIR *lista = ::fdopendir(::fcntl(retorno.fd(), F_DUPFD_CLOEXEC, 0));
+        if (lista)
+            ::rewinddir(lista);
+        while (const dirent *e = lista ? ::readdir(lista) : nullptr)
+            if (nomeDeDia(e->d_name))
+                dias.emplace_back(e->d_name);
+        if (lista)
+            ::closedir(lista);
+    }
+    for (const std::string &nome : dias) {
+        // A folder of an account's, or of root's own program: never a sticky one (another folder
+        // of the program's), never anything but a folder.
+        struct stat st = {};
+        if (::fstatat(retorno.fd(), nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & S_ISVTX))
+            continue;
+        std::string novo = nome;
+        bool movida = false;
+        for (int tentativa = 0; tentativa <= kTentativasDeNome && !movida; ++tentativa) {
+            if (tentativa > 0)
+                novo = nome.substr(0, NomesDaPasta::kTamanhoDoDia) + '-' + letrasSorteadas();
+            if (::renameat2(retorno.fd(), nome.c_str(), backup.fd(), novo.c_str(), RENAME_NOREPLACE) == 0)
+                movida = true;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (movida)
+            std::fprintf(stderr, "velmora.sh pasta: a pasta de backups %s/%s/%s (da conta %s) estava em %s; passou a %s/%s/%s\n", m_caminho.c_str(),
+                         kRetorno, nome.c_str(), nomeDaConta(st.st_uid).c_str(), kRetorno, m_caminho.c_str(), kBackup, novo.c_str());
+        else if (!mudouDeLugar(errno))
+            falha(m_caminho + '/' + kRetorno + '/' + nome, "levar para " + m_caminho + '/' + kBackup + ":", errno);
+    }
+}
+
 void Preparacao::marcar()
 {
     std::string identidades;
@@ -1359,11 +1414,15 @@ void Preparacao::marcar()
         struct stat st = {};
         if (fd.fd() < 0 || ::fstat(fd.fd(), &st) != 0 || !daProgramaDeRoot(st))
             continue;
-        if (marcaDe(fd.fd()) != l && ::fsetxattr(fd.fd(), kMarca, kLugares[l], std::strlen(kLugares[l]), 0) != 0) {
-            if (!semAtributos(errno))
+        bool marcada = false;
+        for (const char *marca : {kMarca, NomesDaPasta::kMarca}) {
+            if (marcaDe(fd.fd(), marca) == l || ::fsetxattr(fd.fd(), marca, kLugares[l], std::strlen(kLugares[l]), 0) == 0)
+                marcada = true;
+            else if (!semAtributos(errno))
                 falha(m_caminho + '/' + kLugares[l], "marcar", errno);
-            continue;
         }
+        if (!marcada)
+            continue;
         identidades += std::string(kLugares[l]) + ' ' + std::to_string(static_cast<unsigned long long>(st.st_dev)) + ' '
             + std::to_string(static_cast<unsigned long long>(st.st_ino)) + '\n';
     }
@@ -1398,6 +1457,8 @@ int main(int argc, char **argv)
     if (::geteuid() == 0)
         preparacao.trazerDeVolta();
     preparacao.lugaresDoPrograma();
+    if (::geteuid() == 0)
+        preparacao.diasDeVolta();
     preparacao.pasta(::fcntl(topo.fd(), F_DUPFD_CLOEXEC, 0), caminho, true, Tipo::DoGrupo, Separacao{}, false);
     preparacao.dizerOutrosNomes();
     if (::geteuid() == 0)

@@ -37,6 +37,7 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 
 #include <cerrno>
@@ -217,6 +218,37 @@ PastaAberta pastaDoRegistro(const PastaAberta &backup, const PastasUsadas::Dia &
     return pasta;
 }
 
+// The recorded day folder `dia`, made in another "Backup" than `backup` (the "Retorno" a member had
+// swapped in for it), found in `backup` under another name of its day: the set-up, which brings such
+// a folder into "Backup", gives it another name where its own was taken. Its name there, or empty.
+// One look at each name of that day.
+QString outroNomeDoDia(const PastaAberta &backup, const PastasUsadas::Dia &dia)
+{
+    const QDate d = diaDoNome(dia.nome);
+    if (!d.isValid() || dia.backup == Identidade::de(backup))
+        return {};
+    for (const QString &nome : backup.nomesComPrefixo(TextoArquivo::nomeDoDia(d))) {
+        struct stat st = {};
+        if (nome != dia.nome && diaDoNome(nome) == d && backup.tipo(nome, &st) == TipoDeEntrada::Pasta && st.st_uid == ::geteuid()
+            && Identidade::de(st) == dia.pasta)
+            return nome;
+    }
+    return {};
+}
+
+// The recorded day folder `i` of `registro` in `backup`, as pastaDoRegistro opens it, also where it
+// stands under another name of its day (outroNomeDoDia), which the record then takes.
+PastaAberta pastaDoRegistro(const PastaAberta &backup, PastasUsadas &registro, qsizetype i, bool doGrupo)
+{
+    if (PastaAberta pasta = pastaDoRegistro(backup, registro.dias()[i], doGrupo); pasta.aberta())
+        return pasta;
+    const QString outro = outroNomeDoDia(backup, registro.dias()[i]);
+    if (outro.isEmpty())
+        return {};
+    registro.renomearDia(i, outro);
+    return pastaDoRegistro(backup, registro.dias()[i], doGrupo);
+}
+
 // This account's regular files of its recorded day folder `dia` removed (nothing else in it: no
 // folder, which the program never makes, no link, nothing of another account's), then the folder
 // itself when nothing stayed. True when the folder is gone; false, with why when something failed.
@@ -328,16 +360,24 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
             if (PastaAberta pasta = propria(nome); pasta.aberta())
                 return pasta;
     } else {
-        if (const QString anterior = backupAnterior(registro, backup); !anterior.isEmpty())
+        // Where the "Backup" used before went: said once a run for each folder found in its place.
+        static QSet<QPair<quint64, quint64>> ditos;
+        if (const QString anterior = backupAnterior(registro, backup);
+            !anterior.isEmpty() && !ditos.contains({registro.pasta(Pasta::Backup).inode, desteBackup.inode})) {
+            ditos.insert({registro.pasta(Pasta::Backup).inode, desteBackup.inode});
             *aviso = anterior + QStringLiteral(". ") + conselho;
-        registro.usarPasta(Pasta::Backup, desteBackup);
+        }
+        // The one used from now on, but the set-up's "Retorno" (a member swapped the two), which the
+        // set-up puts back: the "Backup" used stays the one it marked.
+        if (TextoArquivo::marcaDe(backup) != Pasta::Retorno)
+            registro.usarPasta(Pasta::Backup, desteBackup);
         // The day's folder this account's program recorded, where it still stands: a look or two
         // however many names others planted.
         const auto dias = registro.dias();
         for (qsizetype i = 0; i < dias.size(); ++i) {
             if (diaDoNome(dias[i].nome) != dia)
                 continue;
-            if (PastaAberta pasta = pastaDoRegistro(backup, dias[i], doGrupo); pasta.aberta()) {
+            if (PastaAberta pasta = pastaDoRegistro(backup, registro, i, doGrupo); pasta.aberta()) {
                 registro.trocarBackupDoDia(i, desteBackup);
                 if (!registro.gravar(&problema))
                     Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
@@ -468,11 +508,10 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
         const Identidade desteBackup = Identidade::de(backup);
         QMap<QDate, QList<qsizetype>> dias;
         QList<qsizetype> idos;
-        const auto registrados = registro.dias();
-        for (qsizetype i = 0; i < registrados.size(); ++i) {
-            const PastasUsadas::Dia &d = registrados[i];
+        for (qsizetype i = 0; i < registro.dias().size(); ++i) {
+            const PastaAberta pasta = pastaDoRegistro(backup, registro, i, doGrupo);
+            const PastasUsadas::Dia d = registro.dias()[i];
             const QDate dia = diaDoNome(d.nome);
-            const PastaAberta pasta = pastaDoRegistro(backup, d, doGrupo);
             if (!pasta.aberta()) {
                 if (d.backup == desteBackup && !estaNoBackup(backup, d))
                     idos.append(i);
@@ -513,7 +552,7 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
         for (auto dia = dias.cbegin(); sobram > 0; ++dia, --sobram) {
             for (const qsizetype i : dia.value()) {
                 erro.clear();
-                if (removerDia(backup, registrados[i], &erro))
+                if (removerDia(backup, registro.dias()[i], &erro))
                     idos.append(i);
                 else if (!erro.isEmpty())
                     Alimenta_Log(kErro + erro);

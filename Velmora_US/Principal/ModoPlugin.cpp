@@ -190,6 +190,15 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
         *conselho = conselhoDaPreparacao();
         return {};
     }
+    // The set-up's "Backup", which a member put in the place of "Retorno": a pair written there would
+    // lie among the backups once the set-up puts the two back, where the RIS never looks.
+    if (compartilhada && TextoArquivo::marcaDe(retorno) == TextoArquivo::Pasta::Backup) {
+        *erro = QStringLiteral("a pasta \"%1\" é a pasta \"Backup\" do Velmora, que um membro do grupo pôs no lugar de \"Retorno\"; nenhum "
+                               "laudo é gravado nela, porque o RIS não o acharia depois que as duas voltassem aos seus lugares")
+                    .arg(caminho);
+        *conselho = conselhoDaPreparacao();
+        return {};
+    }
     return retorno;
 }
 

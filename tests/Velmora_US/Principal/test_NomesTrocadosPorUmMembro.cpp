@@ -81,6 +81,8 @@ protected:
                 QFile::remove(p + QLatin1Char('/') + nome);
         OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
         OutraConta::prepararBackup(caminho(QStringLiteral("Backup")));
+        OutraConta::marcar(caminho(QStringLiteral("Retorno")), "Retorno");
+        OutraConta::marcar(caminho(QStringLiteral("Backup")), "Backup");
     }
 
     // Starts the program as the plug-in starts it for a study, with a report in the editor.
@@ -583,6 +585,68 @@ TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta
             }
         }
     }
+}
+
+// The physician saved and handed back yesterday; then a member exchanges "Backup" and "Retorno". The
+// physician's save writes its backup into the folder at "Backup" (the set-up brings what it made
+// there back to "Backup") and says, once a run, that the "Backup" it used is now at "Retorno", and who
+// brings it back; its hand-back writes nothing into the set-up's "Backup", where the RIS would not
+// find the pair once the two are put back: each is refused, saying why and where the "Retorno" it
+// used went, and the report stays open.
+TEST_F(NomesTrocadosPorUmMembro, BackupERetornoTrocadosNaoRecebemODoOutro)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member and the physician are accounts of their own: only root can become them";
+    TFormPrincipal *p = iniciarComOLaudo();
+    pastaComoAPreparacaoDeixa();
+    OutraConta::esquecerPastasUsadas(kMedica);
+    EXPECT_EQ(OutraConta::perguntarComo(kMedica,
+                                        [&] {
+                                            p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
+                                            return salvarComo(p, QStringLiteral("Ontem.RTF")).join(QLatin1Char('|'))
+                                                + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
+                                        }),
+              kGravado + QStringLiteral(" devolvido"));
+    ASSERT_EQ(OutraConta::executarComo(kMembro,
+                                       [&] {
+                                           return ::renameat2(AT_FDCWD, QFile::encodeName(caminho(QStringLiteral("Backup"))).constData(), AT_FDCWD,
+                                                              QFile::encodeName(caminho(QStringLiteral("Retorno"))).constData(), RENAME_EXCHANGE);
+                                       }),
+              0);
+    const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
+        QStringList r;
+        for (int vez = 0; vez < 2; ++vez) {
+            p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
+            r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
+            dialogos->limpar();
+            const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+            r << (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QLatin1Char('|')
+                    + dialogos->textos().join(QLatin1Char('|'));
+        }
+        return r.join(kFimDaParte);
+    });
+    const QStringList partes = resultado.split(kFimDaParte);
+    ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+    EXPECT_EQ(partes[0],
+              kGravado + QLatin1Char('|') + kBackupNumaPastaNova
+                  + QStringLiteral("\"%1\" não é mais aquela em que o Velmora gravava os backups. A pasta \"Backup\" em que o Velmora "
+                                   "gravava os backups desta conta, com os backups gravados antes, foi movida para \"%2\"; o comando a "
+                                   "seguir a traz de volta. ")
+                        .arg(caminho(QStringLiteral("Backup")), caminho(QStringLiteral("Retorno")))
+                  + kPreparacao);
+    EXPECT_EQ(partes[2], kGravado) << "said once a run";
+    const QString recusado =
+        QStringLiteral("recusado|Erro ao salvar arquivos de retorno: a pasta \"%1\" é a pasta \"Backup\" do Velmora, que um membro do grupo pôs "
+                       "no lugar de \"Retorno\"; nenhum laudo é gravado nela, porque o RIS não o acharia depois que as duas voltassem aos seus "
+                       "lugares\r\n\r\nA pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, "
+                       "foi movida para \"%2\"; o comando a seguir a traz de volta. Peça ao administrador do computador que prepare a pasta com o "
+                       "comando \"bash tools/velmora.sh pasta\" do README, executado como root; depois devolva o laudo de novo.")
+            .arg(caminho(QStringLiteral("Retorno")), caminho(QStringLiteral("Backup")));
+    EXPECT_EQ(partes[1], recusado);
+    EXPECT_EQ(partes[3], recusado) << "each refused hand-back says why";
+    // Nothing of the hand-backs lies in the set-up's "Backup"; the backups lie in the set-up's "Retorno".
+    EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(backups(QStringLiteral("Hoje0")).size(), 1);
 }
 
 // The member puts in the log's place a link to a file of its own, a FIFO or a folder of its own.

@@ -1132,6 +1132,70 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupERetornoQueUmMembroMoveVoltam)
     }
 }
 
+// A saved on 30 days; B exchanges "Backup" and "Retorno", and A saves meanwhile (dated 40 days ago):
+// its backup goes into the folder at "Backup", the set-up's "Retorno", and A is told where its
+// "Backup" went. The set-up puts both back, and the day folder A's program made in "Retorno" back
+// into "Backup", under its name, or under another of its day where A had saved on that day before
+// the exchange. A's next save has nothing to say, and A's close counts that day among its own: as its
+// oldest, it goes, with the oldest of the 30 others.
+TEST_F(PreparacaoDaPastaDoGrupo, BackupGravadoComBackupERetornoTrocadosVoltaAoBackup)
+{
+    QList<QDate> dias;
+    for (int i = 1; i <= 30; ++i)
+        dias.append(kHoje.addDays(-i));
+    const QDate naTroca = kHoje.addDays(-40);
+    const QString nome = naTroca.toString(QStringLiteral("yyyy.MM.dd"));
+    const auto salvarAs = [&](const QDate &dia, int hora) {
+        return como(m_a, [&] {
+            QString erro, aviso;
+            TDocumentosDoEditor::gravarBackup(textoDe(m_a, dia), QStringLiteral("/laudos/Laudo.rtf"), QDateTime(dia, QTime(hora, 0)), &erro, &aviso);
+            return erro + aviso;
+        });
+    };
+    for (const bool antes : {false, true}) {
+        SCOPED_TRACE(antes ? "A salvou naquele dia antes da troca" : "A não salvou naquele dia antes da troca");
+        novaPasta();
+        esquecerPastasUsadas(m_a);
+        QString erros;
+        ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+        ASSERT_EQ(salvar(m_a, dias), QString());
+        if (antes) {
+            ASSERT_EQ(salvarAs(naTroca, 8), QString());
+        }
+        ASSERT_EQ(como(m_b,
+                       [&] {
+                           return ::renameat2(AT_FDCWD, em(QStringLiteral("Backup")).constData(), AT_FDCWD, em(QStringLiteral("Retorno")).constData(),
+                                              RENAME_EXCHANGE)
+                                   == 0
+                               ? QString()
+                               : QString::fromLocal8Bit(std::strerror(errno));
+                       }),
+                  QString());
+        EXPECT_TRUE(salvarAs(naTroca, 9).contains(QStringLiteral("foi movida para \"%1\"").arg(raiz() + QStringLiteral("/Retorno"))));
+        ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+        EXPECT_EQ(retrato(QStringLiteral("Retorno/") + nome), QStringLiteral("(não existe)"));
+        if (!antes) {
+            EXPECT_EQ(retrato(QStringLiteral("Backup/") + nome), QStringLiteral("A 2750")) << erros.toStdString();
+        }
+        EXPECT_EQ(salvarAs(kHoje, 10), QString());
+        EXPECT_EQ(como(m_a,
+                       [] {
+                           TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                           return QString();
+                       }),
+                  QString());
+        QStringList guardados;
+        for (const Protegido &p : backupsDe(m_a))
+            guardados.append(QString::fromUtf8(p.texto));
+        guardados.sort();
+        QStringList esperados;
+        for (const QDate &dia : dias.mid(0, 29) + QList<QDate>{kHoje})
+            esperados.append(QString::fromUtf8(textoDe(m_a, dia)));
+        esperados.sort();
+        EXPECT_EQ(guardados, esperados);
+    }
+}
+
 // What B plants in a day folder of its own in "Backup" costs the set-up one pass over the names,
 // however many: 1,000 and then 100,000 names, half of them second names of A's settings file (which
 // the group may write), half second names of a sparse file of B's of 64 MiB, beside a sparse file of
