@@ -102,7 +102,7 @@ PastasUsadas PastasUsadas::ler(QString *problema, bool criar)
             *problema = QStringLiteral("a pasta de configurações não pôde ser aberta");
         return r;
     }
-    r.m_pasta = TextoArquivo::pastaFixaDaConta(&motivo, nullptr, criar);
+    r.m_pasta = TextoArquivo::pastaFixaDaConta(&motivo, criar);
     if (!r.m_pasta.aberta()) {
         if (problema)
             *problema = motivo;

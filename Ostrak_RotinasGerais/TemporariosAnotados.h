@@ -44,7 +44,6 @@ public:
     // Adds the identity of the file made (its descriptor).
     void identificar(int fd);
     void descartar();
-    bool anotada() const { return !m_nota.isEmpty(); }
 
 private:
     bool gravar(const QByteArray &texto);

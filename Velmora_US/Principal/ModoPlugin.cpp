@@ -414,8 +414,11 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         if (!anterior.isEmpty())
             conselho = anterior + QStringLiteral(". ") + (conselho.isEmpty() ? conselhoDaPreparacao() : conselho);
         Alimenta_Log(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);
-        Dialogos::Informacao(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro
-                             + (conselho.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + conselho));
+        // Followed by what mends it, the error is a sentence of its own, with its period.
+        QString primeiro = QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro;
+        if (!conselho.isEmpty() && !primeiro.endsWith(QLatin1Char('.')))
+            primeiro += QLatin1Char('.');
+        Dialogos::Informacao(conselho.isEmpty() ? primeiro : primeiro + QStringLiteral("\r\n\r\n") + conselho);
         return false;
     }
     // Handed back into a "Retorno" that is not the one used before: said once, this one is the one

@@ -578,7 +578,7 @@ TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta
             } else {
                 EXPECT_EQ(partes[1],
                           QStringLiteral("recusado|Erro ao salvar arquivos de retorno: a pasta \"%1\" não existe, e só o administrador "
-                                         "do computador pode criá-la\r\n\r\n")
+                                         "do computador pode criá-la.\r\n\r\n")
                                   .arg(caminho(c.nome))
                               + daPasta + onde + retornoDoAdministrador);
                 EXPECT_EQ(partes[3], partes[1]) << "each refused hand-back says where the folder went";
@@ -638,7 +638,7 @@ TEST_F(NomesTrocadosPorUmMembro, BackupERetornoTrocadosNaoRecebemODoOutro)
     const QString recusado =
         QStringLiteral("recusado|Erro ao salvar arquivos de retorno: a pasta \"%1\" é a pasta \"Backup\" do Velmora, que um membro do grupo pôs "
                        "no lugar de \"Retorno\"; nenhum laudo é gravado nela, porque o RIS não o acharia depois que as duas voltassem aos seus "
-                       "lugares\r\n\r\nA pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, "
+                       "lugares.\r\n\r\nA pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, "
                        "foi movida para \"%2\"; o comando a seguir a traz de volta. Peça ao administrador do computador que prepare a pasta com o "
                        "comando \"bash tools/velmora.sh pasta\" do README, executado como root; depois devolva o laudo de novo.")
             .arg(caminho(QStringLiteral("Retorno")), caminho(QStringLiteral("Backup")));
