@@ -27,6 +27,19 @@ bool numero(const QByteArray &texto, quint64 *valor)
     return ok;
 }
 
+// What a record held when it could not be written, by its path: this run's, newer than the file,
+// which the run reads instead (so that one day folder a day serves the run however many saves).
+struct NaoGravado {
+    Identidade backup, retorno;
+    QList<PastasUsadas::Dia> dias;
+};
+QMutex travaDosNaoGravados;
+QHash<QString, NaoGravado> &naoGravados()
+{
+    static QHash<QString, NaoGravado> r;
+    return r;
+}
+
 bool identidade(const QByteArray &dispositivo, const QByteArray &inode, Identidade *r)
 {
     return numero(dispositivo, &r->dispositivo) && numero(inode, &r->inode) && r->valida();
@@ -109,6 +122,16 @@ PastasUsadas PastasUsadas::ler(QString *problema, bool criar)
         return r;
     }
     r.m_nome = QStringLiteral("pastas-usadas-%1-%2").arg(configuracoes.dispositivo).arg(configuracoes.inode);
+    {
+        QMutexLocker travada(&travaDosNaoGravados);
+        if (const auto n = naoGravados().constFind(r.caminho()); n != naoGravados().cend()) {
+            r.m_backup = n->backup;
+            r.m_retorno = n->retorno;
+            r.m_dias = n->dias;
+            r.m_mudou = true;
+            return r;
+        }
+    }
     QByteArray bytes;
     struct stat st = {};
     if (!r.m_pasta.lerBytes(r.m_nome, &bytes, kMaximoDeBytes, &motivo, &st)) {
@@ -206,8 +229,12 @@ bool PastasUsadas::gravar(QString *erro)
     for (const Dia &d : std::as_const(m_dias))
         texto += "dia " + emTexto(d.pasta) + ' ' + emTexto(d.backup) + ' ' + d.nome.toLatin1() + '\n';
     GravacaoSegura gravacao;
-    if (!gravacao.abrirNaPasta(m_pasta, caminho(), erro) || !gravacao.escrever(texto, erro) || !gravacao.concluir(erro))
+    QMutexLocker travada(&travaDosNaoGravados);
+    if (!gravacao.abrirNaPasta(m_pasta, caminho(), erro) || !gravacao.escrever(texto, erro) || !gravacao.concluir(erro)) {
+        naoGravados().insert(caminho(), {m_backup, m_retorno, m_dias});
         return false;
+    }
+    naoGravados().remove(caminho());
     m_mudou = false;
     return true;
 }

@@ -53,7 +53,9 @@ struct Identidade {
 // and each day folder of backups the program made or found again in "Backup" (its name, its
 // identity, the identity of the "Backup" it was made in), at most kMaximoDeDias (the oldest days
 // dropped past that: their folders are then kept, never pruned). A file larger than such a record
-// can be, or one that is not as the program writes it, counts as empty; why is given to log.
+// can be, or one that is not as the program writes it, counts as empty; why is given to log. A record
+// that could not be written is kept for the run, which reads it instead of the file until a write
+// goes through.
 class PastasUsadas
 {
 public:

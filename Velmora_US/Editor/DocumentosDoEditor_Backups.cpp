@@ -40,7 +40,9 @@
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -323,13 +325,15 @@ QString TDocumentosDoEditor::nomeDoBackup(const QString &arquivo, const QDateTim
     return agora.toString(QStringLiteral("HH.mm.ss.")) + nome + QStringLiteral(".RTF");
 }
 
-PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, QString *aviso)
+PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, QString *aviso, QString *semRegistro)
 {
-    QString descartado, semAviso;
+    QString descartado, semAviso, semTexto;
     if (!erro)
         erro = &descartado;
     if (!aviso)
         aviso = &semAviso;
+    if (!semRegistro)
+        semRegistro = &semTexto;
     QString motivo, conselho;
     const PastaAberta backup = abrirBackup(Uso::Gravar, &motivo, &conselho);
     QString problema;
@@ -346,6 +350,23 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
     const auto propria = [&](const QString &nome) { return pastaPropria(backup, nome, doGrupo); };
     const QString doDia = TextoArquivo::nomeDoDia(dia);
     const Identidade desteBackup = Identidade::de(backup);
+    // A record that cannot be written: the run goes on with what it holds (PastasUsadas keeps it for
+    // the run), and the physician learns once a run that the backups are no longer pruned.
+    const auto gravarRegistro = [&] {
+        if (registro.gravar(&problema))
+            return;
+        Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+        static bool dito = false;
+        if (std::exchange(dito, true))
+            return;
+        *semRegistro = QStringLiteral("O laudo e o seu backup foram salvos, mas o Velmora não conseguiu registrar a pasta de backups deste dia "
+                                      "(%1). Sem esse registro, os backups desta conta deixam de ser excluídos depois de 30 dias de uso, e a "
+                                      "pasta \"%2\" cresce a cada dia. %3")
+                           .arg(semPontoFinal(problema), caminhoDoBackup(),
+                                TextoArquivo::aoAdministrador(QStringLiteral("verifique a pasta \"%1\": ela precisa ser desta conta, só dela, e o "
+                                                                             "disco precisa de espaço livre.")
+                                                                  .arg(registro.pastaDaConta().caminho())));
+    };
     if (!registro.disponivel()) {
         // No folder of the account's own to record anything in: the day's folder of this account's
         // by its name (the close prunes nothing then).
@@ -379,8 +400,28 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
                 continue;
             if (PastaAberta pasta = pastaDoRegistro(backup, registro, i, doGrupo); pasta.aberta()) {
                 registro.trocarBackupDoDia(i, desteBackup);
-                if (!registro.gravar(&problema))
-                    Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+                gravarRegistro();
+                return pasta;
+            }
+        }
+        // A folder of its own of the day that holds nothing and that no record of this "Backup"
+        // names: one a save killed between making it and recording it left. Taken, and recorded.
+        QStringList vazias{doDia};
+        for (const QString &nome : backup.nomesComPrefixo(doDia + QLatin1Char('-')))
+            if (diaDoNome(nome) == dia)
+                vazias.append(nome);
+        for (const QString &nome : std::as_const(vazias)) {
+            struct stat st = {};
+            const bool registrada = std::any_of(registro.dias().cbegin(), registro.dias().cend(),
+                                                [&](const PastasUsadas::Dia &d) { return d.nome == nome && d.backup == desteBackup; });
+            if (registrada || backup.tipo(nome, &st) != TipoDeEntrada::Pasta || st.st_uid != ::geteuid()
+                || std::any_of(registro.dias().cbegin(), registro.dias().cend(),
+                               [&](const PastasUsadas::Dia &d) { return d.pasta == Identidade::de(st); }))
+                continue;
+            if (PastaAberta pasta = propria(nome);
+                pasta.aberta() && Identidade::de(pasta) == Identidade::de(st) && conteudo(pasta) == Conteudo::Nada) {
+                registro.acrescentarDia({nome, Identidade::de(pasta), desteBackup});
+                gravarRegistro();
                 return pasta;
             }
         }
@@ -397,8 +438,7 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
             if (PastaAberta pasta = propria(nome); pasta.aberta()) {
                 if (registro.disponivel()) {
                     registro.acrescentarDia({nome, Identidade::de(pasta), desteBackup});
-                    if (!registro.gravar(&problema))
-                        Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+                    gravarRegistro();
                 }
                 return pasta;
             }
@@ -413,12 +453,13 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
     return {};
 }
 
-bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro, QString *aviso)
+bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro, QString *aviso,
+                                       QString *semRegistro)
 {
     QString descartado;
     if (!erro)
         erro = &descartado;
-    const PastaAberta dia = pastaDoBackup(agora.date(), erro, aviso);
+    const PastaAberta dia = pastaDoBackup(agora.date(), erro, aviso, semRegistro);
     if (!dia.aberta())
         return false;
     // Written in the folder held open: a folder renamed or swapped meanwhile never receives it.
@@ -431,10 +472,13 @@ bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arq
 
 void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)
 {
-    QString erro, aviso;
+    QString erro, aviso, semRegistro;
     try {
         RtfWriter w;
-        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro, &aviso)) {
+        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro, &aviso, &semRegistro)) {
+            // The record of the day folders that could not be written: said once a run.
+            if (!semRegistro.isEmpty())
+                Dialogos::Aviso(semRegistro);
             // Written into a "Backup" that is not the one this account used, which someone moved
             // away with the backups written before: said once, the new folder is the one used now.
             if (!aviso.isEmpty()) {

@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -507,7 +508,8 @@ TEST_F(BackupsDeCadaConta, PastaDoDiaDaMedicaAchadaEntreOsNomesQueOMembroPlanta)
 // A save of the physician killed at each of its file operations in turn (the record of its day
 // folder and the backup, each a temporary file made, written, flushed, put in its place): the close
 // of its next run removes the temporary file a kill left in its own day folder or in its own folder
-// of state, and keeps the backups that were written whole.
+// of state, and keeps the backups that were written whole; the next save of the day, in a run of its
+// own, writes into the day folder the killed save made (recorded or not), no other.
 TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
 {
     if (::geteuid() != 0)
@@ -532,6 +534,9 @@ TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
                 EXPECT_EQ(backupsDe(kMedica).size(), 1);
                 EXPECT_EQ(entradasDe(kMedica).size(), 2) << entradasDe(kMedica).join(QLatin1Char(' ')).toStdString();
             }
+            EXPECT_EQ(OutraConta::executarComo(kMedica, [] { return salvar({kHoje}); }), 0);
+            EXPECT_EQ(entradasDe(kMedica).filter(QRegularExpression(QStringLiteral("/$"))).size(), 1)
+                << entradasDe(kMedica).join(QLatin1Char(' ')).toStdString();
         },
         20);
     EXPECT_GT(execucoes, 2);

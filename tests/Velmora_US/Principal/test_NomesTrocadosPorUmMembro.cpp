@@ -15,6 +15,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "OutraContaDoGrupo.h"
 #include "Principal/InstanciaUnica.h"
+#include "PastasUsadas.h"
 #include "Principal/ModoPlugin.h"
 
 #include <QDir>
@@ -647,6 +648,48 @@ TEST_F(NomesTrocadosPorUmMembro, BackupERetornoTrocadosNaoRecebemODoOutro)
     // Nothing of the hand-backs lies in the set-up's "Backup"; the backups lie in the set-up's "Retorno".
     EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files), QStringList());
     EXPECT_EQ(backups(QStringLiteral("Hoje0")).size(), 1);
+}
+
+// The record of the physician's day folders cannot be written (a folder stands at its name): three
+// saves of one day in one run write their backups into one day folder, and the first of them says,
+// in a box of its own after the save's, that the backups are no longer pruned, why, and who mends it;
+// the next two say nothing more.
+TEST_F(NomesTrocadosPorUmMembro, RegistroQueNaoSeGravaUmaPastaPorDiaEUmAviso)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the physician is an account of its own: only root can become it";
+    TFormPrincipal *p = iniciarComOLaudo();
+    pastaComoAPreparacaoDeixa();
+    OutraConta::esquecerPastasUsadas(kMedica);
+    const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
+        const QString registro = TextoArquivo::PastasUsadas::ler().caminho();
+        QFile::remove(registro);
+        if (!QDir().mkpath(registro))
+            return QStringLiteral("(mkdir)");
+        QStringList r;
+        for (int vez = 0; vez < 3; ++vez) {
+            p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
+            r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
+        }
+        return r.join(kFimDaParte);
+    });
+    const QStringList partes = resultado.split(kFimDaParte);
+    ASSERT_EQ(partes.size(), 3) << resultado.toStdString();
+    EXPECT_TRUE(partes[0].startsWith(kGravado
+                                     + QStringLiteral("|O laudo e o seu backup foram salvos, mas o Velmora não conseguiu registrar a "
+                                                      "pasta de backups deste dia (")))
+        << partes[0].toStdString();
+    EXPECT_TRUE(partes[0].contains(QStringLiteral("). Sem esse registro, os backups desta conta deixam de ser excluídos depois de 30 dias de uso, e "
+                                                  "a pasta \"%1\" cresce a cada dia. Peça ao administrador do computador que verifique a pasta \"")
+                                       .arg(caminho(QStringLiteral("Backup")))))
+        << partes[0].toStdString();
+    EXPECT_EQ(partes[1], kGravado) << "said once a run";
+    EXPECT_EQ(partes[2], kGravado) << "said once a run";
+    QStringList pastas;
+    for (const QString &b : backups(QStringLiteral("Hoje0")) + backups(QStringLiteral("Hoje1")) + backups(QStringLiteral("Hoje2")))
+        pastas.append(QFileInfo(b.section(QLatin1Char(' '), 2)).path());
+    pastas.removeDuplicates();
+    EXPECT_EQ(pastas.size(), 1) << pastas.join(QLatin1Char(' ')).toStdString();
 }
 
 // The member puts in the log's place a link to a file of its own, a FIFO or a folder of its own.
