@@ -41,7 +41,7 @@ constexpr size_t kTamanhoDoDiaSorteado = kTamanhoDoDia + 1 + kLetrasSorteadas;
 // The name of the day, into `nome`.
 inline void nomeDoDia(int ano, int mes, int dia, char (&nome)[kTamanhoDoDia + 1])
 {
-    std::snprintf(nome, sizeof nome, "%04d.%02d.%02d", ano % 10000, mes % 100, dia % 100);
+    std::snprintf(nome, sizeof nome, "%04u.%02u.%02u", unsigned(ano) % 10000u, unsigned(mes) % 100u, unsigned(dia) % 100u);
 }
 
 // Whether `nome` (of `n` bytes) has a day folder's shape, and its year, month and day (not checked
