@@ -9,7 +9,10 @@
 
 #include "AmbienteDeTeste.h"
 #include "Editor/DocumentosDoEditor.h"
+#include "GravacaoSegura.h"
 #include "OutraContaDoGrupo.h"
+#include "PastaDaConta.h"
+#include "TemporariosAnotados.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <functional>
 
@@ -1194,6 +1198,52 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupGravadoComBackupERetornoTrocadosVoltaAoBa
         esperados.sort();
         EXPECT_EQ(guardados, esperados);
     }
+}
+
+// A's report saved in a session whose XDG_STATE_HOME names a folder of A's own, killed once its
+// temporary file holds every byte; A's next start, in a session without that variable: the note of
+// the temporary file lies below the home the system's accounts database names for A (a real account
+// with a home of its own), where every session of A looks, and the start removes the file.
+TEST_F(PreparacaoDaPastaDoGrupo, TemporarioDoLaudoSaiNaPartidaDeQualquerSessaoDaConta)
+{
+    const QString casa = m_temp.path() + QStringLiteral("/casa-a"), laudos = m_temp.path() + QStringLiteral("/laudos-a");
+    QString saida;
+    ASSERT_EQ(executar({QStringLiteral("usermod"), QStringLiteral("--home"), casa, m_a.nome}, &saida), 0) << saida.toStdString();
+    for (const QString &pasta : {casa, laudos}) {
+        ASSERT_EQ(::mkdir(QFile::encodeName(pasta).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), m_a.uid, m_a.grupo), 0);
+    }
+    const QString laudo = laudos + QStringLiteral("/Laudo.RTF");
+    const QByteArray texto = "{\\rtf1 " + QByteArray(64 * 1024, 'x') + "}";
+    const auto temporarios = [&] { return QDir(laudos).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".TMP")); };
+    // The save, killed before the first step after its temporary file holds every byte.
+    EXPECT_EQ(como(m_a,
+                   [&] {
+                       TextoArquivo::definirCasaDoSistema({});
+                       qputenv("HOME", QFile::encodeName(casa));
+                       qputenv("XDG_STATE_HOME", QFile::encodeName(casa + QStringLiteral("/sessao")));
+                       TextoArquivo::anotarTemporarios(true);
+                       TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+                           for (const QString &t : temporarios())
+                               if (QFileInfo(laudos + QLatin1Char('/') + t).size() == texto.size())
+                                   ::kill(::getpid(), SIGKILL);
+                       };
+                       return TextoArquivo::gravarBytes(laudo, texto) ? QStringLiteral("terminou") : QStringLiteral("falhou");
+                   }),
+              QStringLiteral("(o processo não terminou por si)"));
+    const QStringList deixados = temporarios();
+    ASSERT_EQ(deixados.size(), 1);
+    EXPECT_EQ(como(m_a,
+                   [&] {
+                       TextoArquivo::definirCasaDoSistema({});
+                       qputenv("HOME", QFile::encodeName(casa));
+                       qunsetenv("XDG_STATE_HOME");
+                       QStringList removidos;
+                       TextoArquivo::removerTemporariosAnotados(&removidos);
+                       return removidos.join(QLatin1Char('|'));
+                   }),
+              laudos + QLatin1Char('/') + deixados.first());
+    EXPECT_EQ(temporarios(), QStringList());
 }
 
 // What B plants in a day folder of its own in "Backup" costs the set-up one pass over the names,
