@@ -106,6 +106,36 @@ protected:
         return dialogos->textos();
     }
 
+    // As the physician: yesterday's save and hand-back; what the save showed, and " devolvido" when
+    // the report was handed back.
+    QString ontemSalvoEDevolvido(TFormPrincipal *p)
+    {
+        return OutraConta::perguntarComo(kMedica, [&] {
+            p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 5).addDays(-1), QTime(8, 0)); };
+            return salvarComo(p, QStringLiteral("Ontem.RTF")).join(QLatin1Char('|'))
+                + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
+        });
+    }
+    // As the physician, in one run: today's save and hand-back, twice. The boxes of each save, then
+    // "devolvido" or "recusado" and the boxes of each hand-back, four parts in all.
+    QStringList hojeSalvoEDevolvidoDuasVezes(TFormPrincipal *p)
+    {
+        return OutraConta::perguntarComo(kMedica,
+                                         [&] {
+                                             QStringList r;
+                                             for (int vez = 0; vez < 2; ++vez) {
+                                                 p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
+                                                 r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
+                                                 dialogos->limpar();
+                                                 const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+                                                 r << (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QLatin1Char('|')
+                                                         + dialogos->textos().join(QLatin1Char('|'));
+                                             }
+                                             return r.join(kFimDaParte);
+                                         })
+            .split(kFimDaParte);
+    }
+
     // Every backup below the configuration folder (a file whose name ends with `.<nome>.RTF`) with
     // its owner, rights and folder: "<owner> <mode> <path relative to the folder>".
     QStringList backups(const QString &nome) const
@@ -509,13 +539,7 @@ TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta
         pastaComoAPreparacaoDeixa();
         OutraConta::esquecerPastasUsadas(kMedica);
         // Yesterday's save and hand-back.
-        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
-                                            [&] {
-                                                p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
-                                                return salvarComo(p, QStringLiteral("Ontem.RTF")).join(QLatin1Char('|'))
-                                                    + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
-                                            }),
-                  kGravado + QStringLiteral(" devolvido"));
+        EXPECT_EQ(ontemSalvoEDevolvido(p), kGravado + QStringLiteral(" devolvido"));
         const QString daMembro = caminho(QStringLiteral("do-membro"));
         const QString movida = daMembro + QLatin1Char('/') + c.nome;
         ASSERT_EQ(OutraConta::executarComo(
@@ -532,21 +556,8 @@ TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta
             OutraConta::prepararRetorno(caminho(c.nome));
         const QString onde = c.aberta ? QStringLiteral("foi movida para \"%1\"; o comando a seguir a traz de volta. ").arg(movida) : naoVe;
         // Today's save and hand-back, twice.
-        const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
-            QStringList r;
-            for (int vez = 0; vez < 2; ++vez) {
-                p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
-                dialogos->limpar();
-                r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
-                dialogos->limpar();
-                const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
-                r << (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QLatin1Char('|')
-                        + dialogos->textos().join(QLatin1Char('|'));
-            }
-            return r.join(kFimDaParte);
-        });
-        const QStringList partes = resultado.split(kFimDaParte);
-        ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+        const QStringList partes = hojeSalvoEDevolvidoDuasVezes(p);
+        ASSERT_EQ(partes.size(), 4) << partes.join(QLatin1Char('\n')).toStdString();
         const QString daPasta = c.nome == QLatin1String("Backup")
             ? QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados antes, ")
             : QStringLiteral("A pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, ");
@@ -601,33 +612,15 @@ TEST_F(NomesTrocadosPorUmMembro, BackupERetornoTrocadosNaoRecebemODoOutro)
     TFormPrincipal *p = iniciarComOLaudo();
     pastaComoAPreparacaoDeixa();
     OutraConta::esquecerPastasUsadas(kMedica);
-    EXPECT_EQ(OutraConta::perguntarComo(kMedica,
-                                        [&] {
-                                            p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
-                                            return salvarComo(p, QStringLiteral("Ontem.RTF")).join(QLatin1Char('|'))
-                                                + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
-                                        }),
-              kGravado + QStringLiteral(" devolvido"));
+    EXPECT_EQ(ontemSalvoEDevolvido(p), kGravado + QStringLiteral(" devolvido"));
     ASSERT_EQ(OutraConta::executarComo(kMembro,
                                        [&] {
                                            return ::renameat2(AT_FDCWD, QFile::encodeName(caminho(QStringLiteral("Backup"))).constData(), AT_FDCWD,
                                                               QFile::encodeName(caminho(QStringLiteral("Retorno"))).constData(), RENAME_EXCHANGE);
                                        }),
               0);
-    const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
-        QStringList r;
-        for (int vez = 0; vez < 2; ++vez) {
-            p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
-            r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
-            dialogos->limpar();
-            const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
-            r << (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QLatin1Char('|')
-                    + dialogos->textos().join(QLatin1Char('|'));
-        }
-        return r.join(kFimDaParte);
-    });
-    const QStringList partes = resultado.split(kFimDaParte);
-    ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+    const QStringList partes = hojeSalvoEDevolvidoDuasVezes(p);
+    ASSERT_EQ(partes.size(), 4) << partes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(partes[0],
               kGravado + QLatin1Char('|') + kBackupNumaPastaNova
                   + QStringLiteral("\"%1\" não é mais aquela em que o Velmora gravava os backups. A pasta \"Backup\" em que o Velmora "

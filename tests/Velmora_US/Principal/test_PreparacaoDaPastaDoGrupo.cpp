@@ -219,6 +219,22 @@ protected:
         return "{\\rtf1 " + c.nome.toUtf8() + ' ' + dia.toString(Qt::ISODate).toUtf8() + "\\par}";
     }
 
+    // A's backups of those days as an older version wrote them in the "Backup" it made: a day
+    // folder each, group-writable, with a backup the group may write; empty when every one was made.
+    QString backupsAntigosDeA(const QList<QDate> &dias) const
+    {
+        return como(m_a, [&] {
+            QString r;
+            for (const QDate &dia : dias) {
+                const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
+                if (::mkdir(pasta.constData(), 02775) != 0)
+                    r += QStringLiteral("mkdir\n");
+                r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
+            }
+            return r;
+        });
+    }
+
     // The backups of the account below the configuration folder: every regular file of its own
     // whose text is one of its reports.
     QList<Protegido> backupsDe(const Conta &c) const
@@ -807,18 +823,7 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupComOutroNomeSoODonoAlteraDepoisDaPreparac
                 como(m_b,
                      [&] { return ::mkdir(em(QStringLiteral("Backup/2026.01.01")).constData(), 02775) == 0 ? QString() : QStringLiteral("dia"); }),
                 QString());
-            ASSERT_EQ(como(m_a,
-                           [&] {
-                               QString r;
-                               for (const QDate &dia : dias) {
-                                   const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
-                                   if (::mkdir(pasta.constData(), 02775) != 0)
-                                       r += QStringLiteral("mkdir\n");
-                                   r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
-                               }
-                               return r;
-                           }),
-                      QString());
+            ASSERT_EQ(backupsAntigosDeA(dias), QString());
             const QList<Protegido> protegidos = backupsDe(m_a);
             ASSERT_EQ(protegidos.size(), 5);
             // B's names, each a second name of one of A's backups, and A's names.
@@ -948,18 +953,7 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupLevadoAoFundoDeUmaArvoreDeUmMembroFicaSoD
         novaPasta();
         ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
                   QString());
-        ASSERT_EQ(como(m_a,
-                       [&] {
-                           QString r;
-                           for (const QDate &dia : dias) {
-                               const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
-                               if (::mkdir(pasta.constData(), 02775) != 0)
-                                   r += QStringLiteral("mkdir\n");
-                               r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
-                           }
-                           return r;
-                       }),
-                  QString());
+        ASSERT_EQ(backupsAntigosDeA(dias), QString());
         const QList<Protegido> protegidos = backupsDe(m_a);
         ASSERT_EQ(protegidos.size(), 5);
         // B's tree, made level by level from the one above (its whole path is longer than a path may
