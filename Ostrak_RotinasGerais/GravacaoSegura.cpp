@@ -108,7 +108,7 @@ bool GravacaoSegura::criarTemporario(const QString &nome, Destino destino, QStri
         return falhar(QStringLiteral("não foi possível gravar %1: %2").arg(m_caminho, textoDoErrno(e)), erro);
     }
     if (m_anotacao)
-        m_anotacao->identificar(m_fd);
+        m_anotacao->identificar(m_fd, m_tamanhoPrevisto);
     struct stat pasta = {};
     const bool deGrupo = m_pasta.estado(&pasta) && (pasta.st_mode & S_ISGID);
     if (destino == Destino::Entregue) {
@@ -234,6 +234,7 @@ bool GravacaoSegura::recusar(const QString &texto, QString *erro)
 bool gravarBytes(const QString &caminho, const QByteArray &bytes, QString *erro)
 {
     GravacaoSegura g;
+    g.preverTamanho(bytes.size());
     return g.abrir(caminho, erro) && g.escrever(bytes, erro) && g.concluir(erro);
 }
 

@@ -43,6 +43,9 @@ public:
     // device or folder) is moved aside before this file is put there: whatever stands there is
     // not refused, and the new file gets the permissions the umask leaves.
     bool abrirParaSubstituirIlegivel(const QString &caminho, QString *erro);
+    // How many bytes the write will hold, when known before abrir(): the note of its temporary file
+    // then says so too (a file larger than that is not the one the write made).
+    void preverTamanho(qint64 bytes) { m_tamanhoPrevisto = bytes; }
     // A failure cancels the whole write.
     bool escrever(QByteArrayView dados, QString *erro);
     // preparar() and then colocar().
@@ -71,6 +74,7 @@ private:
     int m_fd = -1;
     std::unique_ptr<AnotacaoDeTemporario> m_anotacao; // the temporary file's note, while it stands
     bool m_semAnotacao = false; // a journaled write's: its journal speaks for the file
+    qint64 m_tamanhoPrevisto = -1;
 };
 
 // Writes bytes as given through GravacaoSegura. False (with an error text naming the file) when

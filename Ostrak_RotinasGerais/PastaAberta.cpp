@@ -303,6 +303,19 @@ PastaAberta PastaAberta::descer(const QString &relativo, QString *erro) const
     return atual;
 }
 
+PastaAberta PastaAberta::acima() const
+{
+    if (m_fd < 0) {
+        errno = EBADF;
+        return {};
+    }
+    const int fd = abrirPastaEm(m_fd, "..", O_NOFOLLOW);
+    if (fd < 0)
+        return {};
+    const qsizetype barra = m_caminho.lastIndexOf(QLatin1Char('/'));
+    return PastaAberta(fd, barra > 0 ? m_caminho.left(barra) : QStringLiteral("/"));
+}
+
 PastaAberta PastaAberta::criarSubpasta(const QString &nome, AcessoDoGrupo acesso, QString *erro) const
 {
     const QString destino = caminhoDe(nome);

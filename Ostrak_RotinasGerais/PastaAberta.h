@@ -99,6 +99,10 @@ public:
     // A folder below this one by a relative path ("Mascaras", "Backup/2026.01.02"): each level
     // opened from the one above it, never through a link; "." and ".." are refused.
     PastaAberta descer(const QString &relativo, QString *erro = nullptr) const;
+    // The folder above this one (".."), for a walk that comes back up to a folder it did not hold
+    // open: it may not be the folder the walk came down from (this one was moved meanwhile), which
+    // the walk checks by its identity before it takes it.
+    PastaAberta acima() const;
     // The folder `nome` below this one, made when missing (mkdirat). A folder this account makes
     // gets, through its own descriptor, the rights `acesso` gives it; an existing one stays as it
     // is. A link or anything but a folder in its place is refused.

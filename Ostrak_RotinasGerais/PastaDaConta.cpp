@@ -349,7 +349,7 @@ QString caminhoDaPastaFixaDaConta()
     return caminhoDe(ondeFicaFixa());
 }
 
-PastaAberta pastaFixaDaConta(QString *erro, QString *conselho, bool criar)
+PastaAberta pastaFixaDaConta(QString *erro, bool criar, QString *conselho)
 {
     return percorrer(ondeFicaFixa(), erro, criar ? Criar::Todos : Criar::Nenhum, conselho);
 }

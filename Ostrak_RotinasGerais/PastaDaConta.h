@@ -41,7 +41,7 @@ QString caminhoDaPastaDaConta();
 // system does not name has no such place: `erro` says so, `conselho` asks the administrator for
 // an entry with a home of its own. Without `criar`, a missing level is not made (the folder is
 // then invalid, with why).
-PastaAberta pastaFixaDaConta(QString *erro = nullptr, QString *conselho = nullptr, bool criar = true);
+PastaAberta pastaFixaDaConta(QString *erro = nullptr, bool criar = true, QString *conselho = nullptr);
 QString caminhoDaPastaFixaDaConta();
 
 // For tests, which give each account a home in the test's own folder: the home the system names for

@@ -7,10 +7,11 @@
 #include <QHash>
 #include <QMutex>
 #include <QPair>
-#include <QRegularExpression>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace TextoArquivo {
@@ -19,18 +20,24 @@ namespace {
 
 const QByteArray kCabecalho = "velmora-pastas-usadas 1";
 
-// The name a day folder of the program has ("2026.03.05", "2026.03.05-k3j9x1").
-bool nomeDeDia(const QString &nome)
-{
-    static const QRegularExpression dia(QStringLiteral("^[0-9]{4}\\.[0-9]{2}\\.[0-9]{2}(-[a-z0-9]{6})?$"));
-    return dia.match(nome).hasMatch();
-}
-
 bool numero(const QByteArray &texto, quint64 *valor)
 {
     bool ok = false;
     *valor = texto.toULongLong(&ok);
     return ok;
+}
+
+// What a record held when it could not be written, by its path: this run's, newer than the file,
+// which the run reads instead (so that one day folder a day serves the run however many saves).
+struct NaoGravado {
+    Identidade backup, retorno;
+    QList<PastasUsadas::Dia> dias;
+};
+QMutex travaDosNaoGravados;
+QHash<QString, NaoGravado> &naoGravados()
+{
+    static QHash<QString, NaoGravado> r;
+    return r;
 }
 
 bool identidade(const QByteArray &dispositivo, const QByteArray &inode, Identidade *r)
@@ -44,6 +51,48 @@ QByteArray emTexto(const Identidade &i)
 }
 
 } // namespace
+
+QString nomeDaPasta(Pasta pasta)
+{
+    return QString::fromLatin1(NomesDaPasta::nome(pasta));
+}
+
+QString nomeDoDia(const QDate &dia)
+{
+    char nome[NomesDaPasta::kTamanhoDoDia + 1];
+    NomesDaPasta::nomeDoDia(dia.year(), dia.month(), dia.day(), nome);
+    return QString::fromLatin1(nome);
+}
+
+QString nomeSorteadoDoDia(const QDate &dia)
+{
+    QString r = nomeDoDia(dia) + QLatin1Char('-');
+    for (int i = 0; i < NomesDaPasta::kLetrasSorteadas; ++i)
+        r += QLatin1Char(NomesDaPasta::letraDe(QRandomGenerator::system()->generate()));
+    return r;
+}
+
+QDate diaDoNome(const QString &nome)
+{
+    const QByteArray bytes = nome.toLatin1();
+    int ano = 0, mes = 0, dia = 0;
+    if (!NomesDaPasta::nomeDeDia(bytes.constData(), size_t(bytes.size()), &ano, &mes, &dia))
+        return {};
+    return QDate(ano, mes, dia);
+}
+
+std::optional<Pasta> marcaDe(const PastaAberta &pasta)
+{
+    struct stat st = {};
+    if (!pasta.estado(&st) || st.st_uid != 0 || !(st.st_mode & S_ISVTX))
+        return std::nullopt;
+    char valor[16] = {};
+    const ssize_t n = ::fgetxattr(pasta.fd(), NomesDaPasta::kMarca, valor, sizeof valor - 1);
+    for (const Pasta p : {Pasta::Backup, Pasta::Retorno})
+        if (n > 0 && qstrcmp(valor, NomesDaPasta::nome(p)) == 0)
+            return p;
+    return std::nullopt;
+}
 
 Identidade Identidade::de(const struct stat &st)
 {
@@ -66,13 +115,23 @@ PastasUsadas PastasUsadas::ler(QString *problema, bool criar)
             *problema = QStringLiteral("a pasta de configurações não pôde ser aberta");
         return r;
     }
-    r.m_pasta = TextoArquivo::pastaFixaDaConta(&motivo, nullptr, criar);
+    r.m_pasta = TextoArquivo::pastaFixaDaConta(&motivo, criar);
     if (!r.m_pasta.aberta()) {
         if (problema)
             *problema = motivo;
         return r;
     }
     r.m_nome = QStringLiteral("pastas-usadas-%1-%2").arg(configuracoes.dispositivo).arg(configuracoes.inode);
+    {
+        QMutexLocker travada(&travaDosNaoGravados);
+        if (const auto n = naoGravados().constFind(r.caminho()); n != naoGravados().cend()) {
+            r.m_backup = n->backup;
+            r.m_retorno = n->retorno;
+            r.m_dias = n->dias;
+            r.m_mudou = true;
+            return r;
+        }
+    }
     QByteArray bytes;
     struct stat st = {};
     if (!r.m_pasta.lerBytes(r.m_nome, &bytes, kMaximoDeBytes, &motivo, &st)) {
@@ -91,7 +150,8 @@ PastasUsadas PastasUsadas::ler(QString *problema, bool criar)
         } else if (tipo == "dia" && campos.size() == 6 && r.m_dias.size() < kMaximoDeDias) {
             Dia d;
             d.nome = QString::fromLatin1(campos[5]);
-            inteiro = identidade(campos[1], campos[2], &d.pasta) && identidade(campos[3], campos[4], &d.backup) && nomeDeDia(d.nome);
+            inteiro = identidade(campos[1], campos[2], &d.pasta) && identidade(campos[3], campos[4], &d.backup)
+                && NomesDaPasta::nomeDeDia(campos[5].constData(), size_t(campos[5].size()));
             r.m_dias.append(d);
         } else {
             inteiro = false;
@@ -107,14 +167,14 @@ PastasUsadas PastasUsadas::ler(QString *problema, bool criar)
     return r;
 }
 
-Identidade PastasUsadas::pasta(const QString &nome) const
+Identidade PastasUsadas::pasta(Pasta pasta) const
 {
-    return nome == QLatin1String("Backup") ? m_backup : m_retorno;
+    return pasta == Pasta::Backup ? m_backup : m_retorno;
 }
 
-void PastasUsadas::usarPasta(const QString &nome, const Identidade &identidade)
+void PastasUsadas::usarPasta(Pasta pasta, const Identidade &identidade)
 {
-    Identidade &usada = nome == QLatin1String("Backup") ? m_backup : m_retorno;
+    Identidade &usada = pasta == Pasta::Backup ? m_backup : m_retorno;
     if (usada == identidade)
         return;
     usada = identidade;
@@ -140,6 +200,14 @@ void PastasUsadas::trocarBackupDoDia(qsizetype i, const Identidade &backup)
     m_mudou = true;
 }
 
+void PastasUsadas::renomearDia(qsizetype i, const QString &nome)
+{
+    if (m_dias[i].nome == nome)
+        return;
+    m_dias[i].nome = nome;
+    m_mudou = true;
+}
+
 void PastasUsadas::removerDias(QList<qsizetype> indices)
 {
     std::sort(indices.begin(), indices.end(), std::greater<>());
@@ -161,43 +229,83 @@ bool PastasUsadas::gravar(QString *erro)
     for (const Dia &d : std::as_const(m_dias))
         texto += "dia " + emTexto(d.pasta) + ' ' + emTexto(d.backup) + ' ' + d.nome.toLatin1() + '\n';
     GravacaoSegura gravacao;
-    if (!gravacao.abrirNaPasta(m_pasta, caminho(), erro) || !gravacao.escrever(texto, erro) || !gravacao.concluir(erro))
+    QMutexLocker travada(&travaDosNaoGravados);
+    if (!gravacao.abrirNaPasta(m_pasta, caminho(), erro) || !gravacao.escrever(texto, erro) || !gravacao.concluir(erro)) {
+        naoGravados().insert(caminho(), {m_backup, m_retorno, m_dias});
         return false;
+    }
+    naoGravados().remove(caminho());
     m_mudou = false;
     return true;
 }
 
 namespace {
 
-// One level of ondeEstaAPasta's walk: true when found (its path in `onde`).
-bool procurarEm(const PastaAberta &pasta, const Identidade &procurada, int profundidade, qint64 *nomes, QString *onde)
+// ondeEstaAPasta's walk from `inicio`: true when found (its path in `onde`).
+bool procurarAbaixo(PastaAberta inicio, const Identidade &procurada, QString *onde)
 {
-    QList<EntradaDaPasta> entradas;
-    if (!pasta.listar(&entradas))
-        return false;
-    QList<QString> abaixo;
-    for (const EntradaDaPasta &e : std::as_const(entradas)) {
-        if (++*nomes > kNomesDaBusca)
+    // One folder of the walk: held open among the nearest levels, its identity, and the names of its
+    // folders still to go into.
+    struct Quadro {
+        PastaAberta pasta;
+        Identidade identidade;
+        QStringList abaixo;
+        qsizetype proxima = 0;
+    };
+    qint64 nomes = 0;
+    const auto listar = [&](Quadro *q) {
+        QList<EntradaDaPasta> entradas;
+        if (!q->pasta.listar(&entradas))
             return false;
-        if (e.tipo != TipoDeEntrada::Pasta)
-            continue;
-        struct stat st = {};
-        if (pasta.tipo(e.nome, &st) != TipoDeEntrada::Pasta)
-            continue;
-        if (Identidade::de(st) == procurada) {
-            *onde = pasta.caminhoDe(e.nome);
-            return true;
+        for (const EntradaDaPasta &e : std::as_const(entradas)) {
+            if (++nomes > kNomesDaBusca)
+                return false;
+            if (e.tipo != TipoDeEntrada::Pasta)
+                continue;
+            struct stat st = {};
+            if (q->pasta.tipo(e.nome, &st) != TipoDeEntrada::Pasta)
+                continue;
+            if (Identidade::de(st) == procurada) {
+                *onde = q->pasta.caminhoDe(e.nome);
+                return true;
+            }
+            q->abaixo.append(e.nome);
         }
-        abaixo.append(e.nome);
-    }
-    if (profundidade + 1 >= kProfundidadeDaBusca)
         return false;
-    for (const QString &nome : std::as_const(abaixo)) {
-        const PastaAberta sub = pasta.descer(nome);
-        if (sub.aberta() && procurarEm(sub, procurada, profundidade + 1, nomes, onde))
+    };
+    std::vector<Quadro> quadros;
+    quadros.push_back({std::move(inicio), {}, {}, 0});
+    quadros.back().identidade = Identidade::de(quadros.back().pasta);
+    if (listar(&quadros.back()))
+        return true;
+    while (!quadros.empty() && nomes <= kNomesDaBusca) {
+        Quadro &q = quadros.back();
+        if (q.proxima == q.abaixo.size()) {
+            Quadro feito = std::move(quadros.back());
+            quadros.pop_back();
+            if (quadros.empty() || quadros.back().pasta.aberta())
+                continue;
+            // Back up through "..", only to the folder it was: otherwise (moved meanwhile) the walk
+            // goes on from the nearest level above that it holds.
+            PastaAberta acima = feito.pasta.acima();
+            if (acima.aberta() && Identidade::de(acima) == quadros.back().identidade) {
+                quadros.back().pasta = std::move(acima);
+                continue;
+            }
+            while (!quadros.empty() && !quadros.back().pasta.aberta())
+                quadros.pop_back();
+            continue;
+        }
+        PastaAberta sub = q.pasta.descer(q.abaixo[q.proxima++]);
+        if (!sub.aberta())
+            continue;
+        if (quadros.size() > size_t(kNiveisAbertosDaBusca))
+            q.pasta = PastaAberta();
+        Quadro novo{std::move(sub), {}, {}, 0};
+        novo.identidade = Identidade::de(novo.pasta);
+        quadros.push_back(std::move(novo));
+        if (listar(&quadros.back()))
             return true;
-        if (*nomes > kNomesDaBusca)
-            return false;
     }
     return false;
 }
@@ -216,9 +324,8 @@ QString ondeEstaAPasta(const Identidade &procurada)
         return a.value();
     const PastaAberta configuracoes = PastaAberta::daConfiguracao();
     QString onde;
-    qint64 nomes = 0;
     if (procurada.valida() && configuracoes.aberta())
-        procurarEm(configuracoes, procurada, 0, &nomes, &onde);
+        procurarAbaixo(configuracoes.duplicar(), procurada, &onde);
     if (achadas.size() < 16)
         achadas.insert(chave, onde);
     return onde;

@@ -7,14 +7,34 @@
 // member of the group may arrange names, folders, links and owners in the shared folder; what this
 // record names only this account's program wrote.
 
+#include "NomesDaPasta.h"
 #include "PastaAberta.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 #include <sys/stat.h>
 
 namespace TextoArquivo {
+
+using NomesDaPasta::Pasta;
+
+// The name of the program's folder `pasta` ("Backup", "Retorno").
+QString nomeDaPasta(Pasta pasta);
+// The name of the day folder of the backups of `dia` ("2026.03.05"), and, with letters drawn at
+// random, the name of another ("2026.03.05-k3j9x1").
+QString nomeDoDia(const QDate &dia);
+QString nomeSorteadoDoDia(const QDate &dia);
+// The day of a day folder's name (either form); invalid for any other name, or for a name of that
+// shape that is no date ("2026.02.31").
+QDate diaDoNome(const QString &nome);
+// Which of the program's folders the set-up marked the folder held open as (NomesDaPasta::kMarca),
+// whatever name it stands under now: only a sticky folder of root's, where no member can give a
+// mark, has one; none otherwise, or where the file system takes no mark.
+std::optional<Pasta> marcaDe(const PastaAberta &pasta);
 
 // A folder's identity on its system: device and inode. None (not valida) for nothing.
 struct Identidade {
@@ -33,7 +53,9 @@ struct Identidade {
 // and each day folder of backups the program made or found again in "Backup" (its name, its
 // identity, the identity of the "Backup" it was made in), at most kMaximoDeDias (the oldest days
 // dropped past that: their folders are then kept, never pruned). A file larger than such a record
-// can be, or one that is not as the program writes it, counts as empty; why is given to log.
+// can be, or one that is not as the program writes it, counts as empty; why is given to log. A record
+// that could not be written is kept for the run, which reads it instead of the file until a write
+// goes through.
 class PastasUsadas
 {
 public:
@@ -51,13 +73,14 @@ public:
     static PastasUsadas ler(QString *problema = nullptr, bool criar = true);
     bool disponivel() const { return m_pasta.aberta(); }
 
-    // The "Backup" or "Retorno" ("Backup", "Retorno") used last; none when never.
-    Identidade pasta(const QString &nome) const;
-    void usarPasta(const QString &nome, const Identidade &identidade);
+    // The "Backup" or "Retorno" used last; none when never.
+    Identidade pasta(Pasta pasta) const;
+    void usarPasta(Pasta pasta, const Identidade &identidade);
 
     const QList<Dia> &dias() const { return m_dias; }
     void acrescentarDia(const Dia &dia);
     void trocarBackupDoDia(qsizetype i, const Identidade &backup);
+    void renomearDia(qsizetype i, const QString &nome);
     // The days whose indexes are given dropped.
     void removerDias(QList<qsizetype> indices);
 
@@ -78,11 +101,13 @@ private:
 
 // Where the folder of identity `procurada` stands in the configuration folder, as this account sees
 // it: a walk of the folders from the configuration folder down, each opened from the one above
-// without following a link, skipping what this account may not read, of kProfundidadeDaBusca levels
-// and kNomesDaBusca names at most (however many a member planted, one pass), made once a run for
-// each folder looked for. Its path, or empty when not found.
-constexpr int kProfundidadeDaBusca = 32;
+// without following a link, skipping what this account may not read, as deep as the folders go and
+// of kNomesDaBusca names at most (however many a member planted, one pass), made once a run for each
+// folder looked for. It holds open only the folders of the kNiveisAbertosDaBusca nearest levels: a
+// level left closed is opened again through "..", and only while that is still the folder it was.
+// Its path, or empty when not found.
 constexpr qint64 kNomesDaBusca = 100000;
+constexpr int kNiveisAbertosDaBusca = 16;
 QString ondeEstaAPasta(const Identidade &procurada);
 
 } // namespace TextoArquivo

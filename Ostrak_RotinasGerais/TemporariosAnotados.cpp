@@ -85,7 +85,22 @@ struct Nota {
     bool identificado = false;
     dev_t dispositivo = 0;
     ino_t inode = 0;
+    bool nascido = false; // its birth time noted
+    quint64 nascimentoSegundos = 0, nascimentoNanos = 0;
+    qint64 tamanho = -1; // the most bytes it may hold, or -1
 };
+
+// The birth time of the file `fd` (or of `nome` in the folder `fd`), where the file system gives one.
+bool nascimento(int fd, const char *nome, quint64 *segundos, quint64 *nanos)
+{
+    struct statx stx = {};
+    if (::statx(fd, nome, (nome[0] ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH) | AT_STATX_SYNC_AS_STAT, STATX_BTIME, &stx) != 0
+        || !(stx.stx_mask & STATX_BTIME))
+        return false;
+    *segundos = quint64(stx.stx_btime.tv_sec);
+    *nanos = stx.stx_btime.tv_nsec;
+    return true;
+}
 
 bool numero(const QByteArray &campo, quint64 *valor)
 {
@@ -118,6 +133,12 @@ bool lerNota(const QByteArray &texto, Nota *nota)
             nota->identificado = true;
             nota->dispositivo = dev_t(a);
             nota->inode = ino_t(b);
+        } else if (campos.size() == 3 && campos[0] == "nascimento" && numero(campos[1], &a) && numero(campos[2], &b)) {
+            nota->nascido = true;
+            nota->nascimentoSegundos = a;
+            nota->nascimentoNanos = b;
+        } else if (campos.size() == 2 && campos[0] == "tamanho" && numero(campos[1], &a) && a <= quint64(std::numeric_limits<qint64>::max())) {
+            nota->tamanho = qint64(a);
         } else {
             return false;
         }
@@ -169,8 +190,16 @@ void removerONotado(const Nota &nota, QStringList *removidos)
         return deixado(QStringLiteral("(é da conta \"%1\")").arg(nomeDaConta(st.st_uid)));
     if (st.st_nlink != 1)
         return deixado(QStringLiteral("(tem outro nome)"));
-    // Until its identity was noted the file was empty: nothing is written to it before.
-    const bool oMesmo = nota.identificado ? st.st_dev == nota.dispositivo && st.st_ino == nota.inode : st.st_size == 0;
+    // Until its identity was noted the file was empty: nothing is written to it before. Once noted,
+    // its inode alone is not enough (the system gives it to a later file once this one is gone):
+    // born when it was, and no larger than the write was to make it.
+    quint64 segundos = 0, nanos = 0;
+    const bool oMesmo = nota.identificado ? st.st_dev == nota.dispositivo && st.st_ino == nota.inode
+            && (!nota.nascido
+                || (nascimento(pasta.fd(), QFile::encodeName(nota.temporario).constData(), &segundos, &nanos) && segundos == nota.nascimentoSegundos
+                    && nanos == nota.nascimentoNanos))
+            && (nota.tamanho < 0 || st.st_size <= nota.tamanho)
+                                          : st.st_size == 0;
     if (!oMesmo)
         return deixado(QStringLiteral("(não é mais o arquivo que a gravação criou)"));
     if (!pasta.remover(nota.temporario, &motivo)) {
@@ -204,7 +233,7 @@ bool AnotacaoDeTemporario::anotar(const PastaAberta &pasta, const QString &nome)
     if (caminho.isEmpty() || escritor.isEmpty() || !pasta.estado(&st) || !PastaAberta::nomeSimples(nome))
         return false;
     QString motivo;
-    PastaAberta propria = pastaDaConta(&motivo);
+    PastaAberta propria = pastaFixaDaConta(&motivo);
     if (!propria.aberta()) {
         static std::atomic<bool> dito{false};
         if (!dito.exchange(true))
@@ -226,12 +255,16 @@ bool AnotacaoDeTemporario::anotar(const PastaAberta &pasta, const QString &nome)
     return true;
 }
 
-void AnotacaoDeTemporario::identificar(int fd)
+void AnotacaoDeTemporario::identificar(int fd, qint64 tamanhoPrevisto)
 {
     struct stat st = {};
     if (m_nota.isEmpty() || ::fstat(fd, &st) != 0)
         return;
-    const QByteArray texto = m_texto + "identidade " + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) + '\n';
+    QByteArray texto = m_texto + "identidade " + QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino)) + '\n';
+    if (quint64 segundos = 0, nanos = 0; nascimento(fd, "", &segundos, &nanos))
+        texto += "nascimento " + QByteArray::number(segundos) + ' ' + QByteArray::number(nanos) + '\n';
+    if (tamanhoPrevisto >= 0)
+        texto += "tamanho " + QByteArray::number(tamanhoPrevisto) + '\n';
     // A note that could not be brought up to date still names the file, empty until now.
     if (gravar(texto))
         m_texto = texto;
@@ -280,7 +313,7 @@ bool AnotacaoDeTemporario::gravar(const QByteArray &texto)
 
 void removerTemporariosAnotados(QStringList *removidos)
 {
-    const PastaAberta propria = pastaDaConta(nullptr, false);
+    const PastaAberta propria = pastaFixaDaConta(nullptr, false);
     QList<EntradaDaPasta> entradas;
     if (!propria.aberta() || !propria.listar(&entradas))
         return;

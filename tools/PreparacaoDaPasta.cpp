@@ -29,7 +29,8 @@
 //   made to another account's file, or to a backup while an older version left it writable by the
 //   group) could be changed through that name: it is replaced at its name by a copy that is its
 //   owner's alone, under one name, and the file of before keeps its other names as it was. A file
-//   larger than a backup or a hand-back can be stays as it is, and is named.
+//   that cannot be copied (larger than a backup or a hand-back can be, or no room for the copy) is
+//   closed instead to every account but its owner, under all its names, and named.
 // - An older version shared each day folder of the backups among the accounts that saved that day.
 //   The other accounts' entries in a folder of one account's (which its owner could remove) move
 //   into a folder of root's made beside it, under the day's name and a name no day folder of the
@@ -40,9 +41,12 @@
 // Each folder is held open and its entries are opened relative to it without following a link,
 // checked, and changed through their own descriptors. A link is never followed, and the rights of a
 // file with a second name (which may be a member's hard link to a file elsewhere) are never
-// changed: nothing outside the folder can change.
+// changed, but narrowed where it lies below a sticky folder and cannot be copied: nothing outside
+// the folder is opened wider or written.
 //
 //     velmora_preparar_pasta <pasta> <grupo>
+
+#include "NomesDaPasta.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,6 +55,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,15 +71,17 @@
 
 namespace {
 
-constexpr const char *kRetorno = "Retorno";
-constexpr const char *kBackup = "Backup";
-// The program's own folders lie a few levels below the configuration folder. A member may make a
-// tree as deep as it likes; walked whole, it would take a descriptor a level (until none is left
-// and the set-up fails at every run) and a path a level. What lies deeper is left as it is.
-constexpr int kProfundidadeMaxima = 32;
-// The letters and digits of a folder made for other accounts' entries, as the program names its own
-// day folders when the day's name is taken.
-constexpr int kLetrasSorteadas = 6;
+using NomesDaPasta::Pasta;
+
+constexpr const char *kRetorno = NomesDaPasta::nome(Pasta::Retorno);
+constexpr const char *kBackup = NomesDaPasta::nome(Pasta::Backup);
+// A member may make a tree of folders as deep as it likes (and move "Backup" to its bottom): the
+// walks go as deep as it goes, holding open only the folders of the nearest levels above them
+// (Caminhada), so that no tree takes every descriptor the set-up may have.
+constexpr size_t kNiveisAbertos = 16;
+// The names the search for "Backup" and "Retorno" reads at most, in the configuration folder and
+// beside it: past them, it stops (one pass, whatever a member planted), and says so.
+constexpr long kMaximoDeNomesDaBusca = 1000000;
 constexpr int kTentativasDeNome = 16;
 // The largest file a backup or a hand-back can be (the editor opens documents of up to 100 MB): a
 // file with a second name that is larger stays as it is, and no copy costs more than this.
@@ -86,12 +93,14 @@ constexpr off_t kMaiorCopia = off_t(256) << 20;
 constexpr off_t kCopiasRepetidas = 4 * kMaiorCopia;
 // The folders of root's, sticky and set-group-ID, the search keeps (the program makes two).
 constexpr size_t kMaximoDeAchadas = 64;
-// The names the search beside the configuration folder reads at most.
-constexpr long kMaximoDeNomesAoLado = 1000000;
-// The mark of "Retorno" and "Backup" (only root can give or read an attribute of the trusted class),
-// and, on the configuration folder, which folders (device and inode) the last set-up marked.
+// The mark of "Retorno" and "Backup" (only root can give or read an attribute of the trusted class;
+// the program reads the other, NomesDaPasta::kMarca, which only root can give a sticky folder of its
+// own), and, on the configuration folder, which folders (device and inode) the last set-up marked.
 constexpr const char *kMarca = "trusted.velmora.pasta";
 constexpr const char *kIdentidades = "trusted.velmora.pastas";
+// The mark of a file with a second name that a set-up gave a copy in its place: met again under
+// another name (a member links it again and again), it is neither separated nor copied again.
+constexpr const char *kCopiado = "trusted.velmora.copiado";
 // The program's two folders, by their place in kLugares.
 constexpr int kLugarRetorno = 0;
 constexpr int kLugarBackup = 1;
@@ -135,6 +144,105 @@ private:
     int m_fd;
 };
 
+// A walk down a tree of folders, from the folder it starts at, that holds open only the folders of
+// the kNiveisAbertos nearest levels below that one and the folder it is in, however deep it goes.
+// Each folder is opened from the one above it without following a link. A folder left closed
+// (deeper) is opened again when the walk comes back up to it: through ".." of the folder below it
+// while that leads to it (its device and inode), else down again from the nearest open folder above
+// by the names walked, each level checked to be the folder it was. A folder a member moved away
+// meanwhile cannot be come back to: the walk is then at the nearest level above that still is
+// where it was, and what was left of the levels below it is left.
+class Caminhada
+{
+public:
+    // From the folder `fd` (which it takes), whose path is `caminho`.
+    Caminhada(int fd, const std::string &caminho)
+        : m_caminho(caminho)
+    {
+        Nivel n{Descritor(fd), 0, 0, std::string(), m_caminho.size()};
+        struct stat st = {};
+        if (::fstat(n.fd.fd(), &st) == 0) {
+            n.dispositivo = st.st_dev;
+            n.inode = st.st_ino;
+        }
+        m_niveis.push_back(std::move(n));
+    }
+    // The level of the folder the walk is in: 0 at the one it started at.
+    size_t nivel() const noexcept { return m_niveis.size() - 1; }
+    int fd() const noexcept { return m_niveis.back().fd.fd(); }
+    const std::string &caminho() const noexcept { return m_caminho; }
+    // Into the folder `nome` of the one the walk is in, opened without following a link and without
+    // waiting; its state in `st`. False (errno set) when it is no folder, or gone.
+    bool descer(const char *nome, struct stat *st)
+    {
+        Descritor sub(::openat(fd(), nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (sub.fd() < 0)
+            return false;
+        if (::fstat(sub.fd(), st) != 0)
+            return false;
+        // The folder above keeps its descriptor only among the nearest levels.
+        if (nivel() >= kNiveisAbertos)
+            m_niveis.back().fd.trocar(-1);
+        const size_t antes = m_caminho.size();
+        m_caminho += '/';
+        m_caminho += nome;
+        m_niveis.push_back(Nivel{std::move(sub), st->st_dev, st->st_ino, nome, antes});
+        return true;
+    }
+    // Back to the folder above. False when that folder is no longer where the walk found it: the
+    // walk is then at the nearest level above that is (nivel() says which).
+    bool subir()
+    {
+        Nivel abaixo = std::move(m_niveis.back());
+        m_niveis.pop_back();
+        m_caminho.resize(abaixo.tamanhoAntes);
+        Nivel &acima = m_niveis.back();
+        if (acima.fd.fd() >= 0)
+            return true;
+        Descritor pai(::openat(abaixo.fd.fd(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (eMesma(pai.fd(), acima)) {
+            acima.fd = std::move(pai);
+            return true;
+        }
+        // Down again from the nearest open folder above, by the names walked.
+        size_t i = m_niveis.size() - 1;
+        while (m_niveis[i].fd.fd() < 0)
+            --i;
+        Descritor atual(-1);
+        for (size_t j = i + 1; j < m_niveis.size(); ++j) {
+            const int de = j == i + 1 ? m_niveis[i].fd.fd() : atual.fd();
+            Descritor proximo(::openat(de, m_niveis[j].nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!eMesma(proximo.fd(), m_niveis[j])) {
+                m_caminho.resize(m_niveis[j].tamanhoAntes);
+                m_niveis.erase(m_niveis.begin() + long(j), m_niveis.end());
+                if (atual.fd() >= 0)
+                    m_niveis.back().fd = std::move(atual);
+                return false;
+            }
+            atual = std::move(proximo);
+        }
+        m_niveis.back().fd = std::move(atual);
+        return true;
+    }
+
+private:
+    struct Nivel {
+        Descritor fd;
+        dev_t dispositivo;
+        ino_t inode;
+        std::string nome;
+        size_t tamanhoAntes; // of the path above it
+    };
+    static bool eMesma(int fd, const Nivel &nivel)
+    {
+        struct stat st = {};
+        return fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == nivel.dispositivo && st.st_ino == nivel.inode;
+    }
+
+    std::vector<Nivel> m_niveis;
+    std::string m_caminho;
+};
+
 // What a folder is to the set-up: a folder of the group, whose entries any member may replace; a
 // sticky folder, where each entry stays its owner's; a folder of one account's own (or below one),
 // which the group reads and writes nothing in; "Retorno" or "Backup", which the program uses only
@@ -142,12 +250,13 @@ private:
 enum class Tipo { DoGrupo, CadaUmOSeu, DoDono, DoPrograma };
 
 // Where other accounts' entries found in a folder of one account's go: the root's sticky folder
-// that holds that folder (its descriptor, not owned here, and its path), and the name of the day
-// the new folders are named after. No folder when the walk is not below one.
+// that holds that folder (a descriptor of it, shared by every folder below it, and its path), and
+// the name of the day the new folders are named after. No folder when the walk is not below one.
 struct Separacao {
-    int pasta = -1;
+    std::shared_ptr<Descritor> pasta;
     std::string caminho;
     std::string base;
+    int fd() const noexcept { return pasta ? pasta->fd() : -1; }
 };
 
 // A folder of root's, sticky and set-group-ID, as the search found it: where it was (its folder,
@@ -176,38 +285,25 @@ std::string nomeDaConta(uid_t uid)
     return nomes[uid] = pw && pw->pw_name && *pw->pw_name ? std::string(pw->pw_name) : std::to_string(uid);
 }
 
+// Letters and digits drawn at random, as the program draws them for its day folders when the day's
+// name is taken.
 std::string letrasSorteadas()
 {
-    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char bytes[kLetrasSorteadas] = {};
+    unsigned char bytes[NomesDaPasta::kLetrasSorteadas] = {};
     if (::getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes)) {
         for (unsigned char &b : bytes)
             b = static_cast<unsigned char>(std::rand());
     }
     std::string r;
     for (unsigned char b : bytes)
-        r += kLetras[b % (sizeof kLetras - 1)];
+        r += NomesDaPasta::letraDe(b);
     return r;
 }
 
-// Whether `nome` is a name the program gives its day folders of backups: "2026.03.05", or with six
-// letters and digits, "2026.03.05-k3j9x1".
+// Whether `nome` is a name the program gives its day folders of backups.
 bool nomeDeDia(const char *nome)
 {
-    const size_t n = std::strlen(nome);
-    if (n != 10 && n != 11 + kLetrasSorteadas)
-        return false;
-    for (size_t i = 0; i < 10; ++i)
-        if ((i == 4 || i == 7) ? nome[i] != '.' : (nome[i] < '0' || nome[i] > '9'))
-            return false;
-    if (n == 10)
-        return true;
-    if (nome[10] != '-')
-        return false;
-    for (size_t i = 11; i < n; ++i)
-        if (!((nome[i] >= 'a' && nome[i] <= 'z') || (nome[i] >= '0' && nome[i] <= '9')))
-            return false;
-    return true;
+    return NomesDaPasta::nomeDeDia(nome, std::strlen(nome));
 }
 
 // The day a folder of backups is named after ("2026.03.05" of "2026.03.05" and of
@@ -215,8 +311,9 @@ bool nomeDeDia(const char *nome)
 std::string baseDoNome(const char *nome)
 {
     const std::string n = nome;
-    const bool dia = n.size() >= 10 && n[4] == '.' && n[7] == '.' && std::string(n, 0, 10).find_first_not_of("0123456789.") == std::string::npos;
-    return dia ? n.substr(0, 10) : n.substr(0, 200);
+    if (n.size() >= NomesDaPasta::kTamanhoDoDia && NomesDaPasta::nomeDeDia(n.data(), NomesDaPasta::kTamanhoDoDia))
+        return n.substr(0, NomesDaPasta::kTamanhoDoDia);
+    return n.substr(0, 200);
 }
 
 bool mesma(const struct stat &a, const struct stat &b) noexcept
@@ -244,14 +341,16 @@ bool semAtributos(int erro) noexcept
 }
 
 // The mark of the folder `fd`: its place in kLugares, or -1.
-int marcaDe(int fd)
+int marcaDe(int fd, const char *marca = kMarca)
 {
     char valor[16] = {};
-    const ssize_t n = ::fgetxattr(fd, kMarca, valor, sizeof valor - 1);
+    const ssize_t n = ::fgetxattr(fd, marca, valor, sizeof valor - 1);
     for (int l : {kLugarRetorno, kLugarBackup})
         if (n == ssize_t(std::strlen(kLugares[l])) && std::memcmp(valor, kLugares[l], size_t(n)) == 0)
             return l;
-    return -1;
+    // Where the file system takes no attribute of the trusted class, the other (the set-up looks
+    // only at root's sticky folders, where no member can give one).
+    return marca == kMarca ? marcaDe(fd, NomesDaPasta::kMarca) : -1;
 }
 
 // What the members of `grupo` may do with the entry `st` now, as group rights: its group's when it
@@ -259,6 +358,17 @@ int marcaDe(int fd)
 mode_t doGrupoAgora(const struct stat &st, gid_t grupo) noexcept
 {
     return st.st_gid == grupo ? (st.st_mode & S_IRWXG) : (st.st_mode & S_IRWXO) << 3;
+}
+
+// Whether the entry `nome` of `pasta` (state `st`) is a file with a second name that a set-up gave a
+// copy in its place before (its mark, read through the file itself).
+bool copiadoAntes(int pasta, const char *nome, const struct stat &st)
+{
+    if (!S_ISREG(st.st_mode) || st.st_nlink < 2)
+        return false;
+    Descritor fd(::openat(pasta, nome, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat aberto = {};
+    return fd.fd() >= 0 && ::fstat(fd.fd(), &aberto) == 0 && mesma(aberto, st) && ::fgetxattr(fd.fd(), kCopiado, nullptr, 0) >= 0;
 }
 
 // The bytes of the regular file `de` up to `tamanho` written into `para`, the holes of a sparse file
@@ -325,10 +435,15 @@ public:
     // place, made when missing; whatever else stands there is moved aside first.
     void lugaresDoPrograma();
     // Prepares the folder held by `fd` (which it takes), of the kind `tipo`, and everything below
-    // it. `profundidade`: levels below the top; `abaixoDeFixa`: it lies in a sticky folder.
-    void pasta(int fd, const std::string &caminho, int profundidade, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa);
+    // it, however deep. `topo`: it is the configuration folder; `abaixoDeFixa`: it lies in a sticky
+    // folder. Then the folders of root's made meanwhile for other accounts' entries, each likewise.
+    void pasta(int fd, const std::string &caminho, bool topo, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa);
     // "Retorno" and "Backup" given their marks, and their identities kept on the configuration folder.
     void marcar();
+    // The day folders of backups an account's program made in the folder at "Backup" while that
+    // was "Retorno" (a member had swapped them) moved from "Retorno" into "Backup", under their names
+    // where those are free.
+    void diasDeVolta();
     // The lines of the names that were given a copy made for another name of the same file.
     void dizerOutrosNomes() const;
     bool semFalhas() const noexcept { return m_falhas == 0; }
@@ -343,19 +458,32 @@ private:
     // change failed.
     template <typename Modo> bool ajustar(int fd, const std::string &caminho, uid_t dono, Modo modo);
     // The file `nome` of `pasta` (`fd`, state `st`), which has another name, replaced at this name
-    // by a copy that is its owner's alone, with the rights `modo`.
-    void copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo);
+    // by a copy that is its owner's alone, with the rights `modo`; one larger than kMaiorCopia, or
+    // past kCopiasRepetidas, closed to every other account instead (fecharAoDono). False when the
+    // copy could not be made.
+    bool copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo);
+    // The file `fd` (state `st`), which has another name and is not copied (`porque`), closed to every
+    // account but its owner through its descriptor: no write for the group or others, no read for
+    // others. Narrowed only, whatever other name it has.
+    void fecharAoDono(int fd, const std::string &caminho, const struct stat &st, const char *porque);
+    // The walk of pasta() from the folder `fd` (which it takes).
+    void caminhar(int fd, const std::string &caminho, bool topo, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa);
+    // One folder of that walk, entered: its own rights given, other accounts' entries moved
+    // out of it when it is one account's (separar), then its entries: each file prepared, each
+    // folder's name kept in `pastas`, for the walk to go into. False when it could not be read.
+    bool entrar(int fd, const std::string &caminho, Tipo *tipo, const Separacao &separacao, bool *abaixoDeFixa, bool *separaAbaixo, bool topo,
+                std::vector<std::string> *pastas);
     // The other accounts' entries in the folder `fd` of the account `dono` moved to a folder of
-    // root's in separacao.pasta.
-    void separar(int fd, const std::string &caminho, uid_t dono, const Separacao &separacao, int profundidade);
+    // root's in separacao.pasta, which pasta() prepares after what it walks.
+    void separar(int fd, const std::string &caminho, uid_t dono, const Separacao &separacao);
     // What stands at `nome` of the configuration folder moved aside, as it is, under a name of its
     // own; false when it could not be. With `pastaVolta`, a folder found there once it was moved
     // (one a member swapped in meanwhile) goes back to the name.
     bool afastar(const char *nome, bool pastaVolta = false);
-    // The search of trazerDeVolta in the folder `fd` (at `profundidade` levels below where it began),
-    // and beside the configuration folder for the folders the last set-up marked.
-    void procurar(int fd, const std::string &caminho, int profundidade, long contando, std::vector<Achada> *achadas, long *nomes,
-                  const std::vector<std::pair<dev_t, ino_t>> *buscadas);
+    // The search of trazerDeVolta below the folder `fd` (not taken), however deep, reading at most
+    // kMaximoDeNomesDaBusca names; with `buscadas`, beside the configuration folder for the folders
+    // the last set-up marked (`fd` is then the folder above it). False when it stopped at that bound.
+    bool procurar(int fd, const std::string &caminho, std::vector<Achada> *achadas, const std::vector<std::pair<dev_t, ino_t>> *buscadas);
     void procurarAoLado(std::vector<Achada> *achadas);
     // The folder `a` moved to `nome` of the configuration folder, where nothing may stand: done, the
     // name taken meanwhile, or the folder no longer where it was found (then `a` is lost).
@@ -384,6 +512,15 @@ private:
         long outrosNomes = 0;
     };
     std::map<std::pair<dev_t, ino_t>, Copia> m_copias;
+    // The folders of root's made for other accounts' entries, still to be prepared: each with its
+    // name in separacao.pasta, its identity and path.
+    struct Separada {
+        Separacao separacao;
+        std::string nome, caminho;
+        dev_t dispositivo;
+        ino_t inode;
+    };
+    std::vector<Separada> m_separadas;
     off_t m_copiado = 0; // bytes of copies made again of a file copied already
 };
 
@@ -454,79 +591,107 @@ bool Preparacao::afastar(const char *nome, bool pastaVolta)
     return false;
 }
 
-void Preparacao::procurar(int fd, const std::string &caminho, int profundidade, long contando, std::vector<Achada> *achadas, long *nomes,
-                          const std::vector<std::pair<dev_t, ino_t>> *buscadas)
+bool Preparacao::procurar(int fd, const std::string &caminho, std::vector<Achada> *achadas, const std::vector<std::pair<dev_t, ino_t>> *buscadas)
 {
-    const int copia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr;
-    if (!lista) {
-        if (copia >= 0)
-            ::close(copia);
-        // Beside the configuration folder, what the set-up may not read is none of the program's.
-        if (!buscadas)
-            falha(caminho, "ler a pasta", errno);
-        return;
-    }
-    ::rewinddir(lista);
     struct stat daqui = {};
-    ::fstat(fd, &daqui);
-    while (const dirent *e = ::readdir(lista)) {
-        const char *nome = e->d_name;
-        if (std::strcmp(nome, ".") == 0 || std::strcmp(nome, "..") == 0)
-            continue;
-        if (nomes && ++*nomes > kMaximoDeNomesAoLado)
-            break;
-        if (contando >= 0)
-            ++(*achadas)[size_t(contando)].entradas;
-        // A folder is known by the listing where the file system tells (one look at nothing else).
-        if (e->d_type != DT_DIR && e->d_type != DT_UNKNOWN) {
-            if (contando >= 0 && e->d_type == DT_REG)
-                ++(*achadas)[size_t(contando)].arquivos;
+    if (::fstat(fd, &daqui) != 0)
+        return true;
+    // One folder of the walk: its folders' names, which it goes into one after the other, and the
+    // folder found whose first level it counts (its index in `achadas`, or -1).
+    struct Quadro {
+        std::vector<std::string> pastas;
+        size_t proxima = 0;
+        long contando = -1;
+    };
+    long nomes = 0;
+    Caminhada caminhada(::fcntl(fd, F_DUPFD_CLOEXEC, 0), caminho);
+    // The folder the walk is in, listed: its files counted, its folders kept. False when it could not
+    // be read or the names ran out.
+    const auto listar = [&](Quadro *q) {
+        const int copia = ::fcntl(caminhada.fd(), F_DUPFD_CLOEXEC, 0);
+        DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr;
+        if (!lista) {
+            if (copia >= 0)
+                ::close(copia);
+            // Beside the configuration folder, what the set-up may not read is none of the program's.
+            if (!buscadas)
+                falha(caminhada.caminho(), "ler a pasta", errno);
+            return;
+        }
+        ::rewinddir(lista);
+        while (const dirent *e = ::readdir(lista)) {
+            const char *nome = e->d_name;
+            if (std::strcmp(nome, ".") == 0 || std::strcmp(nome, "..") == 0)
+                continue;
+            if (++nomes > kMaximoDeNomesDaBusca)
+                break;
+            if (q->contando >= 0)
+                ++(*achadas)[size_t(q->contando)].entradas;
+            // A folder is known by the listing where the file system tells (one look at nothing else).
+            if (e->d_type != DT_DIR && e->d_type != DT_UNKNOWN) {
+                if (q->contando >= 0 && e->d_type == DT_REG)
+                    ++(*achadas)[size_t(q->contando)].arquivos;
+                continue;
+            }
+            struct stat st = {};
+            if (::fstatat(caminhada.fd(), nome, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            if (!S_ISDIR(st.st_mode)) {
+                if (q->contando >= 0 && S_ISREG(st.st_mode))
+                    ++(*achadas)[size_t(q->contando)].arquivos;
+                continue;
+            }
+            if (q->contando >= 0 && nomeDeDia(nome))
+                ++(*achadas)[size_t(q->contando)].dias;
+            // Beside the configuration folder: neither the configuration folder itself nor another
+            // file system.
+            if (buscadas && (st.st_dev != daqui.st_dev || mesma(st, m_estadoDoTopo)))
+                continue;
+            q->pastas.emplace_back(nome);
+        }
+        ::closedir(lista);
+    };
+    std::vector<Quadro> quadros(1);
+    listar(&quadros.back());
+    while (!quadros.empty()) {
+        Quadro &q = quadros.back();
+        if (q.proxima == q.pastas.size() || nomes > kMaximoDeNomesDaBusca) {
+            quadros.pop_back();
+            if (!quadros.empty())
+                caminhada.subir();
+            // Levels a member moved away meanwhile are left.
+            while (quadros.size() > caminhada.nivel() + 1)
+                quadros.pop_back();
             continue;
         }
-        struct stat st = {};
-        if (::fstatat(fd, nome, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (!S_ISDIR(st.st_mode)) {
-            if (contando >= 0 && S_ISREG(st.st_mode))
-                ++(*achadas)[size_t(contando)].arquivos;
-            continue;
-        }
-        if (contando >= 0 && nomeDeDia(nome))
-            ++(*achadas)[size_t(contando)].dias;
-        // Beside the configuration folder: neither the configuration folder itself nor another file
-        // system.
-        if (buscadas && (st.st_dev != daqui.st_dev || mesma(st, m_estadoDoTopo)))
-            continue;
-        if (profundidade + 1 > kProfundidadeMaxima)
-            continue;
-        Descritor sub(::openat(fd, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const std::string nome = q.pastas[q.proxima++];
+        Descritor pai(::fcntl(caminhada.fd(), F_DUPFD_CLOEXEC, 0));
         struct stat aberta = {};
-        if (sub.fd() < 0 || ::fstat(sub.fd(), &aberta) != 0 || !mesma(aberta, st))
+        if (!caminhada.descer(nome.c_str(), &aberta))
             continue;
-        const std::string dele = caminho + '/' + nome;
-        long contar = -1;
+        Quadro abaixo;
         bool procurada = !buscadas;
         if (buscadas)
             procurada = std::find(buscadas->begin(), buscadas->end(), std::make_pair(aberta.st_dev, aberta.st_ino)) != buscadas->end();
         if (procurada && daProgramaDeRoot(aberta) && achadas->size() < kMaximoDeAchadas) {
             Achada a;
-            a.pai = Descritor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+            a.pai = std::move(pai);
             a.nome = nome;
-            a.caminho = dele;
+            a.caminho = caminhada.caminho();
             a.dispositivo = aberta.st_dev;
             a.inode = aberta.st_ino;
-            a.profundidade = buscadas ? 0 : profundidade + 1;
-            a.lugar = marcaDe(sub.fd());
+            a.profundidade = buscadas ? 0 : int(std::min<size_t>(caminhada.nivel(), INT_MAX));
+            a.lugar = marcaDe(caminhada.fd());
             // Beside the configuration folder only the folder the last set-up marked comes back.
             if (a.pai.fd() >= 0 && (!buscadas || a.lugar >= 0)) {
                 achadas->push_back(std::move(a));
-                contar = long(achadas->size()) - 1;
+                abaixo.contando = long(achadas->size()) - 1;
             }
         }
-        procurar(sub.fd(), dele, profundidade + 1, contar, achadas, nomes, buscadas);
+        quadros.push_back(std::move(abaixo));
+        listar(&quadros.back());
     }
-    ::closedir(lista);
+    return nomes <= kMaximoDeNomesDaBusca;
 }
 
 void Preparacao::procurarAoLado(std::vector<Achada> *achadas)
@@ -561,13 +726,10 @@ void Preparacao::procurarAoLado(std::vector<Achada> *achadas)
         caminho.pop_back();
     caminho = caminho.find('/') == std::string::npos ? std::string(".") : caminho.substr(0, caminho.rfind('/'));
     const size_t antes = achadas->size();
-    long nomes = 0;
-    if (acima.fd() >= 0)
-        procurar(acima.fd(), caminho.empty() ? std::string("/") : caminho, 0, -1, achadas, &nomes, &buscadas);
+    if (acima.fd() >= 0 && !procurar(acima.fd(), caminho.empty() ? std::string("/") : caminho, achadas, &buscadas))
+        std::fprintf(stderr, "velmora.sh pasta: a busca ao lado de %s parou depois de %ld nomes\n", m_caminho.c_str(), kMaximoDeNomesDaBusca);
     for (size_t i = antes; i < achadas->size(); ++i)
         (*achadas)[i].profundidade = 0;
-    if (nomes > kMaximoDeNomesAoLado)
-        std::fprintf(stderr, "velmora.sh pasta: a busca ao lado de %s parou depois de %ld nomes\n", m_caminho.c_str(), kMaximoDeNomesAoLado);
     // One moved further, where the set-up does not look: which folder it is, and how to find it.
     for (size_t i = 0; i < buscadas.size(); ++i) {
         const bool achada = std::any_of(achadas->begin() + long(antes), achadas->end(),
@@ -657,7 +819,9 @@ void Preparacao::reunir(Achada &de, const Achada &para)
 void Preparacao::trazerDeVolta()
 {
     std::vector<Achada> achadas;
-    procurar(m_topo, m_caminho, 0, -1, &achadas, nullptr, nullptr);
+    if (!procurar(m_topo, m_caminho, &achadas, nullptr))
+        std::fprintf(stderr, "velmora.sh pasta: a busca de Backup e Retorno em %s parou depois de %ld nomes\n", m_caminho.c_str(),
+                     kMaximoDeNomesDaBusca);
     procurarAoLado(&achadas);
     // What each is: its mark; unmarked, at its own name in the configuration folder, what the name
     // says; elsewhere, what it holds: day folders of backups, or files handed back.
@@ -773,104 +937,163 @@ void Preparacao::lugaresDoPrograma()
     }
 }
 
-void Preparacao::pasta(int fd, const std::string &caminho, int profundidade, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa)
+bool Preparacao::entrar(int fd, const std::string &caminho, Tipo *tipo, const Separacao &separacao, bool *abaixoDeFixa, bool *separaAbaixo, bool topo,
+                        std::vector<std::string> *pastas)
 {
-    DIR *lista = ::fdopendir(fd);
-    if (!lista) {
-        falha(caminho, "abrir a pasta", errno);
-        ::close(fd);
-        return;
-    }
-    // A descriptor shared with the search shares its place in the listing: from the top.
-    ::rewinddir(lista);
     struct stat st = {};
     if (::fstat(fd, &st) != 0) {
         falha(caminho, "ler os direitos de", errno);
-        ::closedir(lista);
-        return;
+        return false;
     }
-    if (tipo == Tipo::DoPrograma) {
+    if (*tipo == Tipo::DoPrograma) {
         // Root's, also one an account made (an older version, or a member in place of root's): its
         // owner could remove every other account's entries.
         ajustar(fd, caminho, 0, [](mode_t) -> mode_t { return 03770; });
-        tipo = Tipo::CadaUmOSeu;
-    } else if (tipo == Tipo::CadaUmOSeu) {
+        *tipo = Tipo::CadaUmOSeu;
+    } else if (*tipo == Tipo::CadaUmOSeu) {
         ajustar(fd, caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_ISGID | S_ISVTX | S_IRWXG) & ~mode_t(S_IRWXO); });
-    } else if (tipo == Tipo::DoDono) {
+    } else if (*tipo == Tipo::DoDono) {
         // Its owner's alone: no member removes, renames or adds an entry there.
         ajustar(fd, caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_ISGID | S_IRGRP | S_IXGRP) & ~mode_t(S_IWGRP | S_IRWXO); });
-        if (separacao.pasta >= 0 && ::fstat(fd, &st) == 0)
-            separar(fd, caminho, st.st_uid, separacao, profundidade);
+        if (separacao.fd() >= 0 && ::fstat(fd, &st) == 0)
+            separar(fd, caminho, st.st_uid, separacao);
     } else {
         ajustar(fd, caminho, uid_t(-1), [](mode_t m) -> mode_t { return (m | S_ISGID | S_IRWXG) & ~mode_t(S_IRWXO); });
     }
     if (::fstat(fd, &st) != 0) {
         falha(caminho, "ler os direitos de", errno);
-        ::closedir(lista);
-        return;
+        return false;
     }
-    if (tipo == Tipo::CadaUmOSeu)
-        abaixoDeFixa = true;
+    if (*tipo == Tipo::CadaUmOSeu)
+        *abaixoDeFixa = true;
     // The folders of a root's sticky folder are each one account's, and other accounts' entries
     // found in one go to a folder of root's beside it.
-    const bool separaAbaixo = tipo == Tipo::CadaUmOSeu && st.st_uid == 0 && (st.st_mode & S_ISVTX);
+    *separaAbaixo = *tipo == Tipo::CadaUmOSeu && st.st_uid == 0 && (st.st_mode & S_ISVTX);
+    const int copia = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    DIR *lista = copia >= 0 ? ::fdopendir(copia) : nullptr;
+    if (!lista) {
+        falha(caminho, "abrir a pasta", errno);
+        if (copia >= 0)
+            ::close(copia);
+        return false;
+    }
+    // A descriptor shares its place in the listing with every other of the same opening: from the top.
+    ::rewinddir(lista);
     while (const dirent *e = ::readdir(lista)) {
         const char *nome = e->d_name;
         if (std::strcmp(nome, ".") == 0 || std::strcmp(nome, "..") == 0)
             continue;
         const std::string dele = caminho + '/' + nome;
-        const bool doPrograma = profundidade == 0 && (std::strcmp(nome, kRetorno) == 0 || std::strcmp(nome, kBackup) == 0);
+        const bool doPrograma = topo && (std::strcmp(nome, kRetorno) == 0 || std::strcmp(nome, kBackup) == 0);
         struct stat entrada = {};
         if (::fstatat(fd, nome, &entrada, AT_SYMLINK_NOFOLLOW) != 0) {
             if (!mudouDeLugar(errno))
                 falha(dele, "ler", errno);
             continue;
         }
-        if (S_ISDIR(entrada.st_mode)) {
-            if (profundidade + 1 > kProfundidadeMaxima) {
-                std::fprintf(stderr, "velmora.sh pasta: %s está a mais de %d pastas da pasta de configurações; ficou como está\n", dele.c_str(),
-                             kProfundidadeMaxima);
-                continue;
-            }
-            const int sub = ::openat(fd, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (sub < 0) {
-                if (!mudouDeLugar(errno))
-                    falha(dele, "abrir a pasta", errno);
-                continue;
-            }
-            // What the folder is, from the folder opened (not from the look at its name).
-            struct stat sst = {};
-            if (::fstat(sub, &sst) != 0) {
-                falha(dele, "ler os direitos de", errno);
-                ::close(sub);
-                continue;
-            }
-            Tipo abaixo = Tipo::DoDono;
-            if (doPrograma)
-                abaixo = Tipo::DoPrograma;
-            else if (tipo != Tipo::DoGrupo)
-                abaixo = Tipo::DoDono;
-            else if (sst.st_mode & S_ISVTX)
-                abaixo = Tipo::CadaUmOSeu;
-            else if (sst.st_uid == 0 || (doGrupoAgora(sst, m_grupo) & S_IWGRP))
-                abaixo = Tipo::DoGrupo;
-            Separacao aqui = separacao;
-            if (separaAbaixo)
-                aqui = Separacao{fd, caminho, baseDoNome(nome)};
-            else if (abaixo != Tipo::DoDono)
-                aqui = Separacao{};
-            pasta(sub, dele, profundidade + 1, abaixo, aqui, abaixoDeFixa);
-        } else if (doPrograma) {
+        if (S_ISDIR(entrada.st_mode))
+            pastas->emplace_back(nome);
+        else if (doPrograma)
             std::fprintf(stderr, "velmora.sh pasta: %s não é uma pasta; ficou como está\n", dele.c_str());
-        } else if (S_ISREG(entrada.st_mode)) {
-            arquivo(fd, nome, dele, tipo == Tipo::DoGrupo, abaixoDeFixa);
-        }
+        else if (S_ISREG(entrada.st_mode))
+            arquivo(fd, nome, dele, *tipo == Tipo::DoGrupo, *abaixoDeFixa);
         // Links, FIFOs, sockets and devices are none of the program's: left as they are.
     }
     ::closedir(lista);
+    return true;
 }
 
-void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const Separacao &separacao, int profundidade)
+void Preparacao::pasta(int fd, const std::string &caminho, bool topo, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa)
+{
+    caminhar(fd, caminho, topo, tipo, separacao, abaixoDeFixa);
+    // The folders of root's made meanwhile for other accounts' entries: what each holds is walked as
+    // any folder below a sticky one (a folder of an account's that came with it may hold entries of
+    // yet another account, which go to another such folder, prepared in turn).
+    while (!m_separadas.empty()) {
+        Separada s = std::move(m_separadas.back());
+        m_separadas.pop_back();
+        Descritor nova(::openat(s.separacao.fd(), s.nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st = {};
+        if (nova.fd() < 0 || ::fstat(nova.fd(), &st) != 0 || st.st_dev != s.dispositivo || st.st_ino != s.inode)
+            continue;
+        caminhar(nova.soltar(), s.caminho, false, Tipo::DoDono, s.separacao, true);
+    }
+}
+
+void Preparacao::caminhar(int fd, const std::string &caminho, bool topo, Tipo tipo, const Separacao &separacao, bool abaixoDeFixa)
+{
+    // One folder of the walk: what it is, where other accounts' entries found below it go, its
+    // folders' names, which the walk goes into one after the other.
+    struct Quadro {
+        Tipo tipo;
+        Separacao separacao;
+        bool abaixoDeFixa = false;
+        bool separaAbaixo = false;
+        std::shared_ptr<Descritor> esta; // this folder's, for the separations below it
+        std::vector<std::string> pastas;
+        size_t proxima = 0;
+    };
+    Caminhada caminhada(fd, caminho);
+    std::vector<Quadro> quadros;
+    const auto comecar = [&](Tipo t, const Separacao &sep, bool fixa) {
+        Quadro q{t, sep, fixa};
+        if (!entrar(caminhada.fd(), caminhada.caminho(), &q.tipo, q.separacao, &q.abaixoDeFixa, &q.separaAbaixo, topo && caminhada.nivel() == 0,
+                    &q.pastas))
+            q.pastas.clear();
+        if (q.separaAbaixo && !q.pastas.empty())
+            q.esta = std::make_shared<Descritor>(::fcntl(caminhada.fd(), F_DUPFD_CLOEXEC, 0));
+        quadros.push_back(std::move(q));
+    };
+    comecar(tipo, separacao, abaixoDeFixa);
+    while (!quadros.empty()) {
+        Quadro &q = quadros.back();
+        if (q.proxima == q.pastas.size()) {
+            quadros.pop_back();
+            if (quadros.empty())
+                break;
+            const std::string abaixo = caminhada.caminho();
+            if (!caminhada.subir())
+                std::fprintf(
+                    stderr,
+                    "velmora.sh pasta: as pastas acima de %s mudaram de lugar durante a preparação; o que restava delas a partir de %s ficou "
+                    "como está (execute o comando de novo)\n",
+                    abaixo.c_str(), caminhada.caminho().c_str());
+            while (quadros.size() > caminhada.nivel() + 1)
+                quadros.pop_back();
+            continue;
+        }
+        const std::string nome = q.pastas[q.proxima++];
+        const std::string dele = caminhada.caminho() + '/' + nome;
+        const bool doPrograma = topo && caminhada.nivel() == 0 && (nome == kRetorno || nome == kBackup);
+        // What the folder is, from the folder opened (not from the look at its name).
+        struct stat sst = {};
+        if (!caminhada.descer(nome.c_str(), &sst)) {
+            if (!mudouDeLugar(errno))
+                falha(dele, "abrir a pasta", errno);
+            continue;
+        }
+        Tipo abaixo = Tipo::DoDono;
+        if (doPrograma)
+            abaixo = Tipo::DoPrograma;
+        else if (q.tipo != Tipo::DoGrupo)
+            abaixo = Tipo::DoDono;
+        else if (sst.st_mode & S_ISVTX)
+            abaixo = Tipo::CadaUmOSeu;
+        else if (sst.st_uid == 0 || (doGrupoAgora(sst, m_grupo) & S_IWGRP))
+            abaixo = Tipo::DoGrupo;
+        Separacao aqui = q.separacao;
+        if (q.separaAbaixo) {
+            const size_t barra = dele.rfind('/');
+            aqui = Separacao{q.esta, dele.substr(0, barra), baseDoNome(nome.c_str())};
+        } else if (abaixo != Tipo::DoDono) {
+            aqui = Separacao{};
+        }
+        const bool fixa = q.abaixoDeFixa;
+        comecar(abaixo, aqui, fixa);
+    }
+}
+
+void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const Separacao &separacao)
 {
     // A folder of root's may hold any account's entries: no account can remove, change or add one.
     if (dono == 0)
@@ -888,8 +1111,10 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
         }
         while (const dirent *e = ::readdir(lista)) {
             struct stat st = {};
+            // A second name of a file an earlier set-up gave a copy is only a name: it stays
+            // (copiaPropria leaves it too), and is separated no more.
             if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
-                && st.st_uid != dono)
+                && st.st_uid != dono && (m_copias.count({st.st_dev, st.st_ino}) > 0 || !copiadoAntes(fd, e->d_name, st)))
                 nomes->push_back(e->d_name);
         }
         ::closedir(lista);
@@ -911,12 +1136,12 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
         // No day folder of the program has such a name: no program takes it for one of its days.
         nome = separacao.base + ".separados-" + letrasSorteadas();
         // Made closed, root's: no member renames or fills it in root's sticky folder.
-        if (::mkdirat(separacao.pasta, nome.c_str(), 0700) != 0) {
+        if (::mkdirat(separacao.fd(), nome.c_str(), 0700) != 0) {
             if (errno == EEXIST)
                 continue;
             break;
         }
-        nova.trocar(::openat(separacao.pasta, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        nova.trocar(::openat(separacao.fd(), nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     const std::string caminhoNovo = separacao.caminho + '/' + nome;
     if (!nomes.empty() && nova.fd() < 0) {
@@ -936,13 +1161,13 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
                      "velmora.sh pasta: %d entrada(s) de outras contas em %s, uma pasta da conta %s, passaram para %s, uma pasta de root "
                      "onde cada uma continua de sua conta\n",
                      movidas, caminho.c_str(), nomeDaConta(dono).c_str(), caminhoNovo.c_str());
-        if (::fchown(nova.fd(), 0, m_grupo) != 0 || ::fchmod(nova.fd(), 02750) != 0) {
+        struct stat st = {};
+        if (::fchown(nova.fd(), 0, m_grupo) != 0 || ::fchmod(nova.fd(), 02750) != 0 || ::fstat(nova.fd(), &st) != 0) {
             falha(caminhoNovo, "dar ao grupo", errno);
             tudo = false;
         } else {
-            // What it holds is walked as any folder below a sticky one: a folder of an account's that
-            // came with it may hold entries of yet another account.
-            pasta(nova.soltar(), caminhoNovo, profundidade, Tipo::DoDono, separacao, true);
+            // What it holds is prepared once the walk it was made in is done.
+            m_separadas.push_back({separacao, nome, caminhoNovo, st.st_dev, st.st_ino});
         }
     }
     // Given back to its owner only when no other account's entry stayed: otherwise it stays root's,
@@ -951,14 +1176,35 @@ void Preparacao::separar(int fd, const std::string &caminho, uid_t dono, const S
         falha(caminho, "devolver à sua conta", errno);
 }
 
-void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo)
+void Preparacao::fecharAoDono(int fd, const std::string &caminho, const struct stat &st, const char *porque)
 {
-    if (st.st_size > kMaiorCopia) {
-        std::fprintf(stderr,
-                     "velmora.sh pasta: %s tem outro nome (uma ligação física) e é maior do que um backup ou um laudo devolvido pode ser; "
-                     "ficou como está\n",
-                     caminho.c_str());
+    // Its group keeps reading it; no account but its owner writes it, whatever name it is reached by.
+    const mode_t modo = st.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID | S_IWGRP | S_IRWXO);
+    if (modo != (st.st_mode & 07777) && ::fchmod(fd, modo) != 0) {
+        falha(caminho, "fechar às outras contas", errno);
         return;
+    }
+    std::fprintf(stderr,
+                 "velmora.sh pasta: %s tem outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo, e %s; não foi copiado, "
+                 "mas só a conta %s pode alterá-lo agora, por qualquer nome\n",
+                 caminho.c_str(), porque, nomeDaConta(st.st_uid).c_str());
+}
+
+bool Preparacao::copiaPropria(int pasta, const char *nome, const std::string &caminho, int fd, const struct stat &st, mode_t modo)
+{
+    // Copied already by an earlier set-up, at the name where it was then: this is another name a
+    // member gave it since, which costs no other copy. (The other names this run meets get this
+    // run's copy.)
+    if (m_copias.count({st.st_dev, st.st_ino}) == 0 && ::fgetxattr(fd, kCopiado, nullptr, 0) >= 0) {
+        std::fprintf(stderr,
+                     "velmora.sh pasta: %s é outro nome (uma ligação física) de um arquivo que uma preparação anterior já copiou; ficou como "
+                     "está\n",
+                     caminho.c_str());
+        return true;
+    }
+    if (st.st_size > kMaiorCopia) {
+        fecharAoDono(fd, caminho, st, "é maior do que um backup ou um laudo devolvido pode ser");
+        return true;
     }
     const std::pair<dev_t, ino_t> chave(st.st_dev, st.st_ino);
     std::string temporario;
@@ -981,12 +1227,9 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
             }
         }
         if (!pronta && m_copiado > kCopiasRepetidas) {
-            std::fprintf(stderr,
-                         "velmora.sh pasta: %s tem outro nome (uma ligação física), e as cópias desta execução já passaram do limite; ficou como "
-                         "está (execute o comando de novo)\n",
-                         caminho.c_str());
+            fecharAoDono(fd, caminho, st, "as cópias desta execução já passaram do limite (execute o comando de novo)");
             ++m_falhas;
-            return;
+            return true;
         }
     }
     const bool repetida = !pronta && m_copias.count(chave) > 0;
@@ -999,7 +1242,7 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
         }
         if (copia.fd() < 0) {
             falha(caminho, "copiar", errno);
-            return;
+            return false;
         }
         // Its owner's, of the group, with no right its owner could not give the group: the owner
         // first, which takes away any set-user-ID or set-group-ID bit, then the rights.
@@ -1011,7 +1254,7 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
             const int e = errno;
             ::unlinkat(pasta, temporario.c_str(), 0);
             falha(caminho, "copiar", e);
-            return;
+            return false;
         }
     }
     // In its place in one step: the names swapped, and the name given up only when it held the file
@@ -1030,13 +1273,16 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
         ::unlinkat(pasta, temporario.c_str(), 0);
     if (!colocada) {
         std::fprintf(stderr, "velmora.sh pasta: %s mudou enquanto era copiado; ficou como está\n", caminho.c_str());
-        return;
+        return true;
     }
     // Another name of a file copied already: told once for all of them, at the end.
     if (pronta) {
         ++m_copias[chave].outrosNomes;
-        return;
+        return true;
     }
+    // The file of before is marked as copied (where the file system takes the mark).
+    if (::fsetxattr(fd, kCopiado, "1", 1, 0) != 0 && !semAtributos(errno))
+        falha(caminho, "marcar como copiado", errno);
     if (copia.fd() >= 0) {
         std::vector<unsigned char> alca(sizeof(file_handle) + MAX_HANDLE_SZ);
         auto *h = reinterpret_cast<file_handle *>(alca.data());
@@ -1054,6 +1300,7 @@ void Preparacao::copiaPropria(int pasta, const char *nome, const std::string &ca
                  "velmora.sh pasta: %s tinha outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo; passou a ser uma cópia só da "
                  "conta %s, e o outro nome ficou com o arquivo de antes\n",
                  caminho.c_str(), nomeDaConta(st.st_uid).c_str());
+    return true;
 }
 
 void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho, bool doGrupo, bool abaixoDeFixa)
@@ -1089,7 +1336,9 @@ void Preparacao::arquivo(int pasta, const char *nome, const std::string &caminho
             return;
         if (::fstatat(pasta, nome, &noNome, AT_SYMLINK_NOFOLLOW) != 0 || !mesma(noNome, st))
             return;
-        copiaPropria(pasta, nome, caminho, fd.fd(), st, novo);
+        // One that could not be copied (no room) is still closed to every account but its owner.
+        if (!copiaPropria(pasta, nome, caminho, fd.fd(), st, novo))
+            fecharAoDono(fd.fd(), caminho, st, "não pôde ser copiado");
         return;
     }
     if (!doGrupo) {
@@ -1109,6 +1358,54 @@ void Preparacao::dizerOutrosNomes() const
                          copia.caminho.c_str());
 }
 
+void Preparacao::diasDeVolta()
+{
+    const auto abrir = [&](const char *nome) {
+        Descritor fd(::openat(m_topo, nome, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st = {};
+        if (fd.fd() >= 0 && (::fstat(fd.fd(), &st) != 0 || !daProgramaDeRoot(st)))
+            fd.trocar(-1);
+        return fd;
+    };
+    const Descritor retorno = abrir(kRetorno), backup = abrir(kBackup);
+    if (retorno.fd() < 0 || backup.fd() < 0)
+        return;
+    // The names first: each moved by itself afterwards.
+    std::vector<std::string> dias;
+    {
+        DIR *lista = ::fdopendir(::fcntl(retorno.fd(), F_DUPFD_CLOEXEC, 0));
+        if (lista)
+            ::rewinddir(lista);
+        while (const dirent *e = lista ? ::readdir(lista) : nullptr)
+            if (nomeDeDia(e->d_name))
+                dias.emplace_back(e->d_name);
+        if (lista)
+            ::closedir(lista);
+    }
+    for (const std::string &nome : dias) {
+        // A folder of an account's, or of root's own program: never a sticky one (another folder
+        // of the program's), never anything but a folder.
+        struct stat st = {};
+        if (::fstatat(retorno.fd(), nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & S_ISVTX))
+            continue;
+        std::string novo = nome;
+        bool movida = false;
+        for (int tentativa = 0; tentativa <= kTentativasDeNome && !movida; ++tentativa) {
+            if (tentativa > 0)
+                novo = nome.substr(0, NomesDaPasta::kTamanhoDoDia) + '-' + letrasSorteadas();
+            if (::renameat2(retorno.fd(), nome.c_str(), backup.fd(), novo.c_str(), RENAME_NOREPLACE) == 0)
+                movida = true;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (movida)
+            std::fprintf(stderr, "velmora.sh pasta: a pasta de backups %s/%s/%s (da conta %s) estava em %s; passou a %s/%s/%s\n", m_caminho.c_str(),
+                         kRetorno, nome.c_str(), nomeDaConta(st.st_uid).c_str(), kRetorno, m_caminho.c_str(), kBackup, novo.c_str());
+        else if (!mudouDeLugar(errno))
+            falha(m_caminho + '/' + kRetorno + '/' + nome, "levar para " + m_caminho + '/' + kBackup + ":", errno);
+    }
+}
+
 void Preparacao::marcar()
 {
     std::string identidades;
@@ -1117,11 +1414,15 @@ void Preparacao::marcar()
         struct stat st = {};
         if (fd.fd() < 0 || ::fstat(fd.fd(), &st) != 0 || !daProgramaDeRoot(st))
             continue;
-        if (marcaDe(fd.fd()) != l && ::fsetxattr(fd.fd(), kMarca, kLugares[l], std::strlen(kLugares[l]), 0) != 0) {
-            if (!semAtributos(errno))
+        bool marcada = false;
+        for (const char *marca : {kMarca, NomesDaPasta::kMarca}) {
+            if (marcaDe(fd.fd(), marca) == l || ::fsetxattr(fd.fd(), marca, kLugares[l], std::strlen(kLugares[l]), 0) == 0)
+                marcada = true;
+            else if (!semAtributos(errno))
                 falha(m_caminho + '/' + kLugares[l], "marcar", errno);
-            continue;
         }
+        if (!marcada)
+            continue;
         identidades += std::string(kLugares[l]) + ' ' + std::to_string(static_cast<unsigned long long>(st.st_dev)) + ' '
             + std::to_string(static_cast<unsigned long long>(st.st_ino)) + '\n';
     }
@@ -1156,7 +1457,9 @@ int main(int argc, char **argv)
     if (::geteuid() == 0)
         preparacao.trazerDeVolta();
     preparacao.lugaresDoPrograma();
-    preparacao.pasta(::fcntl(topo.fd(), F_DUPFD_CLOEXEC, 0), caminho, 0, Tipo::DoGrupo, Separacao{}, false);
+    if (::geteuid() == 0)
+        preparacao.diasDeVolta();
+    preparacao.pasta(::fcntl(topo.fd(), F_DUPFD_CLOEXEC, 0), caminho, true, Tipo::DoGrupo, Separacao{}, false);
     preparacao.dizerOutrosNomes();
     if (::geteuid() == 0)
         preparacao.marcar();

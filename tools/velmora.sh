@@ -131,7 +131,8 @@ case "${1:-}" in
   pasta)
     # Only the configuration folder's rights (as root). The program that gives them is built the
     # first time (and again when its source changed).
-    if [ "$(id -u)" -eq 0 ] && { [ ! -x "$PREPARADOR_DA_PASTA" ] || [ tools/PreparacaoDaPasta.cpp -nt "$PREPARADOR_DA_PASTA" ]; }; then
+    if [ "$(id -u)" -eq 0 ] && { [ ! -x "$PREPARADOR_DA_PASTA" ] || [ tools/PreparacaoDaPasta.cpp -nt "$PREPARADOR_DA_PASTA" ] \
+    || [ Ostrak_RotinasGerais/NomesDaPasta.h -nt "$PREPARADOR_DA_PASTA" ]; }; then
       instalar
       construir velmora_preparar_pasta
     fi

@@ -6,6 +6,7 @@
 #include "EntradasPorCaminho.h"
 #include "Exames/TabelaDeExames.h"
 #include "GravacaoSegura.h"
+#include "PastasUsadas.h"
 #include "GravacaoUnica.h"
 #include "Ostrak_RotinasGerais.h"
 #include "Ostrak_RotinasGerais_Arquivos.h"
@@ -75,7 +76,7 @@ bool escritoPorUmaGravacao(const QString &relativo)
         return igual(QStringLiteral("VELMORA.PRE")) || igual(QStringLiteral("MEDICOS.DAT"));
     }
     static const QRegularExpression retorno(QStringLiteral("^[A-Za-z0-9._-]+\\.(RTF|XML)$"));
-    return info.path() == QLatin1String("Retorno") && retorno.match(nome).hasMatch();
+    return info.path() == TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Retorno) && retorno.match(nome).hasMatch();
 }
 
 // A path inside the configuration folder (pasta, with its "/") whose folders on the way are real
@@ -969,7 +970,8 @@ void concluirOperacoesInterrompidas(const QString &pastaDeConfiguracoes)
     }
     // What the sweeps keep of this account's killed saves goes into one folder of copies.
     TPastaDeCopias copias(QStringLiteral("gravacao-interrompida"));
-    for (const QString &lugar : {pasta, localizar(pasta, pastaDeMascaras()), localizar(pasta, QStringLiteral("Retorno"))})
+    for (const QString &lugar :
+         {pasta, localizar(pasta, pastaDeMascaras()), localizar(pasta, TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Retorno))})
         removerTemporariosAbandonados(pasta, lugar, &copias);
 }
 
@@ -1001,7 +1003,7 @@ bool guardarTemporarioSemDiario(const QString &pastaDeConfiguracoes, const QStri
     struct stat st = {};
     if (pasta.tipo(temporario, &st) != TextoArquivo::TipoDeEntrada::Arquivo)
         return false;
-    const bool devolucao = relativo.startsWith(QLatin1String("Retorno/"));
+    const bool devolucao = relativo.startsWith(TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Retorno) + QLatin1Char('/'));
     QString destino, erro;
     if (devolucao) {
         QByteArray bytes;

@@ -18,6 +18,7 @@
 #include "Ostrak_RotinasGerais_Paragrafos.h"
 #include "Ostrak_RotinasGerais_Texto.h"
 #include "PastaAberta.h"
+#include "PastasUsadas.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "SecoesDoDocumento.h"
@@ -683,7 +684,7 @@ void TDocumentosDoEditor::WPAPageSetupExecute()
 
 void TDocumentosDoEditor::Exibircontedodapastadebackup3Click()
 {
-    const QString pasta = Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup");
+    const QString pasta = Descobre_Pasta_de_Configuracoes() + TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Backup);
     if (TextoArquivo::tipoDoDestinoDe(pasta) != TextoArquivo::TipoDeEntrada::Pasta) {
         Dialogos::Informacao(QStringLiteral("Não foi possível encontrar a pasta de backup automático."));
         return;

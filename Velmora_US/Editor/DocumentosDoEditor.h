@@ -75,12 +75,15 @@ public:
     // The backup copy of the document saved as FileName (gravarBackup, at `relogio`). A failure
     // is logged, and the first of the session is told in a box (what happened and who mends it);
     // the report itself stays saved. A backup written into a "Backup" other than the one this
-    // account used, which someone moved away with its backups, is told in a box of its own.
+    // account used, which someone moved away with its backups, is told in a box of its own, and so
+    // is, once a run, a record of the day folders that could not be written.
     void Cria_Copia_Backup_do_Laudo(const QString &FileName);
     // Writes `rtf` as the backup copy of a report saved as `arquivo` at the moment `agora`, in this
     // account's folder of that day (pastaDoBackup); false when it could not, with why and who mends
-    // it (a sentence of its own, with its final period). `aviso`, as pastaDoBackup gives it.
-    static bool gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro, QString *aviso = nullptr);
+    // it (a sentence of its own, with its final period). `aviso` and `semRegistro`, as pastaDoBackup
+    // gives them.
+    static bool gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro, QString *aviso = nullptr,
+                             QString *semRegistro = nullptr);
     // Prunes this account's backups to its 30 most recent days of use up to `hoje` (the close
     // passes its editor's `relogio`): the day folders this account's program recorded
     // (TextoArquivo::PastasUsadas) that still stand under their names and hold a backup of its own.
@@ -89,15 +92,19 @@ public:
     // of the account's own for the record, nothing is pruned (the log says why).
     static void Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &hoje);
     // This account's folder of the backups of the day `dia`, held open: one its program recorded for
-    // that day and that still stands, else a new one under the day's name, or under that name and
-    // six random letters and digits where the name is another's, recorded before it is returned.
+    // that day and that still stands, else an empty one of its own of the day that no record names
+    // (a save killed between making it and recording it left it), else a new one under the day's
+    // name, or under that name and six random letters and digits where the name is another's,
+    // recorded before it is returned.
     // Invalid, with why in erro, when the backups' folder may not be used (in the shared folder, one
     // that is not root's, set-group-ID and sticky) or the folder cannot be made; when the folder this
     // account used before was moved away, erro also says where it is and who brings it back. With
     // a "Backup" that is not the one used before, and the days written there missing from it,
     // `aviso` says so (where that folder is, and who brings it back) and the new folder is the one
-    // used from then on.
-    static TextoArquivo::PastaAberta pastaDoBackup(const QDate &dia, QString *erro, QString *aviso = nullptr);
+    // used from then on. Where the record cannot be written, the run goes on with what it holds (one
+    // day folder a day however many saves), and `semRegistro` says, once a run, that this account's
+    // backups are no longer pruned, why, and who mends it.
+    static TextoArquivo::PastaAberta pastaDoBackup(const QDate &dia, QString *erro, QString *aviso = nullptr, QString *semRegistro = nullptr);
     // The eight page settings of the editor section (centimetres) applied to an editor's page; a
     // setting that is no number takes its default in memory.
     static void Aplica_Configuracoes_de_Pagina_Padrao(TWPRichText *Editor);

@@ -37,11 +37,12 @@
 
 #include <QFileInfo>
 #include <QMap>
-#include <QRandomGenerator>
-#include <QRegularExpression>
+#include <QPair>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,8 +50,10 @@
 using TextoArquivo::EntradaDaPasta;
 using TextoArquivo::Identidade;
 using TextoArquivo::PastaAberta;
+using TextoArquivo::Pasta;
 using TextoArquivo::PastasUsadas;
 using TextoArquivo::TipoDeEntrada;
+using TextoArquivo::diaDoNome;
 
 namespace {
 
@@ -58,26 +61,6 @@ constexpr int kDiasDeBackup = 30;
 // The names drawn at random for a day folder of this account's before it gives up (each taken
 // already by another entry).
 constexpr int kNomesSorteados = 8;
-constexpr int kLetrasSorteadas = 6;
-
-// The date of a day folder of the backups ("2026.03.05", or with the letters and digits of another
-// account's folder of the same day, "2026.03.05-k3j9x1"); none for any other name, or for a name of
-// that shape that is no date ("2026.02.31").
-QDate diaDaPasta(const QString &nome)
-{
-    static const QRegularExpression dia(QStringLiteral("^([0-9]{4})\\.([0-9]{2})\\.([0-9]{2})(-[a-z0-9]{%1})?$").arg(kLetrasSorteadas));
-    const QRegularExpressionMatch m = dia.match(nome);
-    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
-}
-
-QString letrasSorteadas()
-{
-    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString r;
-    for (int i = 0; i < kLetrasSorteadas; ++i)
-        r += QLatin1Char(kLetras[QRandomGenerator::system()->bounded(int(sizeof(kLetras) - 1))]);
-    return r;
-}
 
 bool compartilhada(const PastaAberta &pasta)
 {
@@ -89,7 +72,7 @@ enum class Uso { Gravar, Excluir };
 
 QString caminhoDoBackup()
 {
-    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Backup");
+    return Descobre_Pasta_de_Configuracoes() + TextoArquivo::nomeDaPasta(Pasta::Backup);
 }
 
 // A text that ends a sentence without its final period: the log adds one to every line.
@@ -237,6 +220,37 @@ PastaAberta pastaDoRegistro(const PastaAberta &backup, const PastasUsadas::Dia &
     return pasta;
 }
 
+// The recorded day folder `dia`, made in another "Backup" than `backup` (the "Retorno" a member had
+// swapped in for it), found in `backup` under another name of its day: the set-up, which brings such
+// a folder into "Backup", gives it another name where its own was taken. Its name there, or empty.
+// One look at each name of that day.
+QString outroNomeDoDia(const PastaAberta &backup, const PastasUsadas::Dia &dia)
+{
+    const QDate d = diaDoNome(dia.nome);
+    if (!d.isValid() || dia.backup == Identidade::de(backup))
+        return {};
+    for (const QString &nome : backup.nomesComPrefixo(TextoArquivo::nomeDoDia(d))) {
+        struct stat st = {};
+        if (nome != dia.nome && diaDoNome(nome) == d && backup.tipo(nome, &st) == TipoDeEntrada::Pasta && st.st_uid == ::geteuid()
+            && Identidade::de(st) == dia.pasta)
+            return nome;
+    }
+    return {};
+}
+
+// The recorded day folder `i` of `registro` in `backup`, as pastaDoRegistro opens it, also where it
+// stands under another name of its day (outroNomeDoDia), which the record then takes.
+PastaAberta pastaDoRegistro(const PastaAberta &backup, PastasUsadas &registro, qsizetype i, bool doGrupo)
+{
+    if (PastaAberta pasta = pastaDoRegistro(backup, registro.dias()[i], doGrupo); pasta.aberta())
+        return pasta;
+    const QString outro = outroNomeDoDia(backup, registro.dias()[i]);
+    if (outro.isEmpty())
+        return {};
+    registro.renomearDia(i, outro);
+    return pastaDoRegistro(backup, registro.dias()[i], doGrupo);
+}
+
 // This account's regular files of its recorded day folder `dia` removed (nothing else in it: no
 // folder, which the program never makes, no link, nothing of another account's), then the folder
 // itself when nothing stayed. True when the folder is gone; false, with why when something failed.
@@ -281,7 +295,7 @@ bool removerDia(const PastaAberta &backup, const PastasUsadas::Dia &dia, QString
 // empty when nothing it wrote is missing.
 QString backupAnterior(const PastasUsadas &registro, const PastaAberta &backup)
 {
-    const Identidade usada = registro.pasta(QStringLiteral("Backup"));
+    const Identidade usada = registro.pasta(Pasta::Backup);
     if (!usada.valida() || (backup.aberta() && Identidade::de(backup) == usada))
         return {};
     const auto dias = registro.dias();
@@ -311,13 +325,15 @@ QString TDocumentosDoEditor::nomeDoBackup(const QString &arquivo, const QDateTim
     return agora.toString(QStringLiteral("HH.mm.ss.")) + nome + QStringLiteral(".RTF");
 }
 
-PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, QString *aviso)
+PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, QString *aviso, QString *semRegistro)
 {
-    QString descartado, semAviso;
+    QString descartado, semAviso, semTexto;
     if (!erro)
         erro = &descartado;
     if (!aviso)
         aviso = &semAviso;
+    if (!semRegistro)
+        semRegistro = &semTexto;
     QString motivo, conselho;
     const PastaAberta backup = abrirBackup(Uso::Gravar, &motivo, &conselho);
     QString problema;
@@ -332,8 +348,25 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
     }
     const bool doGrupo = compartilhada(backup);
     const auto propria = [&](const QString &nome) { return pastaPropria(backup, nome, doGrupo); };
-    const QString doDia = dia.toString(QStringLiteral("yyyy.MM.dd"));
+    const QString doDia = TextoArquivo::nomeDoDia(dia);
     const Identidade desteBackup = Identidade::de(backup);
+    // A record that cannot be written: the run goes on with what it holds (PastasUsadas keeps it for
+    // the run), and the physician learns once a run that the backups are no longer pruned.
+    const auto gravarRegistro = [&] {
+        if (registro.gravar(&problema))
+            return;
+        Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+        static bool dito = false;
+        if (std::exchange(dito, true))
+            return;
+        *semRegistro = QStringLiteral("O laudo e o seu backup foram salvos, mas o Velmora não conseguiu registrar a pasta de backups deste dia "
+                                      "(%1). Sem esse registro, os backups desta conta deixam de ser excluídos depois de 30 dias de uso, e a "
+                                      "pasta \"%2\" cresce a cada dia. %3")
+                           .arg(semPontoFinal(problema), caminhoDoBackup(),
+                                TextoArquivo::aoAdministrador(QStringLiteral("verifique a pasta \"%1\": ela precisa ser desta conta, só dela, e o "
+                                                                             "disco precisa de espaço livre.")
+                                                                  .arg(registro.pastaDaConta().caminho())));
+    };
     if (!registro.disponivel()) {
         // No folder of the account's own to record anything in: the day's folder of this account's
         // by its name (the close prunes nothing then).
@@ -341,26 +374,54 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
             return pasta;
         QStringList outros;
         for (const QString &nome : backup.nomesComPrefixo(doDia + QLatin1Char('-')))
-            if (diaDaPasta(nome) == dia)
+            if (diaDoNome(nome) == dia)
                 outros.append(nome);
         outros.sort();
         for (const QString &nome : std::as_const(outros))
             if (PastaAberta pasta = propria(nome); pasta.aberta())
                 return pasta;
     } else {
-        if (const QString anterior = backupAnterior(registro, backup); !anterior.isEmpty())
+        // Where the "Backup" used before went: said once a run for each folder found in its place.
+        static QSet<QPair<quint64, quint64>> ditos;
+        if (const QString anterior = backupAnterior(registro, backup);
+            !anterior.isEmpty() && !ditos.contains({registro.pasta(Pasta::Backup).inode, desteBackup.inode})) {
+            ditos.insert({registro.pasta(Pasta::Backup).inode, desteBackup.inode});
             *aviso = anterior + QStringLiteral(". ") + conselho;
-        registro.usarPasta(QStringLiteral("Backup"), desteBackup);
+        }
+        // The one used from now on, but the set-up's "Retorno" (a member swapped the two), which the
+        // set-up puts back: the "Backup" used stays the one it marked.
+        if (TextoArquivo::marcaDe(backup) != Pasta::Retorno)
+            registro.usarPasta(Pasta::Backup, desteBackup);
         // The day's folder this account's program recorded, where it still stands: a look or two
         // however many names others planted.
         const auto dias = registro.dias();
         for (qsizetype i = 0; i < dias.size(); ++i) {
-            if (diaDaPasta(dias[i].nome) != dia)
+            if (diaDoNome(dias[i].nome) != dia)
                 continue;
-            if (PastaAberta pasta = pastaDoRegistro(backup, dias[i], doGrupo); pasta.aberta()) {
+            if (PastaAberta pasta = pastaDoRegistro(backup, registro, i, doGrupo); pasta.aberta()) {
                 registro.trocarBackupDoDia(i, desteBackup);
-                if (!registro.gravar(&problema))
-                    Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+                gravarRegistro();
+                return pasta;
+            }
+        }
+        // A folder of its own of the day that holds nothing and that no record of this "Backup"
+        // names: one a save killed between making it and recording it left. Taken, and recorded.
+        QStringList vazias{doDia};
+        for (const QString &nome : backup.nomesComPrefixo(doDia + QLatin1Char('-')))
+            if (diaDoNome(nome) == dia)
+                vazias.append(nome);
+        for (const QString &nome : std::as_const(vazias)) {
+            struct stat st = {};
+            const bool registrada = std::any_of(registro.dias().cbegin(), registro.dias().cend(),
+                                                [&](const PastasUsadas::Dia &d) { return d.nome == nome && d.backup == desteBackup; });
+            if (registrada || backup.tipo(nome, &st) != TipoDeEntrada::Pasta || st.st_uid != ::geteuid()
+                || std::any_of(registro.dias().cbegin(), registro.dias().cend(),
+                               [&](const PastasUsadas::Dia &d) { return d.pasta == Identidade::de(st); }))
+                continue;
+            if (PastaAberta pasta = propria(nome);
+                pasta.aberta() && Identidade::de(pasta) == Identidade::de(st) && conteudo(pasta) == Conteudo::Nada) {
+                registro.acrescentarDia({nome, Identidade::de(pasta), desteBackup});
+                gravarRegistro();
                 return pasta;
             }
         }
@@ -369,7 +430,7 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
     // random. A name another entry holds (made meanwhile) is passed over. Recorded before anything
     // is written in it, so that the close finds the temporary file of a save killed halfway.
     for (int tentativa = 0; tentativa <= kNomesSorteados; ++tentativa) {
-        const QString nome = tentativa == 0 ? doDia : doDia + QLatin1Char('-') + letrasSorteadas();
+        const QString nome = tentativa == 0 ? doDia : TextoArquivo::nomeSorteadoDoDia(dia);
         if (tentativa == 0 && backup.tipo(nome) != TipoDeEntrada::Nenhuma)
             continue;
         motivo.clear();
@@ -377,8 +438,7 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
             if (PastaAberta pasta = propria(nome); pasta.aberta()) {
                 if (registro.disponivel()) {
                     registro.acrescentarDia({nome, Identidade::de(pasta), desteBackup});
-                    if (!registro.gravar(&problema))
-                        Alimenta_Log(QStringLiteral("Registro das pastas de backup: ") + problema);
+                    gravarRegistro();
                 }
                 return pasta;
             }
@@ -393,12 +453,13 @@ PastaAberta TDocumentosDoEditor::pastaDoBackup(const QDate &dia, QString *erro, 
     return {};
 }
 
-bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro, QString *aviso)
+bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arquivo, const QDateTime &agora, QString *erro, QString *aviso,
+                                       QString *semRegistro)
 {
     QString descartado;
     if (!erro)
         erro = &descartado;
-    const PastaAberta dia = pastaDoBackup(agora.date(), erro, aviso);
+    const PastaAberta dia = pastaDoBackup(agora.date(), erro, aviso, semRegistro);
     if (!dia.aberta())
         return false;
     // Written in the folder held open: a folder renamed or swapped meanwhile never receives it.
@@ -411,10 +472,13 @@ bool TDocumentosDoEditor::gravarBackup(const QByteArray &rtf, const QString &arq
 
 void TDocumentosDoEditor::Cria_Copia_Backup_do_Laudo(const QString &FileName)
 {
-    QString erro, aviso;
+    QString erro, aviso, semRegistro;
     try {
         RtfWriter w;
-        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro, &aviso)) {
+        if (gravarBackup(w.escrever(m_texto->document(), m_texto->pagina()), FileName, relogio(), &erro, &aviso, &semRegistro)) {
+            // The record of the day folders that could not be written: said once a run.
+            if (!semRegistro.isEmpty())
+                Dialogos::Aviso(semRegistro);
             // Written into a "Backup" that is not the one this account used, which someone moved
             // away with the backups written before: said once, the new folder is the one used now.
             if (!aviso.isEmpty()) {
@@ -464,7 +528,7 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
             QList<EntradaDaPasta> entradas;
             backup.listar(&entradas);
             for (const EntradaDaPasta &e : std::as_const(entradas)) {
-                const QDate dia = e.tipo == TipoDeEntrada::Pasta ? diaDaPasta(e.nome) : QDate();
+                const QDate dia = e.tipo == TipoDeEntrada::Pasta ? diaDoNome(e.nome) : QDate();
                 if (dia.isValid() && dia <= hoje && !registrados.contains(e.nome))
                     pastaPropria(backup, e.nome, true);
             }
@@ -488,11 +552,10 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
         const Identidade desteBackup = Identidade::de(backup);
         QMap<QDate, QList<qsizetype>> dias;
         QList<qsizetype> idos;
-        const auto registrados = registro.dias();
-        for (qsizetype i = 0; i < registrados.size(); ++i) {
-            const PastasUsadas::Dia &d = registrados[i];
-            const QDate dia = diaDaPasta(d.nome);
-            const PastaAberta pasta = pastaDoRegistro(backup, d, doGrupo);
+        for (qsizetype i = 0; i < registro.dias().size(); ++i) {
+            const PastaAberta pasta = pastaDoRegistro(backup, registro, i, doGrupo);
+            const PastasUsadas::Dia d = registro.dias()[i];
+            const QDate dia = diaDoNome(d.nome);
             if (!pasta.aberta()) {
                 if (d.backup == desteBackup && !estaNoBackup(backup, d))
                     idos.append(i);
@@ -533,7 +596,7 @@ void TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(const QDate &h
         for (auto dia = dias.cbegin(); sobram > 0; ++dia, --sobram) {
             for (const qsizetype i : dia.value()) {
                 erro.clear();
-                if (removerDia(backup, registrados[i], &erro))
+                if (removerDia(backup, registro.dias()[i], &erro))
                     idos.append(i);
                 else if (!erro.isEmpty())
                     Alimenta_Log(kErro + erro);

@@ -22,7 +22,7 @@ InstanciaUnica::InstanciaUnica(const QString &nome)
     // made or removed by another account, and a second start would find no lock there and run
     // beside the first.
     QString motivo, conselho;
-    const TextoArquivo::PastaAberta pasta = TextoArquivo::pastaFixaDaConta(&motivo, &conselho);
+    const TextoArquivo::PastaAberta pasta = TextoArquivo::pastaFixaDaConta(&motivo, true, &conselho);
     if (!pasta.aberta()) {
         // No such folder: the program runs without the lock rather than not at all, and says so.
         m_semTrava = QStringLiteral("O Velmora foi aberto sem a trava que impede esta conta de abri-lo duas vezes ao mesmo tempo: não há uma "

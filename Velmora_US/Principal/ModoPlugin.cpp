@@ -134,13 +134,13 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
         return {};
     }
     PastaAberta retorno = configuracoes.descer(nome);
-    if (!retorno.aberta() && errno == ENOENT && nome == QLatin1String("Retorno")) {
+    if (!retorno.aberta() && errno == ENOENT && nome == TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Retorno)) {
         if (compartilhada && !raiz) {
             *erro = QStringLiteral("a pasta \"%1\" não existe, e só o administrador do computador pode criá-la").arg(caminho);
             *conselho = conselhoDaPreparacao();
             return {};
         }
-        retorno = configuracoes.criarSubpasta(QStringLiteral("Retorno"), TextoArquivo::AcessoDoGrupo::CadaUmOSeu, erro);
+        retorno = configuracoes.criarSubpasta(nome, TextoArquivo::AcessoDoGrupo::CadaUmOSeu, erro);
         if (!retorno.aberta())
             return {};
     }
@@ -190,6 +190,15 @@ TextoArquivo::PastaAberta TModoPlugin::abrirPastaDeRetorno(const TextoArquivo::P
         *conselho = conselhoDaPreparacao();
         return {};
     }
+    // The set-up's "Backup", which a member put in the place of "Retorno": a pair written there would
+    // lie among the backups once the set-up puts the two back, where the RIS never looks.
+    if (compartilhada && TextoArquivo::marcaDe(retorno) == TextoArquivo::Pasta::Backup) {
+        *erro = QStringLiteral("a pasta \"%1\" é a pasta \"Backup\" do Velmora, que um membro do grupo pôs no lugar de \"Retorno\"; nenhum "
+                               "laudo é gravado nela, porque o RIS não o acharia depois que as duas voltassem aos seus lugares")
+                    .arg(caminho);
+        *conselho = conselhoDaPreparacao();
+        return {};
+    }
     return retorno;
 }
 
@@ -204,7 +213,8 @@ void TModoPlugin::registrarPastaDeRetorno()
             *erro = motivo;
         return r;
     };
-    TextoArquivo::GravacaoUnica::definirPastaVerificada(QStringLiteral("Retorno"), abrir, ConjuntoDeConfiguracoes::devolucaoInteira);
+    TextoArquivo::GravacaoUnica::definirPastaVerificada(TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Retorno), abrir,
+                                                        ConjuntoDeConfiguracoes::devolucaoInteira);
 }
 
 TModoPlugin::TModoPlugin(TWPRichText *editor, QPushButton *botao, QLabel *aviso, QObject *parent)
@@ -270,7 +280,7 @@ QByteArray TModoPlugin::xmlDeRetorno(const ParametrosDoEstudo &p, const QString 
 
 QString TModoPlugin::pastaDeRetorno()
 {
-    return Descobre_Pasta_de_Configuracoes() + QStringLiteral("Retorno/");
+    return Descobre_Pasta_de_Configuracoes() + TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Retorno) + QLatin1Char('/');
 }
 
 void TModoPlugin::ajustarPastaDeRetorno()
@@ -342,7 +352,7 @@ bool TModoPlugin::Devolve_XML_e_RTF()
     TextoArquivo::PastasUsadas registro = TextoArquivo::PastasUsadas::ler(&problema, false);
     if (registro.disponivel() && !problema.isEmpty())
         Alimenta_Log(QStringLiteral("Registro das pastas de retorno: ") + problema);
-    const QString anterior = retornoAnterior(registro.pasta(QStringLiteral("Retorno")), retorno);
+    const QString anterior = retornoAnterior(registro.pasta(TextoArquivo::Pasta::Retorno), retorno);
     // In a folder where each pair is its writer's, the write's journal is kept in the account's own
     // folder, out of every other account's reach: without one, a hand-back cut off by a kill could
     // not be completed, and none is made.
@@ -363,7 +373,7 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         // written: a folder renamed away while it is written is then the one a later hand-back
         // finds elsewhere, and tells where).
         registro = TextoArquivo::PastasUsadas::ler(nullptr, false);
-        registro.usarPasta(QStringLiteral("Retorno"), TextoArquivo::Identidade::de(retorno));
+        registro.usarPasta(TextoArquivo::Pasta::Retorno, TextoArquivo::Identidade::de(retorno));
         if (!registro.gravar(&problema))
             Alimenta_Log(QStringLiteral("Registro das pastas de retorno: ") + problema);
         // Patient data: the pair is written, and put in its place, in the folder just checked,
@@ -378,8 +388,8 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         bool retornoTrocado = false;
         gravacao.definirVerificacao([&](QString *motivo) {
             struct stat agora = {}, escrito = {};
-            if (configuracoesAbertas.tipo(QStringLiteral("Retorno"), &agora) == TextoArquivo::TipoDeEntrada::Pasta && retorno.estado(&escrito)
-                && agora.st_dev == escrito.st_dev && agora.st_ino == escrito.st_ino)
+            if (configuracoesAbertas.tipo(TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Retorno), &agora) == TextoArquivo::TipoDeEntrada::Pasta
+                && retorno.estado(&escrito) && agora.st_dev == escrito.st_dev && agora.st_ino == escrito.st_ino)
                 return true;
             retornoTrocado = true;
             *motivo = QStringLiteral("a pasta \"%1\" foi renomeada ou trocada por outra enquanto o laudo era gravado, e o RIS não o "
@@ -404,8 +414,11 @@ bool TModoPlugin::Devolve_XML_e_RTF()
         if (!anterior.isEmpty())
             conselho = anterior + QStringLiteral(". ") + (conselho.isEmpty() ? conselhoDaPreparacao() : conselho);
         Alimenta_Log(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro);
-        Dialogos::Informacao(QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro
-                             + (conselho.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + conselho));
+        // Followed by what mends it, the error is a sentence of its own, with its period.
+        QString primeiro = QStringLiteral("Erro ao salvar arquivos de retorno: ") + erro;
+        if (!conselho.isEmpty() && !primeiro.endsWith(QLatin1Char('.')))
+            primeiro += QLatin1Char('.');
+        Dialogos::Informacao(conselho.isEmpty() ? primeiro : primeiro + QStringLiteral("\r\n\r\n") + conselho);
         return false;
     }
     // Handed back into a "Retorno" that is not the one used before: said once, this one is the one

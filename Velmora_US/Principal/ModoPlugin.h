@@ -6,6 +6,7 @@
 
 #include "LinhaDeComando.h"
 #include "PastaAberta.h"
+#include "PastasUsadas.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -58,7 +59,7 @@ public:
     // (conselho), otherwise. `nome`: the same check of a folder of another name (a "Retorno" renamed
     // since a hand-back was cut off), which is never made.
     static TextoArquivo::PastaAberta abrirPastaDeRetorno(const TextoArquivo::PastaAberta &configuracoes, QString *erro, QString *conselho,
-                                                         const QString &nome = QStringLiteral("Retorno"));
+                                                         const QString &nome = TextoArquivo::nomeDaPasta(TextoArquivo::Pasta::Retorno));
     // Has a hand-back cut off by a kill completed at a start only in the folder abrirPastaDeRetorno
     // takes (GravacaoUnica::definirPastaVerificada), or in the folder it wrote in when that one was
     // renamed within the configuration folder since and passes the same check, and only with files

@@ -436,8 +436,8 @@ TEST(Instalacao, PreparacaoDaPastaNaoMudaNadaForaDelaQuandoUmMembroTrocaNomesPor
 }
 
 // A member may make a tree of folders deeper than the set-up could hold open, one descriptor a
-// level: the set-up still ends well and gives the group its rights on every folder the program
-// could have made, and leaves what lies deeper as it is.
+// level: the set-up, with few descriptors, still ends well and gives the group its rights on every
+// folder of it, however deep.
 TEST(Instalacao, PreparacaoDaPastaTerminaBemComUmaArvoreDePastasSemFim)
 {
     constexpr int kNiveis = 1100;
@@ -465,7 +465,7 @@ TEST(Instalacao, PreparacaoDaPastaTerminaBemComUmaArvoreDePastasSemFim)
     ASSERT_EQ(p.status, 0) << p.erros.left(2000).toStdString();
     if (::geteuid() != 0)
         GTEST_SKIP() << "the rights the preparation gives need root";
-    EXPECT_TRUE(p.erros.contains(QStringLiteral("; ficou como está"))) << p.erros.left(2000).toStdString();
+    EXPECT_EQ(p.erros, QString()) << p.erros.left(2000).toStdString();
     // The rights of each level, read down the tree from the top.
     acima = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(acima, 0);
@@ -479,7 +479,8 @@ TEST(Instalacao, PreparacaoDaPastaTerminaBemComUmaArvoreDePastasSemFim)
         acima = sub;
     }
     ::close(acima);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(modos[i], 02770u) << "level " << i + 1;
-    EXPECT_EQ(modos.back(), 0700u);
+    int semDireitos = 0;
+    for (const unsigned modo : modos)
+        semDireitos += modo != 02770u;
+    EXPECT_EQ(semDireitos, 0) << "levels of " << kNiveis << " without the group's rights";
 }

@@ -26,8 +26,8 @@ protected:
     {
         PastasUsadas r = PastasUsadas::ler();
         EXPECT_TRUE(r.disponivel());
-        r.usarPasta(QStringLiteral("Backup"), {1, 2});
-        r.usarPasta(QStringLiteral("Retorno"), {1, 3});
+        r.usarPasta(TextoArquivo::Pasta::Backup, {1, 2});
+        r.usarPasta(TextoArquivo::Pasta::Retorno, {1, 3});
         for (int i = 1; i <= 3; ++i)
             r.acrescentarDia({QStringLiteral("2026.03.0%1").arg(i), {1, quint64(10 + i)}, {1, 2}});
         r.acrescentarDia({QStringLiteral("2026.03.04-k3j9x1"), {1, 20}, {1, 2}});
@@ -44,8 +44,8 @@ TEST_F(PastasUsadasTeste, OQueNaoFoiOProgramaQueGravouContaComoVazio)
         QString problema;
         const PastasUsadas r = PastasUsadas::ler(&problema);
         EXPECT_EQ(problema, QString());
-        EXPECT_EQ(r.pasta(QStringLiteral("Backup")), (Identidade{1, 2}));
-        EXPECT_EQ(r.pasta(QStringLiteral("Retorno")), (Identidade{1, 3}));
+        EXPECT_EQ(r.pasta(TextoArquivo::Pasta::Backup), (Identidade{1, 2}));
+        EXPECT_EQ(r.pasta(TextoArquivo::Pasta::Retorno), (Identidade{1, 3}));
         ASSERT_EQ(r.dias().size(), 4);
         EXPECT_EQ(r.dias()[3].nome, QStringLiteral("2026.03.04-k3j9x1"));
         EXPECT_EQ(r.dias()[3].pasta, (Identidade{1, 20}));
@@ -93,8 +93,8 @@ TEST_F(PastasUsadasTeste, OQueNaoFoiOProgramaQueGravouContaComoVazio)
         const PastasUsadas r = PastasUsadas::ler(&problema);
         EXPECT_TRUE(r.disponivel());
         EXPECT_FALSE(problema.isEmpty());
-        EXPECT_FALSE(r.pasta(QStringLiteral("Backup")).valida());
-        EXPECT_FALSE(r.pasta(QStringLiteral("Retorno")).valida());
+        EXPECT_FALSE(r.pasta(TextoArquivo::Pasta::Backup).valida());
+        EXPECT_FALSE(r.pasta(TextoArquivo::Pasta::Retorno).valida());
         EXPECT_EQ(r.dias().size(), 0);
     }
     // Another account's file in its place (the account's own folder is its alone: only root could
@@ -144,4 +144,21 @@ TEST_F(PastasUsadasTeste, DiasAlemDoLimiteSaoOsMaisAntigos)
     EXPECT_FALSE(nomes.contains(primeiro.addDays(9).toString(QStringLiteral("yyyy.MM.dd"))));
     EXPECT_TRUE(nomes.contains(primeiro.addDays(10).toString(QStringLiteral("yyyy.MM.dd"))));
     EXPECT_LE(QFileInfo(lido.caminho()).size(), PastasUsadas::kMaximoDeBytes);
+}
+
+// The names of the day folders, as the program gives them and as it and the set-up read them back:
+// a day's name and one with letters drawn give that day; anything else, or a name of that shape
+// that is no date, gives none.
+TEST_F(PastasUsadasTeste, NomesDosDiasLidosComoDados)
+{
+    const QDate dia(2026, 3, 5);
+    EXPECT_EQ(TextoArquivo::nomeDoDia(dia), QStringLiteral("2026.03.05"));
+    const QString sorteado = TextoArquivo::nomeSorteadoDoDia(dia);
+    EXPECT_TRUE(sorteado.startsWith(QStringLiteral("2026.03.05-"))) << sorteado.toStdString();
+    EXPECT_NE(sorteado, TextoArquivo::nomeSorteadoDoDia(dia));
+    for (const QString &nome : {TextoArquivo::nomeDoDia(dia), sorteado, QStringLiteral("2026.03.05-k3j9x1")})
+        EXPECT_EQ(TextoArquivo::diaDoNome(nome), dia) << nome.toStdString();
+    for (const char *nome : {"2026.02.31", "2026.03.05-K3J9X1", "2026.03.05-k3j9x", "2026.03.05.separados-k3j9x1", "2026-03-05", "2026.3.05",
+                             "20260.03.05", "Backup", ""})
+        EXPECT_FALSE(TextoArquivo::diaDoNome(QString::fromLatin1(nome)).isValid()) << nome;
 }

@@ -1,7 +1,8 @@
 // A write outside the configuration folder (a physician's report, in a folder of reports the group
 // shares) killed by SIGKILL leaves its temporary file there; the account's next start removes it,
-// from the note its own state folder keeps, and nothing else: whatever a member put at that name
-// or in that folder's place, and whatever else the physician made there, stays.
+// from the note its own state folder keeps (below the home the system names for it, whatever the
+// session's XDG_STATE_HOME), and nothing else: whatever a member put at that name or in that
+// folder's place, and whatever else the physician made there, stays.
 
 #include "AmbienteDeTeste.h"
 #include "GravacaoSegura.h"
@@ -84,10 +85,9 @@ protected:
         m_laudos = m_compartilhada + QStringLiteral("/laudos");
         pastaCompartilhada(m_compartilhada);
         pastaCompartilhada(m_laudos);
-        // The physician's home and state folder, as its processes have them.
+        // The physician's home and fixed state folder, as its processes have them.
         ASSERT_EQ(OutraConta::executarComo(medica(), [] { return 0; }), 0);
-        m_estado = (::geteuid() == 0 ? OutraConta::pastaPessoalDe(medica()) : m_temp.path() + QStringLiteral("/home"))
-            + QStringLiteral("/.local/state/velmora");
+        m_estado = OutraConta::pastaPessoalDe(medica()) + QStringLiteral("/.local/state/velmora");
     }
 
     // A folder of reports every member of the group may write (and rename entries of), not sticky.
@@ -104,7 +104,8 @@ protected:
     // The physician's write of `bytes` to `laudo`, as the program makes it (its temporary files
     // noted), in a child process that sends itself SIGKILL before the first file operation at
     // which `matarAgora` answers true: "morta", "terminou" or how else it ended.
-    QString gravarEMatar(const QString &laudo, const QByteArray &bytes, const std::function<bool()> &matarAgora) const
+    // `sessao`, when given: the XDG_STATE_HOME of the physician's session (a folder of its own).
+    QString gravarEMatar(const QString &laudo, const QByteArray &bytes, const std::function<bool()> &matarAgora, const QString &sessao = {}) const
     {
         const pid_t filho = ::fork();
         if (filho < 0)
@@ -112,6 +113,8 @@ protected:
         if (filho == 0) {
             if (!OutraConta::tornarSe(medica()))
                 _exit(120);
+            if (!sessao.isEmpty() && (!QDir().mkpath(sessao) || !qputenv("XDG_STATE_HOME", QFile::encodeName(sessao))))
+                _exit(122);
             TextoArquivo::anotarTemporarios(true);
             TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
                 if (matarAgora())
@@ -136,17 +139,14 @@ protected:
         return [this, tamanho] {
             for (const QString &t : temporariosEm(m_laudos))
                 if (QFileInfo(m_laudos + QLatin1Char('/') + t).size() == tamanho)
-                    return algumaNotaIdentificada(qgetenv("XDG_STATE_HOME") + "/velmora");
+                    return algumaNotaIdentificada(m_estado);
             return false;
         };
     }
     // Killed once its temporary file is made, before its identity is noted.
     std::function<bool()> comOTemporarioSemIdentidade() const
     {
-        return [this] {
-            const QString estado = qgetenv("XDG_STATE_HOME") + "/velmora";
-            return !temporariosEm(m_laudos).isEmpty() && !notasEm(estado).isEmpty() && !algumaNotaIdentificada(estado);
-        };
+        return [this] { return !temporariosEm(m_laudos).isEmpty() && !notasEm(m_estado).isEmpty() && !algumaNotaIdentificada(m_estado); };
     }
 
     // What the physician's next start does: the paths it removed.
@@ -158,6 +158,30 @@ protected:
             return removidos.join(QLatin1Char('|'));
         });
         return r.isEmpty() ? QStringList() : r.split(QLatin1Char('|'));
+    }
+
+    // The note of this process's account's killed write made to name the inode `inode` (the
+    // file's own identity line, whatever else it holds, as the note was written).
+    bool anotarOutroInode(ino_t inode) const
+    {
+        for (const QString &n : notasEm(m_estado)) {
+            QFile f(m_estado + QLatin1Char('/') + n);
+            if (n.endsWith(QLatin1String(".novo")) || !f.open(QIODevice::ReadOnly))
+                continue;
+            QList<QByteArray> linhas = f.readAll().split('\n');
+            f.close();
+            for (QByteArray &linha : linhas) {
+                QList<QByteArray> campos = linha.split(' ');
+                if (campos.size() == 3 && campos[0] == "identidade") {
+                    campos[2] = QByteArray::number(quint64(inode));
+                    linha = campos.join(' ');
+                }
+            }
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            return f.write(linhas.join('\n')) > 0;
+        }
+        return false;
     }
 
     QString m_compartilhada, m_laudos, m_estado;
@@ -244,6 +268,19 @@ TEST_F(TemporariosAnotadosTeste, SoOArquivoQueAGravacaoCriouSaiDaPasta)
              como(medica(), [&] { return ::link(nome(t), nome(m_laudos + QStringLiteral("/segundo"))) == 0; });
              return t;
          }},
+        // As when the system gives the inode of the temporary file, once gone, to a later report of
+        // the physician's that is then renamed to the noted name: the note names that file's inode.
+        {"outro laudo da médica com o número (inode) anotado", true,
+         [&](const QString &t) {
+             como(medica(), [&] {
+                 if (!TextoArquivo::gravarBytes(t + QStringLiteral(".outro"), "{\\rtf1 outro}") || ::unlink(nome(t)) != 0
+                     || ::rename(nome(t + QStringLiteral(".outro")), nome(t)) != 0)
+                     return false;
+                 struct stat st = {};
+                 return ::lstat(nome(t), &st) == 0 && anotarOutroInode(st.st_ino);
+             });
+             return t;
+         }},
     };
     if (raiz) {
         casos += QList<Caso>{
@@ -312,5 +349,32 @@ TEST_F(TemporariosAnotadosTeste, SoOArquivoQueAGravacaoCriouSaiDaPasta)
         }
         EXPECT_EQ(retrato(outro), doOutro);
         EXPECT_EQ(notasEm(m_estado), QStringList());
+    }
+}
+
+// The physician's save killed in a session whose XDG_STATE_HOME names a folder of its own, and each
+// next start in a session without it or with another: the note lies where every session of the
+// account looks, and the next start removes the temporary file, whatever the session.
+TEST_F(TemporariosAnotadosTeste, NotaVistaPorQualquerSessaoDaConta)
+{
+    const QString laudo = m_laudos + QStringLiteral("/Laudo.RTF");
+    const QByteArray novo = "{\\rtf1\\ansi " + QByteArray(64 * 1024, 'z') + "\\par}";
+    for (const QString &outra : {QString(), OutraConta::pastaPessoalDe(medica()) + QStringLiteral("/sessao-2")}) {
+        SCOPED_TRACE(outra.isEmpty() ? "uma partida sem XDG_STATE_HOME" : "uma partida com outro XDG_STATE_HOME");
+        ASSERT_EQ(gravarEMatar(laudo, novo, comOTemporarioEscrito(novo.size()), OutraConta::pastaPessoalDe(medica()) + QStringLiteral("/sessao-1")),
+                  QStringLiteral("morta"));
+        const QStringList temporarios = temporariosEm(m_laudos);
+        ASSERT_EQ(temporarios.size(), 1);
+        const QString r = OutraConta::perguntarComo(medica(), [&] {
+            if (outra.isEmpty())
+                qunsetenv("XDG_STATE_HOME");
+            else if (!QDir().mkpath(outra) || !qputenv("XDG_STATE_HOME", QFile::encodeName(outra)))
+                return QStringLiteral("(sessão)");
+            QStringList removidos;
+            TextoArquivo::removerTemporariosAnotados(&removidos);
+            return removidos.join(QLatin1Char('|'));
+        });
+        EXPECT_EQ(r, m_laudos + QLatin1Char('/') + temporarios.first());
+        EXPECT_EQ(temporariosEm(m_laudos), QStringList());
     }
 }

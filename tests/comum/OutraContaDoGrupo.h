@@ -6,6 +6,7 @@
 // As root (CI) the child really is another account; otherwise it is another process of the same
 // account, which is all an unprivileged run can make.
 
+#include "NomesDaPasta.h"
 #include "PastaDaConta.h"
 #include "TextoArquivo.h"
 #include "TravaDeGravacao.h"
@@ -21,6 +22,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace OutraConta {
@@ -72,6 +75,15 @@ inline void prepararRetorno(const QString &caminho)
 inline void prepararBackup(const QString &caminho)
 {
     prepararRetorno(caminho);
+}
+
+// The mark the set-up gives its "Backup" or "Retorno" (`nome`), which the program reads: given only
+// as root, as the set-up gives it.
+inline void marcar(const QString &caminho, const char *nome)
+{
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lsetxattr(QFile::encodeName(caminho).constData(), NomesDaPasta::kMarca, nome, std::strlen(nome), 0), 0) << caminho.toStdString();
+    }
 }
 
 // Every entry below `pasta`, as paths relative to it, sorted: what a member of the group may have

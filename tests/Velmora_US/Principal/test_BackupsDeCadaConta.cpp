@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -507,7 +508,8 @@ TEST_F(BackupsDeCadaConta, PastaDoDiaDaMedicaAchadaEntreOsNomesQueOMembroPlanta)
 // A save of the physician killed at each of its file operations in turn (the record of its day
 // folder and the backup, each a temporary file made, written, flushed, put in its place): the close
 // of its next run removes the temporary file a kill left in its own day folder or in its own folder
-// of state, and keeps the backups that were written whole.
+// of state, and keeps the backups that were written whole; the next save of the day, in a run of its
+// own, writes into the day folder the killed save made (recorded or not), no other.
 TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
 {
     if (::geteuid() != 0)
@@ -536,23 +538,72 @@ TEST_F(BackupsDeCadaConta, TemporarioDeUmBackupInterrompidoSaiNoFechamento)
                 EXPECT_EQ(backupsDe(kMedica).size(), 1);
                 EXPECT_EQ(entradasDe(kMedica).size(), 2) << entradasDe(kMedica).join(QLatin1Char(' ')).toStdString();
             }
+            EXPECT_EQ(OutraConta::executarComo(kMedica, [] { return salvar({kHoje}); }), 0);
+            EXPECT_EQ(entradasDe(kMedica).filter(QRegularExpression(QStringLiteral("/$"))).size(), 1)
+                << entradasDe(kMedica).join(QLatin1Char(' ')).toStdString();
         },
         20);
     EXPECT_GT(execucoes, 2);
     EXPECT_GT(temporarios, 0) << "no kill left a temporary file: the test tests nothing";
 }
 
+// A day folder the physician's program recorded, replaced under its name by another folder of the
+// physician's own (as the physician itself, or root, may do in "Backup"): a new empty one, or the
+// physician's recorded folder of yesterday renamed to today's name. The next save of the day knows
+// its folder by more than its name: it writes into neither, and each keeps what it held.
+TEST_F(BackupsDeCadaConta, PastaDoDiaTrocadaPorOutraDoMesmoNomeNaoRecebeOBackup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
+    const QByteArray hoje = nomeDoDia(kHoje), ontem = nomeDoDia(kHoje.addDays(-1));
+    const struct {
+        const char *caso;
+        std::function<bool()> trocar; // as the physician
+    } casos[] = {
+        {"uma pasta vazia da médica no lugar da de hoje",
+         [&] {
+             return ::rename(emBackup(hoje).constData(), emBackup(hoje + ".velha").constData()) == 0
+                 && ::mkdir(emBackup(hoje).constData(), 02750) == 0;
+         }},
+        {"a pasta de ontem da médica no lugar da de hoje",
+         [&] {
+             return ::rename(emBackup(hoje).constData(), emBackup(hoje + ".velha").constData()) == 0
+                 && ::rename(emBackup(ontem).constData(), emBackup(hoje).constData()) == 0;
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(backup()).removeRecursively();
+        OutraConta::prepararBackup(backup());
+        OutraConta::esquecerPastasUsadas(kMedica);
+        ASSERT_EQ(OutraConta::executarComo(kMedica, [&] { return salvar({kHoje.addDays(-1), kHoje}) == 0 && c.trocar() ? 0 : 1; }), 0);
+        const QStringList antes = OutraConta::arvore(QFile::decodeName(emBackup(hoje)));
+        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
+                                            [] {
+                                                QString erro;
+                                                TDocumentosDoEditor::gravarBackup(kLaudo, QStringLiteral("/laudos/Laudo.rtf"),
+                                                                                  QDateTime(kHoje, QTime(9, 0)), &erro);
+                                                return erro;
+                                            }),
+                  QString());
+        EXPECT_EQ(OutraConta::arvore(QFile::decodeName(emBackup(hoje))), antes);
+        EXPECT_EQ(backupsDe(kMedica).filter(QStringLiteral("09.00.00.")).size(), 1) << backupsDe(kMedica).join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // The physician saved yesterday; a member moves "Backup" into a folder of its own that the group
-// may read, beside 1,000 and then 100,000 folders it plants there. The physician's save, which
-// tells where the folder went, looks for it in one walk: no more looks than the names there are,
-// up to the walk's bound, and none at all for the next save of the same run, which says the same.
+// may read, beside 1,000 and then 100,000 folders it plants there, or to the bottom of a tree of
+// 1,000 folders there, one in the other. The physician's save, which tells where the folder went,
+// looks for it in one walk: no more looks than the names there are, up to the walk's bound, and
+// none at all for the next save of the same run, which says the same.
 TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroPlanta)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the member, the physician and root are accounts of their own: only root can become them";
     const QByteArray doMembro = QFile::encodeName(caminho(QStringLiteral("do-membro")));
-    for (const int n : {1000, 100000}) {
+    for (const auto &[n, arvore] : {std::pair(1000, false), std::pair(100000, false), std::pair(1000, true)}) {
         SCOPED_TRACE(n);
+        SCOPED_TRACE(arvore ? "uma árvore de pastas" : "pastas lado a lado");
         QDir(QFile::decodeName(doMembro)).removeRecursively();
         QDir(backup()).removeRecursively();
         OutraConta::prepararBackup(backup());
@@ -562,10 +613,15 @@ TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroP
                                            [&] {
                                                if (::mkdir(doMembro.constData(), 02750) != 0 || ::chmod(doMembro.constData(), 02750) != 0)
                                                    return 1;
-                                               for (int i = 0; i < n; ++i)
-                                                   if (::mkdir((doMembro + "/p" + QByteArray::number(i)).constData(), 02750) != 0)
+                                               QByteArray fundo = doMembro;
+                                               for (int i = 0; i < n; ++i) {
+                                                   const QByteArray p = arvore ? fundo + "/p" : doMembro + "/p" + QByteArray::number(i);
+                                                   if (::mkdir(p.constData(), 02750) != 0)
                                                        return 2;
-                                               return ::rename(emBackup("").chopped(1).constData(), (doMembro + "/Backup").constData()) == 0 ? 0 : 3;
+                                                   if (arvore)
+                                                       fundo = p;
+                                               }
+                                               return ::rename(emBackup("").chopped(1).constData(), (fundo + "/Backup").constData()) == 0 ? 0 : 3;
                                            }),
                   0);
         const QString resultado = OutraConta::perguntarComo(kMedica, [] {
@@ -580,7 +636,10 @@ TEST_F(BackupsDeCadaConta, BackupMovidoAchadoNumaPassadaEntreOsNomesQueUmMembroP
         });
         const QStringList partes = resultado.split(QChar(0x1e));
         ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
-        const QString achada = QStringLiteral("foi movida para \"%1/Backup\"").arg(QFile::decodeName(doMembro));
+        QString fundo = QFile::decodeName(doMembro);
+        for (int i = 0; arvore && i < n; ++i)
+            fundo += QStringLiteral("/p");
+        const QString achada = QStringLiteral("foi movida para \"%1/Backup\"").arg(fundo);
         const QString naoVista = QStringLiteral("foi movida para um lugar que esta conta não vê");
         EXPECT_TRUE(partes[1].contains(achada) || (n > 1000 && partes[1].contains(naoVista))) << partes[1].toStdString();
         EXPECT_EQ(partes[3], partes[1]) << "the next save says the same";

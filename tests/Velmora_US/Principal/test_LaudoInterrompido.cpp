@@ -5,6 +5,7 @@
 #include "DocxWriter.h"
 #include "GravacaoSegura.h"
 #include "ModeloDePagina.h"
+#include "PastaDaConta.h"
 #include "RtfWriter.h"
 #include "TemporariosAnotados.h"
 
@@ -17,6 +18,14 @@
 
 class LaudoInterrompido : public AmbienteDoProgramaReal
 {
+protected:
+    void SetUp() override
+    {
+        AmbienteDoProgramaReal::SetUp();
+        // The program runs as this account and finds its fixed folder below the home the system
+        // itself names: the saves killed here note their temporary files where it looks.
+        TextoArquivo::definirCasaDoSistema({});
+    }
 };
 
 // Saves of a large report as RTF and as DOCX, as the editor writes them, each in a child process

@@ -118,7 +118,7 @@ QStringList entradas(const QString &pasta)
 // The box of a hand-back refused before anything was written, and what it says to do.
 QString recusa(const QString &motivo, const QString &conselho)
 {
-    return QStringLiteral("Erro ao salvar arquivos de retorno: ") + motivo + QStringLiteral("\r\n\r\n") + conselho;
+    return QStringLiteral("Erro ao salvar arquivos de retorno: ") + motivo + QStringLiteral(".\r\n\r\n") + conselho;
 }
 
 const QString kPreparacao = QStringLiteral("Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh "
@@ -647,7 +647,7 @@ TEST_F(ModoPluginTeste, DevolucaoDeOutraContaSoNumRetornoDeRootEDizOQueFazer)
          },
          OutraConta::kSegunda, OutraConta::kGrupo,
          QStringLiteral("Erro ao salvar arquivos de retorno: não foi possível gravar: %1/%2.RTF é um link simbólico; por segurança, nada é "
-                        "gravado através dele\r\n\r\nO laudo deste exame já foi devolvido pela conta \"nobody\", e só ela pode substituí-lo. "
+                        "gravado através dele.\r\n\r\nO laudo deste exame já foi devolvido pela conta \"nobody\", e só ela pode substituí-lo. "
                         "Peça a essa conta, ou ao administrador do computador, que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta "
                         "\"%1\"; depois devolva o laudo de novo.")
              .arg(retorno, par)},
@@ -1209,7 +1209,7 @@ TEST_F(RisComOProgramaTeste, DuasContasDoGrupoDevolvemUmaDepoisDaOutra)
         ASSERT_EQ(caixas.size(), 1) << registroDoRoteiro().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(caixas.first(),
                   QStringLiteral("caixa [Velmora US] Erro ao salvar arquivos de retorno: a pasta \"%1\" pertence à conta \"%2\", não a root; "
-                                 "nenhum laudo é gravado nela, porque a conta dona poderia alterá-lo antes que o RIS o lesse\r\n\r\n"
+                                 "nenhum laudo é gravado nela, porque a conta dona poderia alterá-lo antes que o RIS o lesse.\r\n\r\n"
                                  "Peça ao administrador do computador que prepare a pasta com o comando \"bash tools/velmora.sh pasta\" do "
                                  "README, executado como root; depois devolva o laudo de novo. - resposta: OK")
                       .arg(retorno)
@@ -1258,7 +1258,7 @@ TEST_F(ModoPluginTeste, DevolucaoNuncaLeOQueNaoVaiGuardar)
     prepararRetorno(retorno);
     ASSERT_EQ(OutraConta::executarComo(OutraConta::kSegunda, [&] { return esparso(qint64(1) << 30); }), 0);
     EXPECT_EQ(devolverComo(p, OutraConta::kPrimeira),
-              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF já existe e é da conta \"4243\"\r\n\r\nO laudo deste exame já foi "
+              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF já existe e é da conta \"4243\".\r\n\r\nO laudo deste exame já foi "
                              "devolvido pela conta \"4243\", e só ela pode substituí-lo. Peça a essa conta, ou ao administrador do computador, "
                              "que remova os arquivos \"%2.RTF\" e \"%2.XML\" da pasta \"%1\"; depois devolva o laudo de novo.")
                   .arg(retorno, par));
@@ -2077,7 +2077,7 @@ TEST_F(ModoPluginTeste, ContaSemPastaPropriaNaoDevolveEDizPorque)
         EXPECT_EQ(dialogos->textos()[1],
                   QStringLiteral("Erro ao salvar arquivos de retorno: a conta \"root\" não tem uma pasta só sua onde o Velmora anote cada devolução "
                                  "em andamento (%1); sem ela, uma devolução interrompida (por uma queda de energia, por exemplo) não poderia "
-                                 "ser concluída. O laudo não foi devolvido e continua aberto no editor\r\n\r\n%2; depois devolva o laudo de novo.")
+                                 "ser concluída. O laudo não foi devolvido e continua aberto no editor.\r\n\r\n%2; depois devolva o laudo de novo.")
                       .arg(c.motivo, c.conselho));
         EXPECT_EQ(entradas(retorno), QStringList());
         EXPECT_EQ(p->WPRichText1->document()->toPlainText().trimmed(), QStringLiteral("Fígado normal."));

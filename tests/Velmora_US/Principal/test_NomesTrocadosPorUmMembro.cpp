@@ -15,6 +15,7 @@
 #include "Ostrak_RotinasGerais.h"
 #include "OutraContaDoGrupo.h"
 #include "Principal/InstanciaUnica.h"
+#include "PastasUsadas.h"
 #include "Principal/ModoPlugin.h"
 
 #include <QDir>
@@ -81,6 +82,8 @@ protected:
                 QFile::remove(p + QLatin1Char('/') + nome);
         OutraConta::prepararRetorno(caminho(QStringLiteral("Retorno")));
         OutraConta::prepararBackup(caminho(QStringLiteral("Backup")));
+        OutraConta::marcar(caminho(QStringLiteral("Retorno")), "Retorno");
+        OutraConta::marcar(caminho(QStringLiteral("Backup")), "Backup");
     }
 
     // Starts the program as the plug-in starts it for a study, with a report in the editor.
@@ -101,6 +104,36 @@ protected:
         dialogos->responderArquivo(m_laudos + QLatin1Char('/') + nome);
         p->Documentos->WPASaveAs1Execute();
         return dialogos->textos();
+    }
+
+    // As the physician: yesterday's save and hand-back; what the save showed, and " devolvido" when
+    // the report was handed back.
+    QString ontemSalvoEDevolvido(TFormPrincipal *p)
+    {
+        return OutraConta::perguntarComo(kMedica, [&] {
+            p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 5).addDays(-1), QTime(8, 0)); };
+            return salvarComo(p, QStringLiteral("Ontem.RTF")).join(QLatin1Char('|'))
+                + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
+        });
+    }
+    // As the physician, in one run: today's save and hand-back, twice. The boxes of each save, then
+    // "devolvido" or "recusado" and the boxes of each hand-back, four parts in all.
+    QStringList hojeSalvoEDevolvidoDuasVezes(TFormPrincipal *p)
+    {
+        return OutraConta::perguntarComo(kMedica,
+                                         [&] {
+                                             QStringList r;
+                                             for (int vez = 0; vez < 2; ++vez) {
+                                                 p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
+                                                 r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
+                                                 dialogos->limpar();
+                                                 const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
+                                                 r << (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QLatin1Char('|')
+                                                         + dialogos->textos().join(QLatin1Char('|'));
+                                             }
+                                             return r.join(kFimDaParte);
+                                         })
+            .split(kFimDaParte);
     }
 
     // Every backup below the configuration folder (a file whose name ends with `.<nome>.RTF`) with
@@ -506,13 +539,7 @@ TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta
         pastaComoAPreparacaoDeixa();
         OutraConta::esquecerPastasUsadas(kMedica);
         // Yesterday's save and hand-back.
-        EXPECT_EQ(OutraConta::perguntarComo(kMedica,
-                                            [&] {
-                                                p->Documentos->relogio = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
-                                                return salvarComo(p, QStringLiteral("Ontem.RTF")).join(QLatin1Char('|'))
-                                                    + (p->ModoPlugin->Devolve_XML_e_RTF() ? QStringLiteral(" devolvido") : QString());
-                                            }),
-                  kGravado + QStringLiteral(" devolvido"));
+        EXPECT_EQ(ontemSalvoEDevolvido(p), kGravado + QStringLiteral(" devolvido"));
         const QString daMembro = caminho(QStringLiteral("do-membro"));
         const QString movida = daMembro + QLatin1Char('/') + c.nome;
         ASSERT_EQ(OutraConta::executarComo(
@@ -529,21 +556,8 @@ TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta
             OutraConta::prepararRetorno(caminho(c.nome));
         const QString onde = c.aberta ? QStringLiteral("foi movida para \"%1\"; o comando a seguir a traz de volta. ").arg(movida) : naoVe;
         // Today's save and hand-back, twice.
-        const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
-            QStringList r;
-            for (int vez = 0; vez < 2; ++vez) {
-                p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
-                dialogos->limpar();
-                r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
-                dialogos->limpar();
-                const bool devolvido = p->ModoPlugin->Devolve_XML_e_RTF();
-                r << (devolvido ? QStringLiteral("devolvido") : QStringLiteral("recusado")) + QLatin1Char('|')
-                        + dialogos->textos().join(QLatin1Char('|'));
-            }
-            return r.join(kFimDaParte);
-        });
-        const QStringList partes = resultado.split(kFimDaParte);
-        ASSERT_EQ(partes.size(), 4) << resultado.toStdString();
+        const QStringList partes = hojeSalvoEDevolvidoDuasVezes(p);
+        ASSERT_EQ(partes.size(), 4) << partes.join(QLatin1Char('\n')).toStdString();
         const QString daPasta = c.nome == QLatin1String("Backup")
             ? QStringLiteral("A pasta \"Backup\" em que o Velmora gravava os backups desta conta, com os backups gravados antes, ")
             : QStringLiteral("A pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, ");
@@ -576,13 +590,99 @@ TEST_F(NomesTrocadosPorUmMembro, PastaMovidaDizAoMedicoOndeEstaEQuemATrazDeVolta
             } else {
                 EXPECT_EQ(partes[1],
                           QStringLiteral("recusado|Erro ao salvar arquivos de retorno: a pasta \"%1\" não existe, e só o administrador "
-                                         "do computador pode criá-la\r\n\r\n")
+                                         "do computador pode criá-la.\r\n\r\n")
                                   .arg(caminho(c.nome))
                               + daPasta + onde + retornoDoAdministrador);
                 EXPECT_EQ(partes[3], partes[1]) << "each refused hand-back says where the folder went";
             }
         }
     }
+}
+
+// The physician saved and handed back yesterday; then a member exchanges "Backup" and "Retorno". The
+// physician's save writes its backup into the folder at "Backup" (the set-up brings what it made
+// there back to "Backup") and says, once a run, that the "Backup" it used is now at "Retorno", and who
+// brings it back; its hand-back writes nothing into the set-up's "Backup", where the RIS would not
+// find the pair once the two are put back: each is refused, saying why and where the "Retorno" it
+// used went, and the report stays open.
+TEST_F(NomesTrocadosPorUmMembro, BackupERetornoTrocadosNaoRecebemODoOutro)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the member and the physician are accounts of their own: only root can become them";
+    TFormPrincipal *p = iniciarComOLaudo();
+    pastaComoAPreparacaoDeixa();
+    OutraConta::esquecerPastasUsadas(kMedica);
+    EXPECT_EQ(ontemSalvoEDevolvido(p), kGravado + QStringLiteral(" devolvido"));
+    ASSERT_EQ(OutraConta::executarComo(kMembro,
+                                       [&] {
+                                           return ::renameat2(AT_FDCWD, QFile::encodeName(caminho(QStringLiteral("Backup"))).constData(), AT_FDCWD,
+                                                              QFile::encodeName(caminho(QStringLiteral("Retorno"))).constData(), RENAME_EXCHANGE);
+                                       }),
+              0);
+    const QStringList partes = hojeSalvoEDevolvidoDuasVezes(p);
+    ASSERT_EQ(partes.size(), 4) << partes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(partes[0],
+              kGravado + QLatin1Char('|') + kBackupNumaPastaNova
+                  + QStringLiteral("\"%1\" não é mais aquela em que o Velmora gravava os backups. A pasta \"Backup\" em que o Velmora "
+                                   "gravava os backups desta conta, com os backups gravados antes, foi movida para \"%2\"; o comando a "
+                                   "seguir a traz de volta. ")
+                        .arg(caminho(QStringLiteral("Backup")), caminho(QStringLiteral("Retorno")))
+                  + kPreparacao);
+    EXPECT_EQ(partes[2], kGravado) << "said once a run";
+    const QString recusado =
+        QStringLiteral("recusado|Erro ao salvar arquivos de retorno: a pasta \"%1\" é a pasta \"Backup\" do Velmora, que um membro do grupo pôs "
+                       "no lugar de \"Retorno\"; nenhum laudo é gravado nela, porque o RIS não o acharia depois que as duas voltassem aos seus "
+                       "lugares.\r\n\r\nA pasta \"Retorno\" em que o Velmora devolvia os laudos desta conta, com os que o RIS ainda não tinha lido, "
+                       "foi movida para \"%2\"; o comando a seguir a traz de volta. Peça ao administrador do computador que prepare a pasta com o "
+                       "comando \"bash tools/velmora.sh pasta\" do README, executado como root; depois devolva o laudo de novo.")
+            .arg(caminho(QStringLiteral("Retorno")), caminho(QStringLiteral("Backup")));
+    EXPECT_EQ(partes[1], recusado);
+    EXPECT_EQ(partes[3], recusado) << "each refused hand-back says why";
+    // Nothing of the hand-backs lies in the set-up's "Backup"; the backups lie in the set-up's "Retorno".
+    EXPECT_EQ(QDir(caminho(QStringLiteral("Retorno"))).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(backups(QStringLiteral("Hoje0")).size(), 1);
+}
+
+// The record of the physician's day folders cannot be written (a folder stands at its name): three
+// saves of one day in one run write their backups into one day folder, and the first of them says,
+// in a box of its own after the save's, that the backups are no longer pruned, why, and who mends it;
+// the next two say nothing more.
+TEST_F(NomesTrocadosPorUmMembro, RegistroQueNaoSeGravaUmaPastaPorDiaEUmAviso)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the physician is an account of its own: only root can become it";
+    TFormPrincipal *p = iniciarComOLaudo();
+    pastaComoAPreparacaoDeixa();
+    OutraConta::esquecerPastasUsadas(kMedica);
+    const QString resultado = OutraConta::perguntarComo(kMedica, [&] {
+        const QString registro = TextoArquivo::PastasUsadas::ler().caminho();
+        QFile::remove(registro);
+        if (!QDir().mkpath(registro))
+            return QStringLiteral("(mkdir)");
+        QStringList r;
+        for (int vez = 0; vez < 3; ++vez) {
+            p->Documentos->relogio = [vez] { return QDateTime(QDate(2026, 3, 5), QTime(9 + vez, 0)); };
+            r << salvarComo(p, QStringLiteral("Hoje%1.RTF").arg(vez)).join(QLatin1Char('|'));
+        }
+        return r.join(kFimDaParte);
+    });
+    const QStringList partes = resultado.split(kFimDaParte);
+    ASSERT_EQ(partes.size(), 3) << resultado.toStdString();
+    EXPECT_TRUE(partes[0].startsWith(kGravado
+                                     + QStringLiteral("|O laudo e o seu backup foram salvos, mas o Velmora não conseguiu registrar a "
+                                                      "pasta de backups deste dia (")))
+        << partes[0].toStdString();
+    EXPECT_TRUE(partes[0].contains(QStringLiteral("). Sem esse registro, os backups desta conta deixam de ser excluídos depois de 30 dias de uso, e "
+                                                  "a pasta \"%1\" cresce a cada dia. Peça ao administrador do computador que verifique a pasta \"")
+                                       .arg(caminho(QStringLiteral("Backup")))))
+        << partes[0].toStdString();
+    EXPECT_EQ(partes[1], kGravado) << "said once a run";
+    EXPECT_EQ(partes[2], kGravado) << "said once a run";
+    QStringList pastas;
+    for (const QString &b : backups(QStringLiteral("Hoje0")) + backups(QStringLiteral("Hoje1")) + backups(QStringLiteral("Hoje2")))
+        pastas.append(QFileInfo(b.section(QLatin1Char(' '), 2)).path());
+    pastas.removeDuplicates();
+    EXPECT_EQ(pastas.size(), 1) << pastas.join(QLatin1Char(' ')).toStdString();
 }
 
 // The member puts in the log's place a link to a file of its own, a FIFO or a folder of its own.

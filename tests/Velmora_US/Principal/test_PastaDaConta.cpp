@@ -43,7 +43,7 @@ QString semPastaPropria(const QString &conta, const QString &motivo, const QStri
 {
     return QStringLiteral("Erro ao salvar arquivos de retorno: a conta \"%1\" não tem uma pasta só sua onde o Velmora anote cada devolução em "
                           "andamento (%2); sem ela, uma devolução interrompida (por uma queda de energia, por exemplo) não poderia ser "
-                          "concluída. O laudo não foi devolvido e continua aberto no editor\r\n\r\n%3; depois devolva o laudo de novo.")
+                          "concluída. O laudo não foi devolvido e continua aberto no editor.\r\n\r\n%3; depois devolva o laudo de novo.")
         .arg(conta, motivo, conselho);
 }
 
@@ -222,7 +222,7 @@ TEST_F(PastaDaContaTeste, AdministradorComOAmbienteDeUmMedicoNaoMexeNaPastaNemNa
     // Root's own hand-back over A's pair is refused with what root itself may do.
     const QString par = QStringLiteral("05-03-2026_14-07_123_A9_US01");
     EXPECT_EQ(devolver(p),
-              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF já existe e é da conta \"nobody\"\r\n\r\nO laudo deste exame já foi "
+              QStringLiteral("Erro ao salvar arquivos de retorno: %1/%2.RTF já existe e é da conta \"nobody\".\r\n\r\nO laudo deste exame já foi "
                              "devolvido pela conta \"nobody\", e só ela pode substituí-lo. Peça a essa conta que remova os arquivos \"%2.RTF\" "
                              "e \"%2.XML\" da pasta \"%1\", ou remova-os como root; depois devolva o laudo de novo.")
                   .arg(retorno, par));

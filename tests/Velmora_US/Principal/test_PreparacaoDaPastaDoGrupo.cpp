@@ -9,7 +9,10 @@
 
 #include "AmbienteDeTeste.h"
 #include "Editor/DocumentosDoEditor.h"
+#include "GravacaoSegura.h"
 #include "OutraContaDoGrupo.h"
+#include "PastaDaConta.h"
+#include "TemporariosAnotados.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <functional>
 
@@ -213,6 +217,22 @@ protected:
     QByteArray textoDe(const Conta &c, const QDate &dia) const
     {
         return "{\\rtf1 " + c.nome.toUtf8() + ' ' + dia.toString(Qt::ISODate).toUtf8() + "\\par}";
+    }
+
+    // A's backups of those days as an older version wrote them in the "Backup" it made: a day
+    // folder each, group-writable, with a backup the group may write; empty when every one was made.
+    QString backupsAntigosDeA(const QList<QDate> &dias) const
+    {
+        return como(m_a, [&] {
+            QString r;
+            for (const QDate &dia : dias) {
+                const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
+                if (::mkdir(pasta.constData(), 02775) != 0)
+                    r += QStringLiteral("mkdir\n");
+                r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
+            }
+            return r;
+        });
     }
 
     // The backups of the account below the configuration folder: every regular file of its own
@@ -766,8 +786,12 @@ TEST_F(PreparacaoDaPastaDoGrupo, NadaQueUmMembroPoeNaPastaContaComoBackupDeOutra
 // After the set-up B can rewrite none of A's backups, neither through its names nor at A's: each
 // of A's backups is, at its name, a copy that is A's alone; the file of before keeps B's names, as it
 // was (nothing outside the folder changes), and B writing through them changes no backup of A's.
+// Then again where B also made each of A's backups 300 MiB through its name, with a hole (truncate:
+// no disk used), larger than a backup can be and than the set-up copies: each is then closed to
+// every account but A (no write for the group or others), under all its names.
 TEST_F(PreparacaoDaPastaDoGrupo, BackupComOutroNomeSoODonoAlteraDepoisDaPreparacao)
 {
+    constexpr off_t kGrande = off_t(300) << 20;
     QList<QDate> dias;
     for (int i = 1; i <= 5; ++i)
         dias.append(kHoje.addDays(-i));
@@ -781,107 +805,227 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupComOutroNomeSoODonoAlteraDepoisDaPreparac
         {"em Retorno", raiz() + QStringLiteral("/Retorno")},
         {"num dia de B em Backup", raiz() + QStringLiteral("/Backup/2026.01.01")},
     };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
-        novaPasta();
-        QDir(fora).removeRecursively();
-        ASSERT_EQ(::mkdir(QFile::encodeName(fora).constData(), 0700), 0);
-        ASSERT_EQ(::chown(QFile::encodeName(fora).constData(), m_b.uid, m_b.grupo), 0);
-        // The older version's folder: A's "Backup", root's "Retorno" as the set-up made it then.
-        ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
-                  QString());
-        ASSERT_EQ(::mkdir(em(QStringLiteral("Retorno")).constData(), 0700), 0);
-        ASSERT_EQ(::chown(em(QStringLiteral("Retorno")).constData(), 0, m_gid), 0);
-        ASSERT_EQ(::chmod(em(QStringLiteral("Retorno")).constData(), 03770), 0);
-        ASSERT_EQ(
-            como(m_b, [&] { return ::mkdir(em(QStringLiteral("Backup/2026.01.01")).constData(), 02775) == 0 ? QString() : QStringLiteral("dia"); }),
-            QString());
-        ASSERT_EQ(como(m_a,
-                       [&] {
-                           QString r;
-                           for (const QDate &dia : dias) {
-                               const QByteArray pasta = em(QStringLiteral("Backup/") + dia.toString(QStringLiteral("yyyy.MM.dd")));
-                               if (::mkdir(pasta.constData(), 02775) != 0)
-                                   r += QStringLiteral("mkdir\n");
-                               r += escrever(pasta + "/08.00.00.Laudo.RTF", textoDe(m_a, dia), 0660);
-                           }
-                           return r;
-                       }),
-                  QString());
-        const QList<Protegido> protegidos = backupsDe(m_a);
-        ASSERT_EQ(protegidos.size(), 5);
-        // B's names, each a second name of one of A's backups, and A's names.
-        const QHash<ino_t, Entrada> antes = arvore(raiz());
-        QList<std::pair<QByteArray, QByteArray>> nomes; // A's, B's
-        for (const Protegido &p : protegidos)
-            nomes.append({em(antes.value(p.inode).caminho), QFile::encodeName(c.pasta + QStringLiteral("/de-B-%1.RTF").arg(p.inode))});
+    for (const bool grande : {false, true})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caso);
+            SCOPED_TRACE(grande ? "aumentados por B" : "como A os gravou");
+            novaPasta();
+            QDir(fora).removeRecursively();
+            ASSERT_EQ(::mkdir(QFile::encodeName(fora).constData(), 0700), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(fora).constData(), m_b.uid, m_b.grupo), 0);
+            // The older version's folder: A's "Backup", root's "Retorno" as the set-up made it then.
+            ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
+                      QString());
+            ASSERT_EQ(::mkdir(em(QStringLiteral("Retorno")).constData(), 0700), 0);
+            ASSERT_EQ(::chown(em(QStringLiteral("Retorno")).constData(), 0, m_gid), 0);
+            ASSERT_EQ(::chmod(em(QStringLiteral("Retorno")).constData(), 03770), 0);
+            ASSERT_EQ(
+                como(m_b,
+                     [&] { return ::mkdir(em(QStringLiteral("Backup/2026.01.01")).constData(), 02775) == 0 ? QString() : QStringLiteral("dia"); }),
+                QString());
+            ASSERT_EQ(backupsAntigosDeA(dias), QString());
+            const QList<Protegido> protegidos = backupsDe(m_a);
+            ASSERT_EQ(protegidos.size(), 5);
+            // B's names, each a second name of one of A's backups, and A's names.
+            const QHash<ino_t, Entrada> antes = arvore(raiz());
+            QList<std::pair<QByteArray, QByteArray>> nomes; // A's, B's
+            for (const Protegido &p : protegidos)
+                nomes.append({em(antes.value(p.inode).caminho), QFile::encodeName(c.pasta + QStringLiteral("/de-B-%1.RTF").arg(p.inode))});
+            ASSERT_EQ(como(m_b,
+                           [&] {
+                               QString r;
+                               for (const auto &[deA, deB] : nomes)
+                                   if (::link(deA.constData(), deB.constData()) != 0 || (grande && ::truncate(deB.constData(), kGrande) != 0))
+                                       r += QStringLiteral("%1: %2\n").arg(QFile::decodeName(deB), QString::fromLocal8Bit(std::strerror(errno)));
+                               return r;
+                           }),
+                      QString());
+
+            QString erros;
+            EXPECT_EQ(preparar(&erros), 0) << erros.toStdString();
+            // Each of A's backups at its name, A's alone. B's names outside hold the file of before, as it
+            // was (inside, a name below a sticky folder is given the copy too, or moves with B's day
+            // folder's other entries of A's into a folder of root's).
+            for (qsizetype i = 0; i < nomes.size(); ++i) {
+                struct stat deA = {}, deB = {};
+                ASSERT_EQ(::lstat(nomes[i].first.constData(), &deA), 0) << nomes[i].first.constData();
+                EXPECT_EQ(deA.st_uid, m_a.uid);
+                EXPECT_EQ(deA.st_mode & 0022, 0u) << nomes[i].first.constData();
+                if (grande) {
+                    // Too large to copy: the same file, closed under every name.
+                    EXPECT_EQ(deA.st_ino, protegidos[i].inode);
+                    EXPECT_EQ(deA.st_size, kGrande);
+                    EXPECT_EQ(deA.st_mode & 0027, 0u) << nomes[i].first.constData();
+                } else if (c.pasta == fora) {
+                    EXPECT_NE(deA.st_ino, protegidos[i].inode);
+                    ASSERT_EQ(::lstat(nomes[i].second.constData(), &deB), 0) << nomes[i].second.constData();
+                    EXPECT_EQ(deB.st_ino, protegidos[i].inode);
+                    EXPECT_EQ(deB.st_uid, m_a.uid);
+                    EXPECT_EQ(deB.st_mode & 07777, 0660u) << "nothing outside the folder changes";
+                }
+            }
+            // B rewrites what it can, through its names and at A's names.
+            const QString escritas = como(m_b, [&] {
+                QString r;
+                for (const auto &[deA, deB] : nomes)
+                    for (const QByteArray &nome : {deB, deA})
+                        if (const int fd = ::open(nome.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
+                            (void)!::write(fd, "de B", 4);
+                            ::close(fd);
+                            r += QFile::decodeName(nome) + QLatin1Char('\n');
+                        }
+                return r;
+            });
+            EXPECT_FALSE(escritas.contains(QFile::decodeName(nomes[0].first))) << escritas.toStdString();
+            int reescritos = 0;
+            for (qsizetype i = 0; i < nomes.size(); ++i) {
+                QFile f(QFile::decodeName(nomes[i].first));
+                reescritos += !f.open(QIODevice::ReadOnly)
+                    || f.read(protegidos[i].texto.size() + 1) != protegidos[i].texto.leftJustified(protegidos[i].texto.size() + grande, '\0');
+            }
+            EXPECT_EQ(reescritos, 0) << "of " << nomes.size() << " backups of A's\n" << erros.toStdString();
+        }
+}
+
+// B puts a second name of A's local.cfg (which the group may write) into a day folder of its own in
+// "Backup" before each of 40 set-ups (into a new day folder of its own where the last is closed to
+// it): the first set-up moves it into a folder of root's and gives that name a copy that is A's
+// alone; the file is not separated or copied again, and 40 set-ups leave one such folder and one
+// copy (each on A's quota, never removed).
+TEST_F(PreparacaoDaPastaDoGrupo, ArquivoJaSeparadoNaoSeSeparaDeNovo)
+{
+    QString erros;
+    ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+    ASSERT_EQ(como(m_a, [&] { return escrever(em(QStringLiteral("local.cfg")), "de A", 0664); }), QString());
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
         ASSERT_EQ(como(m_b,
                        [&] {
-                           QString r;
-                           for (const auto &[deA, deB] : nomes)
-                               if (::link(deA.constData(), deB.constData()) != 0)
-                                   r += QStringLiteral("%1: %2\n").arg(QFile::decodeName(deB), QString::fromLocal8Bit(std::strerror(errno)));
-                           return r;
+                           // A day folder of B's it may still write in, or a new one.
+                           QByteArray dia;
+                           DIR *d = ::opendir(em(QStringLiteral("Backup")).constData());
+                           while (const dirent *e = d ? ::readdir(d) : nullptr) {
+                               struct stat st = {};
+                               const QByteArray p = em(QStringLiteral("Backup/") + QFile::decodeName(e->d_name));
+                               if (e->d_name[0] != '.' && ::lstat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == m_b.uid)
+                                   dia = p;
+                           }
+                           if (d)
+                               ::closedir(d);
+                           if (dia.isEmpty()) {
+                               dia = em(QStringLiteral("Backup/") + kHoje.addDays(-100 - i).toString(QStringLiteral("yyyy.MM.dd")));
+                               if (::mkdir(dia.constData(), 02775) != 0)
+                                   return QStringLiteral("mkdir: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+                           }
+                           ::unlink((dia + "/local.cfg").constData());
+                           return ::link(em(QStringLiteral("local.cfg")).constData(), (dia + "/local.cfg").constData()) == 0
+                               ? QString()
+                               : QStringLiteral("link: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
                        }),
                   QString());
+        ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+    }
+    // Root's folders made for other accounts' entries, and the copies of A's file: A's files of one
+    // name that hold its text, below "Backup".
+    int separadas = 0, copias = 0;
+    for (const Entrada &e : arvore(raiz())) {
+        separadas += S_ISDIR(e.modo) && e.dono == 0 && e.caminho.contains(QStringLiteral(".separados-"));
+        struct stat st = {};
+        copias += S_ISREG(e.modo) && e.dono == m_a.uid && e.caminho.startsWith(QStringLiteral("Backup/"))
+            && ::lstat(em(e.caminho).constData(), &st) == 0 && st.st_nlink == 1 && lerArquivo(e.caminho) == "de A";
+    }
+    EXPECT_EQ(separadas, 1);
+    EXPECT_EQ(copias, 1);
+    EXPECT_EQ(lerArquivo(QStringLiteral("local.cfg")), "de A");
+}
 
+// An older version's "Backup" (A's, group-writable, each day folder shared, every backup writable by
+// the group), where B moved A's 5 backups to the bottom of a tree of folders of its own in "Backup",
+// 40 folders down (and then 1,000): after the set-up B can neither rewrite, rename nor remove one of
+// them, nor put a file beside one, and A reads each, wherever the set-up put it.
+TEST_F(PreparacaoDaPastaDoGrupo, BackupLevadoAoFundoDeUmaArvoreDeUmMembroFicaSoDoDono)
+{
+    QList<QDate> dias;
+    for (int i = 1; i <= 5; ++i)
+        dias.append(kHoje.addDays(-i));
+    for (const int niveis : {40, 1000}) {
+        SCOPED_TRACE(niveis);
+        novaPasta();
+        ASSERT_EQ(como(m_a, [&] { return ::mkdir(em(QStringLiteral("Backup")).constData(), 0775) == 0 ? QString() : QStringLiteral("Backup"); }),
+                  QString());
+        ASSERT_EQ(backupsAntigosDeA(dias), QString());
+        const QList<Protegido> protegidos = backupsDe(m_a);
+        ASSERT_EQ(protegidos.size(), 5);
+        // B's tree, made level by level from the one above (its whole path is longer than a path may
+        // be), and A's backups moved to its bottom.
+        ASSERT_EQ(
+            como(m_b,
+                 [&] {
+                     int acima = ::open(em(QStringLiteral("Backup")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                     for (int i = 0; i < niveis && acima >= 0; ++i) {
+                         const char *nome = i == 0 ? "B" : "p";
+                         const int sub = ::mkdirat(acima, nome, 02775) == 0 ? ::openat(acima, nome, O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+                         ::close(acima);
+                         acima = sub;
+                     }
+                     if (acima < 0)
+                         return QStringLiteral("mkdir");
+                     QString r;
+                     for (const QDate &dia : dias) {
+                         const QByteArray nome = dia.toString(QStringLiteral("yyyy.MM.dd")).toUtf8();
+                         if (::renameat(AT_FDCWD,
+                                        em(QStringLiteral("Backup/") + QString::fromUtf8(nome) + QStringLiteral("/08.00.00.Laudo.RTF")).constData(),
+                                        acima, nome + ".RTF")
+                             != 0)
+                             r += QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('\n');
+                     }
+                     ::close(acima);
+                     return r;
+                 }),
+            QString());
         QString erros;
-        EXPECT_EQ(preparar(&erros), 0) << erros.toStdString();
-        // Each of A's backups at its name, A's alone. B's names outside hold the file of before, as it
-        // was (inside, a name below a sticky folder is given the copy too, or moves with B's day
-        // folder's other entries of A's into a folder of root's).
-        for (qsizetype i = 0; i < nomes.size(); ++i) {
-            struct stat deA = {}, deB = {};
-            ASSERT_EQ(::lstat(nomes[i].first.constData(), &deA), 0) << nomes[i].first.constData();
-            EXPECT_EQ(deA.st_uid, m_a.uid);
-            EXPECT_EQ(deA.st_mode & 0022, 0u) << nomes[i].first.constData();
-            if (c.pasta == fora) {
-                EXPECT_NE(deA.st_ino, protegidos[i].inode);
-                ASSERT_EQ(::lstat(nomes[i].second.constData(), &deB), 0) << nomes[i].second.constData();
-                EXPECT_EQ(deB.st_ino, protegidos[i].inode);
-                EXPECT_EQ(deB.st_uid, m_a.uid);
-                EXPECT_EQ(deB.st_mode & 07777, 0660u) << "nothing outside the folder changes";
-            }
-        }
-        // B rewrites what it can, through its names and at A's names.
-        const QString escritas = como(m_b, [&] {
-            QString r;
-            for (const auto &[deA, deB] : nomes)
-                for (const QByteArray &nome : {deB, deA})
-                    if (const int fd = ::open(nome.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
-                        (void)!::write(fd, "de B", 4);
-                        ::close(fd);
-                        r += QFile::decodeName(nome) + QLatin1Char('\n');
-                    }
-            return r;
-        });
-        EXPECT_FALSE(escritas.contains(QFile::decodeName(nomes[0].first))) << escritas.toStdString();
-        int reescritos = 0;
-        for (qsizetype i = 0; i < nomes.size(); ++i) {
-            QFile f(QFile::decodeName(nomes[i].first));
-            reescritos += !f.open(QIODevice::ReadOnly) || f.readAll() != protegidos[i].texto;
-        }
-        EXPECT_EQ(reescritos, 0) << "of " << nomes.size() << " backups of A's\n" << erros.toStdString();
+        EXPECT_EQ(preparar(&erros), 0) << erros.left(4000).toStdString();
+        EXPECT_EQ(comoEstao(protegidos), QString());
+        EXPECT_EQ(ataquesDe(m_b, protegidos), QString());
+        const QHash<ino_t, Entrada> depois = arvore(raiz());
+        EXPECT_EQ(como(m_a,
+                       [&] {
+                           int lidos = 0;
+                           for (const Protegido &p : protegidos) {
+                               QFile f(raiz() + QLatin1Char('/') + depois.value(p.inode).caminho);
+                               lidos += f.open(QIODevice::ReadOnly) && f.readAll() == p.texto;
+                           }
+                           return QString::number(lidos);
+                       }),
+                  QStringLiteral("5"));
     }
 }
 
 // B moves "Backup" (or "Retorno") into a folder of its own closed to others, in the configuration
-// folder or beside it: A can open none of its backups, the RIS reads none of the pairs A handed back,
+// folder or beside it, or to the bottom of a tree of 1,000 folders of its own in the configuration
+// folder (deeper than any number of folders the set-up could hold open, one a level): A can open
+// none of its backups, the RIS reads none of the pairs A handed back,
 // and A's save in between says the folder it used was moved, and who brings it back. The set-up
 // brings the folder back to its name (the same folder, every entry its owner's, as it was), says
 // where it found it, and makes no other in its place; A opens each of its backups again, the RIS
 // reads each pair, and A's next save needs to say nothing.
 TEST_F(PreparacaoDaPastaDoGrupo, BackupERetornoQueUmMembroMoveVoltam)
 {
+    constexpr int kNiveisDaArvore = 1000;
     const QString aoLado = m_temp.path() + QStringLiteral("/B-ao-lado");
     QList<QDate> dias;
     for (int i = 1; i <= 4; ++i)
         dias.append(kHoje.addDays(-i));
     const QStringList pares = {QStringLiteral("X1.RTF"), QStringLiteral("X1.XML"), QStringLiteral("X2.RTF"), QStringLiteral("X2.XML")};
     for (const QString &nome : {QStringLiteral("Backup"), QStringLiteral("Retorno")}) {
-        for (const bool fora : {false, true}) {
-            SCOPED_TRACE(
-                (nome + (fora ? QStringLiteral(" para uma pasta de B ao lado") : QStringLiteral(" para uma pasta fechada de B"))).toStdString());
+        for (const int niveis : {0, 1, kNiveisDaArvore}) {
+            // 0: a folder of B's beside the configuration folder; otherwise `niveis` folders down in it.
+            const bool fora = niveis == 0;
+            SCOPED_TRACE((nome
+                          + (fora              ? QStringLiteral(" para uma pasta de B ao lado")
+                                 : niveis == 1 ? QStringLiteral(" para uma pasta fechada de B")
+                                               : QStringLiteral(" para o fundo de uma árvore de pastas de B")))
+                             .toStdString());
             novaPasta();
             esquecerPastasUsadas(m_a);
             QDir(aoLado).removeRecursively();
@@ -899,15 +1043,21 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupERetornoQueUmMembroMoveVoltam)
             struct stat movida = {};
             ASSERT_EQ(::lstat(em(nome).constData(), &movida), 0);
             const QHash<ino_t, Entrada> antes = arvore(raiz());
-            const QString destino = fora ? aoLado : raiz() + QStringLiteral("/B");
+            QString destino = fora ? aoLado : raiz();
+            for (int i = 0; i < niveis; ++i)
+                destino += i == 0 ? QStringLiteral("/B") : QStringLiteral("/p");
             if (fora) {
                 ASSERT_EQ(::mkdir(QFile::encodeName(aoLado).constData(), 0700), 0);
                 ASSERT_EQ(::chown(QFile::encodeName(aoLado).constData(), m_b.uid, m_b.grupo), 0);
             }
             ASSERT_EQ(como(m_b,
                            [&] {
-                               if (!fora && ::mkdir(QFile::encodeName(destino).constData(), 0700) != 0)
-                                   return QStringLiteral("mkdir");
+                               QString pasta = raiz();
+                               for (int i = 0; i < niveis; ++i) {
+                                   pasta += i == 0 ? QStringLiteral("/B") : QStringLiteral("/p");
+                                   if (::mkdir(QFile::encodeName(pasta).constData(), 0700) != 0)
+                                       return QStringLiteral("mkdir %1").arg(i);
+                               }
                                return ::rename(em(nome).constData(), QFile::encodeName(destino + QLatin1Char('/') + nome).constData()) == 0
                                    ? QString()
                                    : QString::fromLocal8Bit(std::strerror(errno));
@@ -980,14 +1130,124 @@ TEST_F(PreparacaoDaPastaDoGrupo, BackupERetornoQueUmMembroMoveVoltam)
     }
 }
 
+// A saved on 30 days; B exchanges "Backup" and "Retorno", and A saves meanwhile (dated 40 days ago):
+// its backup goes into the folder at "Backup", the set-up's "Retorno", and A is told where its
+// "Backup" went. The set-up puts both back, and the day folder A's program made in "Retorno" back
+// into "Backup", under its name, or under another of its day where A had saved on that day before
+// the exchange. A's next save has nothing to say, and A's close counts that day among its own: as its
+// oldest, it goes, with the oldest of the 30 others.
+TEST_F(PreparacaoDaPastaDoGrupo, BackupGravadoComBackupERetornoTrocadosVoltaAoBackup)
+{
+    QList<QDate> dias;
+    for (int i = 1; i <= 30; ++i)
+        dias.append(kHoje.addDays(-i));
+    const QDate naTroca = kHoje.addDays(-40);
+    const QString nome = naTroca.toString(QStringLiteral("yyyy.MM.dd"));
+    const auto salvarAs = [&](const QDate &dia, int hora) {
+        return como(m_a, [&] {
+            QString erro, aviso;
+            TDocumentosDoEditor::gravarBackup(textoDe(m_a, dia), QStringLiteral("/laudos/Laudo.rtf"), QDateTime(dia, QTime(hora, 0)), &erro, &aviso);
+            return erro + aviso;
+        });
+    };
+    for (const bool antes : {false, true}) {
+        SCOPED_TRACE(antes ? "A salvou naquele dia antes da troca" : "A não salvou naquele dia antes da troca");
+        novaPasta();
+        esquecerPastasUsadas(m_a);
+        QString erros;
+        ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+        ASSERT_EQ(salvar(m_a, dias), QString());
+        if (antes) {
+            ASSERT_EQ(salvarAs(naTroca, 8), QString());
+        }
+        ASSERT_EQ(como(m_b,
+                       [&] {
+                           return ::renameat2(AT_FDCWD, em(QStringLiteral("Backup")).constData(), AT_FDCWD, em(QStringLiteral("Retorno")).constData(),
+                                              RENAME_EXCHANGE)
+                                   == 0
+                               ? QString()
+                               : QString::fromLocal8Bit(std::strerror(errno));
+                       }),
+                  QString());
+        EXPECT_TRUE(salvarAs(naTroca, 9).contains(QStringLiteral("foi movida para \"%1\"").arg(raiz() + QStringLiteral("/Retorno"))));
+        ASSERT_EQ(preparar(&erros), 0) << erros.toStdString();
+        EXPECT_EQ(retrato(QStringLiteral("Retorno/") + nome), QStringLiteral("(não existe)"));
+        if (!antes) {
+            EXPECT_EQ(retrato(QStringLiteral("Backup/") + nome), QStringLiteral("A 2750")) << erros.toStdString();
+        }
+        EXPECT_EQ(salvarAs(kHoje, 10), QString());
+        EXPECT_EQ(como(m_a,
+                       [] {
+                           TDocumentosDoEditor::Exclui_os_Backups_de_Laudo_mais_antigos(kHoje);
+                           return QString();
+                       }),
+                  QString());
+        QStringList guardados;
+        for (const Protegido &p : backupsDe(m_a))
+            guardados.append(QString::fromUtf8(p.texto));
+        guardados.sort();
+        QStringList esperados;
+        for (const QDate &dia : dias.mid(0, 29) + QList<QDate>{kHoje})
+            esperados.append(QString::fromUtf8(textoDe(m_a, dia)));
+        esperados.sort();
+        EXPECT_EQ(guardados, esperados);
+    }
+}
+
+// A's report saved in a session whose XDG_STATE_HOME names a folder of A's own, killed once its
+// temporary file holds every byte; A's next start, in a session without that variable: the note of
+// the temporary file lies below the home the system's accounts database names for A (a real account
+// with a home of its own), where every session of A looks, and the start removes the file.
+TEST_F(PreparacaoDaPastaDoGrupo, TemporarioDoLaudoSaiNaPartidaDeQualquerSessaoDaConta)
+{
+    const QString casa = m_temp.path() + QStringLiteral("/casa-a"), laudos = m_temp.path() + QStringLiteral("/laudos-a");
+    QString saida;
+    ASSERT_EQ(executar({QStringLiteral("usermod"), QStringLiteral("--home"), casa, m_a.nome}, &saida), 0) << saida.toStdString();
+    for (const QString &pasta : {casa, laudos}) {
+        ASSERT_EQ(::mkdir(QFile::encodeName(pasta).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(pasta).constData(), m_a.uid, m_a.grupo), 0);
+    }
+    const QString laudo = laudos + QStringLiteral("/Laudo.RTF");
+    const QByteArray texto = "{\\rtf1 " + QByteArray(64 * 1024, 'x') + "}";
+    const auto temporarios = [&] { return QDir(laudos).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".TMP")); };
+    // The save, killed before the first step after its temporary file holds every byte.
+    EXPECT_EQ(como(m_a,
+                   [&] {
+                       TextoArquivo::definirCasaDoSistema({});
+                       qputenv("HOME", QFile::encodeName(casa));
+                       qputenv("XDG_STATE_HOME", QFile::encodeName(casa + QStringLiteral("/sessao")));
+                       TextoArquivo::anotarTemporarios(true);
+                       TextoArquivo::antesDeCadaOperacaoDeArquivo = [&] {
+                           for (const QString &t : temporarios())
+                               if (QFileInfo(laudos + QLatin1Char('/') + t).size() == texto.size())
+                                   ::kill(::getpid(), SIGKILL);
+                       };
+                       return TextoArquivo::gravarBytes(laudo, texto) ? QStringLiteral("terminou") : QStringLiteral("falhou");
+                   }),
+              QStringLiteral("(o processo não terminou por si)"));
+    const QStringList deixados = temporarios();
+    ASSERT_EQ(deixados.size(), 1);
+    EXPECT_EQ(como(m_a,
+                   [&] {
+                       TextoArquivo::definirCasaDoSistema({});
+                       qputenv("HOME", QFile::encodeName(casa));
+                       qunsetenv("XDG_STATE_HOME");
+                       QStringList removidos;
+                       TextoArquivo::removerTemporariosAnotados(&removidos);
+                       return removidos.join(QLatin1Char('|'));
+                   }),
+              laudos + QLatin1Char('/') + deixados.first());
+    EXPECT_EQ(temporarios(), QStringList());
+}
+
 // What B plants in a day folder of its own in "Backup" costs the set-up one pass over the names,
 // however many: 1,000 and then 100,000 names, half of them second names of A's settings file (which
 // the group may write), half second names of a sparse file of B's of 64 MiB, beside a sparse file of
 // 300 MiB with a second name. The set-up, under a trace of its reads and listings, ends well, reads
 // each folder's names a few times however many there are, reads no more than one copy of the sparse
-// file holds (its holes cost nothing), leaves the file larger than a backup can be as it is (and
-// names it), and writes nothing into A's file or B's: each name below the sticky folder is given one
-// copy, its owner's alone.
+// file holds (its holes cost nothing), leaves the file larger than a backup can be uncopied but
+// closed to other accounts (and names it), and writes nothing into A's file or B's: each name below
+// the sticky folder is given one copy, its owner's alone.
 TEST_F(PreparacaoDaPastaDoGrupo, OQueUmMembroPlantaCustaAPreparacaoUmaPassada)
 {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
@@ -1058,9 +1318,12 @@ TEST_F(PreparacaoDaPastaDoGrupo, OQueUmMembroPlantaCustaAPreparacaoUmaPassada)
         EXPECT_LE(maisPassadas, 6);
         EXPECT_EQ(escritas, QStringList()) << "nothing is written into a file a member controls";
         EXPECT_TRUE(
-            erros.contains(QStringLiteral("%1/grande tem outro nome (uma ligação física) e é maior do que um backup").arg(QFile::decodeName(dia)))
+            erros.contains(
+                QStringLiteral("%1/grande tem outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo, e é maior do que um backup")
+                    .arg(QFile::decodeName(dia)))
             || erros.contains(
-                QStringLiteral("%1/grande tem outro nome (uma ligação física) e é maior do que um backup").arg(raiz() + QStringLiteral("/Backup"))))
+                QStringLiteral("%1/grande tem outro nome (uma ligação física), pelo qual outra conta poderia alterá-lo, e é maior do que um backup")
+                    .arg(raiz() + QStringLiteral("/Backup"))))
             << erros.left(4000).toStdString();
         // A's file as it was; each planted name below "Backup" is now a file only its owner writes.
         struct stat agora = {};
