@@ -998,7 +998,8 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
 {
     // What an editor of this program copied, cut or dragged goes in as the selection it was, the
     // data itself or relayed; the same from another process of the program, or anything else, is
-    // read from its RTF.
+    // read from its RTF. Over cells, in place of what their copy takes.
+    esvaziarCelulas(cursor);
     if (const TrechoDoEditor *trecho = TrechoDoEditor::de(source)) {
         trecho->porImagensEm(document());
         cursor.removeSelectedText();
@@ -1131,8 +1132,21 @@ bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
     return false;
 }
 
+void TWPRichText::esvaziarCelulas(QTextCursor &c)
+{
+    if (!c.hasComplexSelection())
+        return;
+    QTextCursor inteiras = GradeDaTabela::celulasInteiras(c);
+    inteiras.removeSelectedText();
+    c.clearSelection();
+}
+
 void TWPRichText::removerSelecao(QTextCursor &c)
 {
+    if (c.hasComplexSelection()) {
+        esvaziarCelulas(c);
+        return;
+    }
     const QTextDocument *doc = c.document();
     const int de = c.selectionStart(), ate = c.selectionEnd();
     const QTextBlock primeiro = doc->findBlock(de), seguinte = doc->findBlock(ate);

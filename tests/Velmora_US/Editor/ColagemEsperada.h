@@ -139,6 +139,12 @@ public:
         // changes nothing.
         if (niveisEm(m_esperado.get(), c.selectionStart()) + niveisDoFragmento(*m_fragmento) > LimitesDeLeitura::kNiveisDeTabela)
             return;
+        if (c.hasComplexSelection()) {
+            // Cells go as their copy takes them: the merged cells the selection cuts through whole.
+            QTextCursor inteiras = GradeDaTabela::celulasInteiras(c);
+            inteiras.removeSelectedText();
+            c.clearSelection();
+        }
         c.removeSelectedText();
         const int inicio = c.position();
         const QString aqui = formatoDoParagrafo(c.block());
