@@ -315,6 +315,15 @@ private:
     }
 };
 
+// Whether the paragraph at `cursor` begins right where a frame (a table) that a paste from `inicio`
+// put in ends: the paste ended with it, and left the rest of the paragraph it went in there. (Told
+// by the frame's end mark: within the edit the frames put in are not yet told apart.)
+bool depoisDeTabelaPosta(const QTextCursor &cursor, int inicio)
+{
+    const int paragrafo = cursor.block().position();
+    return paragrafo > inicio && cursor.document()->characterAt(paragrafo - 1) == QChar(0xFDD1);
+}
+
 } // namespace
 
 TWPRichText::TWPRichText(QWidget *parent)
@@ -1000,6 +1009,13 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
     // data itself or relayed; the same from another process of the program, or anything else, is
     // read from its RTF. Over cells, in place of what their copy takes.
     esvaziarCelulas(cursor);
+    // What was pasted ending with a table (some cells, rows), the rest of the paragraph it went in
+    // after it keeps that paragraph's formats: the text document gives it those of the paragraph
+    // after the table where it was copied, the reader those of the end of what it read.
+    const auto tomarOParagrafo = [&cursor](int inicio, const TrechoDoEditor::Paragrafo &aqui) {
+        if (depoisDeTabelaPosta(cursor, inicio))
+            TrechoDoEditor::darAsMarcas({cursor.block()}, {}, aqui);
+    };
     if (const TrechoDoEditor *trecho = TrechoDoEditor::de(source)) {
         trecho->porImagensEm(document());
         cursor.removeSelectedText();
@@ -1017,6 +1033,8 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
                 postos.append(document()->findBlock(inicio + m.fim));
             postos.append(cursor.block());
             TrechoDoEditor::darAsMarcas(postos, trecho->marcas, aqui);
+        } else {
+            tomarOParagrafo(inicio, aqui);
         }
         if (trecho->fonte == document()->defaultFont())
             return;
@@ -1049,11 +1067,18 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
     if (source->hasFormat(kFormatoRtf)) {
         RtfReader leitor;
         cursor.removeSelectedText();
+        const int inicio = cursor.position();
+        const TrechoDoEditor::Paragrafo aqui = TrechoDoEditor::paragrafoDe(cursor.block());
         leitor.inserir(source->data(kFormatoRtf), cursor);
+        tomarOParagrafo(inicio, aqui);
         return;
     }
-    if (const QTextDocumentFragment fragmento = fragmentoDeOutroPrograma(source); !fragmento.isEmpty())
+    if (const QTextDocumentFragment fragmento = fragmentoDeOutroPrograma(source); !fragmento.isEmpty()) {
+        const int inicio = cursor.selectionStart();
+        const TrechoDoEditor::Paragrafo aqui = TrechoDoEditor::paragrafoDe(cursor.document()->findBlock(inicio));
         inserirFragmento(cursor, fragmento);
+        tomarOParagrafo(inicio, aqui);
+    }
 }
 
 QTextDocumentFragment TWPRichText::fragmentoDeOutroPrograma(const QMimeData *source) const
