@@ -1130,21 +1130,30 @@ bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
     int aqui = 0;
     for (const QTextFrame *quadro = document()->frameAt(posicao); quadro; quadro = quadro->parentFrame())
         aqui += qobject_cast<const QTextTable *>(quadro) ? 1 : 0;
-    // What this program copied and RTF (as the reader takes it) hold no deeper or wider tables
-    // than a report keeps: outside a table they fit, and are not read twice.
+    // What this program copied holds no deeper or wider tables than a report keeps, nor does RTF
+    // as the reader takes it but for the cells past the columns a report keeps, which it joins to
+    // the last one of their row. Outside a table what this program copied fits, and so does RTF
+    // with fewer cell words than a table of more columns has in a row: neither is read twice.
     const TrechoDoEditor *trecho = TrechoDoEditor::de(source);
     const bool rtf = !trecho && source->hasFormat(kFormatoRtf);
-    if (aqui == 0 && (trecho || rtf))
+    const QByteArray bytes = rtf ? source->data(kFormatoRtf) : QByteArray();
+    const bool rtfLargo = rtf && RtfReader::decodificar(bytes).count(u"\\cell", Qt::CaseInsensitive) > LimitesDeLeitura::kColunasDeTabela;
+    if (aqui == 0 && (trecho || (rtf && !rtfLargo)))
         return true;
     QTextDocument rascunho;
-    if (trecho)
+    bool juntadas = false;
+    if (trecho) {
         QTextCursor(&rascunho).insertFragment(trecho->fragmento);
-    else if (rtf)
-        RtfReader().ler(source->data(kFormatoRtf), &rascunho);
-    else
+    } else if (rtf) {
+        RtfReader leitor;
+        leitor.ler(bytes, &rascunho);
+        juntadas = leitor.omissoes().celulasJuntadas > 0;
+    } else {
         QTextCursor(&rascunho).insertFragment(fragmentoDeOutroPrograma(source));
-    // A table of more columns (an HTML page's) would lose the cells past them when saved.
-    if (colunasDeTabelas(rascunho.rootFrame()) > LimitesDeLeitura::kColunasDeTabela) {
+    }
+    // A table of more columns (an HTML page's, or RTF's whose further cells the reader joins to
+    // the last one) would lose its cells past them, or their place, when saved.
+    if (juntadas || colunasDeTabelas(rascunho.rootFrame()) > LimitesDeLeitura::kColunasDeTabela) {
         Dialogos::Informacao(QStringLiteral("Nada foi colado: uma tabela teria mais de %1 colunas, mais do que um laudo guarda.")
                                  .arg(LimitesDeLeitura::kColunasDeTabela));
         return false;

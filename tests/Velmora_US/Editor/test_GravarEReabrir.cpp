@@ -839,9 +839,10 @@ TEST_F(GravarEReabrirCasos, TabelaDoLaudoDoProgramaComColunasPostasGravaOQueMost
     EXPECT_LE(maior - menor, 1) << "as colunas, da mesma largura, estreitadas fora de proporção";
 }
 
-// A table of more columns than a report keeps (a web page's, whose HTML alone is offered) is not
-// pasted, and the physician is told: saved, its cells past them would be lost. One of as many
-// columns is pasted whole, in the body and in a cell, and read again as it was.
+// A table of more columns than a report keeps (a web page's, whose HTML alone is offered, or
+// another program's RTF, whose reader would join the cells past them to the last one) is not
+// pasted, and the physician is told: saved, its cells past them would be lost, or not be where they
+// were. One of as many columns is pasted whole, in the body and in a cell, and read again as it was.
 TEST_F(GravarEReabrirCasos, ColagemDeTabelaComColunasDemaisNaoEFeita)
 {
     const auto html = [](int colunas) {
@@ -850,32 +851,46 @@ TEST_F(GravarEReabrirCasos, ColagemDeTabelaComColunasDemaisNaoEFeita)
             h += QStringLiteral("<td>c%1</td>").arg(c + 1);
         return h + QStringLiteral("</tr></table>");
     };
-    for (const bool naCelula : {false, true})
-        for (const int colunas : {LimitesDeLeitura::kColunasDeTabela, LimitesDeLeitura::kColunasDeTabela + 1, 200}) {
-            SCOPED_TRACE(std::to_string(colunas) + (naCelula ? " colunas, numa célula" : " colunas, no corpo"));
-            Mesa m(laudoComSecoes({QStringLiteral("PTP")}));
-            m.caret(naCelula ? m.inicioDe("Celula 1 medida") : m.fimDe("Paragrafo 1"));
-            const QByteArray antes = m.w.rtfCompleto();
-            const int mensagens = int(dialogos->textos().size());
-            auto *dados = new QMimeData;
-            dados->setHtml(html(colunas));
-            QGuiApplication::clipboard()->setMimeData(dados);
-            m.tecla(Qt::Key_V, Qt::ControlModifier);
-            const QTextCursor c1 = m.w.document()->find(QStringLiteral("c1"));
-            const QTextTable *colada = c1.isNull() ? nullptr : QTextCursor(m.w.document()->findBlock(c1.selectionStart())).currentTable();
-            if (colunas > LimitesDeLeitura::kColunasDeTabela) {
-                ASSERT_EQ(int(dialogos->textos().size()), mensagens + 1) << "nenhum aviso";
-                EXPECT_EQ(dialogos->textos().constLast(),
-                          QStringLiteral("Nada foi colado: uma tabela teria mais de 63 colunas, mais do que um laudo guarda."));
-                EXPECT_EQ(m.w.rtfCompleto().toStdString(), antes.toStdString()) << "a colagem recusada mudou o documento";
-                continue;
+    const auto rtf = [](int colunas) {
+        QString r = QStringLiteral("{\\rtf1\\ansi\\trowd");
+        for (int c = 0; c < colunas; ++c)
+            r += QStringLiteral("\\cellx%1").arg((c + 1) * 140);
+        for (int c = 0; c < colunas; ++c)
+            r += QStringLiteral("\\pard\\intbl c%1\\cell").arg(c + 1);
+        return r + QStringLiteral("\\row\\pard\\par}");
+    };
+    for (const bool emRtf : {false, true})
+        for (const bool naCelula : {false, true})
+            for (const int colunas : {LimitesDeLeitura::kColunasDeTabela, LimitesDeLeitura::kColunasDeTabela + 1, 200}) {
+                SCOPED_TRACE(std::to_string(colunas) + (emRtf ? " colunas em RTF" : " colunas em HTML")
+                             + (naCelula ? ", numa célula" : ", no corpo"));
+                Mesa m(laudoComSecoes({QStringLiteral("PTP")}));
+                m.caret(naCelula ? m.inicioDe("Celula 1 medida") : m.fimDe("Paragrafo 1"));
+                const QByteArray antes = m.w.rtfCompleto();
+                const int mensagens = int(dialogos->textos().size());
+                auto *dados = new QMimeData;
+                if (emRtf)
+                    dados->setData(QStringLiteral("text/rtf"), rtf(colunas).toLatin1());
+                else
+                    dados->setHtml(html(colunas));
+                QGuiApplication::clipboard()->setMimeData(dados);
+                m.tecla(Qt::Key_V, Qt::ControlModifier);
+                const QTextCursor c1 = m.w.document()->find(QStringLiteral("c1"));
+                const QTextTable *colada = c1.isNull() ? nullptr : QTextCursor(m.w.document()->findBlock(c1.selectionStart())).currentTable();
+                if (colunas > LimitesDeLeitura::kColunasDeTabela) {
+                    EXPECT_EQ(int(dialogos->textos().size()), mensagens + 1) << "nenhum aviso";
+                    if (int(dialogos->textos().size()) > mensagens)
+                        EXPECT_EQ(dialogos->textos().constLast(),
+                                  QStringLiteral("Nada foi colado: uma tabela teria mais de 63 colunas, mais do que um laudo guarda."));
+                    EXPECT_EQ(m.w.rtfCompleto().toStdString(), antes.toStdString()) << "a colagem recusada mudou o documento";
+                    continue;
+                }
+                EXPECT_EQ(int(dialogos->textos().size()), mensagens);
+                ASSERT_TRUE(colada);
+                EXPECT_EQ(colada->columns(), colunas);
+                EXPECT_FALSE(m.w.document()->find(QStringLiteral("c%1").arg(colunas)).isNull());
+                EXPECT_EQ(mudaAoReabrir(m.w), QString());
             }
-            EXPECT_EQ(int(dialogos->textos().size()), mensagens);
-            ASSERT_TRUE(colada);
-            EXPECT_EQ(colada->columns(), colunas);
-            EXPECT_FALSE(m.w.document()->find(QStringLiteral("c%1").arg(colunas)).isNull());
-            EXPECT_EQ(mudaAoReabrir(m.w), QString());
-        }
 }
 
 // A section copied from a report whose body is of other paper and pasted into a report of the
