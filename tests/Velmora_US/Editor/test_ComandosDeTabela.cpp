@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
@@ -1017,6 +1018,34 @@ TEST_F(ComandosDeTabela, RecorteDeCelulasLevaOQueACopiaLeva)
     for (qsizetype i = 0; i < laudosComCelulasMescladas().size(); ++i)
         nomes.append(QStringLiteral("recortes de células do laudo %1 com células mescladas").arg(i));
     executarEmFilhos(QStringLiteral("recorte"), nomes);
+}
+
+// A table of as many columns as a report keeps: "Inserir coluna à esquerda" and "à direita" are
+// greyed in the table menu (they did nothing, silently), the other commands of the table are not;
+// a column removed gives them back, and the one they put in takes them away again.
+TEST_F(ComandosDeTabela, InserirColunaApagadoNaTabelaDeColunasDoLimite)
+{
+    Mesa m(tabelaRtf(2, TEditorDeLaudos::kMaxColunas, 0, 0, false));
+    const auto ligadas = [&m] {
+        emit m.editor.MenuTabela->aboutToShow();
+        QStringList r;
+        for (const char *n : {"WPAInsColLeft1", "WPAInsColRight1", "WPAInsRowBelow1", "WPADelCol1"})
+            if (m.editor.acao(QLatin1String(n))->isEnabled())
+                r.append(QLatin1String(n));
+        return r.join(u' ').toStdString();
+    };
+    m.clicar(m.inicioDe("L1C2") + 1);
+    ASSERT_EQ(m.tabela()->columns(), TEditorDeLaudos::kMaxColunas);
+    EXPECT_EQ(ligadas(), "WPAInsRowBelow1 WPADelCol1");
+    m.comando("WPADelCol1");
+    ASSERT_EQ(m.tabela()->columns(), TEditorDeLaudos::kMaxColunas - 1);
+    EXPECT_EQ(ligadas(), "WPAInsColLeft1 WPAInsColRight1 WPAInsRowBelow1 WPADelCol1");
+    m.comando("WPAInsColRight1");
+    ASSERT_EQ(m.tabela()->columns(), TEditorDeLaudos::kMaxColunas);
+    EXPECT_EQ(ligadas(), "WPAInsRowBelow1 WPADelCol1");
+    // Outside the table every command of the table is greyed.
+    m.clicar(m.inicioDe("Depois") + 1);
+    EXPECT_EQ(ligadas(), "");
 }
 
 // The text of a cell that begins with an item of a list, moved by "Excluir linhas" (a cell merged
