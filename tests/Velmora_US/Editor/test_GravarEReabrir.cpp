@@ -16,6 +16,7 @@
 // each to what it means besides.
 
 #include "AmbienteDeTeste.h"
+#include "JanelaModal.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "FormatosExtras.h"
@@ -32,6 +33,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -799,6 +801,48 @@ TEST_F(GravarEReabrirCasos, ColagemQueAninhariaTabelasDemaisNaoEFeita)
         EXPECT_EQ(maisFundo, niveis + 2) << "a colagem que cabia não foi feita";
     }
     EXPECT_EQ(colagens, 3) << "as colagens que cabiam e a recusada";
+    EXPECT_EQ(mudaAoReabrir(m.w), QString());
+}
+
+// "Inserir tabela" in the cell of a table eight deep (each put in by the command in the cell of the
+// one before) puts none in, and says so before it asks for the size: a file holds no deeper tables
+// (the reader joins them to the deepest), and the report would read back otherwise.
+TEST_F(GravarEReabrirCasos, TabelaInseridaAlemDosNiveisNaoEFeita)
+{
+    Mesa m(rtfDe(QStringLiteral("\\pard Antes\\par\\pard Depois\\par")));
+    m.caret(m.fimDe("Antes"));
+    const auto niveis = [&m] {
+        int n = 0;
+        for (const QTextFrame *q = m.w.textCursor().currentFrame(); q; q = q->parentFrame())
+            n += qobject_cast<const QTextTable *>(q) != nullptr;
+        return n;
+    };
+    int janelas = 0;
+    for (int i = 0; i <= LimitesDeLeitura::kNiveisDeTabela; ++i) {
+        const QString antes = m.w.document()->toPlainText();
+        const int mensagens = int(dialogos->textos().size()), nivel = niveis();
+        {
+            const auto espera = quandoAbrirJanela([&janelas](QDialog *janela) {
+                ++janelas;
+                janela->findChild<QSpinBox *>(QStringLiteral("edtLinhas"))->setValue(1);
+                janela->findChild<QSpinBox *>(QStringLiteral("edtColunas"))->setValue(2);
+                janela->accept();
+            });
+            m.comando("WPAInsertTable1");
+        }
+        if (nivel < LimitesDeLeitura::kNiveisDeTabela) {
+            EXPECT_EQ(niveis(), nivel + 1) << "a tabela que cabia não foi inserida";
+            m.digitar("Nivel");
+            continue;
+        }
+        EXPECT_EQ(niveis(), nivel) << "uma tabela inserida além dos níveis";
+        EXPECT_EQ(m.w.document()->toPlainText(), antes);
+        ASSERT_EQ(int(dialogos->textos().size()), mensagens + 1) << "nenhum aviso";
+        EXPECT_EQ(dialogos->textos().constLast(),
+                  QStringLiteral("Nenhuma tabela foi inserida: as tabelas ficariam umas dentro das outras em "
+                                 "mais de 8 níveis, mais do que um laudo guarda."));
+    }
+    EXPECT_EQ(janelas, LimitesDeLeitura::kNiveisDeTabela) << "a janela do tamanho abriu para a tabela que não cabia";
     EXPECT_EQ(mudaAoReabrir(m.w), QString());
 }
 
