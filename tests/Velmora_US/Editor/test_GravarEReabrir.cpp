@@ -691,6 +691,18 @@ std::vector<Caso> casosConhecidos()
              m.selecionar(m.inicioDe("Fim"), m.fimDe("Fim"));
              m.comando("CorAzul");
          }},
+        // A table whose one cell has room of its own all round, other than the table's, loses the
+        // column of the others: every cell left has that room (read, it was the table's, and the
+        // table was written with another gap).
+        {"coluna excluída deixa só células de margem própria",
+         rtfDe(QStringLiteral("\\trowd\\trgaph10\\clpadfl3\\clpadl48\\clpadft3\\clpadt48\\clpadfr3\\clpadr48\\clpadfb3\\clpadb48"
+                              "\\cellx3000\\cellx6000\\pard\\intbl Um\\cell\\pard\\intbl Dois\\cell\\row\\pard Fim\\par")),
+         [](Mesa &m) {
+             m.caret(m.inicioDe("Dois"));
+             m.comando("WPADelCol1");
+             const QTextTable *t = QTextCursor(m.w.document()->findBlock(m.inicioDe("Um"))).currentTable();
+             m.conferir(t && t->columns() == 1, QStringLiteral("a coluna não foi excluída"));
+         }},
         // A word in a cell beside a table in it, wider than its column, made bold in part: its
         // column widens to the whole word (its letters in two formats), which stays on one line.
         {"palavra em dois formatos numa célula com tabela",
