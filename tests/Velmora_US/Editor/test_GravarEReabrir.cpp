@@ -8,7 +8,9 @@
 // (beside a section's edge too), an alignment over the caret's paragraph or a selection (empty
 // paragraphs among them), a table copied (whole, with text around it, or some of its cells) or RTF
 // with a table from elsewhere pasted into a cell or over a selection that reaches into one, and the
-// table menu's commands and Tab in a table's last cell. After each act the document is saved, the
+// table menu's commands and Tab in a table's last cell; in sequences of their own, tables put in
+// cells by "Inserir tabela" and what another report's session copied pasted into cells. After each
+// act the document is saved, the
 // saved file opened in another editor and saved from there: both saves must be the same bytes. Each
 // test prints how many sequences changed the RTF on reopening, by the kind of the act that did, and
 // the first few with their seeds. VELMORA_DESLOCAMENTO_DAS_SEMENTES, added to every seed, runs other
@@ -192,6 +194,72 @@ public:
     }
 
     QStringList passos;
+    // What `outra`, another report's session, copies after some acts of its own (a table put in
+    // a cell among them now and then; then a table with text around it, or some cells), offered as
+    // another session of the program offers it (its own format naming no copy of this process:
+    // read from its RTF), pasted into a cell here or over a selection into one. False where the
+    // other report has no table left.
+    bool colarDoQueOutraSessaoCopiou(Sessao &outra)
+    {
+        for (int i = m_sorteio.ate(3); i > 0; --i)
+            if (!m_sorteio.chance(30) || !outra.inserirTabelaNaCelula())
+                outra.agir();
+        if (!outra.copiarTabela() || tabelas().isEmpty())
+            return false;
+        const QMimeData *copiado = QGuiApplication::clipboard()->mimeData();
+        auto *dados = new QMimeData;
+        for (const QString &formato : copiado->formats())
+            dados->setData(formato, formato == TWPRichText::kFormatoDoTrecho ? QByteArray("de outra sessao") : copiado->data(formato));
+        QGuiApplication::clipboard()->setMimeData(dados);
+        passos.append(QStringLiteral("colado o que a outra sessão copiou depois de %1").arg(outra.passos.join(QStringLiteral(", "))));
+        outra.passos.clear();
+        colarEmCelula();
+        return true;
+    }
+    // "Inserir tabela" (its window answered with 1 to 3 rows and 1 to 4 columns) at a place in a
+    // cell, of a table that holds tables more often than not, and a word typed in its first cell.
+    // False where the document has no table.
+    bool inserirTabelaNaCelula()
+    {
+        const QList<QTextTable *> todas = tabelas();
+        QList<QTextTable *> comTabelas;
+        for (QTextTable *t : todas)
+            for (QTextTable *u : todas)
+                if (u != t && u->firstPosition() > t->firstPosition() && u->lastPosition() < t->lastPosition() && !comTabelas.contains(t))
+                    comTabelas.append(t);
+        const QList<QTextTable *> &de = !comTabelas.isEmpty() && m_sorteio.chance(70) ? comTabelas : todas;
+        if (de.isEmpty())
+            return false;
+        QTextTable *t = de[m_sorteio.ate(int(de.size()))];
+        const QTextTableCell celula = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+        porCaret(celula.firstPosition() + m_sorteio.ate(celula.lastPosition() - celula.firstPosition() + 1));
+        const int linhas = 1 + m_sorteio.ate(3), colunas = 1 + m_sorteio.ate(4);
+        passos.append(QStringLiteral("tabela de %1 x %2 inserida").arg(linhas).arg(colunas));
+        {
+            const auto espera = quandoAbrirJanela([linhas, colunas](QDialog *janela) {
+                janela->findChild<QSpinBox *>(QStringLiteral("edtLinhas"))->setValue(linhas);
+                janela->findChild<QSpinBox *>(QStringLiteral("edtColunas"))->setValue(colunas);
+                janela->accept();
+            });
+            m_editor.acao(QStringLiteral("WPAInsertTable1"))->trigger();
+        }
+        QApplication::processEvents();
+        digitar(palavra());
+        return true;
+    }
+
+    // Something with a table in it copied with Ctrl+C: a table whole with some text around it, or
+    // some of its cells. False where the document has no table.
+    bool copiarTabela()
+    {
+        if (tabelas().isEmpty())
+            return false;
+        if (m_sorteio.chance(50))
+            copiarTabelaInteira();
+        else
+            copiarCelulas();
+        return true;
+    }
 
 private:
     // A paragraph or a cell with a place on a page, and a position in it.
@@ -266,6 +334,22 @@ private:
         for (int i = 1 + m_sorteio.ate(4); i > 0; --i)
             tecla(seta, Qt::ShiftModifier);
     }
+    // Ctrl+C of a table whole with some text around it, and of some cells of a table.
+    void copiarTabelaInteira()
+    {
+        QTextTable *t = tabelaQualquer();
+        selecionar(qMax(0, t->firstPosition() - 1 - m_sorteio.ate(12)),
+                   qMin(t->lastPosition() + 1 + m_sorteio.ate(12), w.document()->characterCount() - 1));
+        tecla(Qt::Key_C, Qt::ControlModifier);
+    }
+    void copiarCelulas()
+    {
+        QTextTable *t = tabelaQualquer();
+        const QTextTableCell de = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+        const QTextTableCell ate = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+        selecionar(de.firstPosition(), ate.lastPosition());
+        tecla(Qt::Key_C, Qt::ControlModifier);
+    }
     // Something with a table in it copied (a table whole with some text around it, some of its
     // cells, or RTF with a table or with a table in a cell from another program) and pasted with
     // Ctrl+V at a place in a cell, or over a selection from a paragraph or a cell into a cell.
@@ -274,21 +358,12 @@ private:
         if (tabelas().isEmpty())
             return false;
         switch (m_sorteio.ate(3)) {
-        case 0: {
-            QTextTable *t = tabelaQualquer();
-            selecionar(qMax(0, t->firstPosition() - 1 - m_sorteio.ate(12)),
-                       qMin(t->lastPosition() + 1 + m_sorteio.ate(12), w.document()->characterCount() - 1));
-            tecla(Qt::Key_C, Qt::ControlModifier);
+        case 0:
+            copiarTabelaInteira();
             break;
-        }
-        case 1: {
-            QTextTable *t = tabelaQualquer();
-            const QTextTableCell de = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
-            const QTextTableCell ate = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
-            selecionar(de.firstPosition(), ate.lastPosition());
-            tecla(Qt::Key_C, Qt::ControlModifier);
+        case 1:
+            copiarCelulas();
             break;
-        }
         default: {
             auto *dados = new QMimeData;
             const bool aninhada = m_sorteio.chance(50);
@@ -299,10 +374,16 @@ private:
             break;
         }
         }
-        // Where it goes: a cell of any table.
+        colarEmCelula();
+        return true;
+    }
+    // Ctrl+V at a place in a cell of any table, or over a selection from a little before the cell
+    // into it.
+    void colarEmCelula()
+    {
         const QTextTableCell destino = celulaQualquer();
         if (!destino.isValid())
-            return true;
+            return;
         const int dentro = destino.firstPosition() + m_sorteio.ate(destino.lastPosition() - destino.firstPosition() + 1);
         if (m_sorteio.chance(60)) {
             porCaret(dentro);
@@ -315,7 +396,6 @@ private:
             selecionar(antes, dentro);
         }
         tecla(Qt::Key_V, Qt::ControlModifier);
-        return true;
     }
     // A command of the table menu (rows and columns put in and removed, cells merged) at a cell, or
     // over the cells Shift and the arrows take from it; or Tab in a table's last cell.
@@ -442,6 +522,70 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
         porAto += QStringLiteral("; %1 %2").arg(QString::fromUtf8(kNomesDosAtos[i])).arg(contagem.porAto[i]);
     std::printf("[gravar e reabrir] %s: %d sequências, %d atos; RTF mudado ao reabrir %d%s\n", nome.c_str(), contagem.sequencias, contagem.atos,
                 contagem.total(), porAto.toUtf8().constData());
+    std::fflush(stdout);
+    EXPECT_EQ(contagem.total(), 0) << nome << "\n" << contagem.relatos.join(u'\n').toStdString();
+}
+
+// The same with tables in cells: one act in four "Inserir tabela" at a place in a cell (of a
+// table that holds tables more often than not), and one in four a paste into a cell of what another
+// report's session copied (a table with text around it, or some of its cells; of a report with
+// tables in its cells, where tables are put in cells too), as another session of the program
+// offers it. The fitting of the editor and the reader's must agree.
+TEST_P(GravarEReabrir, TabelasDeTabelasNasCelulasGravamOMesmoRtf)
+{
+    const QStringList partes = laudoGerado(uint32_t(GetParam()));
+    const QString rtf = laudoComSecoes(partes);
+    const std::string nome = "laudo gerado " + partes.join(u' ').toStdString();
+    Contagem contagem;
+    int colagens = 0, inseridas = 0;
+    for (int k = 0; k < kSequenciasPorLaudo; ++k) {
+        // The other report: the next one after this with a table in a cell.
+        uint32_t outro = uint32_t(GetParam() + 1 + k) % kLaudosGerados;
+        while (!laudoGerado(outro).join(QString()).contains(u'N'))
+            outro = (outro + 1) % kLaudosGerados;
+        TEditorDeLaudos editor, fonte;
+        for (TEditorDeLaudos *e : {&editor, &fonte}) {
+            e->resize(1400, 900);
+            e->show();
+        }
+        TWPRichText &w = *editor.WPRichText1;
+        ASSERT_TRUE(w.carregarRtf(rtf)) << nome;
+        ASSERT_TRUE(fonte.WPRichText1->carregarRtf(laudoComSecoes(laudoGerado(outro))));
+        w.setFocus();
+        QApplication::processEvents();
+        const uint32_t semente = uint32_t(GetParam() * 100 + k) + deslocamentoDasSementes();
+        QGuiApplication::clipboard()->clear();
+        Sessao sessao(editor, semente), outra(fonte, semente * 7919u);
+        ++contagem.sequencias;
+        for (int i = 0; i < kAtosPorSequencia; ++i) {
+            Ato ato = Ato::ColagemNaCelula;
+            if (i % 4 == 1 && sessao.inserirTabelaNaCelula()) {
+                ato = Ato::ComandoDeTabela;
+                ++inseridas;
+            } else if (i % 4 == 3 && sessao.colarDoQueOutraSessaoCopiou(outra)) {
+                ++colagens;
+            } else {
+                ato = sessao.agir();
+            }
+            ++contagem.atos;
+            const QString diferenca = mudaAoReabrir(w);
+            if (diferenca.isEmpty())
+                continue;
+            ++contagem.porAto[int(ato)];
+            if (contagem.relatos.size() < 3)
+                contagem.relatos.append(QStringLiteral("semente %1, laudo de origem %2, depois de %3: %4")
+                                            .arg(semente)
+                                            .arg(outro)
+                                            .arg(sessao.passos.join(QStringLiteral(", ")), diferenca));
+            break;
+        }
+    }
+    QString porAto;
+    for (int i = 0; i < kAtos; ++i)
+        porAto += QStringLiteral("; %1 %2").arg(QString::fromUtf8(kNomesDosAtos[i])).arg(contagem.porAto[i]);
+    std::printf("[gravar e reabrir] %s, com tabelas nas células: %d sequências, %d atos, %d tabelas inseridas, %d colagens do que outra "
+                "sessão copiou; RTF mudado ao reabrir %d%s\n",
+                nome.c_str(), contagem.sequencias, contagem.atos, inseridas, colagens, contagem.total(), porAto.toUtf8().constData());
     std::fflush(stdout);
     EXPECT_EQ(contagem.total(), 0) << nome << "\n" << contagem.relatos.join(u'\n').toStdString();
 }
