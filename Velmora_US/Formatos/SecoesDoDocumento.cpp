@@ -544,9 +544,11 @@ bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo, int escrita
             }
     }
     bool livres = darLarguraAsColunasLivres(tabela, colunas, largura) || partes;
-    // None narrower than the reader tells apart (a share of a narrow cell's width).
+    // None so narrow as written that the reader would take its edges for one (a small share of the
+    // width, a share of a narrow cell's).
     for (QTextLength &l : colunas)
-        if (l.type() == QTextLength::FixedLength && l.rawValue() < kColunaMinima - 0.01) {
+        if ((l.type() == QTextLength::FixedLength && ModeloDePagina::pixelsParaTwips(l.rawValue()) <= RtfComum::kFolgaDaBorda)
+            || (l.type() == QTextLength::PercentageLength && int(escrita * l.rawValue() / 100.0) <= RtfComum::kFolgaDaBorda)) {
             l = QTextLength(QTextLength::FixedLength, kColunaMinima);
             livres = true;
         }

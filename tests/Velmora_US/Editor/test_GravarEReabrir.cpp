@@ -847,6 +847,20 @@ std::vector<Caso> casosConhecidos()
              const QTextTable *t = QTextCursor(m.w.document()->findBlock(m.inicioDe("Um"))).currentTable();
              m.conferir(t && t->columns() == 1, QStringLiteral("a coluna não foi excluída"));
          }},
+        // A table of another program pasted into the body with columns of a small share of the
+        // page's width: written a few twips wide, their edges were read as one (a share under 31
+        // twips) or widened to the least column the editor leaves (one of 31 to 44).
+        {"tabela de HTML com colunas de 0,2% e 0,4% da largura colada no corpo", rtfDe(QStringLiteral("\\pard Um\\par\\pard Fim\\par")),
+         [](Mesa &m) {
+             auto *dados = new QMimeData;
+             dados->setHtml(QStringLiteral("<table border=1 width=100%><tr><td width=\"0.2%\">x</td><td>Meio</td>"
+                                           "<td width=\"0.4%\">z</td></tr></table>"));
+             QGuiApplication::clipboard()->setMimeData(dados);
+             m.caret(m.fimDe("Um"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             const QTextTable *t = QTextCursor(m.w.document()->findBlock(m.inicioDe("Meio"))).currentTable();
+             m.conferir(t && t->columns() == 3, QStringLiteral("a tabela não foi colada com as suas três colunas"));
+         }},
         // A word in a cell beside a table in it, wider than its column, made bold in part: its
         // column widens to the whole word (its letters in two formats), which stays on one line.
         {"palavra em dois formatos numa célula com tabela",
