@@ -644,7 +644,7 @@ bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo, int escrita
             if (l.type() == QTextLength::FixedLength)
                 l = QTextLength(QTextLength::FixedLength, ModeloDePagina::twipsParaPixels(ModeloDePagina::pixelsParaTwips(l.rawValue())));
         f.setColumnWidthConstraints(colunas);
-        if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura - recuo)
+        if (f.width().type() == QTextLength::FixedLength && largura - recuo > 0 && f.width().rawValue() > largura - recuo)
             f.setWidth(QTextLength(QTextLength::FixedLength, largura - recuo));
         else if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() < fixas + resto)
             f.setWidth(QTextLength(QTextLength::FixedLength, fixas + resto));
@@ -664,8 +664,9 @@ bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo, int escrita
             daCelula += escritas[c];
         const RtfComum::MargensDaCelula margens = RtfComum::margensDaCelula(f, celula.format().toTableCellFormat());
         daCelula -= margens.lados[FormatosExtras::Esquerda] + margens.lados[FormatosExtras::Direita];
-        if (texto > 0)
-            mudou = ajustarTabela(interna, texto, false, daCelula) || mudou;
+        // A cell with no room for its text (a narrow column of a table deep in others) still has
+        // the columns of its table made as wide as they are written and read.
+        mudou = ajustarTabela(interna, qMax(texto, 0.0), false, daCelula) || mudou;
     }
     return mudou;
 }

@@ -50,6 +50,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include <string>
@@ -526,6 +527,58 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
     EXPECT_EQ(contagem.total(), 0) << nome << "\n" << contagem.relatos.join(u'\n').toStdString();
 }
 
+namespace {
+
+// One sequence of TabelasDeTabelasNasCelulasGravamOMesmoRtf: the `k`th on generated report `laudo`,
+// its acts drawn from `semente`, each held to save, reopen and save; counted in `contagem`.
+void sequenciaComTabelasNasCelulas(int laudo, int k, uint32_t semente, Contagem &contagem, int &colagens, int &inseridas)
+{
+    const QStringList partes = laudoGerado(uint32_t(laudo));
+    const QString rtf = laudoComSecoes(partes);
+    const std::string nome = "laudo gerado " + partes.join(u' ').toStdString();
+    // The other report: the next one after this with a table in a cell.
+    uint32_t outro = uint32_t(laudo + 1 + k) % kLaudosGerados;
+    while (!laudoGerado(outro).join(QString()).contains(u'N'))
+        outro = (outro + 1) % kLaudosGerados;
+    TEditorDeLaudos editor, fonte;
+    for (TEditorDeLaudos *e : {&editor, &fonte}) {
+        e->resize(1400, 900);
+        e->show();
+    }
+    TWPRichText &w = *editor.WPRichText1;
+    ASSERT_TRUE(w.carregarRtf(rtf)) << nome;
+    ASSERT_TRUE(fonte.WPRichText1->carregarRtf(laudoComSecoes(laudoGerado(outro))));
+    w.setFocus();
+    QApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    Sessao sessao(editor, semente), outra(fonte, semente * 7919u);
+    ++contagem.sequencias;
+    for (int i = 0; i < kAtosPorSequencia; ++i) {
+        Ato ato = Ato::ColagemNaCelula;
+        if (i % 4 == 1 && sessao.inserirTabelaNaCelula()) {
+            ato = Ato::ComandoDeTabela;
+            ++inseridas;
+        } else if (i % 4 == 3 && sessao.colarDoQueOutraSessaoCopiou(outra)) {
+            ++colagens;
+        } else {
+            ato = sessao.agir();
+        }
+        ++contagem.atos;
+        const QString diferenca = mudaAoReabrir(w);
+        if (diferenca.isEmpty())
+            continue;
+        ++contagem.porAto[int(ato)];
+        if (contagem.relatos.size() < 3)
+            contagem.relatos.append(QStringLiteral("semente %1, laudo de origem %2, depois de %3: %4")
+                                        .arg(semente)
+                                        .arg(outro)
+                                        .arg(sessao.passos.join(QStringLiteral(", ")), diferenca));
+        break;
+    }
+}
+
+} // namespace
+
 // The same with tables in cells: one act in four "Inserir tabela" at a place in a cell (of a
 // table that holds tables more often than not), and one in four a paste into a cell of what another
 // report's session copied (a table with text around it, or some of its cells; of a report with
@@ -534,52 +587,11 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
 TEST_P(GravarEReabrir, TabelasDeTabelasNasCelulasGravamOMesmoRtf)
 {
     const QStringList partes = laudoGerado(uint32_t(GetParam()));
-    const QString rtf = laudoComSecoes(partes);
     const std::string nome = "laudo gerado " + partes.join(u' ').toStdString();
     Contagem contagem;
     int colagens = 0, inseridas = 0;
-    for (int k = 0; k < kSequenciasPorLaudo; ++k) {
-        // The other report: the next one after this with a table in a cell.
-        uint32_t outro = uint32_t(GetParam() + 1 + k) % kLaudosGerados;
-        while (!laudoGerado(outro).join(QString()).contains(u'N'))
-            outro = (outro + 1) % kLaudosGerados;
-        TEditorDeLaudos editor, fonte;
-        for (TEditorDeLaudos *e : {&editor, &fonte}) {
-            e->resize(1400, 900);
-            e->show();
-        }
-        TWPRichText &w = *editor.WPRichText1;
-        ASSERT_TRUE(w.carregarRtf(rtf)) << nome;
-        ASSERT_TRUE(fonte.WPRichText1->carregarRtf(laudoComSecoes(laudoGerado(outro))));
-        w.setFocus();
-        QApplication::processEvents();
-        const uint32_t semente = uint32_t(GetParam() * 100 + k) + deslocamentoDasSementes();
-        QGuiApplication::clipboard()->clear();
-        Sessao sessao(editor, semente), outra(fonte, semente * 7919u);
-        ++contagem.sequencias;
-        for (int i = 0; i < kAtosPorSequencia; ++i) {
-            Ato ato = Ato::ColagemNaCelula;
-            if (i % 4 == 1 && sessao.inserirTabelaNaCelula()) {
-                ato = Ato::ComandoDeTabela;
-                ++inseridas;
-            } else if (i % 4 == 3 && sessao.colarDoQueOutraSessaoCopiou(outra)) {
-                ++colagens;
-            } else {
-                ato = sessao.agir();
-            }
-            ++contagem.atos;
-            const QString diferenca = mudaAoReabrir(w);
-            if (diferenca.isEmpty())
-                continue;
-            ++contagem.porAto[int(ato)];
-            if (contagem.relatos.size() < 3)
-                contagem.relatos.append(QStringLiteral("semente %1, laudo de origem %2, depois de %3: %4")
-                                            .arg(semente)
-                                            .arg(outro)
-                                            .arg(sessao.passos.join(QStringLiteral(", ")), diferenca));
-            break;
-        }
-    }
+    for (int k = 0; k < kSequenciasPorLaudo; ++k)
+        sequenciaComTabelasNasCelulas(GetParam(), k, uint32_t(GetParam() * 100 + k) + deslocamentoDasSementes(), contagem, colagens, inseridas);
     QString porAto;
     for (int i = 0; i < kAtos; ++i)
         porAto += QStringLiteral("; %1 %2").arg(QString::fromUtf8(kNomesDosAtos[i])).arg(contagem.porAto[i]);
@@ -889,6 +901,9 @@ class GravarEReabrirCasos : public AmbienteDeTeste
 constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},  {3, 300},  {12, 1201}, {14, 1402}, {17, 1701}, {19, 1901},  {21, 2100},
                                                            {9, 1900}, {8, 2802}, {18, 7802}, {6, 8379},  {8, 41761}, {23, 79304}, {13, 87543}};
 
+// The sequences of tables in cells that found a fault: report, its sequence, seed.
+constexpr std::tuple<int, int, uint32_t> kSessoesComTabelasNasCelulasConhecidas[] = {{2, 0, 977}, {5, 0, 1277}};
+
 } // namespace
 
 // The cases met once, each on its report: after what it does, save, reopen and save again write
@@ -927,6 +942,19 @@ TEST_F(GravarEReabrirCasos, SessoesQueAcharamFalhasGravamOMesmoRtf)
         }
     }
     std::printf("[gravar e reabrir] %d sessões conhecidas, %d falharam\n", int(std::size(kSessoesConhecidas)), falharam);
+}
+
+// The sequences of tables in cells that found a fault (a table put in a cell with no room for its
+// text, deep in other tables), each held to save, reopen and save after every act.
+TEST_F(GravarEReabrirCasos, SessoesComTabelasNasCelulasQueAcharamFalhasGravamOMesmoRtf)
+{
+    Contagem contagem;
+    int colagens = 0, inseridas = 0;
+    for (const auto &[laudo, k, semente] : kSessoesComTabelasNasCelulasConhecidas)
+        sequenciaComTabelasNasCelulas(laudo, k, semente, contagem, colagens, inseridas);
+    std::printf("[gravar e reabrir] %d sessões conhecidas com tabelas nas células, %d falharam\n",
+                int(std::size(kSessoesComTabelasNasCelulasConhecidas)), contagem.total());
+    EXPECT_EQ(contagem.total(), 0) << contagem.relatos.join(u'\n').toStdString();
 }
 
 // A paste that would put a table inside more tables than a report keeps (a file holds no deeper
