@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextList>
+#include <QTextTable>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -262,9 +263,13 @@ void TEditorDeLaudos::construirAcoes()
                                   QStringLiteral("WPACombineCells1"), QStringLiteral("WPACellBorders1")};
     // clang-format on
     connect(MenuTabela, &QMenu::aboutToShow, this, [this, deTabela] {
-        const bool naTabela = tabelaNoCursor() != nullptr;
+        const QTextTable *tabela = tabelaNoCursor();
         for (const QString &n : deTabela)
-            acao(n)->setEnabled(naTabela);
+            acao(n)->setEnabled(tabela != nullptr);
+        // A table of as many columns as a report keeps takes no other.
+        if (tabela && tabela->columns() >= kMaxColunas)
+            for (const char *n : {"WPAInsColLeft1", "WPAInsColRight1"})
+                acao(QLatin1String(n))->setEnabled(false);
     });
 
     MenuInserir = MenuDoEditor->addMenu(QStringLiteral("&Inserir"));

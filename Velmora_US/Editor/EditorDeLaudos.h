@@ -96,8 +96,12 @@ public:
     static constexpr int kMaxLinhas = 500;
     static constexpr int kMaxColunas = LimitesDeLeitura::kColunasDeTabela;
     // A table with borders, as wide as the text, at the caret; false with a message when the size
-    // is out of bounds.
+    // is out of bounds, or when the caret lies in as many tables as a report keeps
+    // (LimitesDeLeitura::kNiveisDeTabela).
     bool inserirTabela(int linhas, int colunas);
+    // Whether a table may go in at the caret: it lies in fewer tables than a report keeps; where it
+    // does not, the physician is told.
+    bool tabelaCabeNoCursor() const;
     void inserirLinha(bool abaixo);
     void inserirColuna(bool aDireita);
     void excluirLinhas();

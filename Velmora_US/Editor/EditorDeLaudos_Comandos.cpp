@@ -280,6 +280,19 @@ QTextTable *TEditorDeLaudos::tabelaNoCursor() const
     return WPRichText1->textCursor().currentTable();
 }
 
+bool TEditorDeLaudos::tabelaCabeNoCursor() const
+{
+    int niveis = 0;
+    for (const QTextFrame *quadro = WPRichText1->textCursor().currentFrame(); quadro; quadro = quadro->parentFrame())
+        niveis += qobject_cast<const QTextTable *>(quadro) ? 1 : 0;
+    if (niveis < LimitesDeLeitura::kNiveisDeTabela)
+        return true;
+    Dialogos::Informacao(QStringLiteral("Nenhuma tabela foi inserida: as tabelas ficariam umas dentro das outras em mais de %1 níveis, "
+                                        "mais do que um laudo guarda.")
+                             .arg(LimitesDeLeitura::kNiveisDeTabela));
+    return false;
+}
+
 namespace {
 
 void bordasNaCelula(QTextTableCell celula, bool ligar)
@@ -333,6 +346,8 @@ bool TEditorDeLaudos::inserirTabela(int linhas, int colunas)
         Dialogos::Informacao(QStringLiteral("Uma tabela pode ter de 1 a %1 linhas e de 1 a %2 colunas.").arg(kMaxLinhas).arg(kMaxColunas));
         return false;
     }
+    if (!tabelaCabeNoCursor())
+        return false;
     QTextTableFormat tf;
     tf.setCellSpacing(0);
     tf.setCellPadding(4);

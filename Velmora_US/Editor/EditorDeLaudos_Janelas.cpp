@@ -16,6 +16,8 @@
 
 void TEditorDeLaudos::pedirTabela()
 {
+    if (!tabelaCabeNoCursor())
+        return;
     QDialog janela(this);
     janela.setObjectName(QStringLiteral("FormInserirTabela"));
     janela.setWindowTitle(QStringLiteral("Inserir tabela"));

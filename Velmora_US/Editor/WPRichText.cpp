@@ -315,6 +315,15 @@ private:
     }
 };
 
+// Whether the paragraph at `cursor` begins right where a frame (a table) that a paste from `inicio`
+// put in ends: the paste ended with it, and left the rest of the paragraph it went in there. (Told
+// by the frame's end mark: within the edit the frames put in are not yet told apart.)
+bool depoisDeTabelaPosta(const QTextCursor &cursor, int inicio)
+{
+    const int paragrafo = cursor.block().position();
+    return paragrafo > inicio && cursor.document()->characterAt(paragrafo - 1) == QChar(0xFDD1);
+}
+
 } // namespace
 
 TWPRichText::TWPRichText(QWidget *parent)
@@ -1010,7 +1019,15 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
 {
     // What an editor of this program copied, cut or dragged goes in as the selection it was, the
     // data itself or relayed; the same from another process of the program, or anything else, is
-    // read from its RTF.
+    // read from its RTF. Over cells, in place of what their copy takes.
+    esvaziarCelulas(cursor);
+    // What was pasted ending with a table (some cells, rows), the rest of the paragraph it went in
+    // after it keeps that paragraph's formats: the text document gives it those of the paragraph
+    // after the table where it was copied, the reader those of the end of what it read.
+    const auto tomarOParagrafo = [&cursor](int inicio, const TrechoDoEditor::Paragrafo &aqui) {
+        if (depoisDeTabelaPosta(cursor, inicio))
+            TrechoDoEditor::darAsMarcas({cursor.block()}, {}, aqui);
+    };
     if (const TrechoDoEditor *trecho = TrechoDoEditor::de(source)) {
         trecho->porImagensEm(document());
         cursor.removeSelectedText();
@@ -1028,6 +1045,8 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
                 postos.append(document()->findBlock(inicio + m.fim));
             postos.append(cursor.block());
             TrechoDoEditor::darAsMarcas(postos, trecho->marcas, aqui);
+        } else {
+            tomarOParagrafo(inicio, aqui);
         }
         if (trecho->fonte == document()->defaultFont())
             return;
@@ -1060,11 +1079,18 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
     if (source->hasFormat(kFormatoRtf)) {
         RtfReader leitor;
         cursor.removeSelectedText();
+        const int inicio = cursor.position();
+        const TrechoDoEditor::Paragrafo aqui = TrechoDoEditor::paragrafoDe(cursor.block());
         leitor.inserir(source->data(kFormatoRtf), cursor);
+        tomarOParagrafo(inicio, aqui);
         return;
     }
-    if (const QTextDocumentFragment fragmento = fragmentoDeOutroPrograma(source); !fragmento.isEmpty())
+    if (const QTextDocumentFragment fragmento = fragmentoDeOutroPrograma(source); !fragmento.isEmpty()) {
+        const int inicio = cursor.selectionStart();
+        const TrechoDoEditor::Paragrafo aqui = TrechoDoEditor::paragrafoDe(cursor.document()->findBlock(inicio));
         inserirFragmento(cursor, fragmento);
+        tomarOParagrafo(inicio, aqui);
+    }
 }
 
 QTextDocumentFragment TWPRichText::fragmentoDeOutroPrograma(const QMimeData *source) const
@@ -1116,21 +1142,30 @@ bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
     int aqui = 0;
     for (const QTextFrame *quadro = document()->frameAt(posicao); quadro; quadro = quadro->parentFrame())
         aqui += qobject_cast<const QTextTable *>(quadro) ? 1 : 0;
-    // What this program copied and RTF (as the reader takes it) hold no deeper or wider tables
-    // than a report keeps: outside a table they fit, and are not read twice.
+    // What this program copied holds no deeper or wider tables than a report keeps, nor does RTF
+    // as the reader takes it but for the cells past the columns a report keeps, which it joins to
+    // the last one of their row. Outside a table what this program copied fits, and so does RTF
+    // with fewer cell words than a table of more columns has in a row: neither is read twice.
     const TrechoDoEditor *trecho = TrechoDoEditor::de(source);
     const bool rtf = !trecho && source->hasFormat(kFormatoRtf);
-    if (aqui == 0 && (trecho || rtf))
+    const QByteArray bytes = rtf ? source->data(kFormatoRtf) : QByteArray();
+    const bool rtfLargo = rtf && RtfReader::decodificar(bytes).count(u"\\cell", Qt::CaseInsensitive) > LimitesDeLeitura::kColunasDeTabela;
+    if (aqui == 0 && (trecho || (rtf && !rtfLargo)))
         return true;
     QTextDocument rascunho;
-    if (trecho)
+    bool juntadas = false;
+    if (trecho) {
         QTextCursor(&rascunho).insertFragment(trecho->fragmento);
-    else if (rtf)
-        RtfReader().ler(source->data(kFormatoRtf), &rascunho);
-    else
+    } else if (rtf) {
+        RtfReader leitor;
+        leitor.ler(bytes, &rascunho);
+        juntadas = leitor.omissoes().celulasJuntadas > 0;
+    } else {
         QTextCursor(&rascunho).insertFragment(fragmentoDeOutroPrograma(source));
-    // A table of more columns (an HTML page's) would lose the cells past them when saved.
-    if (colunasDeTabelas(rascunho.rootFrame()) > LimitesDeLeitura::kColunasDeTabela) {
+    }
+    // A table of more columns (an HTML page's, or RTF's whose further cells the reader joins to
+    // the last one) would lose its cells past them, or their place, when saved.
+    if (juntadas || colunasDeTabelas(rascunho.rootFrame()) > LimitesDeLeitura::kColunasDeTabela) {
         Dialogos::Informacao(QStringLiteral("Nada foi colado: uma tabela teria mais de %1 colunas, mais do que um laudo guarda.")
                                  .arg(LimitesDeLeitura::kColunasDeTabela));
         return false;
@@ -1143,8 +1178,21 @@ bool TWPRichText::colagemCabe(int posicao, const QMimeData *source) const
     return false;
 }
 
+void TWPRichText::esvaziarCelulas(QTextCursor &c)
+{
+    if (!c.hasComplexSelection())
+        return;
+    QTextCursor inteiras = GradeDaTabela::celulasInteiras(c);
+    inteiras.removeSelectedText();
+    c.clearSelection();
+}
+
 void TWPRichText::removerSelecao(QTextCursor &c)
 {
+    if (c.hasComplexSelection()) {
+        esvaziarCelulas(c);
+        return;
+    }
     const QTextDocument *doc = c.document();
     const int de = c.selectionStart(), ate = c.selectionEnd();
     const QTextBlock primeiro = doc->findBlock(de), seguinte = doc->findBlock(ate);

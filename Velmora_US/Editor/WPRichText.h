@@ -519,8 +519,15 @@ private:
     static void inserirFragmento(QTextCursor &cursor, const QTextDocumentFragment &fragmento);
     // Removes the cursor's selection. Where it takes whole paragraphs (from a paragraph's start to
     // the start of another of the same frame or cell), the paragraph after them keeps its formats
-    // and its list: the text document would give it those of the first paragraph taken.
+    // and its list: the text document would give it those of the first paragraph taken. Cells go
+    // as esvaziarCelulas empties them.
     static void removerSelecao(QTextCursor &c);
+    // Where `c` selects cells of a table, empties the cells its copy takes (the merged cells the
+    // selection cuts through whole: the text document would empty the rectangle of its two end
+    // cells alone) and leaves it at its position, with no selection; any other cursor as it is.
+    // Every edit that takes a selection of cells out (Cut, a drag moved, Delete, what is typed or
+    // pasted over it) goes through it.
+    static void esvaziarCelulas(QTextCursor &c);
     // Within a change's signal: the paragraph that begins where the change ended is laid out again
     // with it (its lines may have been laid out for text the change took from it); after an undo
     // or a redo, the paragraph that holds the change's end and `seguintes` after it.

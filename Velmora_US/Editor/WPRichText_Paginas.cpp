@@ -893,7 +893,10 @@ void TWPRichText::keyPressEvent(QKeyEvent *evento)
             return;
         }
         if (evento->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
-            editar(Corrida::Nenhuma, [](QTextCursor &c) { c.insertText(QStringLiteral("\t")); });
+            editar(Corrida::Nenhuma, [](QTextCursor &c) {
+                esvaziarCelulas(c);
+                c.insertText(QStringLiteral("\t"));
+            });
             evento->accept();
             return;
         }
@@ -965,7 +968,10 @@ bool TWPRichText::editarComATecla(QKeyEvent *evento)
     }
     if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(mods & ~Qt::ShiftModifier)) {
         if (mods & Qt::ShiftModifier)
-            editar(Corrida::Nenhuma, [](QTextCursor &c) { c.insertText(QString(QChar::LineSeparator)); });
+            editar(Corrida::Nenhuma, [](QTextCursor &c) {
+                esvaziarCelulas(c);
+                c.insertText(QString(QChar::LineSeparator));
+            });
         else
             editar(Corrida::Nenhuma, [](QTextCursor &c) { quebrarParagrafo(c); });
         return true;
@@ -1000,7 +1006,9 @@ bool TWPRichText::editarComATecla(QKeyEvent *evento)
     if (evento->matches(QKeySequence::DeleteEndOfWord) || evento->matches(QKeySequence::DeleteStartOfWord)) {
         const auto movimento = evento->matches(QKeySequence::DeleteEndOfWord) ? QTextCursor::NextWord : QTextCursor::PreviousWord;
         editar(Corrida::Nenhuma, [movimento](QTextCursor &c) {
-            if (!c.hasSelection())
+            if (c.hasComplexSelection())
+                esvaziarCelulas(c);
+            else if (!c.hasSelection())
                 c.movePosition(movimento, QTextCursor::KeepAnchor);
             c.removeSelectedText();
         });
@@ -1015,6 +1023,7 @@ bool TWPRichText::editarComATecla(QKeyEvent *evento)
     editar(Corrida::Letras, [texto, sobrescrever](QTextCursor &c) {
         if (sobrescrever && !c.hasSelection() && !c.atBlockEnd())
             c.deleteChar();
+        esvaziarCelulas(c);
         c.insertText(texto);
     });
     return true;
@@ -1028,6 +1037,7 @@ void TWPRichText::quebrarParagrafo(QTextCursor &c)
     // a list or a heading), inserting nothing where it had others; a word processor adds a
     // paragraph of the same formats there, and in an empty item of a list it ends the list: the
     // item leaves it, keeping its own indent.
+    esvaziarCelulas(c);
     c.removeSelectedText();
     QTextBlockFormat formato = c.blockFormat();
     QTextCharFormat letras = c.charFormat();
@@ -1145,6 +1155,7 @@ void TWPRichText::inputMethodEvent(QInputMethodEvent *evento)
     const QTextLayout *layout = textCursor().block().layout();
     const bool outraComposicao = layout && evento->preeditString() != layout->preeditAreaText();
     const auto colocar = [texto, de, quantos](QTextCursor &c) {
+        esvaziarCelulas(c);
         if (de != 0 || quantos > 0) {
             // What it replaces lies around the caret, in its paragraph.
             c.removeSelectedText();

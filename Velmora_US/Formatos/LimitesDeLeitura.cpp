@@ -16,6 +16,7 @@ void OmissoesDaLeitura::somar(const OmissoesDaLeitura &outra)
     linhasDeTabela += outra.linhasDeTabela;
     imagensReduzidas += outra.imagensReduzidas;
     imagensOmitidas += outra.imagensOmitidas;
+    celulasJuntadas += outra.celulasJuntadas;
     naoMantidos |= outra.naoMantidos;
 }
 

@@ -41,6 +41,10 @@ struct OmissoesDaLeitura {
     qint64 linhasDeTabela = 0;
     int imagensReduzidas = 0;
     int imagensOmitidas = 0;
+    // Cells of a table past the columns a report keeps (kColunasDeTabela) joined to the last one
+    // of their row (RTF; counted where met): the text is all there, so opening a file does not
+    // tell it, but a paste of such a table is refused.
+    qint64 celulasJuntadas = 0;
 
     // Kinds of content the editor has no place for, named in this order in the message.
     enum Tipo : unsigned {

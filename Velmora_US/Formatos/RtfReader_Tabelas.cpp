@@ -88,6 +88,7 @@ CelulaLida *RtfReader::Leitura::celulaAberta(Saida &o, int nivel)
     if (o.coluna >= kMaxColunas) {
         o.coluna = kMaxColunas - 1;
         o.primeiroNaCelula = false;
+        ++m_omissoes.celulasJuntadas;
     }
     TabelaLida *tabela = o.tabela.get();
     int coluna = o.coluna;
@@ -113,7 +114,10 @@ CelulaLida *RtfReader::Leitura::celulaAberta(Saida &o, int nivel)
         }
         if (a.descartandoLinha)
             return nullptr;
-        a.coluna = qMin(a.coluna, kMaxColunas - 1);
+        if (a.coluna >= kMaxColunas) {
+            a.coluna = kMaxColunas - 1;
+            ++m_omissoes.celulasJuntadas;
+        }
         tabela = a.tabela.get();
         coluna = a.coluna;
     }
@@ -295,6 +299,7 @@ QTextTable *RtfReader::Leitura::colocarTabela(QTextCursor &cursorDaTabela, const
             if (inicio == fim && !linha.isEmpty() && linha.back().fim >= inicio) {
                 // Past the most columns: the cell joins the last one.
                 linha.back().lidas.append(&cel);
+                ++m_omissoes.celulasJuntadas;
                 continue;
             }
             if (cel.definicao.horizontal == Mescla::Unida && !linha.isEmpty()) {

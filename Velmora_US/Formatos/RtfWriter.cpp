@@ -88,8 +88,9 @@ private:
     // of `larguraUtil` twips.
     void escreverTabela(const QTextTable *tabela, int nivel, int larguraUtil);
     // The definition of row `r`: its gap, padding, borders, and each cell's edge, merge, borders,
-    // shading and padding.
-    QByteArray definicaoDaLinha(const QTextTable *tabela, int r, const QList<int> &larguras);
+    // shading and padding. `margemComum`: the padding every cell of the table has all round, where
+    // they share one (-1 where not).
+    QByteArray definicaoDaLinha(const QTextTable *tabela, int r, const QList<int> &larguras, int margemComum);
     void escreverCelula(const QTextTableCell &celula, int nivel, int largura);
     // The paragraphs and the tables inside a cell, in order; the blocks of other frames as paragraphs.
     void juntarPartes(QTextFrame::iterator inicio, int ultima, QList<std::pair<QTextBlock, const QTextTable *>> &partes);
@@ -568,8 +569,17 @@ void Escrita::escreverTabela(const QTextTable *tabela, int nivel, int larguraUti
     const QList<int> larguras = RtfComum::largurasDasColunas(tf, colunas, larguraUtil);
     const QByteArray paragrafoVazio =
         nivel > 1 ? "\\pard\\intbl\\itap" + QByteArray::number(nivel) + "\\plain\\nestcell" : QByteArray("\\pard\\intbl\\plain\\cell");
+    // Padding that every cell has all round is the table's as a reader takes it: it is written as
+    // the rows' (a table whose cells all have one of their own other than the table's would be
+    // read back with that one for the table's, and written otherwise).
+    int margemComum = -2;
+    for (int r = 0; r < tabela->rows() && margemComum != -1; ++r)
+        for (int c = 0; c < colunas && margemComum != -1; ++c)
+            if (const QTextTableCell cel = tabela->cellAt(r, c); cel.row() == r && cel.column() == c)
+                for (const int m : RtfComum::margensDaCelula(tf, cel.format().toTableCellFormat()).lados)
+                    margemComum = margemComum == -2 || margemComum == m ? m : -1;
     for (int r = 0; r < tabela->rows(); ++r) {
-        const QByteArray definicao = definicaoDaLinha(tabela, r, larguras);
+        const QByteArray definicao = definicaoDaLinha(tabela, r, larguras, qMax(-1, margemComum));
         if (nivel == 1)
             m_saida += definicao + "\r\n";
         for (int c = 0; c < colunas; ++c) {
@@ -593,9 +603,11 @@ void Escrita::escreverTabela(const QTextTable *tabela, int nivel, int larguraUti
     }
 }
 
-QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QList<int> &larguras)
+QByteArray Escrita::definicaoDaLinha(const QTextTable *tabela, int r, const QList<int> &larguras, int margemComum)
 {
-    const QTextTableFormat tf = tabela->format();
+    QTextTableFormat tf = tabela->format();
+    if (margemComum >= 0)
+        tf.setCellPadding(ModeloDePagina::twipsParaPixels(margemComum));
     const int colunas = tabela->columns();
     const int gap = twips(tf.cellPadding());
     const int recuo = RtfComum::recuoDaTabela(tf);

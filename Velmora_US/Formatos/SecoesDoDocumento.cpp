@@ -403,17 +403,18 @@ double larguraMinimaDaTabela(const QTextTable *tabela)
     return soma;
 }
 
-bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo);
+bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo, int escrita);
 
-// The tables of the body's frame `quadro` (the document's, a section's), whose text is `largura`
-// wide; the sections of the document's body have a width of their own. Whether any changed.
-bool ajustarTabelas(QTextFrame *quadro, double largura)
+// The tables of the body's frame `quadro` (the document's, a section's), whose text is
+// `larguraUtil` twips wide; the sections of the document's body have a width of their own. Whether
+// any changed.
+bool ajustarTabelas(QTextFrame *quadro, int larguraUtil)
 {
     QList<QTextTable *> tabelas;
     tabelasDoQuadro(quadro, quadro == quadro->document()->rootFrame(), tabelas);
     bool mudou = false;
     for (QTextTable *tabela : std::as_const(tabelas))
-        mudou = ajustarTabela(tabela, largura, true) || mudou;
+        mudou = ajustarTabela(tabela, ModeloDePagina::twipsParaPixels(larguraUtil), true, larguraUtil) || mudou;
     return mudou;
 }
 
@@ -520,13 +521,37 @@ bool caberNoArquivo(QTextTable *tabela, double largura)
     return true;
 }
 
-bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
+// Fits `tabela` into `largura` (document pixels): the page's text for a table of the body, the
+// text of its cell for one inside a cell. `escrita` is the width, in twips, the writers take the
+// table's shares of (RtfComum::largurasDasColunas): the page's text, or the cell's width less its
+// padding (its borders not taken off).
+bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo, int escrita)
 {
     QTextTableFormat f = tabela->format();
     if (f.boolProperty(FormatosExtras::kPropriedadeTabelaDoPrograma))
         return caberNoArquivo(tabela, largura);
     QList<QTextLength> colunas = f.columnWidthConstraints();
-    const bool livres = darLarguraAsColunasLivres(tabela, colunas, largura);
+    // Columns of a share of the width of a table inside a cell are laid out as shares of the cell's
+    // text, and written as shares of a width that holds the cell's borders too: they take the
+    // width they are written with, which the table is then fitted from, as a file of it is read.
+    bool partes = false;
+    if (!doCorpo) {
+        const QList<int> escritas = RtfComum::largurasDasColunas(f, tabela->columns(), escrita);
+        for (qsizetype c = 0; c < colunas.size() && c < escritas.size(); ++c)
+            if (colunas[c].type() == QTextLength::PercentageLength) {
+                colunas[c] = QTextLength(QTextLength::FixedLength, ModeloDePagina::twipsParaPixels(escritas[c]));
+                partes = true;
+            }
+    }
+    bool livres = darLarguraAsColunasLivres(tabela, colunas, largura) || partes;
+    // None so narrow as written that the reader would take its edges for one (a small share of the
+    // width, a share of a narrow cell's).
+    for (QTextLength &l : colunas)
+        if ((l.type() == QTextLength::FixedLength && ModeloDePagina::pixelsParaTwips(l.rawValue()) <= RtfComum::kFolgaDaBorda)
+            || (l.type() == QTextLength::PercentageLength && int(escrita * l.rawValue() / 100.0) <= RtfComum::kFolgaDaBorda)) {
+            l = QTextLength(QTextLength::FixedLength, kColunaMinima);
+            livres = true;
+        }
     const auto fixa = [&colunas](qsizetype c) { return colunas[c].type() == QTextLength::FixedLength; };
     double fixas = 0;
     for (qsizetype c = 0; c < colunas.size(); ++c)
@@ -619,7 +644,7 @@ bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
             if (l.type() == QTextLength::FixedLength)
                 l = QTextLength(QTextLength::FixedLength, ModeloDePagina::twipsParaPixels(ModeloDePagina::pixelsParaTwips(l.rawValue())));
         f.setColumnWidthConstraints(colunas);
-        if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() > largura - recuo)
+        if (f.width().type() == QTextLength::FixedLength && largura - recuo > 0 && f.width().rawValue() > largura - recuo)
             f.setWidth(QTextLength(QTextLength::FixedLength, largura - recuo));
         else if (f.width().type() == QTextLength::FixedLength && f.width().rawValue() < fixas + resto)
             f.setWidth(QTextLength(QTextLength::FixedLength, fixas + resto));
@@ -629,10 +654,19 @@ bool ajustarTabela(QTextTable *tabela, double largura, bool doCorpo)
     }
     // A table inside a cell within the cell's text: one of fixed columns wider than it would widen
     // its column, and the table around it, past its page's text.
+    QTextTableFormat comoEscrita = f;
+    comoEscrita.setColumnWidthConstraints(colunas);
+    const QList<int> escritas = internas.isEmpty() ? QList<int>() : RtfComum::largurasDasColunas(comoEscrita, tabela->columns(), escrita);
     for (const auto &[interna, celula] : internas) {
         const double texto = larguraDoTextoDaCelula(tabela, celula, colunas, f, largura);
-        if (texto > 0)
-            mudou = ajustarTabela(interna, texto, false) || mudou;
+        int daCelula = 0;
+        for (int c = celula.column(); c < celula.column() + celula.columnSpan() && c < escritas.size(); ++c)
+            daCelula += escritas[c];
+        const RtfComum::MargensDaCelula margens = RtfComum::margensDaCelula(f, celula.format().toTableCellFormat());
+        daCelula -= margens.lados[FormatosExtras::Esquerda] + margens.lados[FormatosExtras::Direita];
+        // A cell with no room for its text (a narrow column of a table deep in others) still has
+        // the columns of its table made as wide as they are written and read.
+        mudou = ajustarTabela(interna, qMax(texto, 0.0), false, daCelula) || mudou;
     }
     return mudou;
 }
@@ -683,9 +717,9 @@ void ajustarTabelasLargas(QTextDocument *documento, const ModeloDePagina &doDocu
     // with (the readers fit what they read the same way). The passes are bounded: one for each
     // level of tables a file may hold, and one more.
     for (int passo = 0; passo <= LimitesDeLeitura::kNiveisDeTabela + 1; ++passo) {
-        bool mudou = ajustarTabelas(documento->rootFrame(), ModeloDePagina::twipsParaPixels(doDocumento.larguraUtil()));
+        bool mudou = ajustarTabelas(documento->rootFrame(), doDocumento.larguraUtil());
         for (QTextFrame *secao : secoes(documento))
-            mudou = ajustarTabelas(secao, ModeloDePagina::twipsParaPixels(pagina(secao).larguraUtil())) || mudou;
+            mudou = ajustarTabelas(secao, pagina(secao).larguraUtil()) || mudou;
         if (!mudou)
             break;
     }

@@ -139,6 +139,12 @@ public:
         // changes nothing.
         if (niveisEm(m_esperado.get(), c.selectionStart()) + niveisDoFragmento(*m_fragmento) > LimitesDeLeitura::kNiveisDeTabela)
             return;
+        if (c.hasComplexSelection()) {
+            // Cells go as their copy takes them: the merged cells the selection cuts through whole.
+            QTextCursor inteiras = GradeDaTabela::celulasInteiras(c);
+            inteiras.removeSelectedText();
+            c.clearSelection();
+        }
         c.removeSelectedText();
         const int inicio = c.position();
         const QString aqui = formatoDoParagrafo(c.block());
@@ -148,12 +154,13 @@ public:
         // last paragraph, ended by the mark that was here, to keep its own.
         // Counted back from the last: a paragraph the text document puts before them (the one
         // before a table the fragment begins with) keeps what it is given.
+        // Cells (a table alone) keep the paragraph they went in its own formats after them too.
         const QList<QTextBlock> postos = paragrafosDoLugar(m_esperado.get(), inicio, c.position());
-        if (m_porMarcas && !postos.isEmpty()) {
+        if (!postos.isEmpty())
             m_formatos.insert(postos.last().blockNumber(), aqui);
+        if (m_porMarcas)
             for (qsizetype j = 1; j <= m_marcas.size() && j < postos.size(); ++j)
                 m_formatos.insert(postos[postos.size() - 1 - j].blockNumber(), m_marcas[m_marcas.size() - j]);
-        }
     }
     bool esperando() const { return m_esperado != nullptr; }
 

@@ -6,6 +6,7 @@
 #include "ColagemEsperada.h"
 #include "Editor/WPRichText.h"
 #include "LaudosComSecoes.h"
+#include "RetratoDoDocumento.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Formatos/DocxReader.h"
 #include "Formatos/DocxWriter.h"
@@ -1064,4 +1065,67 @@ TEST(ColagemNoEditorTeste, ParagrafoInteiroCopiadoComOInicioDaTabelaGuardaOsSeus
     EXPECT_EQ(diferentesDoModelo, 0);
     EXPECT_GT(paragrafos, 15);
     EXPECT_GT(comATabela, 30);
+}
+
+// Cells of a table (a row of it, or all of them) copied, as the editor copied them and as another
+// session of the program offers them (read from their RTF), pasted at the end and at the start of
+// each cell of another table whose paragraphs have formats of their own, and at the end of a
+// paragraph of the body: the rest of the paragraph they went in, after the table put in, keeps
+// that paragraph's formats (it took those of the paragraph after the table they were copied from,
+// or the reader's own), as the paste model has it, and the report saved, reopened and saved again
+// gives the same RTF.
+TEST(ColagemNoEditorTeste, CelulasColadasDeixamOParagrafoOndeEntraramComOsSeusFormatos)
+{
+    const QString rtf =
+        QStringLiteral("{\\rtf1\\ansi\\pard\\qr Titulo\\par\\trowd\\cellx3000\\cellx6000\\pard\\intbl A1\\cell\\pard\\intbl B1\\cell\\row"
+                       "\\trowd\\cellx3000\\cellx6000\\pard\\intbl A2\\cell\\pard\\intbl B2\\cell\\row\\pard\\qc\\sb240 Meio\\par"
+                       "\\trowd\\cellx4000\\cellx8000\\pard\\intbl\\qr Direita\\cell\\pard\\intbl\\qj\\li360 Justificada\\cell\\row"
+                       "\\trowd\\cellx4000\\cellx8000\\pard\\intbl\\qc\\sa120 Centrada\\cell\\pard\\intbl\\qr Ultima\\cell\\row\\pard\\qj Fim\\par}");
+    const std::unique_ptr<TWPRichText> w = abrirLaudo(rtf);
+    const QByteArray aberto = w->rtfCompleto();
+    const auto inicioDe = [&w](const char *texto) { return w->document()->find(QLatin1String(texto)).selectionStart(); };
+    int colagens = 0, diferentes = 0;
+    for (const char *ate : {"B1", "B2"})
+        for (const bool deOutraSessao : {false, true})
+            for (const char *onde : {"Direita", "Justificada", "Centrada", "Ultima", "Titulo"})
+                for (const bool noFim : {true, false}) {
+                    SCOPED_TRACE(std::string("de A1 a ") + ate + (deOutraSessao ? ", de outra sessão," : "") + " colado "
+                                 + (noFim ? "no fim de " : "no começo de ") + onde);
+                    selecionarTexto(*w, inicioDe("A1"), inicioDe(ate));
+                    ColagemEsperada esperada;
+                    esperada.copiado(*w);
+                    QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+                    if (deOutraSessao) {
+                        esperada.esquecer();
+                        const QMimeData *copiado = QGuiApplication::clipboard()->mimeData();
+                        auto *dados = new QMimeData;
+                        for (const QString &f : copiado->formats())
+                            dados->setData(f, f == TWPRichText::kFormatoDoTrecho ? QByteArray("de outra sessao") : copiado->data(f));
+                        QGuiApplication::clipboard()->setMimeData(dados);
+                    }
+                    const QTextBlock paragrafo = w->document()->findBlock(inicioDe(onde));
+                    const std::string formatos = formatosDoParagrafo(paragrafo);
+                    const int para = noFim ? paragrafo.position() + paragrafo.length() - 1 : paragrafo.position();
+                    selecionarTexto(*w, para, para);
+                    esperada.antes(*w);
+                    QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
+                    ++colagens;
+                    // The table put in, and the paragraph after it.
+                    const QTextTable *posta = nullptr;
+                    for (QTextBlock b = w->document()->findBlock(para); b.isValid() && !posta; b = b.next())
+                        if (const QTextTable *t = QTextCursor(b).currentTable(); t && t->firstPosition() > para)
+                            posta = t;
+                    ASSERT_NE(posta, nullptr);
+                    const QTextBlock resto = w->document()->findBlock(posta->lastPosition() + 1);
+                    if (formatosDoParagrafo(resto) != formatos && ++diferentes <= 6)
+                        ADD_FAILURE() << "depois das células coladas, «" << resto.text().toStdString() << "» " << formatosDoParagrafo(resto)
+                                      << " em vez de " << formatos;
+                    if (const QString d = esperada.depois(*w); !d.isEmpty())
+                        ADD_FAILURE() << "a colagem difere da seleção posta no lugar: " << d.toStdString();
+                    EXPECT_EQ(mudaAoReabrir(*w).toStdString(), "");
+                    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+                    ASSERT_EQ(w->rtfCompleto().toStdString(), aberto.toStdString());
+                }
+    std::cout << colagens << " colagens de células, " << diferentes << " sem os formatos do parágrafo onde entraram depois da tabela\n";
+    EXPECT_EQ(diferentes, 0);
 }

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
@@ -692,7 +693,7 @@ protected:
             EXPECT_FALSE(caiu) << "derrubou o editor: " << nome;
             EXPECT_TRUE(caiu || saida.contains("feito\n")) << nome << "\n" << saida.constData();
             EXPECT_FALSE(saida.contains("FALHA:")) << saida.constData();
-            if (grupo == u"varredura" || grupo == u"copia" || (caiu && grupo == u"sessoes"))
+            if (grupo == u"varredura" || grupo == u"copia" || grupo == u"recorte" || (caiu && grupo == u"sessoes"))
                 std::printf("%s", saida.constData());
         }
         std::printf("%d casos, %d derrubaram o editor\n", int(nomes.size()), derrubaram);
@@ -740,6 +741,172 @@ void copiarCelulas()
     std::printf("%d cópias, %d falhas\n", copias, falhas);
 }
 
+// The reports whose merged tables the cut of cells goes over: a table of two rows merged 2+2+1 and
+// 1+2+2 (no edge of a cell of one row under one of the other but the table's own), the sweep's two
+// kinds of merged cells with two rows repeated at the top, upright and lying down, and generated
+// reports with a table with merged cells ("M") opening the body, in a section on Letter beside a
+// table of other columns joined to it ("MG") and in a section lying down after a table of one cell
+// ("UM").
+QStringList laudosComCelulasMescladas()
+{
+    QStringList laudos{
+        QStringLiteral("{\\rtf1\\ansi \\pard Antes da tabela\\par"
+                       "\\trowd\\clmgf\\cellx1800\\clmrg\\cellx3600\\clmgf\\cellx5400\\clmrg\\cellx7200\\cellx9000"
+                       "\\pard\\intbl L1C1\\cell\\pard\\intbl\\cell\\pard\\intbl L1C3\\cell\\pard\\intbl\\cell\\pard\\intbl L1C5\\cell\\row"
+                       "\\trowd\\cellx1800\\clmgf\\cellx3600\\clmrg\\cellx5400\\clmgf\\cellx7200\\clmrg\\cellx9000"
+                       "\\pard\\intbl L2C1\\cell\\pard\\intbl L2C2\\cell\\pard\\intbl\\cell\\pard\\intbl L2C4\\cell\\pard\\intbl\\cell\\row"
+                       "\\pard Depois da tabela\\par}")};
+    for (const int mescladas : {1, 2})
+        for (const bool deitada : {false, true})
+            laudos.append(tabelaRtf(5, 3, 2, mescladas, deitada));
+    for (const uint32_t gerado : {8u, 16u, 22u})
+        laudos.append(laudoComSecoes(laudoGerado(gerado)));
+    return laudos;
+}
+
+// Ctrl+X of the cells between every two cells of the merged tables of report `indice` of
+// laudosComCelulasMescladas, taken by a click and Shift and a click: what it puts on the clipboard
+// is what Ctrl+C put there, the cells whose text the copy took are left empty and no other, and
+// pasted back at the caret every cell's text is in the document once; Delete and a letter over
+// them empty the same cells (the letter in one of them), and a drag moved out of the editor leaves
+// the document Ctrl+X leaves; Ctrl+Z gives the document back after each. Prints each failure
+// ("FALHA: ...") and how many cuts ran, how many of them had to take more cells than the two ends'
+// rectangle and how many failed.
+void recortarCelulas(int indice)
+{
+    Mesa m(laudosComCelulasMescladas().at(indice));
+    const QByteArray aberto = m.w.rtfCompleto();
+    int falhas = 0, recortes = 0, alargados = 0, errados = 0;
+    const auto falhar = [&](const QString &o) {
+        if (++falhas <= 8)
+            std::printf("FALHA: laudo %d, %s\n", indice, qPrintable(o));
+    };
+    const SoEdicoesNoHistorico guarda(m.w, falhar);
+    // The tables with merged cells, by where they begin.
+    QList<int> tabelas;
+    for (QTextBlock b = m.w.document()->begin(); b.isValid(); b = b.next())
+        if (QTextTable *t = QTextCursor(b).currentTable(); t && t->firstPosition() == b.position() && !tabelas.contains(b.position()))
+            for (int r = 0; r < t->rows(); ++r)
+                for (int c = 0; c < t->columns(); ++c)
+                    if (const QTextTableCell x = t->cellAt(r, c); (x.rowSpan() > 1 || x.columnSpan() > 1) && !tabelas.contains(b.position()))
+                        tabelas.append(b.position());
+    const auto tabelaEm = [&m](int inicio) { return QTextCursor(m.w.document()->findBlock(inicio)).currentTable(); };
+    const auto desfazerTudo = [&m] {
+        while (m.w.document()->isUndoAvailable())
+            m.tecla(Qt::Key_Z, Qt::ControlModifier);
+        m.w.document()->clearUndoRedoStacks();
+    };
+    for (const int inicio : std::as_const(tabelas)) {
+        QTextTable *t = tabelaEm(inicio);
+        // Each cell by where it begins in the grid, and the text of its first paragraph (no
+        // picture's character, which the copy's text leaves out), which tells it apart.
+        QList<std::pair<int, int>> celulas;
+        QStringList textos;
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c)
+                if (const QTextTableCell x = t->cellAt(r, c); x.row() == r && x.column() == c) {
+                    celulas.append({r, c});
+                    textos.append(m.w.document()->findBlock(x.firstPosition()).text().remove(QChar::ObjectReplacementCharacter));
+                }
+        for (qsizetype a = 0; a < celulas.size(); ++a)
+            for (qsizetype p = 0; p < celulas.size(); ++p) {
+                if (a == p)
+                    continue;
+                const int falhasAntes = falhas;
+                const QString de = QStringLiteral("de %1 a %2")
+                                       .arg(textos[a].isEmpty() ? QStringLiteral("(vazia)") : textos[a],
+                                            textos[p].isEmpty() ? QStringLiteral("(vazia)") : textos[p]);
+                // A click after each cell's first letter (where it has one), Shift and a click; the
+                // cursor set there where a click cannot reach the cell (a column of no width).
+                const auto selecionar = [&] {
+                    t = tabelaEm(inicio);
+                    const QTextTableCell x = t->cellAt(celulas[a].first, celulas[a].second), y = t->cellAt(celulas[p].first, celulas[p].second);
+                    const int ancora = x.firstPosition() + (x.lastPosition() > x.firstPosition());
+                    const int posicao = y.firstPosition() + (y.lastPosition() > y.firstPosition());
+                    m.clicar(ancora);
+                    m.clicar(posicao, Qt::ShiftModifier);
+                    if (m.w.textCursor().anchor() != ancora || m.w.textCursor().position() != posicao) {
+                        QTextCursor c(m.w.document());
+                        c.setPosition(ancora);
+                        c.setPosition(posicao, QTextCursor::KeepAnchor);
+                        m.w.setTextCursor(c);
+                    }
+                    return m.w.textCursor().hasComplexSelection();
+                };
+                if (!selecionar()) {
+                    falhar(de + QStringLiteral(": o clique e Shift e o clique não selecionaram as células"));
+                    continue;
+                }
+                ++recortes;
+                int linha = 0, linhas = 0, coluna = 0, colunas = 0;
+                m.w.textCursor().selectedTableCells(&linha, &linhas, &coluna, &colunas);
+                m.tecla(Qt::Key_C, Qt::ControlModifier);
+                const QString copia = QGuiApplication::clipboard()->mimeData()->text();
+                QList<bool> levadas;
+                bool fora = false;
+                for (qsizetype k = 0; k < celulas.size(); ++k) {
+                    levadas.append(!textos[k].isEmpty() && copia.contains(textos[k]));
+                    const auto [r, c] = celulas[k];
+                    fora = fora || (levadas.last() && (r < linha || r >= linha + linhas || c < coluna || c >= coluna + colunas));
+                }
+                alargados += fora;
+                // The cells the copy took empty (or holding the letter typed), the others as they were.
+                const auto conferirVazias = [&](const char *ato, const QString &letra) {
+                    t = tabelaEm(inicio);
+                    for (qsizetype k = 0; k < celulas.size(); ++k) {
+                        const QTextTableCell x = t->cellAt(celulas[k].first, celulas[k].second);
+                        QTextCursor texto(m.w.document());
+                        texto.setPosition(x.firstPosition());
+                        texto.setPosition(x.lastPosition(), QTextCursor::KeepAnchor);
+                        const bool vazia = texto.selectedText().isEmpty() || texto.selectedText() == letra;
+                        if (!textos[k].isEmpty() && vazia != levadas[k])
+                            falhar(de
+                                   + (vazia ? QStringLiteral(": %1 esvaziou %2, que o Ctrl+C não levou")
+                                            : QStringLiteral(": %1 deixou %2, que o Ctrl+C levou"))
+                                         .arg(QLatin1String(ato), textos[k]));
+                    }
+                };
+                m.tecla(Qt::Key_X, Qt::ControlModifier);
+                const QByteArray recortado = m.w.rtfCompleto();
+                if (QGuiApplication::clipboard()->mimeData()->text() != copia)
+                    falhar(de
+                           + QStringLiteral(": o Ctrl+X levou «%1», o Ctrl+C «%2»")
+                                 .arg(QGuiApplication::clipboard()->mimeData()->text().simplified(), copia.simplified()));
+                conferirVazias("o Ctrl+X", QString());
+                m.tecla(Qt::Key_V, Qt::ControlModifier);
+                const QString documento = m.w.document()->toPlainText().remove(QChar::ObjectReplacementCharacter);
+                for (const QString &texto : std::as_const(textos))
+                    if (!texto.isEmpty() && documento.count(texto) != 1)
+                        falhar(de
+                               + QStringLiteral(": colado o que o Ctrl+X levou, %1 está %2 vezes no laudo").arg(texto).arg(documento.count(texto)));
+                desfazerTudo();
+                if (m.w.rtfCompleto() != aberto)
+                    return falhar(de + QStringLiteral(": o Ctrl+Z não deu o laudo aberto de volta"));
+                // Delete, and a letter, over the same cells.
+                for (const bool letra : {false, true}) {
+                    if (!selecionar())
+                        continue;
+                    m.tecla(letra ? Qt::Key_Q : Qt::Key_Delete);
+                    conferirVazias(letra ? "a letra" : "o Delete", letra ? QStringLiteral("q") : QString());
+                    desfazerTudo();
+                }
+                // The same cells dragged out into another program and moved there.
+                if (!selecionar())
+                    continue;
+                // Pressed on the first letter of an end cell with text.
+                const int pressao = textos[a].isEmpty() ? m.w.textCursor().position() : m.w.textCursor().anchor();
+                const int arrastos = arrastarDe(m.w, pressao, [](const QMimeData *, Qt::DropActions) { return Qt::MoveAction; });
+                if (arrastos != 1)
+                    falhar(de + QStringLiteral(": a pressão na seleção e o movimento não a arrastaram"));
+                else if (m.w.rtfCompleto() != recortado)
+                    falhar(de + QStringLiteral(": arrastado para fora, o laudo não ficou como o Ctrl+X o deixa"));
+                desfazerTudo();
+                errados += falhas > falhasAntes;
+            }
+    }
+    std::printf("laudo %d: %d recortes (%d alargados), %d com falhas\n", indice, recortes, alargados, errados);
+}
+
 // Run in a child process by the tests below: the case VELMORA_AUXILIAR_TABELA names ("group:index").
 TEST_F(ComandosDeTabela, ProcessoAuxiliar)
 {
@@ -754,6 +921,8 @@ TEST_F(ComandosDeTabela, ProcessoAuxiliar)
         sessoes(uint32_t(qual[1].toInt()) * kSessoesPorFilho + deslocamentoDasSementes(), kSessoesPorFilho, kAtosPorSessao);
     else if (qual[0] == u"copia")
         copiarCelulas();
+    else if (qual[0] == u"recorte")
+        recortarCelulas(qual[1].toInt());
     else
         executar(casosDoGrupo(qual[0].toInt()).at(size_t(qual[1].toInt())));
     std::printf("feito\n");
@@ -836,6 +1005,47 @@ TEST_F(ComandosDeTabela, DocxDoLibreOfficeComLinhasRepetidasNaoDerrubaOEditor)
 TEST_F(ComandosDeTabela, CopiaDeCelulasLevaCadaCelulaQueASelecaoToca)
 {
     executarEmFilhos(QStringLiteral("copia"), {QStringLiteral("cópias de células das tabelas com células mescladas")});
+}
+
+// Ctrl+X of the cells between every two cells of tables with merged cells takes what Ctrl+C of them
+// takes, the merged cells the selection cuts through whole, and empties those cells alone; a drag
+// moved out of the editor, Delete and a letter typed over them take the same. (The cut emptied only
+// the cells of the rectangle of the selection's two ends: pasted, the text of the others was in the
+// report twice.) Each report in a child process.
+TEST_F(ComandosDeTabela, RecorteDeCelulasLevaOQueACopiaLeva)
+{
+    QStringList nomes;
+    for (qsizetype i = 0; i < laudosComCelulasMescladas().size(); ++i)
+        nomes.append(QStringLiteral("recortes de células do laudo %1 com células mescladas").arg(i));
+    executarEmFilhos(QStringLiteral("recorte"), nomes);
+}
+
+// A table of as many columns as a report keeps: "Inserir coluna à esquerda" and "à direita" are
+// greyed in the table menu (they did nothing, silently), the other commands of the table are not;
+// a column removed gives them back, and the one they put in takes them away again.
+TEST_F(ComandosDeTabela, InserirColunaApagadoNaTabelaDeColunasDoLimite)
+{
+    Mesa m(tabelaRtf(2, TEditorDeLaudos::kMaxColunas, 0, 0, false));
+    const auto ligadas = [&m] {
+        emit m.editor.MenuTabela->aboutToShow();
+        QStringList r;
+        for (const char *n : {"WPAInsColLeft1", "WPAInsColRight1", "WPAInsRowBelow1", "WPADelCol1"})
+            if (m.editor.acao(QLatin1String(n))->isEnabled())
+                r.append(QLatin1String(n));
+        return r.join(u' ').toStdString();
+    };
+    m.clicar(m.inicioDe("L1C2") + 1);
+    ASSERT_EQ(m.tabela()->columns(), TEditorDeLaudos::kMaxColunas);
+    EXPECT_EQ(ligadas(), "WPAInsRowBelow1 WPADelCol1");
+    m.comando("WPADelCol1");
+    ASSERT_EQ(m.tabela()->columns(), TEditorDeLaudos::kMaxColunas - 1);
+    EXPECT_EQ(ligadas(), "WPAInsColLeft1 WPAInsColRight1 WPAInsRowBelow1 WPADelCol1");
+    m.comando("WPAInsColRight1");
+    ASSERT_EQ(m.tabela()->columns(), TEditorDeLaudos::kMaxColunas);
+    EXPECT_EQ(ligadas(), "WPAInsRowBelow1 WPADelCol1");
+    // Outside the table every command of the table is greyed.
+    m.clicar(m.inicioDe("Depois") + 1);
+    EXPECT_EQ(ligadas(), "");
 }
 
 // The text of a cell that begins with an item of a list, moved by "Excluir linhas" (a cell merged

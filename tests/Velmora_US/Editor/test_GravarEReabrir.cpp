@@ -8,7 +8,9 @@
 // (beside a section's edge too), an alignment over the caret's paragraph or a selection (empty
 // paragraphs among them), a table copied (whole, with text around it, or some of its cells) or RTF
 // with a table from elsewhere pasted into a cell or over a selection that reaches into one, and the
-// table menu's commands and Tab in a table's last cell. After each act the document is saved, the
+// table menu's commands and Tab in a table's last cell; in sequences of their own, tables put in
+// cells by "Inserir tabela" and what another report's session copied pasted into cells. After each
+// act the document is saved, the
 // saved file opened in another editor and saved from there: both saves must be the same bytes. Each
 // test prints how many sequences changed the RTF on reopening, by the kind of the act that did, and
 // the first few with their seeds. VELMORA_DESLOCAMENTO_DAS_SEMENTES, added to every seed, runs other
@@ -16,6 +18,7 @@
 // each to what it means besides.
 
 #include "AmbienteDeTeste.h"
+#include "JanelaModal.h"
 #include "Editor/EditorDeLaudos.h"
 #include "Editor/WPRichText.h"
 #include "FormatosExtras.h"
@@ -33,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -47,6 +51,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include <string>
@@ -191,6 +196,72 @@ public:
     }
 
     QStringList passos;
+    // What `outra`, another report's session, copies after some acts of its own (a table put in
+    // a cell among them now and then; then a table with text around it, or some cells), offered as
+    // another session of the program offers it (its own format naming no copy of this process:
+    // read from its RTF), pasted into a cell here or over a selection into one. False where the
+    // other report has no table left.
+    bool colarDoQueOutraSessaoCopiou(Sessao &outra)
+    {
+        for (int i = m_sorteio.ate(3); i > 0; --i)
+            if (!m_sorteio.chance(30) || !outra.inserirTabelaNaCelula())
+                outra.agir();
+        if (!outra.copiarTabela() || tabelas().isEmpty())
+            return false;
+        const QMimeData *copiado = QGuiApplication::clipboard()->mimeData();
+        auto *dados = new QMimeData;
+        for (const QString &formato : copiado->formats())
+            dados->setData(formato, formato == TWPRichText::kFormatoDoTrecho ? QByteArray("de outra sessao") : copiado->data(formato));
+        QGuiApplication::clipboard()->setMimeData(dados);
+        passos.append(QStringLiteral("colado o que a outra sessão copiou depois de %1").arg(outra.passos.join(QStringLiteral(", "))));
+        outra.passos.clear();
+        colarEmCelula();
+        return true;
+    }
+    // "Inserir tabela" (its window answered with 1 to 3 rows and 1 to 4 columns) at a place in a
+    // cell, of a table that holds tables more often than not, and a word typed in its first cell.
+    // False where the document has no table.
+    bool inserirTabelaNaCelula()
+    {
+        const QList<QTextTable *> todas = tabelas();
+        QList<QTextTable *> comTabelas;
+        for (QTextTable *t : todas)
+            for (QTextTable *u : todas)
+                if (u != t && u->firstPosition() > t->firstPosition() && u->lastPosition() < t->lastPosition() && !comTabelas.contains(t))
+                    comTabelas.append(t);
+        const QList<QTextTable *> &de = !comTabelas.isEmpty() && m_sorteio.chance(70) ? comTabelas : todas;
+        if (de.isEmpty())
+            return false;
+        QTextTable *t = de[m_sorteio.ate(int(de.size()))];
+        const QTextTableCell celula = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+        porCaret(celula.firstPosition() + m_sorteio.ate(celula.lastPosition() - celula.firstPosition() + 1));
+        const int linhas = 1 + m_sorteio.ate(3), colunas = 1 + m_sorteio.ate(4);
+        passos.append(QStringLiteral("tabela de %1 x %2 inserida").arg(linhas).arg(colunas));
+        {
+            const auto espera = quandoAbrirJanela([linhas, colunas](QDialog *janela) {
+                janela->findChild<QSpinBox *>(QStringLiteral("edtLinhas"))->setValue(linhas);
+                janela->findChild<QSpinBox *>(QStringLiteral("edtColunas"))->setValue(colunas);
+                janela->accept();
+            });
+            m_editor.acao(QStringLiteral("WPAInsertTable1"))->trigger();
+        }
+        QApplication::processEvents();
+        digitar(palavra());
+        return true;
+    }
+
+    // Something with a table in it copied with Ctrl+C: a table whole with some text around it, or
+    // some of its cells. False where the document has no table.
+    bool copiarTabela()
+    {
+        if (tabelas().isEmpty())
+            return false;
+        if (m_sorteio.chance(50))
+            copiarTabelaInteira();
+        else
+            copiarCelulas();
+        return true;
+    }
 
 private:
     // A paragraph or a cell with a place on a page, and a position in it.
@@ -265,6 +336,22 @@ private:
         for (int i = 1 + m_sorteio.ate(4); i > 0; --i)
             tecla(seta, Qt::ShiftModifier);
     }
+    // Ctrl+C of a table whole with some text around it, and of some cells of a table.
+    void copiarTabelaInteira()
+    {
+        QTextTable *t = tabelaQualquer();
+        selecionar(qMax(0, t->firstPosition() - 1 - m_sorteio.ate(12)),
+                   qMin(t->lastPosition() + 1 + m_sorteio.ate(12), w.document()->characterCount() - 1));
+        tecla(Qt::Key_C, Qt::ControlModifier);
+    }
+    void copiarCelulas()
+    {
+        QTextTable *t = tabelaQualquer();
+        const QTextTableCell de = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+        const QTextTableCell ate = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
+        selecionar(de.firstPosition(), ate.lastPosition());
+        tecla(Qt::Key_C, Qt::ControlModifier);
+    }
     // Something with a table in it copied (a table whole with some text around it, some of its
     // cells, or RTF with a table or with a table in a cell from another program) and pasted with
     // Ctrl+V at a place in a cell, or over a selection from a paragraph or a cell into a cell.
@@ -273,21 +360,12 @@ private:
         if (tabelas().isEmpty())
             return false;
         switch (m_sorteio.ate(3)) {
-        case 0: {
-            QTextTable *t = tabelaQualquer();
-            selecionar(qMax(0, t->firstPosition() - 1 - m_sorteio.ate(12)),
-                       qMin(t->lastPosition() + 1 + m_sorteio.ate(12), w.document()->characterCount() - 1));
-            tecla(Qt::Key_C, Qt::ControlModifier);
+        case 0:
+            copiarTabelaInteira();
             break;
-        }
-        case 1: {
-            QTextTable *t = tabelaQualquer();
-            const QTextTableCell de = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
-            const QTextTableCell ate = t->cellAt(m_sorteio.ate(t->rows()), m_sorteio.ate(t->columns()));
-            selecionar(de.firstPosition(), ate.lastPosition());
-            tecla(Qt::Key_C, Qt::ControlModifier);
+        case 1:
+            copiarCelulas();
             break;
-        }
         default: {
             auto *dados = new QMimeData;
             const bool aninhada = m_sorteio.chance(50);
@@ -298,10 +376,16 @@ private:
             break;
         }
         }
-        // Where it goes: a cell of any table.
+        colarEmCelula();
+        return true;
+    }
+    // Ctrl+V at a place in a cell of any table, or over a selection from a little before the cell
+    // into it.
+    void colarEmCelula()
+    {
         const QTextTableCell destino = celulaQualquer();
         if (!destino.isValid())
-            return true;
+            return;
         const int dentro = destino.firstPosition() + m_sorteio.ate(destino.lastPosition() - destino.firstPosition() + 1);
         if (m_sorteio.chance(60)) {
             porCaret(dentro);
@@ -314,7 +398,6 @@ private:
             selecionar(antes, dentro);
         }
         tecla(Qt::Key_V, Qt::ControlModifier);
-        return true;
     }
     // A command of the table menu (rows and columns put in and removed, cells merged) at a cell, or
     // over the cells Shift and the arrows take from it; or Tab in a table's last cell.
@@ -441,6 +524,81 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
         porAto += QStringLiteral("; %1 %2").arg(QString::fromUtf8(kNomesDosAtos[i])).arg(contagem.porAto[i]);
     std::printf("[gravar e reabrir] %s: %d sequências, %d atos; RTF mudado ao reabrir %d%s\n", nome.c_str(), contagem.sequencias, contagem.atos,
                 contagem.total(), porAto.toUtf8().constData());
+    std::fflush(stdout);
+    EXPECT_EQ(contagem.total(), 0) << nome << "\n" << contagem.relatos.join(u'\n').toStdString();
+}
+
+namespace {
+
+// One sequence of TabelasDeTabelasNasCelulasGravamOMesmoRtf: the `k`th on generated report `laudo`,
+// its acts drawn from `semente`, each held to save, reopen and save; counted in `contagem`.
+void sequenciaComTabelasNasCelulas(int laudo, int k, uint32_t semente, Contagem &contagem, int &colagens, int &inseridas)
+{
+    const QStringList partes = laudoGerado(uint32_t(laudo));
+    const QString rtf = laudoComSecoes(partes);
+    const std::string nome = "laudo gerado " + partes.join(u' ').toStdString();
+    // The other report: the next one after this with a table in a cell.
+    uint32_t outro = uint32_t(laudo + 1 + k) % kLaudosGerados;
+    while (!laudoGerado(outro).join(QString()).contains(u'N'))
+        outro = (outro + 1) % kLaudosGerados;
+    TEditorDeLaudos editor, fonte;
+    for (TEditorDeLaudos *e : {&editor, &fonte}) {
+        e->resize(1400, 900);
+        e->show();
+    }
+    TWPRichText &w = *editor.WPRichText1;
+    ASSERT_TRUE(w.carregarRtf(rtf)) << nome;
+    ASSERT_TRUE(fonte.WPRichText1->carregarRtf(laudoComSecoes(laudoGerado(outro))));
+    w.setFocus();
+    QApplication::processEvents();
+    QGuiApplication::clipboard()->clear();
+    Sessao sessao(editor, semente), outra(fonte, semente * 7919u);
+    ++contagem.sequencias;
+    for (int i = 0; i < kAtosPorSequencia; ++i) {
+        Ato ato = Ato::ColagemNaCelula;
+        if (i % 4 == 1 && sessao.inserirTabelaNaCelula()) {
+            ato = Ato::ComandoDeTabela;
+            ++inseridas;
+        } else if (i % 4 == 3 && sessao.colarDoQueOutraSessaoCopiou(outra)) {
+            ++colagens;
+        } else {
+            ato = sessao.agir();
+        }
+        ++contagem.atos;
+        const QString diferenca = mudaAoReabrir(w);
+        if (diferenca.isEmpty())
+            continue;
+        ++contagem.porAto[int(ato)];
+        if (contagem.relatos.size() < 3)
+            contagem.relatos.append(QStringLiteral("semente %1, laudo de origem %2, depois de %3: %4")
+                                        .arg(semente)
+                                        .arg(outro)
+                                        .arg(sessao.passos.join(QStringLiteral(", ")), diferenca));
+        break;
+    }
+}
+
+} // namespace
+
+// The same with tables in cells: one act in four "Inserir tabela" at a place in a cell (of a
+// table that holds tables more often than not), and one in four a paste into a cell of what another
+// report's session copied (a table with text around it, or some of its cells; of a report with
+// tables in its cells, where tables are put in cells too), as another session of the program
+// offers it. The fitting of the editor and the reader's must agree.
+TEST_P(GravarEReabrir, TabelasDeTabelasNasCelulasGravamOMesmoRtf)
+{
+    const QStringList partes = laudoGerado(uint32_t(GetParam()));
+    const std::string nome = "laudo gerado " + partes.join(u' ').toStdString();
+    Contagem contagem;
+    int colagens = 0, inseridas = 0;
+    for (int k = 0; k < kSequenciasPorLaudo; ++k)
+        sequenciaComTabelasNasCelulas(GetParam(), k, uint32_t(GetParam() * 100 + k) + deslocamentoDasSementes(), contagem, colagens, inseridas);
+    QString porAto;
+    for (int i = 0; i < kAtos; ++i)
+        porAto += QStringLiteral("; %1 %2").arg(QString::fromUtf8(kNomesDosAtos[i])).arg(contagem.porAto[i]);
+    std::printf("[gravar e reabrir] %s, com tabelas nas células: %d sequências, %d atos, %d tabelas inseridas, %d colagens do que outra "
+                "sessão copiou; RTF mudado ao reabrir %d%s\n",
+                nome.c_str(), contagem.sequencias, contagem.atos, inseridas, colagens, contagem.total(), porAto.toUtf8().constData());
     std::fflush(stdout);
     EXPECT_EQ(contagem.total(), 0) << nome << "\n" << contagem.relatos.join(u'\n').toStdString();
 }
@@ -690,6 +848,32 @@ std::vector<Caso> casosConhecidos()
              m.selecionar(m.inicioDe("Fim"), m.fimDe("Fim"));
              m.comando("CorAzul");
          }},
+        // A table whose one cell has room of its own all round, other than the table's, loses the
+        // column of the others: every cell left has that room (read, it was the table's, and the
+        // table was written with another gap).
+        {"coluna excluída deixa só células de margem própria",
+         rtfDe(QStringLiteral("\\trowd\\trgaph10\\clpadfl3\\clpadl48\\clpadft3\\clpadt48\\clpadfr3\\clpadr48\\clpadfb3\\clpadb48"
+                              "\\cellx3000\\cellx6000\\pard\\intbl Um\\cell\\pard\\intbl Dois\\cell\\row\\pard Fim\\par")),
+         [](Mesa &m) {
+             m.caret(m.inicioDe("Dois"));
+             m.comando("WPADelCol1");
+             const QTextTable *t = QTextCursor(m.w.document()->findBlock(m.inicioDe("Um"))).currentTable();
+             m.conferir(t && t->columns() == 1, QStringLiteral("a coluna não foi excluída"));
+         }},
+        // A table of another program pasted into the body with columns of a small share of the
+        // page's width: written a few twips wide, their edges were read as one (a share under 31
+        // twips) or widened to the least column the editor leaves (one of 31 to 44).
+        {"tabela de HTML com colunas de 0,2% e 0,4% da largura colada no corpo", rtfDe(QStringLiteral("\\pard Um\\par\\pard Fim\\par")),
+         [](Mesa &m) {
+             auto *dados = new QMimeData;
+             dados->setHtml(QStringLiteral("<table border=1 width=100%><tr><td width=\"0.2%\">x</td><td>Meio</td>"
+                                           "<td width=\"0.4%\">z</td></tr></table>"));
+             QGuiApplication::clipboard()->setMimeData(dados);
+             m.caret(m.fimDe("Um"));
+             m.tecla(Qt::Key_V, Qt::ControlModifier);
+             const QTextTable *t = QTextCursor(m.w.document()->findBlock(m.inicioDe("Meio"))).currentTable();
+             m.conferir(t && t->columns() == 3, QStringLiteral("a tabela não foi colada com as suas três colunas"));
+         }},
         // A word in a cell beside a table in it, wider than its column, made bold in part: its
         // column widens to the whole word (its letters in two formats), which stays on one line.
         {"palavra em dois formatos numa célula com tabela",
@@ -717,6 +901,9 @@ class GravarEReabrirCasos : public AmbienteDeTeste
 // 86243: a colour of a paragraph not written numbered first in the file's colour table).
 constexpr std::pair<int, uint32_t> kSessoesConhecidas[] = {{1, 101},  {3, 300},  {12, 1201}, {14, 1402}, {17, 1701}, {19, 1901},  {21, 2100},
                                                            {9, 1900}, {8, 2802}, {18, 7802}, {6, 8379},  {8, 41761}, {23, 79304}, {13, 87543}};
+
+// The sequences of tables in cells that found a fault: report, its sequence, seed.
+constexpr std::tuple<int, int, uint32_t> kSessoesComTabelasNasCelulasConhecidas[] = {{2, 0, 977}, {5, 0, 1277}};
 
 } // namespace
 
@@ -756,6 +943,19 @@ TEST_F(GravarEReabrirCasos, SessoesQueAcharamFalhasGravamOMesmoRtf)
         }
     }
     std::printf("[gravar e reabrir] %d sessões conhecidas, %d falharam\n", int(std::size(kSessoesConhecidas)), falharam);
+}
+
+// The sequences of tables in cells that found a fault (a table put in a cell with no room for its
+// text, deep in other tables), each held to save, reopen and save after every act.
+TEST_F(GravarEReabrirCasos, SessoesComTabelasNasCelulasQueAcharamFalhasGravamOMesmoRtf)
+{
+    Contagem contagem;
+    int colagens = 0, inseridas = 0;
+    for (const auto &[laudo, k, semente] : kSessoesComTabelasNasCelulasConhecidas)
+        sequenciaComTabelasNasCelulas(laudo, k, semente, contagem, colagens, inseridas);
+    std::printf("[gravar e reabrir] %d sessões conhecidas com tabelas nas células, %d falharam\n",
+                int(std::size(kSessoesComTabelasNasCelulasConhecidas)), contagem.total());
+    EXPECT_EQ(contagem.total(), 0) << contagem.relatos.join(u'\n').toStdString();
 }
 
 // A paste that would put a table inside more tables than a report keeps (a file holds no deeper
@@ -803,6 +1003,48 @@ TEST_F(GravarEReabrirCasos, ColagemQueAninhariaTabelasDemaisNaoEFeita)
     EXPECT_EQ(mudaAoReabrir(m.w), QString());
 }
 
+// "Inserir tabela" in the cell of a table eight deep (each put in by the command in the cell of the
+// one before) puts none in, and says so before it asks for the size: a file holds no deeper tables
+// (the reader joins them to the deepest), and the report would read back otherwise.
+TEST_F(GravarEReabrirCasos, TabelaInseridaAlemDosNiveisNaoEFeita)
+{
+    Mesa m(rtfDe(QStringLiteral("\\pard Antes\\par\\pard Depois\\par")));
+    m.caret(m.fimDe("Antes"));
+    const auto niveis = [&m] {
+        int n = 0;
+        for (const QTextFrame *q = m.w.textCursor().currentFrame(); q; q = q->parentFrame())
+            n += qobject_cast<const QTextTable *>(q) != nullptr;
+        return n;
+    };
+    int janelas = 0;
+    for (int i = 0; i <= LimitesDeLeitura::kNiveisDeTabela; ++i) {
+        const QString antes = m.w.document()->toPlainText();
+        const int mensagens = int(dialogos->textos().size()), nivel = niveis();
+        {
+            const auto espera = quandoAbrirJanela([&janelas](QDialog *janela) {
+                ++janelas;
+                janela->findChild<QSpinBox *>(QStringLiteral("edtLinhas"))->setValue(1);
+                janela->findChild<QSpinBox *>(QStringLiteral("edtColunas"))->setValue(2);
+                janela->accept();
+            });
+            m.comando("WPAInsertTable1");
+        }
+        if (nivel < LimitesDeLeitura::kNiveisDeTabela) {
+            EXPECT_EQ(niveis(), nivel + 1) << "a tabela que cabia não foi inserida";
+            m.digitar("Nivel");
+            continue;
+        }
+        EXPECT_EQ(niveis(), nivel) << "uma tabela inserida além dos níveis";
+        EXPECT_EQ(m.w.document()->toPlainText(), antes);
+        ASSERT_EQ(int(dialogos->textos().size()), mensagens + 1) << "nenhum aviso";
+        EXPECT_EQ(dialogos->textos().constLast(),
+                  QStringLiteral("Nenhuma tabela foi inserida: as tabelas ficariam umas dentro das outras em "
+                                 "mais de 8 níveis, mais do que um laudo guarda."));
+    }
+    EXPECT_EQ(janelas, LimitesDeLeitura::kNiveisDeTabela) << "a janela do tamanho abriu para a tabela que não cabia";
+    EXPECT_EQ(mudaAoReabrir(m.w), QString());
+}
+
 // A table of the program's own report (a report handed off) is never fitted to its page; columns
 // put in, each as wide as its neighbour, until it has as many as a table may, take it past the
 // farthest cell edge a file keeps: it is narrowed to that edge, its columns in proportion, so that
@@ -840,9 +1082,10 @@ TEST_F(GravarEReabrirCasos, TabelaDoLaudoDoProgramaComColunasPostasGravaOQueMost
     EXPECT_LE(maior - menor, 1) << "as colunas, da mesma largura, estreitadas fora de proporção";
 }
 
-// A table of more columns than a report keeps (a web page's, whose HTML alone is offered) is not
-// pasted, and the physician is told: saved, its cells past them would be lost. One of as many
-// columns is pasted whole, in the body and in a cell, and read again as it was.
+// A table of more columns than a report keeps (a web page's, whose HTML alone is offered, or
+// another program's RTF, whose reader would join the cells past them to the last one) is not
+// pasted, and the physician is told: saved, its cells past them would be lost, or not be where they
+// were. One of as many columns is pasted whole, in the body and in a cell, and read again as it was.
 TEST_F(GravarEReabrirCasos, ColagemDeTabelaComColunasDemaisNaoEFeita)
 {
     const auto html = [](int colunas) {
@@ -851,32 +1094,46 @@ TEST_F(GravarEReabrirCasos, ColagemDeTabelaComColunasDemaisNaoEFeita)
             h += QStringLiteral("<td>c%1</td>").arg(c + 1);
         return h + QStringLiteral("</tr></table>");
     };
-    for (const bool naCelula : {false, true})
-        for (const int colunas : {LimitesDeLeitura::kColunasDeTabela, LimitesDeLeitura::kColunasDeTabela + 1, 200}) {
-            SCOPED_TRACE(std::to_string(colunas) + (naCelula ? " colunas, numa célula" : " colunas, no corpo"));
-            Mesa m(laudoComSecoes({QStringLiteral("PTP")}));
-            m.caret(naCelula ? m.inicioDe("Celula 1 medida") : m.fimDe("Paragrafo 1"));
-            const QByteArray antes = m.w.rtfCompleto();
-            const int mensagens = int(dialogos->textos().size());
-            auto *dados = new QMimeData;
-            dados->setHtml(html(colunas));
-            QGuiApplication::clipboard()->setMimeData(dados);
-            m.tecla(Qt::Key_V, Qt::ControlModifier);
-            const QTextCursor c1 = m.w.document()->find(QStringLiteral("c1"));
-            const QTextTable *colada = c1.isNull() ? nullptr : QTextCursor(m.w.document()->findBlock(c1.selectionStart())).currentTable();
-            if (colunas > LimitesDeLeitura::kColunasDeTabela) {
-                ASSERT_EQ(int(dialogos->textos().size()), mensagens + 1) << "nenhum aviso";
-                EXPECT_EQ(dialogos->textos().constLast(),
-                          QStringLiteral("Nada foi colado: uma tabela teria mais de 63 colunas, mais do que um laudo guarda."));
-                EXPECT_EQ(m.w.rtfCompleto().toStdString(), antes.toStdString()) << "a colagem recusada mudou o documento";
-                continue;
+    const auto rtf = [](int colunas) {
+        QString r = QStringLiteral("{\\rtf1\\ansi\\trowd");
+        for (int c = 0; c < colunas; ++c)
+            r += QStringLiteral("\\cellx%1").arg((c + 1) * 140);
+        for (int c = 0; c < colunas; ++c)
+            r += QStringLiteral("\\pard\\intbl c%1\\cell").arg(c + 1);
+        return r + QStringLiteral("\\row\\pard\\par}");
+    };
+    for (const bool emRtf : {false, true})
+        for (const bool naCelula : {false, true})
+            for (const int colunas : {LimitesDeLeitura::kColunasDeTabela, LimitesDeLeitura::kColunasDeTabela + 1, 200}) {
+                SCOPED_TRACE(std::to_string(colunas) + (emRtf ? " colunas em RTF" : " colunas em HTML")
+                             + (naCelula ? ", numa célula" : ", no corpo"));
+                Mesa m(laudoComSecoes({QStringLiteral("PTP")}));
+                m.caret(naCelula ? m.inicioDe("Celula 1 medida") : m.fimDe("Paragrafo 1"));
+                const QByteArray antes = m.w.rtfCompleto();
+                const int mensagens = int(dialogos->textos().size());
+                auto *dados = new QMimeData;
+                if (emRtf)
+                    dados->setData(QStringLiteral("text/rtf"), rtf(colunas).toLatin1());
+                else
+                    dados->setHtml(html(colunas));
+                QGuiApplication::clipboard()->setMimeData(dados);
+                m.tecla(Qt::Key_V, Qt::ControlModifier);
+                const QTextCursor c1 = m.w.document()->find(QStringLiteral("c1"));
+                const QTextTable *colada = c1.isNull() ? nullptr : QTextCursor(m.w.document()->findBlock(c1.selectionStart())).currentTable();
+                if (colunas > LimitesDeLeitura::kColunasDeTabela) {
+                    EXPECT_EQ(int(dialogos->textos().size()), mensagens + 1) << "nenhum aviso";
+                    if (int(dialogos->textos().size()) > mensagens)
+                        EXPECT_EQ(dialogos->textos().constLast(),
+                                  QStringLiteral("Nada foi colado: uma tabela teria mais de 63 colunas, mais do que um laudo guarda."));
+                    EXPECT_EQ(m.w.rtfCompleto().toStdString(), antes.toStdString()) << "a colagem recusada mudou o documento";
+                    continue;
+                }
+                EXPECT_EQ(int(dialogos->textos().size()), mensagens);
+                ASSERT_TRUE(colada);
+                EXPECT_EQ(colada->columns(), colunas);
+                EXPECT_FALSE(m.w.document()->find(QStringLiteral("c%1").arg(colunas)).isNull());
+                EXPECT_EQ(mudaAoReabrir(m.w), QString());
             }
-            EXPECT_EQ(int(dialogos->textos().size()), mensagens);
-            ASSERT_TRUE(colada);
-            EXPECT_EQ(colada->columns(), colunas);
-            EXPECT_FALSE(m.w.document()->find(QStringLiteral("c%1").arg(colunas)).isNull());
-            EXPECT_EQ(mudaAoReabrir(m.w), QString());
-        }
 }
 
 // A section copied from a report whose body is of other paper and pasted into a report of the
