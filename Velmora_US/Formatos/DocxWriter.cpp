@@ -14,6 +14,7 @@
 #include "PercursoDoQuadro.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QTextBlock>
@@ -995,7 +996,11 @@ QByteArray Pacote::estilos() const
 bool adicionar(QuaZip &zip, const QString &nome, const QByteArray &dados, QString *erro)
 {
     QuaZipFile f(&zip);
-    if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)) || f.write(dados) != dados.size()) {
+    // Each part dated as word processors date theirs, at the zip's first day: a document saved
+    // twice is the same file, whatever the clock says.
+    QuaZipNewInfo info(nome);
+    info.dateTime = QDateTime(QDate(1980, 1, 1), QTime(0, 0));
+    if (!f.open(QIODevice::WriteOnly, info) || f.write(dados) != dados.size()) {
         *erro = QStringLiteral("Não foi possível gravar a parte %1 do DOCX.").arg(nome);
         return false;
     }
