@@ -354,6 +354,31 @@ TEST_F(DesfazerNoEditorTeste, EnterNumItemComEspacoDepoisGuardaOEspaco)
     std::printf("[desfazer] Enter num item com espaço depois: %d de %d casos tiraram o espaço do item\n", semEspaco, casos);
 }
 
+// "Diminuir recuo" where there is no indent to take (a paragraph at the margin, one a file put left
+// of it, an item of a list's first level) changes nothing and is no step: "Desfazer" stays as it
+// was (the paragraph's format set again to what it was left a step that undid nothing); where it
+// takes some, it is one step.
+TEST_F(DesfazerNoEditorTeste, DiminuirRecuoSemRecuoNaoEhUmPasso)
+{
+    const QString rtf =
+        QStringLiteral("{\\rtf1\\ansi\\pard Margem\\par\\pard\\li-360 Fora\\par\\pard\\li360 Dentro\\par"
+                       "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 Item\\par}");
+    int passosDeNada = 0;
+    for (const char *texto : {"Margem", "Fora", "Item", "Dentro"}) {
+        SCOPED_TRACE(texto);
+        ASSERT_TRUE(w->carregarRtf(rtf));
+        const QByteArray aberto = w->rtfCompleto();
+        caretEm(w, w->document()->find(QLatin1String(texto)).selectionStart());
+        p->EditorDeLaudos1->acao(QStringLiteral("WPAIndentDec1"))->trigger();
+        const bool mudou = w->rtfCompleto() != aberto;
+        EXPECT_EQ(mudou, QByteArrayView(texto) == "Dentro");
+        EXPECT_EQ(w->document()->availableUndoSteps(), mudou ? 1 : 0);
+        EXPECT_EQ(p->EditorDeLaudos1->acao(QStringLiteral("WPAUndo1"))->isEnabled(), mudou);
+        passosDeNada += !mudou && w->document()->isUndoAvailable();
+    }
+    std::printf("[desfazer] Diminuir recuo sem recuo a tirar: %d de 3 deixaram um passo de nada\n", passosDeNada);
+}
+
 namespace {
 
 // The report the typing tests edit: a section lying down with a table between two upright parts.
