@@ -52,6 +52,16 @@
 #include <memory>
 #include <optional>
 
+// Whether paragraphs `a` and `b` lie in one frame, and in one cell where that frame is a table.
+inline bool noMesmoLugarQue(const QTextBlock &a, const QTextBlock &b)
+{
+    const QTextCursor ca(a), cb(b);
+    if (ca.currentFrame() != cb.currentFrame())
+        return false;
+    const QTextTable *tabela = ca.currentTable();
+    return !tabela || tabela->cellAt(a.position()) == tabela->cellAt(b.position());
+}
+
 class ColagemEsperada
 {
 public:
@@ -396,7 +406,6 @@ private:
             }
         }
         // The lists all of whose items were pasted, beside a list of the document of their kind.
-        const auto noMesmoLugarQue = [](const QTextBlock &a, const QTextBlock &b) { return noMesmoLugar(a, QTextCursor(b)); };
         QList<int> feitas;
         for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
             if (const int n = lista.value(b.blockNumber(), -1); n >= 0 && !feitas.contains(n))
@@ -618,9 +627,10 @@ inline int lugarDaColagem(const QTextDocument *documento, LugarDaColagem lugar, 
     return lugares.isEmpty() ? -1 : lugares[sorteio(int(lugares.size()))];
 }
 
-// The places of a list item a paste goes to.
-enum class LugarNaLista { InicioDoItem, MeioDoItem, FimDoItem };
-constexpr int kLugaresNaLista = 3;
+// The places of a list item a paste goes to, and the start of the paragraph after an item (right
+// after the list, after its last item).
+enum class LugarNaLista { InicioDoItem, MeioDoItem, FimDoItem, DepoisDoItem };
+constexpr int kLugaresNaLista = 4;
 
 // A position of `documento` of the kind `lugar` in one of its list items (in cells too), picked by
 // `sorteio`: -1 where the document has no list (or no item with letters, for the middle).
@@ -640,6 +650,10 @@ inline int lugarNaLista(const QTextDocument *documento, LugarNaLista lugar, cons
             break;
         case LugarNaLista::FimDoItem:
             lugares.append(b.position() + b.length() - 1);
+            break;
+        case LugarNaLista::DepoisDoItem:
+            if (b.next().isValid())
+                lugares.append(b.next().position());
             break;
         }
     }
@@ -664,4 +678,33 @@ inline std::pair<int, int> letrasDeUmItem(const QTextDocument *documento, bool a
         && QTextCursor(seguinte).currentTable() == nullptr && QTextCursor(b).currentTable() == nullptr)
         return {de, seguinte.position() + sorteio(seguinte.length())};
     return {de, de + 1 + sorteio(b.position() + b.length() - 1 - de)};
+}
+
+// Whole paragraphs from a list item with their marks, picked by `sorteio`: the item, the item and
+// the paragraph after it, or the paragraph before it and the item (where those lie in the item's
+// frame or cell), from the first one's start to the start of the paragraph after the last.
+// {-1, -1} where no item has a paragraph of its frame or cell after it.
+inline std::pair<int, int> itensInteiros(const QTextDocument *documento, const std::function<int(int)> &sorteio)
+{
+    QList<QTextBlock> itens;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next())
+        if (b.textList() && b.next().isValid() && noMesmoLugarQue(b, b.next()))
+            itens.append(b);
+    if (itens.isEmpty())
+        return {-1, -1};
+    const QTextBlock item = itens[sorteio(int(itens.size()))];
+    QTextBlock de = item, ate = item.next();
+    switch (sorteio(3)) {
+    case 1:
+        if (const QTextBlock depois = ate.next(); depois.isValid() && noMesmoLugarQue(item, depois))
+            ate = depois;
+        break;
+    case 2:
+        if (const QTextBlock antes = item.previous(); antes.isValid() && noMesmoLugarQue(antes, item))
+            de = antes;
+        break;
+    default:
+        break;
+    }
+    return {de.position(), ate.position()};
 }

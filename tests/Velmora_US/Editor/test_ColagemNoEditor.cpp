@@ -181,7 +181,7 @@ void inserirImagem(QTextCursor &c, const QByteArray &dados)
 enum class Levado { Copia, Recorte, ArrastoComCtrl };
 const char *const kLevados[] = {"Ctrl+C", "Ctrl+X", "arrasto com Ctrl"};
 const char *const kLugares[] = {"meio da linha", "início de parágrafo", "fim de parágrafo", "célula", "antes de tabela", "depois de tabela"};
-const char *const kLugaresDaLista[] = {"início de item", "meio de item", "fim de item"};
+const char *const kLugaresDaLista[] = {"início de item", "meio de item", "fim de item", "depois de um item"};
 
 void selecionarTexto(TWPRichText &w, int de, int ate)
 {
@@ -884,16 +884,6 @@ TEST(ColagemNoEditorTeste, ItemColadoAoLadoDaSuaListaAContinua)
 
 namespace {
 
-// Whether paragraphs `a` and `b` lie in one frame, and in one cell where that frame is a table.
-bool noMesmoLugar(const QTextBlock &a, const QTextBlock &b)
-{
-    const QTextCursor ca(a), cb(b);
-    if (ca.currentFrame() != cb.currentFrame())
-        return false;
-    const QTextTable *tabela = ca.currentTable();
-    return !tabela || tabela->cellAt(a.position()) == tabela->cellAt(b.position());
-}
-
 // The pasted paragraphs from `de` to the one before the one holding `ate` that are items of a list
 // all of whose items were pasted, while the document's paragraph right before that list's first
 // item, or right after its last, in the same frame or cell, is an item of a list of its kind and
@@ -916,7 +906,7 @@ int itensAParte(const QTextDocument *documento, int de, int ate)
             continue;
         const QTextBlock primeiro = lista->item(0), ultimo = lista->item(lista->count() - 1);
         for (const auto &[vizinho, item] : {std::pair(primeiro.previous(), primeiro), std::pair(ultimo.next(), ultimo)})
-            if (vizinho.isValid() && !colado(vizinho) && vizinho.textList() && noMesmoLugar(vizinho, item)
+            if (vizinho.isValid() && !colado(vizinho) && vizinho.textList() && noMesmoLugarQue(vizinho, item)
                 && ColagemEsperada::mesmaEspecie(vizinho.textList()->format(), lista->format())) {
                 n += lista->count();
                 break;
@@ -941,23 +931,11 @@ TEST(ColagemNoEditorTeste, ItensDeListaColadosEmCadaLugarNumeramComoUmProcessado
         const std::unique_ptr<TEditorDeLaudos> editor = abrirLaudoComLista(laudo);
         TWPRichText &w = *editor->WPRichText1;
         const QByteArray aberto = w.rtfCompleto();
-        // The items followed by a paragraph of their frame or cell, by number.
-        QList<int> itens;
-        for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next())
-            if (b.textList() && b.next().isValid() && noMesmoLugar(b, b.next()))
-                itens.append(b.blockNumber());
-        ASSERT_FALSE(itens.isEmpty()) << laudo.nome;
         for (int vez = 0; vez < 12; ++vez, ++semente) {
             Sorteio s(semente);
-            const QTextBlock item = w.document()->findBlockByNumber(itens[s.ate(int(itens.size()))]);
-            QTextBlock de = item, ate = item.next().next();
-            if (vez % 3 == 1 && !(ate.isValid() && noMesmoLugar(item, ate)))
-                ate = item.next();
-            if (vez % 3 != 1)
-                ate = item.next();
-            if (vez % 3 == 2 && item.previous().isValid() && noMesmoLugar(item.previous(), item))
-                de = item.previous();
-            selecionarTexto(w, de.position(), ate.position());
+            const auto [de, ate] = itensInteiros(w.document(), [&s](int n) { return s.ate(n); });
+            ASSERT_GE(de, 0) << laudo.nome;
+            selecionarTexto(w, de, ate);
             const bool recorte = vez % 2;
             const std::string selecao = "«" + w.textCursor().selectedText().toStdString() + "»";
             ColagemEsperada esperada;
