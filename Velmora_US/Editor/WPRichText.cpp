@@ -866,6 +866,8 @@ void TWPRichText::alternarLista(QTextListFormat::Style estilo)
             QTextCursor bc(b);
             QTextBlockFormat f = bc.blockFormat();
             f.setIndent(0);
+            // Out of a list, no label of its to draw.
+            f.clearProperty(QTextFormat::ListStyle);
             bc.setBlockFormat(f);
             b = b.next();
         }
@@ -873,6 +875,10 @@ void TWPRichText::alternarLista(QTextListFormat::Style estilo)
         QTextListFormat f = lista->format();
         f.setStyle(estilo);
         lista->setFormat(f);
+        // A list made numbered from bullets numbers from the number it began at ("3)" for a list
+        // read so), its labels drawn apart; one made bullets has them drawn by the layout.
+        for (int i = 0; i < lista->count(); ++i)
+            FormatosExtras::incluirNaLista(lista, lista->item(i));
     } else {
         QTextListFormat f;
         f.setStyle(estilo);

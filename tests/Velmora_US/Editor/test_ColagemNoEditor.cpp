@@ -882,6 +882,55 @@ TEST(ColagemNoEditorTeste, ItemColadoAoLadoDaSuaListaAContinua)
     }
 }
 
+// A list read numbered from 3, made bullets, given an item (pasted next to it, or by Enter and
+// typing) and made numbered again numbers every item on from 3: the items the bullets took in
+// showed the layout's own numbers ("A4. baco" after "A5. rins"). Each line told as in
+// ItemColadoAoLadoDaSuaListaAContinua.
+TEST(ColagemNoEditorTeste, ListaQueComecaNoTresDeMarcadoresANumerosNumeraEmSequencia)
+{
+    const QString rtf =
+        QStringLiteral("{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}"
+                       "{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+                       "\\pard Achados\\par\\pard\\ls1\\ilvl0\\fi-360\\li720 figado\\par\\pard\\ls1\\ilvl0\\fi-360\\li720 baco\\par"
+                       "\\pard\\ls1\\ilvl0\\fi-360\\li720 rins\\par\\pard Conclusao\\par}");
+    const char *const kComo[] = {"Ctrl+C e Ctrl+V de um item", "Ctrl+X e Ctrl+V de um item", "Enter e um item digitado"};
+    const QString esperado[] = {QStringLiteral("Achados|A3. figado|A4. baco|A5. rins|A6. baco|Conclusao"),
+                                QStringLiteral("Achados|A3. figado|A4. rins|A5. baco|Conclusao"),
+                                QStringLiteral("Achados|A3. figado|A4. baco|A5. rins|A6. pancreas|Conclusao")};
+    int errados = 0;
+    for (int como = 0; como < 3; ++como) {
+        SCOPED_TRACE(kComo[como]);
+        TEditorDeLaudos editor;
+        editor.resize(1400, 900);
+        editor.show();
+        TWPRichText &w = *editor.WPRichText1;
+        ASSERT_TRUE(w.carregarRtf(rtf));
+        w.setFocus();
+        const auto inicio = [&w](const char *texto) {
+            return w.document()->find(QRegularExpression(u'^' + QString::fromUtf8(texto))).selectionStart();
+        };
+        ASSERT_EQ(ColagemEsperada::listasComoSeVeem(w.document()).join(u'|'), QStringLiteral("Achados|A3. figado|A4. baco|A5. rins|Conclusao"));
+        selecionarTexto(w, inicio("figado"), inicio("figado"));
+        editor.acao(QStringLiteral("WPABullets1"))->trigger();
+        if (como < 2) {
+            selecionarTexto(w, inicio("baco"), inicio("rins"));
+            QTest::keyClick(&w, como == 0 ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+            selecionarTexto(w, inicio("Conclusao"), inicio("Conclusao"));
+            QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            selecionarTexto(w, inicio("Conclusao") - 1, inicio("Conclusao") - 1);
+            QTest::keyClick(&w, Qt::Key_Return);
+            QTest::keyClicks(&w, QStringLiteral("pancreas"));
+        }
+        selecionarTexto(w, inicio("figado"), inicio("figado"));
+        editor.acao(QStringLiteral("WPANumbering1"))->trigger();
+        const QString linhas = ColagemEsperada::listasComoSeVeem(w.document()).join(u'|');
+        errados += linhas != esperado[como];
+        EXPECT_EQ(linhas.toStdString(), esperado[como].toStdString());
+    }
+    std::printf("[colagem] lista do 3 de marcadores a números: %d de 3 casos fora de sequência\n", errados);
+}
+
 namespace {
 
 // The pasted paragraphs from `de` to the one before the one holding `ate` that are items of a list
