@@ -3,7 +3,7 @@
 // owes nothing to the editor's clipboard or to the project's writers and readers: the text
 // document's own fragment of the selection (QTextCursor::selection(), taken at the copy, the cut or
 // the drag) put in by QTextCursor::insertFragment where the paste goes, in a copy of the document as
-// it was before it. (Of a selection that begins inside a list item's letters, which took no mark of
+// it was before it, with the data of the pictures the selection held then. (Of a selection that begins inside a list item's letters, which took no mark of
 // the item, the fragment of the same selection in a copy of the document where that paragraph is in
 // no list: the text document's own fragment puts a paragraph of the item's list before the letters.
 // Of some rows of a table that repeats its first rows on each page, a copy that repeats those of
@@ -74,6 +74,7 @@ public:
         m_fragmento.reset();
         m_marcas.clear();
         m_listasDasMarcas.clear();
+        m_imagens.clear();
         if (w.selecaoPropria().first >= 0 || !c.hasSelection())
             return;
         // A selection of cells takes the merged cells it cuts through whole, as the editor's copy does.
@@ -112,6 +113,12 @@ public:
                 }
             m_fragmento = QTextDocumentFragment(&copia);
         }
+        // The data of the pictures it holds, which the editor's copy carries (a cut takes them out
+        // of the text; the text document's fragment holds only their names).
+        QTextDocument doFragmento;
+        QTextCursor(&doFragmento).insertFragment(*m_fragmento);
+        for (const QString &nome : nomesDasImagens(&doFragmento))
+            m_imagens.insert(nome, documento->resource(QTextDocument::ImageResource, QUrl(nome)));
         // The paragraphs of the frame or cell where it begins whose ends (a mark, or the edge of a
         // table after them) it holds; not for cells.
         const QList<QTextBlock> doLugar = paragrafosDoLugar(w.document(), c.selectionStart(), c.selectionEnd());
@@ -138,6 +145,8 @@ public:
         m_esperado = copiaFiel(w.document());
         for (const QString &nome : nomesDasImagens(w.document()))
             m_esperado->addResource(QTextDocument::ImageResource, QUrl(nome), w.document()->resource(QTextDocument::ImageResource, QUrl(nome)));
+        for (auto i = m_imagens.cbegin(); i != m_imagens.cend(); ++i)
+            m_esperado->addResource(QTextDocument::ImageResource, QUrl(i.key()), i.value());
         // A copy that does not show the document as it is (the first paragraph an item of a list
         // inside a section's frame) is no model.
         if (!diferenca(w.document(), m_esperado.get()).isEmpty()) {
@@ -560,6 +569,8 @@ private:
     }
 
     std::optional<QTextDocumentFragment> m_fragmento;
+    // The data of the copied pictures, by name.
+    QMap<QString, QVariant> m_imagens;
     // The formats of the paragraphs whose marks the selection held, in the frame or cell where it
     // began.
     QStringList m_marcas;
