@@ -249,10 +249,13 @@ void TEditorDeLaudos::mudarRecuo(int niveis)
     QTextCursor b(WPRichText1->document());
     b.setPosition(c.selectionStart());
     for (;;) {
+        // A margin already at nothing (or less, from a file) is not taken further left; one that
+        // does not change is not set again (the document would record an undo step of nothing).
         QTextBlockFormat f = b.blockFormat();
-        // A margin that stays (none to take away) is no edit.
-        if (const double margem = qMax(0.0, f.leftMargin() + niveis * kNivelDeRecuo); margem != f.leftMargin()) {
-            f.setLeftMargin(margem);
+        const double antes = f.leftMargin();
+        const double depois = niveis < 0 ? qMax(qMin(antes, 0.0), antes + niveis * kNivelDeRecuo) : antes + niveis * kNivelDeRecuo;
+        if (depois != antes) {
+            f.setLeftMargin(depois);
             b.setBlockFormat(f);
         }
         if (b.block().position() + b.block().length() > fim || !b.movePosition(QTextCursor::NextBlock))

@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -249,24 +250,79 @@ public:
             }
             const Marca &marca = marcas[i];
             QTextBlockFormat f = marca.formato;
-            // A paragraph in a list of the kind its mark's was stays in it (taken out, the list it
-            // was the last of would go, with the paragraph after it).
-            if (QTextList *esta = c.currentList(); esta && marca.lista && esta->format() == *marca.lista)
-                f.setObjectIndex(esta->objectIndex());
+            const auto daEspecie = [&marca](const QTextList *lista) {
+                return lista && marca.lista && FormatosExtras::mesmaEspecieDeLista(lista->format(), *marca.lista);
+            };
+            // The first paragraph, the caret's, stays in the list it is in where that is of the
+            // kind its mark's was (taken out, the list it was the last of would go, with the
+            // paragraph after it); each of the others goes on in the list of the one before it,
+            // where that is of the kind: the items pasted together stay one list. Else an item is
+            // in a list of its own (which the document's list beside it may take in, as the paste
+            // ends: continuarListasVizinhas).
+            QTextList *esta = c.currentList();
+            QTextList *anterior = i > 0 ? postos[i - 1].textList() : nullptr;
+            QTextList *destino = i == 0 ? (daEspecie(esta) ? esta : nullptr) : (daEspecie(anterior) ? anterior : nullptr);
+            if (destino)
+                f.setObjectIndex(destino->objectIndex());
             if (c.blockFormat() != f)
                 c.setBlockFormat(f);
             if (c.block().charFormat() != marca.letras)
                 FormatosExtras::definirMarcaDoParagrafo(c, marca.letras);
-            if (QTextList *agora = c.currentList(); agora && (!marca.lista || agora->format() != *marca.lista))
+            if (QTextList *agora = c.currentList(); agora && agora != destino)
                 agora->remove(c.block());
-            if (marca.lista && (!c.currentList() || c.currentList()->format() != *marca.lista)) {
-                // In the list of the paragraph before, where it is of the same kind.
-                QTextList *anterior = i > 0 ? postos[i - 1].textList() : nullptr;
-                if (anterior && anterior->format() == *marca.lista)
-                    anterior->add(c.block());
-                else
-                    c.createList(*marca.lista);
+            if (destino)
+                FormatosExtras::incluirNaLista(destino, c.block());
+            else if (marca.lista)
+                c.createList(*marca.lista);
+        }
+    }
+    // After a paste, the lists it made (those whose items all lie among the pasted paragraphs,
+    // from `primeiro` to the one before `seguinte`, the caret's paragraph) go on in the list of the
+    // document's paragraph right before their first item, or else right after their last, in the
+    // same frame or cell, where it is of the same kind and level: as a word processor numbers an
+    // item pasted next to its list ("4." after "3.", not "1."), a cut and a drag as a copy.
+    static void continuarListasVizinhas(const QTextBlock &primeiro, const QTextBlock &seguinte)
+    {
+        if (!primeiro.isValid() || !seguinte.isValid() || primeiro.position() >= seguinte.position())
+            return;
+        const int de = primeiro.position(), ate = seguinte.position();
+        const auto colado = [de, ate](const QTextBlock &b) { return b.position() >= de && b.position() < ate; };
+        const auto noMesmoLugar = [](const QTextBlock &a, const QTextBlock &b) {
+            const QTextCursor ca(a), cb(b);
+            if (ca.currentFrame() != cb.currentFrame())
+                return false;
+            const QTextTable *tabela = ca.currentTable();
+            return !tabela || tabela->cellAt(a.position()) == tabela->cellAt(b.position());
+        };
+        QList<QPointer<QTextList>> feitas;
+        for (QTextBlock b = primeiro; b.isValid() && b.position() < ate; b = b.next()) {
+            QTextList *lista = b.textList();
+            if (!lista || feitas.contains(lista))
+                continue;
+            bool dela = true;
+            for (int i = 0; i < lista->count() && dela; ++i)
+                dela = colado(lista->item(i));
+            if (dela)
+                feitas.append(lista);
+        }
+        for (const QPointer<QTextList> &feita : std::as_const(feitas)) {
+            if (!feita || feita->count() == 0)
+                continue;
+            const QTextBlock inicio = feita->item(0), fim = feita->item(feita->count() - 1);
+            QTextList *vizinha = nullptr;
+            for (const auto &[vizinho, item] : {std::pair(inicio.previous(), inicio), std::pair(fim.next(), fim)}) {
+                if (vizinha || !vizinho.isValid() || colado(vizinho) || !vizinho.textList() || !noMesmoLugar(vizinho, item))
+                    continue;
+                if (FormatosExtras::mesmaEspecieDeLista(vizinho.textList()->format(), feita->format()))
+                    vizinha = vizinho.textList();
             }
+            if (!vizinha)
+                continue;
+            QList<QTextBlock> itens;
+            for (int i = 0; i < feita->count(); ++i)
+                itens.append(feita->item(i));
+            for (const QTextBlock &item : std::as_const(itens))
+                FormatosExtras::incluirNaLista(vizinha, item);
         }
     }
     struct Imagem {
@@ -831,6 +887,8 @@ void TWPRichText::alternarLista(QTextListFormat::Style estilo)
             QTextCursor bc(b);
             QTextBlockFormat f = bc.blockFormat();
             f.setIndent(0);
+            // Out of a list, no label of its to draw.
+            f.clearProperty(QTextFormat::ListStyle);
             bc.setBlockFormat(f);
             b = b.next();
         }
@@ -838,6 +896,10 @@ void TWPRichText::alternarLista(QTextListFormat::Style estilo)
         QTextListFormat f = lista->format();
         f.setStyle(estilo);
         lista->setFormat(f);
+        // A list made numbered from bullets numbers from the number it began at ("3)" for a list
+        // read so), its labels drawn apart; one made bullets has them drawn by the layout.
+        for (int i = 0; i < lista->count(); ++i)
+            FormatosExtras::incluirNaLista(lista, lista->item(i));
     } else {
         QTextListFormat f;
         f.setStyle(estilo);
@@ -1017,10 +1079,23 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
 
 void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
 {
+    // Over cells, in place of what their copy takes.
+    esvaziarCelulas(cursor);
+    cursor.removeSelectedText();
+    // The pasted paragraphs, from the caret's to the one before the caret's after the paste: once
+    // what came in is in place (the tables among the document's frames), their lists go on in the
+    // document's lists beside them, whatever the paste brought.
+    QTextCursor primeiro = cursor;
+    primeiro.setKeepPositionOnInsert(true);
+    const auto juntarListas = qScopeGuard([&primeiro, &cursor] {
+        QTextCursor seguinte = cursor;
+        seguinte.setKeepPositionOnInsert(true);
+        EspacamentoDeLinhas::Edicao::aoTerminar(
+            cursor, [primeiro, seguinte] { TrechoDoEditor::continuarListasVizinhas(primeiro.block(), seguinte.block()); });
+    });
     // What an editor of this program copied, cut or dragged goes in as the selection it was, the
     // data itself or relayed; the same from another process of the program, or anything else, is
-    // read from its RTF. Over cells, in place of what their copy takes.
-    esvaziarCelulas(cursor);
+    // read from its RTF.
     // What was pasted ending with a table (some cells, rows), the rest of the paragraph it went in
     // after it keeps that paragraph's formats: the text document gives it those of the paragraph
     // after the table where it was copied, the reader those of the end of what it read.
@@ -1030,7 +1105,6 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
     };
     if (const TrechoDoEditor *trecho = TrechoDoEditor::de(source)) {
         trecho->porImagensEm(document());
-        cursor.removeSelectedText();
         const int inicio = cursor.position();
         const TrechoDoEditor::Paragrafo aqui = TrechoDoEditor::paragrafoDe(cursor.block());
         inserirFragmento(cursor, trecho->fragmento);
@@ -1078,7 +1152,6 @@ void TWPRichText::colarNoCursor(QTextCursor &cursor, const QMimeData *source)
     }
     if (source->hasFormat(kFormatoRtf)) {
         RtfReader leitor;
-        cursor.removeSelectedText();
         const int inicio = cursor.position();
         const TrechoDoEditor::Paragrafo aqui = TrechoDoEditor::paragrafoDe(cursor.block());
         leitor.inserir(source->data(kFormatoRtf), cursor);

@@ -1055,13 +1055,10 @@ void TWPRichText::quebrarParagrafo(QTextCursor &c)
         formato.clearProperty(QTextFormat::HeadingLevel);
         letras = QTextCharFormat();
     }
-    if (lista) {
-        QTextBlockFormat atual = c.blockFormat();
-        atual.clearProperty(QTextFormat::BlockBottomMargin);
-        c.setBlockFormat(atual);
-        if (formato.marker() == QTextBlockFormat::MarkerType::Checked)
-            formato.setMarker(QTextBlockFormat::MarkerType::Unchecked);
-    }
+    // An item keeps the room above and below it (the text control takes an item's room below
+    // away, as HTML lists give it to their last item alone), and the new one has the same.
+    if (lista && formato.marker() == QTextBlockFormat::MarkerType::Checked)
+        formato.setMarker(QTextBlockFormat::MarkerType::Unchecked);
     c.insertBlock(formato, letras);
 }
 

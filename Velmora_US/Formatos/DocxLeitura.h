@@ -84,6 +84,9 @@ using Trecho = TrechoLido;
 
 struct Paragrafo {
     QTextBlockFormat bloco;
+    // The left indent the paragraph gives itself (w:ind w:left or w:start in its own properties,
+    // not its style's), in twips: a list item's is its level's and its own beside it.
+    std::optional<int> esquerdaPropria;
     QTextCharFormat caracteres;
     QList<Trecho> trechos;
     // Its borders (w:pBdr): an empty paragraph with a bottom border alone is a horizontal line.
@@ -177,6 +180,8 @@ struct NivelDeLista {
     QTextListFormat::Style estilo = QTextListFormat::ListDisc;
     std::optional<RtfComum::TextoDoNivel> texto;
     int inicio = 1;
+    // Its items' left indent (w:ind w:left or w:start in the level's properties), in twips.
+    std::optional<int> esquerda;
     // A level of no number (w:numFmt "none", or a numbered level whose text shows no number, as
     // LibreOffice's outline of the headings has): its paragraphs are in no list, as word
     // processors show them.
@@ -487,7 +492,7 @@ private:
     void colocarNaLista(QTextCursor &cursor, const Numeracao &numeracao, const Paragrafo &p);
     // The paragraph's format with the indents of a list item left to its list's level, and its tab
     // stops as the layout measures them (FormatosExtras::tabulacoesParaOLayout).
-    static QTextBlockFormat formatoDoItem(QTextBlockFormat bloco, const Numeracao *numeracao);
+    static QTextBlockFormat formatoDoItem(const Paragrafo &p, const Numeracao *numeracao);
 
     void tabela(const Tabela &t);
     // The format of a table of `colunas` columns: its alignment, indent, repeated rows, column

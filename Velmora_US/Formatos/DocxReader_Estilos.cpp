@@ -347,6 +347,9 @@ Numeracoes lerNumeracao(const QByteArray &xml)
             r[num].abstrata = inteiro(a, "w:val", -1);
         } else if (n == u"w:lvlOverride" && num >= 0) {
             nivelSobreposto = inteiro(a, "w:ilvl", -1);
+        } else if (n == u"w:ind" && abstrata >= 0 && nivel >= 0 && nivel < 9
+                   && (a.hasAttribute(QLatin1String("w:left")) || a.hasAttribute(QLatin1String("w:start")))) {
+            nivelAtual().esquerda = qBound(-31680, inteiro(a, "w:left", inteiro(a, "w:start")), 31680);
         } else if (n == u"w:start" && abstrata >= 0 && nivel >= 0 && nivel < 9) {
             nivelAtual().inicio = qBound(0, inteiro(a, "w:val", 1), 32767);
         } else if (n == u"w:startOverride" && num >= 0 && nivelSobreposto >= 0 && nivelSobreposto < 9) {

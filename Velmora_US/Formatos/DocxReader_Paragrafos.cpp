@@ -385,11 +385,19 @@ const Numeracao *Montagem::numeracaoDaLista(const Paragrafo &p) const
     return naLista ? &*numeracao : nullptr;
 }
 
-QTextBlockFormat Montagem::formatoDoItem(QTextBlockFormat bloco, const Numeracao *numeracao)
+QTextBlockFormat Montagem::formatoDoItem(const Paragrafo &p, const Numeracao *numeracao)
 {
+    QTextBlockFormat bloco = p.bloco;
     if (numeracao) {
-        // The list's level gives the indent.
-        bloco.clearProperty(QTextFormat::BlockLeftMargin);
+        // A list item's indent is its level's and its own beside it: what the paragraph gives
+        // itself beyond its level's (its style's gives way to the level's). Its first line is its
+        // level's, the label hanging.
+        const std::optional<int> doNivel = numeracao->niveis.value(p.nivel).esquerda;
+        const int proprio = p.esquerdaPropria ? *p.esquerdaPropria - doNivel.value_or(FormatosExtras::recuoDoNivel(p.nivel + 1)) : 0;
+        if (proprio)
+            bloco.setLeftMargin(px(proprio));
+        else
+            bloco.clearProperty(QTextFormat::BlockLeftMargin);
         bloco.clearProperty(QTextFormat::TextIndent);
     }
     // The tab stops, read from the page's margin, as the layout measures them: from the indent.
@@ -400,7 +408,7 @@ QTextBlockFormat Montagem::formatoDoItem(QTextBlockFormat bloco, const Numeracao
 void Montagem::paragrafo(const Paragrafo &p)
 {
     const Numeracao *numeracao = numeracaoDaLista(p);
-    QTextBlockFormat bloco = formatoDoItem(p.bloco, numeracao);
+    QTextBlockFormat bloco = formatoDoItem(p, numeracao);
     // Widow and orphan control as the paragraph, its style or the defaults say, else on, as
     // LibreOffice and Word lay out a paragraph that says nothing of it.
     constexpr int kViuvas = PaginasDoDocumento::kPropriedadeControleDeViuvas;

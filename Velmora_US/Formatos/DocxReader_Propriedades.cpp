@@ -118,6 +118,8 @@ void LeitorDeParte::propsParagrafo(Paragrafo &p)
                 f.setAlignment(Qt::AlignLeft); // said in words, it wins over the style's
         } else if (n == u"w:ind") {
             const int esquerda = inteiro(a, "w:left", inteiro(a, "w:start"));
+            if (a.hasAttribute(QLatin1String("w:left")) || a.hasAttribute(QLatin1String("w:start")))
+                p.esquerdaPropria = qBound(-31680, esquerda, 31680);
             const int direita = inteiro(a, "w:right", inteiro(a, "w:end"));
             const int primeira = a.hasAttribute(QLatin1String("w:hanging")) ? -inteiro(a, "w:hanging") : inteiro(a, "w:firstLine");
             if (esquerda)

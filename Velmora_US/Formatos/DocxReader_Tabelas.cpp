@@ -311,7 +311,7 @@ void Montagem::conteudoDaCelula(const QTextTableCell &celula, const Celula &c)
         }
         const Paragrafo &p = item.paragrafo;
         const Numeracao *numeracao = numeracaoDaLista(p);
-        const QTextBlockFormat bloco = paraOLayout(cc.document(), formatoDoItem(p.bloco, numeracao), p);
+        const QTextBlockFormat bloco = paraOLayout(cc.document(), formatoDoItem(p, numeracao), p);
         if (!blocoLivre) {
             cc.insertBlock(bloco, p.caracteres);
         } else {

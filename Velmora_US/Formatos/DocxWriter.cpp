@@ -14,6 +14,7 @@
 #include "PercursoDoQuadro.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImageReader>
 #include <QScopeGuard>
 #include <QTextBlock>
@@ -463,8 +464,9 @@ void Pacote::propsParagrafo(QXmlStreamWriter &w, const QTextDocument *doc, const
             w.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("exact"));
         }
     }
+    // A list item's indent is its level's and its own beside it.
     const int esquerda =
-        lista ? 720 * qBound(1, lista->format().indent(), 9) + twips(f.leftMargin()) : twips(f.leftMargin() + f.indent() * doc->indentWidth());
+        (lista ? FormatosExtras::recuoDoNivel(qBound(1, lista->format().indent(), 9)) : 0) + twips(f.leftMargin() + f.indent() * doc->indentWidth());
     const int primeira = lista ? -360 : twips(f.textIndent());
     const int direita = twips(f.rightMargin());
     if (esquerda || direita || primeira) {
@@ -913,7 +915,7 @@ QByteArray Pacote::numeracao() const
             w.writeAttribute(QStringLiteral("w:val"), QStringLiteral("left"));
             w.writeStartElement(QStringLiteral("w:pPr"));
             w.writeEmptyElement(QStringLiteral("w:ind"));
-            w.writeAttribute(QStringLiteral("w:left"), QString::number(720 * (nivel + 1)));
+            w.writeAttribute(QStringLiteral("w:left"), QString::number(FormatosExtras::recuoDoNivel(nivel + 1)));
             w.writeAttribute(QStringLiteral("w:hanging"), QStringLiteral("360"));
             w.writeEndElement();
             w.writeEndElement(); // lvl
@@ -995,7 +997,11 @@ QByteArray Pacote::estilos() const
 bool adicionar(QuaZip &zip, const QString &nome, const QByteArray &dados, QString *erro)
 {
     QuaZipFile f(&zip);
-    if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(nome)) || f.write(dados) != dados.size()) {
+    // Each part dated as word processors date theirs, at the zip's first day: a document saved
+    // twice is the same file, whatever the clock says.
+    QuaZipNewInfo info(nome);
+    info.dateTime = QDateTime(QDate(1980, 1, 1), QTime(0, 0));
+    if (!f.open(QIODevice::WriteOnly, info) || f.write(dados) != dados.size()) {
         *erro = QStringLiteral("Não foi possível gravar a parte %1 do DOCX.").arg(nome);
         return false;
     }

@@ -175,12 +175,27 @@ void definirInicioDaLista(QTextList *lista, int inicio)
 
 void incluirNaLista(QTextList *lista, const QTextBlock &bloco)
 {
-    lista->add(bloco);
-    if (inicioDaLista(lista->format()) == 1)
+    if (bloco.textList() != lista)
+        lista->add(bloco);
+    // An item from a list that starts elsewhere carries the mark of a label drawn apart, or lacks it.
+    const bool aParte = inicioDaLista(lista->format()) != 1;
+    if (rotuloDesenhadoAParte(bloco) == aParte)
         return;
     QTextBlockFormat f = bloco.blockFormat();
-    f.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
+    if (aParte)
+        f.setProperty(QTextFormat::ListStyle, int(QTextListFormat::ListStyleUndefined));
+    else
+        f.clearProperty(QTextFormat::ListStyle);
     QTextCursor(bloco).setBlockFormat(f);
+}
+
+bool mesmaEspecieDeLista(const QTextListFormat &a, const QTextListFormat &b)
+{
+    if (a.style() != b.style() || a.indent() != b.indent())
+        return false;
+    // Bullets show no text around them.
+    return RtfComum::numeroNoEstilo(a.style(), 1).isEmpty()
+        || (a.numberPrefix() == b.numberPrefix() && RtfComum::sufixoDaLista(a) == RtfComum::sufixoDaLista(b));
 }
 
 bool rotuloDesenhadoAParte(const QTextBlock &bloco)

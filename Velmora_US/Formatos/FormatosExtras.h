@@ -91,8 +91,24 @@ int inicioDaLista(const QTextListFormat &formato);
 // Sets the first number of `lista` and marks its items as above (a list that starts at 1 again
 // leaves its items' labels to the layout).
 void definirInicioDaLista(QTextList *lista, int inicio);
-// Puts `bloco` in `lista`, its label drawn as those of the list's other items.
+// Puts `bloco` in `lista`, its label drawn as those of the list's other items (from another list,
+// it leaves that one).
 void incluirNaLista(QTextList *lista, const QTextBlock &bloco);
+// Whether lists of formats `a` and `b` are of one kind and level, as a word processor tells the list
+// an item goes on: their labels alike (bullets, or numbers of one style with the same text around
+// them) at the same level, whatever number each begins at.
+bool mesmaEspecieDeLista(const QTextListFormat &a, const QTextListFormat &b);
+// List item: the left indent of each level of a list in the files (twips), its items' own left
+// margin (which may be less than nothing) beside it. The page shows an item at its level's indent
+// and its own, the writers write the two as its left indent ("\li", "w:ind") and the readers read
+// back as its own what a file gives beyond its level's: one quantity.
+constexpr int kRecuoPorNivel = 720;
+// The indent of level `nivel` (1 the first, as QTextListFormat::indent counts).
+constexpr int recuoDoNivel(int nivel)
+{
+    return kRecuoPorNivel * nivel;
+}
+
 // Whether the label of the list item `bloco` is drawn by DesenhoDePagina instead of the layout.
 bool rotuloDesenhadoAParte(const QTextBlock &bloco);
 // The label of the list item `bloco` as the editor shows it ("4.", "c)", "II.1."); a bullet's

@@ -76,6 +76,9 @@ inline double px(int twips)
 struct PropsParagrafo {
     Qt::Alignment alinhamento = Qt::AlignLeft;
     int esquerda = 0;
+    // Whether the paragraph gives its left indent ("\li"): a list item that does not is at its
+    // level's.
+    bool temEsquerda = false;
     int direita = 0;
     int primeiraLinha = 0;
     int antes = 0;
@@ -313,6 +316,8 @@ struct NivelDeLista {
     QString texto;
     // The number of its first item ("\levelstartat").
     int inicio = 1;
+    // Its items' left indent ("\li"), where it gives one.
+    std::optional<int> esquerda;
 };
 
 struct Imagem {
@@ -422,6 +427,13 @@ private:
     // Makes the block at `cursor` (in the body or in a table's cell of output `o`) an item of the
     // paragraph's list, by its words `p` and the label read as text `rotulo`.
     void colocarNaLista(Saida &o, QTextCursor &cursor, const PropsParagrafo &p, const QString &rotulo);
+    // The level of the list table that paragraph `p` names, where the table has it.
+    const NivelDeLista *nivelDaLista(const PropsParagrafo &p) const;
+    // Whether paragraph `p` goes in a list: it names one (or an old-style numbering) whose level
+    // shows a number or a bullet.
+    bool entraNaLista(const PropsParagrafo &p) const;
+    // The left indent of list item `p` of its own, beside its level's (twips).
+    int recuoProprioNaLista(const PropsParagrafo &p) const;
     void colocarNotas();
     // A byte of the current font's code page as a character: a single-byte page's, or (deBytes)
     // an East Asian page's, whose first byte of two waits for the second (m_primeiroByte).

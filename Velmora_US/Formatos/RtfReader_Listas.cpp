@@ -151,6 +151,35 @@ std::optional<int> numeroDoRotulo(QString rotulo, const QTextListFormat &formato
 
 } // namespace
 
+const NivelDeLista *RtfReader::Leitura::nivelDaLista(const PropsParagrafo &p) const
+{
+    if (p.lista <= 0)
+        return nullptr;
+    const auto lista = m_listas.constFind(m_sobreposicoes.value(p.lista, -1));
+    return lista != m_listas.constEnd() && p.nivel < lista->size() ? &lista->at(p.nivel) : nullptr;
+}
+
+bool RtfReader::Leitura::entraNaLista(const PropsParagrafo &p) const
+{
+    if (p.lista <= 0)
+        return p.numeracaoAntiga > 0;
+    const NivelDeLista *nivel = nivelDaLista(p);
+    const QTextListFormat::Style estilo = estiloDoNfc(nivel ? nivel->nfc : 23);
+    // A level of no number, or a numbered level whose text shows no number (LibreOffice's outline
+    // of the headings): the paragraph is in no list.
+    const bool semNumero = nivel && !nivel->texto.isEmpty() && textoDoNivel(nivel->texto).niveis.isEmpty() && estilo != QTextListFormat::ListDisc;
+    return estilo != QTextListFormat::ListStyleUndefined && !semNumero;
+}
+
+int RtfReader::Leitura::recuoProprioNaLista(const PropsParagrafo &p) const
+{
+    if (!p.temEsquerda)
+        return 0;
+    const NivelDeLista *nivel = nivelDaLista(p);
+    const int doNivel = nivel && nivel->esquerda ? *nivel->esquerda : FormatosExtras::recuoDoNivel(p.lista > 0 ? p.nivel + 1 : 1);
+    return p.esquerda - doNivel;
+}
+
 void RtfReader::Leitura::colocarNaLista(Saida &o, QTextCursor &cursor, const PropsParagrafo &p, const QString &rotulo)
 {
     int nfc = 23;
@@ -177,9 +206,7 @@ void RtfReader::Leitura::colocarNaLista(Saida &o, QTextCursor &cursor, const Pro
         temTexto = !antes.isEmpty() || !depois.isEmpty();
     }
     const QTextListFormat::Style estilo = estiloDoNfc(nfc);
-    // A level of no number, or a numbered level whose text shows no number (LibreOffice's outline
-    // of the headings): the paragraph is in no list.
-    if (estilo == QTextListFormat::ListStyleUndefined || (texto && texto->niveis.isEmpty() && estilo != QTextListFormat::ListDisc))
+    if (!entraNaLista(p))
         return;
     // An item of a level starts the deeper levels of its list over, as word processors number.
     for (int mais = chave.second + 1; mais <= 8; ++mais) {

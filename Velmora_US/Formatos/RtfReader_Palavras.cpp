@@ -596,9 +596,13 @@ void RtfReader::Leitura::hRecuo(const Token &t, int qual)
 {
     const int v = t.temValor ? qBound(-31680, t.valor, 31680) : 0;
     PropsParagrafo &p = estado().par;
+    // A level of a list in the list table: its items' indent.
+    if (qual == 0 && estado().destino == Destino::Listas && !m_listaEmDefinicao.isEmpty())
+        m_listaEmDefinicao.back().esquerda = v;
     switch (qual) {
     case 0:
         p.esquerda = v;
+        p.temEsquerda = true;
         break;
     case 1:
         p.direita = v;

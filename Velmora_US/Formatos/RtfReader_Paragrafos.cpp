@@ -50,10 +50,12 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
     // Left is every paragraph's alignment unless it says otherwise.
     if (p.alinhamento != Qt::AlignLeft)
         f.setAlignment(p.alinhamento);
-    // A list's indent comes from its level: the paragraph's own indents would add to it.
-    const bool naLista = p.lista > 0 || p.numeracaoAntiga > 0;
-    if (p.esquerda && !naLista)
-        f.setLeftMargin(px(p.esquerda));
+    // A list item's indent is its level's and its own beside it: what the paragraph gives beyond
+    // its level's (none where it gives none). Its first line is its level's, the label hanging.
+    const bool naLista = entraNaLista(p);
+    const int esquerda = naLista ? recuoProprioNaLista(p) : p.esquerda;
+    if (esquerda)
+        f.setLeftMargin(px(esquerda));
     if (p.direita)
         f.setRightMargin(px(p.direita));
     if (p.primeiraLinha && !naLista)
@@ -71,7 +73,7 @@ QTextBlockFormat RtfReader::Leitura::formatoDeBloco(const PropsParagrafo &p) con
             tabs.append(QTextOption::Tab(px(posicao), t, tipo == 3 ? QChar(u',') : QChar()));
         }
         f.setTabPositions(tabs);
-        FormatosExtras::tabulacoesParaOLayout(f, naLista ? 0.0 : px(p.esquerda));
+        FormatosExtras::tabulacoesParaOLayout(f, px(esquerda));
         FormatosExtras::definirGuias(f, guias);
     }
     FormatosExtras::Bordas bordas;

@@ -361,7 +361,7 @@ void Escrita::escreverListas(QByteArray &r) const
         const QByteArray inicio = QByteArray::number(FormatosExtras::inicioDaLista(formato));
         r += "{\\list\\listtemplateid" + id + "\\listhybrid";
         for (int nivel = 0; nivel < 9; ++nivel) {
-            const QByteArray recuo = QByteArray::number(720 * (nivel + 1));
+            const QByteArray recuo = QByteArray::number(FormatosExtras::recuoDoNivel(nivel + 1));
             r += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn" + QByteArray::number(nfc)
                 + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + (nivel == nivelDaLista ? inicio : QByteArray("1"))
                 + "\\levelspace0\\levelindent0";
@@ -854,10 +854,13 @@ void Escrita::escreverPropsParagrafo(const QTextBlock &bloco)
     } else {
         m_saida += p.alinhamento;
         if (lista) {
-            // A list item: its list, level and the level's indent, with the label hanging before it.
+            // A list item: its list, level and the level's indent with its own beside it, the
+            // label hanging before it.
             const int nivel = qBound(0, lista->format().indent() - 1, 8);
+            const QTextBlockFormat f = bloco.blockFormat();
             m_saida += "\\ls" + QByteArray::number(m_numerosDasListas.value(lista)) + "\\ilvl" + QByteArray::number(nivel) + "\\li"
-                + QByteArray::number(720 * (nivel + 1) + twips(bloco.blockFormat().leftMargin())) + "\\fi-360";
+                + QByteArray::number(FormatosExtras::recuoDoNivel(nivel + 1) + twips(f.leftMargin() + f.indent() * m_doc->indentWidth()))
+                + "\\fi-360";
         } else {
             m_saida += p.recuo;
         }

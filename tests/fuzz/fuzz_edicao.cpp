@@ -666,21 +666,35 @@ void colarTabelaNumaCelula(Sequencia &s)
     s.colar(3);
 }
 
-// In a report with lists: letters of a list item (on into the paragraph after it, now and then)
-// selected by a click and Shift and a click, copied or cut and pasted in a list item or at a place
-// of every kind, the paste held to the selection put in at the caret (ColagemEsperada); or the
-// bullet or the numbering command over the caret's paragraphs.
+// In a report with lists: letters of a list item (on into the paragraph after it, now and then),
+// or whole items with their paragraph's ends, selected by a click and Shift and a click, copied or
+// cut and pasted in a list item, right after one or at a place of every kind, the paste held to
+// the selection put in at the caret and numbered as a word processor numbers it
+// (ColagemEsperada); or the bullet or the numbering command over the caret's paragraphs, each
+// followed by save, reopen and save.
 void atoNaLista(Sequencia &s, Bytes &b)
 {
     TWPRichText &w = s.w;
     const auto sorteio = [&b](int n) { return b.ate(n); };
     if (b.ate(5) == 0) {
+        // Over the caret's paragraph, or from it to the end of a list item a Shift and a click
+        // took; saved, reopened and saved again, the report is the same file and shows each
+        // paragraph where it stood.
+        if (const int ate = b.ate(3) == 0 ? lugarNaLista(w.document(), LugarNaLista::FimDoItem, sorteio) : -1; ate >= 0) {
+            const QPoint q = pontoDaPosicao(w, ate);
+            s.ato(Ato::Nenhum, QStringLiteral("Shift e clique em %1").arg(ate), [&] { clicar(w, q, Qt::ShiftModifier); });
+        }
         const QTextListFormat::Style estilo = b.ate(2) ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal;
         s.ato(Ato::Outro, estilo == QTextListFormat::ListDisc ? QStringLiteral("Marcadores") : QStringLiteral("Numeração"),
               [&] { w.alternarLista(estilo); });
+        if (const QString reaberto = mudaAoReabrir(w); !reaberto.isEmpty())
+            s.falhar(s.atos.last() + QStringLiteral(" gravado, reaberto e gravado de novo: ") + reaberto, Estado(), Estado());
         return;
     }
-    const auto [de, ate] = letrasDeUmItem(w.document(), b.ate(3) == 0, sorteio);
+    // Letters of an item (on into the paragraph after it, now and then), or whole items with their
+    // paragraph's ends.
+    const int qual = b.ate(6);
+    const auto [de, ate] = qual >= 4 ? itensInteiros(w.document(), sorteio) : letrasDeUmItem(w.document(), qual == 0, sorteio);
     if (de < 0)
         return;
     const QPoint p = pontoDaPosicao(w, de);

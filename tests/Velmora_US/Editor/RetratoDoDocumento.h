@@ -4,6 +4,7 @@
 // tests' unit of state; and the document saved, reopened and saved again (mudaAoReabrir).
 
 #include "Editor/WPRichText.h"
+#include "RtfComum.h"
 #include "RtfWriter.h"
 #include "SecoesDoDocumento.h"
 
@@ -149,10 +150,40 @@ inline QString entradasSemUso(const QByteArray &rtf)
     return sem.join(QStringLiteral(", "));
 }
 
+// Whether `bloco` is an empty paragraph no page shows, which the writers leave out: before a section
+// (SecoesDoDocumento::paragrafoSemLugar), before the table the document begins with, or before a
+// table that opens a cell (the layout puts the table over it).
+inline bool paragrafoQueNenhumaPaginaMostra(const QTextBlock &bloco)
+{
+    if (bloco.length() > 1)
+        return false;
+    if (SecoesDoDocumento::paragrafoSemLugar(bloco) || RtfComum::paragrafoAntesDaTabelaInicial(bloco))
+        return true;
+    const QTextTable *tabela = QTextCursor(bloco).currentTable();
+    if (!tabela)
+        return false;
+    const QTextTableCell celula = tabela->cellAt(bloco.position());
+    return celula.firstPosition() == bloco.position() && RtfComum::paragrafoAntesDaTabelaNaCelula(celula);
+}
+
+// Where the page shows the lines of each paragraph of `documento` begin, from the left edge of its
+// frame's text (as the layout places them: the paragraph's own indent, its level's as a list item,
+// in pixels; the first line's indent aside).
+inline QList<double> recuosDosParagrafos(const QTextDocument *documento)
+{
+    QList<double> r;
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        r.append(f.leftMargin() + (f.indent() + (b.textList() ? b.textList()->format().indent() : 0)) * documento->indentWidth());
+    }
+    return r;
+}
+
 // Save, reopen and save again: the document saved, the file opened in another editor (of a default
-// font of its own, not the document's) and saved from there; where the second
-// save differs from the first, or the first has a colour or font in its tables that no text uses,
-// told (empty where they are the same bytes).
+// font of its own, not the document's) and saved from there; where the second save differs from the first, the first has a colour or font in its tables that no text uses, or
+// the reopened document shows a paragraph at another indent (past the twentieth of a pixel a twip
+// rounds to; an empty paragraph no page shows is shown nowhere), told (empty where they are the
+// same bytes and the same indents).
 inline QString mudaAoReabrir(const TWPRichText &w)
 {
     const QByteArray primeira = w.rtfCompleto();
@@ -163,9 +194,19 @@ inline QString mudaAoReabrir(const TWPRichText &w)
     if (!relido.carregarRtf(QString::fromLatin1(primeira), &erro))
         return QStringLiteral("a primeira gravação não foi lida: ") + erro;
     const QByteArray segunda = relido.rtfCompleto();
-    if (segunda == primeira)
-        return {};
-    return QStringLiteral("a segunda gravação difere da primeira ") + ondeDifere(QString::fromLatin1(segunda), QString::fromLatin1(primeira));
+    if (segunda != primeira)
+        return QStringLiteral("a segunda gravação difere da primeira ") + ondeDifere(QString::fromLatin1(segunda), QString::fromLatin1(primeira));
+    const QList<double> mostrados = recuosDosParagrafos(w.document()), reabertos = recuosDosParagrafos(relido.document());
+    for (qsizetype i = 0; i < qMin(mostrados.size(), reabertos.size()); ++i)
+        if (qAbs(mostrados[i] - reabertos[i]) > 0.05 && !paragrafoQueNenhumaPaginaMostra(relido.document()->findBlockByNumber(int(i))))
+            return QStringLiteral("o parágrafo %1 «%2», mostrado a %3 px da margem, reaberto a %4 px")
+                .arg(i)
+                .arg(w.document()->findBlockByNumber(int(i)).text().left(40))
+                .arg(mostrados[i])
+                .arg(reabertos[i]);
+    if (mostrados.size() != reabertos.size())
+        return QStringLiteral("%1 parágrafos reabertos em vez de %2").arg(reabertos.size()).arg(mostrados.size());
+    return {};
 }
 
 // The first thing in which `obtido` is not `esperado`, told; empty when they are the same.

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -181,7 +182,7 @@ void inserirImagem(QTextCursor &c, const QByteArray &dados)
 enum class Levado { Copia, Recorte, ArrastoComCtrl };
 const char *const kLevados[] = {"Ctrl+C", "Ctrl+X", "arrasto com Ctrl"};
 const char *const kLugares[] = {"meio da linha", "início de parágrafo", "fim de parágrafo", "célula", "antes de tabela", "depois de tabela"};
-const char *const kLugaresDaLista[] = {"início de item", "meio de item", "fim de item"};
+const char *const kLugaresDaLista[] = {"início de item", "meio de item", "fim de item", "depois de um item"};
 
 void selecionarTexto(TWPRichText &w, int de, int ate)
 {
@@ -606,7 +607,8 @@ namespace {
 
 // Reports with lists of bullets and of numbers for the pastes of what was copied inside their
 // items: read from RTF and DOCX (a report of four lines, its second and third an item each; the
-// word processors' files), or made by the editor's own commands over the four lines.
+// word processors' files; findings in a list of the second level), or made by the editor's own
+// commands over the lines between the first and the last.
 struct LaudoComLista {
     const char *nome;
     // RTF, or a file of tests/data ("rtf/...", "docx/..."), or, with `comando`, the four lines to
@@ -626,6 +628,23 @@ const char kQuatroLinhasNumeradas[] = "{\\rtf1\\ansi\\pard\\qc Antes da lista\\p
 const char kQuatroLinhas[] = "{\\rtf1\\ansi\\pard\\qc Antes da lista\\par\\pard alpha do laudo\\par\\pard beta do laudo\\par"
                              "\\pard\\qr Depois da lista\\par}";
 
+// Reports of findings in a list with a paragraph before and after it: "Achados", three items,
+// "Conclusao". The list numbered or bulleted by the editor's command, or of the second level of a
+// word processor's list of numbers ("1.1") or of letters ("a.") under one item of the first.
+const char kAchadosEConclusao[] = "{\\rtf1\\ansi\\pard Achados\\par\\pard figado\\par\\pard baco\\par\\pard rins\\par\\pard Conclusao\\par}";
+const char kNumerosNoSegundoNivel[] =
+    "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}"
+    "\\fi-360\\li720}{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'03\\'00.\\'01;}{\\levelnumbers\\'01\\'03;}\\fi-360\\li1440}"
+    "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}\\pard Achados\\par"
+    "\\pard\\ls1\\ilvl0\\fi-360\\li720 Figado\\par\\pard\\ls1\\ilvl1\\fi-360\\li1440 direito\\par"
+    "\\pard\\ls1\\ilvl1\\fi-360\\li1440 esquerdo\\par\\pard\\ls1\\ilvl1\\fi-360\\li1440 caudado\\par\\pard Conclusao\\par}";
+const char kLetrasNoSegundoNivel[] =
+    "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}"
+    "\\fi-360\\li720}{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02\\'01.;}{\\levelnumbers\\'01;}\\fi-360\\li1440}"
+    "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}\\pard Achados\\par"
+    "\\pard\\ls1\\ilvl0\\fi-360\\li720 Figado\\par\\pard\\ls1\\ilvl1\\fi-360\\li1440 direito\\par"
+    "\\pard\\ls1\\ilvl1\\fi-360\\li1440 esquerdo\\par\\pard\\ls1\\ilvl1\\fi-360\\li1440 caudado\\par\\pard Conclusao\\par}";
+
 const LaudoComLista kLaudosComLista[] = {
     {"quatro linhas com marcadores, do RTF", kQuatroLinhasComMarcadores},
     {"quatro linhas numeradas, do RTF", kQuatroLinhasNumeradas},
@@ -641,6 +660,10 @@ const LaudoComLista kLaudosComLista[] = {
     {"listas_inicio_pandoc.docx", "docx/listas_inicio_pandoc.docx"},
     {"niveis_libreoffice.docx", "docx/niveis_libreoffice.docx"},
     {"listas_nas_celulas_libreoffice.docx", "docx/listas_nas_celulas_libreoffice.docx"},
+    {"achados numerados pelo editor", kAchadosEConclusao, "WPANumbering1"},
+    {"achados com os marcadores do editor", kAchadosEConclusao, "WPABullets1"},
+    {"achados no segundo nível numerado", kNumerosNoSegundoNivel},
+    {"achados no segundo nível com letras", kLetrasNoSegundoNivel},
 };
 
 std::unique_ptr<TEditorDeLaudos> abrirLaudoComLista(const LaudoComLista &laudo)
@@ -660,7 +683,7 @@ std::unique_ptr<TEditorDeLaudos> abrirLaudoComLista(const LaudoComLista &laudo)
     w.setFocus();
     if (laudo.comando) {
         QTextCursor c(w.document()->findBlockByNumber(1));
-        c.setPosition(w.document()->findBlockByNumber(2).position() + 2, QTextCursor::KeepAnchor);
+        c.setPosition(w.document()->lastBlock().previous().position() + 2, QTextCursor::KeepAnchor);
         w.setTextCursor(c);
         editor->acao(QLatin1String(laudo.comando))->trigger();
         w.document()->clearUndoRedoStacks();
@@ -747,6 +770,267 @@ TEST(ColagemNoEditorTeste, LetrasDeDentroDeUmItemDeListaEntramComoLetras)
               << " lugares sem modelo\n";
     EXPECT_EQ(diferentes, 0);
     EXPECT_GT(naLista, 100);
+}
+
+// A list item copied, cut or dragged (moved, or copied with Ctrl) with its paragraph's end and put
+// in next to a list of its kind and level goes on in that list, as a word processor numbers it:
+// "baco" pasted at the start of "Conclusao" after "1. figado 2. baco 3. rins" is "4. baco" (it
+// began a list of its own, "1. baco"), two items "4. figado 5. baco", an item of the second level
+// "1.4" or "d." after "1.3" or "c.", a bulleted one an item of the bulleted list; an item pasted
+// with the paragraph before it at the start of a list goes on in the list after it. Each line told
+// as the list it is in (a letter for each list, in order), its label as shown and its text; saved
+// as RTF and as DOCX, LibreOffice numbers the lines alike.
+TEST(ColagemNoEditorTeste, ItemColadoAoLadoDaSuaListaAContinua)
+{
+    struct Caso {
+        const char *nome;
+        QString rtf;
+        const char *comando; // given over the three findings, or none
+        const char *de, *ate; // the selection: from the start of `de` to the start of the paragraph after `ate`
+        const char *para; // pasted at the start of this paragraph
+        const char *copiado, *levado; // the lines after a copy, after a cut or a move
+    };
+    const QString rtf = QString::fromLatin1(kAchadosEConclusao);
+    const QString numeros = QString::fromLatin1(kNumerosNoSegundoNivel), letras = QString::fromLatin1(kLetrasNoSegundoNivel);
+    // clang-format off
+    const Caso casos[] = {
+        {"um item numerado", rtf, "WPANumbering1", "baco", "baco", "Conclusao",
+         "Achados|A1. figado|A2. baco|A3. rins|A4. baco|Conclusao", "Achados|A1. figado|A2. rins|A3. baco|Conclusao"},
+        {"dois itens numerados", rtf, "WPANumbering1", "figado", "baco", "Conclusao",
+         "Achados|A1. figado|A2. baco|A3. rins|A4. figado|A5. baco|Conclusao", "Achados|A1. rins|A2. figado|A3. baco|Conclusao"},
+        {"um item com marcador", rtf, "WPABullets1", "baco", "baco", "Conclusao",
+         "Achados|A\u2022 figado|A\u2022 baco|A\u2022 rins|A\u2022 baco|Conclusao", "Achados|A\u2022 figado|A\u2022 rins|A\u2022 baco|Conclusao"},
+        {"o parágrafo antes e um item, no começo de um item", rtf, "WPANumbering1", "Achados", "figado", "rins",
+         "Achados|A1. figado|A2. baco|Achados|A3. figado|A4. rins|Conclusao", "A1. baco|Achados|A2. figado|A3. rins|Conclusao"},
+        {"um item do segundo nível numerado", numeros, nullptr, "esquerdo", "esquerdo", "Conclusao",
+         "Achados|A1. Figado|B1.1 direito|B1.2 esquerdo|B1.3 caudado|B1.4 esquerdo|Conclusao",
+         "Achados|A1. Figado|B1.1 direito|B1.2 caudado|B1.3 esquerdo|Conclusao"},
+        {"um item do segundo nível com letras", letras, nullptr, "esquerdo", "esquerdo", "Conclusao",
+         "Achados|A1. Figado|Ba. direito|Bb. esquerdo|Bc. caudado|Bd. esquerdo|Conclusao",
+         "Achados|A1. Figado|Ba. direito|Bb. caudado|Bc. esquerdo|Conclusao"},
+    };
+    // clang-format on
+    const char *const kComo[] = {"Ctrl+C", "Ctrl+X", "arrasto com Ctrl", "arrasto"};
+    int errados = 0;
+    // Each case after Ctrl+C and Ctrl+V, saved, and the lines it shows.
+    QList<std::pair<QString, QByteArray>> salvos;
+    QStringList esperados;
+    for (const Caso &caso : casos)
+        for (int como = 0; como < 4; ++como) {
+            SCOPED_TRACE(std::string(caso.nome) + " por " + kComo[como]);
+            TEditorDeLaudos editor;
+            editor.resize(1400, 900);
+            editor.show();
+            TWPRichText &w = *editor.WPRichText1;
+            ASSERT_TRUE(w.carregarRtf(caso.rtf));
+            w.setFocus();
+            const auto inicio = [&w](const char *texto) {
+                return w.document()->find(QRegularExpression(u'^' + QString::fromUtf8(texto))).selectionStart();
+            };
+            if (caso.comando) {
+                selecionarTexto(w, inicio("figado"), inicio("rins") + 1);
+                editor.acao(QLatin1String(caso.comando))->trigger();
+            }
+            QApplication::processEvents();
+            const int de = inicio(caso.de), ate = w.document()->findBlock(inicio(caso.ate)).next().position();
+            const auto porNoLugar = [&](const QMimeData *dados, Qt::DropActions acoes, Qt::DropAction acao) {
+                return soltarEm(w, pontoDaPosicao(w, inicio(caso.para)), dados, acoes, acao);
+            };
+            selecionarTexto(w, de, ate);
+            if (como < 2) {
+                QTest::keyClick(&w, como == 0 ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+                selecionarTexto(w, inicio(caso.para), inicio(caso.para));
+                QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                Qt::DropAction solta = Qt::IgnoreAction;
+                ASSERT_EQ(arrastarDe(w, de,
+                                     [&](const QMimeData *dados, Qt::DropActions acoes) {
+                                         return solta = porNoLugar(dados, acoes, como == 2 ? Qt::CopyAction : Qt::MoveAction);
+                                     }),
+                          1);
+                ASSERT_NE(solta, Qt::IgnoreAction);
+            }
+            const QString linhas = ColagemEsperada::listasComoSeVeem(w.document()).join(u'|');
+            const QString esperado = QString::fromUtf8(como % 2 == 0 ? caso.copiado : caso.levado);
+            errados += linhas != esperado;
+            EXPECT_EQ(linhas.toStdString(), esperado.toStdString());
+            if (como == 0) {
+                const QString nome = QStringLiteral("caso%1").arg(salvos.size() / 2);
+                salvos.append({nome + QStringLiteral(".rtf"), w.rtfCompleto()});
+                salvos.append({nome + QStringLiteral(".docx"), DocxWriter().escrever(w.document(), w.pagina())});
+                esperados.append(esperado);
+                esperados.append(esperado);
+            }
+        }
+    std::printf("[colagem] itens colados ao lado da sua lista: %d de %d casos numerados à parte\n", errados, int(std::size(casos)) * 4);
+    // Saved as RTF and as DOCX, LibreOffice numbers the pasted items as the editor shows them.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QString mensagens;
+    const QMap<QString, QString> textos = convertidosPeloLibreOffice(pasta.path(), salvos, QStringLiteral("txt:Text (encoded):UTF8"), &mensagens);
+    for (qsizetype i = 0; i < salvos.size(); ++i) {
+        SCOPED_TRACE(salvos[i].first.toStdString() + ": " + esperados[i].toStdString());
+        QFile texto(textos.value(salvos[i].first));
+        ASSERT_TRUE(texto.open(QIODevice::ReadOnly)) << mensagens.toStdString();
+        const QString lido = QString::fromUtf8(texto.readAll()).remove(QChar(0xFEFF)).remove(u'\r');
+        // Each line as LibreOffice's text writes it: an item indented, its label and its text ("    4. baco").
+        QStringList linhas;
+        for (const QString &linha : esperados[i].split(u'|'))
+            linhas.append(linha.contains(u' ') ? QStringLiteral("\\s+") + QRegularExpression::escape(linha.mid(1))
+                                               : QRegularExpression::escape(linha));
+        EXPECT_TRUE(lido.contains(QRegularExpression(u'^' + linhas.join(QStringLiteral("\\n")), QRegularExpression::MultilineOption)))
+            << lido.toStdString();
+    }
+}
+
+// A list read numbered from 3, made bullets, given an item (pasted next to it, or by Enter and
+// typing) and made numbered again numbers every item on from 3: the items the bullets took in
+// showed the layout's own numbers ("A4. baco" after "A5. rins"). Each line told as in
+// ItemColadoAoLadoDaSuaListaAContinua.
+TEST(ColagemNoEditorTeste, ListaQueComecaNoTresDeMarcadoresANumerosNumeraEmSequencia)
+{
+    const QString rtf =
+        QStringLiteral("{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat3{\\leveltext\\'02\\'00.;}"
+                       "{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+                       "\\pard Achados\\par\\pard\\ls1\\ilvl0\\fi-360\\li720 figado\\par\\pard\\ls1\\ilvl0\\fi-360\\li720 baco\\par"
+                       "\\pard\\ls1\\ilvl0\\fi-360\\li720 rins\\par\\pard Conclusao\\par}");
+    const char *const kComo[] = {"Ctrl+C e Ctrl+V de um item", "Ctrl+X e Ctrl+V de um item", "Enter e um item digitado"};
+    const QString esperado[] = {QStringLiteral("Achados|A3. figado|A4. baco|A5. rins|A6. baco|Conclusao"),
+                                QStringLiteral("Achados|A3. figado|A4. rins|A5. baco|Conclusao"),
+                                QStringLiteral("Achados|A3. figado|A4. baco|A5. rins|A6. pancreas|Conclusao")};
+    int errados = 0;
+    for (int como = 0; como < 3; ++como) {
+        SCOPED_TRACE(kComo[como]);
+        TEditorDeLaudos editor;
+        editor.resize(1400, 900);
+        editor.show();
+        TWPRichText &w = *editor.WPRichText1;
+        ASSERT_TRUE(w.carregarRtf(rtf));
+        w.setFocus();
+        const auto inicio = [&w](const char *texto) {
+            return w.document()->find(QRegularExpression(u'^' + QString::fromUtf8(texto))).selectionStart();
+        };
+        ASSERT_EQ(ColagemEsperada::listasComoSeVeem(w.document()).join(u'|'), QStringLiteral("Achados|A3. figado|A4. baco|A5. rins|Conclusao"));
+        selecionarTexto(w, inicio("figado"), inicio("figado"));
+        editor.acao(QStringLiteral("WPABullets1"))->trigger();
+        if (como < 2) {
+            selecionarTexto(w, inicio("baco"), inicio("rins"));
+            QTest::keyClick(&w, como == 0 ? Qt::Key_C : Qt::Key_X, Qt::ControlModifier);
+            selecionarTexto(w, inicio("Conclusao"), inicio("Conclusao"));
+            QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            selecionarTexto(w, inicio("Conclusao") - 1, inicio("Conclusao") - 1);
+            QTest::keyClick(&w, Qt::Key_Return);
+            QTest::keyClicks(&w, QStringLiteral("pancreas"));
+        }
+        selecionarTexto(w, inicio("figado"), inicio("figado"));
+        editor.acao(QStringLiteral("WPANumbering1"))->trigger();
+        const QString linhas = ColagemEsperada::listasComoSeVeem(w.document()).join(u'|');
+        errados += linhas != esperado[como];
+        EXPECT_EQ(linhas.toStdString(), esperado[como].toStdString());
+    }
+    std::printf("[colagem] lista do 3 de marcadores a números: %d de 3 casos fora de sequência\n", errados);
+}
+
+namespace {
+
+// The pasted paragraphs from `de` to the one before the one holding `ate` that are items of a list
+// all of whose items were pasted, while the document's paragraph right before that list's first
+// item, or right after its last, in the same frame or cell, is an item of a list of its kind and
+// level: items numbered apart from the list beside them.
+int itensAParte(const QTextDocument *documento, int de, int ate)
+{
+    const int inicio = documento->findBlock(de).position(), fim = documento->findBlock(ate).position();
+    const auto colado = [&](const QTextBlock &b) { return b.position() >= inicio && b.position() < fim; };
+    QList<const QTextList *> vistas;
+    int n = 0;
+    for (QTextBlock b = documento->findBlock(de); b.isValid() && b.position() < fim; b = b.next()) {
+        const QTextList *lista = b.textList();
+        if (!lista || vistas.contains(lista))
+            continue;
+        vistas.append(lista);
+        bool dela = true;
+        for (int i = 0; i < lista->count() && dela; ++i)
+            dela = colado(lista->item(i));
+        if (!dela)
+            continue;
+        const QTextBlock primeiro = lista->item(0), ultimo = lista->item(lista->count() - 1);
+        for (const auto &[vizinho, item] : {std::pair(primeiro.previous(), primeiro), std::pair(ultimo.next(), ultimo)})
+            if (vizinho.isValid() && !colado(vizinho) && vizinho.textList() && noMesmoLugarQue(vizinho, item)
+                && ColagemEsperada::mesmaEspecie(vizinho.textList()->format(), lista->format())) {
+                n += lista->count();
+                break;
+            }
+    }
+    return n;
+}
+
+} // namespace
+
+// Whole list items, with their paragraph's end (an item, an item and the paragraph after it, the
+// paragraph before an item and the item), copied or cut from the lists of the reports with lists
+// (of numbers and bullets, of the second level, in cells) and pasted at the start and at the end of
+// every paragraph: held to the model, which numbers as a word processor does
+// (ColagemEsperada.h: the pasted items one list, which goes on in the list of their kind beside
+// them), and counted where a pasted item is in a list of its own beside one of its kind and level.
+TEST(ColagemNoEditorTeste, ItensDeListaColadosEmCadaLugarNumeramComoUmProcessadorDeTexto)
+{
+    int colagens = 0, diferentes = 0, aParte = 0, semModelo = 0;
+    uint32_t semente = 0;
+    for (const LaudoComLista &laudo : kLaudosComLista) {
+        const std::unique_ptr<TEditorDeLaudos> editor = abrirLaudoComLista(laudo);
+        TWPRichText &w = *editor->WPRichText1;
+        const QByteArray aberto = w.rtfCompleto();
+        for (int vez = 0; vez < 12; ++vez, ++semente) {
+            Sorteio s(semente);
+            const auto [de, ate] = itensInteiros(w.document(), [&s](int n) { return s.ate(n); });
+            ASSERT_GE(de, 0) << laudo.nome;
+            selecionarTexto(w, de, ate);
+            const bool recorte = vez % 2;
+            const std::string selecao = "«" + w.textCursor().selectedText().toStdString() + "»";
+            ColagemEsperada esperada;
+            esperada.copiado(w);
+            QTest::keyClick(&w, recorte ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+            const QByteArray levado = w.rtfCompleto();
+            QList<int> lugares;
+            for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next()) {
+                lugares.append(b.position());
+                if (b.length() > 1)
+                    lugares.append(b.position() + b.length() - 1);
+            }
+            for (const int para : std::as_const(lugares)) {
+                SCOPED_TRACE(std::string(laudo.nome) + ", " + selecao + (recorte ? " recortado" : " copiado") + ", colado em "
+                             + std::to_string(para));
+                selecionarTexto(w, para, para);
+                esperada.antes(w);
+                if (!esperada.esperando()) {
+                    ++semModelo;
+                    continue;
+                }
+                QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+                ++colagens;
+                const int apart = itensAParte(w.document(), para, w.textCursor().position());
+                aParte += apart;
+                const QString diferenca = esperada.depois(w);
+                diferentes += !diferenca.isEmpty();
+                if (!diferenca.isEmpty() && diferentes <= 10)
+                    ADD_FAILURE() << "a colagem difere do modelo: " << diferenca.toStdString();
+                else if (apart > 0 && aParte <= 10)
+                    ADD_FAILURE() << apart << " itens colados numa lista à parte da sua vizinha";
+                QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+                ASSERT_EQ(w.rtfCompleto().toStdString(), levado.toStdString()) << "o Ctrl+Z da colagem";
+            }
+            if (recorte)
+                QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_EQ(w.rtfCompleto().toStdString(), aberto.toStdString()) << laudo.nome << ": o Ctrl+Z do recorte";
+        }
+    }
+    std::printf("[colagem] %d colagens de itens inteiros de listas: %d diferentes do modelo, %d itens numerados à parte da lista vizinha da "
+                "sua espécie; %d lugares sem modelo\n",
+                colagens, diferentes, aParte, semModelo);
+    EXPECT_EQ(diferentes, 0);
+    EXPECT_EQ(aParte, 0);
+    EXPECT_GT(colagens, 2000);
 }
 
 namespace {

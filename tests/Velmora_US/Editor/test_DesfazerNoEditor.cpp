@@ -304,6 +304,81 @@ TEST_F(DesfazerNoEditorTeste, Item3_EnterEmParagrafoVazioAcrescentaParagrafo)
     EXPECT_EQ(w->document()->lastBlock().textList(), nullptr);
 }
 
+// Enter at the end, in the middle or at the start of a list item with room above and below it
+// (space after, "\sa", and before, "\sb") makes two items each with that room: the item keeps its
+// space after (Enter at its end took it away, as the text control does for HTML lists, which gives
+// only a list's last item room below), the new one has the same, and both are saved so; one Ctrl+Z
+// gives the report back. Over a word processor's numbered list and the editor's own bullets over
+// paragraphs with room below.
+TEST_F(DesfazerNoEditorTeste, EnterNumItemComEspacoDepoisGuardaOEspaco)
+{
+    const QString lista =
+        QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
+                       "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1"
+                       "\\listoverridecount0\\ls1}}\\f0\\fs24\\pard Achados\\par\\pard\\ls1\\ilvl0\\fi-360\\li720\\sb120\\sa240 figado\\par"
+                       "\\pard\\ls1\\ilvl0\\fi-360\\li720\\sb120\\sa240 baco\\par\\pard Conclusao\\par}");
+    const QString paragrafos = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0\\fs24\\pard Achados\\par\\pard\\sa240 figado\\par"
+                                              "\\pard\\sa240 baco\\par\\pard Conclusao\\par}");
+    int casos = 0, semEspaco = 0;
+    for (const bool doEditor : {false, true})
+        for (const char *const onde : {"fim", "meio", "início"}) {
+            SCOPED_TRACE(std::string(doEditor ? "marcadores do editor" : "lista numerada do arquivo") + ", Enter no " + onde + " de «figado»");
+            ASSERT_TRUE(w->carregarRtf(doEditor ? paragrafos : lista));
+            const QTextBlock figado = w->document()->findBlockByNumber(1);
+            if (doEditor) {
+                QTextCursor c(figado);
+                c.setPosition(w->document()->findBlockByNumber(2).position() + 1, QTextCursor::KeepAnchor);
+                w->setTextCursor(c);
+                p->EditorDeLaudos1->acao(QStringLiteral("WPABullets1"))->trigger();
+            }
+            ASSERT_NE(figado.textList(), nullptr);
+            const QTextBlockFormat antes = figado.blockFormat();
+            ASSERT_GT(antes.bottomMargin(), 0);
+            const QByteArray aberto = w->rtfCompleto();
+            caretEm(w, figado.position() + (QByteArrayView(onde) == "fim" ? 6 : QByteArrayView(onde) == "meio" ? 3 : 0));
+            tecla(w, Qt::Key_Return);
+            ++casos;
+            const QTextBlock primeiro = w->document()->findBlockByNumber(1), segundo = primeiro.next();
+            ASSERT_EQ(primeiro.textList(), segundo.textList());
+            ASSERT_NE(primeiro.textList(), nullptr);
+            const bool guardou = primeiro.blockFormat().bottomMargin() == antes.bottomMargin()
+                && segundo.blockFormat().bottomMargin() == antes.bottomMargin() && primeiro.blockFormat().topMargin() == antes.topMargin()
+                && segundo.blockFormat().topMargin() == antes.topMargin();
+            semEspaco += !guardou;
+            EXPECT_TRUE(guardou) << "espaço depois " << primeiro.blockFormat().bottomMargin() << " e " << segundo.blockFormat().bottomMargin()
+                                 << " em vez de " << antes.bottomMargin();
+            EXPECT_EQ(w->rtfCompleto().count("\\sa240"), aberto.count("\\sa240") + 1) << w->rtfCompleto().toStdString();
+            tecla(w, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(w->rtfCompleto().toStdString(), aberto.toStdString());
+        }
+    std::printf("[desfazer] Enter num item com espaço depois: %d de %d casos tiraram o espaço do item\n", semEspaco, casos);
+}
+
+// "Diminuir recuo" where there is no indent to take (a paragraph at the margin, one a file put left
+// of it, an item of a list's first level) changes nothing and is no step: "Desfazer" stays as it
+// was (the paragraph's format set again to what it was left a step that undid nothing); where it
+// takes some, it is one step.
+TEST_F(DesfazerNoEditorTeste, DiminuirRecuoSemRecuoNaoEhUmPasso)
+{
+    const QString rtf =
+        QStringLiteral("{\\rtf1\\ansi\\pard Margem\\par\\pard\\li-360 Fora\\par\\pard\\li360 Dentro\\par"
+                       "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 Item\\par}");
+    int passosDeNada = 0;
+    for (const char *texto : {"Margem", "Fora", "Item", "Dentro"}) {
+        SCOPED_TRACE(texto);
+        ASSERT_TRUE(w->carregarRtf(rtf));
+        const QByteArray aberto = w->rtfCompleto();
+        caretEm(w, w->document()->find(QLatin1String(texto)).selectionStart());
+        p->EditorDeLaudos1->acao(QStringLiteral("WPAIndentDec1"))->trigger();
+        const bool mudou = w->rtfCompleto() != aberto;
+        EXPECT_EQ(mudou, QByteArrayView(texto) == "Dentro");
+        EXPECT_EQ(w->document()->availableUndoSteps(), mudou ? 1 : 0);
+        EXPECT_EQ(p->EditorDeLaudos1->acao(QStringLiteral("WPAUndo1"))->isEnabled(), mudou);
+        passosDeNada += !mudou && w->document()->isUndoAvailable();
+    }
+    std::printf("[desfazer] Diminuir recuo sem recuo a tirar: %d de 3 deixaram um passo de nada\n", passosDeNada);
+}
+
 namespace {
 
 // The report the typing tests edit: a section lying down with a table between two upright parts.

@@ -453,20 +453,33 @@ public:
     }
 
     // In a report with lists: letters of a list item (on into the paragraph after it, now and
-    // then) selected by a click and Shift and a click, copied or cut and pasted in a list item or
-    // at a place of every kind (held to the selection put in at the caret, ColagemEsperada); or
-    // the bullet or the numbering command over the paragraph a click put the caret in.
+    // then), or whole items with their paragraph's ends, selected by a click and Shift and a click,
+    // copied or cut and pasted in a list item, right after one or at a place of every kind (held to
+    // the selection put in at the caret and numbered as a word processor numbers it,
+    // ColagemEsperada); or the bullet, numbering or indent commands over the paragraphs the clicks
+    // took, each held to save, reopen and save again.
     void colarNumaLista()
     {
         if (falha)
             return;
         const auto sorteio = [this](int n) { return m_sorteio.ate(n); };
-        if (m_sorteio.chance(20)) {
+        if (m_sorteio.chance(25)) {
+            // A list command over the caret's paragraph or some paragraphs (indented ones among
+            // them, now and then): saved, reopened and saved again, the report is the same file
+            // and shows each paragraph where it stood.
             clicar(posicao());
-            comando(m_sorteio.chance(50) ? "WPABullets1" : "WPANumbering1");
+            if (m_sorteio.chance(40))
+                clicar(posicao(), Qt::ShiftModifier);
+            static const char *const kComandos[] = {"WPABullets1", "WPANumbering1", "WPAIndentInc1", "WPAIndentDec1"};
+            comando(kComandos[m_sorteio.ate(4)]);
+            if (const QString reaberta = mudaAoReabrir(w); !reaberta.isEmpty())
+                falhar(Falha::Reaberta, passos.last() + QStringLiteral(" gravado, reaberto e gravado de novo: ") + reaberta);
             return;
         }
-        const auto [de, ate] = letrasDeUmItem(w.document(), m_sorteio.chance(30), sorteio);
+        // Letters of an item (on into the paragraph after it, now and then), or whole items with
+        // their paragraph's ends.
+        const auto [de, ate] =
+            m_sorteio.chance(35) ? itensInteiros(w.document(), sorteio) : letrasDeUmItem(w.document(), m_sorteio.chance(30), sorteio);
         if (de < 0)
             return;
         clicar(de);
@@ -481,9 +494,9 @@ public:
         colagensNasListas += m_colagem.esperando();
         tecla(Qt::Key_V, Qt::ControlModifier);
         if (const QString diferenca = m_colagem.depois(w); !diferenca.isEmpty())
-            falhar(Falha::Colagem, QStringLiteral("o Ctrl+V das letras do item de lista não é a seleção posta no lugar: ") + diferenca);
+            falhar(Falha::Colagem, QStringLiteral("o Ctrl+V do que se copiou de um item de lista não é a seleção posta no lugar: ") + diferenca);
     }
-    // The pastes of letters of list items held to the model.
+    // The pastes of what was copied from list items held to the model.
     int colagensNasListas = 0;
 
     // A selection the keys make dragged to a point of the view scrolled anywhere from the
@@ -1167,9 +1180,10 @@ class DesfazerEmLaudoComListas : public AmbienteDeTeste, public ::testing::WithP
 } // namespace
 
 // A report with lists edited by several sequences, each from the opened report, in which copies and
-// pastes inside list items (and the bullet and numbering commands) go among the other acts: each
-// paste of letters of an item is the selection put in at the caret, and the sequence is held to the
-// undo model as the others are.
+// pastes of letters of list items and of whole items (and the bullet, numbering and indent
+// commands) go among the other acts: each such paste is the selection put in at the caret, numbered
+// as a word processor numbers it, each list command is followed by save, reopen and save, and the
+// sequence is held to the undo model as the others are.
 TEST_P(DesfazerEmLaudoComListas, ColagensNosItensComoASelecaoEDesfazerTudoDevolveOAberto)
 {
     const LaudoComListas &laudo = kLaudosComListas[GetParam()];
@@ -1206,7 +1220,7 @@ TEST_P(DesfazerEmLaudoComListas, ColagensNosItensComoASelecaoEDesfazerTudoDevolv
         colagens += sessao.colagensNasListas;
         verificarSequencia(sessao, w, std::string(laudo.nome) + " semente " + std::to_string(semente), contagem);
     }
-    std::printf("[desfazer e refazer] %s: %d colagens de letras de itens de listas conferidas\n", laudo.nome, colagens);
+    std::printf("[desfazer e refazer] %s: %d colagens do que se copiou de itens de listas conferidas\n", laudo.nome, colagens);
     relatar(contagem, laudo.nome);
     EXPECT_GT(colagens, 0);
 }

@@ -24,7 +24,10 @@
 #include "FormatosExtras.h"
 #include "Formatos/DocxWriter.h"
 #include "LaudosComSecoes.h"
+#include "Formatos/LibreOfficeDeTeste.h"
+#include "Formatos/RtfReader.h"
 #include "LimitesDeLeitura.h"
+#include "ModeloDePagina.h"
 #include "RetratoDoDocumento.h"
 #include "RtfComum.h"
 #include "SecoesDoDocumento.h"
@@ -37,6 +40,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -46,7 +50,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -1277,4 +1283,135 @@ TEST_F(GravarEReabrirCasos, DocxAbertoGravaOMesmoRtfDepoisDeReaberto)
         EXPECT_EQ(diferenca, QString()) << nome.toStdString();
     }
     std::printf("[gravar e reabrir] DOCX abertos: %d de %d mudaram ao reabrir\n", falharam, int(nomes.size()));
+}
+
+namespace {
+
+// Where the lines of each paragraph of `w` begin (a list item's after its label; the first line's
+// indent aside), in pixels from the left edge of its frame's text.
+QList<double> recuosMostrados(TWPRichText &w)
+{
+    QList<double> r;
+    for (QTextBlock b = w.document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        r.append(l && l->lineCount() > 0 ? l->lineAt(0).x() - b.blockFormat().textIndent() : -1.0);
+    }
+    return r;
+}
+
+QString comoTexto(const QList<double> &recuos)
+{
+    QStringList r;
+    for (const double x : recuos)
+        r.append(QString::number(x, 'f', 1));
+    return r.join(u' ');
+}
+
+} // namespace
+
+// Paragraphs with indents of their own (none, 360, 1440 and 4860 twips, and 240 less than the list
+// level's own), put in a list by the bullet or the numbering command, before or after "Aumentar
+// recuo" (once or twice) or "Diminuir recuo", or taken out of it again: the page shows each item at
+// its own indent and its level's; saved, in RTF and in DOCX, and opened again, each paragraph stands
+// where it stood and the second save is the first. (The readers put a list item at its level's
+// indent alone: the list made of paragraphs indented twice, shown at 136 px and written "\li2160",
+// came back at 40 px.) Files whose items give an indent beside their level's ("\li1080", "\li360" and
+// w:ind 1080 on a level of 720) show it and write it back so.
+TEST_F(GravarEReabrirCasos, ListaDeParagrafosComRecuoGuardaOQueMostra)
+{
+    const char *const kSequencias[][3] = {
+        {"WPABullets1"},
+        {"WPANumbering1"},
+        {"WPAIndentInc1", "WPABullets1"},
+        {"WPAIndentInc1", "WPAIndentInc1", "WPANumbering1"},
+        {"WPANumbering1", "WPAIndentInc1"},
+        {"WPABullets1", "WPAIndentInc1", "WPAIndentDec1"},
+        {"WPAIndentDec1", "WPANumbering1"},
+        {"WPANumbering1", "WPABullets1"},
+        {"WPAIndentInc1", "WPANumbering1", "WPANumbering1"},
+    };
+    int casos = 0, falharam = 0;
+    // Some of the files saved, for LibreOffice, with the indents they show.
+    QList<std::pair<QString, QByteArray>> salvos;
+    QList<QList<double>> seusRecuos;
+    const auto conferir = [&](Mesa &m, const std::string &nome) {
+        const QList<double> mostrados = recuosMostrados(m.w);
+        if (casos % 7 == 0)
+            for (const bool docx : {false, true}) {
+                salvos.append({QStringLiteral("caso%1.%2").arg(salvos.size()).arg(docx ? "docx" : "rtf"),
+                               docx ? DocxWriter().escrever(m.w.document(), m.w.pagina()) : m.w.rtfCompleto()});
+                seusRecuos.append(mostrados);
+            }
+        for (const bool docx : {false, true}) {
+            ++casos;
+            const QByteArray primeira = docx ? DocxWriter().escrever(m.w.document(), m.w.pagina()) : m.w.rtfCompleto();
+            Mesa relida{QString()};
+            ASSERT_TRUE(docx ? relida.w.carregarDocx(primeira) : relida.w.carregarRtf(QString::fromLatin1(primeira))) << nome;
+            QApplication::processEvents();
+            const QByteArray segunda = docx ? DocxWriter().escrever(relida.w.document(), relida.w.pagina()) : relida.w.rtfCompleto();
+            const QList<double> reabertos = recuosMostrados(relida.w);
+            const bool mesmos = reabertos.size() == mostrados.size()
+                && std::equal(reabertos.cbegin(), reabertos.cend(), mostrados.cbegin(), [](double a, double b) { return std::abs(a - b) < 0.5; });
+            falharam += !mesmos || segunda != primeira;
+            EXPECT_TRUE(mesmos) << nome << (docx ? " em DOCX" : " em RTF") << ": mostrados " << comoTexto(mostrados).toStdString() << ", reabertos "
+                                << comoTexto(reabertos).toStdString();
+            EXPECT_TRUE(segunda == primeira) << nome << (docx ? " em DOCX" : " em RTF") << ": a segunda gravação difere da primeira";
+        }
+    };
+    for (const int proprio : {0, 360, 1440, 4860, 240})
+        for (const auto &sequencia : kSequencias) {
+            std::string nome = "recuo de " + std::to_string(proprio);
+            Mesa m(rtfDe(QStringLiteral("\\pard Antes\\par\\pard\\li%1 figado\\par\\pard\\li%1 baco\\par\\pard\\li%1 rins\\par\\pard Depois\\par")
+                             .arg(proprio)));
+            m.selecionar(m.inicioDe("figado"), m.fimDe("rins"));
+            for (const char *comando : sequencia)
+                if (comando) {
+                    m.comando(comando);
+                    nome += std::string(", ") + comando;
+                }
+            SCOPED_TRACE(nome);
+            const QList<double> mostrados = recuosMostrados(m.w);
+            const QTextBlock figado = m.w.document()->findBlock(m.inicioDe("figado"));
+            // Shown at its own indent and its level's, as the formats say.
+            const double esperado = figado.blockFormat().leftMargin()
+                + (figado.blockFormat().indent() + (figado.textList() ? figado.textList()->format().indent() : 0)) * m.w.document()->indentWidth();
+            EXPECT_NEAR(mostrados[figado.blockNumber()], esperado, 0.5);
+            conferir(m, nome);
+        }
+    // Files whose items give an indent of their own beside their level's, more and less.
+    const QString lista = QStringLiteral("{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+                                         "{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1"
+                                         "\\listoverridecount0\\ls1}}");
+    for (const int li : {1080, 360, 720}) {
+        const std::string nome = "arquivo com \\li" + std::to_string(li) + " num nível de \\li720";
+        SCOPED_TRACE(nome);
+        Mesa m(rtfDe(lista
+                     + QStringLiteral("\\pard Antes\\par\\pard\\ls1\\ilvl0\\fi-360\\li%1 figado\\par\\pard\\ls1\\ilvl0\\fi-360\\li%1 baco\\par"
+                                      "\\pard Depois\\par")
+                           .arg(li)));
+        const QTextBlock figado = m.w.document()->findBlock(m.inicioDe("figado"));
+        ASSERT_NE(figado.textList(), nullptr);
+        EXPECT_NEAR(recuosMostrados(m.w)[figado.blockNumber()], m.w.document()->indentWidth() + ModeloDePagina::twipsParaPixels(li - 720), 0.5);
+        EXPECT_TRUE(m.w.rtfCompleto().contains("\\ls1\\ilvl0\\li" + QByteArray::number(li) + "\\fi-360")) << m.w.rtfCompleto().toStdString();
+        conferir(m, nome);
+        // The same as DOCX: the paragraph's own w:ind beside its level's.
+        Mesa d{QString()};
+        ASSERT_TRUE(d.w.carregarDocx(DocxWriter().escrever(m.w.document(), m.w.pagina())));
+        QApplication::processEvents();
+        EXPECT_EQ(comoTexto(recuosMostrados(d.w)).toStdString(), comoTexto(recuosMostrados(m.w)).toStdString());
+    }
+    std::printf("[gravar e reabrir] listas de parágrafos com recuo próprio: %d de %d casos mudaram ao reabrir\n", falharam, casos);
+    // LibreOffice reads each paragraph's indent as the file gives it: what it saves of the file,
+    // opened in the editor, stands where the editor showed it.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QString mensagens;
+    const QMap<QString, QString> doLibreOffice = convertidosPeloLibreOffice(pasta.path(), salvos, QStringLiteral("rtf"), &mensagens);
+    for (qsizetype i = 0; i < salvos.size(); ++i) {
+        SCOPED_TRACE(salvos[i].first.toStdString());
+        QFile arquivo(doLibreOffice.value(salvos[i].first));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << mensagens.toStdString();
+        Mesa m(RtfReader::decodificar(arquivo.readAll()));
+        EXPECT_EQ(comoTexto(recuosMostrados(m.w)).toStdString(), comoTexto(seusRecuos[i]).toStdString());
+    }
 }
