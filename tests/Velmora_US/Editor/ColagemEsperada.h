@@ -391,13 +391,17 @@ private:
             lista.insert(b.blockNumber(), n);
             formatos.insert(n, l->format());
         }
-        if (m_porMarcas && !postos.isEmpty()) {
+        // The last paragraph, ended by the mark that was here, stays in the caret paragraph's list
+        // (after cells, too); the others go by their marks.
+        if (!postos.isEmpty()) {
             const int ultimo = postos.last().blockNumber();
             lista.remove(ultimo);
             if (caret >= 0) {
                 lista.insert(ultimo, caret);
                 formatos.insert(caret, *formatoDoCaret);
             }
+        }
+        if (m_porMarcas && !postos.isEmpty()) {
             const qsizetype marcas = std::min(m_listasDasMarcas.size(), postos.size() - 1);
             for (qsizetype j = 0; j < marcas; ++j) {
                 const QTextBlock b = postos[postos.size() - 1 - marcas + j];
