@@ -107,6 +107,21 @@ struct Contagem {
             n += k;
         return n;
     }
+    // A save that changed on reopening after an act of kind `ato`: counted, and the first three told.
+    void anotar(Ato ato, const QString &relato)
+    {
+        ++porAto[int(ato)];
+        if (relatos.size() < 3)
+            relatos.append(relato);
+    }
+    // "; <kind> <count>" for every kind of act.
+    QString porTipoDeAto() const
+    {
+        QString r;
+        for (int i = 0; i < kAtos; ++i)
+            r += QStringLiteral("; %1 %2").arg(QString::fromUtf8(kNomesDosAtos[i])).arg(porAto[i]);
+        return r;
+    }
 };
 
 class Sessao
@@ -518,18 +533,13 @@ TEST_P(GravarEReabrir, LaudoEditadoGravaOMesmoRtfDepoisDeReaberto)
             const QString diferenca = mudaAoReabrir(w);
             if (diferenca.isEmpty())
                 continue;
-            ++contagem.porAto[int(ato)];
-            if (contagem.relatos.size() < 3)
-                contagem.relatos.append(
-                    QStringLiteral("semente %1, depois de %2: %3").arg(semente).arg(sessao.passos.join(QStringLiteral(", ")), diferenca));
+            contagem.anotar(ato,
+                            QStringLiteral("semente %1, depois de %2: %3").arg(semente).arg(sessao.passos.join(QStringLiteral(", ")), diferenca));
             break;
         }
     }
-    QString porAto;
-    for (int i = 0; i < kAtos; ++i)
-        porAto += QStringLiteral("; %1 %2").arg(QString::fromUtf8(kNomesDosAtos[i])).arg(contagem.porAto[i]);
     std::printf("[gravar e reabrir] %s: %d sequências, %d atos; RTF mudado ao reabrir %d%s\n", nome.c_str(), contagem.sequencias, contagem.atos,
-                contagem.total(), porAto.toUtf8().constData());
+                contagem.total(), contagem.porTipoDeAto().toUtf8().constData());
     std::fflush(stdout);
     EXPECT_EQ(contagem.total(), 0) << nome << "\n" << contagem.relatos.join(u'\n').toStdString();
 }
@@ -574,12 +584,11 @@ void sequenciaComTabelasNasCelulas(int laudo, int k, uint32_t semente, Contagem 
         const QString diferenca = mudaAoReabrir(w);
         if (diferenca.isEmpty())
             continue;
-        ++contagem.porAto[int(ato)];
-        if (contagem.relatos.size() < 3)
-            contagem.relatos.append(QStringLiteral("semente %1, laudo de origem %2, depois de %3: %4")
-                                        .arg(semente)
-                                        .arg(outro)
-                                        .arg(sessao.passos.join(QStringLiteral(", ")), diferenca));
+        contagem.anotar(ato,
+                        QStringLiteral("semente %1, laudo de origem %2, depois de %3: %4")
+                            .arg(semente)
+                            .arg(outro)
+                            .arg(sessao.passos.join(QStringLiteral(", ")), diferenca));
         break;
     }
 }
@@ -599,12 +608,10 @@ TEST_P(GravarEReabrir, TabelasDeTabelasNasCelulasGravamOMesmoRtf)
     int colagens = 0, inseridas = 0;
     for (int k = 0; k < kSequenciasPorLaudo; ++k)
         sequenciaComTabelasNasCelulas(GetParam(), k, uint32_t(GetParam() * 100 + k) + deslocamentoDasSementes(), contagem, colagens, inseridas);
-    QString porAto;
-    for (int i = 0; i < kAtos; ++i)
-        porAto += QStringLiteral("; %1 %2").arg(QString::fromUtf8(kNomesDosAtos[i])).arg(contagem.porAto[i]);
     std::printf("[gravar e reabrir] %s, com tabelas nas células: %d sequências, %d atos, %d tabelas inseridas, %d colagens do que outra "
                 "sessão copiou; RTF mudado ao reabrir %d%s\n",
-                nome.c_str(), contagem.sequencias, contagem.atos, inseridas, colagens, contagem.total(), porAto.toUtf8().constData());
+                nome.c_str(), contagem.sequencias, contagem.atos, inseridas, colagens, contagem.total(),
+                contagem.porTipoDeAto().toUtf8().constData());
     std::fflush(stdout);
     EXPECT_EQ(contagem.total(), 0) << nome << "\n" << contagem.relatos.join(u'\n').toStdString();
 }
